@@ -1,0 +1,254 @@
+// The application object: set-up, shutdown and the entry point.
+#include "Application.h"
+
+#include "DataArchive.h"
+#include "Input.h"
+#include "Log.h"
+#include "Object.h"
+#include "Scene.h"
+#include "SfxCore.h"
+#include "platform/Platform.h"
+
+#include <OgreArchiveFactory.h>
+#include <OgreArchiveManager.h>
+#include <OgreConfigFile.h>
+#include <OgreMeshManager.h>
+#include <OgreDefaultHardwareBufferManager.h>
+#include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreAnimation.h>
+
+#include <clocale>
+
+CApplication gApp;
+
+const char* const kInstanceLockName = "TOLVANEQUIRN-3B9D2E71-6F04-4C58-B2A9-7E1D40C86A25";
+
+CApplication::CApplication() = default;
+
+CApplication::~CApplication()
+{
+    Trace::flushToFile();
+    CSfxCore::freeAllSounds();
+    delete mInput;
+    mInput = nullptr;
+    teardown();
+    if (!mLog && !mHeadless)
+        Platform::shellOpen("survey\\url.url");
+}
+
+void CApplication::readSwitches(const std::string& commandLine)
+{
+    auto has = [&](const char* sw) { return commandLine.find(sw) != std::string::npos; };
+    mSetupFlag = has("-setup");
+    mNoPostEffects = has("-nops20");
+    mScreenshots = has("-screens");
+    if (has("-lowmem"))
+        mLowMemory = true; // never cleared: true in every run
+    if (has("-record"))
+        mEventMode = 0;
+    if (has("-play"))
+        mEventMode = 1; // read after "-record": play wins
+    mSound = !has("-nosfx");
+    mNoTextures = has("-notex");
+    if (has("-lowvideomem"))
+        mLowVideoMemory = true;
+    mLog = has("-log");
+    mInfo = has("-info");
+    mTrace = has("-trace");
+    mCheats = has("-cheats");
+}
+
+namespace
+{
+// Our own log manager, so that OGRE prints nothing to the terminal by itself
+// and writes "game.log" only in a "-log" run.
+Ogre::LogManager* createLogManager(bool toFile)
+{
+    Ogre::LogManager* manager = new Ogre::LogManager();
+    manager->createLog(toFile ? "game.log" : "tq-nolog.log", true, false, !toFile);
+    return manager;
+}
+} // namespace
+
+bool CApplication::setup()
+{
+    mLogManager = createLogManager(mLog);
+    mRoot = new Ogre::Root("plugins.cfg", "game.cfg", "");
+
+    mArchiveFactory = createDataArchiveFactory();
+    if (mArchiveFactory)
+        Ogre::ArchiveManager::getSingleton().addArchiveFactory(mArchiveFactory);
+
+    if (!runSettingsDialog())
+        return false;
+    addResourceLocations();
+    createSceneManager();
+    CSfxCore::init();
+    initResources();
+    setupFonts();
+    mRoot->addFrameListener(this);
+    Scene::initGame();
+    return true;
+}
+
+bool CApplication::setupHeadless(const std::string& resourcesCfg)
+{
+    mHeadless = true;
+    mLogManager = new Ogre::LogManager();
+    mLogManager->createLog("tq-headless.log", true, false, true);
+    mRoot = new Ogre::Root("", "", "");
+    new Ogre::DefaultHardwareBufferManager();
+    Ogre::MaterialManager::getSingleton().initialise();
+    mArchiveFactory = createDataArchiveFactory();
+    if (mArchiveFactory)
+        Ogre::ArchiveManager::getSingleton().addArchiveFactory(mArchiveFactory);
+    if (!resourcesCfg.empty())
+    {
+        Ogre::ConfigFile cfg;
+        cfg.load(resourcesCfg, "\t:=", true);
+        for (const auto& section : cfg.getSettingsBySection())
+            for (const auto& entry : section.second)
+                Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
+                    Platform::normalisePath(entry.second), entry.first, section.first);
+    }
+    createSceneManager();
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    Ogre::Animation::setDefaultInterpolationMode(Ogre::Animation::IM_LINEAR);
+    Ogre::Animation::setDefaultRotationInterpolationMode(Ogre::Animation::RIM_LINEAR);
+    mCamera = mSceneMgr->createCamera("default");
+    mSceneMgr->getRootSceneNode()->attachObject(mCamera);
+    mCamera->setAspectRatio(4.0f / 3.0f);
+    return true;
+}
+
+void CApplication::teardown()
+{
+    // Reverse order of the set-up; OGRE shared pointers die before the root.
+    mTexture.reset();
+    if (mRoot)
+    {
+        mRoot->removeFrameListener(this);
+        if (mSceneMgr && mRayQuery)
+            mSceneMgr->destroyQuery(mRayQuery);
+        mRayQuery = nullptr;
+        Ogre::HardwareBufferManager* buffers =
+            mHeadless ? Ogre::HardwareBufferManager::getSingletonPtr() : nullptr;
+        if (buffers)
+        {
+            if (mSceneMgr)
+                mRoot->destroySceneManager(mSceneMgr);
+            mSceneMgr = nullptr;
+            Ogre::MeshManager::getSingleton().removeAll();
+        }
+        delete mRoot;
+        delete buffers;
+    }
+    mRoot = nullptr;
+    mSceneMgr = nullptr;
+    mCamera = nullptr;
+    mWindow = nullptr;
+    mViewport = nullptr;
+    delete mArchiveFactory;
+    mArchiveFactory = nullptr;
+    delete mLogManager;
+    mLogManager = nullptr;
+}
+
+void CApplication::reattachObjectNodes()
+{
+    Ogre::SceneNode* root = mSceneMgr ? mSceneMgr->getRootSceneNode() : nullptr;
+    for (int slot = 0; root && slot < gObjectCollector.count(); ++slot)
+    {
+        CObject* object = gObjectCollector.at(slot);
+        Ogre::SceneNode* node = object ? object->getNode() : nullptr;
+        if (!node || !node->getParentSceneNode() || node->getParentSceneNode() == root)
+            continue;
+        node->getParentSceneNode()->removeChild(node);
+        root->addChild(node);
+    }
+    if (mSceneMgr && mRayQuery)
+        mSceneMgr->destroyQuery(mRayQuery);
+    mRayQuery = nullptr;
+}
+
+void Scene::initGame()
+{
+    CApplication& app = gApp;
+    if (!Ogre::ResourceGroupManager::getSingleton().resourceExists("General", "font.fontdef"))
+        app.mStrings.writeFontDef = true;
+
+    app.mInput = new CInput(app.mRoot, app.mEventMode, "game.env");
+    app.mInput->setCursor(false);
+
+    app.mCompositors = false;
+    Ogre::Animation::setDefaultInterpolationMode(Ogre::Animation::IM_LINEAR);
+    Ogre::Animation::setDefaultRotationInterpolationMode(Ogre::Animation::RIM_LINEAR);
+
+    app.mCamera = app.mSceneMgr->createCamera("default");
+    app.mSceneMgr->getRootSceneNode()->attachObject(app.mCamera);
+    // No shadows: every room carries its lighting in light maps.
+    app.mSceneMgr->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
+
+    app.createViewport();
+    Scene::loadScene("start.scene", true);
+}
+
+int WinMain(const std::string& commandLine)
+{
+    CApplication& app = gApp;
+    std::setlocale(LC_CTYPE, "");
+    app.mAppState.loadLocConfig("loc.cfg");
+
+    if (!Platform::acquireInstanceLock(kInstanceLockName))
+        return 0;
+
+    app.readSwitches(commandLine);
+    if (app.mLog)
+        Platform::openConsole();
+    Trace::gTraceOn = app.mTrace;
+    if (Trace::gTraceOn)
+        ++Trace::gTraceRun;
+
+    bool retried = false;
+    for (;;)
+    {
+        try
+        {
+            if (app.setup())
+            {
+                Log::print("\n Video memory at start is %d mb", app.getVideoMemoryMb());
+                app.mRoot->startRendering();
+                app.reattachObjectNodes();
+            }
+            break;
+        }
+        catch (const Ogre::Exception& e)
+        {
+            Trace::flushToFile();
+            const std::string description = e.getFullDescription();
+            if (description.find("Problems finding requested Direct3D driver") != std::string::npos &&
+                !retried)
+            {
+                Platform::messageBox("Some problems with current Direct3D settings.\n\nTrying to use "
+                                     "default settings (1024x768x32).",
+                                     "Warring!", Platform::MB_ICON_INFORMATION);
+                Platform::deleteFile("game.cfg");
+                retried = true;
+                // Tear down what the failed set-up made before building a new root.
+                delete app.mInput;
+                app.mInput = nullptr;
+                app.teardown();
+                continue;
+            }
+            Platform::messageBox(description, "An exception has occured!", Platform::MB_ICON_ERROR);
+            break;
+        }
+    }
+    if (app.mLog)
+        Platform::closeConsole();
+    return 0;
+}
