@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang with ASan and UBSan) in a build folder
+# of their own and runs each for a short, bounded time on its seed corpus.
+#
+#   tests/fuzz/run.sh                     every target, 20 s each
+#   FUZZ_SECONDS=3600 tests/fuzz/run.sh   longer
+#   tests/fuzz/run.sh save                only fuzz_save
+#
+# Inputs found on the way collect in <build>/fuzz-work/<name>/corpus; a
+# failing input is left in <build>/fuzz-work/<name>/artifacts.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${TQ_FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${FUZZ_SECONDS:-20}
+
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTQ_BUILD_FUZZ=ON -DTQ_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target tq_fuzz -j"$(nproc)"
+
+status=0
+for target in "$build"/fuzz/fuzz_*; do
+  name=$(basename "$target")
+  name=${name#fuzz_}
+  if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then
+    continue
+  fi
+  work="$build/fuzz-work/$name"
+  mkdir -p "$work/corpus" "$work/artifacts"
+  seeds="$root/tests/fuzz/corpus/$name"
+  [ -d "$seeds" ] || seeds=""
+  echo "fuzz_$name: ${seconds} s"
+  # The targets log to standard error; close_fd_mask keeps libFuzzer's own
+  # report and any sanitizer finding visible while hiding that noise.
+  if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$target" -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=2048 -close_fd_mask=3 -print_final_stats=0 -artifact_prefix="$work/artifacts/" \
+      "$work/corpus" $seeds); then
+    echo "fuzz_$name: FAILED; the input is in $work/artifacts" >&2
+    status=1
+  fi
+done
+exit $status
