@@ -1,0 +1,127 @@
+// A play recorded by the event recorder ("-record") while the automated
+// player plays in this process, then replayed by the game binary ("-play")
+// under Xvfb from the same start: the replay clicks the same objects in the
+// same order, and its window shows the room.  Keyboard events are not
+// replayed, so both runs start from a profile that already exists.
+// ctest: serial
+// ctest: long
+#include "AppState.h"
+#include "PlayedGame.h"
+#include "Walkthrough.h"
+
+#include <regex>
+#include <sys/wait.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+class ReplayRecording : public tq::PlayedGame
+{
+protected:
+    /// A profile "Anna" at the very start of the game, current in the options.
+    static void prepareProfile(CAppState& state)
+    {
+        state.mOptions["CurSave"].value = "0";
+        state.mOptions["CurSave"].persistent = 1;
+        state.saveOption("CurSave");
+        ASSERT_TRUE(state.mapSave("save_00.sav", {{"name", "Anna"}, {"cur_loc", "0"}, {"no_survey", "1"}}));
+    }
+
+    /// The objects clicked, in order, as the log names them.
+    static std::vector<std::string> clicks(const std::string& log)
+    {
+        std::vector<std::string> names;
+        static const std::regex down("Object (\\S+) MSG_LBUTTONDOWN");
+        for (std::sregex_iterator it(log.begin(), log.end(), down), end; it != end; ++it)
+            names.push_back((*it)[1]);
+        return names;
+    }
+};
+
+TEST_F(ReplayRecording, TheGameBinaryReplaysARecordedPlayOntoTheSameObjects)
+{
+    // The recording: frames follow the clock as in the binary, so that the
+    // recorded times match what the replay's clock will do, and the player
+    // rests a moment before every click.
+    gApp.mAppState.loadLocConfig("loc.cfg");
+    ASSERT_NO_FATAL_FAILURE(prepareProfile(gApp.mAppState));
+    const fs::path users = gApp.mAppState.getUserFolderA();
+    const fs::path profile = mDir.path() + "/profile";
+    fs::copy(users, profile, fs::copy_options::recursive);
+
+    mRealTime = true;
+    player.restMs = 1500;
+    ASSERT_NO_FATAL_FAILURE(start("-log -nosfx -record"));
+    ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
+
+    tq::Walkthrough walk;
+    const bool rooms = gApp.findObject("01_az_angar") != nullptr;
+    if (rooms)
+    {
+        expectRoomAndInterfaceShown("location 1 in the recorded run");
+        ASSERT_TRUE(walk.load(std::string(TQ_TEST_SOURCE_DIR) + "/../data/walkthrough/01.txt")) << walk.error;
+        walk.steps.resize(static_cast<size_t>(std::max(0, walk.markIndex("half"))));
+    }
+    else
+    {
+        // The sample data's demo room stands in for location 1, whose plan
+        // then misses its objects.
+        ASSERT_TRUE(walk.parse("click demo_ball\nclick demo_ball\n", "demo.txt"));
+        player.forbidden.clear();
+    }
+    ASSERT_TRUE(player.play(walk)) << player.error();
+    player.frames(30);
+    const std::vector<std::string> recorded = clicks(Log::captured());
+    ASSERT_FALSE(recorded.empty());
+    TearDown(); // closes the recording
+
+    // The replay, from the same profile, in a game folder of its own.
+    const std::string replayDir = mDir.path() + "/replay";
+    fs::copy(TQ_GAME_DIR, replayDir, fs::copy_options::recursive);
+    fs::copy_file(gameDir() + "/game.env", replayDir + "/game.env");
+    fs::remove_all(users);
+    fs::copy(profile, users, fs::copy_options::recursive);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("TQ_MESSAGEBOX_ANSWER", "ok", 1);
+    const pid_t game = tq::spawnIn(replayDir, TQ_BIN_DIR "/tolvane_quirn", {"-play", "-log", "-nosfx"},
+                                   mDir.file("out.txt"), mDir.file("err.txt"));
+    const unsigned long window = tq::waitForWindow("Tolvane Quirn", 60, game);
+    ASSERT_NE(window, 0u) << tq::readFile(mDir.file("err.txt"));
+
+    std::vector<std::string> replayed;
+    for (int i = 0; i < 1200 && replayed.size() < recorded.size(); ++i)
+    {
+        tq::pause(250);
+        replayed = clicks(tq::readFile(replayDir + "/game.log"));
+    }
+    EXPECT_EQ(replayed, recorded);
+    if (!rooms)
+    {
+        // The demo room's location shows no room after "New game" (its plan
+        // waits on cut scenes that do not exist): only the clicks count.
+        tq::sendCloseRequest(window);
+        int status = 0;
+        tq::waitForExit(game, 30, status);
+        GTEST_SKIP() << "the game data holds no rooms of location 1 yet: the replay's clicks were checked, not "
+                        "its screen";
+    }
+
+    // What the replay shows: the room, not one colour.
+    int width = 0, height = 0;
+    ASSERT_TRUE(tq::windowSize(window, width, height));
+    std::set<unsigned> colours;
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 6; ++j)
+        {
+            unsigned rgb = 0;
+            if (tq::windowPixel(window, width * i / 8, height * j / 8, rgb))
+                colours.insert(rgb);
+        }
+    EXPECT_GE(colours.size(), 4u) << "the replay's window shows " << colours.size() << " colours";
+
+    tq::sendCloseRequest(window);
+    int status = 0;
+    EXPECT_TRUE(tq::waitForExit(game, 30, status));
+}
+} // namespace
