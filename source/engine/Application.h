@@ -148,6 +148,10 @@ public:
     /// Behind mViewport, the whole window in black (the bars beside or above
     /// a 4:3 picture); draws nothing else.
     Ogre::Viewport* mBarsViewport = nullptr;
+    /// The main view's visibility mask as last set (mViewport carries it
+    /// when there is a window): what the view does not draw, picking does
+    /// not find either.
+    uint32_t mViewMask = 0xFFFFFFFFu;
     int mFittedWidth = 0, mFittedHeight = 0;
     Ogre::ArchiveFactory* mArchiveFactory = nullptr;
     /// The root makes its controller manager only when it opens a render

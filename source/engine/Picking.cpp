@@ -232,6 +232,10 @@ void Scene::pickObject()
         CObject* object = objectOf(entry.movable);
         if (!object || !object->mPickable || !entry.movable->isVisible())
             continue;
+        // Another room's object, which the view leaves out, is not under
+        // the cursor either: it would take the clicks meant for what shows.
+        if ((entry.movable->getVisibilityFlags() & app.mViewMask) == 0)
+            continue;
         Ogre::Vector3 point;
         // The kind of the movable decides the test: a rectangle is no mesh.
         if (Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(entry.movable))

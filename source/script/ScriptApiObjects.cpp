@@ -403,6 +403,7 @@ void CVirtualScript::setOrientationDeg(OBJECT_HANDLE obj, const vec3& anglesDeg)
 
 void CVirtualScript::setViewportVisibilityMask(uint32_t mask)
 {
+    gApp.mViewMask = mask;
     if (gApp.mViewport)
         gApp.mViewport->setVisibilityMask(mask);
 }

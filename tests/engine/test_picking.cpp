@@ -214,6 +214,28 @@ TEST_F(Picking, HiddenUnpickableAndPickingOffFindNothing)
     EXPECT_EQ(gApp.mHovered, nullptr);
 }
 
+TEST_F(Picking, ObjectsOfARoomTheViewLeavesOutAreNotFound)
+{
+    // Two rooms share one place; the view shows room 2 (visibility bit 2).
+    CObject* otherRoom = world_.plate("room1_wall", 0, 0, -10);
+    CObject* shown = world_.plate("room2_door", 0, 0, -20);
+    otherRoom->getEntity()->setVisibilityFlags(1);
+    shown->getEntity()->setVisibilityFlags(2);
+    world_.cursor(0.5f, 0.5f);
+
+    gApp.mViewMask = 2;
+    world_.engine.frame();
+    EXPECT_EQ(gApp.mHovered, shown);
+    gApp.mViewMask = 3;
+    world_.engine.frame();
+    EXPECT_EQ(gApp.mHovered, otherRoom);
+    // A scene change shows nothing, and nothing is found.
+    gApp.mViewMask = 0;
+    world_.engine.frame();
+    EXPECT_EQ(gApp.mHovered, nullptr);
+    gApp.mViewMask = 0xFFFFFFFFu;
+}
+
 TEST_F(Picking, RectangleIsPickedByItsScreenAreaInFrontOfMeshes)
 {
     world_.plate("plate", 0, 0, -10);

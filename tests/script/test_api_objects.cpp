@@ -120,8 +120,10 @@ TEST_F(ApiObjects, AnglesAndPlacement)
     EXPECT_LT(where.distance(vec3(1, 3, 3)), 1e-4f);
     EXPECT_TRUE(turned.equals(quarter, Ogre::Degree(0.01f)));
     EXPECT_FALSE(CVirtualScript::getWorldTransform(0, where, turned));
-    // Without a viewport the mask goes nowhere.
+    // Without a viewport the mask is still the view's, for picking.
     CVirtualScript::setViewportVisibilityMask(0x801);
+    EXPECT_EQ(gApp.mViewMask, 0x801u);
+    CVirtualScript::setViewportVisibilityMask(0xFFFFFFFFu);
 
     // Handle 0 and a free slot do nothing.
     CVirtualScript::setPosition(0, vec3(9, 9, 9));

@@ -167,7 +167,10 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
     if (verb == "mark")
         return true;
     if (verb == "click")
-        ok = clickObject(a[0], budget) && waitUntil([&] { return settled(); }, budget, "the game to settle");
+        // A click may end the location: its loading window then waits for
+        // the next step (enterLocation) instead of the game settling.
+        ok = clickObject(a[0], budget) &&
+             waitUntil([&] { return settled() || loadingWindowWaits(); }, budget, "the game to settle");
     else if (verb == "pick")
         ok = clickObject(a[0], budget) &&
              waitUntil([&] { return var(a[0] + "@picked") == 1 && settled(); }, budget, a[0] + " to be picked up");
@@ -192,14 +195,15 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
              waitUntil([&] { return settled(); }, budget, "the flight out of the close-up");
     else if (verb == "skip")
     {
-        sc_00_ginterface* gi = gameInterface();
-        const int mode = gi ? gi->playMode : 0;
-        // The skip button of a mini-game takes a click once its line has
-        // filled up: a person waits for it.
+        // A skip is for a mini-game or a cut scene: between two of them a
+        // person waits for the next to begin, and the skip button of a
+        // mini-game takes a click once its line has filled up.
+        int mode = 0;
         ok = waitUntil([&] {
                  sc_00_ginterface* now = gameInterface();
-                 return now && !now->skipLocked;
-             }, budget, "the skip button to fill up") &&
+                 mode = now ? now->playMode : 0;
+                 return (mode == 2 || mode == 3) && !now->skipLocked;
+             }, budget, "a mini-game or cut scene to skip") &&
              clickButton(3, sc_00_ginterface::ID_SKIP, budget) &&
              // A mini-game asks first whether to skip it: yes.
              waitUntil([&] {
@@ -323,6 +327,10 @@ bool GamePlayer::dragItem(int item, const std::string& target, int budget)
     sc_00_ginterface* gi = gameInterface();
     if (!gi)
         return fail("no in-game interface");
+    // An item with uses left stays on the cursor after each use (a
+    // screwdriver for four screws): it goes straight to the next target.
+    if (CVirtualScript::getConfigI("drag_item") == item)
+        return clickObject(target, budget);
     // The inventory bar slides in while the cursor is near the bottom; the
     // picture takes the press where the interface draws it, once it rests.
     const sc_00_ginterface::_ITEM& it = gi->slots[slot];
@@ -377,6 +385,15 @@ bool GamePlayer::goToCamera(int camera, int budget)
     if (var("cur_cam") == camera)
         return true;
     // Out of a close-up first, as a person would.
+    // A cut scene's own camera may still be named for a moment after it
+    // ended: the view settles on a room camera or offers the way back.
+    float bx = 0.0f, by = 0.0f;
+    if (var("cur_cam") > 4 &&
+        !waitUntil([&] { return var("cur_cam") <= 4 || buttonPoint(3, sc_00_ginterface::ID_BACK, bx, by); }, budget,
+                   "the way back from camera " + std::to_string(var("cur_cam"))))
+        return false;
+    if (var("cur_cam") == camera)
+        return true;
     if (var("cur_cam") > 4)
     {
         const int before = var("cur_cam");
@@ -490,6 +507,12 @@ bool GamePlayer::startNewGame(const std::string& playerName)
     if (!started)
         return fail("the menus never offered a new game");
     return enterLocation();
+}
+
+bool GamePlayer::loadingWindowWaits() const
+{
+    const sc_00_loader* loader = scriptNamed<sc_00_loader>("00_loader");
+    return loader && loader->keyWait && loader->keyArmed;
 }
 
 bool GamePlayer::enterLocation(int budget)
@@ -654,6 +677,7 @@ bool GamePlayer::objectPoint(const std::string& name, float& x, float& y, std::s
         return false;
     }
     const int n = 5;
+    std::string inTheWay;
     for (int i = 0; i <= n * n; ++i)
     {
         // The middle first, then a grid over the rectangle.
@@ -668,8 +692,12 @@ bool GamePlayer::objectPoint(const std::string& name, float& x, float& y, std::s
             y = py;
             return true;
         }
+        if (i == 0 && gApp.mHovered)
+            inTheWay = std::string(", the middle hovers ") + gApp.mHovered->getNodeName();
     }
-    why = "picking never finds " + name + " in its screen rectangle";
+    why = "picking never finds " + name + " in its screen rectangle" + inTheWay;
+    if (!object->mPickable)
+        why += ", which takes no picks";
     return false;
 }
 

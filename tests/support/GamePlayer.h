@@ -76,6 +76,8 @@ public:
     /// Nothing is under way that a person would wait for: no flight, no
     /// fade, no loading, play handed over.
     bool settled() const;
+    /// A location's loading window is up and waits for its click.
+    bool loadingWindowWaits() const;
     /// The first forbidden line logged since the last look (the last step,
     /// or the menus and loads between walkthroughs), or empty.
     std::string logFault() { return newFault(); }

@@ -68,6 +68,25 @@ const BoneDef kBones[] = {
     {"arm_r", 1, Vector3(0, -22, 55)},
     {"leg_l", 0, Vector3(0, 10, 95)},
     {"leg_r", 0, Vector3(0, -10, 95)},
+    // The points where the people's scripts hang things on them (a phone in
+    // the hand, a case, a gun): every person shares this skeleton, so each
+    // person's named points are here, at the end of the limb they belong to.
+    {"01_hero_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    {"01_hero_Bip01_L_Hand", 4, Vector3(0, 0, -60)},
+    {"02_lord_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    {"03_prof_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    {"04_villain_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    {"05_agent_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    {"06_marvek_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    {"07_officer_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    {"08_priest_Bip01_L_Hand", 4, Vector3(0, 0, -60)},
+    {"10_butler_Bip01_Head", 2, Vector3(0, 0, 10)},
+    {"10_butler_Bip01_L_Calf", 6, Vector3(0, 0, -50)},
+    {"10_butler_Bip01_L_Forearm", 4, Vector3(0, 0, -30)},
+    {"12_workman_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    {"12_workman_Bip01_R_Thigh", 7, Vector3(0, 0, -20)},
+    {"15_conq_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    {"16_badgui_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
 };
 const int kBoneCount = sizeof(kBones) / sizeof(kBones[0]);
 

@@ -7,6 +7,8 @@
 //   demo_floor.mesh   a 10 x 10 floor in the XY plane facing +Z (Z-up world)
 //   demo_column.mesh  an octagonal column, radius 0.3, height 3, base at 0
 //   demo_ball.mesh    a sphere of radius 0.5
+//   00_gear.mesh      a cog wheel of unit size in the XY plane facing +Z, in
+//                     four sub-meshes: wheel, teeth, hub, marking ring
 //   00_menu_screen.mesh  a 1 x 1 picture in the XZ plane facing -Y, upright
 //                     in the Z-up world (texture top at +Z): the menu's
 //                     background and the stage behind its characters
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -92,6 +95,78 @@ void buildColumn(Ogre::ManualObject* m)
     }
 }
 
+// A closed drum around the Z axis from z0 to z1, its caps facing out.
+void drum(Ogre::ManualObject* m, float radius, float z0, float z1, int sides)
+{
+    for (int i = 0; i < sides; ++i)
+    {
+        const float a0 = Ogre::Math::TWO_PI * i / sides, a1 = Ogre::Math::TWO_PI * (i + 1) / sides;
+        const Ogre::Vector3 p0(std::cos(a0) * radius, std::sin(a0) * radius, 0);
+        const Ogre::Vector3 p1(std::cos(a1) * radius, std::sin(a1) * radius, 0);
+        const float mid = (a0 + a1) * 0.5f;
+        const Ogre::Vector3 bottom(0, 0, z0), top(0, 0, z1);
+        quad(m, p0 + bottom, p1 + bottom, p1 + top, p0 + top, Ogre::Vector3(std::cos(mid), std::sin(mid), 0));
+        for (const float z : {z0, z1})
+        {
+            const Ogre::Vector3 normal = z == z1 ? Ogre::Vector3::UNIT_Z : Ogre::Vector3::NEGATIVE_UNIT_Z;
+            const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+            for (const Ogre::Vector3& p : {Ogre::Vector3(0, 0, z), p0 + Ogre::Vector3(0, 0, z),
+                                           p1 + Ogre::Vector3(0, 0, z)})
+            {
+                m->position(p);
+                m->normal(normal);
+                m->textureCoord(0.5f + p.x, 0.5f - p.y);
+            }
+            if (z == z1)
+                m->triangle(base, base + 1, base + 2);
+            else
+                m->triangle(base, base + 2, base + 1);
+        }
+    }
+}
+
+// A cog wheel of unit size lying in the XY plane, in four parts, each a
+// sub-entity whose material a script may change on its own: the wheel, its
+// teeth, the hub and a flat ring around it that marks a chosen wheel.
+void buildGearWheel(Ogre::ManualObject* m)
+{
+    drum(m, 0.36f, -0.1f, 0.1f, 24);
+}
+
+void buildGearTeeth(Ogre::ManualObject* m)
+{
+    const int teeth = 12;
+    for (int i = 0; i < teeth; ++i)
+    {
+        const float a = Ogre::Math::TWO_PI * i / teeth;
+        const Ogre::Vector3 out(std::cos(a), std::sin(a), 0), side(-std::sin(a), std::cos(a), 0);
+        const Ogre::Vector3 c = out * 0.41f;
+        const Ogre::Vector3 h = Ogre::Vector3(0, 0, 0.09f), w = side * 0.05f, l = out * 0.06f;
+        quad(m, c - w - l + h, c + w - l + h, c + w + l + h, c - w + l + h, Ogre::Vector3::UNIT_Z);
+        quad(m, c - w + l - h, c + w + l - h, c + w + l + h, c - w + l + h, out);
+        quad(m, c + w - l - h, c + w + l - h, c + w + l + h, c + w - l + h, side);
+        quad(m, c - w + l - h, c - w - l - h, c - w - l + h, c - w + l + h, -side);
+    }
+}
+
+void buildGearHub(Ogre::ManualObject* m)
+{
+    drum(m, 0.1f, -0.15f, 0.15f, 12);
+}
+
+void buildGearRing(Ogre::ManualObject* m)
+{
+    const int sides = 24;
+    const float inner = 0.5f, outer = 0.58f, z = 0.12f;
+    for (int i = 0; i < sides; ++i)
+    {
+        const float a0 = Ogre::Math::TWO_PI * i / sides, a1 = Ogre::Math::TWO_PI * (i + 1) / sides;
+        const Ogre::Vector3 d0(std::cos(a0), std::sin(a0), 0), d1(std::cos(a1), std::sin(a1), 0);
+        const Ogre::Vector3 lift(0, 0, z);
+        quad(m, d0 * inner + lift, d0 * outer + lift, d1 * outer + lift, d1 * inner + lift, Ogre::Vector3::UNIT_Z);
+    }
+}
+
 // A box's faces carry their pictures turned by a quarter, as a cube may;
 // a picture that must stand upright before a camera gets a face of its own.
 void buildScreen(Ogre::ManualObject* m)
@@ -143,24 +218,26 @@ int main(int argc, char** argv)
         Ogre::MaterialManager::getSingleton().initialise();
         Ogre::SceneManager* scene = root->createSceneManager();
 
+        // One builder a sub-mesh.
         struct Item
         {
             const char* file;
             const char* material;
-            Builder build;
+            std::vector<Builder> sections;
         };
         const Item items[] = {
-            {"demo_box.mesh", "demo/box", buildBox},
-            {"demo_floor.mesh", "demo/floor", buildFloor},
-            {"demo_column.mesh", "demo/column", buildColumn},
-            {"demo_ball.mesh", "demo/ball", buildBall},
+            {"demo_box.mesh", "demo/box", {buildBox}},
+            {"demo_floor.mesh", "demo/floor", {buildFloor}},
+            {"demo_column.mesh", "demo/column", {buildColumn}},
+            {"demo_ball.mesh", "demo/ball", {buildBall}},
             // The plain shapes of the generated rooms, whose entities name
             // their materials themselves.
-            {"00_box.mesh", "BaseWhite", buildBox},
-            {"00_floor.mesh", "BaseWhite", buildFloor},
-            {"00_column.mesh", "BaseWhite", buildColumn},
-            {"00_ball.mesh", "BaseWhite", buildBall},
-            {"00_menu_screen.mesh", "00_menu_rtt", buildScreen},
+            {"00_box.mesh", "BaseWhite", {buildBox}},
+            {"00_floor.mesh", "BaseWhite", {buildFloor}},
+            {"00_column.mesh", "BaseWhite", {buildColumn}},
+            {"00_ball.mesh", "BaseWhite", {buildBall}},
+            {"00_menu_screen.mesh", "00_menu_rtt", {buildScreen}},
+            {"00_gear.mesh", "BaseWhite", {buildGearWheel, buildGearTeeth, buildGearHub, buildGearRing}},
         };
         Ogre::MeshSerializer serializer;
         try
@@ -168,9 +245,12 @@ int main(int argc, char** argv)
             for (const Item& item : items)
             {
                 Ogre::ManualObject* manual = scene->createManualObject();
-                manual->begin(item.material, Ogre::RenderOperation::OT_TRIANGLE_LIST);
-                item.build(manual);
-                manual->end();
+                for (const Builder& build : item.sections)
+                {
+                    manual->begin(item.material, Ogre::RenderOperation::OT_TRIANGLE_LIST);
+                    build(manual);
+                    manual->end();
+                }
                 Ogre::MeshPtr mesh = manual->convertToMesh(item.file);
                 serializer.exportMesh(mesh.get(), folder + "/" + item.file);
                 scene->destroyManualObject(manual);
