@@ -447,6 +447,10 @@ void sc_00_ginterface::gameStart()
         else
             ereaseItem(i);
     }
+    if (restored)
+        loadWaiting();
+    else
+        invSaveWaiting(); // none: a new game clears an old list
     setBackButtonVisible(0);
     setSkipButtonVisible(0);
     showIcon(ID_HELP, 1);

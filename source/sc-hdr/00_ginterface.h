@@ -602,6 +602,8 @@ public:
     void invRemoveTask(int item_id);
     /// A slot came free: the first item that waited for one takes it.
     void invTakeWaiting();
+    /// The items that wait for a slot, written to the saved variables.
+    void invSaveWaiting();
     void invMakeItemUsable(int item_id, int usable = 1);
     void invAddTaskPart(int item_id, int part);
     void invHideTaskPart(int item_id, int part);
@@ -634,6 +636,9 @@ public:
     int readyItem2(int id) const;
     /// Slot i from the saved variables.
     void loadItem(int i);
+    /// The items that waited for a slot when the game was saved: each takes
+    /// a free slot or waits again.
+    void loadWaiting();
     /// The running bonus from the saved variables.
     void loadBonus();
 

@@ -6,7 +6,9 @@
 // threads; an item that is let go elsewhere flies back to its slot.  A used
 // item fades out, its slot slides down and the row closes up.  The slots'
 // saved variables are "item_NN_id", "_num", "_max", "_ready_to_use" and
-// "_need_counter".
+// "_need_counter"; an item found while every slot was taken waits for one,
+// saved as "items_waiting" and "item_wait_NN_id", "_num", "_max",
+// "_ready_to_use", so that a game saved meanwhile loses nothing.
 #include "00_ginterface.h"
 
 #include "Application.h"
@@ -15,6 +17,7 @@
 #include "Trace.h"
 
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -25,6 +28,11 @@ const float kPictureSize = 0.09375f;
 String slotKey(int i, const char* suffix)
 {
     return ScriptObject::indexedKey("item_", i, suffix);
+}
+
+String waitKey(int k, const char* suffix)
+{
+    return ScriptObject::indexedKey("item_wait_", k, suffix);
 }
 
 String itemMaterial(int id)
@@ -142,6 +150,7 @@ void sc_00_ginterface::invAddTask(int item_id, int pick_num, int ready, int _max
         w.max = _max;
         w.bonusTime = bonus_time;
         waitingItems.push_back(w);
+        invSaveWaiting();
         return;
     }
     itemAdd(slots[i], item_id, pick_num, ready, _max);
@@ -273,6 +282,7 @@ void sc_00_ginterface::invMakeItemUsable(int item_id, int usable)
         for (WaitingItem& w : waitingItems)
             if (w.id == item_id)
                 w.ready = 1;
+        invSaveWaiting();
         return;
     }
     slots[i].ready = 1;
@@ -326,6 +336,7 @@ void sc_00_ginterface::invRemoveTask(int item_id)
         if (waitingItems[w].id == item_id)
         {
             waitingItems.erase(waitingItems.begin() + static_cast<long>(w));
+            invSaveWaiting();
             return;
         }
     const int i = slotOf(item_id);
@@ -345,11 +356,29 @@ void sc_00_ginterface::invTakeWaiting()
     const WaitingItem w = waitingItems.front();
     waitingItems.erase(waitingItems.begin());
     invAddTask(w.id, w.pickNum, w.ready, w.max, w.bonusTime);
+    invSaveWaiting();
     const int i = slotOf(w.id);
     if (i < 0)
         return;
     for (int part : w.parts)
         itemAddPass(slots[i], part);
+}
+
+void sc_00_ginterface::invSaveWaiting()
+{
+    TQ_TRACE(" invSaveWaiting()");
+    const int count = static_cast<int>(waitingItems.size());
+    // One entry past the end is cleared too, so that an old longer list
+    // leaves no item behind that a later count would read again.
+    for (int k = 0; k <= count; ++k)
+    {
+        const WaitingItem* w = k < count ? &waitingItems[static_cast<size_t>(k)] : nullptr;
+        setVarI(waitKey(k, "_id"), w ? w->id : 0);
+        setVarI(waitKey(k, "_num"), w ? w->pickNum : 0);
+        setVarI(waitKey(k, "_ready_to_use"), w ? w->ready : 0);
+        setVarI(waitKey(k, "_max"), w ? w->max : 0);
+    }
+    setVarI("items_waiting", count);
 }
 
 void sc_00_ginterface::itemRemove(_ITEM& it)
@@ -659,6 +688,34 @@ void sc_00_ginterface::loadItem(int i)
         invMakeItemUsable(id);
         invMakePassUsable(id);
     }
+}
+
+void sc_00_ginterface::loadWaiting()
+{
+    TQ_TRACE(" loadWaiting()");
+    const int count = getVarI("items_waiting");
+    std::vector<WaitingItem> saved;
+    for (int k = 0; k < count; ++k)
+    {
+        WaitingItem w;
+        w.id = getVarI(waitKey(k, "_id"));
+        w.pickNum = getVarI(waitKey(k, "_num"));
+        w.ready = getVarI(waitKey(k, "_ready_to_use"));
+        w.max = getVarI(waitKey(k, "_max"));
+        if (w.id != 0)
+            saved.push_back(w);
+    }
+    waitingItems.clear();
+    for (const WaitingItem& w : saved)
+    {
+        invAddTask(w.id, w.pickNum, w.ready, w.max, 0);
+        if (w.ready && slotOf(w.id) >= 0)
+        {
+            invMakeItemUsable(w.id);
+            invMakePassUsable(w.id);
+        }
+    }
+    invSaveWaiting();
 }
 
 void sc_00_ginterface::loadBonus()

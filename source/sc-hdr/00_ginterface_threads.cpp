@@ -1176,7 +1176,9 @@ int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE w
     case TT_NEAR_PLANE_MINI:
         return param != 0 && who != 0 && isObject(who) && param == t.param;
     case TT_DEACTIVATE:
-        return t.obj_count > 0 && who == t.objs[0].obj;
+        // A message from nobody is no answer, least of all for a task whose
+        // object is missing (handle 0).
+        return t.obj_count > 0 && who != 0 && who == t.objs[0].obj;
     case TT_GET_PARAM:
         return getVarI(t.str) == t.param;
     case TT_WAIT_BONUS:

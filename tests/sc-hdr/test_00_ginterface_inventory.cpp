@@ -293,6 +293,10 @@ TEST_F(Inventory, AnItemFoundWithAFullRowWaitsForTheFirstFreeSlot)
     EXPECT_NE(engine.log().find("the inventory is full; item 111 waits for a free slot"), std::string::npos);
     EXPECT_EQ(gi->threads[0].cur_task, 1); // found: the story goes on
     EXPECT_EQ(gi->existItem(111), 0);
+    // Saved with the game while it waits: a game saved now loses nothing.
+    EXPECT_EQ(var("items_waiting"), 1);
+    EXPECT_EQ(var("item_wait_00_id"), 111);
+    EXPECT_EQ(var("item_wait_00_ready_to_use"), 1);
 
     gi->invRemoveTask(101);
     ticks(11); // the row closes up and the found item takes the free slot
@@ -301,5 +305,7 @@ TEST_F(Inventory, AnItemFoundWithAFullRowWaitsForTheFirstFreeSlot)
     EXPECT_EQ(gi->existItem(111), 1);
     EXPECT_EQ(gi->readyItem2(111), 1);
     EXPECT_TRUE(gi->waitingItems.empty());
+    EXPECT_EQ(var("items_waiting"), 0);
+    EXPECT_EQ(var("item_wait_00_id"), 0);
 }
 } // namespace

@@ -3,8 +3,9 @@
 // and the largest task, the builder and modifier calls by kind (read from the
 // script trace: the calls the plan makes itself, not those a builder makes
 // inside), the named threads, the threads without hints, and the item
-// pictures in their order.  The order of threads and tasks is the saved
-// game's, so a plan that loses or gains a call shows here.
+// pictures in their order with their picture objects.  The order of threads
+// and tasks is the saved game's, so a plan that loses or gains a call shows
+// here.
 #include "GInterfaceFixture.h"
 #include "PlanTrace.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,18 @@ struct Figures
     std::vector<int> threadCalls;  ///< builder calls of each thread; empty: not stated
 };
 
+/// The picture object of each item, in the order of the items above, as
+/// the item tables of the plans give them (location 2's stool last, drawn
+/// in the stool's own material).
+const std::map<int, std::string> kPictureObjects = {
+    {1, "inv_otvertka inv_detal inv_fomka inv_lestniga inv_moneta inv_keis"},
+    {2, "inv_key inv_perchatka inv_Konvert inv_knife inv_cd_disk inv_Key2 inv_pokrivalo inv_izolenta inv_lightbulb inv_Zapisi inv_fonarik inv_batareyka inv_artefact inv_fonarik_light inv_doc inv_taburetka"},
+    {3, "inv_kitchen_knife inv_provodok inv_Oil inv_axe inv_reshetka_kluc inv_bedroom_podokonnik inv_kartina_kluc inv_cabinet_statuetka inv_gurnal_otkritii inv_knife_ice inv_Key3 inv_hall_verevka inv_Gun inv_shpric inv_salfetka inv_pticka1 inv_Svitok inv_Linza inv_candlestick inv_MagKarta inv_candlestick_fire inv_scissors inv_izolenta2 inv_izolenta4 inv_izolenta3 inv_brosh"},
+    {4, "inv_zmei inv_lopata inv_BronzRicar_Mech inv_BronzRicar_Shield inv_BronzRicar_Shlem inv_kusok_vitraga inv_kluc_lift inv_blokpitania inv_paper inv_Key inv_Kristall inv_superpapka inv_drotik inv_probirka inv_small_paper inv_magickey inv_superpapka2 inv_Videokasseta inv_list_kod01 inv_list_kod02 inv_paper_print inv_step inv_probirka_green"},
+    {5, "inv_pilotka inv_ubka inv_propusk inv_pidgak inv_bonus inv_Key02 inv_tubik inv_foto inv_propusk_gg inv_Star inv_pila inv_key01 inv_Fonarik inv_drill inv_molotok inv_kusacki inv_Key03 inv_svitok inv_moneta2 inv_Key04 inv_razriv inv_ventil1 inv_izolenta5"},
+    {6, "inv_stars_kluc_01 inv_stars_kluc_02 inv_stars_kluc_03 inv_stars_kluc_04 inv_stars_kluc_05 inv_kluc2 inv_SimvolKey_1 inv_SimvolKey_2 inv_Sekira inv_Piramida inv_almaz1 inv_almaz2 inv_almaz3 inv_almaz4 inv_DragKey1 inv_DragKey2 inv_DragKey3 inv_DragKey4 inv_bonus_kristal"},
+};
+
 std::vector<int> range(int first, int last, std::vector<int> skip = {})
 {
     std::vector<int> ids;
@@ -47,17 +61,20 @@ std::vector<int> range(int first, int last, std::vector<int> skip = {})
 }
 
 // Location 2's threads hold 173 records without the survey scene: the sum
-// of its threads one by one.
+// of its threads one by one.  The plans of locations 1 to 3 state no calls
+// by kind; their largest tasks are those of their tables (location 1's
+// bonus pieces, location 2's notes and bonus pieces, location 3's thread
+// 41), within the 15 objects that the three stay inside.
 const Figures kPlans[] = {
-    {1, 10, 114, 86, -1, -1, -1, {}, {},
+    {1, 10, 114, 86, -1, -1, 10, {}, {},
      {{0, "main"}, {3, "screw_driver"}, {4, "detal"}, {5, "fomka"}, {6, "luck"}, {7, "keis"}, {9, "lestnica"}},
      {8}, range(101, 107, {103})},
-    {2, 33, 173, 51, -1, -1, -1, {}, {}, {{0, "main"}}, {31}, [] {
+    {2, 33, 173, 51, -1, -1, 15, {}, {}, {{0, "main"}}, {31}, [] {
          std::vector<int> ids = range(201, 216, {205});
          ids.push_back(205);
          return ids;
      }()},
-    {3, 45, 321, 214, -1, -1, -1, {}, {}, {{0, "main"}, {43, "brosh"}}, {43}, range(301, 326)},
+    {3, 45, 321, 214, -1, -1, 15, {}, {}, {{0, "main"}, {43, "brosh"}}, {43}, range(301, 326)},
     {4, 60, 356, 132, 330, 106, 10,
      {{"taskAddNotify", 75}, {"taskAddVisibleObj1", 72}, {"taskAddGetParam", 31}, {"taskAddDialog", 27},
       {"taskAddClick", 21}, {"taskAddFindObjEx", 14}, {"taskAddUseObj1", 13}, {"taskAddSetParam", 13},
@@ -161,6 +178,15 @@ TEST_P(PlanFigures, ThreadsTasksCallsAndPicturesAreTheStatedOnes)
         if (gi->pictures[i].id != 0)
             items.push_back(gi->pictures[i].id);
     EXPECT_EQ(items, f.items);
+
+    std::vector<std::string> objects, want;
+    for (int i = 0; i < gi->rttCount; ++i)
+        if (gi->pictures[i].id != 0)
+            objects.push_back(gi->pictures[i].mat);
+    std::istringstream names(kPictureObjects.at(f.loc));
+    for (std::string name; names >> name;)
+        want.push_back(name);
+    EXPECT_EQ(objects, want);
 }
 
 INSTANTIATE_TEST_SUITE_P(SixLocations, PlanFigures, ::testing::ValuesIn(kPlans),

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -183,6 +184,26 @@ std::vector<std::string> lines(const std::string& text)
     return result;
 }
 
+// Entering a location builds its plan, whether the game is new or continued
+// from a save.  New, the main thread runs its opening up to the first cut
+// scene; continued, the same threads are built and each resumes at its
+// saved task: the main thread at a dialog far into the story, with nothing
+// of its opening played again, and thread 1 past its first task.
+struct Entry
+{
+    int loc;
+    const char* openingScene; ///< the first cut scene of the main thread
+    int openingCode;
+    int openingTask;
+    int savedTask; ///< a dialog task of the main thread
+    int dialog;
+};
+const Entry kEntries[] = {
+    {1, "07_01_scene", 100, 1, 27, 1011},   {2, "01_01_scene_ds", 20101, 2, 8, 2003},
+    {3, "07_02_scene", 100, 0, 20, 3024},   {4, "07_03_scene", 100, 1, 17, 4001},
+    {5, "05_01_scene", 100, 0, 26, 5008},   {6, "06_01_scene", 100, 0, 17, 6008},
+};
+
 class PlanWhole : public tq::GInterfaceFixture, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -201,6 +222,23 @@ protected:
         CVirtualScript::setVarI("cur_loc", loc);
         CVirtualScript::setConfigI("survey", 0);
         start();
+    }
+
+    /// The location entered as a load enters it: the plan built by the new
+    /// interface, then play started by the loader's code; the number of threads
+    /// the reviewed file lists.
+    int enter(const Entry& e, bool continued)
+    {
+        const std::string reviewed = tq::readFile(planFile(e.loc));
+        int threads = 0;
+        for (const std::string& line : lines(reviewed))
+            threads += line.rfind("thread ", 0) == 0 ? 1 : 0;
+        CVirtualScript::setVarI("thread_00_cur__TASK", continued ? e.savedTask : 0);
+        CVirtualScript::setVarI("thread_00_active_for_help", 1);
+        CVirtualScript::setVarI("thread_01_cur__TASK", continued ? 1 : 0);
+        CVirtualScript::setConfigI("load_from_save", continued ? 1 : 0);
+        build(e.loc, reviewed);
+        return threads;
     }
 };
 
@@ -250,6 +288,45 @@ TEST_P(PlanWhole, NoStepWaitsForAnAnswerTheLoaderNeverGives)
                 EXPECT_NE(t.show_on_start, 0) << "thread " << th.id << " task " << i;
             }
         }
+}
+
+TEST_P(PlanWhole, EnteredAsANewGameTheThreadsAreBuiltAndTheOpeningPlays)
+{
+    const Entry& e = kEntries[GetParam() - 1];
+    ASSERT_EQ(e.loc, GetParam());
+    spies({"02_dialogs", e.openingScene});
+    const int threads = enter(e, false);
+    ASSERT_NE(gi, nullptr);
+    ASSERT_EQ(static_cast<int>(gi->threads.size()), threads);
+    notify(555);
+    EXPECT_EQ(gi->threads[0].cur_task, e.openingTask);
+    EXPECT_EQ(told(e.openingScene), (tq::Told{std::to_string(e.openingCode) + " from 00_game_interface"}));
+    const std::vector<std::string> dialogs = told("02_dialogs");
+    EXPECT_EQ(std::find(dialogs.begin(), dialogs.end(), std::to_string(e.dialog) + " from 00_game_interface"),
+              dialogs.end());
+    for (const GI::_PLAY_THREAD& th : gi->threads)
+        EXPECT_GE(th.cur_task, 0) << "thread " << th.id << " not started";
+}
+
+TEST_P(PlanWhole, ContinuedFromASaveTheSameThreadsResumeAtTheirSavedTasks)
+{
+    const Entry& e = kEntries[GetParam() - 1];
+    ASSERT_EQ(e.loc, GetParam());
+    spies({"02_dialogs", e.openingScene});
+    const int threads = enter(e, true);
+    ASSERT_NE(gi, nullptr);
+    ASSERT_EQ(static_cast<int>(gi->threads.size()), threads);
+    notify(555);
+    EXPECT_EQ(gi->threads[0].cur_task, e.savedTask);
+    EXPECT_EQ(var("thread_00_cur__TASK"), e.savedTask);
+    EXPECT_TRUE(told(e.openingScene).empty()) << "the opening played again";
+    const std::vector<std::string> dialogs = told("02_dialogs");
+    EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), std::to_string(e.dialog) + " from 00_game_interface"),
+              dialogs.end());
+    EXPECT_GE(gi->threads[1].cur_task, 1);
+    for (const GI::_PLAY_THREAD& th : gi->threads)
+        EXPECT_GE(th.cur_task, 0) << "thread " << th.id << " not started";
+    EXPECT_EQ(CVirtualScript::getConfigI("load_from_save"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, PlanWhole, ::testing::Values(1, 2, 3, 4, 5, 6),

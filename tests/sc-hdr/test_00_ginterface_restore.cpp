@@ -145,3 +145,50 @@ TEST_F(Restore, TheTutorialRemembersItsShownSteps)
     EXPECT_EQ(told("tutorial"), (Told{"6 from 00_game_interface"}));
 }
 } // namespace
+
+namespace
+{
+// An item that waited for a slot when the game was saved comes back with
+// it: into the slot that is free at once, or waiting again until one is.
+class RestoreWaiting : public Restore
+{
+protected:
+    void continueWithTaken(int taken)
+    {
+        for (int i = 0; i < 10; ++i)
+            save(("item_0" + std::to_string(i) + "_id").c_str(), i < taken ? 101 + i : 0);
+        save("items_waiting", 1);
+        save("item_wait_00_id", 305);
+        save("item_wait_00_num", 3);
+        save("item_wait_00_max", 3);
+        save("item_wait_00_ready_to_use", 1);
+        start();
+        continueGame();
+    }
+    void expectInTheLastSlot()
+    {
+        EXPECT_EQ(gi->slots[9].id, 305);
+        EXPECT_EQ(gi->readyItem2(305), 1);
+        EXPECT_EQ(var("item_09_id"), 305);
+        EXPECT_EQ(var("items_waiting"), 0);
+        EXPECT_TRUE(gi->waitingItems.empty());
+    }
+};
+
+TEST_F(RestoreWaiting, WithAFreeSlotTheItemTakesItAtOnce)
+{
+    continueWithTaken(9);
+    expectInTheLastSlot();
+}
+
+TEST_F(RestoreWaiting, WithAFullRowTheItemWaitsAgainForTheFirstFreeSlot)
+{
+    continueWithTaken(10);
+    EXPECT_EQ(gi->existItem(305), 0);
+    ASSERT_EQ(gi->waitingItems.size(), 1u);
+    EXPECT_EQ(var("item_wait_00_id"), 305); // still saved while it waits
+    gi->invRemoveTask(101);
+    ticks(11); // the row closes up
+    expectInTheLastSlot();
+}
+} // namespace

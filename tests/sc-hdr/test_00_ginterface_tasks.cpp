@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <string>
+
 namespace
 {
 using tq::Told;
@@ -438,5 +442,69 @@ TEST_F(Tasks, ATaskWhoseObjectIsMissingWaitsAndSaysSoOnce)
          at = log.find("waits for an object that is missing", at + 1))
         ++warnings;
     EXPECT_EQ(warnings, 2);
+}
+} // namespace
+
+namespace
+{
+// Every kind of task that waits for an answer from its object waits for
+// good when the plan misspells that object, each with one warning, however
+// much else happens; a notification that waits for nothing and a visibility
+// change complete without effect, as they would with the object there.
+TEST_F(Tasks, EveryKindOfTaskWaitsForItsMissingObjectWithOneWarningEach)
+{
+    start();
+    struct Case
+    {
+        const char* kind;
+        std::function<void(GI*)> add;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"find", [](GI* g) { g->taskAddFindObj1(101, "01_az_misspelt_find", 1, 1); }, true},
+        {"numbered find",
+         [](GI* g) {
+             int rooms[] = {1, 1}, cams[] = {1, 1};
+             g->taskAddFindObjEx(102, "01_az_misspelt_parts", 2, rooms, cams, 1);
+         },
+         true},
+        {"use", [](GI* g) { g->taskAddUseObj1(103, "01_az_misspelt_use", 1, 1); }, true},
+        {"waited notification", [](GI* g) { g->taskAddNotify("01_misspelt_anim", 100); }, true},
+        {"mini-game", [](GI* g) { g->taskAddMiniGame("00_misspelt_starter", 1009); }, true},
+        {"close-up", [](GI* g) { g->taskAddDeactivate("01_az_misspelt_os", 100); }, true},
+        {"close-up game", [](GI* g) { g->taskAddNearPlaneMini("01_az_misspelt_npm", 1, 1); }, true},
+        {"notification without wait", [](GI* g) { g->taskAddNotify("01_misspelt_anim", 100, 1); }, false},
+        {"visibility", [](GI* g) { g->taskAddVisibleObj1("01_misspelt_lid", 1); }, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        gi->threadAdd();
+        cases[i].add(gi);
+        gi->taskAddSetParam("after_" + std::to_string(i), 1);
+    }
+    play();
+    // Whatever comes from anywhere: clicks, answers, drops, time.
+    for (int code : {777, 100, 1, 101, 1009, 111})
+    {
+        notify(code, spy("scene"));
+        notify(code);
+    }
+    ticks(20);
+    int waiting = 0;
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        SCOPED_TRACE(cases[i].kind);
+        EXPECT_EQ(gi->threads[i].cur_task, cases[i].waits ? 0 : 2);
+        EXPECT_EQ(var("after_" + std::to_string(i)), cases[i].waits ? 0 : 1);
+        waiting += cases[i].waits ? 1 : 0;
+    }
+    EXPECT_EQ(gi->playMode, 1); // no mini-game or close-up for nobody
+    EXPECT_EQ(gi->interfaceActive, 1);
+    const std::string log = engine.log();
+    int warnings = 0;
+    for (size_t at = log.find("waits for an object that is missing"); at != std::string::npos;
+         at = log.find("waits for an object that is missing", at + 1))
+        ++warnings;
+    EXPECT_EQ(warnings, waiting);
 }
 } // namespace

@@ -17,7 +17,10 @@
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
 #include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreFontManager.h>
+#include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
+#include <Overlay/OgreTextAreaOverlayElement.h>
 
 #include <cstdlib>
 #include <functional>
@@ -71,6 +74,34 @@ protected:
         const float w = static_cast<float>(gApp.mWindow->getWidth()), h = static_cast<float>(gApp.mWindow->getHeight());
         x = static_cast<int>((left + e->_getWidth() / 2) * w);
         y = static_cast<int>((top + e->_getHeight() / 2) * h);
+    }
+    static Ogre::TextAreaOverlayElement* textArea(const sc_00_ginterface::___OVERLAY& ov)
+    {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        return overlays.hasOverlayElement(ov.sPan2)
+                   ? dynamic_cast<Ogre::TextAreaOverlayElement*>(overlays.getOverlayElement(ov.sPan2))
+                   : nullptr;
+    }
+    /// The skip button's two texts as the player sees them: shown, with
+    /// the caption, in a loaded font of the button, inside the window.
+    void skipTextShown(const sc_00_ginterface::__MENU_ITEM& skip)
+    {
+        bool visible = false;
+        for (const auto* text : {&skip.text, &skip.text2})
+        {
+            Ogre::TextAreaOverlayElement* area = textArea(*text);
+            ASSERT_NE(area, nullptr) << text->sPan2;
+            visible = visible || (area->isVisible() && area->getParent() && area->getParent()->isVisible());
+            EXPECT_EQ(area->getCaption().asUTF8(), "Skip");
+            EXPECT_EQ(area->getFontName().rfind("00_skip_button", 0), 0u) << area->getFontName();
+            Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(area->getFontName());
+            ASSERT_TRUE(font) << area->getFontName();
+            EXPECT_TRUE(font->isLoaded());
+            EXPECT_GT(area->getCharHeight(), 0.0f);
+            const float left = area->_getDerivedLeft(), top = area->_getDerivedTop();
+            EXPECT_TRUE(left >= 0.0f && left < 1.0f && top >= 0.0f && top < 1.0f) << left << " " << top;
+        }
+        EXPECT_TRUE(visible) << "neither text of the skip button shows";
     }
     void clickElement(const std::string& name)
     {
@@ -148,6 +179,7 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
     auto* game = dynamic_cast<sc_00_ginterface*>(gameObject->mScript);
     ASSERT_NE(game, nullptr);
     int frame = 0;
+    bool skipTextSeen = false;
     ASSERT_TRUE(pumpUntil([&] {
         if (logged("Message 7 (5009) in script 00_sfx_env.sc") && gApp.mInput->cursorOn())
             return true;
@@ -155,6 +187,13 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
             return false;
         const auto& skip = game->menus[3].items[sc_00_ginterface::ID_SKIP];
         const vec3 at = skip.main.scrPos + skip.main.scrSize * 0.5f;
+        if (skip.showState != 0 && at.x > 0.0f && at.y > 0.0f && !skipTextSeen)
+        {
+            // The first time the skip button shows, its caption shows on it
+            // in the button's font.
+            skipTextSeen = true;
+            skipTextShown(skip);
+        }
         if (skip.showState != 0 && at.x > 0.0f && at.y > 0.0f)
             clickAt(static_cast<int>(at.x * gApp.mWindow->getWidth()), static_cast<int>(at.y * gApp.mWindow->getHeight()));
         else
@@ -181,6 +220,19 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
                 colours.insert(rgb & 0xF0F0F0);
         }
     EXPECT_GE(colours.size(), 6u) << "the 3D area holds too few colours";
+    EXPECT_TRUE(skipTextSeen) << "the opening showed no skip button";
+    // The instruction button, hidden in free play, carries its caption in
+    // its own fonts for the mini-games that show it.
+    const auto& instruction = game->menus[0].items[sc_00_ginterface::ID_INSTRUCTION];
+    for (const auto* text : {&instruction.text, &instruction.text2})
+    {
+        Ogre::TextAreaOverlayElement* area = textArea(*text);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->getCaption().asUTF8(), "Instructions");
+        EXPECT_NE(Ogre::FontManager::getSingleton().getByName(area->getFontName()), nullptr);
+        EXPECT_EQ(area->getFontName().rfind("00_instruction_button", 0), 0u) << area->getFontName();
+    }
+    EXPECT_FALSE(logged("no font [")) << Log::captured();
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     ASSERT_TRUE(overlays.hasOverlayElement("__GameInterfaceInventory__MenuItem_10"));
     EXPECT_TRUE(overlays.getOverlayElement("__GameInterfaceInventory__MenuItem_10")->isVisible());
