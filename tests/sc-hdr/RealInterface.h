@@ -13,6 +13,7 @@
 #include "VirtualScript.h"
 
 #include <OgreDataStream.h>
+#include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
 
 #include <gtest/gtest.h>
@@ -65,5 +66,21 @@ public:
 
     /// Frames enough for a menu to fade in or out (1 s and 0.5 s).
     static void settle(HeadlessEngine& engine) { engine.frames(12, 0.1f); }
+
+    /// The player answers the yes/no box that is up: the pointer onto
+    /// "yes" or "no" (without a render system, the panel's place plus the
+    /// element's), a click, and the frames of its fade-out, after which the
+    /// box answers the in-game interface.
+    static void answer(HeadlessEngine& engine, bool yes)
+    {
+        Ogre::OverlayElement* choice =
+            Ogre::OverlayManager::getSingleton().getOverlayElement(yes ? "DeleteYes" : "DeleteNo");
+        const Ogre::OverlayContainer* panel = choice->getParent();
+        gApp.mInput->mCursorX = (panel ? panel->getLeft() : 0.0f) + choice->getLeft() + choice->getWidth() / 2.0f;
+        gApp.mInput->mCursorY = (panel ? panel->getTop() : 0.0f) + choice->getTop() + choice->getHeight() / 2.0f;
+        engine.frame();
+        click(engine);
+        settle(engine);
+    }
 };
 } // namespace tq

@@ -6,7 +6,9 @@
 // bringing back the interface; and which threads and objects a hint may
 // point at.
 #include "00_fader.h"
+#include "00_interface.h"
 #include "GInterfaceFixture.h"
+#include "RealInterface.h"
 #include "RealLoader.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ protected:
     void SetUp() override
     {
         GInterfaceFixture::SetUp();
-        spies({"00_hint", "interface", "00_movies", "02_dialogs", "01_cam_move", "scene", "journal"});
+        spies({"00_hint", "00_movies", "02_dialogs", "01_cam_move", "scene", "journal"});
         loader = tq::RealLoader::add(engine);
     }
     void play()
@@ -240,6 +242,7 @@ TEST_F(Tasks, AFindCountsItsPartsDown)
 TEST_F(Tasks, WaitingTasksWaitForTheirAnswers)
 {
     CObject* spot = prop("01_az_angar");
+    CObject* menu = tq::RealInterface::add(engine, 100);
     start();
     gi->threadAdd();
     gi->taskAddNotify("00_loader", 101);
@@ -265,10 +268,16 @@ TEST_F(Tasks, WaitingTasksWaitForTheirAnswers)
     EXPECT_EQ(CVirtualScript::getConfigI("loader_notify"), 0);
     // The pick clicked the hangar for the other thread too.
     EXPECT_EQ(var("clicked_by_pick"), 1);
-    EXPECT_EQ(told("interface"), (Told{"94 from 00_game_interface"}));
+    // The menu's box tells of the bonus; the thread waits until the player
+    // has answered it.
+    tq::RealInterface::settle(engine);
+    EXPECT_EQ(tq::HeadlessEngine::scriptOf<sc_00_interface>(menu)->mDialogKind, 3);
     EXPECT_EQ(var("bonus_help_on"), 1);
-    notify(94, spy("interface"));
+    EXPECT_EQ(var("thread_00_cur__TASK"), 2);
+    EXPECT_EQ(gi->interfaceActive, 0);
+    tq::RealInterface::answer(engine, false);
     EXPECT_EQ(var("thread_00_cur__TASK"), 3);
+    EXPECT_EQ(gi->interfaceActive, 1);
 }
 
 // The fade around a cut scene with the real loader: the thread waits for
@@ -301,6 +310,9 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     material("interf/faderRtt");
     CObject* fader = prop("00_fader", "00_fader.sc");
     CObject* starter = prop("00_minigame_starter", "00_minigame_starter.sc");
+    // No profile: the menu's save at the cut scene's start says so.
+    gApp.mAppState.mOptions["CurSave"].value = "-1";
+    CObject* menu = tq::RealInterface::add(engine, 100);
     auto fade = [&](int phase) {
         auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(fader);
         for (int i = 0; i < 100 && f->phase < phase; ++i)
@@ -341,14 +353,19 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     EXPECT_EQ(gi->tutorialTasks[6], 1);
     // The cut scene started at once: it saves, hides the menus, shows skip.
     EXPECT_EQ(gi->playMode, 3);
-    EXPECT_EQ(told("interface"), (Told{"80", "100"}));
+    EXPECT_NE(engine.log().find("no current profile, nothing saved"), std::string::npos);
     EXPECT_EQ(told("scene"), (Told{"100 from 00_game_interface"}));
     EXPECT_EQ(gi->cutSceneObject, h(spy("scene")));
     EXPECT_EQ(CVirtualScript::getConfigI("menu_00"), 0);
 
-    // The player skips it: the scene is told to stop and the task ends.
-    notify(93, spy("interface"));
-    engine.frames(1);
+    // The player skips it and says yes in the menu's box: the scene is told
+    // to stop and the task ends.
+    const GI::__MENU_ITEM& skip = gi->menus[3].items[GI::ID_SKIP];
+    clickAt(skip.main.scrPos.x + skip.main.scrSize.x / 2, skip.main.scrPos.y + skip.main.scrSize.y / 2);
+    tq::RealInterface::settle(engine);
+    EXPECT_EQ(tq::HeadlessEngine::scriptOf<sc_00_interface>(menu)->mDialogKind, 2);
+    EXPECT_EQ(var("thread_00_cur__TASK"), 1);
+    tq::RealInterface::answer(engine, true);
     EXPECT_EQ(told("scene"), (Told{"6789 from 00_game_interface"}));
     EXPECT_EQ(var("thread_00_cur__TASK"), 2);
     EXPECT_EQ(gi->playMode, 1);

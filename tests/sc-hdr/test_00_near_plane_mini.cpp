@@ -2,12 +2,17 @@
 // answers each way and its cut by the camera mover, the in-game interface's
 // handshake (303, 2 on arrival, its back button's 1, the answer 1) and its
 // task that waits for a solved panel (555, 999, the interface's back, 111),
-// the pick mask and the forwarded codes.  The panel is a recorder: its own
-// side meets the zone in the keypad's tests.
+// the pick mask and the forwarded codes.  The panel is a recorder in most
+// cases; its solution is the real number-wheel panel's, solved by clicks on
+// its real wheels, whose 555 ends the interface's task.
 #include "00_fader.h"
 #include "00_near_plane_mini.h"
+#include "02_minigame_18.h"
+#include "BoardFixture.h"
 #include "GInterfaceFixture.h"
 #include "RealCameraMover.h"
+
+#include <OgreBillboardSet.h>
 
 namespace
 {
@@ -113,38 +118,6 @@ TEST_F(NearPlaneMini00, InToThePanelAndBackUnsolved)
     EXPECT_EQ(script()->state, 1);
 }
 
-TEST_F(NearPlaneMini00, ASolvedPanelEndsTheInterfacesTaskAndHidesTheZone)
-{
-    start();
-    gi->threadAdd();
-    gi->taskAddNearPlaneMini("lock_npm", 1, 1, 1);
-    gi->taskAddSetParam("panel_done", 1);
-    notify(555);
-    notify(550);
-    ticks(12);
-    forgetTold();
-    enter();
-
-    // Only the panel's own 555 in state 2 counts.
-    engine.notify(z, 555, spy("interface"));
-    engine.notify(z, 555);
-    engine.frames(2);
-    EXPECT_EQ(script()->finished, 0);
-    EXPECT_EQ(script()->state, 2);
-    engine.notify(z, 555, spy("panel"));
-    engine.frames(3);
-    // The interface takes the 999 as its back button: the zone flies out.
-    EXPECT_EQ(script()->finished, 1);
-    EXPECT_EQ(script()->state, 3);
-    fade(1);
-    EXPECT_FALSE(visible(z));
-    fade(2);
-    EXPECT_EQ(script()->state, 0);
-    // The zone's 111 ended the interface's task.
-    EXPECT_EQ(var("panel_done"), 1);
-    EXPECT_FALSE(visible(z));
-}
-
 TEST_F(NearPlaneMini00, TheInterfacesTaskShowsTheZoneAgain)
 {
     // A solved zone is hidden until a task of the interface wants it again.
@@ -241,5 +214,112 @@ TEST_F(NearPlaneMini00, FocusFromItsCameraWithTheSparkle)
         hover(nullptr);
         EXPECT_EQ(cursor(), c.kill);
     }
+}
+
+// The number-wheel panel of location 2 behind its real zone: the player
+// clicks the zone, rolls the wheels onto the plate's digits, and the panel's
+// own 555 flies the view out and ends the interface's task.
+class NearPlaneMiniAndPanel : public tq::GInterfaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        spies({"interface", "00_loader", "00_hint", "journal", "00_sfx_env", "00_movies", "02_03_scene"});
+        material("interf/faderRtt");
+        RealCameraMover::add(engine, 2);
+        engine.addObject("Camera");
+        fader = prop("00_fader", "00_fader.sc");
+
+        // The panel's board with its three wheels (each a real piece), the
+        // plate and the lamp; the plate shows 2 0 5, the wheels stand on
+        // 1 9 5.
+        CObject* board = engine.addObject("02_minigame_18.scene");
+        tq::makeSectionsMesh("wheel.mesh", 1);
+        tq::makeSectionsMesh("lamp.mesh", 2);
+        for (int i = 0; i < 3; ++i)
+        {
+            const std::string name = "02_03_game_number_0" + std::to_string(i);
+            material(name);
+            wheels[i] = engine.addObject(name, "02_03_game_number.sc", board->getNode());
+            tq::giveEntity(wheels[i], "wheel.mesh");
+        }
+        engine.addObject("02_plahka_svet")->getNode()->attachObject(
+            gApp.mSceneMgr->createBillboardSet("plate_look"));
+        tq::giveEntity(engine.addObject("02_torsher"), "lamp.mesh");
+        material("orig_02_plahka_svet/orig_02_plahka_svet");
+        for (const char* digits :
+             {"orig_02_plahka_svet/02_nomer1", "orig_02_plahka_svet/02_nomer2", "orig_02_plahka_svet/02_nomer3"})
+            material(digits);
+        material("02_torsher/02_torsher_nl", 2);
+        tq::BoardFixture::saveArray(2, 18, {2, 0, 5, 1, 9, 5, 1}, 0);
+        panel = engine.addObject("02_03_az_room_stol_diski_door_mg", "02_minigame_18.sc");
+        z = prop("02_03_az_room_stol_diski_door_npm", "00_near_plane_mini.sc",
+                 {{"cam_in_msg", "5305"}, {"cam_out_msg", "5101"}, {"minigame_script", "02_03_az_room_stol_diski_door_mg"}});
+    }
+
+    void fade(int phase)
+    {
+        engine.frames(2);
+        auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(fader);
+        for (int i = 0; i < 100 && f->phase < phase; ++i)
+            engine.frame(0.05f);
+        engine.frames(2);
+    }
+
+    sc_00_near_plane_mini* script() { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_mini>(z); }
+
+    CObject* fader = nullptr;
+    CObject* panel = nullptr;
+    CObject* z = nullptr;
+    CObject* wheels[3] = {};
+};
+
+TEST_F(NearPlaneMiniAndPanel, TheSolvedPanelsOwn555EndsTheInterfacesTask)
+{
+    start();
+    gi->threadAdd();
+    gi->taskAddNearPlaneMini("02_03_az_room_stol_diski_door_npm", 3, 5, 1);
+    gi->taskAddSetParam("panel_done", 1);
+    notify(555);
+    notify(550);
+    ticks(12);
+
+    engine.click(z);
+    engine.frames(2);
+    fade(1);
+    fade(2);
+    ASSERT_EQ(script()->state, 2);
+    EXPECT_EQ(gApp.mPickMask, 2u);
+
+    // Only the panel's own 555 counts, not one from the interface or nobody.
+    engine.notify(z, 555, mObject);
+    engine.notify(z, 555);
+    engine.frames(2);
+    EXPECT_EQ(script()->finished, 0);
+    EXPECT_EQ(script()->state, 2);
+
+    // One turn of the first wheel and one of the second bring 2 0 5.
+    for (int wheel : {0, 1})
+    {
+        engine.click(wheels[wheel]);
+        engine.frames(2);
+    }
+    engine.frames(30, 0.1f);
+    int solved = 0;
+    tq::BoardFixture::savedArray(2, 18, 7, &solved);
+    EXPECT_EQ(solved, 1);
+    // The interface takes the zone's 999 as its back button: out it flies.
+    EXPECT_EQ(script()->finished, 1);
+    EXPECT_EQ(script()->state, 3);
+    fade(1);
+    EXPECT_FALSE(visible(z));
+    fade(2);
+    EXPECT_EQ(script()->state, 0);
+    EXPECT_EQ(var("cur_cam"), 1);
+    // The zone's 111 ended the interface's task; the zone stays hidden.
+    EXPECT_EQ(var("panel_done"), 1);
+    EXPECT_EQ(gApp.mPickMask, 1u);
+    EXPECT_FALSE(visible(z));
 }
 } // namespace

@@ -7,10 +7,19 @@ script that receives it and whether that script's handlers mention the code;
 and every game variable a script reads with getVar* (or a play plan waits on)
 and whether some script writes it with setVar* (or a plan's task sets it).
 
+With --stand-ins it reads the tests instead (tests/sc-hdr beside the
+scripts' folder) and lists every notification a test sends to a real script
+in a peer's place: a code that some other script of the game sends to that
+script, sent by the test from a recorder (a spy) rather than by an object
+that runs the peer's script.  With --all it lists as well the codes a test
+sends with no sender at all (a fixture starting play, a case that shows a
+code from nobody is refused), which are read by hand.  A test that lets the
+real peer send it is not listed.
+
 It reads C++ with regular expressions, so it is a reader's aid, not a
 proof: "no" rows are the ones to read by hand.  Usage:
 
-    tools/seams/scan_seams.py [source/sc-hdr] [--markdown]
+    tools/seams/scan_seams.py [source/sc-hdr] [--markdown] [--stand-ins [--all]]
 """
 import os
 import re
@@ -73,7 +82,8 @@ PLAN_GET = re.compile(r'(?<![A-Za-z_:.])(?:wait|taskAddGetParam)\(\s*"([^"]+)"\s
 
 
 def strip_comments(text):
-    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    # Block comments keep their line breaks, so that line numbers hold.
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
     return re.sub(r"//[^\n]*", "", text)
 
 
@@ -204,6 +214,99 @@ def handled_codes(script, scripts, values):
     return single, ranges
 
 
+# A test's objects: "var = helper("node", "stem.sc"" binds a variable (or a
+# fixture member) to the object of a script; spies and recorders are named
+# objects without one.
+TEST_OBJECT = re.compile(r'(\w+)\s*=\s*(?:[\w:.>-]*?)(?:prop|addObject|scene|spyProp|addRecorder|spy|add)\(\s*'
+                         r'(?:\*?engine\s*,\s*)?"([^"]+)"\s*(?:,\s*"([\w.]+)\.sc")?')
+TEST_NOTIFY = re.compile(r'(?:engine\s*(?:\.|->)\s*)?\bnotify\(\s*([^;]*?)\s*\)\s*;')
+REAL_HELPER = re.compile(r'tq::Real(\w+)::add\(')
+REAL_HELPERS = {"CameraMover": "02_cam_move", "Loader": "00_loader", "Starter": "00_minigame_starter",
+                "Interface": "00_interface"}
+
+
+def split_args(text):
+    args, depth, cur = [], 0, ""
+    for ch in text:
+        if ch == "," and depth == 0:
+            args.append(cur.strip())
+            cur = ""
+            continue
+        depth += ch in "([{"
+        depth -= ch in ")]}"
+        cur += ch
+    if cur.strip():
+        args.append(cur.strip())
+    return args
+
+
+def stand_ins(tests_root, rows, scripts, values, senderless):
+    """(file, line, receiver, code, peers, sender) for each code a test sends
+    in a peer's place; senderless: also those sent with no sender."""
+    peers = defaultdict(set)
+    for sender, code, obj in rows:
+        receiver = receiver_of(obj, scripts) if not obj.startswith("(") else None
+        if receiver and isinstance(code, int) and receiver != sender:
+            peers[(receiver, code)].add(sender)
+    fixtures = {}
+    for name in os.listdir(tests_root):
+        if name.endswith(".h"):
+            fixtures[name[:-2]] = open(os.path.join(tests_root, name), encoding="utf-8").read()
+    found = []
+    for name in sorted(os.listdir(tests_root)):
+        if not (name.startswith("test_") and name.endswith(".cpp")):
+            continue
+        raw = open(os.path.join(tests_root, name), encoding="utf-8").read()
+        text = strip_comments(raw)
+        # The fixtures the file builds on lend it their objects.
+        context = text
+        for include in re.findall(r'#include\s+"(\w+)\.h"', text):
+            if include in fixtures:
+                context = strip_comments(fixtures[include]) + context
+        objects = {}
+        for var, node, stem in TEST_OBJECT.findall(context):
+            objects[var] = stem or None
+            objects['"%s"' % node] = stem or None
+        # The fixture's notify(code[, sender]) goes to its main object.
+        target_of_helper = None
+        m = re.search(r'void\s+notify\(int code, CObject\* sender[^)]*\)\s*\{[^}]*?notify\(\s*(\w+)', context)
+        if m:
+            target_of_helper = m.group(1)
+        for m in TEST_NOTIFY.finditer(text):
+            args = split_args(m.group(1))
+            prefix = text[max(0, m.start() - 12):m.start()]
+            if "engine" in text[m.start():m.start() + 12] or len(args) >= 2 and not re.match(r"^-?\d", args[0]):
+                if len(args) < 2:
+                    continue
+                target, code_expr, sender = args[0], args[1], args[2] if len(args) > 2 else None
+            else:
+                if target_of_helper is None or "::" in prefix or "." in prefix[-1:]:
+                    continue
+                target, code_expr, sender = target_of_helper, args[0], args[1] if len(args) > 1 else None
+            code = evaluate(code_expr, values)
+            spied = re.match(r'(?:spy|spyProp)\(\s*"([^"]+)"\s*\)', target)
+            if code is None or spied:
+                continue
+            found_in = re.match(r'gApp\.findObject\(\s*("[^"]+")\s*\)', target)
+            receiver = objects.get(found_in.group(1) if found_in else target)
+            if receiver is None or receiver not in scripts:
+                continue
+            others = peers.get((receiver, code))
+            if not others:
+                continue
+            if sender:
+                found_in = re.match(r'gApp\.findObject\(\s*("[^"]+")\s*\)', sender)
+                key = found_in.group(1) if found_in else sender
+                spied = re.match(r'(?:spy|spyProp)\(\s*"([^"]+)"\s*\)', sender)
+                if not spied and (key not in objects or objects.get(key) in scripts):
+                    continue  # a real peer's object sends it
+            elif not senderless:
+                continue
+            line = text.count("\n", 0, m.start()) + 1
+            found.append((name, line, receiver, code, ",".join(sorted(others)), sender or "no sender"))
+    return found
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 and not sys.argv[1].startswith("--") else "source/sc-hdr"
     markdown = "--markdown" in sys.argv
@@ -278,6 +381,14 @@ def main():
             shown_receiver = obj if obj == receiver else "%s (%s)" % (obj, receiver)
         table.append((sender, str(code), shown_receiver, handled))
     table = sorted(set(table))
+
+    if "--stand-ins" in sys.argv:
+        tests_root = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(root))), "tests", "sc-hdr")
+        found = stand_ins(tests_root, rows, scripts, values, "--all" in sys.argv)
+        for name, line, receiver, code, others, sender in found:
+            print("%s:%d\t%s\t%d\tfrom %s\tin the place of %s" % (name, line, receiver, code, sender, others))
+        print("\nStand-ins: %d" % len(found))
+        return
 
     # Game variables waited on and written.
     reads = defaultdict(set)
