@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using tq::RecordingScript;
@@ -138,6 +140,51 @@ TEST_F(GamePlayerOnPlates, EveryFailingStepSaysWhichStepAndWhatItWaitedFor)
         EXPECT_FALSE(fresh.play(walk)) << row.line;
         EXPECT_NE(fresh.error().find(row.error), std::string::npos) << fresh.error();
         EXPECT_EQ(fresh.error().compare(0, 6, "w.txt:"), 0) << fresh.error();
+    }
+}
+
+TEST_F(GamePlayerOnPlates, MatchTurnsADrumClickByClickUntilItShowsItsPlatesNumberAndNoFurther)
+{
+    world.plate("drum", 0.0f, 0.0f, -9.0f);
+    // The drum turns one place on each click that reaches it, of eight.
+    auto turnsOnClicks = [this](bool turns) {
+        return tq::GamePlayer([this, turns] {
+            world.update();
+            world.engine.frame(1.0f / 30.0f);
+            const std::vector<std::string> calls = RecordingScript::callsOf("drum");
+            const long clicks = std::count_if(calls.begin(), calls.end(), [](const std::string& c) {
+                return c == "ON_LBUTTONUP()";
+            });
+            CVirtualScript::setVarI("drum_at", turns ? static_cast<int>(clicks % 8) : 0);
+        });
+    };
+    tq::Walkthrough walk;
+    ASSERT_TRUE(walk.parse("match drum drum_at plate\n", "w.txt"));
+    const struct
+    {
+        int plate;
+        bool turns;
+        bool done;
+        long clicks;
+    } cases[] = {
+        {3, true, true, 3},   // three clicks from 0 to 3
+        {0, true, true, 0},   // already there: no click
+        {5, false, false, 1}, // a drum that never turns fails after its first click
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.plate);
+        RecordingScript::calls().clear();
+        CVirtualScript::setVarI("drum_at", 0);
+        CVirtualScript::setVarI("plate", c.plate);
+        tq::GamePlayer fresh = turnsOnClicks(c.turns);
+        EXPECT_EQ(fresh.play(walk), c.done) << fresh.error();
+        const std::vector<std::string> calls = RecordingScript::callsOf("drum");
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const std::string& call) { return call == "ON_LBUTTONUP()"; }),
+                  c.clicks);
+        if (!c.done)
+            EXPECT_NE(fresh.error().find("drum to turn"), std::string::npos) << fresh.error();
     }
 }
 

@@ -43,6 +43,8 @@ const int kHoldFrames = 3;
 // Budgets in frames of the verbs, unless a step gives its own.
 const int kClickBudget = 900;
 const int kLongBudget = 6000;
+/// Clicks that a drum of the walkthrough's "match" may take to reach its mark.
+const int kMatchTurns = 16;
 // Between an introduction's last scene and the room's first view the game
 // may hand over the mouse for a moment; play is handed over for good when
 // it stays so for a second.
@@ -241,6 +243,19 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
     {
         const int value = std::atoi(a[1].c_str());
         ok = waitUntil([&] { return var(a[0]) == value; }, budget, a[0] + " to be " + a[1]);
+    }
+    else if (verb == "match")
+    {
+        // A drum turned by clicks until it shows what its plate shows: a
+        // person reads the plate and clicks on, one turn at a time.
+        for (int turns = 0; ok && var(a[1]) != var(a[2]); ++turns)
+        {
+            const int before = var(a[1]);
+            ok = (turns < kMatchTurns || fail(a[0] + " turned " + std::to_string(turns) + " times without " + a[1] +
+                                                  " reaching " + a[2])) &&
+                 clickObject(a[0], budget) &&
+                 waitUntil([&] { return var(a[1]) != before && settled(); }, budget, a[0] + " to turn");
+        }
     }
     if (!ok)
         return false;

@@ -1,0 +1,55 @@
+// Location 4 played by the automated player on the real game under Xvfb: a
+// new game, the tester's key (right Shift and full stop) from location to
+// location up to location 4's loading window, then location 4's walkthrough
+// from data/walkthrough to the loader's call for location 5 with every play
+// thread at its end, with a save half-way through the in-game menu, back to
+// the main menu and "Continue".  Any missing object, script exception,
+// missing resource or plan warning in the log fails the step that caused
+// it; the screen is looked at after every load.
+// ctest: serial
+// ctest: long
+#include "00_interface.h"
+#include "PlayedGame.h"
+
+#include <ois/OISKeyboard.h>
+
+namespace
+{
+class PlayLocationFour : public tq::PlayedGame
+{
+protected:
+    /// The tester's key, once: the loader goes on to the next location.
+    void pressNextLocationKey()
+    {
+        player.pressKey(OIS::KC_RSHIFT);
+        player.typeKey(OIS::KC_PERIOD, '.');
+        player.releaseKey(OIS::KC_RSHIFT);
+    }
+};
+
+TEST_F(PlayLocationFour, FromItsLoadingWindowToLocationFiveWithASaveAndContinueHalfWay)
+{
+    if (!hasRooms(4))
+        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
+    ASSERT_NO_FATAL_FAILURE(start("-log -cheats"));
+    ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
+    for (int location = 2; location <= 4; ++location)
+    {
+        // The locations passed on the way are the other play-throughs': their
+        // logs are not looked at here.
+        player.logFault();
+        pressNextLocationKey();
+        ASSERT_TRUE(player.waitUntil([&] { return tq::GamePlayer::var("cur_loc") == location; }, 600,
+                                     "location " + std::to_string(location) + "'s load"))
+            << player.error();
+        ASSERT_TRUE(player.enterLocation()) << player.error();
+    }
+    ASSERT_TRUE(gApp.findObject("04_01_az_lopata")) << "location 4 loaded without its rooms";
+    expectRoomAndInterfaceShown("location 4 after its load");
+    expectCleanLog("location 4's load");
+
+    // "Continue" brings back the room the save was made in.
+    ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(walkthrough("04.txt"), 4, 2));
+    EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 5);
+}
+} // namespace
