@@ -10,14 +10,21 @@
 //
 // The time of a frame is the engine's work and the drawing, up to the swap;
 // the frame pacer's sleep after the swap is left out.
+#include "AnimatableObject.h"
 #include "Application.h"
 #include "Input.h"
 #include "LoadProgress.h"
+#include "RunLog.h"
 
+#include <OgreAnimationState.h>
+#include <OgreEntity.h>
+#include <OgreMesh.h>
 #include <OgreRoot.h>
+#include <OgreSceneManager.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -174,6 +181,77 @@ void BM_ResidentMemory(benchmark::State& state)
     state.counters["resident_MiB"] = static_cast<double>(residentKiB()) / 1024.0;
 }
 BENCHMARK(BM_ResidentMemory)->DenseRange(0, 7)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+bool hasLayer(const CAnimatableObject* figure, const char* name)
+{
+    for (const CAnimatableObject::AnimLayer& layer : figure->mLayers)
+        if (layer.state && layer.state->getAnimationName() == name)
+            return true;
+    return false;
+}
+
+// 100 frames in the location, after 30 to settle, with the log of a "-log"
+// run: what the log costs a frame, and the lines a frame writes (a room at
+// rest should write next to none).  Standard error gets the log's console
+// copy: send it to /dev/null.
+//
+// With the second argument 1, every figure of the location that has the
+// layers "dialog" and "rot" talks first, as in a dialog: its body and mouth
+// layers blend in every frame.
+void BM_FramesLogged(benchmark::State& state)
+{
+    const int location = static_cast<int>(state.range(0));
+    if (!startedWith(state, location))
+        return;
+    changeTo(location);
+    int talking = 0;
+    if (state.range(1) != 0)
+    {
+        for (const auto& named : gApp.mSceneMgr->getMovableObjects("Entity"))
+        {
+            Ogre::Entity* entity = static_cast<Ogre::Entity*>(named.second);
+            CObject* object = entity->getParentSceneNode() ? gApp.findObjectByNode(entity->getParentSceneNode())
+                                                           : nullptr;
+            CAnimatableObject* figure = dynamic_cast<CAnimatableObject*>(object);
+            if (!figure || entity->getMesh()->getName() != "01_guy.mesh" || !hasLayer(figure, "dialog") ||
+                !hasLayer(figure, "rot"))
+                continue;
+            figure->stop();
+            figure->addTalkPoint("dialog", 1000, "rot", -1, 0, 0);
+            figure->start();
+            ++talking;
+        }
+    }
+    for (int i = 0; i < 30; ++i)
+        frame();
+    bench::enableRunLog();
+    Log::captureBegin();
+    const int frames = 100;
+    double total = 0.0;
+    for (auto _ : state)
+    {
+        double took = 0.0;
+        for (int i = 0; i < frames; ++i)
+        {
+            took += frame();
+            bench::endFrame();
+        }
+        state.SetIterationTime(took);
+        total += took;
+    }
+    const std::string text = Log::captured();
+    Log::captureEnd();
+    bench::disableRunLog();
+    const double n = static_cast<double>(state.iterations()) * frames;
+    state.counters["ms_per_frame"] = 1000.0 * total / n;
+    state.counters["log_lines_per_frame"] = static_cast<double>(std::count(text.begin(), text.end(), '\n')) / n;
+    state.counters["log_KiB_per_frame"] = static_cast<double>(text.size()) / 1024.0 / n;
+    state.counters["talking"] = talking;
+}
+BENCHMARK(BM_FramesLogged)
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

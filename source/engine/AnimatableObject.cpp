@@ -55,7 +55,7 @@ Ogre::Quaternion rotationBetween(const Ogre::Vector3& from, const Ogre::Vector3&
     return Ogre::Quaternion(s * 0.5f, c.x / s, c.y / s, c.z / s);
 }
 
-void linkAnimationSource(Ogre::SkeletonInstance* skeleton, const String& name)
+Ogre::SkeletonPtr linkAnimationSource(Ogre::SkeletonInstance* skeleton, const String& name)
 {
     // OGRE may note the link and load the file only when the skeleton is
     // loaded again; until then its animations are not seen.  Loading it
@@ -66,6 +66,7 @@ void linkAnimationSource(Ogre::SkeletonInstance* skeleton, const String& name)
     for (const Ogre::LinkedSkeletonAnimationSource& link : skeleton->getLinkedSkeletonAnimationSources())
         if (link.skeletonName == name && !link.pSkeleton)
             const_cast<Ogre::LinkedSkeletonAnimationSource&>(link).pSkeleton = source;
+    return source;
 }
 
 // ---------------------------------------------------------------------------
@@ -121,9 +122,10 @@ void CAnimatableObject::addAnimation(const String& animName, const String& skele
     }
     // A missing or damaged skeleton file, or an animation the file lacks,
     // costs this one layer; the room goes on loading.
+    Ogre::SkeletonPtr source;
     try
     {
-        linkAnimationSource(mSkeleton, skeletonName);
+        source = linkAnimationSource(mSkeleton, skeletonName);
         mEntity->refreshAvailableAnimationState();
     }
     catch (const Ogre::Exception& e)
@@ -151,21 +153,21 @@ void CAnimatableObject::addAnimation(const String& animName, const String& skele
     layer.blendSpeed = blendSpeed;
     layer.moveSpeed = moveSpeed;
     layer.layerNumber = layerNumber;
+    layer.source = source.get();
     if (layerNumber != GROUP_BODY && layerNumber != GROUP_LIP)
         Log::print("\nWARNING: Animation '%s' of the object '%s' has layer %d; only 0 and 1 are played",
                    animName.c_str(), nameOf(this), layerNumber);
 
     // Cut the animation down to its bone group, so that a body animation
-    // never moves the mouth and a lip animation moves nothing else.
+    // never moves the mouth and a lip animation moves nothing else.  The
+    // cut is made on this layer's own file: another file linked to the same
+    // skeleton (by another entity of the mesh) may hold an animation of the
+    // same name.
     const BoneGroup* group =
         layerNumber >= 0 && layerNumber < static_cast<int>(mBoneGroups.size()) ? &mBoneGroups[layerNumber] : nullptr;
-    for (const Ogre::LinkedSkeletonAnimationSource& source : mSkeleton->getLinkedSkeletonAnimationSources())
+    if (group && source->getNumAnimations() > 0 && source->getAnimation(0)->getName() == animName)
     {
-        if (!group || !source.pSkeleton || source.pSkeleton->getNumAnimations() == 0)
-            continue;
-        Ogre::Animation* animation = source.pSkeleton->getAnimation(0);
-        if (animation->getName() != animName)
-            continue;
+        Ogre::Animation* animation = source->getAnimation(0);
         std::vector<unsigned short> foreign;
         for (const auto& track : animation->_getNodeTrackList())
         {
@@ -183,7 +185,6 @@ void CAnimatableObject::addAnimation(const String& animName, const String& skele
         }
         for (unsigned short handle : foreign)
             animation->destroyNodeTrack(handle);
-        break;
     }
     mLayers.push_back(layer);
 }
@@ -741,25 +742,29 @@ void CAnimatableObject::blendBindingPose()
 {
     if (!mSkeleton)
         return;
+    // The links are the skeleton's, and every entity of the same mesh shares
+    // that skeleton: the list holds the links of all of them, in the order
+    // they were made.  Only the links of this object's own layers count; the
+    // others have no animation state here and are passed by.
     int used = 0;
     for (const Ogre::LinkedSkeletonAnimationSource& source : mSkeleton->getLinkedSkeletonAnimationSources())
     {
         if (!source.pSkeleton || source.pSkeleton->getNumAnimations() == 0)
             continue;
-        const int index = findLayerQuiet(source.pSkeleton->getAnimation(0)->getName());
-        if (index < 0)
-        {
-            Log::print("\nCan't find anim state for %s", source.skeletonName.c_str());
+        const String& name = source.pSkeleton->getAnimation(0)->getName();
+        const AnimLayer* layer = nullptr;
+        for (const AnimLayer& own : mLayers)
+            if (own.source == source.pSkeleton.get() && own.state->getAnimationName() == name)
+                layer = &own;
+        if (!layer)
             continue;
-        }
-        const AnimLayer& layer = mLayers[index];
-        const float weight = layer.state->getWeight();
+        const float weight = layer->state->getWeight();
         if (weight == 0.0f)
             continue;
-        if (layer.layerNumber < 0 || layer.layerNumber >= static_cast<int>(mBoneGroups.size()))
+        if (layer->layerNumber < 0 || layer->layerNumber >= static_cast<int>(mBoneGroups.size()))
             continue;
         ++used;
-        for (Ogre::Bone* bone : mBoneGroups[layer.layerNumber].bones)
+        for (Ogre::Bone* bone : mBoneGroups[layer->layerNumber].bones)
         {
             if (!source.pSkeleton->hasBone(bone->getName()))
                 continue;

@@ -34,8 +34,9 @@ Ogre::Quaternion rotationBetween(const Ogre::Vector3& from, const Ogre::Vector3&
 /// Links the skeleton file name to skeleton as an animation source (scale
 /// 1) and makes sure the file is loaded, so that the entity's next refresh
 /// of its animation states sees its animations.  Throws OGRE's exception
-/// when the file is missing or damaged; nothing is linked then.
-void linkAnimationSource(Ogre::SkeletonInstance* skeleton, const String& name);
+/// when the file is missing or damaged; nothing is linked then.  Returns
+/// the linked skeleton.
+Ogre::SkeletonPtr linkAnimationSource(Ogre::SkeletonInstance* skeleton, const String& name);
 
 /// Moves a bone's binding pose towards the binding pose of the same bone in
 /// a linked skeleton: the first source sets it, later ones blend in by
@@ -83,6 +84,10 @@ public:
         int entryPoint = 0;       ///< way-point at which the layer was last started
         int layerNumber = 0;      ///< GROUP_BODY or GROUP_LIP
         float timeInLayer = 0.0f; ///< seconds since the layer was started (drives the lip level)
+        /// The linked skeleton that holds the animation, only to tell this
+        /// object's links from those of other entities of the same mesh (the
+        /// skeleton's list of links, which every such entity shares, owns it).
+        const Ogre::Skeleton* source = nullptr;
     };
 
     /// One animation of one way-point.

@@ -8,6 +8,8 @@
 
 #include <OgreAnimation.h>
 #include <OgreAnimationState.h>
+#include <OgreAnimationTrack.h>
+#include <OgreKeyFrame.h>
 #include <OgreBone.h>
 #include <OgreSkeletonInstance.h>
 #include <OgreSkeletonManager.h>
@@ -347,6 +349,85 @@ TEST_F(Animatable, UnresolvedAnimationsAddNoLayerAndTheRunSurvives)
     EXPECT_NE(engine->log().find("\nWARRNING: Current point '1' has no layer '0' for active animation 'idle'!"),
               std::string::npos);
     EXPECT_EQ(guy->getNode()->getPosition(), Ogre::Vector3::ZERO); // a speed of 0 stands
+}
+
+/// A second file "to" holding the animation of the file "from" under the
+/// same name, on the same bones (as two figures' files may: "menu").
+void copyAnimationFile(const char* from, const char* to)
+{
+    Ogre::SkeletonManager& skeletons = Ogre::SkeletonManager::getSingleton();
+    Ogre::SkeletonPtr source = Ogre::static_pointer_cast<Ogre::Skeleton>(skeletons.load(from, "General"));
+    Ogre::SkeletonPtr copy = skeletons.create(to, "General", true);
+    copy->load();
+    for (unsigned short handle = 0; handle < source->getNumBones(); ++handle)
+    {
+        const Ogre::Bone* bone = source->getBone(handle);
+        Ogre::Bone* made = copy->createBone(bone->getName(), handle);
+        made->setPosition(bone->getInitialPosition());
+        made->setOrientation(bone->getInitialOrientation());
+    }
+    for (unsigned short handle = 0; handle < source->getNumBones(); ++handle)
+        if (const Ogre::Node* parent = source->getBone(handle)->getParent())
+            copy->getBone(parent->getName())->addChild(copy->getBone(handle));
+    copy->setBindingPose();
+    const Ogre::Animation* animation = source->getAnimation(0);
+    Ogre::Animation* made = copy->createAnimation(animation->getName(), animation->getLength());
+    for (const auto& track : animation->_getNodeTrackList())
+    {
+        Ogre::NodeAnimationTrack* madeTrack = made->createNodeTrack(track.first, copy->getBone(track.first));
+        for (unsigned short k = 0; k < track.second->getNumKeyFrames(); ++k)
+        {
+            const Ogre::TransformKeyFrame* key = track.second->getNodeKeyFrame(k);
+            Ogre::TransformKeyFrame* madeKey = madeTrack->createNodeKeyFrame(key->getTime());
+            madeKey->setTranslate(key->getTranslate());
+            madeKey->setRotation(key->getRotation());
+        }
+    }
+}
+
+std::vector<unsigned short> tracksOf(const char* file)
+{
+    std::vector<unsigned short> handles;
+    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().getByName(file, "General");
+    for (const auto& track : skeleton->getAnimation(0)->_getNodeTrackList())
+        handles.push_back(track.first);
+    return handles;
+}
+
+// Every entity of one mesh shares its skeleton, and with it the list of the
+// files linked to it: the figures of a room see each other's links.  Each
+// one cuts and blends only its own, and a frame logs nothing about the
+// others' (it used to log a line for every foreign link in every frame).
+TEST_F(Animatable, FiguresOfOneMeshKeepToTheirOwnLinkedFiles)
+{
+    copyAnimationFile("01_guy_idle.skeleton", "01_guy_idle_copy.skeleton");
+    addLayers(25.0f);
+    const std::vector<unsigned short> idleTracks = tracksOf("01_guy_idle.skeleton");
+    ASSERT_FALSE(idleTracks.empty());
+
+    CAnimatableObject* other = tq::placeCharacter(new CAnimatableObject(), "other", Ogre::Vector3(300, 0, 0));
+    other->initBones();
+    ASSERT_EQ(other->mSkeleton->getLinkedSkeletonAnimationSources().size(), 4u); // the guy's, seen from here
+    // Its own "idle", from its own file, on the mouth; and a file that only
+    // it links.
+    other->addAnimation("idle", "01_guy_idle_copy.skeleton", 0.0f, 0.0f, 3.0f, 1);
+    other->addAnimation("stroll", "01_guy_stroll.skeleton", 0.0f, 0.0f, 3.0f, 0);
+    ASSERT_EQ(other->mLayers.size(), 2u);
+    EXPECT_EQ(tracksOf("01_guy_idle.skeleton"), idleTracks); // the guy's file is not cut again
+    EXPECT_TRUE(tracksOf("01_guy_idle_copy.skeleton").empty()); // idle does not move the mouth
+
+    guy->addPoint("idle", 1, 0, 0);
+    guy->addTalkPoint("dlg", 1, "lip", -1, 0, 0);
+    guy->start();
+    other->addPoint("stroll", 1, 0, 0);
+    other->addPoint("idle", 1, 0, 0);
+    other->start();
+    engine->clearLog();
+    runAndCollect(40); // cross-fades on both, and the lip layer
+    EXPECT_EQ(engine->log().find("Can't find anim state"), std::string::npos) << engine->log().substr(0, 400);
+    EXPECT_FLOAT_EQ(weight("dlg"), 1.0f);
+    EXPECT_EQ(guy->getLayer(guy->findAnimation("dlg"))->source,
+              Ogre::SkeletonManager::getSingleton().getByName("01_guy_dlg.skeleton", "General").get());
 }
 
 TEST_F(Animatable, StartOnAnEmptyListOnlyLogsAndStopRestsEveryLayer)

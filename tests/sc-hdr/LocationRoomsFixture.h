@@ -72,7 +72,7 @@ protected:
     /// camera node; and the generated meshes have one part where the
     /// pillars' and switches' puzzles colour three.
     const std::vector<std::string> kElsewhere = {"to cache failed", "save_0", "attachObjToBone", "RTT 00_inv_",
-                                                 "Can't find anim state", "unused animation",
+                                                 "unused animation",
                                                  "00_ginterface/item/help", "No parent node of camera",
                                                  "has no visibility bit", "Can not get subentity"};
 

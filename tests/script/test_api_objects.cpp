@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "VirtualScript.h"
 
+#include <OgreAnimationState.h>
 #include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
@@ -335,6 +336,60 @@ TEST_F(ApiObjects, AttachToBoneAndBack)
 
     CVirtualScript::attachObjToBone(guy->getHandle(), lamp->getHandle(), nullptr, false);
     EXPECT_EQ(lampEntity->getParentSceneNode(), lamp->getNode());
+}
+
+// The props of the generated rooms that scripts hang things on carry the
+// bones the scripts name, at the top of the prop, and those bones go along
+// with the prop's motion (the spot of the prologue rises onto the machine's
+// fourth bone; the smoke rides on the falling cigarette end).
+TEST(GeneratedProps, CarryTheBonesTheirScriptsNameAndMoveWithTheirMotions)
+{
+    struct Case
+    {
+        const char* prop;
+        const char* bone;
+        const char* motionFile;
+        const char* motion;
+        float by; ///< the motion's move along Z at its end, in the prop's size
+    };
+    const Case cases[] = {
+        {"07_hrenovina", "07_hrenovina_bone_04", "07_hrenovina_rotate.skeleton", "rotate", 0.3f},
+        {"01_okurok_anim", "01_okurok_anim_bone_02", "01_okurok_anim_fall.skeleton", "fall", -40.0f},
+    };
+    tq::TempDir dir;
+    const std::string cfg = tq::gameMediaResources(
+        dir, {"07_hrenovina.mesh", "07_hrenovina.skeleton", "07_hrenovina_rotate.skeleton", "01_okurok_anim.mesh",
+              "01_okurok_anim.skeleton", "01_okurok_anim_fall.skeleton"});
+    ASSERT_FALSE(cfg.empty());
+    tq::HeadlessEngine engine(cfg);
+    for (const Case& c : cases)
+    {
+        CObject* prop = engine.addObject(c.prop);
+        prop->mEntity = gApp.mSceneMgr->createEntity(c.prop, std::string(c.prop) + ".mesh");
+        prop->getNode()->attachObject(prop->mEntity);
+        CObject* lamp = engine.addObject(std::string(c.prop) + "_lamp");
+        Ogre::Light* light = gApp.mSceneMgr->createLight(std::string(c.prop) + "_lamp");
+        lamp->getNode()->attachObject(light);
+
+        engine.clearLog();
+        CVirtualScript::attachObjToBone(prop->getHandle(), lamp->getHandle(), c.bone, false);
+        EXPECT_EQ(engine.log(), "") << c.prop;
+        EXPECT_TRUE(light->isParentTagPoint()) << c.prop;
+        Ogre::SkeletonInstance* skeleton = prop->mEntity->getSkeleton();
+        skeleton->_updateTransforms();
+        EXPECT_EQ(skeleton->getBone(c.bone)->_getDerivedPosition(), vec3(0, 0, 0.5f)) << c.prop;
+
+        ASSERT_NE(CVirtualScript::startLinkedAnimation(prop->getHandle(), c.motionFile, c.motion, 1, 0), 0) << c.prop;
+        engine.frames(5, 0.125f);
+        const Ogre::AnimationState* state = prop->mEntity->getAnimationState(c.motion);
+        const float t = state->getTimePosition();
+        ASSERT_GT(t, 0.0f) << c.prop;
+        ASSERT_LT(t, state->getLength()) << c.prop;
+        skeleton->setAnimationState(*prop->mEntity->getAllAnimationStates());
+        skeleton->_updateTransforms();
+        EXPECT_NEAR(skeleton->getBone(c.bone)->_getDerivedPosition().z, 0.5f + c.by * t / state->getLength(), 1e-3f)
+            << c.prop;
+    }
 }
 
 TEST_F(ApiObjects, CameraFollowsABoneUntilHandleZero)

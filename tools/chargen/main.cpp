@@ -386,6 +386,33 @@ Ogre::MeshPtr makeRigMesh(const Ogre::SkeletonPtr& skeleton, const std::string& 
     return mesh;
 }
 
+/// A prop that scripts hang things on: "<name>.mesh", the rig's unit box, on
+/// a skeleton of its own, "<name>.skeleton", with the bones "<name>_bone_01"
+/// to "<name>_bone_NN".  The first is the root at the box's centre, handle 0
+/// like the rig's one bone, so that the rig's motions move it; the others
+/// hang on it, evenly up to the middle of the box's top.
+void writeProp(const std::string& name, int bones, const std::string& out, Ogre::SkeletonSerializer& skeletons,
+               Ogre::MeshSerializer& meshes)
+{
+    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", kGroup, true);
+    // Loaded first, so that its bones are freed with it (see makeSkeleton).
+    skeleton->load();
+    char boneName[96];
+    for (int i = 1; i <= bones; ++i)
+    {
+        std::snprintf(boneName, sizeof boneName, "%s_bone_%02d", name.c_str(), i);
+        Ogre::Bone* bone = skeleton->createBone(boneName, static_cast<unsigned short>(i - 1));
+        if (i > 1)
+        {
+            skeleton->getBone(0)->addChild(bone);
+            bone->setPosition(Vector3(0, 0, 0.5f * static_cast<float>(i - 1) / static_cast<float>(bones - 1)));
+        }
+    }
+    skeleton->setBindingPose();
+    skeletons.exportSkeleton(skeleton.get(), out + "/" + name + ".skeleton");
+    meshes.exportMesh(makeRigMesh(skeleton, name + ".mesh", true).get(), out + "/" + name + ".mesh");
+}
+
 /// A prop's move: the bone goes from `from` to `by` over the length and
 /// stays there (from == by holds a pose).
 void addRigAnimation(const Ogre::SkeletonPtr& skeleton, const std::string& name, float length, const Vector3& from,
@@ -416,7 +443,7 @@ void addCameraAnimation(const Ogre::SkeletonPtr& skeleton, float length)
 /// whose animation <name> moves as the animation <motion> of the figure;
 /// "camera <LL_NN> <seconds>" writes a camera animation of the rig; "rig
 /// <skeleton> <animation> <seconds> <x,y,z> [<from x,y,z>]" a prop's move on
-/// the rig.
+/// the rig; "prop <name> <bones>" a prop with bones of its own (writeProp).
 bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonSerializer& skeletons,
                 Ogre::MeshSerializer& meshes)
 {
@@ -449,6 +476,18 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
             Ogre::SkeletonPtr linked = makeRigSkeleton(name);
             addRigAnimation(linked, value, static_cast<float>(std::atof(seconds)), start, to);
             skeletons.exportSkeleton(linked.get(), out + "/" + name);
+            continue;
+        }
+        if (std::string(kind) == "prop")
+        {
+            const int bones = std::atoi(value);
+            if (bones < 1 || bones > 99)
+            {
+                std::fprintf(stderr, "chargen: %s:%d: a prop has 1 to 99 bones\n", path.c_str(), lineNo);
+                ok = false;
+                continue;
+            }
+            writeProp(name, bones, out, skeletons, meshes);
             continue;
         }
         if (std::string(kind) == "camera")
