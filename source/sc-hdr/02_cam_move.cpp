@@ -509,7 +509,16 @@ void sc_02_cam_move::ON_CREATE()
 
     const int gameState = getConfigI("game_state");
     const int loc = getCurLevel();
-    if ((gameState >= 1 && gameState <= 49) || loc < 0)
+    if (gameState >= 1 && gameState <= 49)
+    {
+        // A mini-game scene started from the menu has no rooms to switch:
+        // the loader left the view dark for the load, and nothing else
+        // would light it again, so the whole scene is shown.
+        visibleMask = 0xFFFFFFFFu;
+        setViewportVisibilityMask(visibleMask);
+        return;
+    }
+    if (loc < 0)
         return;
     if (getConfigI("load_from_save") == 0)
     {

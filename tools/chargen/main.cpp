@@ -37,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <utility>
@@ -386,33 +387,6 @@ Ogre::MeshPtr makeRigMesh(const Ogre::SkeletonPtr& skeleton, const std::string& 
     return mesh;
 }
 
-/// A prop that scripts hang things on: "<name>.mesh", the rig's unit box, on
-/// a skeleton of its own, "<name>.skeleton", with the bones "<name>_bone_01"
-/// to "<name>_bone_NN".  The first is the root at the box's centre, handle 0
-/// like the rig's one bone, so that the rig's motions move it; the others
-/// hang on it, evenly up to the middle of the box's top.
-void writeProp(const std::string& name, int bones, const std::string& out, Ogre::SkeletonSerializer& skeletons,
-               Ogre::MeshSerializer& meshes)
-{
-    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", kGroup, true);
-    // Loaded first, so that its bones are freed with it (see makeSkeleton).
-    skeleton->load();
-    char boneName[96];
-    for (int i = 1; i <= bones; ++i)
-    {
-        std::snprintf(boneName, sizeof boneName, "%s_bone_%02d", name.c_str(), i);
-        Ogre::Bone* bone = skeleton->createBone(boneName, static_cast<unsigned short>(i - 1));
-        if (i > 1)
-        {
-            skeleton->getBone(0)->addChild(bone);
-            bone->setPosition(Vector3(0, 0, 0.5f * static_cast<float>(i - 1) / static_cast<float>(bones - 1)));
-        }
-    }
-    skeleton->setBindingPose();
-    skeletons.exportSkeleton(skeleton.get(), out + "/" + name + ".skeleton");
-    meshes.exportMesh(makeRigMesh(skeleton, name + ".mesh", true).get(), out + "/" + name + ".mesh");
-}
-
 /// A prop's move: the bone goes from `from` to `by` over the length and
 /// stays there (from == by holds a pose).
 void addRigAnimation(const Ogre::SkeletonPtr& skeleton, const std::string& name, float length, const Vector3& from,
@@ -439,11 +413,103 @@ void addCameraAnimation(const Ogre::SkeletonPtr& skeleton, float length)
     }
 }
 
+/// One bone of a prop: "<bone>:<parent>:<x,y,z>:<w,d,h>" (parent the index
+/// of an earlier bone or "-" for the root; place relative to the parent and
+/// the size of the box that the bone carries, both in the prop's own size:
+/// the scene scales the prop).
+struct PropBone
+{
+    std::string name;
+    int parent = -1;
+    Vector3 offset = Vector3::ZERO, size = Vector3::UNIT_SCALE;
+};
+
+bool parsePropBone(const std::string& spec, PropBone& bone)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(spec);
+    std::string part;
+    while (std::getline(in, part, ':'))
+        parts.push_back(part);
+    if (parts.size() != 4 || parts[0].empty())
+        return false;
+    bone.name = parts[0];
+    bone.parent = parts[1] == "-" ? -1 : std::atoi(parts[1].c_str());
+    return std::sscanf(parts[2].c_str(), "%f,%f,%f", &bone.offset.x, &bone.offset.y, &bone.offset.z) == 3 &&
+           std::sscanf(parts[3].c_str(), "%f,%f,%f", &bone.size.x, &bone.size.y, &bone.size.z) == 3;
+}
+
+/// A prop whose scripts turn or follow bones of its own: "<name>.skeleton"
+/// with the bones in the order given (the first has handle 0, as the rig's
+/// one bone, so that the rig's motions move the whole prop) and
+/// "<name>.mesh", a box on each bone.
+bool writeProp(const std::string& name, const std::vector<PropBone>& bones, const std::string& out,
+               Ogre::SkeletonSerializer& skeletons, Ogre::MeshSerializer& meshes)
+{
+    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", kGroup, true);
+    skeleton->load();
+    std::vector<Vector3> places;
+    for (size_t i = 0; i < bones.size(); ++i)
+    {
+        const PropBone& def = bones[i];
+        if (def.parent >= static_cast<int>(i))
+        {
+            std::fprintf(stderr, "chargen: prop %s: bone %s names a later parent\n", name.c_str(), def.name.c_str());
+            return false;
+        }
+        Ogre::Bone* bone = skeleton->createBone(def.name, static_cast<unsigned short>(i));
+        bone->setPosition(def.offset);
+        if (def.parent >= 0)
+            skeleton->getBone(static_cast<unsigned short>(def.parent))->addChild(bone);
+        places.push_back(def.parent >= 0 ? places[static_cast<size_t>(def.parent)] + def.offset : def.offset);
+    }
+    skeleton->setBindingPose();
+
+    Ogre::ManualObject mo(name + "_builder");
+    mo.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST, kGroup);
+    const Vector3 normals[6] = {Vector3::UNIT_X, Vector3::NEGATIVE_UNIT_X, Vector3::UNIT_Y,
+                                Vector3::NEGATIVE_UNIT_Y, Vector3::UNIT_Z, Vector3::NEGATIVE_UNIT_Z};
+    std::vector<unsigned short> vertexBone;
+    unsigned int count = 0;
+    for (size_t i = 0; i < bones.size(); ++i)
+        for (const Vector3& n : normals)
+        {
+            const Vector3 u = n.perpendicular(), v = n.crossProduct(u);
+            for (const Vector3& c : {n - u - v, n + u - v, n + u + v, n - u + v})
+            {
+                mo.position(places[i] + c * 0.5f * bones[i].size);
+                mo.normal(n);
+                vertexBone.push_back(static_cast<unsigned short>(i));
+            }
+            mo.triangle(count, count + 1, count + 2);
+            mo.triangle(count, count + 2, count + 3);
+            count += 4;
+        }
+    mo.end();
+    Ogre::MeshPtr mesh = mo.convertToMesh(name + ".mesh", kGroup);
+    Ogre::SubMesh* sub = mesh->getSubMesh(0);
+    sub->setMaterialName("BaseWhite", kGroup);
+    for (unsigned int v = 0; v < count; ++v)
+    {
+        Ogre::VertexBoneAssignment assignment;
+        assignment.vertexIndex = v;
+        assignment.boneIndex = vertexBone[v];
+        assignment.weight = 1.0f;
+        sub->addBoneAssignment(assignment);
+    }
+    mesh->_notifySkeleton(skeleton);
+    mesh->_compileBoneAssignments();
+    skeletons.exportSkeleton(skeleton.get(), out + "/" + name + ".skeleton");
+    meshes.exportMesh(mesh.get(), out + "/" + name + ".mesh");
+    return true;
+}
+
 /// The motions table: "motion <name> <motion>" writes "01_guy_<name>.skeleton"
 /// whose animation <name> moves as the animation <motion> of the figure;
 /// "camera <LL_NN> <seconds>" writes a camera animation of the rig; "rig
 /// <skeleton> <animation> <seconds> <x,y,z> [<from x,y,z>]" a prop's move on
-/// the rig; "prop <name> <bones>" a prop with bones of its own (writeProp).
+/// the rig; "prop <name> <bone>..." a prop with bones of its own (see
+/// writeProp).
 bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonSerializer& skeletons,
                 Ogre::MeshSerializer& meshes)
 {
@@ -459,11 +525,32 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
     meshes.exportMesh(makeRigMesh(rig, "00_anim_cam.mesh", false).get(), out + "/00_anim_cam.mesh");
     meshes.exportMesh(makeRigMesh(rig, "00_rig_box.mesh", true).get(), out + "/00_rig_box.mesh");
     bool ok = true;
-    char line[256];
+    char line[1024];
     int lineNo = 0;
     while (std::fgets(line, sizeof line, in))
     {
         ++lineNo;
+        if (std::string(line).compare(0, 5, "prop ") == 0)
+        {
+            std::istringstream words(line);
+            std::string word, name, spec;
+            words >> word >> name;
+            std::vector<PropBone> bones;
+            while (words >> spec)
+            {
+                PropBone bone;
+                if (!parsePropBone(spec, bone))
+                {
+                    std::fprintf(stderr, "chargen: %s:%d: bad bone %s\n", path.c_str(), lineNo, spec.c_str());
+                    ok = false;
+                    continue;
+                }
+                bones.push_back(bone);
+            }
+            if (name.empty() || bones.empty() || !writeProp(name, bones, out, skeletons, meshes))
+                ok = false;
+            continue;
+        }
         char kind[64] = "", name[64] = "", value[64] = "", seconds[32] = "", by[64] = "", from[64] = "";
         if (line[0] == '#' ||
             std::sscanf(line, "%63s %63s %63s %31s %63s %63s", kind, name, value, seconds, by, from) < 1)
@@ -476,18 +563,6 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
             Ogre::SkeletonPtr linked = makeRigSkeleton(name);
             addRigAnimation(linked, value, static_cast<float>(std::atof(seconds)), start, to);
             skeletons.exportSkeleton(linked.get(), out + "/" + name);
-            continue;
-        }
-        if (std::string(kind) == "prop")
-        {
-            const int bones = std::atoi(value);
-            if (bones < 1 || bones > 99)
-            {
-                std::fprintf(stderr, "chargen: %s:%d: a prop has 1 to 99 bones\n", path.c_str(), lineNo);
-                ok = false;
-                continue;
-            }
-            writeProp(name, bones, out, skeletons, meshes);
             continue;
         }
         if (std::string(kind) == "camera")

@@ -13,6 +13,13 @@
 //   start <file>                               the location's start scene:
 //                                              it includes every file below
 //   include <file>                             one more file it includes
+//                                              (and every scene line's)
+//   scene <file> <included>...                 one more start scene of the
+//                                              table, which includes only
+//                                              the include lines' files and
+//                                              those named (a location with
+//                                              one scene per visit); node
+//                                              names must differ within it
 //   ambient <r,g,b>  background <r,g,b>        the start scene's environment
 //   file <file> [<group>]                      following objects go into a
 //                                              group node named like the file
@@ -105,9 +112,17 @@ struct Item
     int pictures = 2; ///< render textures _00_rtt, _01_rtt, ...
 };
 
+/// A start scene of its own: the table's includes and the files named.
+struct StartScene
+{
+    std::string name;
+    std::vector<std::string> files;
+};
+
 struct Table
 {
     std::string start;
+    std::vector<StartScene> scenes;
     std::vector<std::string> includes;
     std::string ambient = "0.4,0.4,0.42";
     std::string background = "0.1,0.12,0.16";
@@ -530,16 +545,17 @@ void writeColourLine(std::ostream& out, const char* what, const std::string& col
     out << "    <" << what << " r=\"" << num(c.x) << "\" g=\"" << num(c.y) << "\" b=\"" << num(c.z) << "\"/>\n";
 }
 
-bool writeStart(const std::string& folder, const Table& t)
+bool writeStart(const std::string& folder, const Table& t, const std::string& name,
+                const std::vector<std::string>& files)
 {
-    std::ofstream out(folder + "/" + t.start);
+    std::ofstream out(folder + "/" + name);
     if (!out)
         return false;
     out << kHeader << "    <includes>\n";
     for (const std::string& inc : t.includes)
         out << "        <include name=\"" << inc << "\"/>\n";
-    for (const File& f : t.files)
-        out << "        <include name=\"" << f.name << "\"/>\n";
+    for (const std::string& f : files)
+        out << "        <include name=\"" << f << "\"/>\n";
     out << "    </includes>\n    <environment>\n";
     writeColourLine(out, "colourAmbient", t.ambient);
     writeColourLine(out, "colourBackground", t.background);
@@ -631,6 +647,18 @@ bool readTable(const std::string& path, Table& table)
         }
         else if (first == "start")
             words >> table.start;
+        else if (first == "scene")
+        {
+            StartScene scene;
+            std::string name;
+            words >> scene.name;
+            while (words >> name)
+                scene.files.push_back(name);
+            if (scene.name.empty() || scene.files.empty())
+                fail(where, "a scene line needs its file and the files it includes");
+            else
+                table.scenes.push_back(scene);
+        }
         else if (first == "include")
         {
             std::string name;
@@ -780,8 +808,9 @@ int main(int argc, char** argv)
     // A location loads its own table and the shared ones (those without a
     // start scene): node names must differ within that set.
     std::set<std::string> written, shared;
+    auto isShared = [](const Table& t) { return t.start.empty() && t.scenes.empty(); };
     for (size_t i = 0; i < tables.size(); ++i)
-        if (tables[i].start.empty())
+        if (isShared(tables[i]))
             for (const File& f : tables[i].files)
             {
                 shared.insert(f.group);
@@ -789,14 +818,32 @@ int main(int argc, char** argv)
             }
     for (size_t i = 0; i < tables.size(); ++i)
     {
-        if (tables[i].start.empty())
-            continue;
-        std::set<std::string> names = shared;
-        for (const File& f : tables[i].files)
+        if (!tables[i].start.empty())
         {
-            if (!names.insert(f.group).second)
-                fail(argv[i + 2], "group " + f.group + " named twice");
-            checkUnique(f.objects, names, argv[i + 2]);
+            std::set<std::string> names = shared;
+            for (const File& f : tables[i].files)
+            {
+                if (!names.insert(f.group).second)
+                    fail(argv[i + 2], "group " + f.group + " named twice");
+                checkUnique(f.objects, names, argv[i + 2]);
+            }
+        }
+        // A scene of its own checks the files of the table that it names.
+        for (const StartScene& scene : tables[i].scenes)
+        {
+            std::set<std::string> names = shared;
+            const std::string where = std::string(argv[i + 2]) + ": " + scene.name;
+            for (const File& f : tables[i].files)
+            {
+                bool named = false;
+                for (const std::string& n : scene.files)
+                    named = named || n == f.name;
+                if (!named)
+                    continue;
+                if (!names.insert(f.group).second)
+                    fail(where, "group " + f.group + " named twice");
+                checkUnique(f.objects, names, where);
+            }
         }
     }
     if (gErrors)
@@ -812,8 +859,18 @@ int main(int argc, char** argv)
                 fail(where, "file " + f.name + " written twice");
             writeFile(folder, f, where);
         }
-        if (!t.start.empty() && !writeStart(folder, t))
+        std::vector<std::string> all;
+        for (const File& f : t.files)
+            all.push_back(f.name);
+        if (!t.start.empty() && !writeStart(folder, t, t.start, all))
             fail(where, "cannot write " + t.start);
+        for (const StartScene& scene : t.scenes)
+        {
+            if (!written.insert(scene.name).second)
+                fail(where, "file " + scene.name + " written twice");
+            if (!writeStart(folder, t, scene.name, scene.files))
+                fail(where, "cannot write " + scene.name);
+        }
     }
 
     // One material script: every look, then every table's own materials.
