@@ -268,9 +268,17 @@ protected:
         ASSERT_GE(slot, 0);
         const sc_00_ginterface::___OVERLAY& picture = gi->slots[slot].picture;
         const std::string element = picture.sPan2.empty() ? picture.sPan1 : picture.sPan2;
-        EXPECT_TRUE(elementShown(element)) << element;
+        ASSERT_TRUE(elementShown(element)) << element;
         EXPECT_EQ(picture.mat, "00_ginterface/item/101");
         look("item_in_slot", kInterfaceLayers);
+        // The slot on the screen: the item's yellow in the middle of it.
+        const tq::ScreenCheck::Rect r =
+            tq::ScreenCheck::elementRect(Ogre::OverlayManager::getSingleton().getOverlayElement(element));
+        int x = 0, y = 0;
+        pixelOfScreen((r.left + r.right) / 2, (r.top + r.bottom) / 2, x, y);
+        const Ogre::ColourValue middle = colourAt(x, y);
+        EXPECT_TRUE(middle.r > 0.45f && middle.g > 0.35f && middle.b < 0.5f * middle.r)
+            << "the screwdriver's slot does not show it: " << middle;
         gi->invRemoveTask(101);
         pumpFor(1.0);
     }
