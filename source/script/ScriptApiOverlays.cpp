@@ -433,6 +433,16 @@ void CVirtualScript::overlaySetMaterial(const char* o, const char* e, const char
         return;
     }
     element->setMaterial(found);
+    // A panel keeps as many texture coordinate sets as its first material
+    // had texture units: one made with a plain material would draw a
+    // texture given later from a single corner texel.  Its coordinates,
+    // set again, are rebuilt for the new material.
+    if (auto* panel = dynamic_cast<Ogre::PanelOverlayElement*>(element))
+    {
+        Ogre::Real u1 = 0, v1 = 0, u2 = 1, v2 = 1;
+        panel->getUV(u1, v1, u2, v2);
+        panel->setUV(u1, v1, u2, v2);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -2,13 +2,17 @@
 // real game on an Xvfb of its own at the sizes of the table: the logo, the
 // title over the name box, the main menu, the options, the credits, the
 // difficulty choice, the loading window, location 1 after its opening with
-// the in-game interface and the tutorial's window, and the journal opened
-// from the bar.  The way in is a new player's:
+// the in-game interface and the tutorial's window, an item put into its
+// slot, a mini-game's result, and the journal opened from the bar at its
+// picture page and turned to its tasks.  The way in is a new player's:
 // a name, "New game", a difficulty, the loading window's click, and the
 // opening of location 1 until the game hands over the mouse.
 // On each: no shown element with a missing material or texture, every text
 // inside its panel, no two elements over each other unless the layout means
-// it, and a picture of more than one colour.  The pictures are written to
+// it, and a picture of more than one colour; where a fault shows in the
+// picture alone (an item's picture drawn black, a glow drawn white, a
+// journal page that ignores its texture), its pixels are read.  The
+// pictures are written to
 // build/screenshots/<screen>_<width>x<height>_<window|full>.png for a person
 // to look at.
 // ctest: serial
@@ -28,6 +32,10 @@
 #include "ScriptObject.h"
 #include "WindowedGame.h"
 
+#include <OgreCamera.h>
+#include <OgreSceneNode.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreTextureManager.h>
 #include <OgreViewport.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
@@ -156,6 +164,125 @@ protected:
         EXPECT_GT(colours, 8u) << screen << " is one colour";
     }
 
+    /// The mean colour of a few pixels round a window pixel.
+    Ogre::ColourValue colourAt(int x, int y)
+    {
+        const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(gApp.mWindow, x - 1, y - 1, 3, 3);
+        Ogre::ColourValue sum(0.0f, 0.0f, 0.0f, 1.0f);
+        const size_t count = bytes.size() / 3;
+        for (size_t i = 0; i < count; ++i)
+        {
+            sum.r += bytes[i * 3] / 255.0f;
+            sum.g += bytes[i * 3 + 1] / 255.0f;
+            sum.b += bytes[i * 3 + 2] / 255.0f;
+        }
+        return count ? Ogre::ColourValue(sum.r / count, sum.g / count, sum.b / count) : sum;
+    }
+
+    /// How many colours the picture shows inside a shown element.
+    size_t elementColours(const std::string& name)
+    {
+        const tq::ScreenCheck::Rect r =
+            tq::ScreenCheck::elementRect(Ogre::OverlayManager::getSingleton().getOverlayElement(name));
+        int left = 0, top = 0, right = 0, bottom = 0;
+        pixelOfScreen(r.left, r.top, left, top);
+        pixelOfScreen(r.right, r.bottom, right, bottom);
+        const std::vector<unsigned char> bytes =
+            tq::ScreenCheck::pixels(gApp.mWindow, left, top, right - left, bottom - top);
+        std::set<unsigned> colours;
+        for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+            colours.insert(unsigned(bytes[i]) << 16 | unsigned(bytes[i + 1]) << 8 | bytes[i + 2]);
+        return colours.size();
+    }
+
+    /// The things left to find in the room glow in their own colour (the
+    /// items yellow, the coins gold), not the plain white of an unlit pass.
+    void lookAtGlowingThings()
+    {
+        int seen = 0, yellow = 0;
+        std::string white;
+        Ogre::Camera* camera = gApp.mCamera;
+        for (const char* name : {"01_otvertka", "01_fomka", "01_lestnica", "01_detal_01", "01_detal_02",
+                                 "01_detal_03", "01_detal_04", "01_detal_05", "01_moneta_01", "01_moneta_02",
+                                 "01_moneta_03", "01_moneta_04", "01_moneta_05", "01_moneta_06", "01_moneta_07",
+                                 "01_moneta_08", "01_moneta_09", "01_moneta_10"})
+        {
+            CObject* object = gApp.findObject(name);
+            if (!object || !object->getNode() || !object->getNode()->getAttachedObject(0)->isVisible())
+                continue;
+            const Ogre::Vector3 centre = object->getNode()->_getWorldAABB().getCenter();
+            if ((camera->getViewMatrix() * centre).z >= 0.0f)
+                continue;
+            const Ogre::Vector3 p = camera->getProjectionMatrix() * (camera->getViewMatrix() * centre);
+            const float fx = p.x * 0.5f + 0.5f, fy = 0.5f - p.y * 0.5f;
+            if (fx < 0.06f || fx > 0.94f || fy < 0.04f || fy > 0.86f)
+                continue; // under the interface's frame and bar
+            int x = 0, y = 0;
+            pixelOfScreen(fx, fy, x, y);
+            const Ogre::ColourValue c = colourAt(x, y);
+            ++seen;
+            if (c.r > 0.85f && c.g > 0.6f && c.b < 0.35f)
+                ++yellow;
+            if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f)
+                white += std::string(" ") + name;
+        }
+        ASSERT_GT(seen, 0) << "no item or coin in view of location 1's first camera";
+        EXPECT_GT(yellow, 0) << "none of the " << seen << " items and coins in view glows yellow";
+        EXPECT_TRUE(white.empty()) << "drawn white:" << white;
+    }
+
+    /// An item's picture is rendered by the item camera into its render
+    /// texture: the item filling the square in its own colour, on a clear
+    /// ground that lets the slot show round it (not a black square); the
+    /// item, put into a slot, shows that picture's material there.
+    void lookAtAnItemInItsSlot()
+    {
+        CObject* object = gApp.findObject("00_game_interface");
+        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        ASSERT_NE(gi, nullptr);
+        Ogre::TexturePtr texture =
+            Ogre::TextureManager::getSingleton().getByName("00_inv_101_01_rtt", Ogre::RGN_AUTODETECT);
+        ASSERT_TRUE(texture);
+        const size_t side = texture->getWidth();
+        std::vector<unsigned char> bytes(side * texture->getHeight() * 4);
+        Ogre::PixelBox box(static_cast<Ogre::uint32>(side), texture->getHeight(), 1, Ogre::PF_BYTE_RGBA, bytes.data());
+        texture->getBuffer()->blitToMemory(box);
+        const size_t count = bytes.size() / 4;
+        size_t yellow = 0, clear = 0;
+        for (size_t i = 0; i < count; ++i)
+        {
+            const int red = bytes[i * 4], green = bytes[i * 4 + 1], blue = bytes[i * 4 + 2], alpha = bytes[i * 4 + 3];
+            if (alpha > 200 && red > 120 && green > 90 && blue * 2 < red)
+                ++yellow;
+            if (alpha < 16)
+                ++clear;
+        }
+        EXPECT_GT(yellow * 8, count) << "the screwdriver's picture shows little of it: " << yellow << " of " << count
+                                     << " pixels";
+        EXPECT_GT(clear * 4, count) << "the screwdriver's picture has no clear ground: " << clear << " of " << count;
+        EXPECT_LT(bytes[3], 16) << "the picture's corner is not clear";
+
+        gi->invAddTask(101, 0, 1, 1, 0);
+        pumpFor(1.5); // the picture fades in
+        const int slot = gi->slotOf(101);
+        ASSERT_GE(slot, 0);
+        const sc_00_ginterface::___OVERLAY& picture = gi->slots[slot].picture;
+        const std::string element = picture.sPan2.empty() ? picture.sPan1 : picture.sPan2;
+        ASSERT_TRUE(elementShown(element)) << element;
+        EXPECT_EQ(picture.mat, "00_ginterface/item/101");
+        look("item_in_slot", kInterfaceLayers);
+        // The slot on the screen: the item's yellow in the middle of it.
+        const tq::ScreenCheck::Rect r =
+            tq::ScreenCheck::elementRect(Ogre::OverlayManager::getSingleton().getOverlayElement(element));
+        int x = 0, y = 0;
+        pixelOfScreen((r.left + r.right) / 2, (r.top + r.bottom) / 2, x, y);
+        const Ogre::ColourValue middle = colourAt(x, y);
+        EXPECT_TRUE(middle.r > 0.45f && middle.g > 0.35f && middle.b < 0.5f * middle.r)
+            << "the screwdriver's slot does not show it: " << middle;
+        gi->invRemoveTask(101);
+        pumpFor(1.0);
+    }
+
     tq::PrivateXServer mServer;
 };
 
@@ -264,16 +391,35 @@ TEST_P(Screens, EveryScreenLooksFinished)
     }, 600, "play")) << player.error();
     pumpFor(0.5);
     look("location", kInterfaceLayers);
+    ASSERT_NO_FATAL_FAILURE(lookAtGlowingThings());
+    ASSERT_NO_FATAL_FAILURE(lookAtAnItemInItsSlot());
+
+    // A solved mini-game's result: the text grows and bobs over the game's
+    // picture with the decoration and its sparks; it is looked at while
+    // the text is well readable, then cleared as the starter clears it
+    // once the camera is back.
+    notifyByName("00_minigame_interf", 1100);
+    pumpFor(2.5);
+    std::set<std::string> result = kInterfaceLayers;
+    result.insert("MinigameText+MinigameTextBack"); // the text's shadow
+    EXPECT_TRUE(elementShown("MinigameText"));
+    look("minigame_result", result);
+    notifyByName("00_minigame_interf", 100);
+    pump(2);
+    EXPECT_FALSE(elementShown("MinigameText"));
 
     // The journal, opened with a real click on its button on the bar (on a
     // wide or tall window the picture is a centred 4:3 area: the click
-    // still lands).  It opens at the task page, the location's first task
-    // written on it.
+    // still lands).  A picture of the room was taken first, so it opens at
+    // the picture page and shows it.
     CObject* journalObject = gApp.findObject("journal");
     auto* journal = journalObject ? dynamic_cast<sc_00_journal*>(journalObject->mScript) : nullptr;
     ASSERT_NE(journal, nullptr);
+    notifyByName("journal", 2000); // a picture of the room as it stands
+    pump(2);
     std::set<std::string> journalLayers = kInterfaceLayers;
-    journalLayers.insert({"JournalTaskText1+JournalTaskText2", "JournalShotText1+JournalShotText2"});
+    journalLayers.insert({"JournalTaskText1+JournalTaskText2", "JournalShotText1+JournalShotText2",
+                          "JournalPageText+JournalPageText2"});
     float fx = 0.0f, fy = 0.0f;
     ASSERT_TRUE(player.waitUntil([&] { return player.buttonPoint(0, sc_00_ginterface::ID_JOURNAL, fx, fy); }, 300,
                                  "the journal's button"))
@@ -284,8 +430,35 @@ TEST_P(Screens, EveryScreenLooksFinished)
         " click 1");
     ASSERT_TRUE(pumpUntil([&] { return journal->mAnimState == 2; }, 600)) << "the journal did not open";
     pumpFor(0.3);
+    ASSERT_TRUE(elementShown("JournalScreenShot"));
+    EXPECT_GT(elementColours("JournalScreenShot"), 200u) << "the picture page shows no picture of the room";
+    look("journal_pictures", journalLayers);
+
+    // The tasks tab, clicked, turns the page to the tasks; the tab is a
+    // parchment tongue over the page's edge, with the room beside it.
+    ASSERT_TRUE(player.elementPoint("JournalTask", fx, fy));
+    player.clickAt(fx, fy);
+    ASSERT_TRUE(pumpUntil([&] { return elementShown("JournalTaskText_00"); }, 300)) << "no task page";
+    player.moveTo(0.5, 0.5); // off the tab: its hover glow fades
+    pumpFor(1.5);
     EXPECT_GE(journal->mTaskCount, 1);
-    EXPECT_TRUE(elementShown("JournalTaskText_00"));
+    EXPECT_FALSE(elementShown("JournalScreenShot"));
+    {
+        Ogre::OverlayElement* tab = Ogre::OverlayManager::getSingleton().getOverlayElement("JournalTask");
+        const tq::ScreenCheck::Rect r = tq::ScreenCheck::elementRect(tab);
+        int left = 0, top = 0, right = 0, bottom = 0;
+        pixelOfScreen(r.left, r.top, left, top);
+        pixelOfScreen(r.right, r.bottom, right, bottom);
+        // The middle of the tongue, below the label, and a corner of the
+        // button's square outside the tongue.
+        const Ogre::ColourValue tongue = colourAt((left + right) / 2, top + (bottom - top) * 5 / 8);
+        EXPECT_TRUE(tongue.r > 0.7f && tongue.g > 0.55f && tongue.b > 0.3f && tongue.r > tongue.b)
+            << "the tasks tab is not parchment: " << tongue;
+        const Ogre::ColourValue corner = colourAt(left + 4, top + 4);
+        EXPECT_FALSE(std::fabs(corner.r - tongue.r) < 0.05f && std::fabs(corner.g - tongue.g) < 0.05f &&
+                     std::fabs(corner.b - tongue.b) < 0.05f)
+            << "the tasks tab fills its whole square";
+    }
     look("journal_tasks", journalLayers);
 
     // The close button slides the journal away and hands the game back.

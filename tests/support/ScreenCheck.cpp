@@ -378,4 +378,17 @@ bool ScreenCheck::screenshot(Ogre::RenderWindow* window, const std::string& path
     }
     return true;
 }
+std::vector<unsigned char> ScreenCheck::pixels(Ogre::RenderWindow* window, int left, int top, int width, int height)
+{
+    const int right = std::min(left + width, static_cast<int>(window->getWidth()));
+    const int bottom = std::min(top + height, static_cast<int>(window->getHeight()));
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    if (right <= left || bottom <= top)
+        return {};
+    std::vector<unsigned char> bytes(static_cast<size_t>(right - left) * (bottom - top) * 3);
+    Ogre::PixelBox box(right - left, bottom - top, 1, Ogre::PF_BYTE_RGB, bytes.data());
+    window->copyContentsToMemory(Ogre::Box(left, top, right, bottom), box, Ogre::RenderTarget::FB_BACK);
+    return bytes;
+}
 } // namespace tq

@@ -58,5 +58,9 @@ public:
     /// Writes the window's picture to path (the extension picks the format)
     /// and counts its distinct colours.
     static bool screenshot(Ogre::RenderWindow* window, const std::string& path, size_t& colours);
+    /// The colours (red, green, blue bytes, row by row) of a rectangle of
+    /// the window's picture in window pixels, clipped to the window; read
+    /// as the screenshot reads them.
+    static std::vector<unsigned char> pixels(Ogre::RenderWindow* window, int left, int top, int width, int height);
 };
 } // namespace tq

@@ -8,12 +8,17 @@
 // parchment of the menu panels "00_menu_panel.tga" and of the journal's
 // pages "00_journal_page.tga" and of the title "00_title.tga", framed in
 // brown and gold, the journal's tabs "00_journal_button.tga" and
-// "00_journal_button_down.tga", the loading window's prompt
+// "00_journal_button_down.tga" and their hover glow
+// "00_journal_button_fx.tga", the loading window's prompt
 // "00_loading_button.tga", and the volume slider's groove "00_menu_slider_bar.tga" and brass knob
 // "00_menu_slider_knob.tga", the stage "00_menu_stage.tga" that the
 // main menu's characters stand before, the tutorial's pointer
 // "00_tutorial_arrow.tga", and the journal's close button
-// "00_journal_exit.tga" (a brass disc with a brown cross).  Every picture is drawn from a few shapes, so
+// "00_journal_exit.tga" (a brass disc with a brown cross), the picture
+// page's buttons "00_journal_page_left.tga" and "00_journal_page_right.tga"
+// (brass discs with arrows), the round buttons' hover glow
+// "00_journal_disc_fx.tga" and the plate under its caption
+// "00_journal_plate_left.tga", "_center.tga" and "_right.tga".  Every picture is drawn from a few shapes, so
 // the menus look of one hand at any size they are stretched to.
 // Uncompressed 32-bit TGA files, bottom-up.
 //
@@ -145,6 +150,9 @@ void put(std::vector<uint8_t>& bytes, const Colour& c)
 const Colour kParchment{0.91, 0.85, 0.71, 1.0};
 const Colour kBrown{0.33, 0.19, 0.11, 1.0};
 const Colour kGold{0.78, 0.60, 0.28, 1.0};
+/// Added over a hovered journal button at full highlight: a warm lift that
+/// leaves the parchment and brass their colour.
+const Colour kHoverGlow{0.22, 0.16, 0.06, 1.0};
 
 /// Parchment with soft fibres, darker towards its edges, inside a brown
 /// frame with a gold line; ruled adds the faint lines of a notebook page,
@@ -177,21 +185,110 @@ bool writeParchment(const std::string& path, int width, int height, bool ruled, 
     return writeFile(path, bytes);
 }
 
-/// A tab of the journal: a parchment tongue with a brown edge; the tab of
-/// the page shown is pressed down, darker.
-bool writeTab(const std::string& path, bool down)
+/// A tab of the journal: a parchment tongue with a brown rim, rounded at
+/// the top and open at the bottom where it meets the page; the tab of the
+/// page shown is pressed down, darker.  The picture covers the whole tab
+/// button (256 by 128 reference pixels); the tongue stands where the
+/// button's hit zone is (72 to 184 across, 16 to 88 down), a little larger,
+/// and the rest is clear.
+bool writeTab(const std::string& path, bool down, bool glow = false)
 {
-    const int width = 128, height = 64;
+    const int width = 256, height = 128;
+    const double left = 66.0, right = 190.0, top = 10.0, bottom = 98.0, round = 16.0;
     std::vector<uint8_t> bytes = header(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
-            const double u = (x + 0.5) / width, v = (y + 0.5) / height;
-            const double ends = std::min(u, 1.0 - u) * width / (height / 2.0);
-            const double rounded = std::min(1.0, std::min(ends, std::min(v, 1.0 - v) * 2.0) * 4.0);
-            const bool rim = std::min(std::min(x, y), std::min(width - 1 - x, height - 1 - y)) < 3;
-            Colour c = rim ? kBrown : mix(kParchment, kGold, down ? 0.45 : 0.1 * v);
-            c.a = rounded;
+            const double px = x + 0.5, py = height - 1 - y + 0.5; // from the top
+            // Distance inside the tongue (negative outside), its top corners
+            // rounded.
+            const double cx = std::max(left + round - px, std::max(px - (right - round), 0.0));
+            const double cy = std::max(top + round - py, 0.0);
+            const double corner = cx > 0.0 && cy > 0.0 ? round - std::hypot(cx, cy)
+                                                       : std::min(std::min(px - left, right - px), py - top);
+            const double inside = std::min(corner, bottom - py);
+            const double fromTop = (py - top) / (bottom - top);
+            Colour c = mix(kParchment, kGold, down ? 0.45 : 0.05 + 0.15 * fromTop);
+            if (inside < 3.0 && bottom - py > 3.0)
+                c = kBrown;
+            else if (inside < 5.0 && bottom - py > 5.0)
+                c = kGold;
+            if (glow)
+                c = kHoverGlow;
+            c.a = std::max(0.0, std::min(1.0, inside + 0.5));
+            put(bytes, c);
+        }
+    return writeFile(path, bytes);
+}
+
+/// The hover glow of the journal's round buttons: their disc in the warm
+/// colour that is added over a hovered button.
+bool writeDiscGlow(const std::string& path)
+{
+    const int size = 64;
+    std::vector<uint8_t> bytes = header(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const double u = (x + 0.5) / size - 0.5, v = (y + 0.5) / size - 0.5;
+            Colour c = kHoverGlow;
+            c.a = std::max(0.0, std::min(1.0, (0.28 - std::sqrt(u * u + v * v)) * size));
+            put(bytes, c);
+        }
+    return writeFile(path, bytes);
+}
+
+/// A page button of the journal's picture page: a brass disc with a brown
+/// arrow pointing to the previous (left) or the next picture, in the middle
+/// of a clear square like the close button.
+bool writePageButton(const std::string& path, bool left)
+{
+    const int size = 64;
+    std::vector<uint8_t> bytes = header(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const double u = (x + 0.5) / size - 0.5, v = (y + 0.5) / size - 0.5;
+            const double r = std::sqrt(u * u + v * v);
+            // The arrow points along +u; the left one is its mirror.
+            const double a = left ? -u : u;
+            const bool head = a >= 0.0 && a <= 0.12 && std::fabs(v) <= 0.12 - a;
+            const bool shaft = a >= -0.13 && a < 0.0 && std::fabs(v) < 0.035;
+            Colour c = r > 0.25 ? kBrown : mix(Colour{1.0, 0.88, 0.55, 1.0}, kGold, r * 4.0);
+            if (head || shaft)
+                c = kBrown;
+            c.a = std::max(0.0, std::min(1.0, (0.28 - r) * size));
+            put(bytes, c);
+        }
+    return writeFile(path, bytes);
+}
+
+/// The plate under the picture page's caption, in three parts that stand
+/// side by side: the left end (64 by 64 reference pixels), the middle (96
+/// by 64) and the right end (64 by 64).  Dark wood with a gold rim, rounded
+/// at its two ends, for the caption's white letters.
+bool writeCaptionPlate(const std::string& path, int part)
+{
+    const int widths[3] = {64, 96, 64};
+    const int offsets[3] = {0, 64, 160};
+    const double whole = 224.0, top = 14.0, bottom = 62.0, radius = (bottom - top) / 2.0;
+    const int width = widths[part], height = 64;
+    std::vector<uint8_t> bytes = header(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const double px = offsets[part] + x + 0.5, py = height - 1 - y + 0.5;
+            const double mid = (top + bottom) / 2.0;
+            // Distance inside a stadium shape.
+            const double ex = std::max(radius + 4.0 - px, std::max(px - (whole - radius - 4.0), 0.0));
+            const double inside = radius - std::hypot(ex, py - mid);
+            const double grain = 0.03 * std::sin(px * 0.21 + std::sin(py * 0.3) * 2.0);
+            Colour c{0.36 + grain, 0.22 + grain, 0.13 + grain * 0.5, 1.0};
+            if (inside < 2.5)
+                c = kBrown;
+            else if (inside < 5.0)
+                c = kGold;
+            c.a = std::max(0.0, std::min(1.0, inside + 0.5));
             put(bytes, c);
         }
     return writeFile(path, bytes);
@@ -357,5 +454,12 @@ int main(int argc, char** argv)
     ok = writeStage(folder + "/00_menu_stage.tga") && ok;
     ok = writeArrow(folder + "/00_tutorial_arrow.tga") && ok;
     ok = writeCloseButton(folder + "/00_journal_exit.tga") && ok;
+    ok = writeTab(folder + "/00_journal_button_fx.tga", false, true) && ok;
+    ok = writeDiscGlow(folder + "/00_journal_disc_fx.tga") && ok;
+    ok = writePageButton(folder + "/00_journal_page_left.tga", true) && ok;
+    ok = writePageButton(folder + "/00_journal_page_right.tga", false) && ok;
+    ok = writeCaptionPlate(folder + "/00_journal_plate_left.tga", 0) && ok;
+    ok = writeCaptionPlate(folder + "/00_journal_plate_center.tga", 1) && ok;
+    ok = writeCaptionPlate(folder + "/00_journal_plate_right.tga", 2) && ok;
     return ok ? 0 : 1;
 }

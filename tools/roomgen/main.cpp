@@ -62,6 +62,7 @@
 //                        open: its layers on the rig's motions 00_rig_rest,
 //                        00_rig_<motion>, 00_rig_<motion>_held and the
 //                        simple animator's records (look "rig")
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,10 @@ struct Table
 
 /// The items of the table being written, for a camera with "rtt=items".
 const std::vector<Item>* gItems = nullptr;
+/// The radius round the largest of the file's items that an item picture
+/// shows: the plain meshes are about one unit across, so nine tenths of
+/// the item's scale holds a box's corners.
+double gItemRadius = 18.0;
 
 /// The names of an item's picture: its render texture (0 the black outline
 /// of an item still to be found, 1 its own picture).
@@ -410,14 +415,31 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     const std::string camera = key(o, "camera");
     if (!camera.empty())
     {
-        out << in << "<camera name=\"" << camera << "\" projectionType=\"perspective\" fov=\"45\" aspectRatio=\"1.3333\">"
-            << "<clipping near=\"5\" far=\"20000\"/>";
         const std::string rtt = key(o, "rtt");
+        // A view of the room is 4:3 and wide; the item camera's pictures are
+        // square and show one item filling its slot: the field of view holds
+        // the largest item, seen from where the camera stands.
+        std::string fov = "45", aspect = "1.3333";
+        if (rtt == "items" && !at.empty())
+        {
+            Vec t;
+            parseVec(at, t);
+            const double distance = std::sqrt((t.x - o.pos.x) * (t.x - o.pos.x) + (t.y - o.pos.y) * (t.y - o.pos.y) +
+                                              (t.z - o.pos.z) * (t.z - o.pos.z));
+            // The loader widens a scene's field of view by a twentieth.
+            fov = num(2.0 * std::atan2(gItemRadius, distance) * 180.0 / M_PI / 1.05);
+            aspect = "1";
+        }
+        out << in << "<camera name=\"" << camera << "\" projectionType=\"perspective\" fov=\"" << fov
+            << "\" aspectRatio=\"" << aspect << "\">"
+            << "<clipping near=\"5\" far=\"20000\"/>";
         if (rtt == "items" && gItems)
             for (const auto& item : *gItems)
                 for (int which = 0; which < item.pictures; ++which)
+                    // With an alpha channel: the slot shows round the item,
+                    // not the camera's background.
                     out << "<rtt name=\"" << itemTexture(item.id, which)
-                        << "\" x=\"128\" y=\"128\" visibleFlag=\"-1\"/>";
+                        << "\" x=\"128\" y=\"128\" bpp=\"32\" visibleFlag=\"-1\"/>";
         else if (!rtt.empty() && rtt != "items")
             out << "<rtt name=\"" << xmlEscape(rtt) << "\" x=\"512\" y=\"512\" visibleFlag=\"-1\"/>";
         out << "</camera>\n";
@@ -526,6 +548,17 @@ bool writeFile(const std::string& folder, const File& file, const std::string& w
     }
     out << kHeader;
     writeTexts(out, file.texts);
+    gItemRadius = 0.0;
+    for (const Object& o : file.objects)
+        for (size_t i = 0; gItems && i < gItems->size(); ++i)
+            if ((*gItems)[i].object == o.name)
+            {
+                Vec scale{1.0, 1.0, 1.0};
+                parseVec(key(o, "s"), scale);
+                gItemRadius = std::max(gItemRadius, 0.9 * std::max(scale.x, std::max(scale.y, scale.z)));
+            }
+    if (gItemRadius <= 0.0)
+        gItemRadius = 18.0;
     out << "    <nodes>\n";
     if (!file.objects.empty())
     {
@@ -566,12 +599,16 @@ bool writeStart(const std::string& folder, const Table& t, const std::string& na
 void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, const std::string& mode)
 {
     out << "material " << name << "\n{\n    technique\n    {\n        pass\n        {\n";
+    // A colour operation belongs to a texture unit: written on the pass it
+    // is not read, and the unlit pass draws plain white.
     if (mode == "tint")
-        out << "            lighting off\n            colour_op_ex modulate src_manual src_diffuse " << num(c.x) << " "
-            << num(c.y) << " " << num(c.z) << "\n";
+        out << "            lighting off\n            texture_unit\n            {\n"
+            << "                colour_op_ex modulate src_manual src_diffuse " << num(c.x) << " " << num(c.y) << " "
+            << num(c.z) << "\n            }\n";
     else if (mode == "glow")
-        out << "            lighting off\n            colour_op_ex source1 src_manual src_current " << num(c.x) << " "
-            << num(c.y) << " " << num(c.z) << "\n";
+        out << "            lighting off\n            texture_unit\n            {\n"
+            << "                colour_op_ex source1 src_manual src_current " << num(c.x) << " " << num(c.y) << " "
+            << num(c.z) << "\n            }\n";
     else
         out << "            ambient " << num(c.x) << " " << num(c.y) << " " << num(c.z) << "\n"
             << "            diffuse " << num(c.x) << " " << num(c.y) << " " << num(c.z) << "\n"
@@ -916,7 +953,10 @@ int main(int argc, char** argv)
             out << "material " << picture << "\n{\n    technique\n    {\n        pass\n        {\n"
                 << "            lighting off\n            depth_check off\n            scene_blend alpha_blend\n"
                 << "            texture_unit\n            {\n                texture " << itemTexture(item.id, item.pictures - 1)
-                << "\n                tex_address_mode clamp\n            }\n        }\n    }\n}\n\n";
+                << "\n                tex_address_mode clamp\n"
+                // A render texture has no mip levels: the slot's picture,
+                // drawn smaller than the texture, would read an empty one.
+                << "                filtering linear linear none\n            }\n        }\n    }\n}\n\n";
         }
     return gErrors ? 1 : 0;
 }
