@@ -28,6 +28,7 @@ const VerbRow kVerbs[] = {
     {"journal", 0}, // open the journal, look, close it
     {"read", 1},    // read the document an overlay shower shows, click it away
     {"wait", 2},    // wait until a game variable has a value
+    {"dial", 3},    // click a wheel until the variable it shows reads as the one it must match
     {"mark", 1},    // a named place in the walkthrough; does nothing
 };
 } // namespace
