@@ -298,7 +298,9 @@ void sc_00_loader::ON_TIME()
                 {
                     getLoadingWindowTexture(getVarI("cur_loc"));
                     textureUnload(texName);
-                    sendNotifyByName(kGameInterface, 550, 0);
+                    // The main menu's scene holds no in-game interface.
+                    if (gApp.findObject(kGameInterface))
+                        sendNotifyByName(kGameInterface, 550, 0);
                 }
                 clearTimer();
                 if (nextLoc == 1500)

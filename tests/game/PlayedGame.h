@@ -195,6 +195,32 @@ protected:
         EXPECT_TRUE(threadsLeft().empty()) << ::testing::PrintToString(threadsLeft());
     }
 
+    /// The objects that a task of the running plan waits on for an answer
+    /// (a notify that does not go on at once, a cut scene, a mini-game) but
+    /// that carry no script: a plain prop never answers and would hold its
+    /// thread for good.  Each "thread <n>: <object>".
+    std::vector<std::string> silentAnswerers() const
+    {
+        std::vector<std::string> silent;
+        CObject* object = gApp.findObject("00_game_interface");
+        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        if (!gi)
+            return silent;
+        for (size_t n = 0; n < gi->threads.size(); ++n)
+            for (const sc_00_ginterface::__TASK& t : gi->threads[n].tasks)
+            {
+                const bool waits = (t.type == sc_00_ginterface::TT_NOTIFY && t.show_on_start == 0) ||
+                                   t.type == sc_00_ginterface::TT_CUTSCENE || t.type == sc_00_ginterface::TT_MINIGAME;
+                for (int i = 0; waits && i < t.obj_count; ++i)
+                {
+                    CObject* target = t.objs[i].obj ? gObjectCollector.get(t.objs[i].obj) : nullptr;
+                    if (target && !target->getScript())
+                        silent.push_back("thread " + std::to_string(n) + ": " + target->getNodeName());
+                }
+            }
+        return silent;
+    }
+
     /// Nothing forbidden in the log since the last look.
     void expectCleanLog(const std::string& when)
     {

@@ -188,6 +188,40 @@ TEST_F(GamePlayerOnPlates, MatchTurnsADrumClickByClickUntilItShowsItsPlatesNumbe
     }
 }
 
+TEST_F(GamePlayerOnPlates, DialsAWheelOnUntilItShowsTheWantedDigitAndGivesUpAfterAFullTurn)
+{
+    world.plate("wheel", 0.0f, 0.0f, -9.0f);
+    RecordingScript::calls().clear();
+    auto clicks = [] {
+        int n = 0;
+        for (const std::string& c : RecordingScript::callsOf("wheel"))
+            n += c == "ON_LBUTTONUP()" ? 1 : 0;
+        return n;
+    };
+    // The wheel stood on 4 and rolls on by one digit a click.
+    player = tq::GamePlayer([&] {
+        world.update();
+        world.engine.frame(1.0f / 30.0f);
+        CVirtualScript::setVarI("shown", (4 + clicks()) % 10);
+    });
+    CVirtualScript::setVarI("shown", 4);
+    CVirtualScript::setVarI("wanted", 7);
+    tq::Walkthrough walk;
+    ASSERT_TRUE(walk.parse("dial wheel shown wanted\n", "w.txt")) << walk.error;
+
+    ASSERT_TRUE(player.play(walk)) << player.error();
+    EXPECT_EQ(clicks(), 3);
+    EXPECT_EQ(CVirtualScript::getVarI("shown"), 7);
+
+    // A digit that the wheel does not carry: one full turn, then the step fails.
+    CVirtualScript::setVarI("wanted", 12);
+    EXPECT_FALSE(player.play(walk));
+    EXPECT_EQ(clicks(), 13);
+    EXPECT_NE(player.error().find("w.txt:1 'dial wheel shown wanted': wheel went round without showing 12"),
+              std::string::npos)
+        << player.error();
+}
+
 TEST_F(GamePlayerOnPlates, AForbiddenLogLineFailsTheStepDuringWhichItAppears)
 {
     world.plate("front", 0.0f, 0.0f, -9.0f);

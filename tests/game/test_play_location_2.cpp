@@ -37,6 +37,8 @@ TEST_F(PlayLocationTwo, FromItsLoadingWindowToLocationThreeWithASaveAndContinueH
     ASSERT_TRUE(player.enterLocation()) << player.error();
     expectRoomAndInterfaceShown("location 2 after its load");
     expectCleanLog("location 2's load");
+    // The locks, switches and the blanket that the plan waits on answer it.
+    EXPECT_EQ(silentAnswerers(), std::vector<std::string>());
 
     // "Continue" brings back the room the save was made in.
     ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(walkthrough("02.txt"), 2, 3));

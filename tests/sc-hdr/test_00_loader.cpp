@@ -210,6 +210,19 @@ TEST_F(Loader, OneLongFrameToTheMenuPostsTheSceneOnce)
     EXPECT_FALSE(shown("loadingWindow"));
 }
 
+TEST_F(Loader, TheFadeInEndsQuietlyWhereNoInGameInterfaceIs)
+{
+    // In a location the end of the fade-in opens the in-game interface to
+    // clicks; the main menu's scene has none to tell.
+    makeLoader("00_loader");
+    engine->clearLog();
+    gApp.destroyObject(gameInterface);
+    CObject* menuLoader = makeLoader("00_loader_menu");
+    ASSERT_NE(menuLoader, nullptr);
+    engine->frames(4, kFrame);
+    EXPECT_EQ(engine->log().find("Can't find object"), std::string::npos) << engine->log();
+}
+
 TEST_F(Loader, WhileTheLoadingWindowWaitsTheMenuStillLoadsOnceWithoutIt)
 {
     // In play the loading window of a new location stands at full until a

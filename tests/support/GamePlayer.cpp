@@ -239,6 +239,8 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
              (frames(kReadFrames), clickAt(0.5f, 0.5f), true) &&
              waitUntil([&] { return phase() != 2 && settled(); }, budget, a[0] + "'s document to close");
     }
+    else if (verb == "dial")
+        ok = dial(a[0], a[1], a[2], budget);
     else if (verb == "wait")
     {
         const int value = std::atoi(a[1].c_str());
@@ -307,6 +309,21 @@ bool GamePlayer::clickObject(const std::string& name, int budget)
         return false;
     }
     clickAt(x, y);
+    return true;
+}
+
+bool GamePlayer::dial(const std::string& wheel, const std::string& shown, const std::string& wanted, int budget)
+{
+    // A wheel shows one of ten digits and rolls on by one a click: a person
+    // compares it with the digit asked for and clicks until they match.
+    for (int clicks = 0; var(shown) != var(wanted); ++clicks)
+    {
+        if (clicks == 10)
+            return fail(wheel + " went round without showing " + std::to_string(var(wanted)));
+        if (!clickObject(wheel, budget))
+            return false;
+        frames(3);
+    }
     return true;
 }
 

@@ -106,6 +106,8 @@ public:
 private:
     bool clickObject(const std::string& name, int budget);
     bool clickElement(const std::string& name, int budget);
+    /// Clicks a wheel until the game variable it shows equals the wanted one.
+    bool dial(const std::string& wheel, const std::string& shown, const std::string& wanted, int budget);
     bool clickButton(int mid, int id, int budget);
     bool dragItem(int item, const std::string& target, int budget);
     /// Turns with the arrows to a camera of the ring (1 to 4).

@@ -29,6 +29,7 @@ const VerbRow kVerbs[] = {
     {"read", 1},    // read the document an overlay shower shows, click it away
     {"wait", 2},    // wait until a game variable has a value
     {"match", 3},   // click an object until one game variable reads what another reads
+    {"dial", 3},    // click a wheel until the variable it shows reads as the one it must match
     {"mark", 1},    // a named place in the walkthrough; does nothing
 };
 } // namespace

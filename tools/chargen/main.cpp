@@ -521,6 +521,15 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
     }
     const std::vector<AnimDef> motions = animations();
     Ogre::SkeletonPtr rig = makeRigSkeleton("00_anim_cam.skeleton");
+    // The projector's cut scene rides two more rigs on bones of their own
+    // names; they sit on the first bone and move with it.
+    for (unsigned short handle : {1, 2})
+    {
+        char bone[32];
+        std::snprintf(bone, sizeof bone, "00_anim_cam_bone%02d", handle);
+        rig->getBone(0)->addChild(rig->createBone(bone, handle));
+    }
+    rig->setBindingPose();
     skeletons.exportSkeleton(rig.get(), out + "/00_anim_cam.skeleton");
     meshes.exportMesh(makeRigMesh(rig, "00_anim_cam.mesh", false).get(), out + "/00_anim_cam.mesh");
     meshes.exportMesh(makeRigMesh(rig, "00_rig_box.mesh", true).get(), out + "/00_rig_box.mesh");

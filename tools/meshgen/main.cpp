@@ -9,6 +9,12 @@
 //   demo_ball.mesh    a sphere of radius 0.5
 //   00_gear.mesh      a cog wheel of unit size in the XY plane facing +Z, in
 //                     four sub-meshes: wheel, teeth, hub, marking ring
+//   00_lamp.mesh      a lamp of two parts: a stand (sub-mesh 0) under its
+//                     bulb (sub-mesh 1, a sphere of radius 0.5), which a
+//                     script may light with a material of its own
+//   00_tile2.mesh, 00_tile3.mesh, 00_tile4.mesh  a row of two, three or
+//                     four unit cubes along X, centred, each a sub-mesh of
+//                     its own (a puzzle tile that shows a sign on each)
 //   00_menu_screen.mesh  a 1 x 1 picture in the XZ plane facing -Y, upright
 //                     in the Z-up world (texture top at +Z): the menu's
 //                     background and the stage behind its characters
@@ -198,6 +204,47 @@ void buildBall(Ogre::ManualObject* m)
             m->triangle(a + 1, b, b + 1);
         }
 }
+/// Two sections, so two sub-meshes: a flat foot under the bulb, then the bulb.
+void buildLamp(Ogre::ManualObject* m)
+{
+    const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
+                                      Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Z,
+                                      Ogre::Vector3::NEGATIVE_UNIT_Z};
+    const Ogre::Vector3 size(0.6f, 0.6f, 0.1f), centre(0, 0, -0.5f);
+    for (const Ogre::Vector3& n : normals)
+    {
+        const Ogre::Vector3 u = n.perpendicular();
+        const Ogre::Vector3 v = n.crossProduct(u);
+        quad(m, centre + (n - u - v) * 0.5f * size, centre + (n + u - v) * 0.5f * size,
+             centre + (n + u + v) * 0.5f * size, centre + (n - u + v) * 0.5f * size, n);
+    }
+    m->end();
+    m->begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    buildBall(m);
+}
+/// A row of n unit cubes along X around the origin, each its own section.
+void buildRow(Ogre::ManualObject* m, int n)
+{
+    const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
+                                      Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Z,
+                                      Ogre::Vector3::NEGATIVE_UNIT_Z};
+    for (int k = 0; k < n; ++k)
+    {
+        if (k > 0)
+        {
+            m->end();
+            m->begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+        }
+        const Ogre::Vector3 centre(static_cast<float>(k) - 0.5f * static_cast<float>(n - 1), 0, 0);
+        for (const Ogre::Vector3& normal : normals)
+        {
+            const Ogre::Vector3 u = normal.perpendicular();
+            const Ogre::Vector3 v = normal.crossProduct(u);
+            quad(m, centre + (normal - u - v) * 0.5f, centre + (normal + u - v) * 0.5f,
+                 centre + (normal + u + v) * 0.5f, centre + (normal - u + v) * 0.5f, normal);
+        }
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -238,6 +285,10 @@ int main(int argc, char** argv)
             {"00_ball.mesh", "BaseWhite", {buildBall}},
             {"00_menu_screen.mesh", "00_menu_rtt", {buildScreen}},
             {"00_gear.mesh", "BaseWhite", {buildGearWheel, buildGearTeeth, buildGearHub, buildGearRing}},
+            {"00_lamp.mesh", "BaseWhite", {buildLamp}},
+            {"00_tile2.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildRow(m, 2); }}},
+            {"00_tile3.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildRow(m, 3); }}},
+            {"00_tile4.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildRow(m, 4); }}},
         };
         Ogre::MeshSerializer serializer;
         try
