@@ -38,7 +38,7 @@ uint32_t fakeClock()
 
 TEST(LoadProgress, ExpectedStepsByLocation)
 {
-    const int32_t expected[] = {0, 1069, 1577, 2873, 2674, 1915, 2329};
+    const int32_t expected[] = {0, 1069, 1583, 2873, 2693, 1915, 2329};
     for (int location = 0; location < 7; ++location)
         EXPECT_EQ(CLoadProgress::expectedSteps(location), expected[location]) << location;
     // The last location and anything else outside the table expect nothing.

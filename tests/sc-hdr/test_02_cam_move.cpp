@@ -149,7 +149,9 @@ TEST_F(CamMove, MenuScenesLeaveThePlaceAlone)
     gApp.mAppState.mOptions["game_state"].value = "10";
     start(2);
     EXPECT_EQ(var("cur_cam"), 0);
-    EXPECT_EQ(script->visibleMask, 0u);
+    // The place is left alone, but the view shows the whole scene again,
+    // which the loader had cleared for the load.
+    EXPECT_EQ(script->visibleMask, 0xFFFFFFFFu);
     EXPECT_EQ(script->roomGetNextCamera(1, 1, 1), 0);
 }
 

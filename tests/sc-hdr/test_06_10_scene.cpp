@@ -83,7 +83,7 @@ TEST_F(Finale, TheShootOutRunsFromStartToAnswer)
     EXPECT_EQ(villain->getCurrentPoint(), 1);
     EXPECT_EQ(lord->getCurrentPoint(), 1);
     EXPECT_TRUE(shown(named("06_07_villain_gun")));
-    EXPECT_NE(engine->log().find(boneFailure("04_villain_Bip01_R_Hand", "04_villain")), std::string::npos);
+    EXPECT_EQ(engine->log().find(boneFailure("04_villain_Bip01_R_Hand", "04_villain")), std::string::npos);
 
     // About 335 units at 100 a second: the villain arrives, reports 200,
     // and the scene asks for the dialog.

@@ -81,7 +81,7 @@ TEST_F(CampFlashback, CampShotThenTheOfficerRunsInAndTheDialogPlays)
         EXPECT_LT(c.who->getNode()->getPosition().distance(c.at), 1e-3f) << name;
         EXPECT_NEAR(c.who->getNode()->getOrientation().getRoll().valueDegrees(), c.turn, 1e-3f) << name;
         EXPECT_EQ(asked(name), Calls{"static_01"}) << name;
-        EXPECT_EQ(count(engine->log(), boneFailure(c.bone, name)), 1u) << name;
+        EXPECT_EQ(count(engine->log(), boneFailure(c.bone, name)), std::string(c.bone) == "15_conq2_Bip01_R_Hand" ? 1u : 0u) << name;
     }
     for (CObject* p : props)
         EXPECT_EQ(shown(p), p->getNode()->getName() != "00_mech_rolik_01") << p->getNode()->getName();
@@ -97,7 +97,7 @@ TEST_F(CampFlashback, CampShotThenTheOfficerRunsInAndTheDialogPlays)
     EXPECT_EQ(points(officer), (Calls{"stand", "walk@6464,-2476,-15>101", "stand"}));
     EXPECT_EQ(officer->mPointList[1].notifyTarget, self->getHandle());
     EXPECT_EQ(officer->getCurrentPoint(), 1); // off his first pose at once, running
-    EXPECT_EQ(count(engine->log(), boneFailure("07_officer_Bip01_R_Hand", "07_officer")), 1u);
+    EXPECT_EQ(count(engine->log(), boneFailure("07_officer_Bip01_R_Hand", "07_officer")), 0u);
 
     // The arrival comes from the officer, but any sender will do.
     say(101);

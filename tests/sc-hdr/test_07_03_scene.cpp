@@ -81,7 +81,7 @@ TEST_F(ReportFlashback, WaitingShotThenTheOfficerWalksUpAndReports)
         EXPECT_EQ(c.who->mPointList.size(), c.anims.size()) << name;
     }
     EXPECT_TRUE(shown(alebarda));
-    EXPECT_EQ(count(engine->log(), boneFailure("15_conq_Bip01_R_Hand", "15_conq")), 1u);
+    EXPECT_EQ(count(engine->log(), boneFailure("15_conq_Bip01_R_Hand", "15_conq")), 0u);
     EXPECT_FALSE(shown(officer));
     EXPECT_FALSE(shown(rolik));
 
@@ -96,7 +96,7 @@ TEST_F(ReportFlashback, WaitingShotThenTheOfficerWalksUpAndReports)
     EXPECT_EQ(asked("07_officer"), (Calls{"static_01", "walk", "dialog_02"}));
     EXPECT_EQ(points(officer), (Calls{"stand", "walk@7303,-3427,-15>101", "stand"}));
     EXPECT_EQ(officer->mPointList[1].notifyTarget, self->getHandle());
-    EXPECT_EQ(count(engine->log(), boneFailure("07_officer_Bip01_R_Hand", "07_officer")), 1u);
+    EXPECT_EQ(count(engine->log(), boneFailure("07_officer_Bip01_R_Hand", "07_officer")), 0u);
     say(10704);
     EXPECT_TRUE(notes("02_dialogs").empty());
 

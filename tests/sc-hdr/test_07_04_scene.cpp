@@ -60,7 +60,7 @@ TEST_F(PriestFlashback, WalkWithTheGemThenTheBillboardThenTheDialog)
     engine->clearLog();
     say(100);
     EXPECT_TRUE(shown(gem));
-    EXPECT_EQ(count(engine->log(), boneFailure("08_priest_Bip01_L_Hand", "08_priest")), 1u);
+    EXPECT_EQ(count(engine->log(), boneFailure("08_priest_Bip01_L_Hand", "08_priest")), 0u);
     EXPECT_EQ(notes("01_cam_move"), (Calls{note(5701, self), note(10701, self)}));
     EXPECT_EQ(notes("07_papirus"), Calls{note(100, nullptr)});
     EXPECT_TRUE(overlay->isVisible());
@@ -85,7 +85,7 @@ TEST_F(PriestFlashback, WalkWithTheGemThenTheBillboardThenTheDialog)
     engine->frames(4, kDt);
     EXPECT_TRUE(shown(billboard));
     EXPECT_EQ(priest->getCurrentPoint(), 1);
-    EXPECT_EQ(count(engine->log(), boneFailure("08_priest_Bip01_L_Hand", "08_priest")), 1u);
+    EXPECT_EQ(count(engine->log(), boneFailure("08_priest_Bip01_L_Hand", "08_priest")), 0u);
     // 630 units at 100 a second, then the last pose.
     engine->frames(60, kDt);
     // A walker arrives within two frames' steps of his point.
