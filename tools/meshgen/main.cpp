@@ -58,7 +58,8 @@ void quad(Ogre::ManualObject* m, const Ogre::Vector3& a, const Ogre::Vector3& b,
     m->triangle(base, base + 2, base + 3);
 }
 
-void buildBox(Ogre::ManualObject* m)
+// An axis-aligned box of the given size around centre, one face a quad.
+void box(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::Vector3& size)
 {
     const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
                                       Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Z,
@@ -67,8 +68,14 @@ void buildBox(Ogre::ManualObject* m)
     {
         const Ogre::Vector3 u = n.perpendicular();
         const Ogre::Vector3 v = n.crossProduct(u);
-        quad(m, (n - u - v) * 0.5f, (n + u - v) * 0.5f, (n + u + v) * 0.5f, (n - u + v) * 0.5f, n);
+        quad(m, centre + (n - u - v) * 0.5f * size, centre + (n + u - v) * 0.5f * size,
+             centre + (n + u + v) * 0.5f * size, centre + (n - u + v) * 0.5f * size, n);
     }
+}
+
+void buildBox(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_SCALE);
 }
 
 void buildFloor(Ogre::ManualObject* m)
@@ -204,46 +211,23 @@ void buildBall(Ogre::ManualObject* m)
             m->triangle(a + 1, b, b + 1);
         }
 }
-/// Two sections, so two sub-meshes: a flat foot under the bulb, then the bulb.
-void buildLamp(Ogre::ManualObject* m)
+
+/// The lamp's flat foot under its bulb (buildBall), its first sub-mesh.
+void buildLampStand(Ogre::ManualObject* m)
 {
-    const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
-                                      Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Z,
-                                      Ogre::Vector3::NEGATIVE_UNIT_Z};
-    const Ogre::Vector3 size(0.6f, 0.6f, 0.1f), centre(0, 0, -0.5f);
-    for (const Ogre::Vector3& n : normals)
-    {
-        const Ogre::Vector3 u = n.perpendicular();
-        const Ogre::Vector3 v = n.crossProduct(u);
-        quad(m, centre + (n - u - v) * 0.5f * size, centre + (n + u - v) * 0.5f * size,
-             centre + (n + u + v) * 0.5f * size, centre + (n - u + v) * 0.5f * size, n);
-    }
-    m->end();
-    m->begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
-    buildBall(m);
+    box(m, Ogre::Vector3(0, 0, -0.5f), Ogre::Vector3(0.6f, 0.6f, 0.1f));
 }
-/// A row of n unit cubes along X around the origin, each its own section.
-void buildRow(Ogre::ManualObject* m, int n)
+
+/// A row of n unit cubes along X around the origin, each its own sub-mesh.
+std::vector<Builder> row(int n)
 {
-    const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
-                                      Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Z,
-                                      Ogre::Vector3::NEGATIVE_UNIT_Z};
+    std::vector<Builder> cubes;
     for (int k = 0; k < n; ++k)
     {
-        if (k > 0)
-        {
-            m->end();
-            m->begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
-        }
         const Ogre::Vector3 centre(static_cast<float>(k) - 0.5f * static_cast<float>(n - 1), 0, 0);
-        for (const Ogre::Vector3& normal : normals)
-        {
-            const Ogre::Vector3 u = normal.perpendicular();
-            const Ogre::Vector3 v = normal.crossProduct(u);
-            quad(m, centre + (normal - u - v) * 0.5f, centre + (normal + u - v) * 0.5f,
-                 centre + (normal + u + v) * 0.5f, centre + (normal - u + v) * 0.5f, normal);
-        }
+        cubes.push_back([centre](Ogre::ManualObject* m) { box(m, centre, Ogre::Vector3::UNIT_SCALE); });
     }
+    return cubes;
 }
 } // namespace
 
@@ -285,10 +269,10 @@ int main(int argc, char** argv)
             {"00_ball.mesh", "BaseWhite", {buildBall}},
             {"00_menu_screen.mesh", "00_menu_rtt", {buildScreen}},
             {"00_gear.mesh", "BaseWhite", {buildGearWheel, buildGearTeeth, buildGearHub, buildGearRing}},
-            {"00_lamp.mesh", "BaseWhite", {buildLamp}},
-            {"00_tile2.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildRow(m, 2); }}},
-            {"00_tile3.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildRow(m, 3); }}},
-            {"00_tile4.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildRow(m, 4); }}},
+            {"00_lamp.mesh", "BaseWhite", {buildLampStand, buildBall}},
+            {"00_tile2.mesh", "BaseWhite", row(2)},
+            {"00_tile3.mesh", "BaseWhite", row(3)},
+            {"00_tile4.mesh", "BaseWhite", row(4)},
         };
         Ogre::MeshSerializer serializer;
         try
