@@ -41,7 +41,6 @@
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -99,13 +98,6 @@ protected:
             pump(1);
         }
         return done();
-    }
-    /// Frames for about the given seconds of game time.
-    void pumpFor(double seconds)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end)
-            pump(1);
     }
     bool logged(const std::string& text) { return Log::captured().find(text) != std::string::npos; }
     bool overlayShown(const std::string& name)

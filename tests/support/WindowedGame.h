@@ -61,14 +61,19 @@ protected:
         copyDemoRoom(game);
         ASSERT_EQ(chdir(game.c_str()), 0);
     }
+    /// Frames of a fixed length of game time, however slowly the machine
+    /// draws them: what the game does after so many frames does not depend
+    /// on the load of the machine the test runs on.
     void pump(int frames)
     {
         for (int i = 0; i < frames && !gApp.mQuit; ++i)
         {
-            gApp.mRoot->renderOneFrame();
+            gApp.mRoot->renderOneFrame(kFrameSeconds);
             pause(5);
         }
     }
+    /// Frames for the given seconds of game time.
+    void pumpFor(double seconds) { pump(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
     /// Window pixel at which a world point shows.
     void pixelOf(const Ogre::Vector3& world, int& x, int& y)
     {
@@ -95,6 +100,7 @@ protected:
         pump(8);
     }
 
+    static constexpr float kFrameSeconds = 1.0f / 30.0f;
     TempDir mDir;
     unsigned long mWindow = 0;
 };
