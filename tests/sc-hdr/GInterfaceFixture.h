@@ -54,6 +54,14 @@ protected:
         engine.notify(mObject, code, sender);
         engine.frames(2);
     }
+    /// The player clicks a hot spot that runs its real script (a click
+    /// task, a sliding zone), and the frames in which its 777 reaches the
+    /// interface.
+    void clickSpot(CObject* spot)
+    {
+        engine.click(spot);
+        engine.frames(3);
+    }
     /// Frames of 50 ms: the interface's tick runs in each.
     void ticks(int n) { engine.frames(n, 0.05f); }
     /// The cursor at (x, y) with the left button as given, for one tick.

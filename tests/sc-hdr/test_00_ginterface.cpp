@@ -4,6 +4,10 @@
 // that complete at once, a finished thread, a restored thread and the
 // limits of the tables.
 #include "00_ginterface.h"
+#include "00_near_plane_zone.h"
+#include "GInterfaceFixture.h"
+#include "RealCameraMover.h"
+#include "RealLoader.h"
 #include "ZoneFixture.h"
 
 #include "Log.h"
@@ -74,33 +78,58 @@ TEST_F(GInterface, BeforePlayTheFadeInLeavesTheMouseOff)
     EXPECT_EQ(cursor(), "off");
 }
 
-TEST_F(GInterface, ACloseUpHoldsTheInterfaceUntilItsZoneAnswers)
+// A close-up with its real zone, camera mover and loader.
+class GInterfaceCloseUp : public tq::GInterfaceFixture
 {
-    spies({"00_loader", "00_hint", "zone", "other"});
-    GI* gi = start();
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        spies({"00_hint", "00_movies", "other"});
+        loader = tq::RealLoader::add(engine);
+        tq::RealCameraMover::add(engine, 7);
+    }
+    int zoneState(CObject* zone) { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_zone>(zone)->state; }
+
+    CObject* loader = nullptr;
+};
+
+TEST_F(GInterfaceCloseUp, ACloseUpHoldsTheInterfaceUntilItsZoneAnswers)
+{
+    // A hide condition that never holds: the zone is there again after.
+    CObject* zone = prop("zone", "00_near_plane_zone.sc", {{"cam_in", "3"}, {"cam_out", "1"}, {"cond_00_param", "never"}});
+    start();
     notify(555);
     notify(550);
     forgetTold();
 
+    // The click: the zone's 300 holds the interface until the zone's 2.
     watchCursor();
-    notify(300, spy("zone"));
-    EXPECT_EQ(told("zone"), (Told{"2 from 00_game_interface"}));
+    engine.click(zone);
+    engine.frames(2);
     EXPECT_EQ(cursor(), "off");
-    EXPECT_EQ(gi->nearPlaneObj, h(spy("zone")));
+    EXPECT_EQ(gi->nearPlaneObj, h(zone));
+    EXPECT_EQ(gi->interfaceActive, 0);
 
-    // Another object's 2 is no answer; the zone's is.
+    // Another object's 2 is no answer; the zone's, at the loader's black, is.
     notify(2, spy("other"));
     EXPECT_EQ(gi->interfaceActive, 0);
     watchCursor();
-    notify(2, spy("zone"));
+    for (int i = 0; i < 100 && !tq::RealLoader::black(loader); ++i)
+        engine.frame(0.05f);
+    engine.frames(2);
     EXPECT_EQ(gi->interfaceActive, 1);
     EXPECT_EQ(gi->holdObject, -1);
     EXPECT_EQ(cursor(), "on");
+    tq::RealCameraMover::finish(engine);
+    EXPECT_EQ(zoneState(zone), 2);
 
-    // Leaving the close-up tells the zone and forgets it.
+    // Leaving the close-up tells the zone, which leaves without a flight,
+    // and forgets it.
     notify(301);
-    EXPECT_EQ(told("zone"), (Told{"2 from 00_game_interface"}));
-    EXPECT_EQ(gi->nearPlaneObj, 0);
+    EXPECT_EQ(zoneState(zone), 0);
+    EXPECT_EQ(gi->nearPlaneObj, 0u);
+    EXPECT_TRUE(visible(zone));
 }
 
 TEST_F(GInterface, AnswersToModalExchangesResumeWhatWaitedBehindThem)
@@ -163,8 +192,13 @@ TEST_F(GInterface, HintCodesAddToTheHintCount)
 TEST_F(GInterface, OneClickCompletesTheTasksOfEveryThreadWaitingForIt)
 {
     spies({"00_loader", "02_dialogs"});
-    CObject* spot = prop("01_az_lamp", "");
-    CObject* other = prop("01_az_door", "");
+    // The hot spots are real click tasks: a click sends the interface its 777.
+    CObject* spot = prop("01_az_lamp", "00_click_task.sc");
+    CObject* other = prop("01_az_door", "00_click_task.sc");
+    auto click = [&](CObject* hotSpot) {
+        engine.click(hotSpot);
+        engine.frames(3);
+    };
     GI* gi = start();
     gi->threadAdd();
     gi->taskAddClick(h(spot), 1, 1);
@@ -180,10 +214,10 @@ TEST_F(GInterface, OneClickCompletesTheTasksOfEveryThreadWaitingForIt)
 
     // A click with an item held counts for neither.
     gi->lastItemId = 101;
-    notify(777, spot);
+    click(spot);
     EXPECT_EQ(var("thread_00_cur__TASK"), 0);
 
-    notify(777, spot);
+    click(spot);
     EXPECT_EQ(var("01_az_lamp@clicked"), 1);
     // Thread 0 went on through the variable to the door; thread 1 to its dialog.
     EXPECT_EQ(var("lamp_seen"), 1);
@@ -202,9 +236,9 @@ TEST_F(GInterface, OneClickCompletesTheTasksOfEveryThreadWaitingForIt)
     EXPECT_EQ(gi->interfaceActive, 1);
 
     // A finished thread takes nothing more.
-    notify(777, spot);
+    click(spot);
     EXPECT_EQ(var("thread_01_cur__TASK"), 2);
-    notify(777, other);
+    click(other);
     EXPECT_EQ(var("thread_00_cur__TASK"), 3);
     EXPECT_NE(engine.log().find("Task (type: 1) @2 (thread 0) complete!"), std::string::npos);
 }

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(Frame, TutorialStepsPointTheWayOnceEach)
 {
-    CObject* paper = prop("01_az_gazeta04_02_msz");
+    CObject* paper = prop("01_az_gazeta04_02_msz", "00_move_side_zone.sc", {{"move_parts_num", "0"}});
     CVirtualScript::setVarI("cur_loc", 1);
     CVirtualScript::setVarI("cur_cam", 1);
     gi->tutorialInit(1);
@@ -46,7 +46,7 @@ TEST_F(Frame, TutorialStepsPointTheWayOnceEach)
     engine.frames(1);
     EXPECT_TRUE(told("tutorial").empty());
 
-    notify(777, paper); // the newspaper clicked: the window goes
+    clickSpot(paper); // the newspaper clicked: the window goes
     EXPECT_EQ(told("tutorial"), (Told{"100"}));
     notify(1, spy("tutorial")); // the window says it was read
     EXPECT_EQ(gi->tutorialStateOn, 0);

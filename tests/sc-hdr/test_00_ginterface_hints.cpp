@@ -4,6 +4,7 @@
 // by a click with the way back, the laser cannon's switch, the refill of a
 // spent hint, and the presses that do nothing.
 #include "GInterfaceFixture.h"
+#include "RealLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ protected:
     void SetUp() override
     {
         GInterfaceFixture::SetUp();
-        spies({"00_loader", "01_cam_move", "00_hint", "interface"});
+        spies({"01_cam_move", "00_hint", "interface"});
+        loader = tq::RealLoader::add(engine);
         material("pe/help_magic");
         material("00_ginterface/item/help");
         part = prop("01_az_detal_01");
@@ -43,7 +45,18 @@ protected:
         forgetTold();
     }
     float glow() { return unit("pe/help_magic")->getColourBlendMode().colourArg2.r; }
+    /// Whether the real loader is fading to black.
+    bool fadingOut() { return tq::HeadlessEngine::scriptOf<sc_00_loader>(loader)->state == 2; }
+    /// Frames until the loader's screen is black and its answer 777 has
+    /// reached the interface.
+    void untilBlack()
+    {
+        for (int i = 0; i < 100 && !tq::RealLoader::black(loader); ++i)
+            engine.frame(0.05f);
+        engine.frames(2);
+    }
 
+    CObject* loader = nullptr;
     CObject* part = nullptr;
     CObject* lock = nullptr;
 };
@@ -54,12 +67,12 @@ TEST_F(Hints, AHintCutsToAFindAndGoesBackAfterAClick)
     twoThreads();
     gi->menuItemOnPress(0, GI::ID_HELP);
     engine.frames(1);
-    EXPECT_EQ(told("00_loader"), (Told{"777 from 00_game_interface"}));
+    EXPECT_TRUE(fadingOut());
     EXPECT_EQ(gi->hintState, 1);
     EXPECT_EQ(gi->interfaceActive, 0);
 
     // The screen is black: the camera cuts to the part.
-    notify(777, spy("00_loader"));
+    untilBlack();
     EXPECT_EQ(gi->hintState, 2);
     EXPECT_EQ(told("01_cam_move"), (Told{"5205", "600"}));
     EXPECT_EQ(gi->hintObject, h(part));
@@ -78,8 +91,8 @@ TEST_F(Hints, AHintCutsToAFindAndGoesBackAfterAClick)
     EXPECT_EQ(gi->hintState, 3);
     engine.frames(1);
     // The press also hurries the loader's fade.
-    EXPECT_EQ(told("00_loader"), (Told{"2222", "777 from 00_game_interface"}));
-    notify(777, spy("00_loader"));
+    EXPECT_TRUE(fadingOut());
+    untilBlack();
     EXPECT_EQ(told("01_cam_move"), (Told{"5000", "600"}));
     EXPECT_EQ(gi->hintState, 0);
     EXPECT_EQ(gi->interfaceActive, 1);
@@ -92,7 +105,7 @@ TEST_F(Hints, AUseHintShowsTheItemGrowingInAndEndsByItself)
     CVirtualScript::setVarI("hint_respawn_time", 60);
     twoThreads(false);
     gi->helpPress();
-    notify(777, spy("00_loader"));
+    untilBlack();
     EXPECT_EQ(told("01_cam_move"), (Told{"5307", "600"}));
     EXPECT_EQ(gi->helpItemShown, 1);
     EXPECT_EQ(unit("00_ginterface/item/help")->getTextureName().find("00_inv_104_00_rtt"), 0u);
@@ -133,7 +146,7 @@ TEST_F(Hints, PressesThatFindNothingToShowDoNothing)
         gi->helpPress();
         engine.frames(1);
         EXPECT_EQ(gi->hintState, 0);
-        EXPECT_TRUE(told("00_loader").empty());
+        EXPECT_FALSE(fadingOut());
     }
 }
 
@@ -194,7 +207,7 @@ TEST_F(Hints, AHintWithNothingLeftToShowSpendsNothingAndStays)
     gi->threads[0].active_for_help = 0;
     gi->threads[1].active_for_help = 0;
     forgetTold();
-    notify(777, spy("00_loader"));
+    untilBlack();
     EXPECT_EQ(var("help_num"), 2);
     EXPECT_EQ(told("01_cam_move"), (Told{"600"})); // no cut to room 1, camera 1
     EXPECT_EQ(gi->hintState, 0);

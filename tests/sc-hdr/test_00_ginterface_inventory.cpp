@@ -281,7 +281,7 @@ namespace
 // of it meanwhile, and takes the first slot that comes free.
 TEST_F(Inventory, AnItemFoundWithAFullRowWaitsForTheFirstFreeSlot)
 {
-    CObject* piece = prop("01_az_piece");
+    CObject* piece = prop("01_az_piece", "00_click_task.sc");
     for (int id = 101; id <= 110; ++id)
         gi->invAddTask(id, 0, 1, 0, 0);
     ticks(11);
@@ -289,7 +289,7 @@ TEST_F(Inventory, AnItemFoundWithAFullRowWaitsForTheFirstFreeSlot)
     gi->taskAddFindObj1(111, "01_az_piece", 1, 1);
     gi->taskSetStartWithoutImage(1);
     gi->threadStart(gi->threads[0]);
-    notify(777, piece);
+    clickSpot(piece);
     EXPECT_NE(engine.log().find("the inventory is full; item 111 waits for a free slot"), std::string::npos);
     EXPECT_EQ(gi->threads[0].cur_task, 1); // found: the story goes on
     EXPECT_EQ(gi->existItem(111), 0);

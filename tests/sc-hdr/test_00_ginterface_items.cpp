@@ -33,8 +33,8 @@ protected:
 
 TEST_F(Items, TheBonusIsFoundCollectedAndLetsTheWaitingThreadGoOn)
 {
-    CObject* coin1 = prop("05_az_moneta_01");
-    CObject* coin2 = prop("05_az_moneta_02");
+    CObject* coin1 = prop("05_az_moneta_01", "00_click_task.sc");
+    CObject* coin2 = prop("05_az_moneta_02", "00_click_task.sc");
     start();
     gi->threadAdd(0);
     gi->threadBonusTime(180);
@@ -50,7 +50,7 @@ TEST_F(Items, TheBonusIsFoundCollectedAndLetsTheWaitingThreadGoOn)
     play();
 
     // The first coin puts the bonus into the inventory with its tip.
-    notify(777, coin1);
+    clickSpot(coin1);
     EXPECT_EQ(gi->existItem(512), 1);
     EXPECT_EQ(told("interface"), (Told{"15000 from 00_game_interface"}));
     EXPECT_EQ(var("bonus_item_id"), 512);
@@ -70,7 +70,7 @@ TEST_F(Items, TheBonusIsFoundCollectedAndLetsTheWaitingThreadGoOn)
     EXPECT_EQ(gi->interfaceActive, 1);
 
     // The last coin: three more hints and the second tip; the thread waits.
-    notify(777, coin2);
+    clickSpot(coin2);
     EXPECT_EQ(var("bonus_picked_512"), 1);
     EXPECT_EQ(var("help_num"), 5);
     EXPECT_EQ(told("interface"), (Told{"15002 from 00_game_interface"}));

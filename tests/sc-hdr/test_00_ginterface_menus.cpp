@@ -4,7 +4,10 @@
 // under the cursor, scene clicks switched off over a button, the actions
 // of the buttons, the turn arrows kept away where the view cannot turn,
 // and the back button leaving a close-up.
+#include "00_near_plane_zone.h"
 #include "GInterfaceFixture.h"
+#include "RealCameraMover.h"
+#include "RealLoader.h"
 
 #include "Log.h"
 #include "TestSupport.h"
@@ -246,47 +249,97 @@ TEST_F(Menus, ButtonsActOnlyWhenTheirMomentHasCome)
     EXPECT_EQ(gi->tutorialTasks[8], 1);
 }
 
-TEST_F(Menus, TheBackButtonLeavesTheCloseUp)
+// The back button with the real close-up zone, camera mover and loader,
+// and the real close-up game of the disc drawer (without a fader it cuts
+// at once and answers both steps).
+class MenusInACloseUp : public tq::GInterfaceFixture
 {
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        spies({"00_hint", "00_movies", "interface", "journal", "00_pauser", "00_minigame_starter", "tutorial"});
+        loader = tq::RealLoader::add(engine);
+        tq::RealCameraMover::add(engine, 7);
+    }
+    void play()
+    {
+        start();
+        notify(555);
+        notify(550);
+        ticks(12);
+        forgetTold();
+    }
+    /// The player clicks the zone: it tells the interface 300 and flies.
+    void flyIn(CObject* zone)
+    {
+        engine.click(zone);
+        engine.frames(2);
+    }
+    /// Frames until the loader's black, in which the zone answers 2, and
+    /// the flight's end.
+    void arrive()
+    {
+        for (int i = 0; i < 100 && !tq::RealLoader::black(loader); ++i)
+            engine.frame(0.05f);
+        engine.frames(2);
+        EXPECT_EQ(gi->interfaceActive, 1);
+        tq::RealCameraMover::finish(engine);
+    }
+    int zoneState(CObject* zone) { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_zone>(zone)->state; }
+
+    CObject* loader = nullptr;
+};
+
+TEST_F(MenusInACloseUp, TheBackButtonLeavesTheCloseUp)
+{
+    // A hide condition that never holds: the zone is there again after.
+    CObject* zone = prop("zone", "00_near_plane_zone.sc", {{"cam_in", "3"}, {"cam_out", "1"}, {"cond_00_param", "never"}});
     play();
-    CObject* zone = spy("zone");
-    notify(300, zone);
-    EXPECT_EQ(told("zone"), (Told{"2 from 00_game_interface"}));
+    flyIn(zone);
     EXPECT_EQ(gi->menus[3].items[GI::ID_BACK].showState, 1);
     EXPECT_EQ(gi->menus[1].state, 3);
     EXPECT_EQ(CVirtualScript::getVarS("near_plane_obj"), "zone");
-    notify(2, zone);
+    EXPECT_EQ(gi->interfaceActive, 0);
+    arrive();
+    EXPECT_EQ(zoneState(zone), 2);
 
     gi->menuItemOnPress(3, GI::ID_BACK);
     engine.frames(2);
-    EXPECT_EQ(told("zone"), (Told{"1 from 00_game_interface"}));
+    EXPECT_EQ(zoneState(zone), 3); // flying out on the interface's 1
     EXPECT_EQ(gi->nearPlaneObj, 0u);
     EXPECT_EQ(CVirtualScript::getVarS("near_plane_obj"), "");
     EXPECT_EQ(gi->menus[1].state, 1);
     EXPECT_EQ(gi->menus[3].items[GI::ID_BACK].showState, 3);
     EXPECT_EQ(gi->interfaceActive, 0);
-    notify(1, zone);
+    tq::RealCameraMover::finish(engine); // the zone's answer 1
+    EXPECT_EQ(zoneState(zone), 0);
     EXPECT_EQ(gi->interfaceActive, 1);
 
     // Leaving the solved disc drawer keeps the arrows away.
-    CObject* drawer = prop("02_03_az_room_stol_diski_door_npm");
-    notify(303, drawer);
-    notify(2, drawer);
+    CObject* drawer = prop("02_03_az_room_stol_diski_door_npm", "00_near_plane_mini.sc",
+                           {{"cam_in_msg", "5205"}, {"cam_out_msg", "5201"}});
+    engine.frames(1);
+    engine.click(drawer);
+    engine.frames(3);
+    EXPECT_EQ(gi->nearPlaneMini, h(drawer));
+    EXPECT_EQ(gi->interfaceActive, 1); // the drawer's 2 came
     ticks(12);
     EXPECT_EQ(gi->menus[3].state, 0);
-    notify(999);
+    notify(999); // the drawer's game was solved
     EXPECT_EQ(gi->menus[1].state, 0);
     EXPECT_EQ(gi->menus[3].state, 1);
     EXPECT_EQ(gi->nearPlaneMini, 0u);
 
     // While the camera flies the back button waits.
-    notify(300, zone);
-    notify(2, zone);
+    engine.frames(3);
+    flyIn(zone);
+    arrive();
     CVirtualScript::setVarI("is_camera_moving", 1);
-    forgetTold();
     gi->menuBackButtonClick(0);
     engine.frames(2);
-    EXPECT_TRUE(told("zone").empty());
+    EXPECT_EQ(zoneState(zone), 2);
+    EXPECT_EQ(gi->nearPlaneObj, h(zone));
 }
 } // namespace
 

@@ -145,8 +145,8 @@ TEST_F(Tasks, CutScenesAreBuiltWithTheirFadesAndEndings)
 
 TEST_F(Tasks, AnItemIsUsedOnlyWhereItBelongs)
 {
-    CObject* lock = prop("01_az_zamok");
-    CObject* lid = prop("01_az_kryshka");
+    CObject* lock = prop("01_az_zamok", "00_click_task.sc");
+    CObject* lid = prop("01_az_kryshka", "00_click_task.sc");
     spies({"01_vint"});
     CObject* screw = spy("01_vint");
     start();
@@ -166,14 +166,14 @@ TEST_F(Tasks, AnItemIsUsedOnlyWhereItBelongs)
     gi->threads[0].active_for_help = 0;
 
     // With nothing held the wanted item is shown: its threads take hints.
-    notify(777, lock);
+    clickSpot(lock);
     EXPECT_EQ(var("thread_00_cur__TASK"), 0);
     EXPECT_EQ(gi->threads[0].active_for_help, 1);
     EXPECT_EQ(gi->threads[2].active_for_help, 1);
 
     // A wrong item gets the hero's line.
     gi->lastItemId = 105;
-    notify(777, lock);
+    clickSpot(lock);
     const Told lines = told("02_dialogs");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_GE(std::stoi(lines[0]), 120);
@@ -181,7 +181,7 @@ TEST_F(Tasks, AnItemIsUsedOnlyWhereItBelongs)
     EXPECT_EQ(var("thread_00_cur__TASK"), 0);
 
     gi->lastItemId = 104;
-    notify(777, lock);
+    clickSpot(lock);
     EXPECT_EQ(var("01_az_zamok@used"), 1);
     EXPECT_FALSE(visible(lock));
     EXPECT_EQ(var("opened"), 1);
@@ -191,10 +191,10 @@ TEST_F(Tasks, AnItemIsUsedOnlyWhereItBelongs)
 
     // A use that leaves the object and keeps the item gives no wrong-item line.
     gi->lastItemId = 104;
-    notify(777, lid);
+    clickSpot(lid);
     EXPECT_TRUE(told("02_dialogs").empty());
     gi->lastItemId = 105;
-    notify(777, lid);
+    clickSpot(lid);
     EXPECT_TRUE(visible(lid));
     EXPECT_EQ(var("01_az_kryshka@used"), 1);
     EXPECT_EQ(var("01_az_kryshka@task105used"), 1);

@@ -4,9 +4,14 @@
 // moments, the near objects, the dialog player, the lock, the hide
 // conditions and the zone's own code.
 #include "00_near_plane_zone.h"
+#include "Character.h"
 #include "GInterfaceFixture.h"
 #include "RealCameraMover.h"
+#include "RealInterface.h"
 #include "RealLoader.h"
+#include "Scene.h"
+
+#include <OgreResourceGroupManager.h>
 
 namespace
 {
@@ -345,5 +350,75 @@ TEST_F(NearPlaneZone00, FocusOnlyFromItsCamera)
         hover(nullptr);
         told("00_hint");
     }
+}
+
+// A mini-game that hands the view back at a close-up camera no zone flew
+// into (the chest of location 3's hall, room 4, camera 5) leaves the player
+// in a close-up that the interface names after the game: its back button
+// flies out through that close-up's zone and the interface is given back.
+// The hot spots are location 3's as the build generates them, and all the
+// peers are real: the interface and its menu box, the starter, the fader,
+// the camera mover, the loader; the game itself only listens.
+class CloseUpAfterGame : public tq::GInterfaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", "03_az.scene"}).empty());
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
+        spies({"00_movies", "00_hint", "journal", "00_sfx_env", "02_dialogs", "03_minigame_05"});
+        loader = tq::RealLoader::add(engine);
+        RealCameraMover::add(engine, 3);
+        material("interf/faderRtt");
+        prop("00_fader", "00_fader.sc");
+        prop("00_minigame_starter", "00_minigame_starter.sc");
+        gApp.mAppState.mOptions["CurSave"].value = "-1";
+        tq::RealInterface::add(engine, 100);
+        Scene::loadSceneFile("03_az.scene", "General", true);
+    }
+    tq::TempDir dir;
+    CObject* loader = nullptr;
+};
+
+TEST_F(CloseUpAfterGame, TheBackButtonFliesOutOfTheCloseUpTheGameEndedIn)
+{
+    CObject* chest = gApp.findObject("03_04_az_hall_sunduk");
+    ASSERT_NE(chest, nullptr);
+    start();
+    gi->threadAdd();
+    gi->taskAddMiniGame("00_minigame_starter", 1005);
+    gi->taskAddSetParam("after_game", 1);
+    CVirtualScript::setVarI("cur_room", 4);
+    CVirtualScript::setVarI("cur_cam", 1);
+    notify(555);
+    notify(550);
+    ticks(40);
+    EXPECT_EQ(gi->playMode, 2);
+    EXPECT_EQ(told("03_minigame_05"), (Told{"1200"}));
+
+    // The player skips the game and says yes.
+    gi->menuItemOnPress(3, GI::ID_SKIP);
+    tq::RealInterface::settle(engine);
+    tq::RealInterface::answer(engine, true);
+    ticks(40);
+    EXPECT_EQ(var("after_game"), 1);
+    EXPECT_EQ(var("cur_room"), 4);
+    EXPECT_EQ(var("cur_cam"), 5);
+    EXPECT_EQ(gi->nearPlaneObj, h(chest));
+    EXPECT_EQ(gi->interfaceActive, 1);
+    EXPECT_EQ(gi->menus[3].items[GI::ID_BACK].showState, 2); // shown
+
+    // Back: out to camera 1 of the hall, the interface free again.
+    gi->menuItemOnPress(3, GI::ID_BACK);
+    engine.frames(2);
+    EXPECT_TRUE(RealCameraMover::moving());
+    RealCameraMover::finish(engine);
+    EXPECT_FALSE(RealCameraMover::moving());
+    EXPECT_EQ(var("cur_cam"), 1);
+    EXPECT_EQ(gi->nearPlaneObj, 0u);
+    EXPECT_EQ(gi->interfaceActive, 1);
+    // The chest's finds are still inside: its zone is there to fly in again.
+    EXPECT_TRUE(visible(chest));
 }
 } // namespace
