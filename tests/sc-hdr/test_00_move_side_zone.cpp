@@ -225,6 +225,43 @@ TEST_F(MoveSideZone00, RequestsAreAnsweredOnceAtTheEndOfTheirMotion)
     EXPECT_TRUE(told("room").empty());
 }
 
+// The worker's worried scene of location 5 opens the wagons' two zones,
+// both real: the first with the scene as its requester, the second with 300
+// and no sender.  The first zone's answer at the end of its motion is the
+// scene's own end code (100): the scene ends there and answers the
+// interface's cut-scene task once; the second wagon opens and shuts again.
+TEST_F(MoveSideZone00, TheWorriedScenesFirstWagonEndsTheSceneWhenItHasOpened)
+{
+    CObject* part1 = prop("05_03_Vagon_part");
+    CObject* part2 = prop("05_03_Vagon2_part");
+    CObject* wagon1 = prop("05_03_Vagon_msz", "00_move_side_zone.sc",
+                           {{"move_parts_num", "1"}, {"time", "1"}, {"move_obj_00", "05_03_Vagon_part"},
+                            {"move_obj_00_x", "0"}, {"move_obj_00_z", "40"}});
+    CObject* wagon2 = prop("05_03_Vagon2_msz", "00_move_side_zone.sc",
+                           {{"move_parts_num", "1"}, {"time", "1"}, {"move_obj_00", "05_03_Vagon2_part"},
+                            {"move_obj_00_x", "0"}, {"move_obj_00_z", "40"}});
+    CObject* scene = prop("05_06_scene", "05_06_scene.sc");
+    engine.frame(0.1f);
+    forgetTold();
+
+    engine.notify(scene, 101, spy("00_game_interface"));
+    engine.frames(3, 0.1f);
+    EXPECT_EQ(script(wagon1)->state, 1);
+    EXPECT_TRUE(told("00_game_interface").empty()); // the scene plays on
+
+    runUntil(wagon1, 2);
+    engine.frames(2, 0.1f);
+    EXPECT_NEAR(part1->getNode()->getPosition().z, 40.0f, 1e-3f);
+    EXPECT_EQ(told("00_game_interface"), (Told{"101 from 05_06_scene"}));
+
+    runUntil(wagon2, 3); // shutting again
+    runUntil(wagon2, 0);
+    engine.frames(2, 0.1f);
+    EXPECT_NEAR(part2->getNode()->getPosition().z, 0.0f, 1e-3f);
+    EXPECT_EQ(wagon2->mTimers.live, 0);
+    EXPECT_TRUE(told("00_game_interface").empty()); // answered once
+}
+
 TEST_F(MoveSideZone00, ASavedGameRestoresTheOpenZoneQuietly)
 {
     struct Case
