@@ -221,14 +221,15 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
         }
     EXPECT_GE(colours.size(), 6u) << "the 3D area holds too few colours";
     EXPECT_TRUE(skipTextSeen) << "the opening showed no skip button";
-    // The instruction button, hidden in free play, carries its caption in
-    // its own fonts for the mini-games that show it.
+    // The instruction button, hidden in free play, carries its caption (one
+    // large sign beside the bar's end) in its own fonts for the mini-games
+    // that show it.
     const auto& instruction = game->menus[0].items[sc_00_ginterface::ID_INSTRUCTION];
     for (const auto* text : {&instruction.text, &instruction.text2})
     {
         Ogre::TextAreaOverlayElement* area = textArea(*text);
         ASSERT_NE(area, nullptr);
-        EXPECT_EQ(area->getCaption().asUTF8(), "Instructions");
+        EXPECT_EQ(area->getCaption().asUTF8(), "?");
         EXPECT_NE(Ogre::FontManager::getSingleton().getByName(area->getFontName()), nullptr);
         EXPECT_EQ(area->getFontName().rfind("00_instruction_button", 0), 0u) << area->getFontName();
     }

@@ -3,8 +3,11 @@
 // title over the name box, the main menu, the options, the credits, the
 // difficulty choice, the loading window, location 1 after its opening with
 // the in-game interface and the tutorial's window, an item put into its
-// slot, a mini-game's result, and the journal opened from the bar at its
-// picture page and turned to its tasks.  The way in is a new player's:
+// slot, a mini-game's result, the hint panel over the journal's button, the
+// journal opened from the bar at its picture page and turned to its tasks,
+// the flashback cut scenes' parchment frame, the last scene's lens flare,
+// and the generator's gear game with its instructions in the tip window and
+// then with the interface in its game mode.  The way in is a new player's:
 // a name, "New game", a difficulty, the loading window's click, and the
 // opening of location 1 until the game hands over the mouse.
 // On each: no shown element with a missing material or texture, every text
@@ -18,18 +21,22 @@
 // ctest: serial
 // ctest: timeout 300
 #include "00_ginterface.h"
+#include "00_hint.h"
 #include "00_interface.h"
 #include "00_journal.h"
 #include "00_loader.h"
+#include "00_minigame_starter.h"
 #include "00_tutorial.h"
 #include "Application.h"
 #include "GamePlayer.h"
 #include "Input.h"
+#include "Loc7Scene.h"
 #include "Log.h"
 #include "Object.h"
 #include "PrivateXServer.h"
 #include "ScreenCheck.h"
 #include "ScriptObject.h"
+#include "VirtualScript.h"
 #include "WindowedGame.h"
 
 #include <OgreCamera.h>
@@ -275,6 +282,82 @@ protected:
         pumpFor(1.0);
     }
 
+    /// The lens flare of the last scene over location 1's picture: shown
+    /// and placed as 07_05_scene does it each frame for a sun at (0.3, 0.25).
+    void lookAtTheLensFlare()
+    {
+        const char* const overlay = "LinseOverlay";
+        const char* const pieces[4] = {"LinseContainer", "LinseContainer2", "LinseContainer3", "LinseContainer4"};
+        const Ogre::Vector2 sun(0.3f, 0.25f);
+        const Ogre::Vector2 centres[4] = {sun, Ogre::Vector2((sun.x + 0.5f) * 0.5f, (sun.y + 0.5f) * 0.5f),
+                                          Ogre::Vector2(1.0f - sun.x, 1.0f - sun.y), sun};
+        CVirtualScript::overlaySetVisible(overlay, nullptr, nullptr, true);
+        for (int i = 0; i < 4; ++i)
+        {
+            float width = 0.0f, height = 0.0f;
+            CVirtualScript::overlayGetSize(overlay, pieces[i], width, height);
+            EXPECT_GT(width, 0.0f) << pieces[i];
+            CVirtualScript::overlaySetPosition(overlay, pieces[i], nullptr, centres[i].x - width * 0.5f,
+                                               centres[i].y - height * 0.5f);
+        }
+        std::set<std::string> layers = kInterfaceLayers;
+        layers.insert("Linse*+*"); // light added over whatever lies there
+        look("lens_flare", layers);
+        // The sun's own piece brightens the picture where it stands.
+        int x = 0, y = 0;
+        pixelOfScreen(sun.x, sun.y, x, y);
+        const Ogre::ColourValue lit = colourAt(x, y);
+        CVirtualScript::overlaySetVisible(overlay, nullptr, nullptr, false);
+        pump(2);
+        const Ogre::ColourValue plain = colourAt(x, y);
+        EXPECT_GT(lit.r + lit.g + lit.b, plain.r + plain.g + plain.b + 0.3f)
+            << "the flare adds no light: " << lit << " over " << plain;
+    }
+
+    /// The generator's gear game of location 1, started by a task of the
+    /// interface as the location's plan starts it.
+    void lookAtAMiniGame(tq::GamePlayer& player)
+    {
+        CObject* object = gApp.findObject("00_game_interface");
+        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        ASSERT_NE(gi, nullptr);
+        CObject* starterObject = gApp.findObject("00_minigame_starter");
+        auto* starter = starterObject ? dynamic_cast<sc_00_minigame_starter*>(starterObject->mScript) : nullptr;
+        ASSERT_NE(starter, nullptr);
+        // With the option that shows a game's instructions as it starts,
+        // they open in the tip window over the board.
+        CVirtualScript::setConfigI("show_hint_in_minigames", 1);
+        gi->threadAdd();
+        gi->taskAddMiniGame("00_minigame_starter", 1032);
+        gi->threadStart(gi->threads.back());
+        sc_00_interface* m = menu();
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return gi->playMode == 2 && m->mMenus[sc_00_interface::MENU_TIP].state == 2; },
+                              600))
+            << "the gear game's instructions did not open; " << player.state();
+        pumpFor(0.5);
+        std::set<std::string> layers = kInterfaceLayers;
+        layers.insert("TipMenuBorder+__GameInterface*"); // the window opens over the bar
+        look("minigame_tip", layers);
+        CVirtualScript::setConfigI("show_hint_in_minigames", 0);
+
+        // The player reads them and clicks them away; the board, the skip
+        // button and the instructions' button stay.
+        float fx = 0.0f, fy = 0.0f;
+        ASSERT_TRUE(player.waitUntil(
+            [&] {
+                return m->mMenus[sc_00_interface::MENU_TIP].state == 0 && starter->state == 1 && player.settled() &&
+                       player.buttonPoint(0, sc_00_ginterface::ID_INSTRUCTION, fx, fy);
+            },
+            600, "the gear game"))
+            << player.error();
+        pumpFor(1.0); // the skip button fades in
+        CObject* board = gApp.findObject("01_01_game_fon");
+        ASSERT_TRUE(board && board->getNode() && board->getNode()->getAttachedObject(0)->isVisible())
+            << "the game's board is not shown";
+        look("minigame", kInterfaceLayers);
+    }
+
     tq::PrivateXServer mServer;
 };
 
@@ -387,7 +470,7 @@ TEST_P(Screens, EveryScreenLooksFinished)
     ASSERT_NO_FATAL_FAILURE(lookAtAnItemInItsSlot());
 
     // A solved mini-game's result: the text grows and bobs over the game's
-    // picture with the decoration and its sparks; it is looked at while
+    // picture with the gold decoration and its sparks below it; it is looked at while
     // the text is well readable, then cleared as the starter clears it
     // once the camera is back.
     notifyByName("00_minigame_interf", 1100);
@@ -396,6 +479,13 @@ TEST_P(Screens, EveryScreenLooksFinished)
     result.insert("MinigameText+MinigameTextBack"); // the text's shadow
     EXPECT_TRUE(elementShown("MinigameText"));
     look("minigame_result", result);
+    {
+        // The gold decoration stands under the text, in front of the camera.
+        int x = 0, y = 0;
+        pixelOfScreen(0.5f, 0.6f, x, y);
+        const Ogre::ColourValue gold = colourAt(x, y);
+        EXPECT_TRUE(gold.r > 0.8f && gold.g > 0.6f && gold.b < 0.5f) << "no decoration under the result: " << gold;
+    }
     notifyByName("00_minigame_interf", 100);
     pump(2);
     EXPECT_FALSE(elementShown("MinigameText"));
@@ -418,8 +508,28 @@ TEST_P(Screens, EveryScreenLooksFinished)
         << player.error();
     int x = 0, y = 0;
     pixelOfScreen(fx, fy, x, y);
-    xdo("mousemove --window " + std::to_string(mWindow) + " " + std::to_string(x) + " " + std::to_string(y) +
-        " click 1");
+    // Resting on the button first, the player reads its hint in the hint
+    // panel over the bar.
+    xdo("mousemove --window " + std::to_string(mWindow) + " " + std::to_string(x) + " " + std::to_string(y));
+    CObject* hintObject = gApp.findObject("00_hint");
+    auto* hint = hintObject ? dynamic_cast<sc_00_hint*>(hintObject->mScript) : nullptr;
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return overlayShown("__GameInterface/Hint") && hint->mAlpha >= 1.0f; }, 300))
+        << "no hint over the journal's button";
+    ASSERT_TRUE(elementShown("HintText"));
+    std::set<std::string> hintLayers = kInterfaceLayers;
+    hintLayers.insert("HintText+__GameInterface*"); // the panel lies over the bar's end
+    look("hint_panel", hintLayers);
+    {
+        // A dark strip for the light text, not a white one.
+        const tq::ScreenCheck::Rect r =
+            tq::ScreenCheck::elementRect(Ogre::OverlayManager::getSingleton().getOverlayElement("HintBorder1"));
+        int px = 0, py = 0;
+        pixelOfScreen(r.right - (r.right - r.left) * 0.1f, (r.top + r.bottom) / 2, px, py);
+        const Ogre::ColourValue strip = colourAt(px, py);
+        EXPECT_LT(strip.r + strip.g + strip.b, 1.5f) << "the hint panel is not dark: " << strip;
+    }
+    xdo("click --window " + std::to_string(mWindow) + " 1");
     ASSERT_TRUE(pumpUntil([&] { return journal->mAnimState == 2; }, 600)) << "the journal did not open";
     pumpFor(0.3);
     ASSERT_TRUE(elementShown("JournalScreenShot"));
@@ -459,6 +569,36 @@ TEST_P(Screens, EveryScreenLooksFinished)
     ASSERT_TRUE(pumpUntil([&] { return journal->mAnimState == 0; }, 600)) << "the journal did not close";
     ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 300, "play after the journal")) << player.error();
     EXPECT_FALSE(overlayShown("JournalOverlay"));
+    // The pause shade under the journal clears; the tutorial's window that
+    // the journal's tasks call up is read and closed.
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            CObject* object = gApp.findObject("tutorial");
+            auto* tutorial = object ? dynamic_cast<sc_00_tutorial*>(object->mScript) : nullptr;
+            return !overlayShown("PauserOverlay") && (!tutorial || tutorial->menu.state == 0);
+        },
+        300, "the pause shade and the tutorial to go", 30))
+        << player.error();
+
+    // The flashback cut scenes' parchment frame over the picture, and the
+    // last scene's lens flare, its pieces placed as the scene places them
+    // for a sun in the upper left.
+    Loc7Scene::showParchment(true);
+    look("cut_scene_frame", kInterfaceLayers);
+    {
+        // Its margin is parchment, inside the interface's own frame.
+        pixelOfScreen(0.035f, 0.2f, x, y);
+        const Ogre::ColourValue margin = colourAt(x, y);
+        EXPECT_TRUE(margin.r > 0.6f && margin.g > 0.45f && margin.r > margin.b + 0.1f)
+            << "the cut scenes' frame is not parchment: " << margin;
+    }
+    Loc7Scene::showParchment(false);
+    ASSERT_NO_FATAL_FAILURE(lookAtTheLensFlare());
+
+    // A mini-game as the interface starts it: the view flies to the game's
+    // board, the inventory gives way to the skip button and its charge, the
+    // hint button to the game's instructions, which open in the tip window.
+    ASSERT_NO_FATAL_FAILURE(lookAtAMiniGame(player));
 }
 
 // Windowed, the game takes the largest of its window sizes that the desktop

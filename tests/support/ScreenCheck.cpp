@@ -118,6 +118,30 @@ std::string textureProblem(const Ogre::MaterialPtr& material)
         }
     return std::string();
 }
+
+/// A text drawn with a material of its own must still draw its font's
+/// glyphs: a material without the font's texture fills every letter's
+/// rectangle with its plain colour.
+std::string glyphProblem(Ogre::OverlayElement* element, const Ogre::MaterialPtr& used)
+{
+    Ogre::TextAreaOverlayElement* text = dynamic_cast<Ogre::TextAreaOverlayElement*>(element);
+    if (!text || !text->getFont())
+        return std::string();
+    const Ogre::MaterialPtr& fontMaterial = text->getFont()->getMaterial();
+    if (!fontMaterial || fontMaterial == used || fontMaterial->getNumTechniques() == 0)
+        return std::string();
+    Ogre::Technique* fontTechnique = fontMaterial->getTechnique(0);
+    if (fontTechnique->getNumPasses() == 0 || fontTechnique->getPass(0)->getNumTextureUnitStates() == 0)
+        return std::string();
+    const std::string glyphs = fontTechnique->getPass(0)->getTextureUnitState(0)->getTextureName();
+    Ogre::Technique* technique = used->getBestTechnique();
+    if (technique)
+        for (Ogre::Pass* pass : technique->getPasses())
+            for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                if (unit->getTextureName() == glyphs)
+                    return std::string();
+    return "no glyphs of font " + text->getFont()->getName() + " (texture " + glyphs + ")";
+}
 } // namespace
 
 bool ScreenCheck::Rect::contains(const Rect& r, float slack) const
@@ -222,6 +246,9 @@ std::vector<std::string> ScreenCheck::missingArt()
         const std::string texture = textureProblem(used);
         if (!texture.empty())
             problems.push_back(where + texture);
+        const std::string glyphs = glyphProblem(s.element, used);
+        if (!glyphs.empty())
+            problems.push_back(where + glyphs);
     }
     return problems;
 }

@@ -31,7 +31,8 @@ public:
     };
 
     /// Shown elements whose material does not exist, is OGRE's plain white,
-    /// or names a texture that did not load; one line each.
+    /// or names a texture that did not load, and texts whose material lacks
+    /// their font's glyphs; one line each.
     static std::vector<std::string> missingArt();
     /// Shown texts whose caption is the string table's answer for an id it
     /// does not hold.

@@ -18,7 +18,13 @@
 // page's buttons "00_journal_page_left.tga" and "00_journal_page_right.tga"
 // (brass discs with arrows), the round buttons' hover glow
 // "00_journal_disc_fx.tga" and the plate under its caption
-// "00_journal_plate_left.tga", "_center.tga" and "_right.tga".  Every picture is drawn from a few shapes, so
+// "00_journal_plate_left.tga", "_center.tga" and "_right.tga"; the
+// parchment frame of the flashback cut scenes "07_cut_scene_frame.tga" (an
+// old page's torn margin round a clear middle) and the four pieces of the
+// sun's lens flare in the last scene, "07_linse_halo.tga",
+// "07_linse_ring.tga", "07_linse_disc.tga" and "07_linse_core.tga" (light
+// added over the picture), and the gold of the mini-games' result
+// decoration "00_minigame_gold.tga".  Every picture is drawn from a few shapes, so
 // the menus look of one hand at any size they are stretched to.
 // Uncompressed 32-bit TGA files, bottom-up.
 //
@@ -428,6 +434,82 @@ bool writeArrow(const std::string& path)
         }
     return writeFile(path, bytes);
 }
+
+/// The frame of the flashback cut scenes: an old page's margin, parchment
+/// darkened towards its torn outer edge, round a clear middle through which
+/// the scene is seen; the inner edge is soft and wavers as if burnt.  It is
+/// stretched over the whole screen, so the margins are a share of each side.
+bool writeCutSceneFrame(const std::string& path)
+{
+    const int width = 512, height = 384;
+    std::vector<uint8_t> bytes = header(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const double u = (x + 0.5) / width, v = 1.0 - (y + 0.5) / height; // v from the top
+            // Distance into the picture from its nearest side, as a share of
+            // that side's margin (0.07 of the width, 0.09 of the height).
+            const double wave = 0.18 * std::sin(u * 41.0 + std::sin(v * 17.0) * 2.0) +
+                                0.12 * std::sin(v * 37.0 + u * 11.0);
+            const double depth = std::min(std::min(u, 1.0 - u) / 0.07, std::min(v, 1.0 - v) / 0.09) + wave * 0.3;
+            const double fibre = 0.03 * std::sin(u * 90.0 + std::sin(v * 23.0) * 3.0);
+            Colour c = mix(Colour{0.50, 0.36, 0.20, 1.0}, kParchment, std::min(1.0, depth * 1.4));
+            c.r += fibre;
+            c.g += fibre;
+            c.b += fibre * 0.8;
+            if (depth > 0.78 && depth < 0.9)
+                c = mix(c, Colour{0.40, 0.24, 0.12, 1.0}, 0.6); // the scorched rim
+            c.a = std::max(0.0, std::min(1.0, (1.0 - depth) * 8.0));
+            put(bytes, c);
+        }
+    return writeFile(path, bytes);
+}
+
+/// A piece of the lens flare, added over the picture: black where it adds
+/// nothing.  Kinds: 0 a wide soft halo, 1 a thin ring, 2 a faint flat disc
+/// with a brighter rim, 3 a small white-hot core.
+bool writeFlare(const std::string& path, int kind)
+{
+    const int size = 128;
+    const Colour tints[4] = {{1.0, 0.85, 0.55, 1.0}, {0.55, 0.85, 1.0, 1.0}, {0.75, 1.0, 0.6, 1.0}, {1.0, 1.0, 0.9, 1.0}};
+    std::vector<uint8_t> bytes = header(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const double dx = (x + 0.5) / size * 2.0 - 1.0, dy = (y + 0.5) / size * 2.0 - 1.0;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            double level = 0.0;
+            if (kind == 0)
+                level = d >= 1.0 ? 0.0 : 0.55 * std::pow(1.0 - d, 2.0);
+            else if (kind == 1)
+                level = 0.6 * std::exp(-std::pow((d - 0.8) / 0.06, 2.0));
+            else if (kind == 2)
+                level = d >= 0.9 ? 0.0 : 0.16 + 0.3 * std::pow(d / 0.9, 6.0);
+            else
+                level = d >= 1.0 ? 0.0 : std::pow(1.0 - d, 1.2);
+            if (d > 0.9 && kind == 2)
+                level *= std::max(0.0, 1.0 - (d - 0.9) * 20.0);
+            const Colour& t = tints[kind];
+            put(bytes, Colour{t.r * level, t.g * level, t.b * level, 1.0});
+        }
+    return writeFile(path, bytes);
+}
+
+/// Polished gold in bands of light and shade, for the result decoration's
+/// ball, whose texture coordinates wrap round it.
+bool writeGold(const std::string& path)
+{
+    const int size = 64;
+    std::vector<uint8_t> bytes = header(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const double u = (x + 0.5) / size, v = (y + 0.5) / size;
+            const double band = 0.5 + 0.5 * std::sin(v * 3.14159265 * 4.0 + std::sin(u * 6.2831853) * 0.8);
+            put(bytes, mix(Colour{0.85, 0.62, 0.18, 1.0}, Colour{1.0, 0.92, 0.55, 1.0}, band));
+        }
+    return writeFile(path, bytes);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -461,5 +543,10 @@ int main(int argc, char** argv)
     ok = writeCaptionPlate(folder + "/00_journal_plate_left.tga", 0) && ok;
     ok = writeCaptionPlate(folder + "/00_journal_plate_center.tga", 1) && ok;
     ok = writeCaptionPlate(folder + "/00_journal_plate_right.tga", 2) && ok;
+    ok = writeCutSceneFrame(folder + "/07_cut_scene_frame.tga") && ok;
+    ok = writeGold(folder + "/00_minigame_gold.tga") && ok;
+    const char* const flares[4] = {"halo", "ring", "disc", "core"};
+    for (int kind = 0; kind < 4; ++kind)
+        ok = writeFlare(folder + "/07_linse_" + flares[kind] + ".tga", kind) && ok;
     return ok ? 0 : 1;
 }
