@@ -44,9 +44,11 @@ uint32_t nextRandom(uint32_t& seed)
 }
 
 // Content that compresses about like the game's (2:1 in all, see the
-// "ratio" counter): script text with numbers, vertex data of smooth
-// coordinates, block-compressed texture data, and noise like already
-// compressed sounds, which the packer stores as is.
+// "ratio" counter): script text with numbers (about 3.3:1), vertex data of
+// smooth coordinates (2.5:1), block-compressed texture data (2.2:1), and
+// noise like already compressed sounds, which the packer stores as is.
+// (The game folder the build generates compresses about 20:1: its pictures
+// are flat colours and its scenes repeat one pattern, so it is no model.)
 std::string makeBytes(int kind, size_t size, uint32_t seed)
 {
     std::string out;
@@ -191,12 +193,23 @@ Corpus& corpus()
     c.folder = mkdtemp(folder);
     std::atexit([] { std::system(("rm -rf '" + c.folder + "'").c_str()); });
 
-    // About 50 MB: many small files and a few large ones of each kind.
+    // About 50 MB: many small files and a few large ones of each kind.  The
+    // kinds share the bytes as a game's data does: textures the most, then
+    // meshes and scene and material text, then sounds.  Each file takes the
+    // kind furthest below its share: when every fourth file took the next
+    // kind, the large files (every tenth) were all meshes and sounds, and
+    // sounds, which do not compress, made two fifths of the bytes (1.48:1).
+    const double shares[4] = {0.25, 0.25, 0.35, 0.15};
+    size_t kindBytes[4] = {};
     uint32_t seed = 2024;
     std::string command = packerPath() + " " + c.folder + "/bench.pak";
     for (int i = 0; c.totalBytes < 50u * 1024 * 1024; ++i)
     {
-        const int kind = i % 4;
+        int kind = 0;
+        for (int k = 1; k < 4; ++k)
+            if (static_cast<double>(kindBytes[k]) - shares[k] * static_cast<double>(c.totalBytes) <
+                static_cast<double>(kindBytes[kind]) - shares[kind] * static_cast<double>(c.totalBytes))
+                kind = k;
         const size_t size = (i % 10 == 9) ? 2u * 1024 * 1024 + nextRandom(seed) % (2u * 1024 * 1024)
                                           : 1024 + nextRandom(seed) % (256u * 1024);
         File file;
@@ -207,6 +220,7 @@ Corpus& corpus()
         if (packed.size() < file.bytes.size())
             file.packed = packed;
         c.totalBytes += size;
+        kindBytes[kind] += size;
         c.storedBytes += file.packed.empty() ? size : file.packed.size();
         c.files.push_back(std::move(file));
     }

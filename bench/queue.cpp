@@ -104,7 +104,7 @@ BENCHMARK(BM_Notifications)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same flood in a "-log" run: every dispatch logs a line to the console,
 // the debugger output and "game.log", and the pass writes its statistics.
-// Run the program with its standard output and error sent to a file.
+// The outputs go to files in memory (RunLog.h), emptied between rounds.
 void BM_NotificationsLogged(benchmark::State& state)
 {
     setUpEngine();
@@ -118,6 +118,9 @@ void BM_NotificationsLogged(benchmark::State& state)
         gApp.processMessages();
         // A frame ends here: what the log holds back is written now.
         bench::endFrame();
+        state.PauseTiming();
+        bench::emptyRunLog();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
     destroyObjects(objects);

@@ -1,7 +1,8 @@
 // The .scene loader against OGRE's own Plugin_DotScene on the same plain
 // files of 100 to 3,000 nodes with entities, lights and cameras, and against
 // TinyXML parsing the file alone (the floor: what no loader can go below).
-// The loader's own work is its time minus the parse.
+// The loader's own work is its time minus the parse, measured in one run
+// (BM_DsiLoaderOwnWork).
 #include "Application.h"
 #include "LoadProgress.h"
 #include "dsi/dotSceneLoader.h"
@@ -19,7 +20,9 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -129,6 +132,66 @@ void BM_DsiLoader(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DsiLoader)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// The loader's own work beside the parse, measured in one run: every round
+// parses the file alone and then loads it, each timed in this thread's CPU
+// time.  Two benchmarks run one after the other on a shared machine see
+// different loads, and their difference (the own work) moved by more than
+// itself between runs; here both halves of a round see the same machine and
+// a preempted thread's wait counts in neither.  "own/parse" is the median of
+// the rounds' ratios.
+double threadSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
+}
+
+void BM_DsiLoaderOwnWork(benchmark::State& state)
+{
+    setUp();
+    const std::string file = fileOf(static_cast<int>(state.range(0)));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string xml = text.str();
+    std::vector<double> parses, loads, ratios;
+    for (auto _ : state)
+    {
+        const double parseStart = threadSeconds();
+        {
+            TiXmlDocument document(file.c_str());
+            document.Parse(xml.c_str());
+            benchmark::DoNotOptimize(document.RootElement());
+        }
+        const double loadStart = threadSeconds();
+        {
+            CLoadProgress progress;
+            progress.mClock = &frozenClock;
+            dsi::dotSceneLoader loader;
+            loader.addProgressListener(&progress);
+            loader.load(file, "General", gApp.mSceneMgr, nullptr);
+        }
+        const double loadEnd = threadSeconds();
+        const double parse = loadStart - parseStart;
+        const double load = loadEnd - loadStart;
+        parses.push_back(parse);
+        loads.push_back(load);
+        ratios.push_back((load - parse) / parse);
+        clearScene(state);
+    }
+    state.counters["parse_ms"] = median(parses) * 1000.0;
+    state.counters["load_ms"] = median(loads) * 1000.0;
+    state.counters["own/parse"] = median(ratios);
+}
+BENCHMARK(BM_DsiLoaderOwnWork)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_OgreDotScene(benchmark::State& state)
 {

@@ -1,11 +1,13 @@
 #include "Log.h"
 
+#include "LogLine.h"
 #include "LogOutput.h"
 #include "platform/Output.h"
 #include "platform/Platform.h"
 
 #include <OgreLogManager.h>
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -28,6 +30,11 @@ bool anySink()
 
 namespace Log
 {
+bool active()
+{
+    return anySink();
+}
+
 void print(const char* format, ...)
 {
     if (!anySink())
@@ -48,7 +55,14 @@ void output(const char* text)
         if (Ogre::LogManager* manager = Ogre::LogManager::getSingletonPtr())
         {
             if (manager->getDefaultLog())
-                manager->logMessage(std::string(kOgreLogPrefix) + text, Ogre::LML_NORMAL, false);
+            {
+                // One line kept for every call: a flood of messages in a
+                // "-log" run would otherwise allocate a text for each.
+                static std::string line;
+                line.assign(kOgreLogPrefix);
+                line += text;
+                manager->logMessage(line, Ogre::LML_NORMAL, false);
+            }
         }
     }
     Platform::debugOutput(text);
@@ -76,6 +90,16 @@ void endRun()
 void flush()
 {
     Platform::flushOutput();
+}
+
+void appendNumber(std::string& line, long value, int width)
+{
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
+    const int length = static_cast<int>(end - digits);
+    if (width > length)
+        line.append(static_cast<size_t>(width - length), ' ');
+    line.append(digits, static_cast<size_t>(length));
 }
 
 void captureBegin()

@@ -4,6 +4,7 @@
 
 #include "LoadProgress.h"
 #include "Log.h"
+#include "LogLine.h"
 #include "Object.h"
 #include "ObjectRelease.h"
 #include "Scene.h"
@@ -307,23 +308,31 @@ void CApplication::processMessages()
             }
         }
 
-        const uint32_t dispatchStart = Platform::milliseconds();
+        // Only the statistics of a logged run read the dispatch's time.
+        const uint32_t dispatchStart = mLog ? Platform::milliseconds() : 0;
         if (CVirtualScript* script = msg.target->getScript())
             script->dispatch(msg);
         if (mLog)
         {
-            char line[256];
             const int took = static_cast<int>(Platform::milliseconds() - dispatchStart);
             // The record's target and sender may have been destroyed by the
             // dispatch.
             const CObject* target = ObjectRelease::isDestroyed(msg.target) ? nullptr : msg.target;
             const CObject* sender = ObjectRelease::isDestroyed(msg.sender) ? nullptr : msg.sender;
+            // "\n%10d\t%d\t%s (source: %s)", built by hand: every record of
+            // a logged run makes one.
+            statistics += '\n';
+            Log::appendNumber(statistics, took, 10);
+            statistics += '\t';
+            Log::appendNumber(statistics, msg.type);
+            statistics += '\t';
+            statistics += nodeNameOf(target);
             if (msg.sender && sender)
-                std::snprintf(line, sizeof(line), "\n%10d\t%d\t%s (source: %s)", took, msg.type,
-                              nodeNameOf(target), nodeNameOf(sender));
-            else
-                std::snprintf(line, sizeof(line), "\n%10d\t%d\t%s", took, msg.type, nodeNameOf(target));
-            statistics += line;
+            {
+                statistics += " (source: ";
+                statistics += nodeNameOf(sender);
+                statistics += ')';
+            }
         }
         if (msg.type == MSG_DESTROY && !ObjectRelease::isDestroyed(msg.target))
             destroyObject(msg.target);

@@ -2,6 +2,7 @@
 #include "CodeScript.h"
 
 #include "Log.h"
+#include "LogLine.h"
 #include "Object.h"
 
 #include <exception>
@@ -77,6 +78,17 @@ void CodeScript::dispatch(CMessage& msg)
         Log::print("\nERROR: Exception in script %s\n", mName.c_str());
         return;
     }
-    if (msg.type != MSG_TIME)
-        Log::print("\nMessage %d (%d) in script %s", msg.type, msg.word(0), mName.c_str());
+    if (msg.type != MSG_TIME && Log::active())
+    {
+        // Every message a script receives makes this line in a logged run:
+        // it is built by hand, as printf cost more than the dispatch.
+        static std::string line;
+        line.assign("\nMessage ");
+        Log::appendNumber(line, msg.type);
+        line += " (";
+        Log::appendNumber(line, msg.word(0));
+        line += ") in script ";
+        line += mName;
+        Log::output(line.c_str());
+    }
 }

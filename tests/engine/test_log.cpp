@@ -2,6 +2,7 @@
 // trace file.
 #include "GameLogFile.h"
 #include "Log.h"
+#include "LogLine.h"
 #include "LogOutput.h"
 #include "TestSupport.h"
 #include "platform/Output.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <regex>
@@ -166,6 +168,24 @@ TEST(Log, FormatsLikePrintf)
     Log::print("\nWARNING: Can't find object [%s] by name! %d %.2f", "door", 7, 1.5);
     EXPECT_EQ(Log::captured(), "\nWARNING: Can't find object [door] by name! 7 1.50");
     Log::captureEnd();
+}
+
+TEST(Log, HandBuiltNumbersReadAsPrintfWritesThem)
+{
+    struct Case
+    {
+        long value;
+        int width;
+    };
+    for (const Case& c : {Case{0, 0}, Case{-5, 0}, Case{7, 10}, Case{-123, 10}, Case{2147483647, 10},
+                          Case{-2147483647 - 1L, 10}, Case{12345, 3}})
+    {
+        char expected[32];
+        std::snprintf(expected, sizeof(expected), "%*ld", c.width, c.value);
+        std::string line = "x";
+        Log::appendNumber(line, c.value, c.width);
+        EXPECT_EQ(line, std::string("x") + expected) << c.value << " in " << c.width;
+    }
 }
 
 TEST(Trace, FileHoldsOnlyTheTextSinceThePreviousFlush)

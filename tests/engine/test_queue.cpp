@@ -404,6 +404,7 @@ TEST_F(Queue, ScriptsLogIsWrittenOnceWhenTheSceneEndsWithItsLastPassThatDispatch
     EXPECT_NE(text.find("\n\nTotal process time: "), std::string::npos);
     EXPECT_NE(text.find("\nTotal messages: 1"), std::string::npos);
     EXPECT_EQ(text.rfind('\n', text.find("\t7\ta")), 0u) << "one line per message";
+    EXPECT_EQ(text.find("\t7\ta"), 11u) << "the time right-aligned in ten characters";
 
     // Written once: the next scene's frames leave it alone until it ends.
     std::remove(dir.file("scripts.log").c_str());
