@@ -251,8 +251,8 @@ int main(int argc, char** argv)
                 ok = writeVoice(folder + "/" + std::to_string(id) + ".ogg") && ok;
         // The numbered sounds of the two locations (01_24 is the room loop
         // above), each a short sweep of its own pitch, and the lines that
-        // location 2 borrows from location 5.
-        const int numbered[][3] = {{1, 1, 23}, {2, 1, 31}, {5, 25, 26}};
+        // location 2 borrows from location 5 and location 6 from 3, 4 and 5.
+        const int numbered[][3] = {{1, 1, 23}, {2, 1, 31}, {5, 25, 26}, {3, 43, 43}, {4, 4, 4}, {5, 15, 16}};
         for (const auto& row : numbered)
             for (int n = row[1]; n <= row[2]; ++n)
             {
