@@ -70,15 +70,20 @@ TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASa
     expectCleanLog("the trip to the main menu and back");
     ASSERT_NO_FATAL_FAILURE(playLocation(walk, half, -1));
 
-    // The casket opens, the finale and the old island play; the loader then
-    // fades to the main menu.
+    // The casket opens, the finale and the old island play, the sun's lens
+    // flare over the island's last flight; the loader then fades to the main
+    // menu.
+    bool flare = false;
     ASSERT_TRUE(player.waitUntil([&] {
+        flare = flare || tq::GamePlayer::overlayShown("LinseOverlay");
         sc_00_interface* menu = mainMenu();
         return !gApp.findObject("00_game_interface") && menu &&
                menu->mMenus[sc_00_interface::MENU_MAIN].state == 2;
     }, 20000, "the ending and the main menu")) << player.error() << "; the threads stand at "
                                               << ::testing::PrintToString(threadsNow());
     expectCleanLog("the ending");
+    EXPECT_TRUE(flare) << "the ending showed no lens flare";
+    EXPECT_FALSE(tq::GamePlayer::overlayShown("LinseOverlay")) << "the lens flare stays over the main menu";
     // Every thread ended but one of the guard's two: the guard or the way
     // behind him, whichever the player takes, closes the other.
     std::vector<std::string> left = threadsLeft();
