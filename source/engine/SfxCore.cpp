@@ -720,8 +720,11 @@ int CSfxCore::getSoundLength(const std::string& name)
         Log::print("\nError! There is no file\n");
         return 0;
     }
-    const size_t size = bytes.size();
-    const uint8_t* data = bytes.data();
+    return decodeOggLength(bytes.data(), bytes.size());
+}
+
+int CSfxCore::decodeOggLength(const uint8_t* data, size_t size)
+{
     if (size < 4 || std::memcmp(data, "OggS", 4) != 0)
     {
         Log::print("\nError! File is no OGG\n");

@@ -70,6 +70,9 @@ public:
     /// file; -1 when there is no such file or the length cannot be found,
     /// 0 when the file is not Ogg Vorbis.
     static int getSoundLength(const std::string& name);
+    /// The length in milliseconds that the last page of an Ogg Vorbis file
+    /// gives (as getSoundLength): the reader of the file's own bytes.
+    static int decodeOggLength(const uint8_t* data, size_t size);
     /// Checks a voice's OGG file and gives its length (as getSoundLength).
     static int cacheVoice(const std::string& name);
     /// The hero that listens; stored for the scripts, not used here.

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <sys/resource.h>
 
@@ -631,5 +632,52 @@ TEST_F(SfxLevels, LengthFromTheOggFileItself)
             EXPECT_NE(Log::captured().find(c.line), std::string::npos);
         }
     }
+}
+} // namespace
+
+namespace
+{
+// The Ogg reader on bytes alone: a header with its rate, then pages whose
+// last one (type 4 and up) gives the position in samples.
+std::string oggWithLastPage(uint32_t rate, const std::string& lastPage)
+{
+    std::string bytes = std::string("OggS") + std::string(20, '\0') + std::string("\x01vorbis", 7) +
+                        std::string(4, '\0') + "\x01";
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((rate >> (8 * i)) & 0xFF);
+    return bytes + lastPage;
+}
+
+std::string page(uint8_t type, uint64_t granule)
+{
+    std::string bytes = std::string("OggS", 4) + '\0' + static_cast<char>(type);
+    for (int i = 0; i < 8; ++i)
+        bytes += static_cast<char>((granule >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+TEST(OggLength, TheLastPageGivesTheLengthAndADamagedOneNone)
+{
+    const struct
+    {
+        const char* label;
+        std::string bytes;
+        int length;
+    } cases[] = {
+        {"last page", oggWithLastPage(1000, page(0, 700) + page(4, 2500)), 2500},
+        {"no last page", oggWithLastPage(1000, page(0, 700)), -1},
+        {"last page cut in its position", oggWithLastPage(1000, page(4, 2500).substr(0, 13)), -1},
+        {"negative position", oggWithLastPage(1000, page(4, ~uint64_t(0))), -1},
+        {"position beyond any length", oggWithLastPage(1000, page(4, uint64_t(1) << 32)), -1},
+        {"position that overflows in milliseconds", oggWithLastPage(1, page(4, INT64_MAX / 10)), -1},
+        {"rate zero", oggWithLastPage(0, page(4, 2500)), -1},
+        {"header cut in its rate", oggWithLastPage(1000, "").substr(0, 38), -1},
+        {"no Ogg", "OggT", 0},
+        {"empty", "", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSfxCore::decodeOggLength(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()),
+                  c.length)
+            << c.label;
 }
 } // namespace

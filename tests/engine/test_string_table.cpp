@@ -1,10 +1,15 @@
 // The string table's look-ups and the font definition written from the code
 // points of its texts.
+#include "Log.h"
 #include "StringTable.h"
 #include "TestSupport.h"
 #include "platform/Platform.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
 
 namespace
 {
@@ -104,5 +109,62 @@ TEST(StringTable, NoCollectingWritesNoFontDefinition)
     table.writeFontDef();
     EXPECT_TRUE(table.codePoints().empty());
     EXPECT_FALSE(Platform::fileExists(dir.file("texts/font.fontdef")));
+}
+} // namespace
+
+namespace
+{
+struct FontDefCase
+{
+    const char* label;
+    const char* text;
+    bool complete;
+};
+
+TEST(StringTable, FontDefinitionIsCompleteOnlyWithTheFontAndItsWholeBlock)
+{
+    const FontDefCase cases[] = {
+        {"whole", "00_font_01\n{\ntype\ttruetype\ncode_points\t65-65 \n}", true},
+        {"whole with comment", "\n//Auto\n\n00_font_01\n{\nsize\t16\n}\n", true},
+        {"cut in the block", "00_font_01\n{\ntype\ttruetype\ncode_poi", false},
+        {"cut before the block", "00_font_01\n", false},
+        {"empty", "", false},
+        {"another font", "01_font_02\n{\ntype\ttruetype\n}", false},
+        {"closed before opened", "00_font_01\n}\n{", false},
+    };
+    for (const FontDefCase& c : cases)
+        EXPECT_EQ(StringTable::isCompleteFontDef(c.text), c.complete) << c.label;
+}
+
+TEST(StringTable, AFailedFontDefinitionWriteKeepsTheOldFileAndLeavesNoTemporary)
+{
+    tq::TempDir dir;
+    std::filesystem::create_directories(dir.file("texts"));
+    ASSERT_TRUE(tq::writeFile(dir.file("texts/font.fontdef"), "the older definition"));
+    StringTable table;
+    table.mCollectCodePoints = true;
+    table.addCodePoints(32, 383);
+    // A disk that takes 16 bytes a file: the new definition fills it half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Log::captureBegin();
+    const bool written = table.writeFontDef();
+    const std::string log = Log::captured();
+    Log::captureEnd();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(log.find("\nWARNING: Can't write the font definition texts/font.fontdef ("), std::string::npos)
+        << log;
+    EXPECT_EQ(tq::readFile(dir.file("texts/font.fontdef")), "the older definition");
+    EXPECT_FALSE(Platform::fileExists(dir.file("texts/font.fontdef.tmp")));
+
+    // With room on the disk again the whole definition replaces the old one.
+    ASSERT_TRUE(table.writeFontDef());
+    EXPECT_TRUE(StringTable::isCompleteFontDef(tq::readFile(dir.file("texts/font.fontdef"))));
 }
 } // namespace

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fuzz
@@ -33,13 +35,28 @@ inline std::string readBytes(const std::string& path)
     return bytes;
 }
 
-/// Makes a folder of the working folder the user's data folder, so that the
-/// player's real options and saves are never touched.
+/// Makes a folder of its own the user's data folder, so that the player's
+/// real options and saves are never touched.  The folder lies in memory
+/// (/dev/shm) where there is one: every store of the options is made durable
+/// with fsync, which on a disk holds a target to some thirty inputs a second;
+/// in memory the same code runs at full speed.  It is removed at exit.
 inline void useLocalUserFolder()
 {
-    char cwd[4096];
-    if (!getcwd(cwd, sizeof(cwd)))
-        std::abort();
-    setenv("XDG_DATA_HOME", (std::string(cwd) + "/fuzz-home").c_str(), 1);
+    static std::string folder;
+    struct stat info;
+    if (::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode))
+        folder = "/dev/shm/tq-fuzz-" + std::to_string(::getpid());
+    else
+    {
+        char cwd[4096];
+        if (!getcwd(cwd, sizeof(cwd)))
+            std::abort();
+        folder = std::string(cwd) + "/fuzz-home";
+    }
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
 }
 } // namespace fuzz
