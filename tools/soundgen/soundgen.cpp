@@ -236,16 +236,18 @@ int main(int argc, char** argv)
         ok = writeVoice(folder + "/10920.ogg") && ok;
         ok = writeVoice(folder + "/10921.ogg") && ok;
         ok = writeJingle(folder + "/00_01_harbolt_logo.ogg") && ok;
-        // The dialogs' voices of locations 1, 2 and 4 (the voice cache loads
+        // The dialogs' voices of locations 1 to 4 (the voice cache loads
         // each when the location starts).
-        const int voices[][2] = {{10901, 10909}, {10911, 10917}, {20901, 20903}, {20911, 20911}, {30931, 30935}};
+        const int voices[][2] = {{10901, 10909}, {10911, 10917}, {20901, 20903}, {20911, 20911}, {20921, 20923},
+                                 {30901, 30903}, {30911, 30926}, {30931, 30935}};
         for (const auto& range : voices)
             for (int id = range[0]; id <= range[1]; ++id)
                 ok = writeVoice(folder + "/" + std::to_string(id) + ".ogg") && ok;
         // The numbered sounds of the two locations (01_24 is the room loop
         // above), each a short sweep of its own pitch, and the lines that
         // location 2 borrows from location 5.
-        const int numbered[][3] = {{1, 1, 23}, {2, 1, 31}, {5, 25, 26}};
+        // Location 4 borrows a few of locations 3 and 5.
+        const int numbered[][3] = {{1, 1, 23}, {2, 1, 31}, {5, 25, 26}, {3, 6, 6}, {3, 29, 30}, {5, 15, 16}};
         for (const auto& row : numbered)
             for (int n = row[1]; n <= row[2]; ++n)
             {
