@@ -806,6 +806,11 @@ bool GamePlayer::settled() const
     sc_00_ginterface* gi = gameInterface();
     if (gi && gi->playMode != 1 && gi->playMode != 2)
         return false;
+    // A find on its way into the bar takes a press that lands on its
+    // picture: a person waits until it has arrived.
+    for (int i = 0; gi && i < sc_00_ginterface::kSlots; ++i)
+        if (gi->slots[i].used && gi->slots[i].flyKind != 0 && !gi->slots[i].removing)
+            return false;
     return gApp.mInput && gApp.mInput->cursorOn();
 }
 
