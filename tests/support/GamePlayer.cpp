@@ -178,7 +178,12 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
              waitUntil([&] { return var(a[0] + "@picked") == 1 && settled(); }, budget, a[0] + " to be picked up");
     else if (verb == "use")
         ok = dragItem(std::atoi(a[0].c_str()), a[1], budget) &&
-             waitUntil([&] { return var(a[1] + "@used") == 1 && settled(); }, budget, a[1] + " to be used");
+             waitUntil([&] {
+                 // A use that starts a cut scene leaves it to the next step,
+                 // the skip.
+                 const sc_00_ginterface* gi = gameInterface();
+                 return var(a[1] + "@used") == 1 && (settled() || (gi && gi->playMode == 3));
+             }, budget, a[1] + " to be used");
     else if (verb == "element")
         ok = clickElement(a[0], budget) && waitUntil([&] { return settled(); }, budget, "the game to settle");
     else if (verb == "turn")
