@@ -131,4 +131,24 @@ TEST_F(LocationFourRoomsAndPlan, ABoxClickedOpenShowsTheFindInsideForItsTask)
     ticks(20);
     EXPECT_EQ(var("unit_found"), 1) << engine.log();
 }
+
+// The casket's door of room 5: the plan's click task on it ends when the
+// door, a hot spot of the room, reports its click.
+TEST_F(LocationFourRoomsAndPlan, TheCasketsDoorReportsItsClickToItsThread)
+{
+    load("04_05_objects.scene");
+    load("04_az.scene");
+    gi->setVisibleByName("04_az.scene", false);
+    const Step steps[] = {
+        thread(), room(6),
+        click("04_KodLarec_Door", 5, 10), helpCond(0, "4_22_variable_game_end", 1), helpObj(0, "04_05_KodLarec_Door"),
+        set("door_clicked", 1),
+    };
+    run(steps, sizeof(steps) / sizeof(steps[0]));
+    ASSERT_TRUE(inSight("04_KodLarec_Door")) << "the click task shows its hot spot";
+    engine.click(gApp.findObject("04_KodLarec_Door"));
+    ticks(10);
+    EXPECT_EQ(var("door_clicked"), 1) << engine.log();
+    EXPECT_EQ(var("04_KodLarec_Door@clicked"), 1);
+}
 } // namespace

@@ -178,7 +178,12 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
              waitUntil([&] { return var(a[0] + "@picked") == 1 && settled(); }, budget, a[0] + " to be picked up");
     else if (verb == "use")
         ok = dragItem(std::atoi(a[0].c_str()), a[1], budget) &&
-             waitUntil([&] { return var(a[1] + "@used") == 1 && settled(); }, budget, a[1] + " to be used");
+             waitUntil([&] {
+                 // A use that starts a cut scene leaves it to the next step,
+                 // the skip.
+                 const sc_00_ginterface* gi = gameInterface();
+                 return var(a[1] + "@used") == 1 && (settled() || (gi && gi->playMode == 3));
+             }, budget, a[1] + " to be used");
     else if (verb == "element")
         ok = clickElement(a[0], budget) && waitUntil([&] { return settled(); }, budget, "the game to settle");
     else if (verb == "turn")
@@ -365,15 +370,28 @@ bool GamePlayer::dragItem(int item, const std::string& target, int budget)
         return clickObject(target, budget);
     // The inventory bar slides in while the cursor is near the bottom; the
     // picture takes the press where the interface draws it, once it rests.
-    const sc_00_ginterface::_ITEM& it = gi->slots[slot];
-    const std::string element = it.picture.sPan2.empty() ? it.picture.sPan1 : it.picture.sPan2;
+    // An item used up leaves the row, and the row closes up over its slot:
+    // the item is looked for again every frame, and pressed once no item is
+    // on its way out and its slot rests.
+    const sc_00_ginterface::_ITEM* shown = nullptr;
     float ix = 0.0f, iy = 0.0f;
     if (!waitUntil([&] {
             moveTo(0.5f, 0.95f);
-            if (!it.ready || it.flyKind != 0 || !elementPoint(element, ix, iy))
+            shown = nullptr;
+            for (const sc_00_ginterface::_ITEM& s : gi->slots)
+            {
+                if (s.used && s.removing)
+                    return false;
+                if (s.used && s.id == item)
+                    shown = &s;
+            }
+            if (!shown || !shown->ready || shown->flyKind != 0 || !gi->checkMoveOk(*shown))
                 return false;
-            ix = it.picture.scrPos.x + it.picture.scrSize.x / 2.0f;
-            iy = it.picture.scrPos.y + it.picture.scrSize.y / 2.0f;
+            const std::string element = shown->picture.sPan2.empty() ? shown->picture.sPan1 : shown->picture.sPan2;
+            if (!elementPoint(element, ix, iy))
+                return false;
+            ix = shown->picture.scrPos.x + shown->picture.scrSize.x / 2.0f;
+            iy = shown->picture.scrPos.y + shown->picture.scrSize.y / 2.0f;
             return true;
         }, kClickBudget, "item " + std::to_string(item) + " to show in its slot"))
         return false;
@@ -397,9 +415,9 @@ bool GamePlayer::dragItem(int item, const std::string& target, int budget)
     {
         char what[300];
         std::snprintf(what, sizeof(what), " (slot %d: ready %d, removing %d, flying %d, picture at %.3f,%.3f size %.3f,%.3f; pressed at %.3f,%.3f; hint state %d, slots %s, drag state %d, inventory %s, cursor at %.3f,%.3f)",
-                      slot, it.ready, it.removing, it.flyKind, it.picture.scrPos.x, it.picture.scrPos.y,
-                      it.picture.scrSize.x, it.picture.scrSize.y, ix, iy, gi->hintState,
-                      gi->checkMoveOk(it) ? "at rest" : "moving", gi->dragState,
+                      shown->slot, shown->ready, shown->removing, shown->flyKind, shown->picture.scrPos.x,
+                      shown->picture.scrPos.y, shown->picture.scrSize.x, shown->picture.scrSize.y, ix, iy,
+                      gi->hintState, gi->checkMoveOk(*shown) ? "at rest" : "moving", gi->dragState,
                       gi->inventoryDisabled ? "disabled" : "enabled", gi->cursorX, gi->cursorY);
         mError += what;
         return false;
@@ -793,6 +811,11 @@ bool GamePlayer::settled() const
     sc_00_ginterface* gi = gameInterface();
     if (gi && gi->playMode != 1 && gi->playMode != 2)
         return false;
+    // A find on its way into the bar takes a press that lands on its
+    // picture: a person waits until it has arrived.
+    for (int i = 0; gi && i < sc_00_ginterface::kSlots; ++i)
+        if (gi->slots[i].used && gi->slots[i].flyKind != 0 && !gi->slots[i].removing)
+            return false;
     return gApp.mInput && gApp.mInput->cursorOn();
 }
 

@@ -15,6 +15,9 @@
 //   00_tile2.mesh, 00_tile3.mesh, 00_tile4.mesh  a row of two, three or
 //                     four unit cubes along X, centred, each a sub-mesh of
 //                     its own (a puzzle tile that shows a sign on each)
+//   00_tile9.mesh     a panel of three rows of three unit cubes in the XY
+//                     plane, centred, each a sub-mesh of its own (a lamp
+//                     panel whose lamps a script lights one by one)
 //   00_menu_screen.mesh  a 1 x 1 picture in the XZ plane facing -Y, upright
 //                     in the Z-up world (texture top at +Z): the menu's
 //                     background and the stage behind its characters
@@ -229,6 +232,18 @@ std::vector<Builder> row(int n)
     }
     return cubes;
 }
+
+/// Three rows of three unit cubes in the XY plane, each its own sub-mesh.
+std::vector<Builder> grid3()
+{
+    std::vector<Builder> cubes;
+    for (int k = 0; k < 9; ++k)
+    {
+        const Ogre::Vector3 centre(static_cast<float>(k % 3) - 1.0f, static_cast<float>(k / 3) - 1.0f, 0);
+        cubes.push_back([centre](Ogre::ManualObject* m) { box(m, centre, Ogre::Vector3(0.8f, 0.8f, 1.0f)); });
+    }
+    return cubes;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -273,6 +288,7 @@ int main(int argc, char** argv)
             {"00_tile2.mesh", "BaseWhite", row(2)},
             {"00_tile3.mesh", "BaseWhite", row(3)},
             {"00_tile4.mesh", "BaseWhite", row(4)},
+            {"00_tile9.mesh", "BaseWhite", grid3()},
         };
         Ogre::MeshSerializer serializer;
         try

@@ -236,23 +236,21 @@ int main(int argc, char** argv)
         ok = writeVoice(folder + "/10920.ogg") && ok;
         ok = writeVoice(folder + "/10921.ogg") && ok;
         ok = writeJingle(folder + "/00_01_harbolt_logo.ogg") && ok;
-        // The dialogs' voices of locations 1, 2 and 4 (the voice cache loads
-        // each when the location starts).
-        const int voices[][2] = {{10901, 10909}, {10911, 10917}, {20901, 20903}, {20911, 20911}, {30931, 30935}};
+        // The dialogs' voices of the locations (the voice cache loads each
+        // when its location starts); location 6's end with the ending's.
+        const int voices[][2] = {{10901, 10909}, {10911, 10917}, {20901, 20903}, {20911, 20911}, {20921, 20923},
+                                 {30901, 30903}, {30911, 30926}, {30931, 30935}, {60901, 60902}, {60911, 60911},
+                                 {60921, 60937}, {60941, 60945}, {60951, 60955}, {60961, 60962}, {60971, 60973},
+                                 {60981, 60986}, {60991, 60996}, {61901, 61915}, {61921, 61925}};
         for (const auto& range : voices)
-            for (int id = range[0]; id <= range[1]; ++id)
-                ok = writeVoice(folder + "/" + std::to_string(id) + ".ogg") && ok;
-        // Location 6's dialogs' voices: the temple's lines and the ending's.
-        const int templeVoices[][2] = {{60901, 60902}, {60911, 60911}, {60921, 60937}, {60941, 60945},
-                                       {60951, 60955}, {60961, 60962}, {60971, 60973}, {60981, 60986},
-                                       {60991, 60996}, {61901, 61915}, {61921, 61925}};
-        for (const auto& range : templeVoices)
             for (int id = range[0]; id <= range[1]; ++id)
                 ok = writeVoice(folder + "/" + std::to_string(id) + ".ogg") && ok;
         // The numbered sounds of the two locations (01_24 is the room loop
         // above), each a short sweep of its own pitch, and the lines that
-        // location 2 borrows from location 5 and location 6 from 3, 4 and 5.
-        const int numbered[][3] = {{1, 1, 23}, {2, 1, 31}, {5, 25, 26}, {3, 43, 43}, {4, 4, 4}, {5, 15, 16}};
+        // location 2 borrows from location 5, location 4 from 3 and 5, and
+        // location 6 from 3, 4 and 5.
+        const int numbered[][3] = {{1, 1, 23}, {2, 1, 31}, {3, 6, 6},   {3, 29, 30},
+                                   {3, 43, 43}, {4, 4, 4},  {5, 15, 16}, {5, 25, 26}};
         for (const auto& row : numbered)
             for (int n = row[1]; n <= row[2]; ++n)
             {
