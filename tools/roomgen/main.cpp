@@ -35,7 +35,8 @@
 //   text <id> <words...>                       a string-table entry; in
 //                                              double quotes its spaces are
 //                                              kept as written
-//   texts <a>-<b> <words with %d>              a range of entries
+//   texts <a>-<b> <words with %d or %r>        a range of entries (%r: the
+//                                              number's last two digits)
 //   <name>[{a-b}] <script|-> <look|-> <x,y,z> [key=value...]
 //                                              one object (a family with
 //                                              {a-b}: two digits there, or
@@ -62,6 +63,7 @@
 //                        open: its layers on the rig's motions 00_rig_rest,
 //                        00_rig_<motion>, 00_rig_<motion>_held and the
 //                        simple animator's records (look "rig")
+#include <cctype>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -218,11 +220,34 @@ bool familyOf(const std::string& word, std::string& pattern, int& first, int& la
 }
 
 /// Member i of a family.
+/// A member of a numbered family: "%d" (or "%02d", zero-padded to the
+/// width) in the pattern becomes the number, "%r" its last two digits (a
+/// text numbered by location, 200 and room names the room).  Nothing else
+/// in the pattern is read as a format.
 std::string member(const std::string& pattern, int i)
 {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, pattern.c_str(), i);
-    return buf;
+    std::string out;
+    for (size_t k = 0; k < pattern.size(); ++k)
+    {
+        size_t end = k + 1;
+        const bool pad = end < pattern.size() && pattern[end] == '0';
+        if (pad)
+            ++end;
+        size_t width = 0;
+        while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end])))
+            width = width * 10 + static_cast<size_t>(pattern[end++] - '0');
+        if (pattern[k] != '%' || end >= pattern.size() || (pattern[end] != 'd' && pattern[end] != 'r'))
+        {
+            out += pattern[k];
+            continue;
+        }
+        std::string number = std::to_string(pattern[end] == 'd' ? i : i % 100);
+        if (number.size() < width)
+            number.insert(0, width - number.size(), pad ? '0' : ' ');
+        out += number;
+        k = end;
+    }
+    return out;
 }
 
 /// Every node name once over all tables: OGRE refuses a second node of a
