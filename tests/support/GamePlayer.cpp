@@ -137,6 +137,13 @@ CObject* findInRoom(const std::function<bool(CObject*)>& test)
     }
     return nullptr;
 }
+/// A document of the current room is shown and waits to be read.
+bool documentShown()
+{
+    return findInRoom<sc_00_overlay_shower>([](CObject* o) {
+               return dynamic_cast<sc_00_overlay_shower*>(o->getScript())->phase == 2;
+           }) != nullptr;
+}
 } // namespace
 
 GamePlayer::GamePlayer(std::function<void()> frame) : mFrame(std::move(frame))
@@ -170,9 +177,12 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
         return true;
     if (verb == "click")
         // A click may end the location: its loading window then waits for
-        // the next step (enterLocation) instead of the game settling.
+        // the next step (enterLocation) instead of the game settling; or it
+        // may show a document that holds the interface until read (the
+        // next step, read).
         ok = clickObject(a[0], budget) &&
-             waitUntil([&] { return settled() || loadingWindowWaits(); }, budget, "the game to settle");
+             waitUntil([&] { return settled() || loadingWindowWaits() || documentShown(); }, budget,
+                       "the game to settle");
     else if (verb == "pick")
         ok = clickObject(a[0], budget) &&
              waitUntil([&] { return var(a[0] + "@picked") == 1 && settled(); }, budget, a[0] + " to be picked up");

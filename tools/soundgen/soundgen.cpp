@@ -9,8 +9,8 @@
 //       "10921.ogg", the room loop "01_24.ogg" and the logo's jingle
 //       "00_01_harbolt_logo.ogg"; stand-ins for what the scripts of locations
 //       1 and 2 play: the dialogs' voices of both ("10901.ogg" ...,
-//       "20901.ogg" ...) and those that location 4's voice cache loads
-//       ("30931.ogg" ...), the cut scenes' and effects' numbered sounds
+//       "20901.ogg" ...) and those that the voice caches of locations 4
+//       and 5 load ("30931.ogg" ..., "50901.ogg" ...), the cut scenes' and effects' numbered sounds
 //       "01_01.ogg" to "01_23.ogg" and "02_01.ogg" to "02_31.ogg", and the
 //       two lines that location 2 borrows, "05_25.ogg" and "05_26.ogg", and
 //       the mini-games' sounds "01_snd_00.ogg" ... "05_snd_02.ogg"
@@ -236,9 +236,11 @@ int main(int argc, char** argv)
         ok = writeVoice(folder + "/10920.ogg") && ok;
         ok = writeVoice(folder + "/10921.ogg") && ok;
         ok = writeJingle(folder + "/00_01_harbolt_logo.ogg") && ok;
-        // The dialogs' voices of locations 1, 2 and 4 (the voice cache loads
+        // The dialogs' voices of locations 1, 2, 4 and 5 (the voice cache loads
         // each when the location starts).
-        const int voices[][2] = {{10901, 10909}, {10911, 10917}, {20901, 20903}, {20911, 20911}, {30931, 30935}};
+        const int voices[][2] = {{10901, 10909}, {10911, 10917}, {20901, 20903}, {20911, 20911}, {30931, 30935},
+                                 {50901, 50903}, {50911, 50912}, {50921, 50922}, {50931, 50934}, {50941, 50943},
+                                 {50951, 50953}, {50961, 50963}, {50971, 50973}, {50981, 50990}, {60901, 60902}};
         for (const auto& range : voices)
             for (int id = range[0]; id <= range[1]; ++id)
                 ok = writeVoice(folder + "/" + std::to_string(id) + ".ogg") && ok;
