@@ -245,9 +245,10 @@ int main(int argc, char** argv)
             for (int id = range[0]; id <= range[1]; ++id)
                 ok = writeVoice(folder + "/" + std::to_string(id) + ".ogg") && ok;
         // The numbered sounds of the two locations (01_24 is the room loop
-        // above), each a short sweep of its own pitch, and the lines that
-        // location 2 borrows from location 5.
-        const int numbered[][3] = {{1, 1, 23}, {2, 1, 31}, {5, 25, 26}};
+        // above), each a short sweep of its own pitch, the lines that
+        // location 2 borrows from location 5 and those that location 5
+        // borrows from locations 3 and 4.
+        const int numbered[][3] = {{1, 1, 23}, {2, 1, 31}, {5, 25, 26}, {3, 6, 6}, {4, 4, 4}, {4, 20, 20}};
         for (const auto& row : numbered)
             for (int n = row[1]; n <= row[2]; ++n)
             {
