@@ -185,7 +185,8 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
                        "the game to settle");
     else if (verb == "pick")
         ok = clickObject(a[0], budget) &&
-             waitUntil([&] { return var(a[0] + "@picked") == 1 && settled(); }, budget, a[0] + " to be picked up");
+             waitUntil([&] { return var(a[0] + "@picked") == 1 && (settled() || documentShown()); }, budget,
+                       a[0] + " to be picked up");
     else if (verb == "use")
         ok = dragItem(std::atoi(a[0].c_str()), a[1], budget) &&
              waitUntil([&] { return var(a[1] + "@used") == 1 && settled(); }, budget, a[1] + " to be used");
@@ -231,8 +232,10 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
              }, budget, "the skipped scene or game to end");
     }
     else if (verb == "dialog")
-        ok = waitUntil([&] { return CVirtualScript::getConfigI("is_dialog_start") == 0 && settled(); }, budget,
-                       "the dialog to end");
+        // What follows a dialog may be a document to read (the next step).
+        ok = waitUntil([&] {
+                 return CVirtualScript::getConfigI("is_dialog_start") == 0 && (settled() || documentShown());
+             }, budget, "the dialog to end");
     else if (verb == "journal")
         ok = clickButton(0, sc_00_ginterface::ID_JOURNAL, budget) &&
              waitUntil([&] { return overlayShown("JournalOverlay"); }, 300, "the journal to open") &&
