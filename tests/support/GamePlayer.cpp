@@ -315,7 +315,14 @@ bool GamePlayer::clickObject(const std::string& name, int budget)
     float x = 0.0f, y = 0.0f;
     std::string why;
     // The object may still be on its way (a door opening, a view arriving).
-    if (!waitUntil([&] { return settled() && objectPoint(name, x, y, why); }, budget,
+    // A pointer left on a button of the bar (an item that came into the slot
+    // under it) keeps the room from taking clicks: a person moves it away.
+    if (!waitUntil([&] {
+            sc_00_ginterface* gi = gameInterface();
+            if (gi && gi->playMode == 1 && gi->interfaceActive == 1 && gi->hoverMid != -1)
+                moveTo(0.5f, 0.4f);
+            return settled() && objectPoint(name, x, y, why);
+        }, budget,
                    "a point where " + name + " can be clicked"))
     {
         mError += " (" + why + ")";
