@@ -131,20 +131,18 @@ TEST_F(LocationFiveRoomsAndPlan, TheDesksDrawerClickedOpenShowsTheLastScroll)
 }
 
 // The bonuses' pieces of the dock office and the back office lie in sight
-// for their threads, which start with the location; the coins, taken, end
-// theirs.
+// from the start, though the hot spots' group is hidden: their threads
+// show nothing of them.
 TEST_F(LocationFiveRoomsAndPlan, TheBonusesPiecesLieInSight)
 {
     loadHotSpots();
-    const Step steps[] = {
-        thread(0), room(6), bonusTime(120), findEx(518, "05_06_az_moneta", 10, 6, nullptr, 0), withoutImage(),
-        set("coins_found", 1),
-    };
-    run(steps, sizeof(steps) / sizeof(steps[0]));
     for (int n = 1; n <= 10; ++n)
-        EXPECT_TRUE(inSight("05_01_az_bonus_" + std::string(n < 10 ? "0" : "") + std::to_string(n))) << n;
-    ASSERT_NO_FATAL_FAILURE(pickAll("05_06_az_moneta", 10));
-    EXPECT_EQ(var("coins_found"), 1) << engine.log();
+    {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        EXPECT_TRUE(inSight("05_01_az_bonus_" + number)) << n;
+        EXPECT_TRUE(inSight("05_06_az_moneta_" + number)) << n;
+    }
+    EXPECT_FALSE(inSight("05_06_az_svitok_10")) << "the hot spots' group is hidden";
 }
 
 // The locks of the locker and the cupboard, which the plan tells with the
