@@ -930,6 +930,7 @@ TEST_F(Interface, TipsAnswerTheirSender)
     EXPECT_TRUE(notes("tipper").empty()) << "not while the button is down";
     button(false);
     EXPECT_TRUE(notes("tipper").empty()) << "not in the frame of the release";
+    button(false); // the answer is sent, and heard in the next frame
     button(false);
     EXPECT_EQ(notes("tipper"), std::vector<std::string>{"ON_NOTIFY(15000," + sender + ")"});
     settle();
