@@ -720,9 +720,10 @@ void sc_00_ginterface::menuBackButtonClick(int finish_mini_game)
     if (nearPlaneObj2 == 0)
     {
         // Leaving the solved disc drawer keeps the arrows away: its room
-        // cannot turn.
+        // cannot turn.  The drawer is known by its zone's name, which is
+        // never looked up: other locations do not have it.
         const bool keepArrowsAway = finish_mini_game != 0 && nearPlaneMini != 0 &&
-                                    nearPlaneMini == gApp.findObjectHandle("02_03_az_room_stol_diski_door_npm");
+                                    ScriptObject::nodeName(nearPlaneMini) == "02_03_az_room_stol_diski_door_npm";
         if (!keepArrowsAway)
             menuShow(1);
         setBackButtonVisible(3);

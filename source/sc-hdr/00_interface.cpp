@@ -795,10 +795,17 @@ void sc_00_interface::ON_TIME()
         mMouseY = input->mCursorY;
     }
 
-    // A fresh press anywhere clicks the tip away.
+    // A fresh press anywhere clicks the tip away.  Its sender hears of it
+    // once the button is let go: the room, handed back at the answer, must
+    // not take that release for a click on what lies under the tip.
     if (mButton && !mLastButton && mMenus[MENU_TIP].state == 2)
     {
         menuHide(MENU_TIP);
+        mTipAnswerOnRelease = 1;
+    }
+    else if (mTipAnswerOnRelease && !mButton && !mLastButton)
+    {
+        mTipAnswerOnRelease = 0;
         sendNotify(mTipSender, getOwner(), mTipCode);
     }
     chordProcess();

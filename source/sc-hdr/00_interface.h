@@ -259,6 +259,8 @@ public:
     int mReturnMenu = MENU_MAIN; ///< where options and quit go back to
     int mTipCode = 0;
     OBJECT_HANDLE mTipSender = 0;
+    /// The tip was clicked away and answers once the button is let go.
+    int mTipAnswerOnRelease = 0;
     float mMouseX = 0.0f, mMouseY = 0.0f;
     int mButton = 0;          ///< left button this frame
     int mLastButton = 0;      ///< left button last frame

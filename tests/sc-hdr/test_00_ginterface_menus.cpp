@@ -331,6 +331,19 @@ TEST_F(MenusInACloseUp, TheBackButtonLeavesTheCloseUp)
     EXPECT_EQ(gi->menus[3].state, 1);
     EXPECT_EQ(gi->nearPlaneMini, 0u);
 
+    // Leaving another solved close-up game gives the arrows back, and asks
+    // for no object of location 2 in a location without it.
+    notify(1, drawer);
+    const size_t logged = engine.log().size();
+    CObject* lock = prop("05_01_az_shkaf_door08");
+    notify(303, lock);
+    notify(2, lock);
+    ticks(12);
+    notify(999);
+    EXPECT_EQ(gi->menus[1].state, 1);
+    EXPECT_EQ(gi->nearPlaneMini, 0u);
+    EXPECT_EQ(engine.log().find("Can't find object", logged), std::string::npos) << engine.log().substr(logged);
+
     // While the camera flies the back button waits.
     engine.frames(3);
     flyIn(zone);

@@ -923,7 +923,14 @@ TEST_F(Interface, TipsAnswerTheirSender)
     const float oneLine = element("TipMenuBorder")->getHeight();
     EXPECT_NEAR(oneLine, 5 * 0.04f, 1e-5f);
     EXPECT_NEAR(element("TipMenuBorder")->getTop() + oneLine / 2.0f, 0.425f, 1e-5f);
+    // The sender, which hands the room back, hears of it only once the
+    // button has been let go: the release is no click in the room.
     button(true);
+    EXPECT_EQ(shown(), std::vector<int>{}) << "the press clicks the tip away";
+    EXPECT_TRUE(notes("tipper").empty()) << "not while the button is down";
+    button(false);
+    EXPECT_TRUE(notes("tipper").empty()) << "not in the frame of the release";
+    button(false); // the answer is sent, and heard in the next frame
     button(false);
     EXPECT_EQ(notes("tipper"), std::vector<std::string>{"ON_NOTIFY(15000," + sender + ")"});
     settle();

@@ -168,6 +168,9 @@ TEST_F(Levers0525, AllLeversPulledWinWhenTheTimeIsUp)
     engine.frame();
     gApp.mInput->mLeftDown = false;
     engine.frame();
+    // The tip answers once the button has been up for a frame, and the
+    // answer is heard in the frame after.
+    engine.frames(2);
     EXPECT_EQ(script()->paused, 1);
     EXPECT_EQ(spy("05_03_Vagon01")->mAnimSpeed, 0.0f);
     const float before = script()->elapsed;

@@ -137,6 +137,13 @@ CObject* findInRoom(const std::function<bool(CObject*)>& test)
     }
     return nullptr;
 }
+/// A document of the current room is shown and waits to be read.
+bool documentShown()
+{
+    return findInRoom<sc_00_overlay_shower>([](CObject* o) {
+               return dynamic_cast<sc_00_overlay_shower*>(o->getScript())->phase == 2;
+           }) != nullptr;
+}
 } // namespace
 
 GamePlayer::GamePlayer(std::function<void()> frame) : mFrame(std::move(frame))
@@ -170,12 +177,16 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
         return true;
     if (verb == "click")
         // A click may end the location: its loading window then waits for
-        // the next step (enterLocation) instead of the game settling.
+        // the next step (enterLocation) instead of the game settling; or it
+        // may show a document that holds the interface until read (the
+        // next step, read).
         ok = clickObject(a[0], budget) &&
-             waitUntil([&] { return settled() || loadingWindowWaits(); }, budget, "the game to settle");
+             waitUntil([&] { return settled() || loadingWindowWaits() || documentShown(); }, budget,
+                       "the game to settle");
     else if (verb == "pick")
         ok = clickObject(a[0], budget) &&
-             waitUntil([&] { return var(a[0] + "@picked") == 1 && settled(); }, budget, a[0] + " to be picked up");
+             waitUntil([&] { return var(a[0] + "@picked") == 1 && (settled() || documentShown()); }, budget,
+                       a[0] + " to be picked up");
     else if (verb == "use")
         ok = dragItem(std::atoi(a[0].c_str()), a[1], budget) &&
              waitUntil([&] {
@@ -226,8 +237,10 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
              }, budget, "the skipped scene or game to end");
     }
     else if (verb == "dialog")
-        ok = waitUntil([&] { return CVirtualScript::getConfigI("is_dialog_start") == 0 && settled(); }, budget,
-                       "the dialog to end");
+        // What follows a dialog may be a document to read (the next step).
+        ok = waitUntil([&] {
+                 return CVirtualScript::getConfigI("is_dialog_start") == 0 && (settled() || documentShown());
+             }, budget, "the dialog to end");
     else if (verb == "journal")
         ok = clickButton(0, sc_00_ginterface::ID_JOURNAL, budget) &&
              waitUntil([&] { return overlayShown("JournalOverlay"); }, 300, "the journal to open") &&
@@ -307,7 +320,14 @@ bool GamePlayer::clickObject(const std::string& name, int budget)
     float x = 0.0f, y = 0.0f;
     std::string why;
     // The object may still be on its way (a door opening, a view arriving).
-    if (!waitUntil([&] { return settled() && objectPoint(name, x, y, why); }, budget,
+    // A pointer left on a button of the bar (an item that came into the slot
+    // under it) keeps the room from taking clicks: a person moves it away.
+    if (!waitUntil([&] {
+            sc_00_ginterface* gi = gameInterface();
+            if (gi && gi->playMode == 1 && gi->interfaceActive == 1 && gi->hoverMid != -1)
+                moveTo(0.5f, 0.4f);
+            return settled() && objectPoint(name, x, y, why);
+        }, budget,
                    "a point where " + name + " can be clicked"))
     {
         mError += " (" + why + ")";

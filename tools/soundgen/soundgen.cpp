@@ -7,13 +7,12 @@
 //       "00_env_16.ogg", the effects "00_01.ogg" and "00_02.ogg", the menu's
 //       volume sample "04_38.ogg", the voices "10101.ogg", "10920.ogg" and
 //       "10921.ogg", the room loop "01_24.ogg" and the logo's jingle
-//       "00_01_harbolt_logo.ogg"; stand-ins for what the scripts of locations
-//       1 and 2 play: the dialogs' voices of both ("10901.ogg" ...,
-//       "20901.ogg" ...) and those that location 4's voice cache loads
-//       ("30931.ogg" ...), the cut scenes' and effects' numbered sounds
-//       "01_01.ogg" to "01_23.ogg" and "02_01.ogg" to "02_31.ogg", and the
-//       two lines that location 2 borrows, "05_25.ogg" and "05_26.ogg", and
-//       the mini-games' sounds "01_snd_00.ogg" ... "05_snd_02.ogg"
+//       "00_01_harbolt_logo.ogg"; stand-ins for what the locations' scripts
+//       play: the dialogs' voices that each location's voice cache loads
+//       ("10901.ogg" ...), the cut scenes' and effects' numbered sounds
+//       ("01_01.ogg" ..., and those that one location borrows from
+//       another) and the mini-games' sounds "01_snd_00.ogg" ... This
+//       program holds the one list of these files.
 //   soundgen tone <file> <rate> <channels> <seconds> <frequency> <amplitude>
 //           [<on-seconds> <off-seconds>]
 //       one sine (on every channel), optionally gated: on for on-seconds,
@@ -239,18 +238,19 @@ int main(int argc, char** argv)
         // The dialogs' voices of the locations (the voice cache loads each
         // when its location starts); location 6's end with the ending's.
         const int voices[][2] = {{10901, 10909}, {10911, 10917}, {20901, 20903}, {20911, 20911}, {20921, 20923},
-                                 {30901, 30903}, {30911, 30926}, {30931, 30935}, {60901, 60902}, {60911, 60911},
-                                 {60921, 60937}, {60941, 60945}, {60951, 60955}, {60961, 60962}, {60971, 60973},
-                                 {60981, 60986}, {60991, 60996}, {61901, 61915}, {61921, 61925}};
+                                 {30901, 30903}, {30911, 30926}, {30931, 30935}, {50901, 50903}, {50911, 50912},
+                                 {50921, 50922}, {50931, 50934}, {50941, 50943}, {50951, 50953}, {50961, 50963},
+                                 {50971, 50973}, {50981, 50990}, {60901, 60902}, {60911, 60911}, {60921, 60937},
+                                 {60941, 60945}, {60951, 60955}, {60961, 60962}, {60971, 60973}, {60981, 60986},
+                                 {60991, 60996}, {61901, 61915}, {61921, 61925}};
         for (const auto& range : voices)
             for (int id = range[0]; id <= range[1]; ++id)
                 ok = writeVoice(folder + "/" + std::to_string(id) + ".ogg") && ok;
         // The numbered sounds of the two locations (01_24 is the room loop
         // above), each a short sweep of its own pitch, and the lines that
-        // location 2 borrows from location 5, location 4 from 3 and 5, and
-        // location 6 from 3, 4 and 5.
-        const int numbered[][3] = {{1, 1, 23}, {2, 1, 31}, {3, 6, 6},   {3, 29, 30},
-                                   {3, 43, 43}, {4, 4, 4},  {5, 15, 16}, {5, 25, 26}};
+        // the locations borrow from each other.
+        const int numbered[][3] = {{1, 1, 23}, {2, 1, 31}, {3, 6, 6},   {3, 29, 30}, {3, 43, 43},
+                                   {4, 4, 4},  {4, 20, 20}, {5, 15, 16}, {5, 25, 26}};
         for (const auto& row : numbered)
             for (int n = row[1]; n <= row[2]; ++n)
             {

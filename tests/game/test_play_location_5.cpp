@@ -1,0 +1,55 @@
+// Location 5 played by the automated player on the real game under Xvfb: a
+// new game, the tester's key (right Shift and full stop) from location to
+// location up to location 5's loading window, then location 5's walkthrough
+// from data/walkthrough to the loader's call for location 6 with every play
+// thread at its end, with a save half-way through the in-game menu, back to
+// the main menu and "Continue".  Any missing object, script exception,
+// missing resource or plan warning in the log fails the step that caused
+// it; the screen is looked at after every load.
+// ctest: serial
+// ctest: long
+#include "00_interface.h"
+#include "PlayedGame.h"
+
+#include <ois/OISKeyboard.h>
+
+namespace
+{
+class PlayLocationFive : public tq::PlayedGame
+{
+protected:
+    /// The tester's key, once: the loader goes on to the next location.
+    void pressNextLocationKey()
+    {
+        player.pressKey(OIS::KC_RSHIFT);
+        player.typeKey(OIS::KC_PERIOD, '.');
+        player.releaseKey(OIS::KC_RSHIFT);
+    }
+};
+
+TEST_F(PlayLocationFive, FromItsLoadingWindowToLocationSixWithASaveAndContinueHalfWay)
+{
+    if (!hasRooms(5))
+        GTEST_SKIP() << "the game data holds no rooms of location 5 yet";
+    ASSERT_NO_FATAL_FAILURE(start("-log -cheats"));
+    ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
+    for (int location = 2; location <= 5; ++location)
+    {
+        // The locations passed on the way are the other play-throughs': their
+        // logs are not looked at here.
+        player.logFault();
+        pressNextLocationKey();
+        ASSERT_TRUE(player.waitUntil([&] { return tq::GamePlayer::var("cur_loc") == location; }, 600,
+                                     "location " + std::to_string(location) + "'s load"))
+            << player.error();
+        ASSERT_TRUE(player.enterLocation()) << player.error();
+    }
+    ASSERT_TRUE(gApp.findObject("05_01_az_admin")) << "location 5 loaded without its rooms";
+    expectRoomAndInterfaceShown("location 5 after its load");
+    expectCleanLog("location 5's load");
+
+    // "Continue" brings back the room the save was made in.
+    ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(walkthrough("05.txt"), 5, 3));
+    EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 6);
+}
+} // namespace
