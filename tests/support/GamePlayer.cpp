@@ -180,8 +180,18 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
         ok = clickObject(a[0], budget) &&
              waitUntil([&] { return settled() || loadingWindowWaits(); }, budget, "the game to settle");
     else if (verb == "pick")
+    {
+        // What is picked up may be a document that the plan shows at once:
+        // it holds the game until read (the walkthrough's next step).
+        auto documentShown = [] {
+            return findInRoom<sc_00_overlay_shower>([](CObject* o) {
+                       return dynamic_cast<sc_00_overlay_shower*>(o->getScript())->phase == 2;
+                   }) != nullptr;
+        };
         ok = clickObject(a[0], budget) &&
-             waitUntil([&] { return var(a[0] + "@picked") == 1 && settled(); }, budget, a[0] + " to be picked up");
+             waitUntil([&] { return var(a[0] + "@picked") == 1 && (settled() || documentShown()); }, budget,
+                       a[0] + " to be picked up");
+    }
     else if (verb == "use")
         ok = dragItem(std::atoi(a[0].c_str()), a[1], budget) &&
              waitUntil([&] { return var(a[1] + "@used") == 1 && settled(); }, budget, a[1] + " to be used");
@@ -243,7 +253,11 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
         };
         ok = waitUntil([&] { return phase() == 2; }, budget, a[0] + "'s document to be shown") &&
              (frames(kReadFrames), clickAt(0.5f, 0.5f), true) &&
-             waitUntil([&] { return phase() != 2 && settled(); }, budget, a[0] + "'s document to close");
+             // The plan may go straight on into a cut scene (the next step's skip).
+             waitUntil([&] {
+                 sc_00_ginterface* gi = gameInterface();
+                 return phase() != 2 && (settled() || (gi && gi->playMode == 3));
+             }, budget, a[0] + "'s document to close");
     }
     else if (verb == "dial")
         ok = dial(a[0], a[1], a[2], budget);
