@@ -257,6 +257,14 @@ protected:
         auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
         if (!gi || gi->threads.empty())
             return;
+        // A plan of which no thread has started is the next location's,
+        // built behind its loading window: the location just played keeps
+        // its threads as they were last seen.
+        bool started = false;
+        for (const auto& t : gi->threads)
+            started = started || t.cur_task >= 0;
+        if (!started)
+            return;
         mLastThreads.clear();
         for (size_t i = 0; i < gi->threads.size(); ++i)
         {

@@ -14,6 +14,12 @@
 
 #include <OgreBillboardSet.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 namespace
 {
 using tq::RealCameraMover;
@@ -321,5 +327,48 @@ TEST_F(NearPlaneMiniAndPanel, TheSolvedPanelsOwn555EndsTheInterfacesTask)
     EXPECT_EQ(var("panel_done"), 1);
     EXPECT_EQ(gApp.mPickMask, 1u);
     EXPECT_FALSE(visible(z));
+}
+TEST(NearPlaneMiniInTheRooms, EveryPanelCutsThroughTheFaderToACameraOfItsOwnRoom)
+{
+    // The fader passes on only its cut codes (5000 + 100 * room + camera);
+    // any other code leaves the panel and the interface waiting for ever.
+    // Every panel of the generated locations cuts in to and back from
+    // cameras of the room that its name begins with.
+    int panels = 0;
+    for (int location = 1; location <= 7; ++location)
+    {
+        char file[64];
+        std::snprintf(file, sizeof(file), "/../data/rooms/%02d.txt", location);
+        std::ifstream in(std::string(TQ_TEST_SOURCE_DIR) + file);
+        std::set<std::string> names;
+        std::vector<std::pair<std::string, std::string>> panelLines;
+        std::string line;
+        while (std::getline(in, line))
+        {
+            std::istringstream words(line);
+            std::string name, script;
+            words >> name >> script;
+            names.insert(name);
+            if (script == "00_near_plane_mini")
+                panelLines.emplace_back(name, line);
+        }
+        for (const auto& panel : panelLines)
+        {
+            ++panels;
+            const std::string& name = panel.first;
+            const int room = std::atoi(name.substr(3, 2).c_str());
+            for (const char* key : {"cam_in_msg=", "cam_out_msg="})
+            {
+                const size_t at = panel.second.find(key);
+                ASSERT_NE(at, std::string::npos) << name << " has no " << key;
+                const int code = std::atoi(panel.second.c_str() + at + std::strlen(key));
+                EXPECT_EQ((code - 5000) / 100, room) << name << " " << key << code;
+                char camera[32];
+                std::snprintf(camera, sizeof(camera), "%s_Camera%02d", name.substr(0, 5).c_str(), code % 100);
+                EXPECT_TRUE(code > 5000 && code < 6000 && names.count(camera)) << name << " " << key << code;
+            }
+        }
+    }
+    EXPECT_GT(panels, 0);
 }
 } // namespace

@@ -43,6 +43,12 @@ const int kHoldFrames = 3;
 // Budgets in frames of the verbs, unless a step gives its own.
 const int kClickBudget = 900;
 const int kLongBudget = 6000;
+/// Frames within which the view starts to turn after a click on an arrow,
+/// and how many clicks in a row may go unanswered before a turn fails.
+const int kTurnAnswerFrames = 15;
+/// Frames the game stays settled before a click on a scene object.
+const int kRestFrames = 10;
+const int kLostTurnClicks = 3;
 /// Clicks that a drum of the walkthrough's "match" may take to reach its mark.
 const int kMatchTurns = 16;
 // Between an introduction's last scene and the room's first view the game
@@ -184,6 +190,8 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
              waitUntil([&] { return settled() || loadingWindowWaits() || documentShown(); }, budget,
                        "the game to settle");
     else if (verb == "pick")
+        // What is picked up may be a document that the plan shows at once:
+        // it holds the game until read (the walkthrough's next step).
         ok = clickObject(a[0], budget) &&
              waitUntil([&] { return var(a[0] + "@picked") == 1 && (settled() || documentShown()); }, budget,
                        a[0] + " to be picked up");
@@ -255,7 +263,11 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
         };
         ok = waitUntil([&] { return phase() == 2; }, budget, a[0] + "'s document to be shown") &&
              (frames(kReadFrames), clickAt(0.5f, 0.5f), true) &&
-             waitUntil([&] { return phase() != 2 && settled(); }, budget, a[0] + "'s document to close");
+             // The plan may go straight on into a cut scene (the next step's skip).
+             waitUntil([&] {
+                 sc_00_ginterface* gi = gameInterface();
+                 return phase() != 2 && (settled() || (gi && gi->playMode == 3));
+             }, budget, a[0] + "'s document to close");
     }
     else if (verb == "dial")
         ok = dial(a[0], a[1], a[2], budget);
@@ -322,13 +334,16 @@ bool GamePlayer::clickObject(const std::string& name, int budget)
     // The object may still be on its way (a door opening, a view arriving).
     // A pointer left on a button of the bar (an item that came into the slot
     // under it) keeps the room from taking clicks: a person moves it away.
+    // A person clicks once the view has rested a moment: between two links
+    // of a chain (a door slid aside, then the view flying in to what lies
+    // behind it) the game is settled for a frame or two, and a click aimed
+    // then lands in the flight, where the scene takes none.
     if (!waitUntil([&] {
             sc_00_ginterface* gi = gameInterface();
             if (gi && gi->playMode == 1 && gi->interfaceActive == 1 && gi->hoverMid != -1)
                 moveTo(0.5f, 0.4f);
             return settled() && objectPoint(name, x, y, why);
-        }, budget,
-                   "a point where " + name + " can be clicked"))
+        }, budget, "a point where " + name + " can be clicked", kRestFrames))
     {
         mError += " (" + why + ")";
         return false;
@@ -513,6 +528,7 @@ bool GamePlayer::goToRoom(int room, int budget)
 
 bool GamePlayer::turnTo(int camera, int budget)
 {
+    int lostClicks = 0;
     for (int turn = 0; turn < 4; ++turn)
     {
         if (!waitUntil([&] { return settled(); }, budget, "the game to settle"))
@@ -520,8 +536,21 @@ bool GamePlayer::turnTo(int camera, int budget)
         if (var("cur_cam") == camera)
             return true;
         const int before = var("cur_cam");
-        if (!clickButton(1, sc_00_ginterface::ID_ROTATE_RIGHT, budget) ||
-            !waitUntil([&] { return var("cur_cam") != before && settled(); }, budget, "the turn to end"))
+        if (!clickButton(1, sc_00_ginterface::ID_ROTATE_RIGHT, budget))
+            return false;
+        // The view answers the arrow within a few frames.  A dialog of the
+        // plan that begins just as the arrow is clicked takes the click
+        // instead (the click ends its line) and the arrows slide away:
+        // nothing turns, and a person clicks again once they are back.
+        if (!waitUntil([&] { return var("cur_cam") != before; }, kTurnAnswerFrames, "the turn to begin"))
+        {
+            if (++lostClicks > kLostTurnClicks)
+                return false;
+            mError.clear();
+            --turn;
+            continue;
+        }
+        if (!waitUntil([&] { return settled(); }, budget, "the turn to end"))
             return false;
     }
     return var("cur_cam") == camera || fail("four turns never reached camera " + std::to_string(camera));
