@@ -455,6 +455,12 @@ bool GamePlayer::dragItem(int item, const std::string& target, int budget)
                       gi->hintState, gi->checkMoveOk(*shown) ? "at rest" : "moving", gi->dragState,
                       gi->inventoryDisabled ? "disabled" : "enabled", gi->cursorX, gi->cursorY);
         mError += what;
+        // Every slot, and the item the cursor holds for the scripts.
+        mError += "; drag_item " + std::to_string(CVirtualScript::getConfigI("drag_item")) + ", slots";
+        for (const sc_00_ginterface::_ITEM& s : gi->slots)
+            if (s.used)
+                mError += " [" + std::to_string(s.slot) + ": " + std::to_string(s.id) + (s.onMouse ? " on the cursor" : "") +
+                          (s.removing ? " removing" : "") + (s.flyKind ? " flying" : "") + "]";
         return false;
     }
     // Away from the bar, so that it slides out of the way of the target.
