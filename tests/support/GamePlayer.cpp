@@ -187,19 +187,24 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
         // may show a document that holds the interface until read (the
         // next step, read).
         ok = clickObject(a[0], budget) &&
-             waitUntil([&] { return settled() || loadingWindowWaits() || documentShown(); }, budget,
-                       "the game to settle");
+             waitUntil([&] {
+                 handOffButtons();
+                 return settled() || loadingWindowWaits() || documentShown();
+             }, budget, "the game to settle");
     else if (verb == "pick")
         // What is picked up may be a document that the plan shows at once:
         // it holds the game until read (the walkthrough's next step).
         ok = clickObject(a[0], budget) &&
-             waitUntil([&] { return var(a[0] + "@picked") == 1 && (settled() || documentShown()); }, budget,
-                       a[0] + " to be picked up");
+             waitUntil([&] {
+                 handOffButtons();
+                 return var(a[0] + "@picked") == 1 && (settled() || documentShown());
+             }, budget, a[0] + " to be picked up");
     else if (verb == "use")
         ok = dragItem(std::atoi(a[0].c_str()), a[1], budget) &&
              waitUntil([&] {
                  // A use that starts a cut scene leaves it to the next step,
                  // the skip.
+                 handOffButtons();
                  const sc_00_ginterface* gi = gameInterface();
                  return var(a[1] + "@used") == 1 && (settled() || (gi && gi->playMode == 3));
              }, budget, a[1] + " to be used");
@@ -247,6 +252,7 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
     else if (verb == "dialog")
         // What follows a dialog may be a document to read (the next step).
         ok = waitUntil([&] {
+                 handOffButtons();
                  return CVirtualScript::getConfigI("is_dialog_start") == 0 && (settled() || documentShown());
              }, budget, "the dialog to end");
     else if (verb == "journal")
@@ -327,21 +333,24 @@ std::string GamePlayer::newFault()
 // ---------------------------------------------------------------------------
 // Actions
 
+void GamePlayer::handOffButtons()
+{
+    sc_00_ginterface* gi = gameInterface();
+    if (gi && gi->playMode == 1 && gi->interfaceActive == 1 && gi->hoverMid != -1)
+        moveTo(0.5f, 0.4f);
+}
+
 bool GamePlayer::clickObject(const std::string& name, int budget)
 {
     float x = 0.0f, y = 0.0f;
     std::string why;
     // The object may still be on its way (a door opening, a view arriving).
-    // A pointer left on a button of the bar (an item that came into the slot
-    // under it) keeps the room from taking clicks: a person moves it away.
     // A person clicks once the view has rested a moment: between two links
     // of a chain (a door slid aside, then the view flying in to what lies
     // behind it) the game is settled for a frame or two, and a click aimed
     // then lands in the flight, where the scene takes none.
     if (!waitUntil([&] {
-            sc_00_ginterface* gi = gameInterface();
-            if (gi && gi->playMode == 1 && gi->interfaceActive == 1 && gi->hoverMid != -1)
-                moveTo(0.5f, 0.4f);
+            handOffButtons();
             return settled() && objectPoint(name, x, y, why);
         }, budget, "a point where " + name + " can be clicked", kRestFrames))
     {
@@ -940,6 +949,8 @@ std::string GamePlayer::state() const
         for (int m = 0; m < sc_00_ginterface::kMenus; ++m)
             if (gi->menus[m].state == 2)
                 s += " " + std::to_string(m);
+        if (gi->hoverMid != -1)
+            s += ", pointer on button " + std::to_string(gi->hoverMid) + "/" + std::to_string(gi->hoverId);
     }
     else
         s += ", no in-game interface";

@@ -104,6 +104,10 @@ public:
     float frameSeconds = 1.0f / 30.0f;
 
 private:
+    /// A pointer left on a button of the bar (an item that came into the
+    /// slot under it, a bar shown again after a dialog) keeps the room from
+    /// taking clicks and the cursor off: a person moves it back to the view.
+    void handOffButtons();
     bool clickObject(const std::string& name, int budget);
     bool clickElement(const std::string& name, int budget);
     /// Clicks a wheel until the game variable it shows equals the wanted one.
