@@ -442,8 +442,9 @@ bool parsePropBone(const std::string& spec, PropBone& bone)
 /// A prop whose scripts turn or follow bones of its own: "<name>.skeleton"
 /// with the bones in the order given (the first has handle 0, as the rig's
 /// one bone, so that the rig's motions move the whole prop) and
-/// "<name>.mesh", a box on each bone.
-bool writeProp(const std::string& name, const std::vector<PropBone>& bones, const std::string& out,
+/// "<name>.mesh", a box on each bone: all in one sub-mesh, or with parts
+/// each bone's box a sub-mesh of its own, in the bones' order.
+bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool parts, const std::string& out,
                Ogre::SkeletonSerializer& skeletons, Ogre::MeshSerializer& meshes)
 {
     Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", kGroup, true);
@@ -465,13 +466,24 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, cons
     }
     skeleton->setBindingPose();
 
+    // One section (sub-mesh) for the whole prop, or one a bone when the
+    // scripts colour its parts one by one; each section's vertices count
+    // from 0 and each remembers the bone of every vertex.
     Ogre::ManualObject mo(name + "_builder");
-    mo.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST, kGroup);
     const Vector3 normals[6] = {Vector3::UNIT_X, Vector3::NEGATIVE_UNIT_X, Vector3::UNIT_Y,
                                 Vector3::NEGATIVE_UNIT_Y, Vector3::UNIT_Z, Vector3::NEGATIVE_UNIT_Z};
-    std::vector<unsigned short> vertexBone;
+    std::vector<std::vector<unsigned short>> sectionBones;
     unsigned int count = 0;
     for (size_t i = 0; i < bones.size(); ++i)
+    {
+        if (i == 0 || parts)
+        {
+            if (i > 0)
+                mo.end();
+            mo.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST, kGroup);
+            sectionBones.emplace_back();
+            count = 0;
+        }
         for (const Vector3& n : normals)
         {
             const Vector3 u = n.perpendicular(), v = n.crossProduct(u);
@@ -479,23 +491,27 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, cons
             {
                 mo.position(places[i] + c * 0.5f * bones[i].size);
                 mo.normal(n);
-                vertexBone.push_back(static_cast<unsigned short>(i));
+                sectionBones.back().push_back(static_cast<unsigned short>(i));
             }
             mo.triangle(count, count + 1, count + 2);
             mo.triangle(count, count + 2, count + 3);
             count += 4;
         }
+    }
     mo.end();
     Ogre::MeshPtr mesh = mo.convertToMesh(name + ".mesh", kGroup);
-    Ogre::SubMesh* sub = mesh->getSubMesh(0);
-    sub->setMaterialName("BaseWhite", kGroup);
-    for (unsigned int v = 0; v < count; ++v)
+    for (size_t s = 0; s < sectionBones.size(); ++s)
     {
-        Ogre::VertexBoneAssignment assignment;
-        assignment.vertexIndex = v;
-        assignment.boneIndex = vertexBone[v];
-        assignment.weight = 1.0f;
-        sub->addBoneAssignment(assignment);
+        Ogre::SubMesh* sub = mesh->getSubMesh(static_cast<unsigned short>(s));
+        sub->setMaterialName("BaseWhite", kGroup);
+        for (size_t v = 0; v < sectionBones[s].size(); ++v)
+        {
+            Ogre::VertexBoneAssignment assignment;
+            assignment.vertexIndex = static_cast<unsigned int>(v);
+            assignment.boneIndex = sectionBones[s][v];
+            assignment.weight = 1.0f;
+            sub->addBoneAssignment(assignment);
+        }
     }
     mesh->_notifySkeleton(skeleton);
     mesh->_compileBoneAssignments();
@@ -508,7 +524,7 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, cons
 /// whose animation <name> moves as the animation <motion> of the figure;
 /// "camera <LL_NN> <seconds>" writes a camera animation of the rig; "rig
 /// <skeleton> <animation> <seconds> <x,y,z> [<from x,y,z>]" a prop's move on
-/// the rig; "prop <name> <bone>..." a prop with bones of its own (see
+/// the rig; "prop <name> [parts] <bone>..." a prop with bones of its own (see
 /// writeProp).
 bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonSerializer& skeletons,
                 Ogre::MeshSerializer& meshes)
@@ -545,8 +561,14 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
             std::string word, name, spec;
             words >> word >> name;
             std::vector<PropBone> bones;
+            bool parts = false;
             while (words >> spec)
             {
+                if (bones.empty() && spec == "parts")
+                {
+                    parts = true;
+                    continue;
+                }
                 PropBone bone;
                 if (!parsePropBone(spec, bone))
                 {
@@ -556,7 +578,7 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
                 }
                 bones.push_back(bone);
             }
-            if (name.empty() || bones.empty() || !writeProp(name, bones, out, skeletons, meshes))
+            if (name.empty() || bones.empty() || !writeProp(name, bones, parts, out, skeletons, meshes))
                 ok = false;
             continue;
         }

@@ -18,6 +18,12 @@
 //   00_tile9.mesh     a panel of three rows of three unit cubes in the XY
 //                     plane, centred, each a sub-mesh of its own (a lamp
 //                     panel whose lamps a script lights one by one)
+//   00_machine_lamp.mesh  a machine of two parts: a unit cube (sub-mesh 0)
+//                     and a small signal lamp on its top front corner
+//                     (sub-mesh 1) that a script lights and darkens
+//   00_pillar3.mesh   a pillar of three parts: a unit block (sub-mesh 0), a
+//                     band round its top (sub-mesh 1) and a sign plate on
+//                     its top face (sub-mesh 2) that a script writes on
 //   00_menu_screen.mesh  a 1 x 1 picture in the XZ plane facing -Y, upright
 //                     in the Z-up world (texture top at +Z): the menu's
 //                     background and the stage behind its characters
@@ -221,6 +227,21 @@ void buildLampStand(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(0, 0, -0.5f), Ogre::Vector3(0.6f, 0.6f, 0.1f));
 }
 
+void buildMachineLamp(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0.3f, -0.35f, 0.6f), Ogre::Vector3(0.2f, 0.2f, 0.2f));
+}
+
+void buildPillarBand(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, 0.4f), Ogre::Vector3(1.06f, 1.06f, 0.12f));
+}
+
+void buildPillarSign(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, 0.52f), Ogre::Vector3(0.8f, 0.8f, 0.04f));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -285,6 +306,8 @@ int main(int argc, char** argv)
             {"00_menu_screen.mesh", "00_menu_rtt", {buildScreen}},
             {"00_gear.mesh", "BaseWhite", {buildGearWheel, buildGearTeeth, buildGearHub, buildGearRing}},
             {"00_lamp.mesh", "BaseWhite", {buildLampStand, buildBall}},
+            {"00_machine_lamp.mesh", "BaseWhite", {buildBox, buildMachineLamp}},
+            {"00_pillar3.mesh", "BaseWhite", {buildBox, buildPillarBand, buildPillarSign}},
             {"00_tile2.mesh", "BaseWhite", row(2)},
             {"00_tile3.mesh", "BaseWhite", row(3)},
             {"00_tile4.mesh", "BaseWhite", row(4)},
