@@ -16,6 +16,8 @@
 #include "Walkthrough.h"
 #include "XDriver.h"
 
+#include <ois/OISKeyboard.h>
+
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <Overlay/OgreOverlay.h>
@@ -70,6 +72,25 @@ protected:
     }
 
     /// Starts the game in this process with the switches.
+    /// From location 1, the tester's key (right Shift and full stop) once a
+    /// location until the target location's loading window is clicked
+    /// away.  The locations passed on the way are the other play-throughs':
+    /// their logs are not looked at here.
+    void keyToLocation(int target)
+    {
+        for (int location = 2; location <= target; ++location)
+        {
+            player.logFault();
+            player.pressKey(OIS::KC_RSHIFT);
+            player.typeKey(OIS::KC_PERIOD, '.');
+            player.releaseKey(OIS::KC_RSHIFT);
+            ASSERT_TRUE(player.waitUntil([&] { return GamePlayer::var("cur_loc") == location; }, 600,
+                                         "location " + std::to_string(location) + "'s load"))
+                << player.error();
+            ASSERT_TRUE(player.enterLocation()) << player.error();
+        }
+    }
+
     void start(const std::string& switches)
     {
         Log::captureBegin();

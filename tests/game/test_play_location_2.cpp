@@ -11,7 +11,6 @@
 #include "00_interface.h"
 #include "PlayedGame.h"
 
-#include <ois/OISKeyboard.h>
 
 namespace
 {
@@ -25,16 +24,7 @@ TEST_F(PlayLocationTwo, FromItsLoadingWindowToLocationThreeWithASaveAndContinueH
         GTEST_SKIP() << "the game data holds no rooms of location 2 yet";
     ASSERT_NO_FATAL_FAILURE(start("-log -cheats"));
     ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
-    // Location 1 is the other play-through's: its log is not looked at here.
-    player.logFault();
-
-    // The tester's key (right Shift and full stop) sends the loader on.
-    player.pressKey(OIS::KC_RSHIFT);
-    player.typeKey(OIS::KC_PERIOD, '.');
-    player.releaseKey(OIS::KC_RSHIFT);
-    ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("cur_loc") == 2; }, 600, "location 2's load"))
-        << player.error();
-    ASSERT_TRUE(player.enterLocation()) << player.error();
+    ASSERT_NO_FATAL_FAILURE(keyToLocation(2));
     expectRoomAndInterfaceShown("location 2 after its load");
     expectCleanLog("location 2's load");
     // The locks, switches and the blanket that the plan waits on answer it.

@@ -11,21 +11,9 @@
 #include "00_interface.h"
 #include "PlayedGame.h"
 
-#include <ois/OISKeyboard.h>
-
 namespace
 {
-class PlayLocationFour : public tq::PlayedGame
-{
-protected:
-    /// The tester's key, once: the loader goes on to the next location.
-    void pressNextLocationKey()
-    {
-        player.pressKey(OIS::KC_RSHIFT);
-        player.typeKey(OIS::KC_PERIOD, '.');
-        player.releaseKey(OIS::KC_RSHIFT);
-    }
-};
+class PlayLocationFour : public tq::PlayedGame {};
 
 TEST_F(PlayLocationFour, FromItsLoadingWindowToLocationFiveWithASaveAndContinueHalfWay)
 {
@@ -33,17 +21,7 @@ TEST_F(PlayLocationFour, FromItsLoadingWindowToLocationFiveWithASaveAndContinueH
         GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
     ASSERT_NO_FATAL_FAILURE(start("-log -cheats"));
     ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
-    for (int location = 2; location <= 4; ++location)
-    {
-        // The locations passed on the way are the other play-throughs': their
-        // logs are not looked at here.
-        player.logFault();
-        pressNextLocationKey();
-        ASSERT_TRUE(player.waitUntil([&] { return tq::GamePlayer::var("cur_loc") == location; }, 600,
-                                     "location " + std::to_string(location) + "'s load"))
-            << player.error();
-        ASSERT_TRUE(player.enterLocation()) << player.error();
-    }
+    ASSERT_NO_FATAL_FAILURE(keyToLocation(4));
     ASSERT_TRUE(gApp.findObject("04_01_az_lopata")) << "location 4 loaded without its rooms";
     expectRoomAndInterfaceShown("location 4 after its load");
     expectCleanLog("location 4's load");

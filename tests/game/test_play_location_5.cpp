@@ -11,21 +11,9 @@
 #include "00_interface.h"
 #include "PlayedGame.h"
 
-#include <ois/OISKeyboard.h>
-
 namespace
 {
-class PlayLocationFive : public tq::PlayedGame
-{
-protected:
-    /// The tester's key, once: the loader goes on to the next location.
-    void pressNextLocationKey()
-    {
-        player.pressKey(OIS::KC_RSHIFT);
-        player.typeKey(OIS::KC_PERIOD, '.');
-        player.releaseKey(OIS::KC_RSHIFT);
-    }
-};
+class PlayLocationFive : public tq::PlayedGame {};
 
 TEST_F(PlayLocationFive, FromItsLoadingWindowToLocationSixWithASaveAndContinueHalfWay)
 {
@@ -33,17 +21,7 @@ TEST_F(PlayLocationFive, FromItsLoadingWindowToLocationSixWithASaveAndContinueHa
         GTEST_SKIP() << "the game data holds no rooms of location 5 yet";
     ASSERT_NO_FATAL_FAILURE(start("-log -cheats"));
     ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
-    for (int location = 2; location <= 5; ++location)
-    {
-        // The locations passed on the way are the other play-throughs': their
-        // logs are not looked at here.
-        player.logFault();
-        pressNextLocationKey();
-        ASSERT_TRUE(player.waitUntil([&] { return tq::GamePlayer::var("cur_loc") == location; }, 600,
-                                     "location " + std::to_string(location) + "'s load"))
-            << player.error();
-        ASSERT_TRUE(player.enterLocation()) << player.error();
-    }
+    ASSERT_NO_FATAL_FAILURE(keyToLocation(5));
     ASSERT_TRUE(gApp.findObject("05_01_az_admin")) << "location 5 loaded without its rooms";
     expectRoomAndInterfaceShown("location 5 after its load");
     expectCleanLog("location 5's load");

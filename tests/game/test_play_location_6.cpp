@@ -13,8 +13,6 @@
 #include "00_interface.h"
 #include "PlayedGame.h"
 
-#include <ois/OISKeyboard.h>
-
 #include <algorithm>
 
 namespace
@@ -22,14 +20,6 @@ namespace
 class PlayLocationSix : public tq::PlayedGame
 {
 protected:
-    /// The tester's key, once: the loader goes on to the next location.
-    void pressNextLocationKey()
-    {
-        player.pressKey(OIS::KC_RSHIFT);
-        player.typeKey(OIS::KC_PERIOD, '.');
-        player.releaseKey(OIS::KC_RSHIFT);
-    }
-
     static sc_00_interface* mainMenu()
     {
         CObject* object = gApp.findObject("interface");
@@ -43,17 +33,7 @@ TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASa
         GTEST_SKIP() << "the game data holds no rooms of location 6 yet";
     ASSERT_NO_FATAL_FAILURE(start("-log -cheats"));
     ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
-    for (int location = 2; location <= 6; ++location)
-    {
-        // The locations passed on the way are the other play-throughs': their
-        // logs are not looked at here.
-        player.logFault();
-        pressNextLocationKey();
-        ASSERT_TRUE(player.waitUntil([&] { return tq::GamePlayer::var("cur_loc") == location; }, 600,
-                                     "location " + std::to_string(location) + "'s load"))
-            << player.error();
-        ASSERT_TRUE(player.enterLocation()) << player.error();
-    }
+    ASSERT_NO_FATAL_FAILURE(keyToLocation(6));
     ASSERT_TRUE(gApp.findObject("06_01_az_professor")) << "location 6 loaded without its rooms";
     expectRoomAndInterfaceShown("location 6 after its load");
     expectCleanLog("location 6's load");
