@@ -11,7 +11,6 @@
 #include "00_interface.h"
 #include "PlayedGame.h"
 
-
 namespace
 {
 class PlayLocationTwo : public tq::PlayedGame
