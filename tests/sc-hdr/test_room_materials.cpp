@@ -1,0 +1,76 @@
+// The generated rooms' materials.  The scripts fade and tint a piece by
+// setting the first texture unit of its material to "texture times a
+// colour"; an unlit material whose colour lay in the unit itself, with no
+// picture, drew the piece white once a script touched it.  Every unlit
+// material shows its colour through a picture of that colour.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace
+{
+const std::string kMedia = std::string(TQ_GAME_DIR) + "/media/";
+
+/// The first pixel of an uncompressed 32-bit TGA as 0xRRGGBB, or -1.
+long firstPixel(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[18] = {}, pixel[4] = {};
+    if (!in.read(reinterpret_cast<char*>(header), 18) || header[2] != 2 || header[16] != 32 ||
+        !in.read(reinterpret_cast<char*>(pixel), 4))
+        return -1;
+    return (long(pixel[2]) << 16) | (long(pixel[1]) << 8) | pixel[0];
+}
+
+TEST(RoomMaterials, EveryUnlitMaterialShowsItsColourThroughAPicture)
+{
+    std::ifstream file(kMedia + "00_rooms.material");
+    ASSERT_TRUE(file) << "the rooms are not generated";
+    std::stringstream text;
+    text << file.rdbuf();
+    // Each material's body up to the next material.
+    std::map<std::string, std::string> bodies;
+    const std::string all = text.str();
+    const std::regex head("(^|\n)material ([^\n]+)\n");
+    std::string last;
+    size_t from = 0;
+    for (std::sregex_iterator it(all.begin(), all.end(), head), end; it != end; ++it)
+    {
+        if (!last.empty())
+            bodies[last] = all.substr(from, it->position() - from);
+        last = (*it)[2];
+        from = it->position() + it->length();
+    }
+    bodies[last] = all.substr(from);
+
+    int unlit = 0;
+    const std::regex picture("\n *texture ([^\n ]+)\n");
+    for (const auto& m : bodies)
+    {
+        if (m.second.find("lighting off") == std::string::npos || m.second.find("texture_unit") == std::string::npos)
+            continue;
+        ++unlit;
+        std::smatch found;
+        if (!std::regex_search(m.second, found, picture))
+        {
+            ADD_FAILURE() << m.first << " colours its texture unit without a picture";
+            continue;
+        }
+        // A render texture (an item's picture) is made while the game runs.
+        const std::string name = found[1].str();
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, "_rtt") != 0)
+            EXPECT_TRUE(std::filesystem::exists(kMedia + name)) << m.first << ": " << name;
+    }
+    EXPECT_GT(unlit, 20);
+
+    // The items' look, (1, 0.9, 0.15) in the table, is its picture's colour.
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(bodies["00_look_item"], found, picture));
+    EXPECT_EQ(firstPixel(kMedia + found[1].str()), 0xffe626) << found[1];
+}
+} // namespace
