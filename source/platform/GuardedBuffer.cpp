@@ -20,20 +20,6 @@ CGuardedBuffer::CGuardedBuffer(size_t size) : mSize(size)
     ::mprotect(guard, page, PROT_NONE);
     mData = guard - size; // fresh anonymous pages are zero
 #else
-    if (size >= kMappedSize)
-    {
-        // A large buffer comes straight from the system, zero and with its
-        // pages in place: through the heap it would be cleared by hand and
-        // first make the heap merge every small block freed since the last
-        // large request (a parsed document leaves tens of thousands).
-        mMappingSize = size;
-        mMapping = ::mmap(nullptr, mMappingSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
-                          -1, 0);
-        if (mMapping == MAP_FAILED)
-            throw std::bad_alloc();
-        mData = static_cast<char*>(mMapping);
-        return;
-    }
     mData = new char[size == 0 ? 1 : size];
     std::memset(mData, 0, size);
 #endif
@@ -44,10 +30,7 @@ CGuardedBuffer::~CGuardedBuffer()
 #ifdef TQ_GUARD_PAGES
     ::munmap(mMapping, mMappingSize);
 #else
-    if (mMapping)
-        ::munmap(mMapping, mMappingSize);
-    else
-        delete[] mData;
+    delete[] mData;
 #endif
 }
 } // namespace Platform

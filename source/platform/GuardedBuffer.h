@@ -21,12 +21,9 @@ public:
     size_t size() const { return mSize; }
 
 private:
-    /// Buffers from this size on are mapped pages of their own.
-    static constexpr size_t kMappedSize = 64 * 1024;
-
     char* mData = nullptr;
     size_t mSize = 0;
-    void* mMapping = nullptr; ///< the pages behind a guarded or large buffer
+    void* mMapping = nullptr; ///< the pages behind a guarded buffer
     size_t mMappingSize = 0;
 };
 } // namespace Platform
