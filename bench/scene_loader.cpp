@@ -2,7 +2,8 @@
 // files of 100 to 3,000 nodes with entities, lights and cameras, and against
 // TinyXML parsing the file alone (the floor: what no loader can go below).
 // The loader's own work is its time minus the parse, measured in one run
-// (BM_DsiLoaderOwnWork).
+// (BM_DsiLoaderOwnWork), beside OGRE's share of it: the same objects made
+// by direct calls (BM_OgreObjectsOnly, a floor for "own/parse").
 #include "Application.h"
 #include "LoadProgress.h"
 #include "dsi/dotSceneLoader.h"
@@ -11,6 +12,8 @@
 #include <OgreCamera.h>
 #include <OgreCodec.h>
 #include <OgreDataStream.h>
+#include <OgreEntity.h>
+#include <OgreLight.h>
 #include <OgreManualObject.h>
 #include <OgrePlugin.h>
 #include <OgreRoot.h>
@@ -154,6 +157,41 @@ double median(std::vector<double> values)
     return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
 }
 
+// What OGRE alone does for the objects of makeScene's file, made by direct
+// calls with the values written there: the part of the loader's own work
+// that no loader of this scene can drop.
+void makeObjectsDirectly(int nodes)
+{
+    Ogre::SceneManager* scene = gApp.mSceneMgr;
+    for (int i = 0; i < nodes; ++i)
+    {
+        const std::string name = "n" + std::to_string(i);
+        Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(name);
+        node->setPosition(Ogre::Vector3(static_cast<float>(i % 50), static_cast<float>(i / 50), 0.0f));
+        node->setOrientation(Ogre::Quaternion::IDENTITY);
+        node->setScale(Ogre::Vector3::UNIT_SCALE);
+        Ogre::Entity* entity = scene->createEntity(name, "bench_box.mesh", "General");
+        entity->setCastShadows(false);
+        node->attachObject(entity);
+        if (i % 10 == 0)
+        {
+            Ogre::Light* light = scene->createLight("l" + std::to_string(i));
+            node->attachObject(light);
+            light->setDiffuseColour(Ogre::ColourValue::White);
+            light->setType(Ogre::Light::LT_POINT);
+            light->setAttenuation(10.0f, 1.0f, 0.0f, 0.0f);
+        }
+        if (i % 100 == 0)
+        {
+            Ogre::Camera* camera = scene->createCamera("c" + std::to_string(i));
+            node->attachObject(camera);
+            camera->setNearClipDistance(0.1f);
+            camera->setFarClipDistance(100.0f);
+            camera->setFOVy(Ogre::Degree(45.0f));
+        }
+    }
+}
+
 void BM_DsiLoaderOwnWork(benchmark::State& state)
 {
     setUp();
@@ -192,6 +230,44 @@ void BM_DsiLoaderOwnWork(benchmark::State& state)
     state.counters["own/parse"] = median(ratios);
 }
 BENCHMARK(BM_DsiLoaderOwnWork)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// The floor of the loader's own work, paired with the parse in each round
+// as above: OGRE making the same objects by direct calls.  "ogre/parse" is
+// the median of the rounds' ratios; no loader of this scene has an
+// "own/parse" below it.  Run each size in a process of its own
+// (--benchmark_filter=OgreObjectsOnly/2000): after the smaller sizes have
+// made and cleared their objects, glibc's heap leaves TinyXML's parse
+// several times slower (most of it in malloc) and the ratio means nothing.
+void BM_OgreObjectsOnly(benchmark::State& state)
+{
+    setUp();
+    const std::string file = fileOf(static_cast<int>(state.range(0)));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string xml = text.str();
+    std::vector<double> parses, objects, ratios;
+    for (auto _ : state)
+    {
+        const double parseStart = threadSeconds();
+        {
+            TiXmlDocument document(file.c_str());
+            document.Parse(xml.c_str());
+            benchmark::DoNotOptimize(document.RootElement());
+        }
+        const double objectsStart = threadSeconds();
+        makeObjectsDirectly(static_cast<int>(state.range(0)));
+        const double objectsEnd = threadSeconds();
+        parses.push_back(objectsStart - parseStart);
+        objects.push_back(objectsEnd - objectsStart);
+        ratios.push_back(objects.back() / parses.back());
+        clearScene(state);
+    }
+    state.counters["parse_ms"] = median(parses) * 1000.0;
+    state.counters["ogre_ms"] = median(objects) * 1000.0;
+    state.counters["ogre/parse"] = median(ratios);
+}
+BENCHMARK(BM_OgreObjectsOnly)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_OgreDotScene(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 #include "dsi/dotSceneLoader.h"
 
 #include <OgreColourValue.h>
+#include <OgreCommon.h>
 #include <OgreHardwareBuffer.h>
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -33,6 +34,35 @@ enum nodeObjectType
     NODE_OBJECT_ANIMATED, ///< "T_ANIM_OBJ"
     NODE_OBJECT_HERO,     ///< "T_HERO_OBJ"
 };
+
+/// What an element inside a node element is, told from its name.
+enum nodeChildKind
+{
+    NODE_CHILD_UNKNOWN,
+    NODE_CHILD_NODE,
+    NODE_CHILD_POSITION,
+    NODE_CHILD_ROTATION,
+    NODE_CHILD_SCALE,
+    NODE_CHILD_BBCENTER,
+    NODE_CHILD_BBSIZE,
+    NODE_CHILD_LOOK_TARGET,
+    NODE_CHILD_TRACK_TARGET,
+    NODE_CHILD_ENTITY,
+    NODE_CHILD_RECT2D,
+    NODE_CHILD_OVERLAY,
+    NODE_CHILD_LIGHT,
+    NODE_CHILD_CAMERA,
+    NODE_CHILD_BILLBOARD_SET,
+    NODE_CHILD_PARTICLE_SYSTEM,
+    NODE_CHILD_RIBBON_TRAIL,
+    NODE_CHILD_PARAMS,
+    NODE_CHILD_ANIMATIONS,
+};
+
+/// The kind of a node's child element from its name (case-sensitive, as
+/// the format is).  A room has thousands of these: the name is compared
+/// with at most three candidates instead of every known one.
+nodeChildKind nodeChildKindOf(const char* name);
 
 /// One layer of a node's "animations" element, as the object receives it.
 struct animationLayerDesc
@@ -163,6 +193,13 @@ protected:
     typedef std::map<Ogre::SceneNode*, const TiXmlElement*> targetTable;
     targetTable mTrackTargets;
     targetTable mLookTargets;
+
+    /// The mesh that the last entity of this document loaded: a room's
+    /// entities share few meshes, and the next one of the same mesh need
+    /// not look it up again.  mEntityParams names it with the group for the
+    /// entity factory.
+    String mLoadedMesh;
+    Ogre::NameValuePairList mEntityParams;
 
     /// The documents being read, outermost first: an include of one of them
     /// would never end.

@@ -3,6 +3,7 @@
 #include "dsi/dotSceneLoaderImpl-0.2.0.h"
 
 #include "dsi/dotSceneInfo.h"
+#include "dotSceneAttributes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -63,9 +64,8 @@ float parseReal(const TiXmlElement* element, const char* name)
 
 // OGRE aborts on a render queue above its last one: such a value is
 // refused with a warning instead.
-bool renderQueueOf(const TiXmlElement* element, Ogre::uint8& queue)
+bool renderQueueOf(const char* text, Ogre::uint8& queue)
 {
-    const char* text = element->Attribute("renderQueue");
     if (!text)
         return false;
     const int value = std::atoi(text);
@@ -78,17 +78,27 @@ bool renderQueueOf(const TiXmlElement* element, Ogre::uint8& queue)
     return true;
 }
 
-void applyRenderQueue(const TiXmlElement* element, Ogre::MovableObject* object)
+void applyRenderQueue(const char* text, Ogre::MovableObject* object)
 {
     Ogre::uint8 queue = 0;
-    if (renderQueueOf(element, queue))
+    if (renderQueueOf(text, queue))
         object->setRenderQueueGroup(queue);
+}
+
+void applyRenderQueue(const TiXmlElement* element, Ogre::MovableObject* object)
+{
+    applyRenderQueue(element->Attribute("renderQueue"), object);
+}
+
+void applyVisibleFlag(const char* flags, Ogre::MovableObject* object)
+{
+    if (flags)
+        object->setVisibilityFlags(static_cast<Ogre::uint32>(std::atoi(flags)));
 }
 
 void applyVisibleFlag(const TiXmlElement* element, Ogre::MovableObject* object)
 {
-    if (const char* flags = element->Attribute("visibleFlag"))
-        object->setVisibilityFlags(static_cast<Ogre::uint32>(std::atoi(flags)));
+    applyVisibleFlag(element->Attribute("visibleFlag"), object);
 }
 
 // ---------------------------------------------------------------------------
@@ -160,9 +170,27 @@ void dotSceneLoaderImpl020::parseEntity(const TiXmlElement* element, Ogre::Scene
                                         nodeObjectType type, const Ogre::Vector3& bbCenter,
                                         const Ogre::Vector3& bbSize)
 {
-    const String name = getNameAttribute(element);
+    // A room has thousands of entities: their attributes are found in one
+    // walk rather than one lookup each.
+    enum
+    {
+        NAME,
+        MESH_FILE,
+        CAST_SHADOW,
+        RENDER_QUEUE,
+        SOFTWARE_ANIM,
+        VISIBLE_FLAG,
+        MATERIAL,
+        SELECTABLE,
+    };
+    static const char* const kNames[] = {"name",         "meshFile",    "castShadow", "renderQueue",
+                                         "softwareAnim", "visibleFlag", "material",   "selectable"};
+    const char* texts[8];
+    findAttributes(element, kNames, texts);
+
+    const String name = texts[NAME] ? String(texts[NAME]) : nextAutoName();
     notifyProgress("parsing entity", name);
-    String meshName = attribute(element, "meshFile");
+    String meshName = texts[MESH_FILE] ? texts[MESH_FILE] : "";
     if (meshName.empty())
         meshName = parent->getName();
 
@@ -179,9 +207,21 @@ void dotSceneLoaderImpl020::parseEntity(const TiXmlElement* element, Ogre::Scene
             vertex = *std::unique_ptr<bufferUsageDesc>(parseBufferUsage(vertexElement));
         if (!mFlag2 && indexElement)
             index = *std::unique_ptr<bufferUsageDesc>(parseBufferUsage(indexElement));
-        Ogre::MeshManager::getSingleton().load(meshName, mGroup, vertex.usage, index.usage, vertex.shadowed,
-                                               index.shadowed);
-        entity = mSceneManager->createEntity(parent->getName(), meshName, mGroup);
+        // The usages count only for the load that reads the mesh; a mesh
+        // that is loaded already stays as it is.
+        if (mLoadedMesh.empty() || meshName != mLoadedMesh)
+        {
+            mLoadedMesh.clear();
+            Ogre::MeshManager::getSingleton().load(meshName, mGroup, vertex.usage, index.usage, vertex.shadowed,
+                                                   index.shadowed);
+            mLoadedMesh = meshName;
+            mEntityParams["mesh"] = meshName;
+            mEntityParams["resourceGroup"] = mGroup;
+        }
+        // What createEntity does, without building its parameter list anew
+        // for every entity.
+        entity = static_cast<Ogre::Entity*>(mSceneManager->createMovableObject(
+            parent->getName(), Ogre::EntityFactory::FACTORY_TYPE_NAME, &mEntityParams));
     }
     catch (const Ogre::Exception&)
     {
@@ -197,26 +237,22 @@ void dotSceneLoaderImpl020::parseEntity(const TiXmlElement* element, Ogre::Scene
     // A scaled node needs its normals normalised; OGRE 1.12's scene manager
     // does that by itself for every scaled entity (normalise normals on
     // scale, on by default).
-    const char* castShadow = element->Attribute("castShadow");
-    entity->setCastShadows(castShadow && std::strcmp(castShadow, "true") == 0);
+    entity->setCastShadows(texts[CAST_SHADOW] && std::strcmp(texts[CAST_SHADOW], "true") == 0);
 
-    applyRenderQueue(element, entity);
-    if (element->Attribute("softwareAnim"))
-    {
-        if (attribute(element, "softwareAnim") == "true")
-            entity->addSoftwareAnimationRequest(true);
-    }
-    applyVisibleFlag(element, entity);
-    if (const char* material = element->Attribute("material"))
-        entity->setMaterialName(material, mGroup);
+    applyRenderQueue(texts[RENDER_QUEUE], entity);
+    if (texts[SOFTWARE_ANIM] && std::strcmp(texts[SOFTWARE_ANIM], "true") == 0)
+        entity->addSoftwareAnimationRequest(true);
+    applyVisibleFlag(texts[VISIBLE_FLAG], entity);
+    if (texts[MATERIAL])
+        entity->setMaterialName(texts[MATERIAL], mGroup);
 
     entity->getUserObjectBindings().setUserAny(Ogre::Any(object));
     object->mEntity = entity;
     initObjectSkeleton(object, type);
 
-    if (element->Attribute("selectable"))
+    if (texts[SELECTABLE])
     {
-        if (attribute(element, "selectable") == "true")
+        if (std::strcmp(texts[SELECTABLE], "true") == 0)
         {
             entity->setQueryFlags(1);
             object->mPickable = true;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace dsi
 {
@@ -59,10 +60,10 @@ size_t utf8Length(unsigned char c)
 // Whether the text ends inside a character, as TinyXML steps through it:
 // by the length its first byte announces.  Runs of plain ASCII (the bulk of
 // a .scene) are passed eight bytes at a time.
-bool endsInsideCharacter(const String& text)
+bool endsInsideCharacter(const char* text, size_t size)
 {
-    const unsigned char* at = reinterpret_cast<const unsigned char*>(text.data());
-    const unsigned char* end = at + text.size();
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char* end = at + size;
     while (at < end)
     {
         if (end - at >= 8)
@@ -80,32 +81,54 @@ bool endsInsideCharacter(const String& text)
     return at > end;
 }
 
-// Makes the text ready for TinyXML: no byte-order mark, line ends as XML
-// reads them, nothing after a zero byte (where TinyXML stops).  The reason
-// for refusing it, or null.
-const char* prepareText(String& text)
+// Makes the text ready for TinyXML, in place: no byte-order mark, line ends
+// as XML reads them, nothing after a zero byte (where TinyXML stops).  The
+// text only shrinks; size becomes its new length and the bytes it gave up
+// are zero.  The reason for refusing it, or null.
+const char* prepareText(char* text, size_t& size)
 {
-    const size_t zero = text.find('\0');
-    if (zero != String::npos)
-        text.resize(zero);
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
-        text.erase(0, 3);
-    // "\r\n" and a lone "\r" become "\n", in place: the text only shrinks.
-    if (std::memchr(text.data(), '\r', text.size()))
+    const size_t original = size;
+    if (const void* zero = std::memchr(text, '\0', size))
+        size = static_cast<size_t>(static_cast<const char*>(zero) - text);
+    if (size >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
+        static_cast<unsigned char>(text[2]) == 0xBF)
+    {
+        std::memmove(text, text + 3, size - 3);
+        size -= 3;
+    }
+    // "\r\n" and a lone "\r" become "\n".
+    if (std::memchr(text, '\r', size))
     {
         size_t out = 0;
-        for (size_t i = 0; i < text.size(); ++i)
+        for (size_t i = 0; i < size; ++i)
         {
             if (text[i] != '\r')
                 text[out++] = text[i];
-            else if (i + 1 >= text.size() || text[i + 1] != '\n')
+            else if (i + 1 >= size || text[i + 1] != '\n')
                 text[out++] = '\n';
         }
-        text.resize(out);
+        size = out;
     }
-    if (endsInsideCharacter(text))
+    std::memset(text + size, 0, original - size);
+    if (endsInsideCharacter(text, size))
         return "The document ends inside a character.";
+    return nullptr;
+}
+
+// Reads the whole file on disk into a new buffer of its size plus the
+// padding; null when the file cannot be opened or read, or is too large.
+// A short read is tried once more, as a passing I/O error must not make a
+// sound file look missing.
+std::unique_ptr<Platform::CGuardedBuffer> readFromDisk(const String& fileName, size_t& size)
+{
+    Platform::CReadOnlyFile file;
+    if (!file.open(fileName) || file.size() > kMaxDocumentSize)
+        return nullptr;
+    size = static_cast<size_t>(file.size());
+    auto buffer = std::make_unique<Platform::CGuardedBuffer>(size + kPadding);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        if (file.readAt(0, buffer->data(), size) == size)
+            return buffer;
     return nullptr;
 }
 } // namespace
@@ -179,27 +202,29 @@ void dotSceneLoader::addProgressListener(loadListener* listener)
 TiXmlDocument* dotSceneLoader::openDocument(const String& fileName, const String& group)
 {
     // A file on disk is read from there, even when it does not parse; only
-    // a file that is not on disk is looked for in the resource groups.
-    String text;
-    if (!Platform::readWholeFile(fileName, text, kMaxDocumentSize))
+    // a file that is not on disk is looked for in the resource groups.  The
+    // text goes straight into the buffer that TinyXML parses: a room's file
+    // is read once and not copied.
+    size_t size = 0;
+    std::unique_ptr<Platform::CGuardedBuffer> buffer = readFromDisk(fileName, size);
+    if (!buffer)
     {
         Ogre::DataStreamPtr stream =
             Ogre::ResourceGroupManager::getSingleton().openResource(fileName, group, nullptr, true);
         if (!stream || stream->size() == 0)
             OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, kLoadFailed, "dotSceneLoader::load");
-        text = stream->getAsString();
+        buffer = std::make_unique<Platform::CGuardedBuffer>(stream->size() + kPadding);
+        size = stream->read(buffer->data(), stream->size());
         stream->close();
     }
     TiXmlDocument* document = new TiXmlDocument(fileName.c_str());
-    const char* refusal = prepareText(text);
+    const char* refusal = prepareText(buffer->data(), size);
     if (refusal)
         throwParseError(document, refusal);
     // TinyXML steps over a multi-byte character without looking for the
     // text's end: the zeros after the text keep every such step inside
     // memory that belongs to the buffer.
-    Platform::CGuardedBuffer buffer(text.size() + kPadding);
-    std::memcpy(buffer.data(), text.data(), text.size());
-    document->Parse(buffer.data());
+    document->Parse(buffer->data());
     if (document->Error())
         throwParseError(document);
     if (!document->RootElement())

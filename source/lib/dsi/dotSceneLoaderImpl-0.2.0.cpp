@@ -3,6 +3,7 @@
 #include "dsi/dotSceneLoaderImpl-0.2.0.h"
 
 #include "dsi/dotSceneInfo.h"
+#include "dotSceneAttributes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -26,17 +27,7 @@ namespace
 {
 float realAttribute(const TiXmlElement* element, const char* name, float fallback)
 {
-    const char* text = element ? element->Attribute(name) : nullptr;
-    if (!text)
-        return fallback;
-    // A plain number, the usual case, is read directly (and the same way in
-    // any locale); anything else goes the way OGRE reads numbers.
-    float value = 0.0f;
-    const char* end = text + std::strlen(text);
-    const std::from_chars_result result = std::from_chars(text, end, value);
-    if (result.ec == std::errc() && result.ptr == end)
-        return value;
-    return Ogre::StringConverter::parseReal(text);
+    return realOf(element ? element->Attribute(name) : nullptr, fallback);
 }
 
 // The first child element of that name, or null (also for a null parent).
@@ -71,16 +62,21 @@ Ogre::ColourValue dotSceneLoaderImpl020::parseColour(const TiXmlElement* element
 {
     if (!element)
         return Ogre::ColourValue::White;
-    return Ogre::ColourValue(realAttribute(element, "r", 0.0f), realAttribute(element, "g", 0.0f),
-                             realAttribute(element, "b", 0.0f), realAttribute(element, "a", 1.0f));
+    static const char* const kNames[] = {"r", "g", "b", "a"};
+    const char* texts[4];
+    findAttributes(element, kNames, texts);
+    return Ogre::ColourValue(realOf(texts[0], 0.0f), realOf(texts[1], 0.0f), realOf(texts[2], 0.0f),
+                             realOf(texts[3], 1.0f));
 }
 
 Ogre::Vector3 dotSceneLoaderImpl020::parseVector3(const TiXmlElement* element)
 {
     if (!element)
         return Ogre::Vector3::ZERO;
-    return Ogre::Vector3(realAttribute(element, "x", 0.0f), realAttribute(element, "y", 0.0f),
-                         realAttribute(element, "z", 0.0f));
+    static const char* const kNames[] = {"x", "y", "z"};
+    const char* texts[3];
+    findAttributes(element, kNames, texts);
+    return Ogre::Vector3(realOf(texts[0], 0.0f), realOf(texts[1], 0.0f), realOf(texts[2], 0.0f));
 }
 
 Ogre::Vector3 dotSceneLoaderImpl020::parseScale(const TiXmlElement* element)
@@ -94,24 +90,25 @@ Ogre::Quaternion dotSceneLoaderImpl020::parseQuaternion(const TiXmlElement* elem
 {
     if (!element)
         return Ogre::Quaternion::IDENTITY;
-    if (element->Attribute("qx"))
-        return Ogre::Quaternion(realAttribute(element, "qw", 0.0f), realAttribute(element, "qx", 0.0f),
-                                realAttribute(element, "qy", 0.0f), realAttribute(element, "qz", 0.0f));
-    if (element->Attribute("axisx"))
+    static const char* const kNames[] = {"qw", "qx", "qy", "qz", "axisx", "axisy", "axisz", "anglex", "angley", "anglez"};
+    const char* t[10];
+    findAttributes(element, kNames, t);
+    if (t[1])
+        return Ogre::Quaternion(realOf(t[0], 0.0f), realOf(t[1], 0.0f), realOf(t[2], 0.0f), realOf(t[3], 0.0f));
+    if (t[4])
     {
         // The element gives only the x axis: the rotation that turns the unit
         // x axis onto it (a zero vector gives no turn).
-        const Ogre::Vector3 axis(realAttribute(element, "axisx", 0.0f), realAttribute(element, "axisy", 0.0f),
-                                 realAttribute(element, "axisz", 0.0f));
+        const Ogre::Vector3 axis(realOf(t[4], 0.0f), realOf(t[5], 0.0f), realOf(t[6], 0.0f));
         if (axis.isZeroLength())
             return Ogre::Quaternion::IDENTITY;
         return Ogre::Vector3::UNIT_X.getRotationTo(axis.normalisedCopy(), Ogre::Vector3::UNIT_Z);
     }
-    if (element->Attribute("anglex"))
+    if (t[7])
     {
-        const Ogre::Quaternion qx(Ogre::Degree(realAttribute(element, "anglex", 0.0f)), Ogre::Vector3::UNIT_X);
-        const Ogre::Quaternion qy(Ogre::Degree(realAttribute(element, "angley", 0.0f)), Ogre::Vector3::UNIT_Y);
-        const Ogre::Quaternion qz(Ogre::Degree(realAttribute(element, "anglez", 0.0f)), Ogre::Vector3::UNIT_Z);
+        const Ogre::Quaternion qx(Ogre::Degree(realOf(t[7], 0.0f)), Ogre::Vector3::UNIT_X);
+        const Ogre::Quaternion qy(Ogre::Degree(realOf(t[8], 0.0f)), Ogre::Vector3::UNIT_Y);
+        const Ogre::Quaternion qz(Ogre::Degree(realOf(t[9], 0.0f)), Ogre::Vector3::UNIT_Z);
         return qx * qy * qz;
     }
     return Ogre::Quaternion::IDENTITY;
@@ -144,21 +141,31 @@ int countNodeSteps(const TiXmlElement* node)
         ++steps;
     for (const TiXmlElement* item = node->FirstChildElement(); item; item = item->NextSiblingElement())
     {
-        const char* name = item->Value();
-        if (std::strcmp(name, "node") == 0)
-            steps += countNodeSteps(item);
-        else if (std::strcmp(name, "entity") == 0 || std::strcmp(name, "rect2d") == 0 ||
-                 std::strcmp(name, "overlay") == 0 || std::strcmp(name, "light") == 0 ||
-                 std::strcmp(name, "particleSystem") == 0 || std::strcmp(name, "ribbonTrail") == 0 ||
-                 std::strcmp(name, "lookTarget") == 0 || std::strcmp(name, "trackTarget") == 0)
-            ++steps;
-        else if (std::strcmp(name, "camera") == 0)
-            steps += item->FirstChildElement("clipping") ? 2 : 1;
-        else if (std::strcmp(name, "billboardSet") == 0)
+        switch (nodeChildKindOf(item->Value()))
         {
+        case NODE_CHILD_NODE:
+            steps += countNodeSteps(item);
+            break;
+        case NODE_CHILD_ENTITY:
+        case NODE_CHILD_RECT2D:
+        case NODE_CHILD_OVERLAY:
+        case NODE_CHILD_LIGHT:
+        case NODE_CHILD_PARTICLE_SYSTEM:
+        case NODE_CHILD_RIBBON_TRAIL:
+        case NODE_CHILD_LOOK_TARGET:
+        case NODE_CHILD_TRACK_TARGET:
+            ++steps;
+            break;
+        case NODE_CHILD_CAMERA:
+            steps += item->FirstChildElement("clipping") ? 2 : 1;
+            break;
+        case NODE_CHILD_BILLBOARD_SET:
             ++steps;
             for (const TiXmlElement* b = item->FirstChildElement("billboard"); b; b = b->NextSiblingElement("billboard"))
                 ++steps;
+            break;
+        default:
+            break;
         }
     }
     return steps;
@@ -205,6 +212,7 @@ void dotSceneLoaderImpl020::load(TiXmlDocument* document, Ogre::SceneManager* sc
     mFlag3 = flag3;
 
     dotSceneInfo::reset();
+    mLoadedMesh.clear();
 
     const TiXmlElement* root = document->RootElement();
     if (!root)

@@ -4,6 +4,7 @@
 #include "dsi/dotSceneLoaderImpl-0.2.0.h"
 
 #include "dsi/dotSceneInfo.h"
+#include "dotSceneAttributes.h"
 
 #include "AnimatableObject.h"
 #include "Application.h"
@@ -55,10 +56,17 @@ String attribute(const TiXmlElement* element, const char* name)
     return text ? String(text) : String();
 }
 
-// Element names are compared as they lie in the document, without a copy.
-bool is(const char* name, const char* wanted)
+// Element names are compared as they lie in the document, without a copy,
+// and inline: a room compares tens of thousands of short names.  The
+// comparison stops at the first difference, so a shorter name is never
+// read past its end.
+template <size_t N>
+bool is(const char* name, const char (&wanted)[N])
 {
-    return std::strcmp(name, wanted) == 0;
+    for (size_t i = 0; i < N; ++i)
+        if (name[i] != wanted[i])
+            return false;
+    return true;
 }
 
 bool hasAttribute(const TiXmlElement* element, const char* name)
@@ -87,30 +95,72 @@ Ogre::Entity* entityWithBone(Ogre::SceneNode* node, const String& bone, bool fir
 }
 } // namespace
 
+nodeChildKind nodeChildKindOf(const char* name)
+{
+    switch (name[0])
+    {
+    case 'a':
+        return is(name, "animations") ? NODE_CHILD_ANIMATIONS : NODE_CHILD_UNKNOWN;
+    case 'b':
+        if (is(name, "bbcenter"))
+            return NODE_CHILD_BBCENTER;
+        if (is(name, "bbsize"))
+            return NODE_CHILD_BBSIZE;
+        return is(name, "billboardSet") ? NODE_CHILD_BILLBOARD_SET : NODE_CHILD_UNKNOWN;
+    case 'c':
+        return is(name, "camera") ? NODE_CHILD_CAMERA : NODE_CHILD_UNKNOWN;
+    case 'e':
+        return is(name, "entity") ? NODE_CHILD_ENTITY : NODE_CHILD_UNKNOWN;
+    case 'l':
+        if (is(name, "light"))
+            return NODE_CHILD_LIGHT;
+        return is(name, "lookTarget") ? NODE_CHILD_LOOK_TARGET : NODE_CHILD_UNKNOWN;
+    case 'n':
+        return is(name, "node") ? NODE_CHILD_NODE : NODE_CHILD_UNKNOWN;
+    case 'o':
+        return is(name, "overlay") ? NODE_CHILD_OVERLAY : NODE_CHILD_UNKNOWN;
+    case 'p':
+        if (is(name, "position"))
+            return NODE_CHILD_POSITION;
+        if (is(name, "params"))
+            return NODE_CHILD_PARAMS;
+        return is(name, "particleSystem") ? NODE_CHILD_PARTICLE_SYSTEM : NODE_CHILD_UNKNOWN;
+    case 'r':
+        if (is(name, "rotation"))
+            return NODE_CHILD_ROTATION;
+        if (is(name, "rect2d"))
+            return NODE_CHILD_RECT2D;
+        return is(name, "ribbonTrail") ? NODE_CHILD_RIBBON_TRAIL : NODE_CHILD_UNKNOWN;
+    case 's':
+        return is(name, "scale") ? NODE_CHILD_SCALE : NODE_CHILD_UNKNOWN;
+    case 't':
+        return is(name, "trackTarget") ? NODE_CHILD_TRACK_TARGET : NODE_CHILD_UNKNOWN;
+    default:
+        return NODE_CHILD_UNKNOWN;
+    }
+}
+
 void dotSceneLoaderImpl020::parseNodes(const TiXmlElement* element)
 {
     if (!element)
         return;
     for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
     {
-        const char* name = item->Value();
-        if (is(name, "position"))
+        switch (nodeChildKindOf(item->Value()))
         {
+        case NODE_CHILD_POSITION:
             mRootNode->setPosition(parseVector3(item));
             mRootNode->setInitialState();
-        }
-        else if (is(name, "rotation"))
-        {
+            break;
+        case NODE_CHILD_ROTATION:
             mRootNode->setOrientation(parseQuaternion(item));
             mRootNode->setInitialState();
-        }
-        else if (is(name, "scale"))
-        {
+            break;
+        case NODE_CHILD_SCALE:
             mRootNode->setScale(parseScale(item));
             mRootNode->setInitialState();
-        }
-        else if (is(name, "node"))
-        {
+            break;
+        case NODE_CHILD_NODE:
             // A node that cannot be made costs that node, not the room.
             try
             {
@@ -122,9 +172,11 @@ void dotSceneLoaderImpl020::parseNodes(const TiXmlElement* element)
                          std::to_string(item->Row()) + ") failed, the scene goes on without it: " +
                          e.getDescription());
             }
+            break;
+        default:
+            logWarning("Unknown XMLNode of type '" + String(item->Value()) +
+                       "' encountered while reading 'nodes', skipping this node.");
         }
-        else
-            logWarning("Unknown XMLNode of type '" + String(name) + "' encountered while reading 'nodes', skipping this node.");
     }
 }
 
@@ -151,61 +203,92 @@ CObject* dotSceneLoaderImpl020::createObject(nodeObjectType type, const String& 
 
 void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElement* element)
 {
-    const String name = getNameAttribute(element);
+    enum
+    {
+        NAME,
+        TYPE,
+        SCRIPT,
+        IS_TARGET,
+    };
+    static const char* const kNames[] = {"name", "type", "script", "isTarget"};
+    const char* texts[4];
+    findAttributes(element, kNames, texts);
+
+    const String name = texts[NAME] ? String(texts[NAME]) : nextAutoName();
     Ogre::SceneNode* node = parent->createChildSceneNode(name, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
 
-    const char* typeName = element->Attribute("type");
+    const char* typeName = texts[TYPE];
     nodeObjectType type = NODE_OBJECT_PLAIN;
     if (typeName && is(typeName, "T_HERO_OBJ"))
         type = NODE_OBJECT_HERO;
     else if (typeName && is(typeName, "T_ANIM_OBJ"))
         type = NODE_OBJECT_ANIMATED;
 
-    const String script = attribute(element, "script");
+    const String script = texts[SCRIPT] ? String(texts[SCRIPT]) : String();
     CObject* object = createObject(type, script, node);
     object->mSceneFile = mFileName;
     if (!script.empty() && !object->getScript())
         logError(mFileName + ": node '" + name + "' (line " + std::to_string(element->Row()) +
                  ") names the script '" + script + "', which is unknown or did not start; the node has no script");
 
-    if (mFlag3 && attribute(element, "isTarget") == "true")
+    if (mFlag3 && texts[IS_TARGET] && is(texts[IS_TARGET], "true"))
         dotSceneInfo::addSceneNode(node);
 
     notifyProgress("parsing node", name);
 
-    // Pass 1: the node's own transform, its bounds and its targets.
+    // Pass 1: the node's own transform, its bounds and its targets.  The
+    // world transform is taken once, after the whole pass: OGRE works it
+    // out anew after every change of the node.
     mNodePosition = Ogre::Vector3::ZERO;
     mNodeOrientation = Ogre::Quaternion::IDENTITY;
     mNodeScale = Ogre::Vector3::UNIT_SCALE;
+    bool placed = false;
+    bool turned = false;
+    bool scaled = false;
     Ogre::Vector3 bbCenter = Ogre::Vector3::ZERO;
     Ogre::Vector3 bbSize = Ogre::Vector3::ZERO;
+    bool hasChildNodes = false;
     for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
     {
-        const char* childName = item->Value();
-        if (is(childName, "position"))
+        switch (nodeChildKindOf(item->Value()))
         {
+        case NODE_CHILD_POSITION:
             node->setPosition(parseVector3(item));
-            mNodePosition = node->_getDerivedPosition();
-        }
-        else if (is(childName, "rotation"))
-        {
+            placed = true;
+            break;
+        case NODE_CHILD_ROTATION:
             node->setOrientation(parseQuaternion(item));
-            mNodeOrientation = node->_getDerivedOrientation();
-        }
-        else if (is(childName, "scale"))
-        {
+            turned = true;
+            break;
+        case NODE_CHILD_SCALE:
             node->setScale(parseScale(item));
-            mNodeScale = node->_getDerivedScale();
-        }
-        else if (is(childName, "bbcenter"))
+            scaled = true;
+            break;
+        case NODE_CHILD_BBCENTER:
             bbCenter = parseVector3(item);
-        else if (is(childName, "bbsize"))
+            break;
+        case NODE_CHILD_BBSIZE:
             bbSize = parseVector3(item);
-        else if (is(childName, "lookTarget"))
+            break;
+        case NODE_CHILD_LOOK_TARGET:
             mLookTargets.insert(std::make_pair(node, item));
-        else if (is(childName, "trackTarget"))
+            break;
+        case NODE_CHILD_TRACK_TARGET:
             mTrackTargets.insert(std::make_pair(node, item));
+            break;
+        case NODE_CHILD_NODE:
+            hasChildNodes = true;
+            break;
+        default:
+            break;
+        }
     }
+    if (placed)
+        mNodePosition = node->_getDerivedPosition();
+    if (turned)
+        mNodeOrientation = node->_getDerivedOrientation();
+    if (scaled)
+        mNodeScale = node->_getDerivedScale();
 
     if (!withinReach(node->_getDerivedPosition()) || !withinReach(node->_getDerivedScale()) ||
         !withinReach(node->_getDerivedOrientation()))
@@ -228,32 +311,47 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
     // Pass 2: what hangs on the node, in document order.
     for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
     {
-        const char* childName = item->Value();
-        if (is(childName, "entity"))
+        switch (nodeChildKindOf(item->Value()))
+        {
+        case NODE_CHILD_ENTITY:
             parseEntity(item, node, object, type, bbCenter, bbSize);
-        else if (is(childName, "rect2d"))
+            break;
+        case NODE_CHILD_RECT2D:
             parseRect2d(item, node, object);
-        else if (is(childName, "overlay"))
+            break;
+        case NODE_CHILD_OVERLAY:
             parseOverlay(item);
-        else if (is(childName, "light"))
+            break;
+        case NODE_CHILD_LIGHT:
             parseLight(item, node);
-        else if (is(childName, "camera"))
+            break;
+        case NODE_CHILD_CAMERA:
             parseCamera(item, node);
-        else if (is(childName, "billboardSet"))
+            break;
+        case NODE_CHILD_BILLBOARD_SET:
             parseBillboardSet(item, node);
-        else if (is(childName, "particleSystem"))
+            break;
+        case NODE_CHILD_PARTICLE_SYSTEM:
             parseParticleSystem(node, item);
-        else if (is(childName, "ribbonTrail"))
+            break;
+        case NODE_CHILD_RIBBON_TRAIL:
             parseRibbonTrail(node, item);
-        else if (is(childName, "params"))
+            break;
+        case NODE_CHILD_PARAMS:
             parseParams(item, object);
-        else if (is(childName, "animations"))
+            break;
+        case NODE_CHILD_ANIMATIONS:
             parseAnimations(item, object);
+            break;
+        default:
+            break;
+        }
     }
 
     // Pass 3: the child nodes.
-    for (const TiXmlElement* item = element->FirstChildElement("node"); item; item = item->NextSiblingElement("node"))
-        parseNode(node, item);
+    if (hasChildNodes)
+        for (const TiXmlElement* item = element->FirstChildElement("node"); item; item = item->NextSiblingElement("node"))
+            parseNode(node, item);
 }
 
 void dotSceneLoaderImpl020::passParams(CObject* object, const String& name, const String& value)

@@ -79,6 +79,33 @@ TEST_F(SceneElements, EntityTakesTheNodesNameAndItsSettings)
     EXPECT_FALSE(objectOf("plain")->mPickable);
 }
 
+TEST_F(SceneElements, EntitiesOfSeveralMeshesEachGetTheirOwn)
+{
+    // Entities of the same mesh one after the other share its lookup; a
+    // change of mesh, a missing mesh or an included file in between must
+    // not hand the next entity the wrong one.
+    tq::makeBoxMesh("small.mesh", 0.5f);
+    write("inner.scene", nodes("<node name=\"inner\"><entity meshFile=\"small.mesh\"/></node>"));
+    load("<scene formatVersion=\"0.2.0\"><includes><include name=\"inner.scene\"/></includes><nodes>"
+         "<node name=\"a\"><entity meshFile=\"box.mesh\"/></node>"
+         "<node name=\"b\"><entity meshFile=\"box.mesh\"/></node>"
+         "<node name=\"c\"><entity meshFile=\"small.mesh\"/></node>"
+         "<node name=\"d\"><entity meshFile=\"missing.mesh\"/></node>"
+         "<node name=\"e\"><entity meshFile=\"box.mesh\"/></node>"
+         "<node name=\"small.mesh\"><entity/></node></nodes></scene>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"inner", "small.mesh"}, {"a", "box.mesh"}, {"b", "box.mesh"},
+        {"c", "small.mesh"},     {"e", "box.mesh"}, {"small.mesh", "small.mesh"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(gApp.mSceneMgr->hasEntity(c.first)) << c.first;
+        EXPECT_EQ(entity(c.first)->getMesh()->getName(), c.second) << c.first;
+        EXPECT_EQ(entity(c.first)->getParentSceneNode(), node(c.first)) << c.first;
+    }
+    EXPECT_FALSE(gApp.mSceneMgr->hasEntity("d"));
+}
+
 TEST_F(SceneElements, MissingMeshIsLoggedAndTheLoadGoesOn)
 {
     load(nodes("<node name=\"n\"><entity name=\"e\" meshFile=\"missing.mesh\"/></node><node name=\"after\"/>"));

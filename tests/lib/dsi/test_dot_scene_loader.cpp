@@ -151,6 +151,27 @@ TEST_F(SceneTest, TextEndingInsideACharacterIsRefusedFromDiskAndFromAPack)
     EXPECT_TRUE(gApp.mSceneMgr->hasSceneNode("n\xC3\xA9"));
 }
 
+TEST_F(SceneTest, TextOnDiskIsCleanedInPlaceBeforeTheParse)
+{
+    // The file is read straight into the parser's buffer and cleaned there:
+    // whatever the text gives up must not be parsed.
+    const std::string zero(1, '\0');
+    const std::string cases[] = {
+        "\xEF\xBB\xBF" + nodes("<node name=\"n0\"/>\r\n"),
+        nodes("\r\n<node name=\"n1\"/>\r") + "\r\n\r\n",
+        // After a zero byte nothing counts, not even a cut character.
+        nodes("<node name=\"n2\"/>") + zero + "\xE3",
+        "\xEF\xBB\xBF" + nodes("<node name=\"n3\"/>") + zero + "<unclosed",
+    };
+    int index = 0;
+    for (const std::string& text : cases)
+    {
+        const std::string name = "n" + std::to_string(index++);
+        load(text, name + ".scene");
+        EXPECT_TRUE(gApp.mSceneMgr->hasSceneNode(name)) << name;
+    }
+}
+
 TEST_F(SceneTest, ParseErrorsNameTheFileLineAndColumn)
 {
     write("broken.scene", "<scene>\n<nodes>\n  <node name=\"a\">\n</scene>");
@@ -464,6 +485,36 @@ TEST_F(SceneTest, NodeTransformAndTheSectionsOwnTransform)
         "dsi::WARNING->Unknown XMLNode of type 'mystery' encountered while reading 'nodes', skipping this node."));
 }
 
+TEST_F(SceneTest, NodeChildrenCountOnlyUnderTheirWholeName)
+{
+    // Names that begin or end like a known element are none of them, and
+    // neither make a step that the loading bar waits for.
+    struct StepCounter : dsi::loadListener
+    {
+        void step(const std::string&) override { ++steps; }
+        void expectSteps(int count) override { expected += count; }
+        int steps = 0;
+        int expected = 0;
+    } counter;
+    write("near.scene", nodes("<node name=\"n\"><positions x=\"5\" y=\"5\" z=\"5\"/><position x=\"1\" y=\"2\" z=\"3\"/>"
+                              "<pos x=\"7\" y=\"7\" z=\"7\"/><Node name=\"upper\"/><node2 name=\"longer\"/>"
+                              "<nod name=\"shorter\"/><lights name=\"l1\"/><ligh name=\"l2\"/><entity2/>"
+                              "<e/><camera name=\"c\"/></node>"));
+    dsi::dotSceneLoader loader;
+    loader.addProgressListener(&progress);
+    loader.addProgressListener(&counter);
+    loader.load("near.scene", "General", gApp.mSceneMgr, nullptr);
+    EXPECT_EQ(node("n")->getPosition(), Ogre::Vector3(1, 2, 3));
+    for (const char* name : {"upper", "longer", "shorter"})
+        EXPECT_FALSE(gApp.mSceneMgr->hasSceneNode(name)) << name;
+    EXPECT_FALSE(gApp.mSceneMgr->hasLight("l1"));
+    EXPECT_FALSE(gApp.mSceneMgr->hasLight("l2"));
+    EXPECT_TRUE(ogreLog->starting("dsi::ERROR->entity").empty());
+    // The one whole name among them still counts.
+    EXPECT_TRUE(gApp.mSceneMgr->hasCamera("c"));
+    EXPECT_EQ(counter.expected, counter.steps);
+}
+
 TEST_F(SceneTest, ParamsKeepTheFirstValueOfAName)
 {
     load(nodes("<node name=\"n\"><params><param name=\"speed\" value=\"2\"/><param name=\"speed\" value=\"3\"/>"
@@ -571,6 +622,22 @@ TEST_F(SceneTest, LookTargetsTurnOnceOrAreRefused)
 
 // ---------------------------------------------------------------------------
 // Scene-info store
+
+TEST_F(SceneTest, StoreRecordsTheWorldTransformOfTheObjectsNode)
+{
+    // The store lives as long as its loader.
+    dsi::dotSceneLoader loader;
+    write("world.scene",
+          nodes("<node name=\"p\"><position x=\"1\" y=\"0\" z=\"0\"/><scale x=\"2\" y=\"2\" z=\"2\"/>"
+                "<node name=\"c\"><scale x=\"3\" y=\"3\" z=\"3\"/><rotation qw=\"0\" qx=\"0\" qy=\"0\" qz=\"1\"/>"
+                "<position x=\"1\" y=\"0\" z=\"0\"/><light name=\"lamp\"/></node></node>"));
+    loader.load("world.scene", "General", gApp.mSceneMgr, nullptr, nullptr, false, false, true);
+    const dsi::dotSceneInfo::movableObjectInfo* lamp = dsi::dotSceneInfo::mAllObjects.at("lamp");
+    EXPECT_TRUE(lamp->position.positionEquals(Ogre::Vector3(3, 0, 0), 1e-5f)) << lamp->position;
+    EXPECT_TRUE(lamp->orientation.equals(Ogre::Quaternion(0, 0, 0, 1), Ogre::Radian(1e-5f))) << lamp->orientation;
+    EXPECT_TRUE(lamp->scale.positionEquals(Ogre::Vector3(6, 6, 6), 1e-5f)) << lamp->scale;
+}
+
 
 TEST_F(SceneTest, StoreRecordsObjectsTargetsAndVertices)
 {
