@@ -1,11 +1,12 @@
 // The figures of the six play plans, each built by the real interface when
 // it starts play in its location: threads, task records (of each thread too,
-// where the tables count them), the longest thread and the largest task, the builder and modifier calls by kind (read from the
-// script trace: the calls the plan makes itself, not those a builder makes
-// inside), the named threads, the threads without hints, and the item
-// pictures in their order with their picture objects.  The order of threads
-// and tasks is the saved game's, so a plan that loses or gains a call shows
-// here.
+// where the tables count them), the longest thread and the largest task, the
+// builder and modifier calls by kind (read from the script trace: the calls
+// the plan makes itself, not those a builder makes inside), the named
+// threads, the threads without hints, and the item pictures in their order
+// with their picture objects; and what each plan asks of its peers: its
+// dialogs, journal entries and mini-games.  The order of threads and tasks
+// is the saved game's, so a plan that loses or gains a call shows here.
 #include "GInterfaceFixture.h"
 #include "PlanTrace.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,6 +225,79 @@ TEST_P(PlanFigures, ThreadsTasksCallsAndPicturesAreTheStatedOnes)
         want.push_back(name);
     EXPECT_EQ(objects, want);
 }
+
+/// What a plan asks of its peers, as its tables list it: the dialogs (all of
+/// them, or the range they lie in), the journal's entries and the mini-games.
+struct Peers
+{
+    int loc;
+    std::set<int> dialogs; ///< empty: only the range below is stated
+    int firstDialog, lastDialog;
+    int firstEntry, lastEntry; ///< the journal's entries, every one of them
+    std::set<int> games;       ///< codes to the mini-game starter
+};
+
+const Peers kPeers[] = {
+    {1, {1011, 1014, 1015, 1016, 1034, 1040}, 1011, 1040, 3000, 3005, {1032, 1001, 1033}},
+    {2, {2000, 2003, 2004, 2006, 2007, 2009, 2010, 2014, 2018, 2019, 2020, 2025, 2028}, 2000, 2028, 3100, 3106,
+     {1034, 1002, 1003}},
+    {3,
+     {3000, 3001, 3002, 3003, 3004, 3006, 3007, 3008, 3009, 3010, 3011, 3012,
+      3013, 3014, 3015, 3016, 3017, 3018, 3021, 3022, 3023, 3024, 3036, 3071},
+     3000, 3071, 3200, 3208, {1004, 1031, 1005, 1016, 1036, 1006}},
+    {4, {}, 4000, 4051, 3300, 3305, {1022, 1009, 1008, 1035}},
+    {5, {}, 5000, 5032, 3400, 3408, {1025, 1010}},
+    {6, {}, 6000, 6021, 3500, 3508, {1013, 1028, 1011, 1030, 1014, 1015}},
+};
+
+class PlanPeers : public tq::GInterfaceFixture, public ::testing::WithParamInterface<Peers>
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        engine.addObject("journal");
+        CVirtualScript::setVarI("cur_loc", GetParam().loc);
+        CVirtualScript::setConfigI("survey", 0);
+        start();
+    }
+};
+
+TEST_P(PlanPeers, DialogsJournalEntriesAndMiniGamesAreTheStatedOnes)
+{
+    const Peers& p = GetParam();
+    const OBJECT_HANDLE journal = gApp.findObjectHandle("journal");
+    ASSERT_NE(journal, 0u);
+    std::set<int> dialogs, entries, games;
+    for (const GI::_PLAY_THREAD& t : gi->threads)
+        for (const GI::__TASK& task : t.tasks)
+        {
+            if (task.type == GI::TT_DIALOG)
+                dialogs.insert(task.param);
+            else if (task.type == GI::TT_MINIGAME)
+                games.insert(task.param);
+            else if (task.type == GI::TT_NOTIFY && task.obj_count > 0 && task.objs[0].obj == journal &&
+                     task.param > 10000) // 2000 is the journal's picture of the screen
+                entries.insert(task.param - 10000);
+        }
+    if (!p.dialogs.empty())
+    {
+        EXPECT_EQ(dialogs, p.dialogs);
+    }
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_GE(*dialogs.begin(), p.firstDialog);
+    EXPECT_LE(*dialogs.rbegin(), p.lastDialog);
+    std::set<int> wantEntries;
+    for (int id = p.firstEntry; id <= p.lastEntry; ++id)
+        wantEntries.insert(id);
+    EXPECT_EQ(entries, wantEntries);
+    EXPECT_EQ(games, p.games);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixLocations, PlanPeers, ::testing::ValuesIn(kPeers),
+                         [](const ::testing::TestParamInfo<Peers>& info) {
+                             return "Location" + std::to_string(info.param.loc);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(SixLocations, PlanFigures, ::testing::ValuesIn(kPlans),
                          [](const ::testing::TestParamInfo<Figures>& info) {
