@@ -1242,9 +1242,11 @@ void sc_00_ginterface::taskEnd(__TASK& t)
         }
         break;
     case TT_DIALOG:
-        // Another thread's dialog waits behind this one: the inventory comes
-        // back after the last of them.
-        if (otherDialogRunning(threads, t))
+        // The dialog player goes on with another thread's dialog, queued
+        // behind this one: the inventory comes back after the last of them.
+        // (A dialog that was stopped answers nobody; once the player is idle
+        // the inventory comes back whatever such a task still waits for.)
+        if (getConfigI("is_dialog_start") != 0 && otherDialogRunning(threads, t))
             break;
         invDisable(0);
         if (nearPlaneObj == 0)

@@ -100,4 +100,30 @@ TEST_F(Peers, DialogsAskedForAtOnceArePlayedInTurnAndTheInterfaceWaitsForTheLast
     EXPECT_EQ(gi->interfaceActive, 1);
     EXPECT_EQ(gi->inventoryDisabled, 0);
 }
+
+// The first of two such dialogs is stopped (as a cut scene's ending stops
+// the dialog player): it answers nobody and its thread waits, but once the
+// second has ended the player has the interface and the inventory back.
+TEST_F(Peers, AStoppedDialogDoesNotKeepTheInventoryShutAfterTheLast)
+{
+    gi->threadAdd();
+    gi->taskAddGetParam("go", 1);
+    gi->taskAddDialog(5006);
+    gi->threadAdd();
+    gi->taskAddGetParam("go", 1);
+    gi->taskAddDialog(5008);
+    gi->taskAddSetParam("after_second", 1);
+    play();
+    CVirtualScript::setVarI("go", 1);
+    notify(1);
+    engine.notify(gApp.findObject("02_dialogs"), 10000, nullptr);
+    engine.frames(3);
+    EXPECT_EQ(gi->threads[0].cur_task, 1); // still at its dialog
+    clickAt(0.5f, 0.3f);
+    engine.frames(3);
+    EXPECT_EQ(var("after_second"), 1);
+    EXPECT_EQ(CVirtualScript::getConfigI("is_dialog_start"), 0);
+    EXPECT_EQ(gi->interfaceActive, 1);
+    EXPECT_EQ(gi->inventoryDisabled, 0);
+}
 } // namespace
