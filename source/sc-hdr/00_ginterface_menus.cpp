@@ -522,8 +522,14 @@ void sc_00_ginterface::menuItemProcess(__MENU_ITEM& it)
 {
     const _MENU& menu = menus[it.mid];
     const vec3 cursor(cursorX, cursorY, 0.0f);
-    const bool hovered = !it.disabled && (it.showState == 1 || it.showState == 2) &&
-                         isInside(it.main.scrPos, it.main.scrSize, cursor);
+    // A button with a highlight is where its highlight lights up: the
+    // corner panel's menu, hint and instruction buttons share one picture's
+    // rectangle, and on it the first of them would take every click.
+    const bool lit = (it.flags & 1) != 0;
+    const vec3 hitPos = lit ? it.main.scrPos + it.main.dpos : it.main.scrPos;
+    const vec3 hitSize = lit ? it.main.scrSize + it.main.dsize : it.main.scrSize;
+    const bool hovered =
+        !it.disabled && (it.showState == 1 || it.showState == 2) && isInside(hitPos, hitSize, cursor);
     if (hovered)
     {
         hoverMid = it.mid;

@@ -12,6 +12,7 @@
 #include "Input.h"
 #include "Log.h"
 #include "Object.h"
+#include "PrivateXServer.h"
 #include "TestSupport.h"
 #include "Walkthrough.h"
 #include "XDriver.h"
@@ -44,13 +45,17 @@ protected:
 
     void SetUp() override
     {
+        mWatch = std::getenv("TQ_WATCH") && std::string(std::getenv("TQ_WATCH")) == "1";
+        // Unless a person watches, the play has an X server of its own: it
+        // shares no pointer, keyboard or screen with the tests beside it.
+        if (!mWatch)
+            mServer.start(1024, 768);
         if (!hasDisplay())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         // A folder of its own: the recording, the log and the screenshots
         // land there, and the user's folder (TempDir's XDG home) is fresh.
         std::filesystem::copy(TQ_GAME_DIR, gameDir(), std::filesystem::copy_options::recursive);
         ASSERT_EQ(chdir(gameDir().c_str()), 0);
-        mWatch = std::getenv("TQ_WATCH") && std::string(std::getenv("TQ_WATCH")) == "1";
     }
     void TearDown() override
     {
@@ -297,6 +302,7 @@ protected:
 
     std::vector<std::pair<std::string, std::pair<int, int>>> mLastThreads;
     TempDir mDir;
+    PrivateXServer mServer; // stops after the game is torn down
     GamePlayer player;
     bool mWatch = false;
     /// Frames follow the clock, as in the game binary.

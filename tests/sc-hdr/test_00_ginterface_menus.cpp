@@ -190,6 +190,42 @@ TEST_F(Menus, OverAButtonTheSceneTakesNoClicksAndTheHighlightComes)
     EXPECT_EQ(gi->hoverMid, -1);
 }
 
+TEST_F(Menus, TheCornerPanelsButtonsTakeTheirClicksWhereTheyLightUp)
+{
+    // The in-game menu, hint and instruction buttons share the corner
+    // panel's rectangle; each is where its own highlight lights up.
+    play();
+    gi->menuShowAll(0);
+    ticks(12);
+    struct Case
+    {
+        const char* label;
+        float x, y; // reference pixels
+        int lit;    // the button whose highlight comes, -1 none
+        Told menu;  // what the release tells the in-game menu
+    };
+    const Case cases[] = {
+        {"on the menu's spot", 976, 752, GI::ID_MENU, {"99 from 00_game_interface"}},
+        {"on the hint's spot", 976, 712, GI::ID_HELP, {}},
+        {"on the panel's picture left of both", 800, 700, -1, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        gi->activateGinterface();
+        forgetTold();
+        mouse(c.x / 1024.0f, c.y / 768.0f, false);
+        for (int id : {GI::ID_MENU, GI::ID_HELP})
+            EXPECT_EQ(gi->menus[0].items[id].hoverState != 0, id == c.lit) << "button 0/" << id;
+        mouse(c.x / 1024.0f, c.y / 768.0f, true);
+        mouse(c.x / 1024.0f, c.y / 768.0f, false);
+        engine.frames(1);
+        EXPECT_EQ(told("interface"), c.menu);
+        mouse(0.5f, 0.5f, false);
+        ticks(25); // the highlights fade
+    }
+}
+
 TEST_F(Menus, ButtonsActOnlyWhenTheirMomentHasCome)
 {
     play();

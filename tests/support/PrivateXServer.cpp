@@ -3,7 +3,9 @@
 #include "XDriver.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,23 +22,32 @@ bool PrivateXServer::start(int width, int height)
     const char* old = std::getenv("DISPLAY");
     mHadDisplay = old != nullptr;
     mOldDisplay = old ? old : "";
-    // A display number that no other server holds: its lock file is free.
-    int number = 200 + static_cast<int>(getpid() % 500);
-    while (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0)
-        ++number;
-    const std::string display = ":" + std::to_string(number);
+    // The server takes a display number no other server holds and, once it
+    // accepts connections, writes that number to its output: two tests
+    // starting at once never meet on one display.
+    static int started = 0;
+    const std::string numberFile =
+        "/tmp/tq_xvfb_" + std::to_string(getpid()) + "_" + std::to_string(++started) + ".display";
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    mPid = spawnIn("/", "/usr/bin/Xvfb", {display, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-                   "/dev/null", "/dev/null");
+    mPid = spawnIn("/", "/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                   numberFile, "/dev/null");
     if (mPid <= 0)
         return false;
-    setenv("DISPLAY", display.c_str(), 1);
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 200; ++i)
     {
-        if (hasDisplay())
-            return true;
+        std::ifstream in(numberFile);
+        std::string number;
+        if (std::getline(in, number) && !in.eof() && !number.empty())
+        {
+            std::remove(numberFile.c_str());
+            setenv("DISPLAY", (":" + number).c_str(), 1);
+            if (hasDisplay())
+                return true;
+            break;
+        }
         pause(50);
     }
+    std::remove(numberFile.c_str());
     stop();
     return false;
 }
