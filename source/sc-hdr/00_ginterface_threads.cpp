@@ -72,6 +72,22 @@ bool answererMissing(const sc_00_ginterface::__TASK& t)
     }
 }
 
+/// Whether a dialog task other than this one has started and not ended: the
+/// dialog player plays it after the current one.
+bool otherDialogRunning(const std::vector<sc_00_ginterface::_PLAY_THREAD>& threads,
+                        const sc_00_ginterface::__TASK& t)
+{
+    for (const sc_00_ginterface::_PLAY_THREAD& th : threads)
+    {
+        if (th.cur_task < 0 || th.cur_task >= th.task_count())
+            continue;
+        const sc_00_ginterface::__TASK& other = th.tasks[th.cur_task];
+        if (&other != &t && other.type == sc_00_ginterface::TT_DIALOG && other.state == 1 && !answererMissing(other))
+            return true;
+    }
+    return false;
+}
+
 /// Close-ups that are closed when a mini-game ends in their place.
 struct CloseUpPlace
 {
@@ -1226,6 +1242,12 @@ void sc_00_ginterface::taskEnd(__TASK& t)
         }
         break;
     case TT_DIALOG:
+        // The dialog player goes on with another thread's dialog, queued
+        // behind this one: the inventory comes back after the last of them.
+        // (A dialog that was stopped answers nobody; once the player is idle
+        // the inventory comes back whatever such a task still waits for.)
+        if (getConfigI("is_dialog_start") != 0 && otherDialogRunning(threads, t))
+            break;
         invDisable(0);
         if (nearPlaneObj == 0)
             menuShow(1, 0);

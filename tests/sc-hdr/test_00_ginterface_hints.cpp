@@ -214,5 +214,16 @@ TEST_F(Hints, AHintWithNothingLeftToShowSpendsNothingAndStays)
     EXPECT_EQ(gi->interfaceActive, 1);
     EXPECT_EQ(gi->hintObject, 0u);
     EXPECT_EQ(var("fonarik_detach_from_mouse"), 0);
+
+    // The real loader clears the screen again by itself: the player is back
+    // where the button was pressed, and a later hint can be asked for.
+    auto* fader = tq::HeadlessEngine::scriptOf<sc_00_loader>(loader);
+    for (int i = 0; i < 100 && fader->alpha > 0.0f; ++i)
+        engine.frame(0.05f);
+    EXPECT_EQ(fader->alpha, 0.0f);
+    EXPECT_EQ(fader->state, 0);
+    gi->threads[0].active_for_help = 1;
+    gi->helpPress();
+    EXPECT_EQ(gi->hintState, 1);
 }
 } // namespace

@@ -1,11 +1,12 @@
 // The figures of the six play plans, each built by the real interface when
-// it starts play in its location: threads, task records, the longest thread
-// and the largest task, the builder and modifier calls by kind (read from the
-// script trace: the calls the plan makes itself, not those a builder makes
-// inside), the named threads, the threads without hints, and the item
-// pictures in their order with their picture objects.  The order of threads
-// and tasks is the saved game's, so a plan that loses or gains a call shows
-// here.
+// it starts play in its location: threads, task records (of each thread too,
+// where the tables count them), the longest thread and the largest task, the
+// builder and modifier calls by kind (read from the script trace: the calls
+// the plan makes itself, not those a builder makes inside), the named
+// threads, the threads without hints, and the item pictures in their order
+// with their picture objects; and what each plan asks of its peers: its
+// dialogs, journal entries and mini-games.  The order of threads and tasks
+// is the saved game's, so a plan that loses or gains a call shows here.
 #include "GInterfaceFixture.h"
 #include "PlanTrace.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +39,8 @@ struct Figures
     std::vector<int> withoutHints; ///< help state 0
     std::vector<int> items;        ///< item ids of the pictures, in order
     std::vector<int> threadCalls;  ///< builder calls of each thread; empty: not stated
+    std::vector<int> threadRecords; ///< task records of each thread; empty: not stated
+    int largestThread = -1;         ///< the thread of the largest task; -1 not stated
 };
 
 /// The picture object of each item, in the order of the items above, as
@@ -61,20 +65,30 @@ std::vector<int> range(int first, int last, std::vector<int> skip = {})
 }
 
 // Location 2's threads hold 173 records without the survey scene: the sum
-// of its threads one by one.  The plans of locations 1 to 3 state no calls
+// of its threads one by one.  The named threads are all the named ones:
+// every other thread has no name, so no hint switch reaches it.  The plans of locations 1 to 3 state no calls
 // by kind; their largest tasks are those of their tables (location 1's
 // bonus pieces, location 2's notes and bonus pieces, location 3's thread
 // 41), within the 15 objects that the three stay inside.
 const Figures kPlans[] = {
     {1, 10, 114, 86, -1, -1, 10, {}, {},
      {{0, "main"}, {3, "screw_driver"}, {4, "detal"}, {5, "fomka"}, {6, "luck"}, {7, "keis"}, {9, "lestnica"}},
-     {8}, range(101, 107, {103})},
-    {2, 33, 173, 51, -1, -1, 15, {}, {}, {{0, "main"}}, {31}, [] {
+     {8}, range(101, 107, {103}), {}, {86, 3, 2, 1, 1, 1, 4, 13, 2, 1}},
+    {2, 33, 173, 51, -1, -1, 15, {}, {},
+     {{0, "main"}, {1, "ekran"}, {2, "window"}, {6, "professor_stol"}, {8, "exit"}, {15, "tabur"}}, {31},
+     [] {
          std::vector<int> ids = range(201, 216, {205});
          ids.push_back(205);
          return ids;
-     }()},
-    {3, 45, 321, 214, -1, -1, 15, {}, {}, {{0, "main"}, {43, "brosh"}}, {43}, range(301, 326)},
+     }(),
+     {}, {51, 2, 5, 6, 1, 9, 19, 1, 14, 2, 2, 4, 3, 8, 3, 4, 3, 3, 2, 1, 2, 1, 3, 1, 3, 7, 1, 5, 1, 1, 1, 1, 3}},
+    {3, 45, 321, 214, -1, -1, 15, {}, {},
+     {{0, "main"}, {2, "window"}, {4, "ptici_use"}, {5, "izolenta"}, {6, "scissors"}, {8, "isolenta_use"},
+      {11, "magkarta"}, {29, "door_key"}, {34, "verevka"}, {41, "shpric"}, {42, "pticka"}, {43, "brosh"},
+      {44, "salfetka"}},
+     {43}, range(301, 326), {},
+     {214, 3, 2, 2, 5, 1, 1, 4, 2, 1, 1, 1, 3, 1, 1, 1, 1, 1, 6, 2, 3, 2, 3, 2, 1, 1, 13, 1, 1, 1, 3, 3, 2,
+      3, 1, 3, 3, 3, 3, 3, 3, 7, 1, 1, 1}},
     {4, 60, 356, 132, 330, 106, 10,
      {{"taskAddNotify", 75}, {"taskAddVisibleObj1", 72}, {"taskAddGetParam", 31}, {"taskAddDialog", 27},
       {"taskAddClick", 21}, {"taskAddFindObjEx", 14}, {"taskAddUseObj1", 13}, {"taskAddSetParam", 13},
@@ -89,7 +103,8 @@ const Figures kPlans[] = {
       {59, "step"}},
      {9, 59}, range(400, 424, {410, 412}),
      {106, 3, 5, 1, 6, 3, 2, 1, 8, 1, 3, 1, 6, 7, 13, 6, 12, 9, 3, 1, 1, 5, 1, 1, 1, 1, 1, 3, 4, 1, 1, 1, 1, 3, 3, 3, 3, 1, 1, 1,
-      3, 3, 3, 3, 3, 3, 14, 6, 1, 6, 6, 6, 5, 5, 5, 3, 3, 13, 4, 1}},
+      3, 3, 3, 3, 3, 3, 14, 6, 1, 6, 6, 6, 5, 5, 5, 3, 3, 13, 4, 1},
+     {}, -1},
     {5, 35, 274, 165, 201, 106, 15,
      {{"taskAddNotify", 32}, {"taskAddVisibleObj1", 19}, {"taskAddFindObj1", 17}, {"taskAddHideTask", 15},
       {"taskAddClick", 15}, {"taskAddSetParam", 15}, {"taskAddDialog", 13}, {"taskAddGetParam", 12},
@@ -102,7 +117,8 @@ const Figures kPlans[] = {
       {"taskShowOnTask", 8}, {"taskUseItemId", 5}, {"taskHelpCond", 3}, {"taskClickItemId", 2},
       {"taskNoParticles", 2}, {"taskHelpObj", 1}},
      {{0, "main"}, {8, "chest1"}, {17, "photo"}, {22, "fonarik"}}, {9, 18, 32}, range(500, 522),
-     {106, 2, 5, 5, 2, 2, 3, 4, 3, 1, 1, 2, 5, 2, 2, 1, 1, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1, 2, 3, 3, 3, 3, 1, 15, 7}},
+     {106, 2, 5, 5, 2, 2, 3, 4, 3, 1, 1, 2, 5, 2, 2, 1, 1, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1, 2, 3, 3, 3, 3, 1, 15, 7},
+     {}, 1},
     {6, 51, 322, 129, 229, 78, 10,
      {{"taskAddNotify", 58}, {"taskAddVisibleObj1", 37}, {"taskAddClick", 19}, {"taskAddUseObj1", 18},
       {"taskAddGetParam", 16}, {"taskAddCutScene3", 15}, {"taskAddDialog", 13}, {"taskAddFindObjEx", 13},
@@ -114,7 +130,8 @@ const Figures kPlans[] = {
       {"taskHelpObj", 1}},
      {{0, "main"}, {50, "kristal"}}, {50}, range(600, 618),
      {78, 4, 6, 5, 5, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3, 1, 1, 1, 1, 3, 3, 3, 3, 1, 1, 1, 1, 1, 3, 3, 3, 3, 3, 1, 3, 3, 2, 4,
-      4, 4, 5, 3, 8, 8, 6, 6, 14, 1}},
+      4, 4, 5, 3, 8, 8, 6, 6, 14, 1},
+     {}, -1},
 };
 
 class PlanFigures : public tq::GInterfaceFixture, public ::testing::WithParamInterface<Figures>
@@ -137,19 +154,35 @@ TEST_P(PlanFigures, ThreadsTasksCallsAndPicturesAreTheStatedOnes)
 {
     const Figures& f = GetParam();
     ASSERT_EQ(static_cast<int>(gi->threads.size()), f.threads);
-    int records = 0, largest = 0;
+    int records = 0, largest = 0, largestIn = -1;
+    std::vector<int> threadRecords;
     for (const GI::_PLAY_THREAD& t : gi->threads)
     {
         records += t.task_count();
+        threadRecords.push_back(t.task_count());
         for (const GI::__TASK& task : t.tasks)
-            largest = std::max(largest, task.obj_count);
+            if (task.obj_count > largest)
+            {
+                largest = task.obj_count;
+                largestIn = t.id;
+            }
     }
     EXPECT_EQ(records, f.records);
     EXPECT_EQ(gi->threads[0].task_count(), f.mainRecords);
     for (const GI::_PLAY_THREAD& t : gi->threads)
         EXPECT_LE(t.task_count(), f.mainRecords) << "thread " << t.id << " longer than main";
     if (f.largestTask >= 0)
+    {
         EXPECT_EQ(largest, f.largestTask);
+    }
+    if (f.largestThread >= 0)
+    {
+        EXPECT_EQ(largestIn, f.largestThread);
+    }
+    if (!f.threadRecords.empty())
+    {
+        EXPECT_EQ(threadRecords, f.threadRecords);
+    }
 
     // The calls the plan makes, by kind; thread declarations aside.
     ASSERT_EQ(census.threadCalls.size(), gi->threads.size());
@@ -165,8 +198,12 @@ TEST_P(PlanFigures, ThreadsTasksCallsAndPicturesAreTheStatedOnes)
         EXPECT_EQ(census.threadCalls, f.threadCalls);
     }
 
+    std::vector<std::string> threadNames(gi->threads.size()), namedWanted(gi->threads.size());
+    for (size_t i = 0; i < gi->threads.size(); ++i)
+        threadNames[i] = gi->threads[i].name;
     for (const auto& n : f.named)
-        EXPECT_EQ(gi->threads[n.first].name, n.second) << "thread " << n.first;
+        namedWanted.at(n.first) = n.second;
+    EXPECT_EQ(threadNames, namedWanted);
     for (const GI::_PLAY_THREAD& t : gi->threads)
     {
         const bool off = std::find(f.withoutHints.begin(), f.withoutHints.end(), t.id) != f.withoutHints.end();
@@ -188,6 +225,79 @@ TEST_P(PlanFigures, ThreadsTasksCallsAndPicturesAreTheStatedOnes)
         want.push_back(name);
     EXPECT_EQ(objects, want);
 }
+
+/// What a plan asks of its peers, as its tables list it: the dialogs (all of
+/// them, or the range they lie in), the journal's entries and the mini-games.
+struct Peers
+{
+    int loc;
+    std::set<int> dialogs; ///< empty: only the range below is stated
+    int firstDialog, lastDialog;
+    int firstEntry, lastEntry; ///< the journal's entries, every one of them
+    std::set<int> games;       ///< codes to the mini-game starter
+};
+
+const Peers kPeers[] = {
+    {1, {1011, 1014, 1015, 1016, 1034, 1040}, 1011, 1040, 3000, 3005, {1032, 1001, 1033}},
+    {2, {2000, 2003, 2004, 2006, 2007, 2009, 2010, 2014, 2018, 2019, 2020, 2025, 2028}, 2000, 2028, 3100, 3106,
+     {1034, 1002, 1003}},
+    {3,
+     {3000, 3001, 3002, 3003, 3004, 3006, 3007, 3008, 3009, 3010, 3011, 3012,
+      3013, 3014, 3015, 3016, 3017, 3018, 3021, 3022, 3023, 3024, 3036, 3071},
+     3000, 3071, 3200, 3208, {1004, 1031, 1005, 1016, 1036, 1006}},
+    {4, {}, 4000, 4051, 3300, 3305, {1022, 1009, 1008, 1035}},
+    {5, {}, 5000, 5032, 3400, 3408, {1025, 1010}},
+    {6, {}, 6000, 6021, 3500, 3508, {1013, 1028, 1011, 1030, 1014, 1015}},
+};
+
+class PlanPeers : public tq::GInterfaceFixture, public ::testing::WithParamInterface<Peers>
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        engine.addObject("journal");
+        CVirtualScript::setVarI("cur_loc", GetParam().loc);
+        CVirtualScript::setConfigI("survey", 0);
+        start();
+    }
+};
+
+TEST_P(PlanPeers, DialogsJournalEntriesAndMiniGamesAreTheStatedOnes)
+{
+    const Peers& p = GetParam();
+    const OBJECT_HANDLE journal = gApp.findObjectHandle("journal");
+    ASSERT_NE(journal, 0u);
+    std::set<int> dialogs, entries, games;
+    for (const GI::_PLAY_THREAD& t : gi->threads)
+        for (const GI::__TASK& task : t.tasks)
+        {
+            if (task.type == GI::TT_DIALOG)
+                dialogs.insert(task.param);
+            else if (task.type == GI::TT_MINIGAME)
+                games.insert(task.param);
+            else if (task.type == GI::TT_NOTIFY && task.obj_count > 0 && task.objs[0].obj == journal &&
+                     task.param > 10000) // 2000 is the journal's picture of the screen
+                entries.insert(task.param - 10000);
+        }
+    if (!p.dialogs.empty())
+    {
+        EXPECT_EQ(dialogs, p.dialogs);
+    }
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_GE(*dialogs.begin(), p.firstDialog);
+    EXPECT_LE(*dialogs.rbegin(), p.lastDialog);
+    std::set<int> wantEntries;
+    for (int id = p.firstEntry; id <= p.lastEntry; ++id)
+        wantEntries.insert(id);
+    EXPECT_EQ(entries, wantEntries);
+    EXPECT_EQ(games, p.games);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixLocations, PlanPeers, ::testing::ValuesIn(kPeers),
+                         [](const ::testing::TestParamInfo<Peers>& info) {
+                             return "Location" + std::to_string(info.param.loc);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(SixLocations, PlanFigures, ::testing::ValuesIn(kPlans),
                          [](const ::testing::TestParamInfo<Figures>& info) {

@@ -2,7 +2,8 @@
 // plans name: the set-up of visibility and scene groups, the threads and their
 // tasks in the order the saved games rely on, the objects, conditions and
 // after-use actions of the object tasks, the item pictures, and the story
-// opening with its journal entry and first cut scene.
+// opening with its journal entry and first cut scene; and the set-up of
+// locations 4 to 6.
 #include "GInterfaceFixture.h"
 
 #include <OgreEntity.h>
@@ -600,4 +601,67 @@ TEST_F(Location2, TheSurveyChoiceIsSavedWithTheGame)
     gi->initGamePlay();
     EXPECT_EQ(gi->threads[8].task_count(), 14);
 }
+} // namespace
+
+namespace
+{
+// The set-up of locations 4 to 6 as the player meets it: the location's hot
+// spots hidden as a group, then the first ones shown again (a hot spot inside
+// the group shows, so the group is hidden first), the pieces that come later
+// hidden, and the scene groups given their visibility masks.
+struct SetUpFigures
+{
+    int loc;
+    const char* group;
+    std::vector<const char*> shown;  ///< the first and last of the shown list
+    std::vector<const char*> hidden; ///< the first and last of the hidden list
+    std::vector<std::pair<const char*, unsigned>> masks;
+};
+
+const SetUpFigures kSetUps[] = {
+    {4, "04_az.scene", {"04_01_az_kamni1", "04_06_az_darts_ct"},
+     {"04_02_BronzRicar_Mech_01", "04_05_mixer_probirka_green"},
+     {{"07_01_room.scene", 64}, {"09_girl.scene", 1024}, {"15_conq3.scene", 64}}},
+    {5, "05_az.scene", {"05_01_az_plakat_01_npz", "05_02_az_exit_to_03_ct0"},
+     {"05_03_razriv_01", "05_06_notebook_ekran"},
+     {{"13_worker_woman.scene", 1}, {"12_worker_man.scene", 4}, {"08_priest.scene", 64}}},
+    {6, "06_az.scene", {"06_01_az_stone01", "06_07_az_Larec_npz"},
+     {"01_hero_worker", "06_03_SimvolKey_1", "06_07_Larec_anim"},
+     {{"06_07_lights.scene", 128}, {"03_professor.scene", 129}, {"06_minigame_30.scene", 32}}},
+};
+
+class LaterSetUp : public tq::GInterfaceFixture, public ::testing::WithParamInterface<SetUpFigures>
+{
+};
+
+TEST_P(LaterSetUp, HotSpotsHiddenFirstShownAgainAndGroupsMasked)
+{
+    const SetUpFigures& s = GetParam();
+    CObject* group = prop(s.group);
+    CObject* other = prop(std::string(s.group).substr(0, 3) + "01_az_unnamed", "", {}, group->getNode());
+    std::vector<CObject*> shownObjects, hiddenObjects, masked;
+    shownObjects.push_back(prop(s.shown[0], "", {}, group->getNode()));
+    for (size_t i = 1; i < s.shown.size(); ++i)
+        shownObjects.push_back(prop(s.shown[i]));
+    for (const char* name : s.hidden)
+        hiddenObjects.push_back(prop(name));
+    for (const auto& m : s.masks)
+        masked.push_back(prop(m.first));
+    CVirtualScript::setVarI("cur_loc", s.loc);
+    start();
+    ASSERT_FALSE(gi->threads.empty());
+
+    EXPECT_FALSE(visible(other)) << "a hot spot of the group that the set-up does not name";
+    for (CObject* o : shownObjects)
+        EXPECT_TRUE(visible(o)) << o->getNodeName();
+    for (CObject* o : hiddenObjects)
+        EXPECT_FALSE(visible(o)) << o->getNodeName();
+    for (size_t i = 0; i < masked.size(); ++i)
+        EXPECT_EQ(masked[i]->getEntity()->getVisibilityFlags(), s.masks[i].second) << s.masks[i].first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, LaterSetUp, ::testing::ValuesIn(kSetUps),
+                         [](const ::testing::TestParamInfo<SetUpFigures>& info) {
+                             return "Location" + std::to_string(info.param.loc);
+                         });
 } // namespace
