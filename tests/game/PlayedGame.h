@@ -213,7 +213,9 @@ protected:
         ASSERT_TRUE(player.continueGame()) << player.error();
         EXPECT_EQ(GamePlayer::var("cur_loc"), location);
         if (room != 0)
+        {
             EXPECT_EQ(GamePlayer::var("cur_room"), room);
+        }
         const std::string where = "location " + std::to_string(location);
         expectRoomAndInterfaceShown(where + " after continuing");
         expectCleanLog("the trip to the main menu and back");
