@@ -52,7 +52,10 @@ TEST_F(ReplayRecording, TheGameBinaryReplaysARecordedPlayOntoTheSameObjects)
 
     mRealTime = true;
     player.restMs = 1500;
-    ASSERT_NO_FATAL_FAILURE(start("-log -record"));
+    // Without sound the opening's lines go by at once; the sound's start-up
+    // says so in the log.
+    player.tolerated = {"Sound disabled"};
+    ASSERT_NO_FATAL_FAILURE(start("-log -nosfx -record"));
     ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
 
     tq::Walkthrough walk;
@@ -84,7 +87,7 @@ TEST_F(ReplayRecording, TheGameBinaryReplaysARecordedPlayOntoTheSameObjects)
     fs::copy(profile, users, fs::copy_options::recursive);
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("TQ_MESSAGEBOX_ANSWER", "ok", 1);
-    const pid_t game = tq::spawnIn(replayDir, TQ_BIN_DIR "/tolvane_quirn", {"-play", "-log"},
+    const pid_t game = tq::spawnIn(replayDir, TQ_BIN_DIR "/tolvane_quirn", {"-play", "-log", "-nosfx"},
                                    mDir.file("out.txt"), mDir.file("err.txt"));
     const unsigned long window = tq::waitForWindow("Tolvane Quirn", 60, game);
     ASSERT_NE(window, 0u) << tq::readFile(mDir.file("err.txt"));

@@ -318,15 +318,17 @@ std::string GamePlayer::newFault()
     const std::string fresh = log.substr(mLogSeen);
     mLogSeen = log.size();
     for (const std::string& f : forbidden)
-    {
-        const size_t at = fresh.find(f);
-        if (at == std::string::npos)
-            continue;
-        const size_t begin = fresh.rfind('\n', at);
-        const size_t end = fresh.find('\n', at);
-        return fresh.substr(begin == std::string::npos ? 0 : begin + 1,
-                            end == std::string::npos ? std::string::npos : end - (begin == std::string::npos ? 0 : begin + 1));
-    }
+        for (size_t at = fresh.find(f); at != std::string::npos; at = fresh.find(f, at + f.size()))
+        {
+            const size_t begin = fresh.rfind('\n', at) == std::string::npos ? 0 : fresh.rfind('\n', at) + 1;
+            const size_t end = fresh.find('\n', at);
+            const std::string line = fresh.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+            const bool excused = std::any_of(tolerated.begin(), tolerated.end(), [&](const std::string& t) {
+                return line.find(t) != std::string::npos;
+            });
+            if (!excused)
+                return line;
+        }
     return std::string();
 }
 

@@ -95,6 +95,8 @@ public:
 
     /// Fragments of log lines that fail the step during which they appear.
     std::vector<std::string> forbidden;
+    /// Forbidden lines that hold one of these are no fault of this play.
+    std::vector<std::string> tolerated;
     /// Runs after every frame (a test's look at the game), when set.
     std::function<void()> afterFrame;
     /// Game time in milliseconds the player rests before each click (a
