@@ -28,7 +28,8 @@ protected:
                                                   "00_rig_rest.skeleton", "00_rig_drop.skeleton",
                                                   "00_rig_drop_held.skeleton", "00_rig_slide_x.skeleton",
                                                   "00_rig_slide_x_held.skeleton", "05_01_objects.scene",
-                                                  "05_02_objects.scene", "05_06_objects.scene", "05_az.scene",
+                                                  "05_02_objects.scene", "05_03_objects.scene", "05_05_objects.scene",
+                                                  "05_06_objects.scene", "05_az.scene",
                                                   "05_az2.scene"})
                          .empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
@@ -143,6 +144,42 @@ TEST_F(LocationFiveRoomsAndPlan, TheBonusesPiecesLieInSight)
         EXPECT_TRUE(inSight("05_06_az_moneta_" + number)) << n;
     }
     EXPECT_FALSE(inSight("05_06_az_svitok_10")) << "the hot spots' group is hidden";
+}
+
+// What the plan leaves hidden in the tunnel and the boiler room: the eighth
+// break lies under the cable box's lid, which slides back when clicked; the
+// last two valves behind the box's door, which its thread opens with the
+// code 100.  Each part moves by the offset its zone gives, along one axis
+// or two.
+TEST_F(LocationFiveRoomsAndPlan, TheLidAndTheBoxDoorShowWhatThePlanLeavesHidden)
+{
+    load("05_03_objects.scene");
+    load("05_05_objects.scene");
+    loadHotSpots();
+    auto where = [](const char* name) { return gApp.findObject(name)->getNode()->getPosition(); };
+    const Ogre::Vector3 lid = where("05_03_razriv_08_lid");
+    const Ogre::Vector3 door = where("05_05_box_dver");
+    const Step steps[] = {
+        thread(), plan::notify("05_05_az_box_dver_msz", 100), set("box_opened", 1),
+    };
+
+    EXPECT_FALSE(inSight("05_03_az_razriv_08"));
+    ASSERT_TRUE(inSight("05_03_az_razriv_08_msz"));
+    engine.click(gApp.findObject("05_03_az_razriv_08_msz"));
+    ticks(40);
+    EXPECT_TRUE(inSight("05_03_az_razriv_08")) << engine.log();
+    EXPECT_FALSE(inSight("05_03_az_razriv_08_msz"));
+    EXPECT_TRUE(where("05_03_razriv_08_lid").positionEquals(lid + Ogre::Vector3(0, 70, 0), 0.5f))
+        << where("05_03_razriv_08_lid");
+
+    for (const char* valve : {"05_05_az_ventil_09", "05_05_az_ventil_10"})
+        EXPECT_FALSE(inSight(valve)) << valve;
+    run(steps, sizeof(steps) / sizeof(steps[0]));
+    ticks(40);
+    EXPECT_EQ(var("box_opened"), 1) << engine.log();
+    for (const char* valve : {"05_05_az_ventil_09", "05_05_az_ventil_10"})
+        EXPECT_TRUE(inSight(valve)) << valve;
+    EXPECT_TRUE(where("05_05_box_dver").positionEquals(door + Ogre::Vector3(0, 0, 40), 0.5f)) << where("05_05_box_dver");
 }
 
 // The locks of the locker and the cupboard, which the plan tells with the

@@ -260,7 +260,9 @@ int main(int argc, char** argv)
             }
         // The mini-games' clicks and chimes.
         const char* const puzzles[] = {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "01_snd_04",
-                                       "01_snd_05", "02_snd_01", "03_snd_01", "05_snd_02"};
+                                       "01_snd_05", "02_snd_01", "03_snd_01", "05_snd_02",
+                                       "24_snd_00", "25_snd_00", "25_snd_01", "26_snd_00",
+                                       "27_snd_00", "27_snd_01", "27_snd_02", "27_snd_03"};
         double pitch = 700.0;
         for (const char* name : puzzles)
         {
