@@ -565,7 +565,12 @@ void sc_00_ginterface::menuItemProcess(__MENU_ITEM& it)
     {
         if (it.disabled)
         {
-            if (it.shift < 1.0f)
+            // An item taken away in the frame it came into a slot that had
+            // slid out finds the slot out already: it is freed at once, or
+            // it would stay there, on its way out, for good.
+            const bool outAlready = it.shift >= 1.0f && it.mid == 3 && id_inventory(it.id) &&
+                                    slots[it.id].used && slots[it.id].removing;
+            if (it.shift < 1.0f || outAlready)
             {
                 it.shift += 2.0f * dt;
                 if (it.shift >= 1.0f)

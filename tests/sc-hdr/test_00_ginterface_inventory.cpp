@@ -309,3 +309,31 @@ TEST_F(Inventory, AnItemFoundWithAFullRowWaitsForTheFirstFreeSlot)
     EXPECT_EQ(var("item_wait_00_id"), 0);
 }
 } // namespace
+
+namespace
+{
+// An item found and at once taken away again in the same message (scissors
+// that a plan turns into a cut tape) lands in a slot that had slid out: the
+// slot comes free again, and the item found next takes it.
+TEST_F(Inventory, AnItemTakenAwayInTheFrameItCameLeavesItsSlotFree)
+{
+    add(101);
+    gi->invRemoveTask(101);
+    ticks(11);
+    ASSERT_EQ(gi->slots[0].used, 0);
+    ASSERT_EQ(gi->menus[3].items[0].shift, 1.0f);
+
+    gi->invAddTask(102, 0, 1, 0, 0);
+    gi->invRemoveTask(102);
+    ticks(2);
+    EXPECT_EQ(gi->slots[0].used, 0);
+    EXPECT_EQ(gi->slots[0].removing, 0);
+    EXPECT_EQ(var("item_00_id"), 0);
+
+    add(103);
+    EXPECT_EQ(gi->slots[0].id, 103);
+    EXPECT_EQ(gi->slots[0].removing, 0);
+    EXPECT_EQ(gi->menus[3].items[0].disabled, 0);
+    EXPECT_EQ(gi->checkMoveOk(gi->slots[0]), 1);
+}
+} // namespace

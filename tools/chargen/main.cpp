@@ -88,6 +88,7 @@ const BoneDef kBones[] = {
     {"12_workman_Bip01_R_Thigh", 7, Vector3(0, 0, -20)},
     {"15_conq_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
     {"16_badgui_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    {"15_conq2_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
 };
 const int kBoneCount = sizeof(kBones) / sizeof(kBones[0]);
 
