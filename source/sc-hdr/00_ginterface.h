@@ -760,6 +760,7 @@ public:
     OBJECT_HANDLE nearPlaneMini = 0;
     OBJECT_HANDLE nearPlaneObj = 0;   ///< the close-up the player is in
     OBJECT_HANDLE nearPlaneObj2 = 0;
+    OBJECT_HANDLE closeUpBeforeGame = 0; ///< the close-up a running mini-game was started from
 
     // the mouse
     float cursorX = 0.0f, cursorY = 0.0f;
@@ -809,6 +810,8 @@ private:
     __PICKED_OBJ* addObject(__TASK& t, const String& name, int room = 0, int cam = 0);
     /// The update of a slot's counter and readiness after a pick or use.
     void taskUpdateSlots(const __TASK& t, int item, float time, bool resetCounter);
-    /// The close-up closed after a mini-game in some places.
+    /// The close-up the player is put back into after a mini-game in some
+    /// places: the one he started the game from when the camera comes back
+    /// to its view, else the place's own.
     void closeCloseUpAfterGame();
 };

@@ -884,6 +884,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
         switchHelp(1);
         if (nearPlaneObj != 0)
             sendNotify(nearPlaneObj, getOwner(), 2);
+        closeUpBeforeGame = nearPlaneObj;
         setNearPlaneObj(0);
         for (int i = 0; i < t.obj_count; ++i)
             sendNotify(t.objs[i].obj, getOwner(), t.param);
@@ -1293,9 +1294,16 @@ void sc_00_ginterface::closeCloseUpAfterGame()
     {
         if (place.loc != loc || place.room != room || place.cam != cam)
             continue;
-        setNearPlaneObj(gApp.findObjectHandle(place.object));
+        // The place's object is the close-up of that view in the rooms it
+        // was named for; a room may give the view a zone of another name
+        // (and the name to a plain hot spot, which never answers the back
+        // button).  The close-up the game was started from is the one the
+        // player comes back to when the camera returns to its view.
+        const bool backToStart = closeUpBeforeGame != 0 && getObjParamI(closeUpBeforeGame, "cam_in") == cam;
+        setNearPlaneObj(backToStart ? closeUpBeforeGame : gApp.findObjectHandle(place.object));
         sendNotify(nearPlaneObj, getOwner(), 556);
     }
+    closeUpBeforeGame = 0;
 }
 
 void sc_00_ginterface::showTask(__TASK& t)

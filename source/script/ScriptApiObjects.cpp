@@ -25,6 +25,7 @@
 #include <OgreStringConverter.h>
 #include <OgreViewport.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -206,6 +207,10 @@ bool CVirtualScript::worldToScreen(OBJECT_HANDLE obj, Ogre::Vector2& screen)
     if (!node || !camera)
         return false;
     const vec3 p = camera->getProjectionMatrix() * (camera->getViewMatrix() * node->_getDerivedPosition());
+    // A point in the camera's own plane has no place on the screen: a
+    // window put at its NaN place could never be reached.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        return false;
     screen.x = p.x * 0.5f + 0.5f;
     screen.y = 1.0f - (p.y * 0.5f + 0.5f);
     return true;

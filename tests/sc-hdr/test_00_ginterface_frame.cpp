@@ -5,6 +5,7 @@
 // a press that hides the hint panel and hurries a fade; and the
 // development keys.
 #include "GInterfaceFixture.h"
+#include "RealTutorial.h"
 
 #include <ois/OISKeyboard.h>
 
@@ -29,52 +30,82 @@ protected:
     }
 };
 
-TEST_F(Frame, TutorialStepsPointTheWayOnceEach)
+// The steps in the real tutorial window: each is answered when the window
+// has slid out, and only then does the next one come.
+class TutorialSteps : public tq::GInterfaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        spies({"00_loader", "00_hint", "interface", "01_cam_move"});
+        tutorial = tq::RealTutorial::add(engine);
+        start();
+        notify(555);
+        notify(550);
+        forgetTold();
+    }
+    sc_00_tutorial* window() { return tq::RealTutorial::script(tutorial); }
+    /// The step the window slides in with, -1 when none comes.
+    int shownStep() { return tq::RealTutorial::waitShown(engine, tutorial) ? window()->step : -1; }
+
+    CObject* tutorial = nullptr;
+};
+
+TEST_F(TutorialSteps, PointTheWayOnceEach)
 {
     CObject* paper = prop("01_az_gazeta04_02_msz", "00_move_side_zone.sc", {{"move_parts_num", "0"}});
     CVirtualScript::setVarI("cur_loc", 1);
     CVirtualScript::setVarI("cur_cam", 1);
     gi->tutorialInit(1);
     gi->tutorialNotify(0);
-    engine.frames(1);
     // Entering at camera 1 with nothing examined: the newspaper.
-    EXPECT_EQ(told("tutorial"), (Told{"1 from 00_game_interface"}));
+    EXPECT_EQ(shownStep(), 0);
     EXPECT_EQ(gi->tutorialAzObj, h(paper));
     EXPECT_EQ(var("tutorial_task_00"), 1);
     EXPECT_EQ(var("tutorial_state"), 1);
     gi->tutorialNotify(0); // one step at a time
     engine.frames(1);
-    EXPECT_TRUE(told("tutorial").empty());
+    EXPECT_EQ(window()->step, 0);
+    EXPECT_EQ(window()->menu.state, 2);
 
-    clickSpot(paper); // the newspaper clicked: the window goes
-    EXPECT_EQ(told("tutorial"), (Told{"100"}));
-    notify(1, spy("tutorial")); // the window says it was read
+    // The newspaper clicked: the window slides out and says it was read.
+    clickSpot(paper);
+    EXPECT_EQ(window()->menu.state, 3);
+    EXPECT_EQ(gi->tutorialStateOn, 1);
+    tq::RealTutorial::settle(engine, tutorial);
     EXPECT_EQ(gi->tutorialStateOn, 0);
     EXPECT_EQ(gi->tutorialAzObj, 0u);
 
-    // Then the part to pick, then the turn arrow; never a step again.
+    // Then the part to pick, closed by the window's own button; then the
+    // turn arrow; never a step again.
     CObject* part = prop("01_az_detal_03");
     gi->tutorialNotify(0);
-    engine.frames(1);
-    EXPECT_EQ(told("tutorial"), (Told{"2 from 00_game_interface"}));
+    EXPECT_EQ(shownStep(), 1);
     EXPECT_EQ(gi->tutorialAzObj, h(part));
-    notify(2, spy("tutorial"));
+    tq::RealTutorial::pressClose(engine, tutorial);
+    EXPECT_EQ(gi->tutorialStateOn, 0);
     gi->tutorialNotify(0);
-    engine.frames(1);
-    EXPECT_EQ(told("tutorial"), (Told{"4 from 00_game_interface"}));
+    EXPECT_EQ(shownStep(), 3);
     EXPECT_EQ(gi->needForTutorial(1, 1), 1);
     EXPECT_EQ(gi->needForTutorial(1, 0), 0);
     EXPECT_EQ(gi->needForTutorial(0, 0), 1);
 
-    // With the tutorial switched off in the window only step 7 follows.
-    CVirtualScript::setVarI("tutorial_on", 0);
-    notify(4, spy("tutorial"));
-    EXPECT_EQ(told("tutorial"), (Told{"8 from 00_game_interface"}));
-    notify(8, spy("tutorial"));
+    // The player unticks the window's check box and closes it: the
+    // tutorial is off, and only step 7 (where to switch it on) follows.
+    const sc_00_tutorial::BORDER& border = window()->menu.borders[window()->border];
+    const sc_00_tutorial::ITEM& box = window()->menu.items[window()->check_box];
+    mouse(border.x + box.x + box.tick_sx / 2, border.y + box.y + box.tick_sy / 2, false);
+    mouse(border.x + box.x + box.tick_sx / 2, border.y + box.y + box.tick_sy / 2, true);
+    mouse(border.x + box.x + box.tick_sx / 2, border.y + box.y + box.tick_sy / 2, false);
+    EXPECT_EQ(var("tutorial_on"), 0);
+    tq::RealTutorial::pressClose(engine, tutorial);
+    EXPECT_EQ(shownStep(), 7);
+    tq::RealTutorial::pressClose(engine, tutorial);
+    EXPECT_EQ(gi->tutorialStateOn, 0);
     gi->idleTime = 30.0f;
     gi->tutorialNotify(0);
-    engine.frames(1);
-    EXPECT_TRUE(told("tutorial").empty());
+    EXPECT_EQ(shownStep(), -1);
 }
 
 TEST_F(Frame, NoStepWhileADialogRunsOrTheCameraMoves)

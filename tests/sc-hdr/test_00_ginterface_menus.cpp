@@ -370,10 +370,14 @@ TEST_F(MenusInACloseUp, TheBackButtonLeavesTheCloseUp)
     // Leaving another solved close-up game gives the arrows back, and asks
     // for no object of location 2 in a location without it.
     notify(1, drawer);
+    CObject* lock = prop("05_01_az_shkaf_door08", "00_near_plane_mini.sc",
+                         {{"cam_in_msg", "5605"}, {"cam_out_msg", "5601"}});
+    engine.frames(1);
     const size_t logged = engine.log().size();
-    CObject* lock = prop("05_01_az_shkaf_door08");
-    notify(303, lock);
-    notify(2, lock);
+    engine.click(lock);
+    engine.frames(3);
+    EXPECT_EQ(gi->nearPlaneMini, h(lock));
+    EXPECT_EQ(gi->interfaceActive, 1); // the lock's 2 came
     ticks(12);
     notify(999);
     EXPECT_EQ(gi->menus[1].state, 1);

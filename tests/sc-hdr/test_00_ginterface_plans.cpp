@@ -5,6 +5,7 @@
 // opening with its journal entry and first cut scene; and the set-up of
 // locations 4 to 6.
 #include "GInterfaceFixture.h"
+#include "RealLoader.h"
 
 #include <OgreEntity.h>
 #include <OgreResourceGroupManager.h>
@@ -174,11 +175,8 @@ TEST_F(Location1, TheStoryOpensWithTheJournalAndTheFirstCutScene)
     EXPECT_EQ(gi->existItem(107), 1);
     EXPECT_EQ(gi->readyItem2(107), 0);
     EXPECT_EQ(var("thread_00_active_for_help"), 1);
-
-    notify(100, spy("07_01_scene"));
-    const Told loader = told("00_loader"); // besides the pictures' 1111
-    EXPECT_NE(std::find(loader.begin(), loader.end(), "101 from 00_game_interface"), loader.end());
-    EXPECT_EQ(gi->playMode, 4);
+    // The prologue's answer and the loader's black that follows it are
+    // played with the real scene, title and loader in test_01_opening.
 }
 } // namespace
 
@@ -194,7 +192,11 @@ protected:
         GInterfaceFixture::SetUp();
         CVirtualScript::setVarI("cur_loc", 2);
         CVirtualScript::setConfigI("survey", 0);
-        spies({"00_loader", "journal", "interface", "00_hint", "02_dialogs", "01_cam_move", "00_sfx_env"});
+        spies({"journal", "interface", "00_hint", "02_dialogs", "01_cam_move", "00_sfx_env"});
+        if (realLoader)
+            loader = tq::RealLoader::add(engine);
+        else
+            spies({"00_loader"});
         group = prop("02_az.scene");
         inGroup = prop("02_02_az_lamp", "", {}, group->getNode());
         for (const char* name : {"02_01_az_kovrik", "02_03_az_exit_to_04_ct0", "02_pokrivalo2", "02_02_Konvert_05",
@@ -206,6 +208,8 @@ protected:
     const GI::__TASK& task(int thread, int index) { return gi->threads[thread].tasks[index]; }
     OBJECT_HANDLE of(const std::string& name) { return h(gApp.findObject(name)); }
 
+    bool realLoader = false;
+    CObject* loader = nullptr;
     CObject* group = nullptr;
     CObject* inGroup = nullptr;
     std::map<std::string, CObject*> objects;
@@ -376,19 +380,33 @@ TEST_F(Location2, TheSetUpShowsTheFirstHotSpotsAndTellsTheExitItsDialog)
     EXPECT_EQ(CVirtualScript::getObjParamI(h(objects["02_03_az_exit_to_04_ct3"]), "dlg_id_use"), 2039);
 }
 
-TEST_F(Location2, TheLoadersBlackScreenCarriesTheProjectorSceneToItsEnd)
+// Location 2 with the real loader in place of its recorder.
+class Location2Loader : public Location2
+{
+protected:
+    void SetUp() override
+    {
+        realLoader = true;
+        Location2::SetUp();
+    }
+};
+
+TEST_F(Location2Loader, TheLoadersBlackScreenCarriesTheProjectorSceneToItsEnd)
 {
     // Continued at the fade after the projector's cut scene: the loader's
-    // answer ends the fade, and the same answer is taken for the fade back
+    // answer at the black ends the fade (its first answer, without a
+    // sender, does not), and the same answer is taken for the fade back
     // in, so the thread runs on to the blanket's animation.
     CVirtualScript::setVarI("thread_00_cur__TASK", 41);
     CVirtualScript::setConfigI("load_from_save", 1);
     start();
     notify(555);
     EXPECT_EQ(gi->playMode, 4);
-    notify(101); // the first answer comes without a sender
     EXPECT_EQ(gi->threads[0].cur_task, 41);
-    notify(101, spy("00_loader"));
+    for (int i = 0; i < 100 && !tq::RealLoader::black(loader); ++i)
+        engine.frame(0.05f);
+    ASSERT_TRUE(tq::RealLoader::black(loader));
+    engine.frames(3);
     EXPECT_EQ(gi->threads[0].cur_task, 49);
     EXPECT_EQ(gi->playMode, 1);
     EXPECT_EQ(var("thread_00_cur__TASK"), 49);

@@ -7,9 +7,13 @@
 // point at.
 #include "00_fader.h"
 #include "00_interface.h"
+#include "00_near_plane_zone.h"
+#include "02_minigame_03.h"
 #include "GInterfaceFixture.h"
+#include "RealCameraMover.h"
 #include "RealInterface.h"
 #include "RealLoader.h"
+#include "ResultDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -303,13 +307,23 @@ TEST_F(Tasks, AFadeWaitsForTheBlackAndTheScreenClearsAgain)
 
 TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
 {
-    // The real starter and fader; the game is a recorder.
-    spies({"01_az_angar2", "01_minigame_33", "00_minigame_interf"});
+    // The real starter, fader and result display, and the real tube game
+    // of location 2 with its tubes, one step from solved: its tubes' pieces
+    // report the focus, the game reads the button.
+    spies({"01_az_angar2"});
     CObject* angar = spy("01_az_angar2");
-    CObject* game = spy("01_minigame_33");
+    engine.addObject("Camera");
+    CObject* board = engine.addObject("02_minigame_03.scene");
+    CObject* tubes[6] = {};
+    for (int i = 0; i < 6; ++i)
+        tubes[i] = prop("02_03_game_03_tube_0" + std::to_string(i), "02_03_game_03_tube.sc", {}, board->getNode());
+    const int steps[6] = {11, 0, 0, 0, 0, 0};
+    int notWon = 0;
+    CVirtualScript::saveGameArray(6, 2, 3, steps, &notWon);
+    CObject* game = prop("02_minigame_03", "02_minigame_03.sc");
     material("interf/faderRtt");
     CObject* fader = prop("00_fader", "00_fader.sc");
-    CObject* starter = prop("00_minigame_starter", "00_minigame_starter.sc");
+    prop("00_minigame_starter", "00_minigame_starter.sc");
     // No profile: the menu's save at the cut scene's start says so.
     gApp.mAppState.mOptions["CurSave"].value = "-1";
     CObject* menu = tq::RealInterface::add(engine, 100);
@@ -321,7 +335,7 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     };
     start();
     gi->threadAdd();
-    gi->taskAddMiniGame("00_minigame_starter", 1033);
+    gi->taskAddMiniGame("00_minigame_starter", 1003);
     gi->taskAddCutScene("scene", 100);
     CVirtualScript::setVarI("cur_loc", 1);
     CVirtualScript::setVarI("cur_room", 1);
@@ -335,18 +349,31 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     EXPECT_EQ(gi->menus[0].items[GI::ID_INSTRUCTION].showState, 1);
     EXPECT_EQ(gi->inventoryDisabled, 1);
 
-    // The starter covers the view and starts the game; the game ends, the
-    // starter covers the view again and answers the interface.
+    // The starter covers the view and starts the game.
+    tq::ResultDisplay::add(engine);
+    auto* tubeGame = tq::HeadlessEngine::scriptOf<sc_02_minigame_03>(game);
     fade(1);
-    EXPECT_EQ(told("01_cam_move"), (Told{"5108"}));
-    EXPECT_EQ(told("01_minigame_33"), (Told{"1200"}));
+    EXPECT_EQ(told("01_cam_move"), (Told{"5302"}));
     fade(2);
+    EXPECT_TRUE(visible(tubes[0]));
     EXPECT_EQ(var("thread_00_cur__TASK"), 0);
-    engine.notify(starter, 1200, game);
+
+    // The player turns the last tube home: the result shows until his
+    // click, the game tells the starter, which covers the view again,
+    // closes the game and answers the interface.
+    hover(tubes[0]);
+    mouse(0.5f, 0.5f, true);
+    mouse(0.5f, 0.5f, false);
+    hover(nullptr);
+    ticks(20);
+    EXPECT_EQ(tubeGame->won, 1);
+    ASSERT_TRUE(tq::ResultDisplay::showing());
+    EXPECT_EQ(var("thread_00_cur__TASK"), 0);
+    clickAt(0.5f, 0.5f);
     engine.frames(2);
     fade(1);
     engine.frames(3);
-    EXPECT_EQ(told("01_minigame_33"), (Told{"1300"}));
+    EXPECT_FALSE(visible(tubes[0])); // the game was closed
     // The game ended in the hangar's close-up: the close-up is closed too.
     EXPECT_EQ(told("01_az_angar2"), (Told{"556 from 00_game_interface"}));
     EXPECT_EQ(gi->nearPlaneObj, h(angar));
@@ -371,6 +398,96 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     EXPECT_EQ(gi->playMode, 1);
     EXPECT_EQ(gi->menus[0].state, 1);
     EXPECT_EQ(gi->inventoryDisabled, 0);
+}
+
+// A mini-game played from a close-up, with the scripts of the place real:
+// the close-up zone, the hot spots, the camera mover, the loader, the
+// fader, the starter and the menu's box that confirms a skip.
+class TasksInACloseUp : public tq::GInterfaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        spies({"00_hint", "00_movies", "02_dialogs", "journal"});
+        loader = tq::RealLoader::add(engine);
+        tq::RealCameraMover::add(engine, 1);
+        engine.addObject("01_01_Camera08")->getNode()->setPosition(100.0f, 80.0f, 0.0f);
+        material("interf/faderRtt");
+        fader = prop("00_fader", "00_fader.sc");
+        prop("00_minigame_starter", "00_minigame_starter.sc");
+        gApp.mAppState.mOptions["CurSave"].value = "-1";
+        menu = tq::RealInterface::add(engine, 100);
+    }
+    int zoneState(CObject* zone) { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_zone>(zone)->state; }
+    /// A click on a button of the interface's menu 3 at its screen place.
+    void press(int id)
+    {
+        const GI::__MENU_ITEM& button = gi->menus[3].items[id];
+        ASSERT_NE(button.showState, 0) << "button " << id << " not shown";
+        clickAt(button.main.scrPos.x + button.main.scrSize.x / 2, button.main.scrPos.y + button.main.scrSize.y / 2);
+    }
+    /// Frames of 50 ms until the condition holds.
+    bool until(const std::function<bool()>& condition, int frames = 200)
+    {
+        for (int i = 0; i < frames && !condition(); ++i)
+            engine.frame(0.05f);
+        return condition();
+    }
+
+    CObject* loader = nullptr;
+    CObject* fader = nullptr;
+    CObject* menu = nullptr;
+};
+
+TEST_F(TasksInACloseUp, AGameLeftInTheHangarsCloseUpComesBackIntoIt)
+{
+    // The hangar's close-up: camera 8, left to camera 3, with the lock whose
+    // game is played there.  The hangar's own hot spot bears the name that
+    // the interface's table gives the place's close-up.  The game is a bare
+    // object: the skip never hears from it.
+    CObject* zone = prop("01_az_angar_npz", "00_near_plane_zone.sc",
+                         {{"cam_in", "8"}, {"cam_out", "3"}, {"cond_00_param", "never"}});
+    CObject* lock = prop("01_az_zamok", "00_click_task.sc");
+    prop("01_az_angar2", "00_click_task.sc");
+    prop("01_minigame_33");
+    CVirtualScript::setVarI("skip_minigame_time", 0);
+    start();
+    gi->threadAdd();
+    gi->taskAddClick(h(lock), 1, 8);
+    gi->taskAddMiniGame("00_minigame_starter", 1033);
+    gi->taskAddClick(h(lock), 1, 8);
+    notify(555);
+    notify(550);
+
+    // Into the close-up.
+    engine.click(zone);
+    ASSERT_TRUE(until([&] { return zoneState(zone) == 2 && gi->interfaceActive == 1; })) << "never in the close-up";
+    tq::RealCameraMover::finish(engine);
+    EXPECT_EQ(var("cur_cam"), 8);
+    EXPECT_EQ(gi->nearPlaneObj, h(zone));
+
+    // The lock starts its game; the player skips it and says yes.
+    clickSpot(lock);
+    ASSERT_TRUE(until([&] { return gi->playMode == 2 && tq::HeadlessEngine::scriptOf<sc_00_fader>(fader)->phase == 2; })) << "the game never started";
+    press(GI::ID_SKIP);
+    tq::RealInterface::settle(engine);
+    ASSERT_EQ(tq::HeadlessEngine::scriptOf<sc_00_interface>(menu)->mDialogKind, 1) << "no skip box";
+    tq::RealInterface::answer(engine, true);
+    ASSERT_TRUE(until([&] { return gi->playMode == 1; })) << "the game never ended";
+    tq::RealCameraMover::finish(engine);
+
+    // Back at camera 8 the player is in the close-up he left for the game,
+    // and its back button takes him out of it.
+    EXPECT_EQ(var("cur_cam"), 8);
+    EXPECT_EQ(gi->nearPlaneObj, h(zone));
+    EXPECT_EQ(zoneState(zone), 2);
+    press(GI::ID_BACK);
+    ASSERT_TRUE(until([&] { return zoneState(zone) == 0 && gi->interfaceActive == 1; })) << "held in the close-up";
+    tq::RealCameraMover::finish(engine);
+    EXPECT_EQ(var("cur_cam"), 3);
+    EXPECT_EQ(gi->nearPlaneObj, 0u);
+    EXPECT_EQ(gi->holdObject, static_cast<OBJECT_HANDLE>(-1));
 }
 
 TEST_F(Tasks, HintsPointOnlyWhereSomethingCanBeDone)

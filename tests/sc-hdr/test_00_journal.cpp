@@ -1,8 +1,10 @@
 // The journal on the headless engine: the layout it builds, tasks added and
 // crossed out, pictures and the pages that show them, the buttons under the
 // mouse, the slide in and out, and its state through a saved game.  A spy
-// object stands in for the in-game interface that opens it.
+// object stands in for the in-game interface that opens it; the pictures
+// come from the real document overlay and fader as the player reads.
 #include "00_journal.h"
+#include "00_overlay_shower.h"
 #include "ScriptFixture.h"
 #include "TestSupport.h"
 
@@ -107,6 +109,32 @@ protected:
         engine->frame();
     }
 
+    /// The player reads a document: the real document overlay, shown
+    /// through the real fader, has the journal take its picture when the
+    /// document is on the screen, and is clicked away.
+    void readDocument()
+    {
+        if (!document)
+        {
+            material("interf/faderRtt");
+            engine->addRecorder("01_cam_move");
+            engine->addObject("00_fader", "00_fader.sc");
+            document = engine->addObject("doc", "00_overlay_shower.sc");
+            engine->frame();
+        }
+        auto* shower = tq::HeadlessEngine::scriptOf<sc_00_overlay_shower>(document);
+        engine->notify(document, 100, gui);
+        for (int i = 0; i < 100 && shower->phase != 2; ++i)
+            engine->frame(0.05f);
+        ASSERT_EQ(shower->phase, 2) << "the document never showed";
+        mouse(0.5f, 0.5f, true);
+        engine->frame(0.05f);
+        mouse(0.5f, 0.5f, false);
+        for (int i = 0; i < 100 && shower->phase != 0; ++i)
+            engine->frame(0.05f);
+        ASSERT_EQ(shower->phase, 0) << "the document never went";
+    }
+
     static int var(const char* key)
     {
         return CVirtualScript::getVarI(key);
@@ -125,6 +153,7 @@ protected:
 
     CObject* gui = nullptr;
     CObject* object = nullptr;
+    CObject* document = nullptr;
     tq::TempDir dir;
 };
 
@@ -294,8 +323,7 @@ TEST_F(Journal, PicturesAreNamedCountedAndShownOnOpening)
     engine->frames(80);
 
     for (int i = 0; i < 3; ++i)
-        engine->notify(object, 2000, gui);
-    engine->frame();
+        readDocument();
     EXPECT_EQ(var("screen_num"), 3);
     EXPECT_EQ(var("journal_cur_shot"), 2);
     EXPECT_EQ(var("journal_cur_page_shot"), 1);
@@ -332,8 +360,7 @@ TEST_F(Journal, ArrowsWalkThePicturesRoundAndTabsSwitchPages)
 {
     create();
     for (int i = 0; i < 3; ++i)
-        engine->notify(object, 2000, gui);
-    engine->frame();
+        readDocument();
     open(100);
     ASSERT_EQ(shownPicture(), "screen_shot_02_user_02.jpg");
 

@@ -5,6 +5,7 @@
 // sender; missing targets are warned about.
 #include "00_tutorial.h"
 #include "HeadlessEngine.h"
+#include "RealTutorial.h"
 #include "SpyNotes.h"
 #include "Input.h"
 #include "TestSupport.h"
@@ -35,14 +36,6 @@ Ogre::OverlayElement* element(const char* name)
     return Ogre::OverlayManager::getSingleton().getOverlayElement(name);
 }
 
-void makeMaterial(const char* name, int passes)
-{
-    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(name, "General");
-    material->getTechnique(0)->getPass(0)->createTextureUnitState();
-    for (int i = 1; i < passes; ++i)
-        material->getTechnique(0)->createPass()->createTextureUnitState();
-}
-
 const float kTick = 0.05f;
 
 class Tutorial : public ::testing::Test
@@ -53,30 +46,12 @@ protected:
         gApp.mInput = new CInput(nullptr, -1, std::string());
         gApp.mInput->mCursorX = 0.0f;
         gApp.mInput->mCursorY = 0.0f;
-        makeMaterial("TutorialCheckBox2pass", 2);
-        makeMaterial("menu/light2", 1);
-        makeMaterial("TutorialArrow", 1);
-        makeMaterial("TutorialArrowMirror", 1);
-        Ogre::OverlayManager& manager = Ogre::OverlayManager::getSingleton();
-        Ogre::Overlay* window = manager.create("tutorialOverlay");
-        auto* border = static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "MainBorder"));
-        border->setPosition(0.3f, 0.2f);
-        for (const char* name : {"MainText", "TutorialCheckBox1", "MainOk", "MainOk2"})
-            border->addChild(manager.createOverlayElement("TextArea", name));
-        for (const char* name : {"TutorialCheckBox1Ball", "TutorialArrow", "TutorialSkipButton", "TutorialLine"})
-            border->addChild(manager.createOverlayElement("Panel", name));
-        window->add2D(border);
-        window->show();
-        Ogre::Overlay* light = manager.create("interfaceOverlayLight2");
-        light->add2D(static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "MenuLight2")));
-        light->show();
-
         gApp.mStrings.load("00132", Ogre::UTFString(std::string("Your things are kept in the bag down here.")));
         CVirtualScript::setVarI("tutorial_on", 1);
         CVirtualScript::setConfigI("tutorial_arrow_pos_x", 50);
         CVirtualScript::setConfigI("tutorial_arrow_pos_y", 80);
         iface = engine.addRecorder("00_game_interface");
-        tutorial = engine.addObject("00_tutorial", "00_tutorial.sc");
+        tutorial = tq::RealTutorial::add(engine);
         engine.frames(3, kTick);
         script = tq::HeadlessEngine::scriptOf<sc_00_tutorial>(tutorial);
         RecordingScript::calls().clear();

@@ -241,6 +241,12 @@ protected:
 
 TEST_F(Opening, PlayedThroughItStartsPlayAtTheYardsSecondCamera)
 {
+    // The prologue answers the interface at the end of its title; the
+    // interface then covers the view with the loader's black.
+    ASSERT_TRUE(until([&] { return titleShown(); })) << "no title";
+    EXPECT_EQ(gi->playMode, 3);
+    ASSERT_TRUE(until([&] { return gi->playMode == 4; })) << "the prologue never answered";
+    ASSERT_TRUE(until([&] { return tq::RealLoader::black(loader); }, 5.0f)) << "no black after the prologue";
     ASSERT_TRUE(until([&] {
         readLines();
         return playing();

@@ -32,8 +32,9 @@ protected:
     {
         // The darts in the hand lie nearer than the default near plane.
         gApp.mCamera->setNearClipDistance(1.0f);
-        for (const char* spy : {"04_06_az_darts_npm", "interface"})
-            fx.engine->addRecorder(spy);
+        fx.engine->addRecorder("interface");
+        if (!realZone)
+            fx.engine->addRecorder("04_06_az_darts_npm");
         fx.engine->addObject("Camera");
         Ogre::SceneNode* panel = fx.piece("04_minigame_23.scene")->getNode();
         fx.piece("04_06_game_darts", panel)->getNode()->setPosition(kCentre);
@@ -111,6 +112,21 @@ protected:
     tq::OverlayScope overlays;
     CObject* object = nullptr;
     Darts* game = nullptr;
+    bool realZone = false; ///< the close-up zone runs its script instead of a recorder
+};
+
+// The panel in its real close-up zone, which opens it and hears its 555;
+// the in-game interface is a recorder that the zone tells.
+class DartsInTheirCloseUp : public DartsGame
+{
+protected:
+    void SetUp() override
+    {
+        realZone = true;
+        DartsGame::SetUp();
+        fx.engine->addRecorder("00_game_interface");
+        fx.engine->addRecorder("01_cam_move");
+    }
 };
 
 TEST_F(DartsGame, ANewGameHasATargetAndEveryDartInTheHand)
@@ -264,5 +280,25 @@ TEST_F(DartsGame, ASavedGamePutsDartsOnTheirSectorsAndADamagedOneIsMended)
     EXPECT_EQ(PuzzleFixture::position("04_06_game_drotik_02"), game->getPos(2, 0));
     EXPECT_EQ(PuzzleFixture::position("04_06_game_drotik_04"), game->getPos(4, 0));
     EXPECT_EQ(counter(), "14");
+}
+
+TEST_F(DartsInTheirCloseUp, TheSolvedPanelTellsItsZoneWhichEndsTheCloseUpsGame)
+{
+    saveDarts({1, 3, 5, 7, 0}, 15);
+    create();
+    CObject* zone = fx.piece("04_06_az_darts_npm", nullptr, "piece.mesh", "00_near_plane_mini.sc");
+    zone->mParams = {{"cam_in_msg", "5611"}, {"cam_out_msg", "5601"}, {"minigame_script", "04_minigame_23"}};
+    fx.engine->frame();
+    fx.engine->click(zone);
+    fx.engine->frames(3, 0.02f);
+    EXPECT_TRUE(PuzzleFixture::shown("04_minigame_23.scene")); // the zone opened the panel
+    EXPECT_EQ(counter(), "10");
+    tq::RecordingScript::calls().clear();
+
+    drag(4, over(9)); // 1 + 2 + 3 + 4 + 5
+    fx.engine->frames(3, 0.2f);
+    fx.engine->frames(2, 0.02f); // the zone's word arrives
+    EXPECT_EQ(game->gameOver, 1);
+    EXPECT_EQ(notes("00_game_interface"), Calls{note(999, nullptr)});
 }
 } // namespace

@@ -159,6 +159,10 @@ TEST_F(ApiObjects, WorldToScreenOfTheCentreAndOfNothing)
     screen = Ogre::Vector2(-1, -1);
     EXPECT_FALSE(CVirtualScript::worldToScreen(0, screen));
     EXPECT_EQ(screen, Ogre::Vector2(-1, -1));
+    // Where the camera stands there is no place on the screen.
+    box->getNode()->setPosition(gApp.mCamera->getDerivedPosition());
+    EXPECT_FALSE(CVirtualScript::worldToScreen(box->getHandle(), screen));
+    EXPECT_EQ(screen, Ogre::Vector2(-1, -1));
 }
 
 TEST_F(ApiObjects, VisibilityByHandleAndByName)

@@ -16,10 +16,18 @@ sends with no sender at all (a fixture starting play, a case that shows a
 code from nobody is refused), which are read by hand.  A test that lets the
 real peer send it is not listed.
 
+The receiver of a code sent by name is the script the game's data gives
+that object (data/rooms and data/game/media): an object with no script there
+drops every code, and a simple animator takes only the codes of its records
+in the data.  The handles a script keeps of its peers (the interface's
+close-up objects, the starter's game) are resolved through a table below.
+With --by-receiver it prints one row a receiver: the codes it handles with
+their senders, and those it does not with the reason.
+
 It reads C++ with regular expressions, so it is a reader's aid, not a
 proof: "no" rows are the ones to read by hand.  Usage:
 
-    tools/seams/scan_seams.py [source/sc-hdr] [--markdown] [--stand-ins [--all]]
+    tools/seams/scan_seams.py [source/sc-hdr] [--markdown | --by-receiver] [--stand-ins [--all]]
 """
 import os
 import re
@@ -45,6 +53,81 @@ OBJECT_PATTERNS = [
     (re.compile(r".*_npm$"), "00_near_plane_mini"),
 ]
 
+# The game's own objects and the scripts they carry, read from the room
+# tables (data/rooms) and the hand-written scenes (data/game/media): filled
+# by load_objects(); None for an object that carries no script.
+DATA_OBJECTS = {}
+# The codes an object's own parameters give it (the simple animator's
+# records "anim_NN_notify" and "cam_move_NN_notify"; "opens=" gives 100).
+DATA_CODES = defaultdict(set)
+DATA_CODE_SCRIPTS = {"00_simple_animator"}
+# Each object's parameters in the room tables.
+DATA_PARAMS = defaultdict(dict)
+
+# Handles a script keeps of the objects it answers or drives, and the scripts
+# those objects carry: a list of scripts, "framed" for every framed
+# mini-game, or "param:<key>" for the objects that the data's parameter <key>
+# of the sender's objects names.
+HANDLE_RECEIVERS = {
+    ("00_ginterface", "nearPlaneObj"): ["00_near_plane_zone", "00_near_plane_mini"],
+    ("00_ginterface", "nearPlaneObj2"): ["00_near_plane_zone", "00_near_plane_mini"],
+    ("00_ginterface", "nearPlaneMini"): ["00_near_plane_mini"],
+    ("00_ginterface", "movies"): ["00_movies"],
+    ("00_minigame_starter", "minigame"): "framed",
+    ("00_near_plane_mini", "minigame_script"): "param:minigame_script",
+}
+# A code that the sender sends to some of those objects only: the starter's
+# 2500 (the game's own ending) goes to games 22 and 28.
+HANDLE_CODE_RECEIVERS = {
+    ("00_minigame_starter", "minigame", 2500): ["04_minigame_22", "06_minigame_28"],
+}
+ROOM_KEYWORDS = {"look", "material", "start", "include", "scene", "ambient", "background", "file", "item", "text",
+                 "texts"}
+
+
+def load_objects(data_root):
+    rooms = os.path.join(data_root, "rooms")
+    if os.path.isdir(rooms):
+        for name in sorted(os.listdir(rooms)):
+            if not name.endswith(".txt"):
+                continue
+            for line in open(os.path.join(rooms, name), encoding="utf-8", errors="replace"):
+                words = line.split("#", 1)[0].split()
+                if len(words) < 4 or words[0] in ROOM_KEYWORDS:
+                    continue
+                obj, script = words[0], words[1]
+                script = None if script == "-" else script
+                family = re.match(r"^(.*)\{(\d+)-(\d+)\}(.*)$", obj)
+                names = [obj]
+                if family:
+                    names = ["%s%02d%s" % (family.group(1), n, family.group(4))
+                             for n in range(int(family.group(2)), int(family.group(3)) + 1)]
+                codes = set()
+                for word in words[4:]:
+                    key, _, value = word.partition("=")
+                    if re.fullmatch(r"(?:anim|cam_move)_\d+_notify", key) and value.lstrip("-").isdigit():
+                        codes.add(int(value))
+                    elif key == "opens":
+                        codes.add(100)
+                for n in names:
+                    if DATA_OBJECTS.get(n) is None:
+                        DATA_OBJECTS[n] = script
+                    if script == DATA_OBJECTS[n]:
+                        DATA_CODES[n] |= codes
+                        for word in words[4:]:
+                            key, _, value = word.partition("=")
+                            if value:
+                                DATA_PARAMS[n].setdefault(key, value)
+    media = os.path.join(data_root, "game", "media")
+    if os.path.isdir(media):
+        for name in sorted(os.listdir(media)):
+            if name.endswith(".scene"):
+                text = open(os.path.join(media, name), encoding="utf-8", errors="replace").read()
+                for obj, script in re.findall(r'<node\s+name="([^"]+)"(?:\s+script="([\w.]+)\.sc")?', text):
+                    if DATA_OBJECTS.get(obj) is None:
+                        DATA_OBJECTS[obj] = script or None
+
+
 # The helpers every framed mini-game shares: codes its frame handles for it.
 FRAME_CODES = {1100, 1200, 1300, 1400, 1500, 2000, 2010}
 
@@ -52,6 +135,7 @@ FRAME_CODES = {1100, 1200, 1300, 1400, 1500, 2000, 2010}
 TAKES_EVERY_CODE = {
     "00_movies": "a sound id",
     "00_sfx_env": "an ambience or volume",
+    "00_date_shower": "a text id; 200 hides",
 }
 
 SEND_BY_NAME = re.compile(r"sendNotifyByName\(\s*([^,]+?)\s*,\s*(.+?)\s*,\s*([^,()]+(?:\([^()]*\))?)\s*\)\s*;")
@@ -163,6 +247,8 @@ def evaluate(expr, values, depth=0):
 def receiver_of(obj, scripts):
     if obj in OBJECT_SCRIPTS:
         return OBJECT_SCRIPTS[obj]
+    if DATA_OBJECTS.get(obj) in scripts:
+        return DATA_OBJECTS[obj]
     for pattern, script in OBJECT_PATTERNS:
         if pattern.match(obj):
             return script
@@ -180,13 +266,17 @@ def handled_codes(script, scripts, values):
             for cand in (base, base.lstrip("C")):
                 if cand in scripts and cand != script.stem:
                     text += scripts[cand].text
+    # The script's own constants first: two scripts may give one name
+    # different values.
+    values = dict(values)
+    values.update(constants([script.text]))
     single = set()
     ranges = []
     for m in re.finditer(r"case\s+((?:[^:;{}]|::)+?):(?!:)", text):
         v = evaluate(m.group(1), values)
         if v is not None:
             single.add(v)
-    for m in re.finditer(r"(?:==|!=)\s*([\w\s+\-*]+?)(?=[)&|;?]|$)", text, flags=re.M):
+    for m in re.finditer(r"(?:==|!=)\s*([\w\s+\-*:]+?)(?=[)&|;?]|$)", text, flags=re.M):
         v = evaluate(m.group(1), values)
         if v is not None:
             single.add(v)
@@ -220,8 +310,9 @@ def handled_codes(script, scripts, values):
 TEST_OBJECT = re.compile(r'(\w+)\s*=\s*(?:[\w:.>-]*?)(?:prop|addObject|scene|spyProp|addRecorder|spy|add)\(\s*'
                          r'(?:\*?engine\s*,\s*)?"([^"]+)"\s*(?:,\s*"([\w.]+)\.sc")?')
 TEST_NOTIFY = re.compile(r'(?:engine\s*(?:\.|->)\s*)?\bnotify\(\s*([^;]*?)\s*\)\s*;')
-REAL_HELPER = re.compile(r'tq::Real(\w+)::add\(')
+REAL_HELPER = re.compile(r'(\w+)\s*=\s*tq::Real(\w+)::add\(')
 REAL_HELPERS = {"CameraMover": "02_cam_move", "Loader": "00_loader", "Starter": "00_minigame_starter",
+                "Tutorial": "00_tutorial",
                 "Interface": "00_interface"}
 
 
@@ -267,6 +358,9 @@ def stand_ins(tests_root, rows, scripts, values, senderless):
         for var, node, stem in TEST_OBJECT.findall(context):
             objects[var] = stem or None
             objects['"%s"' % node] = stem or None
+        for var, helper in REAL_HELPER.findall(context):
+            if helper in REAL_HELPERS:
+                objects[var] = REAL_HELPERS[helper]
         # The fixture's notify(code[, sender]) goes to its main object.
         target_of_helper = None
         m = re.search(r'void\s+notify\(int code, CObject\* sender[^)]*\)\s*\{[^}]*?notify\(\s*(\w+)', context)
@@ -311,6 +405,7 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 and not sys.argv[1].startswith("--") else "source/sc-hdr"
     markdown = "--markdown" in sys.argv
     scripts = load_scripts(root)
+    load_objects(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(root))), "data"))
     helper_texts = [s.text for s in scripts.values()]
     values = constants(helper_texts)
     for helper in ("MiniGame", "PieceScript", "CutScene", "Puzzle"):
@@ -318,6 +413,7 @@ def main():
             QUALIFIED[helper] = constants([scripts[helper].text])
 
     rows = []
+    from_nobody = set()  # (sender, code, object) sent with no sender handle
     for stem, s in sorted(scripts.items()):
         own = constants([s.text])
         local = dict(values)
@@ -335,6 +431,7 @@ def main():
             if code is None or obj is None:
                 continue
             rows.append((stem, code, obj))
+            from_nobody.add((stem, code, obj)) if m.group(3).strip() in ("0", "nullptr") else None
         for m in SEND.finditer(s.text):
             target, code_expr = m.group(1).strip(), m.group(3)
             code = evaluate(code_expr, local)
@@ -349,6 +446,8 @@ def main():
             if obj is None:
                 obj = "(" + target + ")"
             rows.append((stem, code, obj))
+            if m.group(2).strip() in ("0", "nullptr"):
+                from_nobody.add((stem, code, obj))
         for prefix, shift, target, codes in PIECE.findall(s.text):
             bases = {"kStandard": (10000, 20000, 30000, 40000)}.get(codes)
             if bases is None:
@@ -361,12 +460,45 @@ def main():
     table = []
     for sender, code, obj in rows:
         receiver = receiver_of(obj, scripts) if not obj.startswith("(") else None
-        if receiver is None:
+        kept = HANDLE_CODE_RECEIVERS.get((sender, obj.strip("()"), code),
+                                         HANDLE_RECEIVERS.get((sender, obj.strip("()"))))
+        if receiver is None and kept is not None:
+            if kept == "framed":
+                targets = sorted(k for k, v in scripts.items() if "frameCode(" in v.text and k != "MiniGame")
+            elif isinstance(kept, str):
+                key = kept.split(":", 1)[1]
+                targets = sorted({receiver_of(p[key], scripts) or p[key] for o, p in DATA_PARAMS.items()
+                                  if DATA_OBJECTS.get(o) == sender and key in p})
+            else:
+                targets = kept
+            missing = []
+            for t in targets:
+                if t in TAKES_EVERY_CODE:
+                    continue
+                if t not in scripts:
+                    missing.append(t + " (no script)")
+                    continue
+                single, ranges = handled_codes(scripts[t], scripts, values)
+                if not (code in single or any(lo <= code <= hi for lo, hi in ranges)):
+                    missing.append(t)
+            shown_receiver = "%s: %s" % (obj.strip("()"), ", ".join(targets) if len(targets) < 4 else
+                                         "%d framed games" % len(targets))
+            handled = "yes" if not missing else "no (not %s)" % ", ".join(missing)
+            table.append((sender, str(code), shown_receiver, handled))
+            continue
+        if receiver is None and obj in DATA_OBJECTS:
+            handled = "no (the object carries no script)"
+            shown_receiver = obj
+        elif receiver is None:
             handled = "?"
             shown_receiver = obj + (" (no script found)" if not obj.startswith("(") else " (handle)")
         elif receiver in TAKES_EVERY_CODE:
             handled = "yes (%s)" % TAKES_EVERY_CODE[receiver]
             shown_receiver = obj
+        elif receiver in DATA_CODE_SCRIPTS and obj in DATA_OBJECTS:
+            ok = code in DATA_CODES[obj]
+            handled = "yes (its data's record)" if ok else "no (no record of the code in its data)"
+            shown_receiver = "%s (%s)" % (obj, receiver)
         else:
             single, ranges = handled_codes(scripts[receiver], scripts, values)
             if isinstance(code, str):
@@ -376,6 +508,14 @@ def main():
             else:
                 ok = code in single or any(lo <= code <= hi for lo, hi in ranges)
             handled = "yes" if ok else "no"
+            if not ok and receiver == "00_ginterface" and isinstance(code, int):
+                # What its handlers do not consume goes to the play threads,
+                # whose cut-scene, mini-game and notice tasks end on any code
+                # from the object they wait on; a code from nobody ends none.
+                if (sender, code, obj) in from_nobody:
+                    handled = "no (sent from nobody: no play task takes it)"
+                else:
+                    handled = "yes (a play task waiting on the sender)"
             if not ok and isinstance(code, str):
                 handled = "no (event unused)"
             shown_receiver = obj if obj == receiver else "%s (%s)" % (obj, receiver)
@@ -410,6 +550,37 @@ def main():
         return None
 
     out = []
+    if "--by-receiver" in sys.argv:
+        # One row a receiver: the codes it handles with their senders, and
+        # those it does not, with the reason.
+        groups = defaultdict(lambda: (defaultdict(set), []))
+        for sender, code, receiver, handled in table:
+            key = receiver.split(" (")[0] if not receiver.startswith("(") else receiver
+            script = re.search(r"\(([\w]+)\)$", receiver)
+            if script and not receiver.startswith("("):
+                key = "%s (%s)" % (key, script.group(1))
+            yes, no = groups[key]
+            if handled.startswith("yes"):
+                yes[code].add(sender)
+            else:
+                no.append("%s from %s: %s" % (code, sender, handled))
+        out.append("| receiver | handled (code: senders) | not handled |")
+        out.append("|---|---|---|")
+        for key in sorted(groups):
+            yes, no = groups[key]
+            if len(yes) > 12:
+                # A receiver of many codes (sounds, camera places, captions):
+                # how many, and from whom.
+                senders = sorted(set().union(*yes.values()))
+                shown = "%d codes (%s to %s) from %s" % (
+                    len(yes), min(yes, key=lambda c: (len(c), c)), max(yes, key=lambda c: (len(c), c)),
+                    ", ".join(senders))
+            else:
+                shown = "; ".join("%s: %s" % (c, ", ".join(sorted(v))) for c, v in
+                                  sorted(yes.items(), key=lambda kv: (len(kv[0]), kv[0])))
+            out.append("| %s | %s | %s |" % (key, shown or "-", "; ".join(no) or "-"))
+        print("\n".join(out))
+        return
     if markdown:
         out.append("## Notification codes\n")
         out.append("| sender | code | receiver | handled |")
