@@ -250,7 +250,9 @@ TEST_F(GamePlayerOnPlates, TypesASumOfVariablesOnAKeypadAndPullsTheSwitchWhoseVa
         std::vector<std::string> pressed;
         const char* error;
     } cases[] = {
-        {"code key_ 10 a+b\n", {"key_04", "key_02", "key_10"}, nullptr},
+        {"code key_ 0 10 a+b\n", {"key_04", "key_02", "key_10"}, nullptr},
+        // Digit d on the key d - 1 (a number term added): 53 on keys 04 and 02.
+        {"code key_ -1 00 a+b+11\n", {"key_04", "key_02", "key_00"}, nullptr},
         {"pull sw_ colour_ start+pulled%3\n", {"sw_03"}, nullptr},
         {"pull sw_ colour_ 2\n", {"sw_01"}, nullptr},
         {"pull sw_ colour_ 5\n", {}, "no sw_NN whose colour_ reads 5"},

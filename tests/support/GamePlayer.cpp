@@ -315,15 +315,20 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
     {
         // A code on a keypad: a person adds up the numbers read on the notes
         // (game variables joined by "+"), presses its digits, then enter.
-        for (char digit : std::to_string(valueOf(a[2])))
-            ok = ok && clickObject(numbered(a[0], digit - '0'), budget) && (frames(5), true);
-        ok = ok && clickObject(numbered(a[0], std::atoi(a[1].c_str())), budget) &&
+        // The key of digit d is the row's object d + shift (a keypad whose
+        // first key holds 1 has the shift -1).
+        const int shift = std::atoi(a[1].c_str());
+        for (char digit : std::to_string(valueOf(a[3])))
+            ok = ok && clickObject(numbered(a[0], digit - '0' + shift), budget) && (frames(5), true);
+        ok = ok && clickObject(numbered(a[0], std::atoi(a[2].c_str())), budget) &&
              waitUntil([&] {
-                 // The right code may close the keypad and go on into a cut
-                 // scene (the next step's skip) or a loading window.
+                 // The right code closes the keypad's close-up (play mode 2)
+                 // and may go on into a cut scene (the next step's skip) or
+                 // a loading window; a wrong one leaves the keypad up.
                  handOffButtons();
                  const sc_00_ginterface* gi = gameInterface();
-                 return settled() || loadingWindowWaits() || (gi && gi->playMode == 3);
+                 const int mode = gi ? gi->playMode : 1;
+                 return (settled() && mode != 2) || loadingWindowWaits() || mode == 3;
              }, budget, "the game to settle after the code");
     }
     else if (verb == "pull")
