@@ -222,6 +222,60 @@ TEST_F(GamePlayerOnPlates, DialsAWheelOnUntilItShowsTheWantedDigitAndGivesUpAfte
         << player.error();
 }
 
+TEST_F(GamePlayerOnPlates, TypesASumOfVariablesOnAKeypadAndPullsTheSwitchWhoseVariableReadsTheWorkedOutValue)
+{
+    for (const auto& key : {std::make_pair("key_00", -4.5f), std::make_pair("key_02", -1.5f),
+                            std::make_pair("key_04", 1.5f), std::make_pair("key_10", 4.5f)})
+        world.plate(key.first, key.second, 2.5f, -20.0f);
+    for (int i = 0; i < 3; ++i)
+        world.plate("sw_0" + std::to_string(i + 1), -3.0f + 3.0f * i, -2.5f, -20.0f);
+    auto pressed = [] {
+        std::vector<std::string> order;
+        for (const std::string& call : RecordingScript::calls())
+            if (call.find(":ON_LBUTTONUP()") != std::string::npos)
+                order.push_back(call.substr(0, call.find(':')));
+        return order;
+    };
+    CVirtualScript::setVarI("a", 12);
+    CVirtualScript::setVarI("b", 30);
+    // Switch NN's colour is variable NN - 1; the one wanted is (start + pulled) mod 3.
+    CVirtualScript::setVarI("colour_0", 2);
+    CVirtualScript::setVarI("colour_1", 0);
+    CVirtualScript::setVarI("colour_2", 1);
+    CVirtualScript::setVarI("start", 2);
+    CVirtualScript::setVarI("pulled", 2);
+    const struct
+    {
+        const char* line;
+        std::vector<std::string> pressed;
+        const char* error;
+    } cases[] = {
+        {"code key_ 0 10 a+b\n", {"key_04", "key_02", "key_10"}, nullptr},
+        // Digit d on the key d - 1 (a number term added): 53 on keys 04 and 02.
+        {"code key_ -1 00 a+b+11\n", {"key_04", "key_02", "key_00"}, nullptr},
+        {"pull sw_ colour_ start+pulled%3\n", {"sw_03"}, nullptr},
+        {"pull sw_ colour_ 2\n", {"sw_01"}, nullptr},
+        {"pull sw_ colour_ 5\n", {}, "no sw_NN whose colour_ reads 5"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        tq::Walkthrough walk;
+        ASSERT_TRUE(walk.parse(c.line, "w.txt")) << walk.error;
+        RecordingScript::calls().clear();
+        tq::GamePlayer fresh([this] {
+            world.update();
+            world.engine.frame(1.0f / 30.0f);
+        });
+        EXPECT_EQ(fresh.play(walk), c.error == nullptr) << fresh.error();
+        if (c.error)
+        {
+            EXPECT_NE(fresh.error().find(c.error), std::string::npos) << fresh.error();
+        }
+        EXPECT_EQ(pressed(), c.pressed);
+    }
+}
+
 TEST_F(GamePlayerOnPlates, AForbiddenLogLineFailsTheStepDuringWhichItAppears)
 {
     world.plate("front", 0.0f, 0.0f, -9.0f);

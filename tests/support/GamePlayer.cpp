@@ -27,7 +27,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <sstream>
 
 namespace tq
 {
@@ -51,6 +53,33 @@ const int kRestFrames = 10;
 const int kLostTurnClicks = 3;
 /// Clicks that a drum of the walkthrough's "match" may take to reach its mark.
 const int kMatchTurns = 16;
+
+/// An object of a numbered row: the prefix and the number in two digits.
+std::string numbered(const std::string& prefix, int n)
+{
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", n);
+    return prefix + digits;
+}
+
+/// The value a walkthrough works out from game variables: "a+b+..." adds
+/// them (a term of digits is a number), and "...%n" takes the sum modulo n.
+int valueOf(const std::string& expression)
+{
+    const size_t percent = expression.find('%');
+    int sum = 0;
+    std::stringstream terms(expression.substr(0, percent));
+    for (std::string term; std::getline(terms, term, '+');)
+        sum += term.find_first_not_of("0123456789") == std::string::npos ? std::atoi(term.c_str())
+                                                                         : CVirtualScript::getVarI(term);
+    if (percent != std::string::npos)
+    {
+        const int n = std::atoi(expression.c_str() + percent + 1);
+        if (n > 0)
+            sum %= n;
+    }
+    return sum;
+}
 // Between an introduction's last scene and the room's first view the game
 // may hand over the mouse for a moment; play is handed over for good when
 // it stays so for a second.
@@ -281,6 +310,39 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
     {
         const int value = std::atoi(a[1].c_str());
         ok = waitUntil([&] { return var(a[0]) == value; }, budget, a[0] + " to be " + a[1]);
+    }
+    else if (verb == "code")
+    {
+        // A code on a keypad: a person adds up the numbers read on the notes
+        // (game variables joined by "+"), presses its digits, then enter.
+        // The key of digit d is the row's object d + shift (a keypad whose
+        // first key holds 1 has the shift -1).
+        const int shift = std::atoi(a[1].c_str());
+        for (char digit : std::to_string(valueOf(a[3])))
+            ok = ok && clickObject(numbered(a[0], digit - '0' + shift), budget) && (frames(5), true);
+        ok = ok && clickObject(numbered(a[0], std::atoi(a[2].c_str())), budget) &&
+             waitUntil([&] {
+                 // The right code closes the keypad's close-up (play mode 2)
+                 // and may go on into a cut scene (the next step's skip) or
+                 // a loading window; a wrong one leaves the keypad up.
+                 handOffButtons();
+                 const sc_00_ginterface* gi = gameInterface();
+                 const int mode = gi ? gi->playMode : 1;
+                 return (settled() && mode != 2) || loadingWindowWaits() || mode == 3;
+             }, budget, "the game to settle after the code");
+    }
+    else if (verb == "pull")
+    {
+        // One of a row of objects told apart by game variables (a switch by
+        // its lamp's colour): a person picks the one whose variable reads
+        // what the others' work out to.  Object NN goes with variable NN - 1.
+        const int wanted = valueOf(a[2]);
+        std::string name;
+        for (int i = 0; name.empty() && gApp.findObject(numbered(a[0], i + 1)); ++i)
+            if (var(a[1] + std::to_string(i)) == wanted)
+                name = numbered(a[0], i + 1);
+        ok = (!name.empty() || fail("no " + a[0] + "NN whose " + a[1] + " reads " + std::to_string(wanted))) &&
+             clickObject(name, budget) && waitUntil([&] { return settled(); }, budget, "the game to settle");
     }
     else if (verb == "match")
     {

@@ -30,6 +30,8 @@ const VerbRow kVerbs[] = {
     {"wait", 2},    // wait until a game variable has a value
     {"match", 3},   // click an object until one game variable reads what another reads
     {"dial", 3},    // click a wheel until the variable it shows reads as the one it must match
+    {"code", 4},    // type a sum of game variables on a keypad (key prefix, shift, enter key, "a+b")
+    {"pull", 3},    // click the object of a numbered row whose variable reads a worked-out value
     {"mark", 1},    // a named place in the walkthrough; does nothing
 };
 } // namespace

@@ -18,6 +18,10 @@
 //   00_tile9.mesh     a panel of three rows of three unit cubes in the XY
 //                     plane, centred, each a sub-mesh of its own (a lamp
 //                     panel whose lamps a script lights one by one)
+//   00_tile30.mesh    a board of five rows of six cells in the XY plane,
+//                     centred, 1/6 by 1/5 of its unit square each, each a
+//                     sub-mesh of its own (a board whose cells a script
+//                     fills or empties one by one)
 //   00_machine_lamp.mesh  a machine of two parts: a unit cube (sub-mesh 0)
 //                     and a small signal lamp on its top front corner
 //                     (sub-mesh 1) that a script lights and darkens
@@ -265,6 +269,21 @@ std::vector<Builder> grid3()
     }
     return cubes;
 }
+
+/// A unit square of cols x rows cells in the XY plane, each its own
+/// sub-mesh, row by row from the bottom left.
+std::vector<Builder> cells(int cols, int rows)
+{
+    std::vector<Builder> cubes;
+    const Ogre::Vector3 size(0.9f / static_cast<float>(cols), 0.9f / static_cast<float>(rows), 1.0f);
+    for (int k = 0; k < cols * rows; ++k)
+    {
+        const Ogre::Vector3 centre((static_cast<float>(k % cols) + 0.5f) / static_cast<float>(cols) - 0.5f,
+                                   (static_cast<float>(k / cols) + 0.5f) / static_cast<float>(rows) - 0.5f, 0);
+        cubes.push_back([centre, size](Ogre::ManualObject* m) { box(m, centre, size); });
+    }
+    return cubes;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -312,6 +331,7 @@ int main(int argc, char** argv)
             {"00_tile3.mesh", "BaseWhite", row(3)},
             {"00_tile4.mesh", "BaseWhite", row(4)},
             {"00_tile9.mesh", "BaseWhite", grid3()},
+            {"00_tile30.mesh", "BaseWhite", cells(6, 5)},
         };
         Ogre::MeshSerializer serializer;
         try
