@@ -56,6 +56,9 @@ TEST_F(ReplayRecording, TheGameBinaryReplaysARecordedPlayOntoTheSameObjects)
     // says so in the log.
     player.tolerated = {"Sound disabled"};
     ASSERT_NO_FATAL_FAILURE(start("-log -nosfx -record"));
+    // The menus' own lines (the logos) are not the location's: the log is
+    // watched from the new game on.
+    player.logFault();
     ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
 
     tq::Walkthrough walk;
