@@ -800,7 +800,9 @@ bool GamePlayer::objectPoint(const std::string& name, float& x, float& y, std::s
         const float px = left + (right - left) * fx, py = top + (bottom - top) * fy;
         moveTo(px, py);
         frame();
-        if (gApp.mHovered == object)
+        // Picking may still hover an object under a button of the bar or
+        // the tutorial's window, where the scene takes no clicks.
+        if (gApp.mHovered == object && gApp.mInput->cursorOn())
         {
             x = px;
             y = py;
