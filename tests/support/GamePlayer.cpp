@@ -389,7 +389,10 @@ bool GamePlayer::clickButton(int mid, int id, int budget)
 {
     float x = 0.0f, y = 0.0f;
     const std::string what = "the interface's button " + std::to_string(mid) + "/" + std::to_string(id);
-    if (!waitUntil([&] { return buttonPoint(mid, id, x, y); }, budget, what + " to be shown"))
+    // A tutorial window that came in over the button (its arrow pointing
+    // at it) keeps the click: a person closes the window first.
+    if (!waitUntil([&] { return buttonPoint(mid, id, x, y) && !tutorialWindowOver(x, y); }, budget,
+                   what + " to be shown and free"))
         return false;
     clickAt(x, y);
     // Over a button the scene takes no clicks and the cursor stays off: the
@@ -853,6 +856,17 @@ bool GamePlayer::buttonPoint(int mid, int id, float& x, float& y)
     x = it.main.scrPos.x + it.main.scrSize.x / 2.0f;
     y = it.main.scrPos.y + it.main.scrSize.y / 2.0f;
     return x > 0.0f && x < 1.0f && y > 0.0f && y < 1.0f;
+}
+
+bool GamePlayer::tutorialWindowOver(float x, float y)
+{
+    sc_00_tutorial* tutorial = scriptNamed<sc_00_tutorial>("tutorial");
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    if (!tutorial || tutorial->menu.state == 0 || !overlays.hasOverlayElement("MainBorder"))
+        return false;
+    Ogre::OverlayElement* window = overlays.getOverlayElement("MainBorder");
+    const float left = window->_getDerivedLeft(), top = window->_getDerivedTop();
+    return x >= left && x <= left + window->getWidth() && y >= top && y <= top + window->getHeight();
 }
 
 bool GamePlayer::overlayShown(const std::string& name)
