@@ -471,9 +471,9 @@ void sc_00_ginterface::menusProcess()
     hoverIdPrev = hoverId;
     hoverMid = hoverId = -1;
     releaseTaken = 0;
-    // The tutorial's window lies above the bar (over the journal, over the
-    // first slots when it points at a find): a click on its close button
-    // is the window's alone, not the button's or the scene's under it.
+    // The tutorial's window lies above the bar (its close button over the
+    // journal's when it points at a find in the first slots): a click on
+    // it is the window's alone, not the button's or the scene's under it.
     cursorOnTutorial = cursorOverTutorial() ? 1 : 0;
     for (int mid = 0; mid < kMenus; ++mid)
         menuProcess(mid);
