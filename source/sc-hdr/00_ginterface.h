@@ -553,6 +553,8 @@ public:
     void menuHide(int mid, int end = 0);
     void menuShowAll(OBJECT_HANDLE obj);
     void menusProcess();
+    /// Whether the cursor lies on the tutorial's window while a step shows.
+    bool cursorOverTutorial() const;
     void menuProcess(int mid);
     void menuItemProcess(__MENU_ITEM& it);
     void menuItemUpdateAlpha(__MENU_ITEM& it, float menuAlpha);
@@ -756,6 +758,7 @@ public:
     _MENU menus[kMenus];
     int hoverMid = -1, hoverId = -1, hoverMidPrev = -1, hoverIdPrev = -1;
     int releaseTaken = 0;             ///< this frame's release put a dragged item back
+    int cursorOnTutorial = 0;         ///< the cursor lies on the tutorial's window this frame
 
     OBJECT_HANDLE nearPlaneMini = 0;
     OBJECT_HANDLE nearPlaneObj = 0;   ///< the close-up the player is in

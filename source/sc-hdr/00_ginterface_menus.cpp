@@ -455,18 +455,36 @@ void sc_00_ginterface::menuDisableItem(int mid, int id, int dis)
 // ---------------------------------------------------------------------------
 // Per frame
 
+bool sc_00_ginterface::cursorOverTutorial() const
+{
+    if (!tutorialStateOn)
+        return false;
+    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+    overlayGetPosition("tutorialOverlay", "MainBorder", x, y);
+    overlayGetSize("tutorialOverlay", "MainBorder", w, h);
+    return cursorX >= x && cursorX <= x + w && cursorY >= y && cursorY <= y + h;
+}
+
 void sc_00_ginterface::menusProcess()
 {
     hoverMidPrev = hoverMid;
     hoverIdPrev = hoverId;
     hoverMid = hoverId = -1;
     releaseTaken = 0;
+    // The tutorial's window lies above the bar (its close button over the
+    // journal's when it points at a find in the first slots): a click on
+    // it is the window's alone, not the button's or the scene's under it.
+    cursorOnTutorial = cursorOverTutorial() ? 1 : 0;
     for (int mid = 0; mid < kMenus; ++mid)
         menuProcess(mid);
     if (playMode == 1 && interfaceActive == 1 && gApp.mInput)
     {
-        // Over a button the scene takes no clicks.
-        const bool wanted = hoverMid == -1;
+        // Over a button or the tutorial's window the scene takes no clicks.
+        // The window may come in under a press begun on the scene: that
+        // press is let go on the scene.
+        bool wanted = hoverMid == -1 && !cursorOnTutorial;
+        if (hoverMid == -1 && cursorOnTutorial && lButton)
+            wanted = gApp.mInput->cursorOn();
         if (gApp.mInput->cursorOn() != wanted)
             setSceneClicks(wanted ? 1 : 0);
     }
@@ -528,8 +546,8 @@ void sc_00_ginterface::menuItemProcess(__MENU_ITEM& it)
     const bool lit = (it.flags & 1) != 0;
     const vec3 hitPos = lit ? it.main.scrPos + it.main.dpos : it.main.scrPos;
     const vec3 hitSize = lit ? it.main.scrSize + it.main.dsize : it.main.scrSize;
-    const bool hovered =
-        !it.disabled && (it.showState == 1 || it.showState == 2) && isInside(hitPos, hitSize, cursor);
+    const bool hovered = !it.disabled && (it.showState == 1 || it.showState == 2) && !cursorOnTutorial &&
+                         isInside(hitPos, hitSize, cursor);
     if (hovered)
     {
         hoverMid = it.mid;

@@ -3,8 +3,10 @@
 // button acting on the release of the left button over it, the highlight
 // under the cursor, scene clicks switched off over a button, the actions
 // of the buttons, the turn arrows kept away where the view cannot turn,
-// and the back button leaving a close-up.
+// the back button leaving a close-up, and the tutorial's window over the
+// bar keeping its clicks from the buttons under it.
 #include "00_near_plane_zone.h"
+#include "00_tutorial.h"
 #include "GInterfaceFixture.h"
 #include "RealCameraMover.h"
 #include "RealLoader.h"
@@ -12,7 +14,10 @@
 #include "Log.h"
 #include "TestSupport.h"
 
+#include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreTextAreaOverlayElement.h>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -283,6 +288,124 @@ TEST_F(Menus, ButtonsActOnlyWhenTheirMomentHasCome)
     EXPECT_EQ(told("00_pauser"), (Told{"1"}));
     EXPECT_EQ(gi->inventoryDisabled, 1);
     EXPECT_EQ(gi->tutorialTasks[8], 1);
+}
+
+// The interface with the real tutorial window over its bar: the window
+// that points at a find in the first slot has its close button over the
+// journal's; a click on the window is the window's alone.
+class MenusUnderTheTutorial : public tq::GInterfaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        spies({"00_loader", "00_hint", "01_cam_move", "interface", "journal", "00_pauser", "00_minigame_starter"});
+        for (const char* m : {"TutorialArrow", "TutorialArrowMirror", "menu/light2"})
+            material(m);
+        material("TutorialCheckBox2pass", 2);
+        Ogre::OverlayManager& manager = Ogre::OverlayManager::getSingleton();
+        Ogre::Overlay* window = manager.create("tutorialOverlay");
+        auto* border = static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "MainBorder"));
+        for (const char* name : {"MainText", "TutorialCheckBox1", "MainOk", "MainOk2"})
+            border->addChild(manager.createOverlayElement("TextArea", name));
+        for (const char* name : {"TutorialCheckBox1Ball", "TutorialArrow", "TutorialSkipButton", "TutorialLine"})
+            border->addChild(manager.createOverlayElement("Panel", name));
+        window->add2D(border);
+        window->show();
+        Ogre::Overlay* light = manager.create("interfaceOverlayLight2");
+        light->add2D(static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "MenuLight2")));
+        light->show();
+        // Step 9's text, three lines long as the game's.
+        gApp.mStrings.load("00139", Ogre::UTFString(std::string(
+                                        "Look round: click what catches your eye, or drag an item from the bar onto it.")));
+        CVirtualScript::setVarI("tutorial_on", 1);
+        tutorial = prop("tutorial", "00_tutorial.sc");
+        start();
+        notify(555);
+        notify(550);
+        gi->menuShowAll(0);
+        ticks(12);
+        forgetTold();
+    }
+    struct Rect
+    {
+        float left, top, right, bottom;
+        bool empty() const { return left >= right || top >= bottom; }
+        float midX() const { return (left + right) / 2; }
+        float midY() const { return (top + bottom) / 2; }
+    };
+    static Rect rectOf(const GI::___OVERLAY& o)
+    {
+        return {o.scrPos.x, o.scrPos.y, o.scrPos.x + o.scrSize.x, o.scrPos.y + o.scrSize.y};
+    }
+    /// An element of the window on the screen (its items lie relative to
+    /// the border).
+    static Rect rectOf(const char* name)
+    {
+        Ogre::OverlayElement* border = element("MainBorder");
+        Ogre::OverlayElement* e = element(name);
+        const float left = e == border ? e->getLeft() : border->getLeft() + e->getLeft();
+        const float top = e == border ? e->getTop() : border->getTop() + e->getTop();
+        return {left, top, left + e->getWidth(), top + e->getHeight()};
+    }
+    static Rect overlap(const Rect& a, const Rect& b)
+    {
+        return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+    }
+    int windowState() { return tq::HeadlessEngine::scriptOf<sc_00_tutorial>(tutorial)->menu.state; }
+
+    CObject* tutorial = nullptr;
+};
+
+TEST_F(MenusUnderTheTutorial, AClickOnTheWindowIsItsAloneButAPressItCameUnderEndsOnTheScene)
+{
+    // A crowbar found: it flies into the first slot, and the tutorial's
+    // step 9 points at the slot, as the pick sets it up.
+    gi->invAddTask(104, 0, 1, 0, 0);
+    ticks(25);
+    const Rect slot = rectOf(gi->slots[0].picture);
+    CVirtualScript::setConfigI("tutorial_arrow_pos_x", static_cast<int>(slot.left * 100.0f));
+    CVirtualScript::setConfigI("tutorial_arrow_pos_y", static_cast<int>(slot.midY() * 100.0f));
+    // The window comes in while a press on the scene is held where it
+    // comes to rest: that press ends on the scene.
+    watchCursor();
+    mouse(0.2f, 0.75f, true);
+    gi->tutorialButton(9, -1, -1);
+    ticks(25);
+    ASSERT_EQ(windowState(), 2);
+    ASSERT_TRUE(gi->cursorOverTutorial());
+    EXPECT_TRUE(mInput->cursorOn());
+    mouse(0.2f, 0.75f, false);
+    EXPECT_FALSE(mInput->cursorOn());
+    ASSERT_EQ(gi->tutorialStateOn, 1);
+    const Rect overJournal = overlap(rectOf("TutorialSkipButton"), rectOf(gi->menus[0].items[GI::ID_JOURNAL].main));
+    ASSERT_FALSE(overJournal.empty()) << "the close button leaves the journal's button free";
+
+    // Over the window neither the button nor the scene takes the click.
+    watchCursor();
+    mouse(0.5f, 0.3f, false);
+    EXPECT_TRUE(mInput->cursorOn());
+    mouse(overJournal.midX(), overJournal.midY(), false);
+    EXPECT_EQ(gi->hoverMid, -1);
+    EXPECT_EQ(cursor(), "off");
+
+    // The close button over the journal's: the window goes, the journal
+    // stays shut and the game is not paused.
+    clickAt(overJournal.midX(), overJournal.midY());
+    EXPECT_EQ(windowState(), 3);
+    ticks(20);
+    EXPECT_EQ(windowState(), 0);
+    EXPECT_EQ(gi->tutorialStateOn, 0);
+    EXPECT_TRUE(told("journal").empty());
+    EXPECT_TRUE(told("00_pauser").empty());
+    EXPECT_EQ(gi->inventoryDisabled, 0);
+
+    // With the window gone the same click opens the journal.
+    EXPECT_EQ(gi->hoverMid, 0);
+    clickAt(overJournal.midX(), overJournal.midY());
+    engine.frames(1);
+    EXPECT_EQ(told("journal"), (Told{"101 from 00_game_interface"}));
 }
 
 // The back button with the real close-up zone, camera mover and loader,

@@ -353,72 +353,107 @@ TEST_F(NearPlaneZone00, FocusOnlyFromItsCamera)
 }
 
 // A mini-game that hands the view back at a close-up camera no zone flew
-// into (the chest of location 3's hall, room 4, camera 5) leaves the player
-// in a close-up that the interface names after the game: its back button
-// flies out through that close-up's zone and the interface is given back.
-// The hot spots are location 3's as the build generates them, and all the
+// into (location 3's chest in the hall, room 4, camera 5; location 1's
+// hangar gate after the lock's game, camera 8) leaves the player in a
+// close-up that the interface names after the game: its back button flies
+// out through that close-up's zone and the interface is given back.  The
+// hot spots are the location's as the build generates them, and all the
 // peers are real: the interface and its menu box, the starter, the fader,
 // the camera mover, the loader; the game itself only listens.
 class CloseUpAfterGame : public tq::GInterfaceFixture
 {
 protected:
-    void SetUp() override
+    struct Place
     {
-        GInterfaceFixture::SetUp();
-        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", "03_az.scene"}).empty());
+        int location;
+        const char* scene;     ///< the generated scene of the location's hot spots
+        const char* zone;      ///< the close-up the interface names
+        int game;              ///< the starter's code of the game
+        const char* gameObject;
+        int room, cam, camOut; ///< where the game ends, where back leads
+    };
+
+    /// The location's hot spots and the real peers, the interface up.
+    void enter(const Place& p)
+    {
+        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", p.scene}).empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
-        spies({"00_movies", "00_hint", "journal", "00_sfx_env", "02_dialogs", "03_minigame_05"});
+        spies({"00_movies", "00_hint", "journal", "00_sfx_env", "02_dialogs", p.gameObject});
         loader = tq::RealLoader::add(engine);
-        RealCameraMover::add(engine, 3);
+        RealCameraMover::add(engine, p.location);
+        char camera[32];
+        std::snprintf(camera, sizeof(camera), "%02d_%02d_Camera%02d", p.location, p.room, p.cam);
+        if (!gApp.findObject(camera))
+            engine.addObject(camera);
         material("interf/faderRtt");
         prop("00_fader", "00_fader.sc");
         prop("00_minigame_starter", "00_minigame_starter.sc");
         gApp.mAppState.mOptions["CurSave"].value = "-1";
         tq::RealInterface::add(engine, 100);
-        Scene::loadSceneFile("03_az.scene", "General", true);
+        Scene::loadSceneFile(p.scene, "General", true);
+        start();
+        // The location's plan gives way to the test's own thread; its zone
+        // is shown, as the plan shows it before the game.
+        gi->threads.clear();
+        CVirtualScript::setVisible(h(gApp.findObject(p.zone)), true);
     }
+
+    /// The game played at its place, skipped, and the close-up left by the
+    /// back button.
+    void playAndLeave(const Place& p)
+    {
+        ASSERT_NO_FATAL_FAILURE(enter(p));
+        CObject* zone = gApp.findObject(p.zone);
+        ASSERT_NE(zone, nullptr);
+        ASSERT_NE(dynamic_cast<sc_00_near_plane_zone*>(zone->getScript()), nullptr) << p.zone << " is no close-up zone";
+        gi->threadAdd();
+        gi->taskAddMiniGame("00_minigame_starter", p.game);
+        gi->taskAddSetParam("after_game", 1);
+        CVirtualScript::setVarI("cur_room", p.room);
+        CVirtualScript::setVarI("cur_cam", 1);
+        notify(555);
+        notify(550);
+        ticks(40);
+        EXPECT_EQ(gi->playMode, 2);
+        EXPECT_EQ(told(p.gameObject), (Told{"1200"}));
+
+        // The player skips the game and says yes.
+        gi->menuItemOnPress(3, GI::ID_SKIP);
+        tq::RealInterface::settle(engine);
+        tq::RealInterface::answer(engine, true);
+        ticks(40);
+        EXPECT_EQ(var("after_game"), 1);
+        EXPECT_EQ(var("cur_room"), p.room);
+        EXPECT_EQ(var("cur_cam"), p.cam);
+        EXPECT_EQ(gi->nearPlaneObj, h(zone));
+        EXPECT_EQ(gi->interfaceActive, 1);
+        EXPECT_EQ(gi->menus[3].items[GI::ID_BACK].showState, 2); // shown
+
+        // Back: out to the camera the zone works from, the interface free
+        // again.
+        gi->menuItemOnPress(3, GI::ID_BACK);
+        engine.frames(2);
+        EXPECT_TRUE(RealCameraMover::moving());
+        RealCameraMover::finish(engine);
+        EXPECT_FALSE(RealCameraMover::moving());
+        EXPECT_EQ(var("cur_cam"), p.camOut);
+        EXPECT_EQ(gi->nearPlaneObj, 0u);
+        EXPECT_EQ(gi->interfaceActive, 1);
+        // The close-up's zone is there to fly in again.
+        EXPECT_TRUE(visible(zone));
+    }
+
     tq::TempDir dir;
     CObject* loader = nullptr;
 };
 
 TEST_F(CloseUpAfterGame, TheBackButtonFliesOutOfTheCloseUpTheGameEndedIn)
 {
-    CObject* chest = gApp.findObject("03_04_az_hall_sunduk");
-    ASSERT_NE(chest, nullptr);
-    start();
-    gi->threadAdd();
-    gi->taskAddMiniGame("00_minigame_starter", 1005);
-    gi->taskAddSetParam("after_game", 1);
-    CVirtualScript::setVarI("cur_room", 4);
-    CVirtualScript::setVarI("cur_cam", 1);
-    notify(555);
-    notify(550);
-    ticks(40);
-    EXPECT_EQ(gi->playMode, 2);
-    EXPECT_EQ(told("03_minigame_05"), (Told{"1200"}));
+    playAndLeave({3, "03_az.scene", "03_04_az_hall_sunduk", 1005, "03_minigame_05", 4, 5, 1});
+}
 
-    // The player skips the game and says yes.
-    gi->menuItemOnPress(3, GI::ID_SKIP);
-    tq::RealInterface::settle(engine);
-    tq::RealInterface::answer(engine, true);
-    ticks(40);
-    EXPECT_EQ(var("after_game"), 1);
-    EXPECT_EQ(var("cur_room"), 4);
-    EXPECT_EQ(var("cur_cam"), 5);
-    EXPECT_EQ(gi->nearPlaneObj, h(chest));
-    EXPECT_EQ(gi->interfaceActive, 1);
-    EXPECT_EQ(gi->menus[3].items[GI::ID_BACK].showState, 2); // shown
-
-    // Back: out to camera 1 of the hall, the interface free again.
-    gi->menuItemOnPress(3, GI::ID_BACK);
-    engine.frames(2);
-    EXPECT_TRUE(RealCameraMover::moving());
-    RealCameraMover::finish(engine);
-    EXPECT_FALSE(RealCameraMover::moving());
-    EXPECT_EQ(var("cur_cam"), 1);
-    EXPECT_EQ(gi->nearPlaneObj, 0u);
-    EXPECT_EQ(gi->interfaceActive, 1);
-    // The chest's finds are still inside: its zone is there to fly in again.
-    EXPECT_TRUE(visible(chest));
+TEST_F(CloseUpAfterGame, TheBackButtonFliesOutOfTheHangarGateAfterTheLocksGame)
+{
+    playAndLeave({1, "01_az.scene", "01_az_angar2", 1033, "01_minigame_33", 1, 8, 3});
 }
 } // namespace

@@ -453,7 +453,10 @@ bool GamePlayer::clickButton(int mid, int id, int budget)
 {
     float x = 0.0f, y = 0.0f;
     const std::string what = "the interface's button " + std::to_string(mid) + "/" + std::to_string(id);
-    if (!waitUntil([&] { return buttonPoint(mid, id, x, y); }, budget, what + " to be shown"))
+    // A tutorial window that came in over the button (its arrow pointing
+    // at it) keeps the click: a person closes the window first.
+    if (!waitUntil([&] { return buttonPoint(mid, id, x, y) && !tutorialWindowOver(x, y); }, budget,
+                   what + " to be shown and free"))
         return false;
     clickAt(x, y);
     // Over a button the scene takes no clicks and the cursor stays off: the
@@ -864,7 +867,9 @@ bool GamePlayer::objectPoint(const std::string& name, float& x, float& y, std::s
         const float px = left + (right - left) * fx, py = top + (bottom - top) * fy;
         moveTo(px, py);
         frame();
-        if (gApp.mHovered == object)
+        // Picking may still hover an object under a button of the bar or
+        // the tutorial's window, where the scene takes no clicks.
+        if (gApp.mHovered == object && gApp.mInput->cursorOn())
         {
             x = px;
             y = py;
@@ -925,6 +930,17 @@ bool GamePlayer::buttonPoint(int mid, int id, float& x, float& y)
     x = (left + right) / 2.0f;
     y = (top + bottom) / 2.0f;
     return left < right && top < bottom;
+}
+
+bool GamePlayer::tutorialWindowOver(float x, float y)
+{
+    sc_00_tutorial* tutorial = scriptNamed<sc_00_tutorial>("tutorial");
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    if (!tutorial || tutorial->menu.state == 0 || !overlays.hasOverlayElement("MainBorder"))
+        return false;
+    Ogre::OverlayElement* window = overlays.getOverlayElement("MainBorder");
+    const float left = window->_getDerivedLeft(), top = window->_getDerivedTop();
+    return x >= left && x <= left + window->getWidth() && y >= top && y <= top + window->getHeight();
 }
 
 bool GamePlayer::overlayShown(const std::string& name)

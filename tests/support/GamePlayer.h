@@ -71,6 +71,8 @@ public:
     bool buttonPoint(int mid, int id, float& x, float& y);
     /// An overlay is shown.
     static bool overlayShown(const std::string& name);
+    /// The tutorial's window is up (or coming or going) over a point.
+    static bool tutorialWindowOver(float x, float y);
     /// A menu of the main-menu script is shown and takes clicks.
     static bool menuShown(int mid);
     /// Nothing is under way that a person would wait for: no flight, no
