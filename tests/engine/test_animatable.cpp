@@ -88,10 +88,12 @@ TEST_F(Animatable, KindThreeAndMouthBonesInTheLipGroup)
     ASSERT_EQ(guy->mBoneGroups.size(), 2u);
     EXPECT_EQ(guy->mBoneGroups[0].name, "Body");
     EXPECT_EQ(guy->mBoneGroups[1].name, "Lip");
-    // "root" holds r, o, t but not "rot": it stays in the body.
-    ASSERT_EQ(guy->mBoneGroups[1].bones.size(), 1u);
+    // "root" holds r, o, t but not "rot": it stays in the body.  The mouth
+    // is "rot" and the villain's lips on it ("04_villain_rot_04").
+    ASSERT_EQ(guy->mBoneGroups[1].bones.size(), 2u);
     EXPECT_EQ(guy->mBoneGroups[1].bones[0]->getName(), "rot");
-    EXPECT_EQ(guy->mBoneGroups[0].bones.size(), guy->mSkeleton->getNumBones() - 1u);
+    EXPECT_EQ(guy->mBoneGroups[1].bones[1]->getName(), "04_villain_rot_04");
+    EXPECT_EQ(guy->mBoneGroups[0].bones.size(), guy->mSkeleton->getNumBones() - 2u);
     EXPECT_EQ(guy->mSkeleton->getBlendMode(), Ogre::ANIMBLEND_CUMULATIVE);
 }
 

@@ -59,8 +59,9 @@ protected:
     }
     void TearDown() override
     {
-        // A failed play leaves the game's log beside its screenshots.
-        if (HasFailure())
+        // A failed play leaves the game's log beside its screenshots; so does
+        // a passed one when TQ_KEEP_LOG is set, for reading what it logged.
+        if (HasFailure() || std::getenv("TQ_KEEP_LOG"))
         {
             const std::string log = leftBehind(".log");
             std::ofstream(log) << Log::captured();

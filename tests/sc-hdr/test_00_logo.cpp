@@ -1,12 +1,19 @@
 // The logo screens: the stages of the splash pictures and of the 3D logo
 // up to the menu scene, the skips by click and Escape, the notification
-// that starts the white flash, and a game without any splash picture.
+// that starts the white flash, and a game without any splash picture; and
+// the built logo scene, whose figures run until their end starts the flash.
 #include "00_logo.h"
+#include "Character.h"
 #include "HeadlessEngine.h"
 #include "Input.h"
+#include "Scene.h"
 #include "TestSupport.h"
 
+#include <OgreAnimationState.h>
+#include <OgreBone.h>
+#include <OgreEntity.h>
 #include <OgreMaterialManager.h>
+#include <OgreSkeletonInstance.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
@@ -35,6 +42,31 @@ protected:
             tq::writeFile(dir.file("media/splash_0" + std::to_string(i) + ".jpg"), "x");
         tq::writeFile(dir.file("resources.cfg"), "[General]\nFileSystem=" + dir.file("media") + "\n");
         engine.reset(new HeadlessEngine(dir.file("resources.cfg")));
+        prepare();
+        object = engine->addObject("00_logo", "00_logo.sc");
+        engine->frame(kFrame);
+        logo = HeadlessEngine::scriptOf<sc_00_logo>(object);
+        ASSERT_NE(logo, nullptr);
+    }
+    /// The built game's logo scene with its generated figures and wall, and
+    /// no splash picture: the 3D logo comes at once.
+    void startScene()
+    {
+        const std::string cfg = tq::gameMediaResources(
+            dir, {"00_logo_start.scene", "00_logo_belka.mesh", "00_logo_belka.skeleton", "00_logo_strelka.mesh",
+                  "00_logo_strelka.skeleton", "00_logo_wall.mesh", "00_logo_wall.skeleton", "demo_box.mesh"});
+        ASSERT_FALSE(cfg.empty());
+        engine.reset(new HeadlessEngine(cfg));
+        prepare();
+        Scene::loadSceneFile("00_logo_start.scene", "General", true);
+        object = gApp.findObject("00_logo");
+        ASSERT_NE(object, nullptr);
+        engine->frame(kFrame);
+        logo = HeadlessEngine::scriptOf<sc_00_logo>(object);
+        ASSERT_NE(logo, nullptr);
+    }
+    void prepare()
+    {
         // Texture names on materials need a texture manager; OGRE's own
         // one loads nothing, which is all the names need here.  It stays
         // until the program ends, after the materials that name textures.
@@ -45,10 +77,6 @@ protected:
             Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().create(name, "General");
             m->getTechnique(0)->getPass(0)->createTextureUnitState();
         }
-        object = engine->addObject("00_logo", "00_logo.sc");
-        engine->frame(kFrame);
-        logo = HeadlessEngine::scriptOf<sc_00_logo>(object);
-        ASSERT_NE(logo, nullptr);
     }
     void TearDown() override
     {
@@ -193,5 +221,57 @@ TEST_F(Logo, TheFiguresEndStartsTheFlashAndASkipThereFadesOutAtItsSpeed)
     engine->frame(kFrame);
     const std::vector<std::string> seen = runToMenu(3);
     EXPECT_EQ(seen.back(), "menu");
+}
+/// The animation "a" of an object of the logo scene, or null.
+Ogre::AnimationState* runOf(const char* name)
+{
+    CObject* figure = gApp.findObject(name);
+    Ogre::Entity* entity = figure ? figure->getEntity() : nullptr;
+    Ogre::AnimationStateSet* states = entity ? entity->getAllAnimationStates() : nullptr;
+    return states && states->hasAnimationState("a") ? states->getAnimationState("a") : nullptr;
+}
+
+TEST_F(Logo, TheBuiltLogoScenesFiguresRunAndTheEndOfTheirRunStartsTheFlash)
+{
+    startScene();
+    std::vector<std::string> seen;
+    int runFrames = 0;
+    float wallAtSwap = -1.0f;
+    for (int i = 0; i < 1000 && logo->stage != 100; ++i)
+    {
+        engine->frame(kFrame);
+        if (logo->stage == 99)
+            ++runFrames;
+        if (logo->mode == 2 && wallAtSwap < 0.0f)
+            wallAtSwap = runOf("00_hb_bk1")->getTimePosition();
+        const std::string now = std::to_string(logo->stage) + "/" + std::to_string(logo->mode);
+        if (seen.empty() || seen.back() != now)
+            seen.push_back(now);
+        if (logo->stage == 99 && runFrames == 50)
+        {
+            // Mid-run: the figures and the wall play their own animation,
+            // and the figures' first bone has left its place.
+            for (const char* name : {"00_hb_bk1", "00_belka", "00_strelka"})
+            {
+                SCOPED_TRACE(name);
+                Ogre::AnimationState* run = runOf(name);
+                ASSERT_NE(run, nullptr);
+                EXPECT_TRUE(run->getEnabled());
+                EXPECT_GT(run->getTimePosition(), 0.5f);
+            }
+            Ogre::Entity* belka = gApp.findObject("00_belka")->getEntity();
+            belka->getSkeleton()->setAnimationState(*belka->getAllAnimationStates());
+            EXPECT_GT(belka->getSkeleton()->getBone(0)->getPosition().distance(Ogre::Vector3::ZERO), 0.5f);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"99/1", "1/1", "1/2", "2/3", "3/3", "100/3"}));
+    // The veil lifts in 2 s; the flash waits for the end of belka's 3 s run.
+    EXPECT_GE(runFrames * kFrame, 2.9f);
+    EXPECT_LE(runFrames * kFrame, 3.3f);
+    // The white flash holds the wall still.
+    EXPECT_GT(wallAtSwap, 0.0f);
+    EXPECT_EQ(runOf("00_hb_bk1")->getTimePosition(), wallAtSwap);
+    EXPECT_EQ(engine->log().find("has no animation"), std::string::npos) << engine->log();
+    EXPECT_EQ(engine->log().find("Can't find object"), std::string::npos) << engine->log();
 }
 } // namespace

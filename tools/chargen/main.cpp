@@ -37,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -89,6 +90,9 @@ const BoneDef kBones[] = {
     {"15_conq_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
     {"16_badgui_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
     {"15_conq2_Bip01_R_Hand", 5, Vector3(0, 0, -60)},
+    // The villain's lips, at the front of the jaw: his cigarette's smoke
+    // comes out there in the closing scene of location 2.
+    {"04_villain_rot_04", 3, Vector3(6, 0, 0)},
 };
 const int kBoneCount = sizeof(kBones) / sizeof(kBones[0]);
 
@@ -445,8 +449,38 @@ bool parsePropBone(const std::string& spec, PropBone& bone)
 /// one bone, so that the rig's motions move the whole prop) and
 /// "<name>.mesh", a box on each bone: all in one sub-mesh, or with parts
 /// each bone's box a sub-mesh of its own, in the bones' order.
+/// A motion that a prop's own skeleton carries: "motion=<animation>:<seconds>:
+/// <x,y,z>[:<from x,y,z>]", the first bone's move as the rig's (see
+/// addRigAnimation), for the scripts that play it by name on the prop itself.
+struct PropMotion
+{
+    std::string name;
+    float seconds = 0.0f;
+    Vector3 by = Vector3::ZERO, from = Vector3::ZERO;
+};
+
+bool parsePropMotion(const std::string& spec, PropMotion& motion)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(spec.substr(std::strlen("motion=")));
+    std::string part;
+    while (std::getline(in, part, ':'))
+        parts.push_back(part);
+    if ((parts.size() != 3 && parts.size() != 4) || parts[0].empty())
+        return false;
+    motion.name = parts[0];
+    motion.seconds = static_cast<float>(std::atof(parts[1].c_str()));
+    if (motion.seconds <= 0.0f)
+        return false;
+    if (parts.size() == 4 &&
+        std::sscanf(parts[3].c_str(), "%f,%f,%f", &motion.from.x, &motion.from.y, &motion.from.z) != 3)
+        return false;
+    return std::sscanf(parts[2].c_str(), "%f,%f,%f", &motion.by.x, &motion.by.y, &motion.by.z) == 3;
+}
+
 bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool parts, const std::string& out,
-               Ogre::SkeletonSerializer& skeletons, Ogre::MeshSerializer& meshes)
+               Ogre::SkeletonSerializer& skeletons, Ogre::MeshSerializer& meshes,
+               const std::vector<PropMotion>& motions = {})
 {
     Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", kGroup, true);
     skeleton->load();
@@ -466,6 +500,8 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
         places.push_back(def.parent >= 0 ? places[static_cast<size_t>(def.parent)] + def.offset : def.offset);
     }
     skeleton->setBindingPose();
+    for (const PropMotion& motion : motions)
+        addRigAnimation(skeleton, motion.name, motion.seconds, motion.from, motion.by);
 
     // One section (sub-mesh) for the whole prop, or one a bone when the
     // scripts colour its parts one by one; each section's vertices count
@@ -562,12 +598,25 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
             std::string word, name, spec;
             words >> word >> name;
             std::vector<PropBone> bones;
+            std::vector<PropMotion> motions;
             bool parts = false;
             while (words >> spec)
             {
                 if (bones.empty() && spec == "parts")
                 {
                     parts = true;
+                    continue;
+                }
+                if (spec.compare(0, 7, "motion=") == 0)
+                {
+                    PropMotion motion;
+                    if (!parsePropMotion(spec, motion))
+                    {
+                        std::fprintf(stderr, "chargen: %s:%d: bad motion %s\n", path.c_str(), lineNo, spec.c_str());
+                        ok = false;
+                        continue;
+                    }
+                    motions.push_back(motion);
                     continue;
                 }
                 PropBone bone;
@@ -579,7 +628,7 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
                 }
                 bones.push_back(bone);
             }
-            if (name.empty() || bones.empty() || !writeProp(name, bones, parts, out, skeletons, meshes))
+            if (name.empty() || bones.empty() || !writeProp(name, bones, parts, out, skeletons, meshes, motions))
                 ok = false;
             continue;
         }
