@@ -184,7 +184,9 @@ TEST_F(GamePlayerOnPlates, MatchTurnsADrumClickByClickUntilItShowsItsPlatesNumbe
                                 [](const std::string& call) { return call == "ON_LBUTTONUP()"; }),
                   c.clicks);
         if (!c.done)
+        {
             EXPECT_NE(fresh.error().find("drum to turn"), std::string::npos) << fresh.error();
+        }
     }
 }
 
