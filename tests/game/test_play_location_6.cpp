@@ -52,10 +52,18 @@ TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASa
 
     // The casket opens, the finale and the old island play, the sun's lens
     // flare over the island's last flight; the loader then fades to the main
-    // menu.
+    // menu, which asks the returning player the survey's question first.
     bool flare = false;
+    bool survey = false;
     ASSERT_TRUE(player.waitUntil([&] {
         flare = flare || tq::GamePlayer::overlayShown("LinseOverlay");
+        float x = 0, y = 0;
+        if (!gApp.findObject("00_game_interface") && tq::GamePlayer::menuShown(sc_00_interface::MENU_SURVEY) &&
+            player.elementPoint("SurveyOk", x, y))
+        {
+            survey = true;
+            player.clickAt(x, y);
+        }
         sc_00_interface* menu = mainMenu();
         return !gApp.findObject("00_game_interface") && menu &&
                menu->mMenus[sc_00_interface::MENU_MAIN].state == 2;
@@ -63,6 +71,7 @@ TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASa
                                               << ::testing::PrintToString(threadsNow());
     expectCleanLog("the ending");
     EXPECT_TRUE(flare) << "the ending showed no lens flare";
+    EXPECT_TRUE(survey) << "the main menu after the ending asked no survey question";
     EXPECT_FALSE(tq::GamePlayer::overlayShown("LinseOverlay")) << "the lens flare stays over the main menu";
     // Every thread ended but one of the guard's two (the guard or the way
     // behind him, whichever the player takes, closes the other) and the two
