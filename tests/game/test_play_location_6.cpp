@@ -73,16 +73,11 @@ TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASa
     EXPECT_TRUE(flare) << "the ending showed no lens flare";
     EXPECT_TRUE(survey) << "the main menu after the ending asked no survey question";
     EXPECT_FALSE(tq::GamePlayer::overlayShown("LinseOverlay")) << "the lens flare stays over the main menu";
-    // Every thread ended but one of the guard's two (the guard or the way
-    // behind him, whichever the player takes, closes the other) and the two
-    // symbol keys' threads, which tell their statues 0 and wait for an
-    // answer that the statues give as 0, that is none.
+    // Every thread ended but one of the guard's two: the guard or the way
+    // behind him, whichever the player takes, closes the other.
     std::vector<std::string> left = threadsLeft();
-    ASSERT_EQ(left.size(), 3u) << ::testing::PrintToString(left);
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left[0].rfind("thread 37 ", 0), 0u) << ::testing::PrintToString(left);
-    EXPECT_EQ(left[1].rfind("thread 38 ", 0), 0u) << ::testing::PrintToString(left);
-    EXPECT_EQ(left[2].rfind("thread 4 ", 0), 0u) << ::testing::PrintToString(left);
+    EXPECT_EQ(left.size(), 1u) << ::testing::PrintToString(left);
+    EXPECT_TRUE(left.size() == 1 && left[0].rfind("thread 4 ", 0) == 0) << ::testing::PrintToString(left);
     // The ending saved the game as finished: no location to continue.
     EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 0);
     sc_00_interface* menu = mainMenu();

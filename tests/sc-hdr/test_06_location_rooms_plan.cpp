@@ -77,9 +77,7 @@ TEST_F(LocationSixRoomsAndPlan, TheHallsPropsThatThePlanWaitsForAnswerItsCode)
 // The statue hall (plan threads 37, 38 and 46): the saw turns from the start
 // and stops at a rest position on 200, which it answers when it stands; each
 // statue sinks on the code 0 of its key's thread and answers with the code it
-// was started by, 0, which is no answer: the key's thread waits on for good
-// (the plan sends 0 and waits for a non-zero answer), and nothing the
-// player sees waits for it.
+// was started by, 0, which alone is no answer to the plan's notify.
 TEST_F(LocationSixRoomsAndPlan, TheStatueHallsSawStopsOnItsCodeAndTheStatuesSinkOnTheirKeys)
 {
     load("06_03_objects.scene");
@@ -104,6 +102,7 @@ TEST_F(LocationSixRoomsAndPlan, TheStatueHallsSawStopsOnItsCodeAndTheStatuesSink
     EXPECT_TRUE(saw->getNode()->getOrientation().equals(stopped, Ogre::Degree(0.01f))) << "the saw turns on";
     for (const char* statue : {"06_03_statuya1", "06_03_statuya05"})
         EXPECT_EQ(var(std::string(statue) + "@cur_anim"), 2) << statue << " has not sunk\n" << engine.log();
+    // The statue's own answer, 0, does not end the notify.
     EXPECT_EQ(var("statue_1_answered"), 0);
     EXPECT_EQ(var("statue_05_answered"), 0);
     EXPECT_EQ(engine.log().find("ERROR"), std::string::npos) << engine.log();
