@@ -73,8 +73,10 @@ TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASa
     EXPECT_TRUE(flare) << "the ending showed no lens flare";
     EXPECT_TRUE(survey) << "the main menu after the ending asked no survey question";
     EXPECT_FALSE(tq::GamePlayer::overlayShown("LinseOverlay")) << "the lens flare stays over the main menu";
-    // Every thread ended but one of the guard's two: the guard or the way
-    // behind him, whichever the player takes, closes the other.
+    // Every thread reached its last task but one of the guard's two: the
+    // guard or the way behind him, whichever the player takes, closes the
+    // other.  (The symbol keys' threads stand on their last task for good:
+    // their statues answer the plan's 0 with 0.)
     std::vector<std::string> left = threadsLeft();
     EXPECT_EQ(left.size(), 1u) << ::testing::PrintToString(left);
     EXPECT_TRUE(left.size() == 1 && left[0].rfind("thread 4 ", 0) == 0) << ::testing::PrintToString(left);

@@ -77,7 +77,8 @@ TEST_F(LocationSixRoomsAndPlan, TheHallsPropsThatThePlanWaitsForAnswerItsCode)
 // The statue hall (plan threads 37, 38 and 46): the saw turns from the start
 // and stops at a rest position on 200, which it answers when it stands; each
 // statue sinks on the code 0 of its key's thread and answers with the code it
-// was started by, 0, which alone is no answer to the plan's notify.
+// was started by, 0, which is no answer: the key's thread stands on that
+// notify, its last task, for good.
 TEST_F(LocationSixRoomsAndPlan, TheStatueHallsSawStopsOnItsCodeAndTheStatuesSinkOnTheirKeys)
 {
     load("06_03_objects.scene");
