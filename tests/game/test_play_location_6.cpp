@@ -52,10 +52,18 @@ TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASa
 
     // The casket opens, the finale and the old island play, the sun's lens
     // flare over the island's last flight; the loader then fades to the main
-    // menu.
+    // menu, which asks the returning player the survey's question first.
     bool flare = false;
+    bool survey = false;
     ASSERT_TRUE(player.waitUntil([&] {
         flare = flare || tq::GamePlayer::overlayShown("LinseOverlay");
+        float x = 0, y = 0;
+        if (!gApp.findObject("00_game_interface") && tq::GamePlayer::menuShown(sc_00_interface::MENU_SURVEY) &&
+            player.elementPoint("SurveyOk", x, y))
+        {
+            survey = true;
+            player.clickAt(x, y);
+        }
         sc_00_interface* menu = mainMenu();
         return !gApp.findObject("00_game_interface") && menu &&
                menu->mMenus[sc_00_interface::MENU_MAIN].state == 2;
@@ -63,9 +71,12 @@ TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASa
                                               << ::testing::PrintToString(threadsNow());
     expectCleanLog("the ending");
     EXPECT_TRUE(flare) << "the ending showed no lens flare";
+    EXPECT_TRUE(survey) << "the main menu after the ending asked no survey question";
     EXPECT_FALSE(tq::GamePlayer::overlayShown("LinseOverlay")) << "the lens flare stays over the main menu";
-    // Every thread ended but one of the guard's two: the guard or the way
-    // behind him, whichever the player takes, closes the other.
+    // Every thread reached its last task but one of the guard's two: the
+    // guard or the way behind him, whichever the player takes, closes the
+    // other.  (The symbol keys' threads stand on their last task for good:
+    // their statues answer the plan's 0 with 0.)
     std::vector<std::string> left = threadsLeft();
     EXPECT_EQ(left.size(), 1u) << ::testing::PrintToString(left);
     EXPECT_TRUE(left.size() == 1 && left[0].rfind("thread 4 ", 0) == 0) << ::testing::PrintToString(left);
