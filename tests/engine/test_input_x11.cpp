@@ -2,7 +2,6 @@
 // one shared pointer, OIS reads it, picking finds the demo room's ball and
 // its script receives focus and the button messages; a recording made
 // meanwhile replays to the same messages without xdotool.
-// ctest: serial
 #include "Application.h"
 #include "CodeScript.h"
 #include "EventRecorder.h"

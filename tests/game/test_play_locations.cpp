@@ -7,7 +7,6 @@
 // the log fails the step that caused it; the screen is looked at after
 // every load.  Location 3 is entered on its own, as the loader's code from
 // the location before sends it, and played by its walkthrough.
-// ctest: serial
 // ctest: long
 #include "00_ginterface.h"
 #include "00_interface.h"
