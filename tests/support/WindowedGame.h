@@ -39,7 +39,9 @@ protected:
     void SetUp() override
     {
         if (!mServer.running())
+        {
             ASSERT_TRUE(mServer.startUnlessWatched()) << "no Xvfb of its own came up";
+        }
         if (!hasDisplay())
             GTEST_SKIP() << "no X display";
         ASSERT_EQ(chdir(TQ_GAME_DIR), 0);
