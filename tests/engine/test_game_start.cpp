@@ -2,7 +2,7 @@
 // folder: it opens its window and runs frames (the "-info" title), keeps a
 // second instance out, ends cleanly when the window is closed, and its
 // "-setup" dialog stores the choices on OK and ends the run quietly on Cancel.
-// ctest: serial
+#include "PrivateXServer.h"
 #include "StringTable.h"
 #include "TestSupport.h"
 #include "XDriver.h"
@@ -24,6 +24,8 @@ class GameStart : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A display of its own: no other test's window or pointer meets this one.
+        ASSERT_TRUE(mServer.startUnlessWatched()) << "no Xvfb of its own came up";
         if (!tq::hasDisplay())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         if (!tq::findWindows(kWindowName).empty())
@@ -72,6 +74,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    tq::PrivateXServer mServer; // stops after the games are ended
     tq::TempDir dir;
     std::vector<pid_t> mStarted;
 };

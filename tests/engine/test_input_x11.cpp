@@ -2,7 +2,6 @@
 // one shared pointer, OIS reads it, picking finds the demo room's ball and
 // its script receives focus and the button messages; a recording made
 // meanwhile replays to the same messages without xdotool.
-// ctest: serial
 #include "Application.h"
 #include "CodeScript.h"
 #include "EventRecorder.h"
@@ -21,6 +20,8 @@
 #include <OgreSceneNode.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <unistd.h>
 
@@ -192,11 +193,18 @@ TEST_F(RealInput, AltF4EndsTheGame)
     ASSERT_NE(window, 0u);
     // Keyboard focus follows the pointer under Xvfb.
     ASSERT_TRUE(xdo("mousemove --window " + std::to_string(window) + " 50 50"));
-    tq::pause(1500);
-    ASSERT_TRUE(xdo("key alt+F4"));
+    // The game reads keys once its first scene runs, which takes longer on
+    // a loaded machine: the key is pressed again each second until it ends.
     // The render loop ends on the key; how the process then shuts down is
     // not the input layer's business.
     int status = 0;
-    EXPECT_TRUE(tq::waitForExit(game, 30, status)) << tq::readFile(err);
+    bool ended = false;
+    for (int second = 0; second < 30 && !ended; ++second)
+    {
+        tq::pause(1000);
+        ASSERT_TRUE(xdo("key alt+F4"));
+        ended = waitpid(game, &status, WNOHANG) == game;
+    }
+    EXPECT_TRUE(ended || tq::waitForExit(game, 5, status)) << tq::readFile(err);
 }
 } // namespace

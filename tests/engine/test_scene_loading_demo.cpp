@@ -3,7 +3,7 @@
 // and the demo room of location 1, loaded first, shows its 2D sign (a rect2d
 // element) in the top left corner in its own colour, its caption strip (an
 // overlay element) at the bottom, and the 3D room between them.
-// ctest: serial
+#include "PrivateXServer.h"
 #include "TestSupport.h"
 #include "WindowedGame.h"
 #include "XDriver.h"
@@ -41,6 +41,8 @@ int stampBefore(const std::string& log, size_t pos)
 
 TEST(DemoRoom, TheGameBootsThroughTheLogoScreensIntoTheMainMenu)
 {
+    tq::PrivateXServer server; // a display of its own, stopped after the game
+    ASSERT_TRUE(server.startUnlessWatched()) << "no Xvfb of its own came up";
     if (!tq::hasDisplay())
         GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!tq::findWindows("Tolvane Quirn").empty())
@@ -100,6 +102,8 @@ TEST(DemoRoom, TheGameBootsThroughTheLogoScreensIntoTheMainMenu)
 
 TEST(DemoRoom, TheGameShowsTheDemoRoom)
 {
+    tq::PrivateXServer server; // a display of its own, stopped after the game
+    ASSERT_TRUE(server.startUnlessWatched()) << "no Xvfb of its own came up";
     if (!tq::hasDisplay())
         GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!tq::findWindows("Tolvane Quirn").empty())

@@ -2,7 +2,6 @@
 // steps that the table expects of a location are the steps its scene makes,
 // so the bar fills by counting and stands at its end when the location's
 // scripts take over.
-// ctest: serial
 #include "LoadProgress.h"
 #include "Log.h"
 #include "WindowedGame.h"

@@ -1,7 +1,7 @@
 // Message boxes: answered without a window when there is no display or the
 // answer is given in advance, and as a real window under Xvfb, by key and by
 // click.
-// ctest: serial
+#include "PrivateXServer.h"
 #include "XDriver.h"
 #include "platform/Platform.h"
 #include "platform/X11Layout.h"
@@ -50,6 +50,8 @@ protected:
     void SetUp() override
     {
         unsetenv("TQ_MESSAGEBOX_ANSWER");
+        // A display of its own: no other test's window or pointer meets this one.
+        ASSERT_TRUE(mServer.startUnlessWatched()) << "no Xvfb of its own came up";
         if (!tq::hasDisplay())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     }
@@ -68,6 +70,8 @@ protected:
         EXPECT_TRUE(tq::driverSucceeded(driver));
         return result;
     }
+
+    tq::PrivateXServer mServer;
 };
 
 TEST_F(MessageBoxWindow, KeysAnswerTheBox)

@@ -1,7 +1,7 @@
 // The render settings dialog: its splash-picture reader, and the dialog under
 // Xvfb driven by keys and clicks, with the refill of the lists when another
 // render system is chosen.
-// ctest: serial
+#include "PrivateXServer.h"
 #include "TestSupport.h"
 #include "XDriver.h"
 #include "platform/BmpImage.h"
@@ -146,6 +146,8 @@ class SettingsDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A display of its own: no other test's window or pointer meets this one.
+        ASSERT_TRUE(mServer.startUnlessWatched()) << "no Xvfb of its own came up";
         if (!tq::hasDisplay())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         model.renderSystems = {"Alpha Rendering Subsystem", "Beta Rendering Subsystem"};
@@ -178,6 +180,7 @@ protected:
         return tq::pressKeys(keys);
     }
 
+    tq::PrivateXServer mServer;
     SettingsDialogModel model;
     Owner owner;
 };

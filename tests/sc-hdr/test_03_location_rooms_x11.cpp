@@ -3,7 +3,6 @@
 // location loads from its start scene without a missing object, resource or
 // script fault in the log, its plan builds its play threads, and each room
 // seen from its first camera shows more than a flat colour.
-// ctest: serial
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 

@@ -4,7 +4,6 @@
 // its plan, cut scenes and mini-games name, its plan's threads built, no
 // fault in the log, and each room, the flashback's island among them, seen
 // from its first camera showing more than a flat colour.
-// ctest: serial
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 

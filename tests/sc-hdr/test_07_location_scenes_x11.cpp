@@ -4,7 +4,6 @@
 // each mini-game scene that the main menu starts on its own.  Every load
 // logs no missing object, no exception and no error, and the window shows a
 // picture (many colours), not the black of a load or one flat colour.
-// ctest: serial
 // ctest: timeout 1200
 #include "LocationRoomsFixture.h"
 

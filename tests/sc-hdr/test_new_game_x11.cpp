@@ -2,7 +2,6 @@
 // screens, types the player's name, starts a new game from the main menu and
 // ends the loading window with a click; after the opening cut scenes the
 // player sees room 1 of location 1 and the in-game interface, and may click.
-// ctest: serial
 // ctest: timeout 300
 #include "00_ginterface.h"
 #include "00_interface.h"

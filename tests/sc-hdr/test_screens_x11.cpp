@@ -18,7 +18,6 @@
 // pictures are written to
 // build/screenshots/<screen>_<width>x<height>_<window|full>.png for a person
 // to look at.
-// ctest: serial
 // ctest: timeout 300
 #include "00_ginterface.h"
 #include "00_hint.h"
@@ -357,8 +356,6 @@ protected:
             << "the game's board is not shown";
         look("minigame", kInterfaceLayers);
     }
-
-    tq::PrivateXServer mServer;
 };
 
 TEST_P(Screens, EveryScreenLooksFinished)

@@ -22,6 +22,7 @@ bool PrivateXServer::start(int width, int height)
     const char* old = std::getenv("DISPLAY");
     mHadDisplay = old != nullptr;
     mOldDisplay = old ? old : "";
+    mStarted = true;
     // The server takes a display number no other server holds and, once it
     // accepts connections, writes that number to its output: two tests
     // starting at once never meet on one display.
@@ -52,6 +53,17 @@ bool PrivateXServer::start(int width, int height)
     return false;
 }
 
+bool PrivateXServer::startUnlessWatched(int width, int height)
+{
+    return watched() || start(width, height);
+}
+
+bool PrivateXServer::watched()
+{
+    const char* watch = std::getenv("TQ_WATCH");
+    return watch && std::string(watch) == "1";
+}
+
 void PrivateXServer::stop()
 {
     if (mPid > 0)
@@ -61,6 +73,10 @@ void PrivateXServer::stop()
         waitpid(mPid, &status, 0);
         mPid = 0;
     }
+    // A server never started leaves DISPLAY as it found it.
+    if (!mStarted)
+        return;
+    mStarted = false;
     if (mHadDisplay)
         setenv("DISPLAY", mOldDisplay.c_str(), 1);
     else

@@ -1,10 +1,13 @@
-// The game run inside the test on a real window under Xvfb, from the built
-// game folder: frames are pumped by the test, xdotool moves and clicks the
-// one shared pointer, and world points are turned into window pixels.
+// The game run inside the test on a real window under an Xvfb of the test's
+// own (a fixture may start it first at a size it chooses; with TQ_WATCH=1 the
+// display the test was given, for a person to watch), from the built game
+// folder: frames are pumped by the test, xdotool moves and clicks the
+// server's pointer, and world points are turned into window pixels.
 #pragma once
 
 #include "Application.h"
 #include "Input.h"
+#include "PrivateXServer.h"
 #include "TestSupport.h"
 #include "XDriver.h"
 
@@ -35,6 +38,10 @@ class WindowedGame : public ::testing::Test
 protected:
     void SetUp() override
     {
+        if (!mServer.running())
+        {
+            ASSERT_TRUE(mServer.startUnlessWatched()) << "no Xvfb of its own came up";
+        }
         if (!hasDisplay())
             GTEST_SKIP() << "no X display";
         ASSERT_EQ(chdir(TQ_GAME_DIR), 0);
@@ -101,6 +108,7 @@ protected:
     }
 
     static constexpr float kFrameSeconds = 1.0f / 30.0f;
+    PrivateXServer mServer; // stops after TearDown has closed the window
     TempDir mDir;
     unsigned long mWindow = 0;
 };
