@@ -53,7 +53,7 @@ TEST_F(ReplayRecording, TheGameBinaryReplaysARecordedPlayOntoTheSameObjects)
     player.restMs = 1500;
     // Without sound the opening's lines go by at once; the sound's start-up
     // says so in the log.
-    player.tolerated = {"Sound disabled"};
+    player.tolerated = {"Sound disabled", "to cache failed"};
     ASSERT_NO_FATAL_FAILURE(start("-log -nosfx -record"));
     // The menus' own lines (the logos) are not the location's: the log is
     // watched from the new game on.

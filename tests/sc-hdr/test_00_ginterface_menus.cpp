@@ -401,9 +401,11 @@ TEST_F(MenusUnderTheTutorial, AClickOnTheWindowIsItsAloneButAPressItCameUnderEnd
     EXPECT_TRUE(told("00_pauser").empty());
     EXPECT_EQ(gi->inventoryDisabled, 0);
 
-    // With the window gone the same click opens the journal.
+    // With the window gone a click on the journal's lit spot opens it.
     EXPECT_EQ(gi->hoverMid, 0);
-    clickAt(overJournal.midX(), overJournal.midY());
+    const GI::___OVERLAY& journal = gi->menus[0].items[GI::ID_JOURNAL].main;
+    clickAt(journal.scrPos.x + journal.dpos.x + (journal.scrSize.x + journal.dsize.x) / 2,
+            journal.scrPos.y + journal.dpos.y + (journal.scrSize.y + journal.dsize.y) / 2);
     engine.frames(1);
     EXPECT_EQ(told("journal"), (Told{"101 from 00_game_interface"}));
 }

@@ -81,7 +81,7 @@ TEST_F(CampFlashback, CampShotThenTheOfficerRunsInAndTheDialogPlays)
         EXPECT_LT(c.who->getNode()->getPosition().distance(c.at), 1e-3f) << name;
         EXPECT_NEAR(c.who->getNode()->getOrientation().getRoll().valueDegrees(), c.turn, 1e-3f) << name;
         EXPECT_EQ(asked(name), Calls{"static_01"}) << name;
-        EXPECT_EQ(count(engine->log(), boneFailure(c.bone, name)), std::string(c.bone) == "15_conq2_Bip01_R_Hand" ? 1u : 0u) << name;
+        EXPECT_EQ(count(engine->log(), boneFailure(c.bone, name)), 0u) << name;
     }
     for (CObject* p : props)
         EXPECT_EQ(shown(p), p->getNode()->getName() != "00_mech_rolik_01") << p->getNode()->getName();
