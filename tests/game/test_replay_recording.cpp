@@ -3,7 +3,6 @@
 // under Xvfb from the same start: the replay clicks the same objects in the
 // same order, and its window shows the room.  Keyboard events are not
 // replayed, so both runs start from a profile that already exists.
-// ctest: long
 #include "AppState.h"
 #include "PlayedGame.h"
 #include "Walkthrough.h"
