@@ -550,8 +550,14 @@ void sc_00_ginterface::menuItemProcess(__MENU_ITEM& it)
                          isInside(hitPos, hitSize, cursor);
     if (hovered)
     {
-        hoverMid = it.mid;
-        hoverId = it.id;
+        // A picture without a highlight under a lit button (the corner
+        // panel under the hint and the menu) leaves the button named as
+        // the one under the cursor, for its hover text.
+        if (lit || hoverMid == -1)
+        {
+            hoverMid = it.mid;
+            hoverId = it.id;
+        }
         if (lButtonPrev && !lButton && !releaseTaken)
         {
             // A dragged item let go over the bar goes back to its slot, and

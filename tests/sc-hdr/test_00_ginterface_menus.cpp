@@ -222,6 +222,9 @@ TEST_F(Menus, TheCornerPanelsButtonsTakeTheirClicksWhereTheyLightUp)
         mouse(c.x / 1024.0f, c.y / 768.0f, false);
         for (int id : {GI::ID_MENU, GI::ID_HELP})
             EXPECT_EQ(gi->menus[0].items[id].hoverState != 0, id == c.lit) << "button 0/" << id;
+        // The button, not the panel under it, is the one named (its hover
+        // text).
+        EXPECT_EQ(gi->hoverId, c.lit == -1 ? GI::ID_RIGHT_PANEL : c.lit);
         mouse(c.x / 1024.0f, c.y / 768.0f, true);
         mouse(c.x / 1024.0f, c.y / 768.0f, false);
         engine.frames(1);
