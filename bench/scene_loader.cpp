@@ -192,7 +192,11 @@ void makeObjectsDirectly(int nodes)
     }
 }
 
-void BM_DsiLoaderOwnWork(benchmark::State& state)
+/// Rounds of TinyXML's parse of the scene of state.range(0) nodes, each
+/// followed at once, on the same thread, by work(file); the CPU seconds of
+/// each round's parse and work.
+template <class Work>
+void roundsBesideTheParse(benchmark::State& state, Work work, std::vector<double>& parses, std::vector<double>& works)
 {
     setUp();
     const std::string file = fileOf(static_cast<int>(state.range(0)));
@@ -200,7 +204,6 @@ void BM_DsiLoaderOwnWork(benchmark::State& state)
     std::stringstream text;
     text << in.rdbuf();
     const std::string xml = text.str();
-    std::vector<double> parses, loads, ratios;
     for (auto _ : state)
     {
         const double parseStart = threadSeconds();
@@ -209,22 +212,30 @@ void BM_DsiLoaderOwnWork(benchmark::State& state)
             document.Parse(xml.c_str());
             benchmark::DoNotOptimize(document.RootElement());
         }
-        const double loadStart = threadSeconds();
-        {
+        const double workStart = threadSeconds();
+        work(file);
+        const double workEnd = threadSeconds();
+        parses.push_back(workStart - parseStart);
+        works.push_back(workEnd - workStart);
+        clearScene(state);
+    }
+}
+
+void BM_DsiLoaderOwnWork(benchmark::State& state)
+{
+    std::vector<double> parses, loads, ratios;
+    roundsBesideTheParse(
+        state,
+        [](const std::string& file) {
             CLoadProgress progress;
             progress.mClock = &frozenClock;
             dsi::dotSceneLoader loader;
             loader.addProgressListener(&progress);
             loader.load(file, "General", gApp.mSceneMgr, nullptr);
-        }
-        const double loadEnd = threadSeconds();
-        const double parse = loadStart - parseStart;
-        const double load = loadEnd - loadStart;
-        parses.push_back(parse);
-        loads.push_back(load);
-        ratios.push_back((load - parse) / parse);
-        clearScene(state);
-    }
+        },
+        parses, loads);
+    for (size_t i = 0; i < parses.size(); ++i)
+        ratios.push_back((loads[i] - parses[i]) / parses[i]);
     state.counters["parse_ms"] = median(parses) * 1000.0;
     state.counters["load_ms"] = median(loads) * 1000.0;
     state.counters["own/parse"] = median(ratios);
@@ -240,29 +251,12 @@ BENCHMARK(BM_DsiLoaderOwnWork)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(
 // several times slower (most of it in malloc) and the ratio means nothing.
 void BM_OgreObjectsOnly(benchmark::State& state)
 {
-    setUp();
-    const std::string file = fileOf(static_cast<int>(state.range(0)));
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string xml = text.str();
     std::vector<double> parses, objects, ratios;
-    for (auto _ : state)
-    {
-        const double parseStart = threadSeconds();
-        {
-            TiXmlDocument document(file.c_str());
-            document.Parse(xml.c_str());
-            benchmark::DoNotOptimize(document.RootElement());
-        }
-        const double objectsStart = threadSeconds();
-        makeObjectsDirectly(static_cast<int>(state.range(0)));
-        const double objectsEnd = threadSeconds();
-        parses.push_back(objectsStart - parseStart);
-        objects.push_back(objectsEnd - objectsStart);
-        ratios.push_back(objects.back() / parses.back());
-        clearScene(state);
-    }
+    roundsBesideTheParse(
+        state, [&state](const std::string&) { makeObjectsDirectly(static_cast<int>(state.range(0))); }, parses,
+        objects);
+    for (size_t i = 0; i < parses.size(); ++i)
+        ratios.push_back(objects[i] / parses[i]);
     state.counters["parse_ms"] = median(parses) * 1000.0;
     state.counters["ogre_ms"] = median(objects) * 1000.0;
     state.counters["ogre/parse"] = median(ratios);

@@ -10,6 +10,7 @@
 #include "GInterfaceFixture.h"
 #include "RealCameraMover.h"
 #include "RealLoader.h"
+#include "RealTutorial.h"
 
 #include "Log.h"
 #include "TestSupport.h"
@@ -303,26 +304,11 @@ protected:
     {
         GInterfaceFixture::SetUp();
         spies({"00_loader", "00_hint", "01_cam_move", "interface", "journal", "00_pauser", "00_minigame_starter"});
-        for (const char* m : {"TutorialArrow", "TutorialArrowMirror", "menu/light2"})
-            material(m);
-        material("TutorialCheckBox2pass", 2);
-        Ogre::OverlayManager& manager = Ogre::OverlayManager::getSingleton();
-        Ogre::Overlay* window = manager.create("tutorialOverlay");
-        auto* border = static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "MainBorder"));
-        for (const char* name : {"MainText", "TutorialCheckBox1", "MainOk", "MainOk2"})
-            border->addChild(manager.createOverlayElement("TextArea", name));
-        for (const char* name : {"TutorialCheckBox1Ball", "TutorialArrow", "TutorialSkipButton", "TutorialLine"})
-            border->addChild(manager.createOverlayElement("Panel", name));
-        window->add2D(border);
-        window->show();
-        Ogre::Overlay* light = manager.create("interfaceOverlayLight2");
-        light->add2D(static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "MenuLight2")));
-        light->show();
         // Step 9's text, three lines long as the game's.
         gApp.mStrings.load("00139", Ogre::UTFString(std::string(
                                         "Look round: click what catches your eye, or drag an item from the bar onto it.")));
         CVirtualScript::setVarI("tutorial_on", 1);
-        tutorial = prop("tutorial", "00_tutorial.sc");
+        tutorial = tq::RealTutorial::add(engine);
         start();
         notify(555);
         notify(550);
@@ -356,7 +342,7 @@ protected:
         return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                 std::min(a.bottom, b.bottom)};
     }
-    int windowState() { return tq::HeadlessEngine::scriptOf<sc_00_tutorial>(tutorial)->menu.state; }
+    int windowState() { return tq::RealTutorial::script(tutorial)->menu.state; }
 
     CObject* tutorial = nullptr;
 };

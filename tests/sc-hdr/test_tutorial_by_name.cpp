@@ -5,8 +5,7 @@
 // other neighbours are spies.
 #include "00_tutorial.h"
 #include "GInterfaceFixture.h"
-
-#include <Overlay/OgreOverlayContainer.h>
+#include "RealTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -20,31 +19,13 @@ protected:
     void SetUp() override
     {
         GInterfaceFixture::SetUp();
-        // The window's overlay as the interface's scripts file defines it.
-        material("TutorialCheckBox2pass", 2);
-        material("menu/light2");
-        material("TutorialArrow");
-        material("TutorialArrowMirror");
-        Ogre::OverlayManager& manager = Ogre::OverlayManager::getSingleton();
-        Ogre::Overlay* window = manager.create("tutorialOverlay");
-        auto* border = static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "MainBorder"));
-        for (const char* name : {"MainText", "TutorialCheckBox1", "MainOk", "MainOk2"})
-            border->addChild(manager.createOverlayElement("TextArea", name));
-        for (const char* name : {"TutorialCheckBox1Ball", "TutorialArrow", "TutorialSkipButton", "TutorialLine"})
-            border->addChild(manager.createOverlayElement("Panel", name));
-        window->add2D(border);
-        window->show();
-        Ogre::Overlay* light = manager.create("interfaceOverlayLight2");
-        light->add2D(static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "MenuLight2")));
-        light->show();
-
         spies({"00_loader", "00_hint", "interface", "01_cam_move", "02_dialogs"});
-        tutorial = prop("tutorial", "00_tutorial.sc");
+        tutorial = tq::RealTutorial::add(engine);
         start();
         notify(555);
         notify(550);
         forgetTold();
-        window_ = tq::HeadlessEngine::scriptOf<sc_00_tutorial>(tutorial);
+        window_ = tq::RealTutorial::script(tutorial);
     }
 
     CObject* tutorial = nullptr;
