@@ -548,6 +548,10 @@ public:
     void menusDelete();
     void menuDelete(int mid);
     void menuItemInit(__MENU_ITEM& it, int mid, int id);
+    /// Where a button takes the cursor: a button with a highlight where the
+    /// highlight lights up (the corner panel's menu, hint and instruction
+    /// buttons share one picture's rectangle), any other on its picture.
+    static void menuItemHitArea(const __MENU_ITEM& it, vec3& pos, vec3& size);
     void menuItemDelete(__MENU_ITEM& it);
     void menuShow(int mid, int end = 0);
     void menuHide(int mid, int end = 0);

@@ -290,6 +290,15 @@ void sc_00_ginterface::menuItemSetDelta(__MENU_ITEM& it, float x, float y, float
     it.main.dsize = vec3(sx / 1024.0f, sy / 768.0f, 0.0f);
 }
 
+void sc_00_ginterface::menuItemHitArea(const __MENU_ITEM& it, vec3& pos, vec3& size)
+{
+    // On the shared rectangle the first of the corner buttons would take
+    // every click.
+    const bool lit = (it.flags & 1) != 0;
+    pos = lit ? it.main.scrPos + it.main.dpos : it.main.scrPos;
+    size = lit ? it.main.scrSize + it.main.dsize : it.main.scrSize;
+}
+
 void sc_00_ginterface::menuItemSetOver(__MENU_ITEM& it, float x, float y, float sx, float sy)
 {
     it.overPos = vec3(x / 1024.0f, y / 768.0f, 0.0f);
@@ -540,12 +549,9 @@ void sc_00_ginterface::menuItemProcess(__MENU_ITEM& it)
 {
     const _MENU& menu = menus[it.mid];
     const vec3 cursor(cursorX, cursorY, 0.0f);
-    // A button with a highlight is where its highlight lights up: the
-    // corner panel's menu, hint and instruction buttons share one picture's
-    // rectangle, and on it the first of them would take every click.
     const bool lit = (it.flags & 1) != 0;
-    const vec3 hitPos = lit ? it.main.scrPos + it.main.dpos : it.main.scrPos;
-    const vec3 hitSize = lit ? it.main.scrSize + it.main.dsize : it.main.scrSize;
+    vec3 hitPos, hitSize;
+    menuItemHitArea(it, hitPos, hitSize);
     const bool hovered = !it.disabled && (it.showState == 1 || it.showState == 2) && !cursorOnTutorial &&
                          isInside(hitPos, hitSize, cursor);
     if (hovered)

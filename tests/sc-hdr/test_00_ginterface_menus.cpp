@@ -392,9 +392,9 @@ TEST_F(MenusUnderTheTutorial, AClickOnTheWindowIsItsAloneButAPressItCameUnderEnd
 
     // With the window gone a click on the journal's lit spot opens it.
     EXPECT_EQ(gi->hoverMid, 0);
-    const GI::___OVERLAY& journal = gi->menus[0].items[GI::ID_JOURNAL].main;
-    clickAt(journal.scrPos.x + journal.dpos.x + (journal.scrSize.x + journal.dsize.x) / 2,
-            journal.scrPos.y + journal.dpos.y + (journal.scrSize.y + journal.dsize.y) / 2);
+    vec3 spot, size;
+    GI::menuItemHitArea(gi->menus[0].items[GI::ID_JOURNAL], spot, size);
+    clickAt(spot.x + size.x / 2, spot.y + size.y / 2);
     engine.frames(1);
     EXPECT_EQ(told("journal"), (Told{"101 from 00_game_interface"}));
 }

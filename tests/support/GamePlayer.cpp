@@ -917,14 +917,10 @@ bool GamePlayer::buttonPoint(int mid, int id, float& x, float& y)
     // Only a button fully shown and at rest takes a click.
     if (it.disabled || it.showState != 2 || it.shift < 1.0f)
         return false;
-    // A button with a highlight takes clicks where it lights up; a person
-    // clicks the middle of what of that lies on the screen.
-    Ogre::Vector3 from = it.main.scrPos, size = it.main.scrSize;
-    if (it.flags & 1)
-    {
-        from += it.main.dpos;
-        size += it.main.dsize;
-    }
+    // A person clicks the middle of what of the button's area lies on the
+    // screen.
+    Ogre::Vector3 from, size;
+    sc_00_ginterface::menuItemHitArea(it, from, size);
     const float left = std::max(from.x, 0.0f), right = std::min(from.x + size.x, 1.0f);
     const float top = std::max(from.y, 0.0f), bottom = std::min(from.y + size.y, 1.0f);
     x = (left + right) / 2.0f;
