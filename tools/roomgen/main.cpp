@@ -621,31 +621,38 @@ bool writeStart(const std::string& folder, const Table& t, const std::string& na
     return true;
 }
 
+/// A colour's bytes, 0 to 255 each.
+struct Bytes
+{
+    int r, g, b;
+};
+Bytes bytesOf(const Vec& c)
+{
+    auto byte = [](double v) { return static_cast<int>(std::lround(std::min(1.0, std::max(0.0, v)) * 255.0)); };
+    return {byte(c.x), byte(c.y), byte(c.z)};
+}
+
 /// The name of the small picture of one flat colour that an unlit material
 /// shows: "00_rg_rrggbb.tga".
 std::string colourPicture(const Vec& c)
 {
-    auto byte = [](double v) { return static_cast<int>(std::lround(std::min(1.0, std::max(0.0, v)) * 255.0)); };
+    const Bytes b = bytesOf(c);
     char name[32];
-    std::snprintf(name, sizeof name, "00_rg_%02x%02x%02x.tga", byte(c.x), byte(c.y), byte(c.z));
+    std::snprintf(name, sizeof name, "00_rg_%02x%02x%02x.tga", b.r, b.g, b.b);
     return name;
 }
 
 /// Writes colourPicture(c) into the folder: 2 x 2 pixels, 32-bit TGA.
 bool writeColourPicture(const std::string& folder, const Vec& c)
 {
-    const std::string name = colourPicture(c);
-    unsigned r = 0, g = 0, b = 0;
-    std::sscanf(name.c_str(), "00_rg_%2x%2x%2x", &r, &g, &b);
-    std::ofstream out(folder + "/" + name, std::ios::binary);
+    const Bytes b = bytesOf(c);
+    std::ofstream out(folder + "/" + colourPicture(c), std::ios::binary);
     const unsigned char header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 32, 8};
     out.write(reinterpret_cast<const char*>(header), sizeof header);
+    const unsigned char pixel[4] = {static_cast<unsigned char>(b.b), static_cast<unsigned char>(b.g),
+                                    static_cast<unsigned char>(b.r), 255};
     for (int i = 0; i < 4; ++i)
-    {
-        const unsigned char pixel[4] = {static_cast<unsigned char>(b), static_cast<unsigned char>(g),
-                                        static_cast<unsigned char>(r), 255};
         out.write(reinterpret_cast<const char*>(pixel), sizeof pixel);
-    }
     return static_cast<bool>(out);
 }
 
