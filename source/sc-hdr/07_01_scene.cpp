@@ -114,6 +114,10 @@ void sc_07_01_scene::stop()
 void sc_07_01_scene::clear()
 {
     TQ_TRACE(" clear()");
+    // The location plays on after the prologue: its rise and glow must not
+    // tick (or flash the billboard) under it for ever.
+    ScriptObject::stopFrameTimer(getOwner(), riseTimer);
+    ScriptObject::stopFrameTimer(getOwner(), greenTimer);
     sendNotify(Loc7Scene::find("07_papirus"), 0, 200);
     sendNotify(Loc7Scene::find("00_title"), 0, 200);
 }

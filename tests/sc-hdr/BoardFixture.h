@@ -4,6 +4,7 @@
 // saved array.
 #pragma once
 
+#include "RealStarter.h"
 #include "ScriptFixture.h"
 #include "SpyNotes.h"
 
@@ -60,11 +61,13 @@ class BoardFixture : public ScriptFixture
 {
 public:
     /// Spies for the frame and "interface", the node "Camera" and the board
-    /// group "<game>.scene".
-    explicit BoardFixture(const std::string& game) : mGame(game)
+    /// group "<game>.scene"; with realStarter, no spy for the starter: the
+    /// test starts the game with the real one (startFromTheMenu).
+    explicit BoardFixture(const std::string& game, bool realStarter = false) : mGame(game)
     {
         for (const char* spy : {"00_minigame_starter", "00_minigame_interf", "interface"})
-            engine->addRecorder(spy);
+            if (!realStarter || std::string(spy) != "00_minigame_starter")
+                engine->addRecorder(spy);
         // The rooms' cameras see from a unit ahead; the engine's default
         // of 100 would start every ray behind the nearer boards.
         gApp.mCamera->setNearClipDistance(1.0f);
@@ -91,6 +94,18 @@ public:
         engine->frame();
         engine->notify(game, 1200, starter());
         engine->frame();
+        RecordingScript::calls().clear();
+        return game;
+    }
+
+    /// Creates the game and the real starter, which starts it as the main
+    /// menu's list does (number: the game's number there).
+    CObject* startFromTheMenu(int number)
+    {
+        game = engine->addObject(mGame, mGame + ".sc");
+        engine->frame();
+        RealStarter::add(*engine, number);
+        engine->frames(3);
         RecordingScript::calls().clear();
         return game;
     }

@@ -88,6 +88,8 @@ TEST_F(DateShower, FadesInStaysThreeSecondsFadesOutAndReplies)
     EXPECT_NEAR(text->getLeft(), 0.5f, 1e-6f);
     EXPECT_NEAR(element("DateTextContainerBk")->getTop(), 0.653f, 1e-6f);
 
+    // Stand-in kept: the scenes that show captions ask without a requester;
+    // the reply and its moment are read on a recorder.
     engine->notify(caption, 10142, room);
     engine->frame(0.025f);
     EXPECT_TRUE(overlay("DateText")->isVisible());
@@ -143,13 +145,17 @@ TEST_F(DateShower, ClicksEndTheCaptionOnlyWhileItIsFullyShown)
 TEST_F(DateShower, HideCodeRepliesToTheLastRequesterEvenWhenNothingShows)
 {
     // Nobody asked yet: 200 hides and tells nobody.
+    // Stand-in kept: the scenes that show captions ask without a requester;
+    // the reply and its moment are read on a recorder.
     engine->notify(caption, 200, room);
     engine->frames(2);
     EXPECT_TRUE(replies().empty());
     EXPECT_FALSE(overlay("DateText")->isVisible());
 
+    // Stand-in kept: as above.
     engine->notify(caption, 10142, room);
     engine->frames(20);
+    // Stand-in kept: as above.
     engine->notify(caption, 200, room);
     engine->frames(2);
     EXPECT_EQ(replies(), (std::vector<std::string>{"ON_NOTIFY()", "ON_NOTIFY(777)", gone()}));
@@ -184,6 +190,8 @@ TEST(DateShowerWithoutOverlay, KeepsItsTimingAndReplies)
     CObject* caption = fixture.engine->addObject("01_01_scene_ds", "00_date_shower.sc");
     fixture.engine->frame();
     RecordingScript::calls().clear();
+    // Stand-in kept: the scenes that show captions ask without a requester;
+    // the reply and its moment are read on a recorder.
     fixture.engine->notify(caption, 10142, room);
     fixture.engine->frames(190, 0.025f);
     EXPECT_TRUE(RecordingScript::callsOf("room").empty());

@@ -1,7 +1,10 @@
 // The room exit with the real camera mover: the camera code, the
 // interface's 301, the cursor while the view flies, the answer to a script
-// that asked for the exit, the camera condition, focus and the hint.
+// that asked for the exit, the camera condition, focus and the hint; and
+// an exit clicked while the plan of the in-game interface turns the view.
 #include "00_exit.h"
+#include "02_cam_move.h"
+#include "GInterfaceFixture.h"
 #include "RealCameraMover.h"
 #include "ZoneFixture.h"
 
@@ -167,5 +170,45 @@ TEST_F(Exit00, MissingObjectsAreLoggedAndTheExitStillWorks)
     engine.frames(2);
     EXPECT_EQ(cursor(), "");
     EXPECT_FALSE(mInput->cursorOn());
+}
+
+// The exit with the in-game interface whose plan turns the view and waits
+// for the turn (location 4 does so after the generator is mended), and the
+// real camera mover: the player may click the room's exit while that turn
+// flies, the interface keeps clicks on during a plan's request.
+class ExitWhileThePlanTurns : public tq::GInterfaceFixture
+{
+};
+
+TEST_F(ExitWhileThePlanTurns, TheExitFliesAfterTheTurnAndBothAreAnswered)
+{
+    spies({"00_hint", "00_movies"});
+    RealCameraMover::add(engine, 7); // a location with no plan of its own: the rows are added below
+    CObject* door = prop("04_03_az_exit_to_04", "00_exit.sc", {{"to_room", "3"}, {"to_cam", "2"}, {"hint", "12"}});
+    start();
+    gi->threadAdd();
+    gi->taskAddNotify("01_cam_move", 7770);
+    gi->taskAddSetParam("turned", 1);
+    notify(555);
+    notify(550);
+    ASSERT_TRUE(RealCameraMover::moving()) << "the plan's turn did not start";
+    const int turnedTo = var("cur_cam");
+
+    engine.click(door);
+    engine.frames(2);
+    // The turn goes on; the exit's flight waits for its end.
+    EXPECT_EQ(var("cur_room"), 1);
+    EXPECT_EQ(var("cur_cam"), turnedTo);
+    EXPECT_EQ(tq::HeadlessEngine::scriptOf<sc_02_cam_move>(gApp.findObject("01_cam_move"))->pendingCode, 8302);
+
+    RealCameraMover::finish(engine);
+    RealCameraMover::finish(engine);
+    // The plan heard its turn and went on; the exit's flight came after,
+    // ended in room 3 at camera 2.
+    EXPECT_EQ(var("turned"), 1);
+    EXPECT_EQ(var("cur_room"), 3);
+    EXPECT_EQ(var("cur_cam"), 2);
+    EXPECT_FALSE(RealCameraMover::moving());
+    EXPECT_EQ(gi->playMode, 1);
 }
 } // namespace

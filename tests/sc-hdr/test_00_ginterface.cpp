@@ -112,6 +112,7 @@ TEST_F(GInterfaceCloseUp, ACloseUpHoldsTheInterfaceUntilItsZoneAnswers)
     EXPECT_EQ(gi->interfaceActive, 0);
 
     // Another object's 2 is no answer; the zone's, at the loader's black, is.
+    // Stand-in kept: a code from the wrong object, which must not count.
     notify(2, spy("other"));
     EXPECT_EQ(gi->interfaceActive, 0);
     watchCursor();

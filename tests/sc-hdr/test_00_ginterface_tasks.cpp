@@ -258,6 +258,7 @@ TEST_F(Tasks, WaitingTasksWaitForTheirAnswers)
     play();
     EXPECT_EQ(gi->playMode, 4);
     EXPECT_EQ(CVirtualScript::getConfigI("loader_notify"), 1);
+    // Stand-in kept: a code from the wrong object, which must not count.
     notify(101, spy("scene")); // not the loader
     EXPECT_EQ(gi->playMode, 4);
 
@@ -562,6 +563,8 @@ TEST_F(Tasks, ATaskWhoseObjectIsMissingWaitsAndSaysSoOnce)
     gi->threadAdd();
     gi->taskAddSetParam("other_thread", 1);
     play();
+    // Stand-in kept: codes from an object that is not the missing one,
+    // which must not end its tasks.
     notify(100, spy("scene"));
     notify(777, spy("scene"));
     EXPECT_EQ(gi->threads[0].cur_task, 0);

@@ -198,6 +198,7 @@ TEST_F(Loader, CodeTablePostsTheScenesAndSetsTheVariables)
 TEST_F(Loader, OneLongFrameToTheMenuPostsTheSceneOnce)
 {
     CObject* loader = makeLoader("00_loader");
+    // Stand-in kept: the frame the menu's scene is posted in is read on a recorder.
     engine->notify(loader, 1100, requester);
     engine->frame(kFrame);
     // A whole second in one frame: past full black at once.
@@ -229,6 +230,7 @@ TEST_F(Loader, WhileTheLoadingWindowWaitsTheMenuStillLoadsOnceWithoutIt)
     // key; a request for the menu then passes 0.5 and 1.0 in one step.
     CObject* loader = makeLoader("00_loader", 100);
     EXPECT_TRUE(shown("loadingWindow"));
+    // Stand-in kept: the frame the menu's scene is posted in is read on a recorder.
     engine->notify(loader, 1100, requester);
     int frames = 0;
     EXPECT_EQ(runUntilLoad(5, &frames), "00_interface_start.scene");
@@ -241,6 +243,8 @@ TEST_F(Loader, FadeToBlackAnswersTwiceInTheSeventhFrameAndStaysBlackUntil102)
 {
     CObject* loader = makeLoader("00_loader");
     EXPECT_FALSE(shown("LoaderOverlay"));
+    // Stand-in kept: each answer's frame is read on a recorder; the hall scene
+    // meets the real loader in test_03_01_scene_peers.
     engine->notify(loader, 101, requester);
     // The request is handled in the first frame; from the second on a step
     // of 0.25 a frame, whose fifth passes 1.0; the answers come a frame later.
@@ -257,6 +261,7 @@ TEST_F(Loader, FadeToBlackAnswersTwiceInTheSeventhFrameAndStaysBlackUntil102)
 
     // Back from black at 0.5: the still running timer steps in the same
     // frame, 0.25 a frame, below 0 in the fifth; no answer.
+    // Stand-in kept: as above, the frames of the way back from black.
     engine->notify(loader, 102, requester);
     engine->frames(3, kFrame);
     EXPECT_TRUE(shown("LoaderOverlay"));
@@ -305,6 +310,7 @@ TEST_F(Loader, RoundTripsAnswerAtBlackAndClearAfterTwoFramesOfDelay)
 TEST_F(Loader, Code1500WaitsAtBlackFor1501)
 {
     CObject* loader = makeLoader("00_loader");
+    // Stand-in kept: the answer's frame is read on a recorder.
     engine->notify(loader, 1500, requester);
     // 0.5 x 0.25 = 0.125 a frame from frame 2: past 1.0 in frame 10,
     // answered in 11.
@@ -317,6 +323,7 @@ TEST_F(Loader, Code1500WaitsAtBlackFor1501)
     EXPECT_EQ(blackAlpha(), 1.0f);
 
     RecordingScript::calls().clear();
+    // Stand-in kept: the answer's frame is read on a recorder.
     engine->notify(loader, 1501, other);
     engine->frames(2, kFrame);
     EXPECT_EQ(blackAlpha(), 1.0f);
@@ -345,6 +352,7 @@ TEST_F(Loader, AccelerationNeedsAnEnableBeforeTheRequest)
     {
         SCOPED_TRACE(n);
         CObject* loader = makeLoader("loader_" + std::to_string(n++));
+        // Stand-in kept: the answer's frame with and without acceleration is read on a recorder.
         engine->notify(loader, 1500, requester);
         engine->frame(kFrame);
         for (int code : c.codes)
@@ -363,6 +371,8 @@ TEST_F(Loader, AccelerationNeedsAnEnableBeforeTheRequest)
 TEST_F(Loader, ARequestDuringAFadeOutWaitsForItsEnd)
 {
     CObject* loader = makeLoader("00_loader", 0);
+    // Stand-in kept: the replaced request and its warning are the loader's own; a
+    // cut scene's black and the plan's meet for real in test_03_01_scene_peers.
     engine->notify(loader, 777, requester);
     engine->frames(2, kFrame);
     // One request waits; a later one takes its place, with a warning.
@@ -388,6 +398,7 @@ TEST_F(Loader, ARequestWaitingWhenTheSceneChangesGoesWithIt)
     engine->notify(loader, 1003, requester);
     engine->frame(kFrame);
     ASSERT_EQ(script(loader)->state, 2);
+    // Stand-in kept: the request dropped at a scene change is the loader's own.
     engine->notify(loader, 777, other);
     EXPECT_EQ(runUntilLoad(20), "03_location_start.scene");
     engine->frames(3, kFrame);

@@ -87,6 +87,8 @@ protected:
 TEST_F(MinigameInterf, ShowGrowsTheTextAndEchoesOnceWhenItEnds)
 {
     EXPECT_FALSE(text("MinigameText")->isVisible());
+    // Stand-in kept: the echo and its moment are read on a recorder; framed
+    // games meet the real display in test_05_minigame_10 and test_06_minigame_15.
     engine.notify(interf, 1100, game);
     engine.frame(kTick);
     EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 1);
@@ -124,6 +126,8 @@ TEST_F(MinigameInterf, ANewPressEchoesAtOnceAndTheShowGoesOn)
 {
     // The button still held from the winning move does not count.
     gApp.mInput->mLeftDown = true;
+    // Stand-in kept: the echo and its moment are read on a recorder; framed
+    // games meet the real display in test_05_minigame_10 and test_06_minigame_15.
     engine.notify(interf, 1100, game);
     engine.frames(5, kTick);
     EXPECT_TRUE(notes("game").empty());
@@ -141,6 +145,8 @@ TEST_F(MinigameInterf, ANewPressEchoesAtOnceAndTheShowGoesOn)
 
 TEST_F(MinigameInterf, StartersClearStopsTheShowAtOnce)
 {
+    // Stand-in kept: the echo and its moment are read on a recorder; framed
+    // games meet the real display in test_05_minigame_10 and test_06_minigame_15.
     engine.notify(interf, 1100, game);
     engine.frames(10, kTick);
     engine.notify(interf, 100);
@@ -158,8 +164,11 @@ TEST_F(MinigameInterf, RestartAnswersOnlyTheNewGameOnItsOwnPace)
 {
     CObject* other = engine.addRecorder("other");
     engine.frame(kTick);
+    // Stand-in kept: the echo and its moment are read on a recorder; framed
+    // games meet the real display in test_05_minigame_10 and test_06_minigame_15.
     engine.notify(interf, 1100, game);
     engine.frames(40, kTick);
+    // Stand-in kept: as above.
     engine.notify(interf, 1100, other);
     engine.frames(60, kTick);
     // One timer only: the restarted show is not over after 6 s.

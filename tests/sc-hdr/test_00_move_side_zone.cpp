@@ -172,13 +172,8 @@ TEST_F(MoveSideZone00, RequestsAreAnsweredOnceAtTheEndOfTheirMotion)
 {
     CObject* z = zone("kartina_msz");
     engine.frame(0.1f);
-
-    engine.notify(z, 100, spy("room"));
-    engine.frame(0.1f);
-    EXPECT_TRUE(told("room").empty());
+    engine.click(z);
     runUntil(z, 2);
-    engine.frame(0.1f);
-    EXPECT_EQ(told("room"), (Told{"100 from kartina_msz"}));
 
     engine.notify(z, 201, spy("room"));
     runUntil(z, 0);
@@ -194,6 +189,8 @@ TEST_F(MoveSideZone00, RequestsAreAnsweredOnceAtTheEndOfTheirMotion)
     }
 
     // 300: open, then close again at once, one answer at the very end.
+    // Stand-in kept: the one script that sends 300 (05_06_scene, met in
+    // TheWorriedScenes... below) asks without a requester to answer.
     forgetTold();
     engine.notify(z, 300, spy("room"));
     runUntil(z, 3);
@@ -203,25 +200,70 @@ TEST_F(MoveSideZone00, RequestsAreAnsweredOnceAtTheEndOfTheirMotion)
     EXPECT_EQ(told("room"), (Told{"300 from kartina_msz"}));
     EXPECT_EQ(told("00_movies"), (Told{"601", "602"}));
     EXPECT_EQ(var("lock"), 1);
+}
 
-    // 105 sets it open at once and answers nobody.
-    engine.notify(z, 105, spy("room"));
+// The casket scene of location 6 asks its hatch's zone to open and ends when
+// the zone answers, both real: one answer, at the end of the motion, and the
+// scene passes the end on to the interface's task once.
+TEST_F(MoveSideZone00, TheCasketSceneEndsWhenItsHatchHasOpened)
+{
+    spies({"01_cam_move"});
+    CObject* part = prop("06_07_Ljuk");
+    CObject* hatch = prop("06_07_Ljuk_msz", "00_move_side_zone.sc",
+                          {{"move_parts_num", "1"}, {"time", "1"}, {"move_obj_00", "06_07_Ljuk"},
+                           {"move_obj_00_x", "30"}});
+    CObject* scene = prop("06_09_scene", "06_09_scene.sc");
     engine.frame(0.1f);
-    EXPECT_EQ(script(z)->state, 2);
-    EXPECT_NEAR(doorX(door), 2.0f, 1e-3f);
-    EXPECT_EQ(var("lock"), 0);
-    engine.frames(2, 0.1f);
-    EXPECT_TRUE(told("room").empty());
+    forgetTold();
 
-    // 202 locks it closed at once, mid-way too, without an answer.
-    engine.notify(z, 200, spy("room"));
+    engine.notify(scene, 200, spy("00_game_interface"));
     engine.frames(3, 0.1f);
-    engine.notify(z, 202, spy("room"));
+    EXPECT_EQ(script(hatch)->state, 1);
+    EXPECT_TRUE(told("00_game_interface").empty()); // not before the hatch is open
+
+    runUntil(hatch, 2);
+    engine.frames(2, 0.1f);
+    EXPECT_NEAR(part->getNode()->getPosition().x, 30.0f, 1e-3f);
+    EXPECT_EQ(told("00_game_interface"), (Told{"100 from 06_09_scene"}));
+    engine.frames(10, 0.1f);
+    EXPECT_TRUE(told("00_game_interface").empty()); // answered once
+    EXPECT_EQ(hatch->mTimers.live, 0);
+}
+
+// The scenes that end with a zone set at once, both real, the scene told
+// its end (1100) without a sender as the plan's last rows tell it: the ride
+// of location 5 leaves its zone open, the hall scene of location 3 locks
+// its cupboard's zone shut, mid-way too; neither motion runs on, and
+// neither zone answers anyone.
+TEST_F(MoveSideZone00, ScenesSetTheirZonesOpenOrShutAtOnceWhenTheyEnd)
+{
+    spies({"01_cam_move"});
+    CObject* ride = zone("05_07_scene_msz");
+    CObject* cupboard = zone("03_04_az_hall_shk2_msz", {{"move_obj_00", "flap"}, {"move_parts_num", "1"}});
+    CObject* rideScene = prop("05_07_scene", "05_07_scene.sc");
+    CObject* hallScene = prop("03_07_scene", "03_07_scene.sc");
+    engine.frame(0.1f);
+    forgetTold();
+
+    engine.notify(rideScene, 1100);
+    engine.frames(2, 0.1f); // the scene's end, then its code to the zone
+    EXPECT_EQ(script(ride)->state, 2);
+    EXPECT_NEAR(doorX(door), 2.0f, 1e-3f);
+    EXPECT_EQ(CVirtualScript::getVarI("05_07_scene_msz@lock"), 0);
+    EXPECT_EQ(ride->mTimers.live, 0);
+
+    engine.click(cupboard);
     engine.frames(3, 0.1f);
-    EXPECT_EQ(script(z)->state, 0);
-    EXPECT_NEAR(doorX(door), 0.0f, 1e-4f);
-    EXPECT_EQ(var("lock"), 1);
-    EXPECT_EQ(z->mTimers.live, 0);
+    ASSERT_EQ(script(cupboard)->state, 1); // mid-way
+    engine.notify(hallScene, 1100);
+    engine.frames(3, 0.1f);
+    EXPECT_EQ(script(cupboard)->state, 0);
+    EXPECT_EQ(CVirtualScript::getVarI("03_04_az_hall_shk2_msz@lock"), 1);
+    EXPECT_EQ(cupboard->mTimers.live, 0);
+    EXPECT_NEAR(flap->getNode()->getPosition().x, 0.0f, 1e-4f);
+    engine.frames(10, 0.1f);
+    EXPECT_EQ(script(ride)->state, 2);
+    EXPECT_EQ(script(cupboard)->state, 0);
     EXPECT_TRUE(told("room").empty());
 }
 

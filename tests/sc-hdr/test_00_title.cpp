@@ -76,6 +76,8 @@ TEST_F(Title, EachRequestIsAnsweredFourSecondsLaterAtAnyFrameRate)
     {
         SCOPED_TRACE(frame);
         RecordingScript::calls().clear();
+        // Stand-in kept: the answer's moment is read on a recorder; the
+        // prologue meets the real title in test_01_opening.
         engine->notify(title, 100, requester);
         engine->frame(frame);
         const uint32_t requested = gApp.mGameClock;
@@ -102,6 +104,8 @@ TEST_F(Title, PanelAndLinesFollowSizePositionAndSettings)
 {
     CVirtualScript::setConfigI("title_VINDALS_char_size", 0);
     gApp.mAppState.mOptions["title_VINDALS_char_size"].value = "0.2";
+    // Stand-in kept: the answer's moment is read on a recorder; the
+    // prologue meets the real title in test_01_opening.
     engine->notify(title, 100, requester);
     engine->frame();
     ASSERT_NE(overlay(), nullptr);
@@ -155,6 +159,8 @@ TEST_F(Title, PanelAndLinesFollowSizePositionAndSettings)
 
 TEST_F(Title, A200BeforeAnyRequestDoesNothing)
 {
+    // Stand-in kept: the answer's moment is read on a recorder; the
+    // prologue meets the real title in test_01_opening.
     engine->notify(title, 200, requester);
     engine->frames(300, 0.02f);
     EXPECT_EQ(overlay(), nullptr);

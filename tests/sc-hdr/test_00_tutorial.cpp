@@ -152,6 +152,8 @@ TEST_F(Tutorial, UntickingTheCheckBoxSwitchesTheTutorialOffAtOnce)
 
 TEST_F(Tutorial, HundredClosesOnlyWhatIsShownAndOnlyTheLastStepIsAnswered)
 {
+    // Stand-in kept: which step is answered is read on a recorder; the
+    // in-game interface meets the real window in test_00_ginterface_menus.
     engine.notify(tutorial, 100, iface);
     engine.frames(40, kTick);
     EXPECT_TRUE(notes("00_game_interface").empty());
@@ -162,6 +164,7 @@ TEST_F(Tutorial, HundredClosesOnlyWhatIsShownAndOnlyTheLastStepIsAnswered)
     engine.frames(10, kTick);
     engine.notify(tutorial, 7, other);
     engine.frames(10, kTick);
+    // Stand-in kept: as above.
     engine.notify(tutorial, 100, iface);
     engine.frames(40, kTick);
     EXPECT_TRUE(notes("00_game_interface").empty());
@@ -214,6 +217,8 @@ TEST_F(Tutorial, StepWhoseTargetLiesOffTheScreenKeepsTheWindowOnIt)
         EXPECT_GE(border->getTop(), 0.0f) << c.what;
         EXPECT_LE(border->getLeft() + border->getWidth(), 1.0f) << c.what;
         EXPECT_LE(border->getTop() + border->getHeight(), 1.0f) << c.what;
+        // Stand-in kept: which step is answered is read on a recorder; the
+        // in-game interface meets the real window in test_00_ginterface_menus.
         engine.notify(tutorial, 100, iface);
         engine.frames(25, kTick);
     }

@@ -219,6 +219,8 @@ protected:
             EXPECT_EQ(CVirtualScript::getConfigI("is_dialog_start"), 0);
             EXPECT_FALSE(tq::RealLoader::black(loader));
             EXPECT_TRUE(mInput->cursorOn());
+            // The prologue's rise and glow ended with it.
+            EXPECT_EQ(gApp.findObject("07_01_scene")->mTimers.live, 0);
             gApp.mSceneMgr->_applySceneAnimations();
             EXPECT_TRUE(gApp.findObject("01_cam_move")
                             ->getNode()

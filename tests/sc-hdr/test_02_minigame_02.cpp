@@ -85,7 +85,7 @@ struct Layout
 class Phrase : public ::testing::Test, public tq::BoardFixture
 {
 protected:
-    Phrase() : BoardFixture("02_minigame_02") {}
+    explicit Phrase(bool realStarter = false) : BoardFixture("02_minigame_02", realStarter) {}
 
     void SetUp() override
     {
@@ -431,12 +431,24 @@ TEST_F(Phrase, PauseHintSaveAndDamagedRowPlaces)
     EXPECT_EQ(notes("interface").back(), note(100, nullptr));
 }
 
-TEST_F(Phrase, ASecondStartKeepsOneTick)
+// Started by the real starter, as from the main menu's list, and chosen
+// again while it runs: the starter's second start code leaves one tick,
+// which keeps running.
+class PhraseFromTheMenu : public Phrase
 {
-    start();
-    // The starter's start code again (a game opened twice): still one tick.
-    engine->notify(game, 1200, starter());
-    engine->frame();
+protected:
+    PhraseFromTheMenu() : Phrase(true) {}
+};
+
+TEST_F(PhraseFromTheMenu, ChosenAgainItKeepsOneTick)
+{
+    startFromTheMenu(2);
+    ASSERT_EQ(game->mTimers.live, 1) << "the starter did not start the game";
+    tq::RealStarter::again(*engine, starter());
+    engine->frames(2);
+    EXPECT_EQ(game->mTimers.live, 1);
+    EXPECT_TRUE(boardShown());
+    engine->frames(10);
     EXPECT_EQ(game->mTimers.live, 1);
 }
 } // namespace

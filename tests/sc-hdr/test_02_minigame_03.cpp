@@ -16,7 +16,7 @@ const int kTubes = 6;
 class Tubes : public ::testing::Test, public tq::BoardFixture
 {
 protected:
-    Tubes() : BoardFixture("02_minigame_03") {}
+    explicit Tubes(bool realStarter = false) : BoardFixture("02_minigame_03", realStarter) {}
 
     void SetUp() override
     {
@@ -171,12 +171,31 @@ TEST_F(Tubes, PauseHintSaveCloseAndADamagedStep)
     EXPECT_FALSE(boardShown());
 }
 
-TEST_F(Tubes, ASecondStartKeepsOneTick)
+// Started by the real starter, as from the main menu's list, and chosen
+// again while it runs: the starter's second start code leaves one tick,
+// and a tube still turns in its half second.
+class TubesFromTheMenu : public Tubes
 {
-    start();
-    // The starter's start code again (a game opened twice): still one tick.
-    engine->notify(game, 1200, starter());
-    engine->frame();
+protected:
+    TubesFromTheMenu() : Tubes(true) {}
+};
+
+TEST_F(TubesFromTheMenu, ChosenAgainItKeepsOneTickAndPlaysOn)
+{
+    saveArray(2, 3, {3, 0, 0, 0, 0, 0}, 0);
+    startFromTheMenu(3);
+    ASSERT_EQ(game->mTimers.live, 1) << "the starter did not start the game";
+    tq::RealStarter::again(*engine, starter());
+    engine->frames(2);
+    EXPECT_EQ(game->mTimers.live, 1);
+    EXPECT_TRUE(boardShown());
+
+    script = tq::HeadlessEngine::scriptOf<sc_02_minigame_03>(game);
+    press(0);
+    engine->frames(2, 0.1f);
+    EXPECT_FALSE(turnedTo(0, 120.0f)) << "the turn takes half a second";
+    finishTurn();
+    EXPECT_TRUE(turnedTo(0, 120.0f));
     EXPECT_EQ(game->mTimers.live, 1);
 }
 } // namespace

@@ -58,7 +58,7 @@ State spread()
 class Letters : public ::testing::Test, public tq::BoardFixture
 {
 protected:
-    Letters() : BoardFixture("02_minigame_34") {}
+    explicit Letters(bool realStarter = false) : BoardFixture("02_minigame_34", realStarter) {}
 
     void SetUp() override
     {
@@ -336,12 +336,24 @@ TEST_F(Letters, TheFrameStartsPausesSavesAndClosesTheGame)
     EXPECT_EQ(board->getNode()->getParent(), gApp.mSceneMgr->getRootSceneNode());
 }
 
-TEST_F(Letters, ASecondStartKeepsOneTick)
+// Started by the real starter, as from the main menu's list, and chosen
+// again while it runs: the starter's second start code leaves one tick,
+// which keeps running.
+class LettersFromTheMenu : public Letters
 {
-    start();
-    // The starter's start code again (a game opened twice): still one tick.
-    engine->notify(game, 1200, starter());
-    engine->frame();
+protected:
+    LettersFromTheMenu() : Letters(true) {}
+};
+
+TEST_F(LettersFromTheMenu, ChosenAgainItKeepsOneTick)
+{
+    startFromTheMenu(34);
+    ASSERT_EQ(game->mTimers.live, 1) << "the starter did not start the game";
+    tq::RealStarter::again(*engine, starter());
+    engine->frames(2);
+    EXPECT_EQ(game->mTimers.live, 1);
+    EXPECT_TRUE(boardShown());
+    engine->frames(10);
     EXPECT_EQ(game->mTimers.live, 1);
 }
 } // namespace

@@ -28,7 +28,7 @@ vec3 home(int i)
 class Reader : public ::testing::Test, public tq::BoardFixture
 {
 protected:
-    Reader() : BoardFixture("03_minigame_36") {}
+    explicit Reader(bool realStarter = false) : BoardFixture("03_minigame_36", realStarter) {}
 
     void SetUp() override
     {
@@ -300,12 +300,24 @@ TEST_F(Reader, ADamagedSaveIsRepairedAndLogged)
     EXPECT_EQ(script->progress, 0);
 }
 
-TEST_F(Reader, ASecondStartKeepsOneTick)
+// Started by the real starter, as from the main menu's list, and chosen
+// again while it runs: the starter's second start code leaves one tick,
+// which keeps running.
+class ReaderFromTheMenu : public Reader
 {
-    begin();
-    // The starter's start code again (a game opened twice): still one tick.
-    engine->notify(game, 1200, starter());
-    engine->frame();
+protected:
+    ReaderFromTheMenu() : Reader(true) {}
+};
+
+TEST_F(ReaderFromTheMenu, ChosenAgainItKeepsOneTick)
+{
+    startFromTheMenu(36);
+    ASSERT_EQ(game->mTimers.live, 1) << "the starter did not start the game";
+    tq::RealStarter::again(*engine, starter());
+    engine->frames(2);
+    EXPECT_EQ(game->mTimers.live, 1);
+    EXPECT_TRUE(boardShown());
+    engine->frames(10);
     EXPECT_EQ(game->mTimers.live, 1);
 }
 }

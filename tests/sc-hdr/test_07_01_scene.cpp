@@ -158,6 +158,9 @@ TEST_F(Prologue, AnEarlyTitleEndEndsTheSceneAndClearHidesParchmentAndTitle)
     say(1100);
     EXPECT_EQ(notes("07_papirus"), (Calls{note(100, nullptr), note(200, nullptr)}));
     EXPECT_EQ(notes("00_title"), Calls{note(200, nullptr)});
+    // The rise, cut short, ticks no more under the location that follows.
+    EXPECT_EQ(self->mTimers.live, 0);
+    EXPECT_EQ(script->riseTimer, 0);
 }
 
 TEST_F(Prologue, ASecondStartKeepsOneRiseTimer)

@@ -14,7 +14,8 @@ script, sent by the test from a recorder (a spy) rather than by an object
 that runs the peer's script.  With --all it lists as well the codes a test
 sends with no sender at all (a fixture starting play, a case that shows a
 code from nobody is refused), which are read by hand.  A test that lets the
-real peer send it is not listed.
+real peer send it is not listed; a send the test keeps on purpose carries a
+comment "Stand-in kept: <why>" just above it, which the list shows.
 
 The receiver of a code sent by name is the script the game's data gives
 that object (data/rooms and data/game/media): an object with no script there
@@ -397,8 +398,26 @@ def stand_ins(tests_root, rows, scripts, values, senderless):
             elif not senderless:
                 continue
             line = text.count("\n", 0, m.start()) + 1
-            found.append((name, line, receiver, code, ",".join(sorted(others)), sender or "no sender"))
+            found.append((name, line, receiver, code, ",".join(sorted(others)), sender or "no sender",
+                          kept_reason(raw, line)))
     return found
+
+
+def kept_reason(raw, line):
+    """The reason a test gives for a stand-in it keeps: a comment
+    "Stand-in kept: <why>" on the lines just above the send (up to six)."""
+    lines = raw.split("\n")
+    for i in range(line - 2, max(-1, line - 8), -1):
+        m = re.search(r"Stand-in kept:\s*(.*)", lines[i])
+        if m:
+            reason = [m.group(1).strip()]
+            for follow in lines[i + 1:line - 1]:
+                follow = follow.strip()
+                if not follow.startswith("//"):
+                    break
+                reason.append(follow.lstrip("/ ").strip())
+            return " ".join(reason)
+    return None
 
 
 def main():
@@ -525,9 +544,11 @@ def main():
     if "--stand-ins" in sys.argv:
         tests_root = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(root))), "tests", "sc-hdr")
         found = stand_ins(tests_root, rows, scripts, values, "--all" in sys.argv)
-        for name, line, receiver, code, others, sender in found:
-            print("%s:%d\t%s\t%d\tfrom %s\tin the place of %s" % (name, line, receiver, code, sender, others))
-        print("\nStand-ins: %d" % len(found))
+        for name, line, receiver, code, others, sender, reason in found:
+            print("%s:%d\t%s\t%d\tfrom %s\tin the place of %s%s" %
+                  (name, line, receiver, code, sender, others, "\tkept: " + reason if reason else ""))
+        kept = sum(1 for f in found if f[-1])
+        print("\nStand-ins: %d (%d kept with a reason, %d to replace)" % (len(found), kept, len(found) - kept))
         return
 
     # Game variables waited on and written.
