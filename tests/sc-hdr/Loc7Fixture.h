@@ -68,10 +68,11 @@ protected:
             engine->addRecorder(name);
     }
 
-    /// An animated actor with the generated character's mesh.
-    CAnimatableObject* person(const char* name)
+    /// An animated actor with the generated character's mesh (or the one
+    /// named, of the character's files).
+    CAnimatableObject* person(const char* name, const std::string& mesh = "01_guy.mesh")
     {
-        CAnimatableObject* guy = placeCharacter(new CAnimatableObject(), name);
+        CAnimatableObject* guy = placeCharacter(new CAnimatableObject(), name, Ogre::Vector3::ZERO, mesh);
         guy->initBones();
         return guy;
     }

@@ -1,10 +1,13 @@
 // The finale of location 6: the chain of dialogs and camera flights from
 // the game interface's 100 to its answer, the props carried on bones (each
-// shown at most once until put down), the blood spreading over 3 s, and the
-// crystal and gem in the hero's hand at the dialog's step.
+// shown at most once until put down), the blood spreading over 3 s on the
+// villain's clothes, and the crystal and gem in the hero's hand at the
+// dialog's step.
 #include "06_10_scene.h"
 #include "Loc7Fixture.h"
 #include "VirtualScript.h"
+
+#include <OgreSubEntity.h>
 
 namespace
 {
@@ -14,6 +17,19 @@ using tq::notes;
 
 const char* const kBlood = "04_villain/odegda_blood";
 
+/// The mesh of the villain's entity in location 6's generated people, as
+/// the game loads him ("" when the scene holds none).
+std::string villainMesh()
+{
+    const std::string scene = tq::readFile(TQ_GAME_DIR "/media/06_villain.scene");
+    const std::string entity = "<entity name=\"04_villain\" meshFile=\"";
+    const size_t at = scene.find(entity);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t begin = at + entity.size();
+    return scene.substr(begin, scene.find('"', begin) - begin);
+}
+
 class Finale : public tq::Loc7Fixture
 {
 protected:
@@ -22,7 +38,9 @@ protected:
         Loc7Fixture::SetUp();
         spies({"01_cam_move", "02_dialogs", "00_movies", "00_game_interface"});
         hero = person("01_hero_worker");
-        villain = person("04_villain");
+        // The villain as location 6 has him: the shot colours a part of
+        // his figure.
+        villain = person("04_villain", villainMesh());
         lord = person("02_lord");
         for (const char* name : {"06_07_villain_gun", "06_07_lord_gun", "06_07_lord_gun_smoke", "06_07_hero_kristall",
                                  "06_07_tolvane_bb", "06_07_gilza", "06_07_plitka"})
@@ -149,6 +167,21 @@ TEST_F(Finale, BloodSpreadsOverThreeSecondsThenItsTimerEnds)
     CVirtualScript::materialBlendColour(kBlood, 1, 0, 0.5f, 0.5f, 0.5f, 0);
     engine->frames(5, kDt);
     EXPECT_FLOAT_EQ(manualRed(kBlood, 1), 0.5f);
+}
+
+// The shot stains the villain's clothes, sub-entity 1 of his figure: the
+// rest of him keeps the colour that his room gives him.
+TEST_F(Finale, TheShotStainsTheVillainsClothesAndNothingElse)
+{
+    Ogre::Entity* figure = gApp.mSceneMgr->getEntity("04_villain");
+    ASSERT_GE(figure->getNumSubEntities(), 3u) << villainMesh() << " has no clothes of their own";
+    material("06_villain_tint");
+    figure->setMaterialName("06_villain_tint");
+    engine->clearLog();
+    say(10611);
+    EXPECT_EQ(engine->log().find("Can not get subentity"), std::string::npos) << engine->log();
+    for (unsigned int sub = 0; sub < figure->getNumSubEntities(); ++sub)
+        EXPECT_EQ(figure->getSubEntity(sub)->getMaterialName(), sub == 1 ? kBlood : "06_villain_tint") << sub;
 }
 
 TEST_F(Finale, ItemsShowOnceOnTheirBoneAndArePutDownOnce)

@@ -37,18 +37,21 @@ inline std::string characterResources(const TempDir& dir)
 {
     return gameMediaResources(dir, {"01_guy.mesh", "01_guy.skeleton", "01_guy_idle.skeleton", "01_guy_walk.skeleton",
                                     "01_guy_dlg.skeleton", "01_guy_rassugd.skeleton", "01_guy_lip.skeleton",
-                                    "01_guy.material", "01_guy_stroll.skeleton"});
+                                    "01_guy.material", "01_guy_stroll.skeleton", "01_guy_parts.mesh"});
 }
 
 /// Puts object on a new node named name at position with the character's
-/// entity attached, as the scene loader does before it prepares the bones.
+/// entity attached (the mesh "01_guy.mesh" unless given: "01_guy_parts.mesh"
+/// is the same figure in parts), as the scene loader does before it prepares
+/// the bones.
 template <class T>
-T* placeCharacter(T* object, const std::string& name, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
+T* placeCharacter(T* object, const std::string& name, const Ogre::Vector3& position = Ogre::Vector3::ZERO,
+                  const std::string& mesh = "01_guy.mesh")
 {
     Ogre::SceneNode* node = gApp.mSceneMgr->getRootSceneNode()->createChildSceneNode(name, position);
     object->mNode = node;
     node->setListener(object);
-    Ogre::Entity* entity = gApp.mSceneMgr->createEntity(name, "01_guy.mesh");
+    Ogre::Entity* entity = gApp.mSceneMgr->createEntity(name, mesh);
     node->attachObject(entity);
     object->mEntity = entity;
     return object;

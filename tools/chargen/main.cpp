@@ -7,9 +7,12 @@
 // "01_guy_idle.skeleton" (idle), "01_guy_walk.skeleton" (walk),
 // "01_guy_dlg.skeleton" (dlg), "01_guy_rassugd.skeleton" (rassugd),
 // "01_guy_lip.skeleton" (lip, moves only the mouth bone "rot") and
-// "01_guy_stroll.skeleton" (stroll, walks out and back by its root).  Every linked
-// skeleton repeats the same bones with the same handles, because OGRE applies
-// a linked animation to the target skeleton by bone handle.
+// "01_guy_stroll.skeleton" (stroll, walks out and back by its root), and
+// "01_guy_parts.mesh", the same figure on the same skeleton with its skin,
+// clothes and legs in three sub-meshes (for scripts that colour one of
+// them).  Every linked skeleton repeats the same bones with the same
+// handles, because OGRE applies a linked animation to the target skeleton
+// by bone handle.
 //
 // The world is Z-up and the figure faces along +X; it is 180 units tall.
 //
@@ -256,56 +259,82 @@ void addFace(Ogre::ManualObject& mo, const Vector3 corners[4], const Vector3& no
     }
 }
 
-Ogre::MeshPtr makeMesh(const Ogre::SkeletonPtr& skeleton)
+/// The sub-mesh of each box (in kBoxes' order) in the figure whose scripts
+/// colour its parts one by one, "01_guy_parts.mesh": 0 the skin (head, nose,
+/// jaw), 1 the clothes (torso and arms: a wound's blood goes there), 2 the
+/// legs.
+const int kBoxParts[] = {1, 0, 0, 0, 1, 1, 2, 2};
+const int kPartCount = 3;
+static_assert(sizeof(kBoxParts) / sizeof(kBoxParts[0]) == sizeof(kBoxes) / sizeof(kBoxes[0]),
+              "every box of the figure has its part");
+
+/// One box of the figure into the open section: its six faces, and the
+/// box's bone for each vertex.
+void addBox(Ogre::ManualObject& mo, const Box& box, std::vector<int>& vertexBone)
 {
-    Ogre::ManualObject mo("01_guy_builder");
-    mo.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST, kGroup);
-    std::vector<int> vertexBone;
-    Ogre::uint32 base = 0;
-    for (const Box& box : kBoxes)
+    const Vector3& l = box.lo;
+    const Vector3& h = box.hi;
+    const Vector3 faces[6][4] = {
+        {{h.x, l.y, l.z}, {h.x, h.y, l.z}, {h.x, h.y, h.z}, {h.x, l.y, h.z}}, // +X
+        {{l.x, h.y, l.z}, {l.x, l.y, l.z}, {l.x, l.y, h.z}, {l.x, h.y, h.z}}, // -X
+        {{h.x, h.y, l.z}, {l.x, h.y, l.z}, {l.x, h.y, h.z}, {h.x, h.y, h.z}}, // +Y
+        {{l.x, l.y, l.z}, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {l.x, l.y, h.z}}, // -Y
+        {{l.x, l.y, h.z}, {h.x, l.y, h.z}, {h.x, h.y, h.z}, {l.x, h.y, h.z}}, // +Z
+        {{l.x, h.y, l.z}, {h.x, h.y, l.z}, {h.x, l.y, l.z}, {l.x, l.y, l.z}}, // -Z
+    };
+    const Vector3 normals[6] = {Vector3::UNIT_X, Vector3::NEGATIVE_UNIT_X, Vector3::UNIT_Y,
+                                Vector3::NEGATIVE_UNIT_Y, Vector3::UNIT_Z, Vector3::NEGATIVE_UNIT_Z};
+    for (int f = 0; f < 6; ++f)
     {
-        const Vector3& l = box.lo;
-        const Vector3& h = box.hi;
-        const Vector3 faces[6][4] = {
-            {{h.x, l.y, l.z}, {h.x, h.y, l.z}, {h.x, h.y, h.z}, {h.x, l.y, h.z}}, // +X
-            {{l.x, h.y, l.z}, {l.x, l.y, l.z}, {l.x, l.y, h.z}, {l.x, h.y, h.z}}, // -X
-            {{h.x, h.y, l.z}, {l.x, h.y, l.z}, {l.x, h.y, h.z}, {h.x, h.y, h.z}}, // +Y
-            {{l.x, l.y, l.z}, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {l.x, l.y, h.z}}, // -Y
-            {{l.x, l.y, h.z}, {h.x, l.y, h.z}, {h.x, h.y, h.z}, {l.x, h.y, h.z}}, // +Z
-            {{l.x, h.y, l.z}, {h.x, h.y, l.z}, {h.x, l.y, l.z}, {l.x, l.y, l.z}}, // -Z
-        };
-        const Vector3 normals[6] = {Vector3::UNIT_X, Vector3::NEGATIVE_UNIT_X, Vector3::UNIT_Y,
-                                    Vector3::NEGATIVE_UNIT_Y, Vector3::UNIT_Z, Vector3::NEGATIVE_UNIT_Z};
-        for (int f = 0; f < 6; ++f)
-        {
-            addFace(mo, faces[f], normals[f], box.colour);
-            mo.triangle(base, base + 1, base + 2);
-            mo.triangle(base, base + 2, base + 3);
-            for (int i = 0; i < 4; ++i)
-                vertexBone.push_back(box.bone);
-            base += 4;
-        }
+        const Ogre::uint32 base = static_cast<Ogre::uint32>(vertexBone.size());
+        addFace(mo, faces[f], normals[f], box.colour);
+        mo.triangle(base, base + 1, base + 2);
+        mo.triangle(base, base + 2, base + 3);
+        for (int i = 0; i < 4; ++i)
+            vertexBone.push_back(box.bone);
     }
-    mo.end();
-    Ogre::MeshPtr mesh = mo.convertToMesh("01_guy.mesh", kGroup);
-    Ogre::SubMesh* sub = mesh->getSubMesh(0);
-    // Skinning rewrites positions and normals into a buffer of their own
-    // kind; colours that share their buffer would come out as garbage.
-    // Positions and normals get a buffer of their own, the colours another.
-    Ogre::VertexData* vertices = sub->vertexData;
-    vertices->reorganiseBuffers(vertices->vertexDeclaration->getAutoOrganisedDeclaration(true, false, false));
-    // The mesh file keeps only the name; the material itself is a script of
-    // the game's media ("01_guy.material").
+}
+
+/// The figure: all boxes in one sub-mesh, or with parts in the sub-meshes
+/// that kBoxParts gives them.
+Ogre::MeshPtr makeMesh(const Ogre::SkeletonPtr& skeleton, const std::string& name = "01_guy.mesh",
+                       bool parts = false)
+{
+    Ogre::ManualObject mo(name + "_builder");
+    // Each section's vertices count from 0; each section remembers the bone
+    // of every vertex of its own.
+    std::vector<std::vector<int>> sectionBones(parts ? kPartCount : 1);
+    for (size_t section = 0; section < sectionBones.size(); ++section)
+    {
+        mo.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST, kGroup);
+        for (size_t b = 0; b < sizeof(kBoxes) / sizeof(kBoxes[0]); ++b)
+            if (!parts || kBoxParts[b] == static_cast<int>(section))
+                addBox(mo, kBoxes[b], sectionBones[section]);
+        mo.end();
+    }
+    Ogre::MeshPtr mesh = mo.convertToMesh(name, kGroup);
+    // The mesh file keeps only the material's name; the material itself is a
+    // script of the game's media ("01_guy.material").
     if (!Ogre::MaterialManager::getSingleton().resourceExists("01_guy", kGroup))
         Ogre::MaterialManager::getSingleton().create("01_guy", kGroup);
-    sub->setMaterialName("01_guy", kGroup);
-    for (size_t v = 0; v < vertexBone.size(); ++v)
+    for (size_t section = 0; section < sectionBones.size(); ++section)
     {
-        Ogre::VertexBoneAssignment assignment;
-        assignment.vertexIndex = static_cast<unsigned int>(v);
-        assignment.boneIndex = static_cast<unsigned short>(vertexBone[v]);
-        assignment.weight = 1.0f;
-        sub->addBoneAssignment(assignment);
+        Ogre::SubMesh* sub = mesh->getSubMesh(static_cast<unsigned short>(section));
+        // Skinning rewrites positions and normals into a buffer of their own
+        // kind; colours that share their buffer would come out as garbage.
+        // Positions and normals get a buffer of their own, the colours another.
+        Ogre::VertexData* vertices = sub->vertexData;
+        vertices->reorganiseBuffers(vertices->vertexDeclaration->getAutoOrganisedDeclaration(true, false, false));
+        sub->setMaterialName("01_guy", kGroup);
+        const std::vector<int>& vertexBone = sectionBones[section];
+        for (size_t v = 0; v < vertexBone.size(); ++v)
+        {
+            Ogre::VertexBoneAssignment assignment;
+            assignment.vertexIndex = static_cast<unsigned int>(v);
+            assignment.boneIndex = static_cast<unsigned short>(vertexBone[v]);
+            assignment.weight = 1.0f;
+            sub->addBoneAssignment(assignment);
+        }
     }
     Ogre::SkeletonPtr shared = skeleton;
     mesh->_notifySkeleton(shared);
@@ -732,6 +761,8 @@ int main(int argc, char** argv)
         }
         Ogre::MeshPtr mesh = makeMesh(bindPose);
         meshWriter.exportMesh(mesh.get(), out + "/01_guy.mesh");
+        Ogre::MeshPtr partsMesh = makeMesh(bindPose, "01_guy_parts.mesh", true);
+        meshWriter.exportMesh(partsMesh.get(), out + "/01_guy_parts.mesh");
         if (argc == 3 && !writeTable(argv[2], out, skeletonWriter, meshWriter))
             result = 1;
     }
