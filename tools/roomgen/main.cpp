@@ -5,11 +5,12 @@
 // A table is read line by line; '#' starts a comment.  Lines:
 //
 //   look <look> <mesh> <r,g,b> [lit|glow]      a look: a mesh and a colour
-//   material <name>[{a-b}] <r,g,b>|rainbow [lit|glow|tint]
+//   material <name>[{a-b}] <r,g,b>|rainbow [lit|glow|tint|hidden]
 //                                              a plain material (a family
 //                                              with {a-b}: two digits there;
 //                                              tint: the figure's colours
-//                                              times the colour, unlit)
+//                                              times the colour, unlit;
+//                                              hidden: draws nothing)
 //   start <file>                               the location's start scene:
 //                                              it includes every file below
 //   include <file>                             one more file it includes
@@ -667,6 +668,8 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
         out << "            lighting off\n            texture_unit\n            {\n"
             << "                texture " << colourPicture(c) << "\n                colour_op modulate\n"
             << "            }\n";
+    else if (mode == "hidden") // drawn, but leaves the picture as it was
+        out << "            lighting off\n            depth_write off\n            scene_blend zero one\n";
     else if (mode == "glow")
         out << "            lighting off\n            texture_unit\n            {\n"
             << "                texture " << colourPicture(c) << "\n                colour_op replace\n"
