@@ -1,7 +1,8 @@
 // Every screen that a player meets, looked at as a reviewer would, in the
 // real game on an Xvfb of its own at the sizes of the table: the logo, the
-// title over the name box, the main menu, the options, the credits, the
-// difficulty choice, the loading window, location 1 after its opening with
+// title over the name box, the main menu, the survey box that follows the
+// ending, the options, the credits, the difficulty choice, the loading
+// window, location 1 after its opening with
 // the in-game interface and the tutorial's window, an item put into its
 // slot, a mini-game's result, the hint panel over the journal's button, the
 // journal opened from the bar at its picture page and turned to its tasks,
@@ -396,6 +397,17 @@ TEST_P(Screens, EveryScreenLooksFinished)
     m->itemProcessPress(sc_00_interface::MENU_NAME, m->mNameOk);
     ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
     look("main_menu");
+
+    // The survey box, as the menu scene shows it after the ending: its
+    // question in the panel over the title, and OK back to the main menu.
+    m->menuHide(sc_00_interface::MENU_MAIN);
+    m->startFromSurvey();
+    ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_SURVEY));
+    EXPECT_TRUE(elementShown("SurveyText"));
+    EXPECT_TRUE(elementShown("SurveyOk"));
+    look("survey", {"SurveyBorder+TitlePicture"});
+    m->itemProcessPress(sc_00_interface::MENU_SURVEY, m->mSurveyOk);
+    ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
 
     m->itemProcessPress(sc_00_interface::MENU_MAIN, m->mOptionsText);
     ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_OPTIONS));
