@@ -52,6 +52,9 @@
 //                        in any value of a family is the member's number)
 //   type=anim|hero       an animated object or the hero
 //   mat=<material>       the entity's material instead of the look's
+//   pick=no              the pointer passes through the entity (a board under
+//                        a mini-game's pieces, whose box would stand nearer
+//                        to the eye than the pieces on it)
 //   camera=<name>        an OGRE camera on the node
 //   rtt=items            the camera renders the pictures of the table's items
 //   rtt=<texture>        the camera renders into that one render texture
@@ -373,7 +376,7 @@ void addOpening(Object& o, const std::string& motion)
 bool isOwnKey(const std::string& k)
 {
     static const std::set<std::string> own = {"s", "r", "at", "d", "type", "mat", "camera", "light", "anim", "anims",
-                                              "in", "rtt"};
+                                              "in", "rtt", "pick"};
     return own.count(k) != 0;
 }
 
@@ -435,7 +438,8 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             if (material.empty())
                 material = "00_look_" + o.look;
             out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"" << look->second.mesh
-                << "\" material=\"" << material << "\" selectable=\"true\"/>\n";
+                << "\" material=\"" << material << "\" selectable=\"" << (key(o, "pick") == "no" ? "false" : "true")
+                << "\"/>\n";
         }
     }
     const std::string camera = key(o, "camera");
