@@ -611,6 +611,13 @@ Ogre::OverlayElement* createElements(const char* o, const char* e, const char* c
             return created;
         child->setMetricsMode(Ogre::GMM_RELATIVE);
         container->addChild(child);
+        // OGRE gives a child added later its parent's z-order + 1, the same
+        // as every other child added so, and siblings of one z-order draw in
+        // no set order: a caption could fall under the picture beside it
+        // (a journal tab's label under the tab) at one window size and not
+        // at another.  A caption added so draws one step above the pictures.
+        if (child->getTypeName() == "TextArea")
+            child->_notifyZOrder(static_cast<Ogre::ushort>(container->getZOrder() + 2));
         created = child;
     }
     return created;

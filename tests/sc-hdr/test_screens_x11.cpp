@@ -1,13 +1,15 @@
 // Every screen that a player meets, looked at as a reviewer would, in the
 // real game on an Xvfb of its own at the sizes of the table: the logo, the
-// title over the name box, the main menu, the options, the credits, the
-// difficulty choice, the loading window, location 1 after its opening with
+// title over the name box, the main menu, the survey box that follows the
+// ending, the options, the credits, the difficulty choice, the loading
+// window, location 1 after its opening with
 // the in-game interface and the tutorial's window, an item put into its
 // slot, a mini-game's result, the hint panel over the journal's button, the
 // journal opened from the bar at its picture page and turned to its tasks,
 // the flashback cut scenes' parchment frame, the last scene's lens flare,
-// and the generator's gear game with its instructions in the tip window and
-// then with the interface in its game mode.  The way in is a new player's:
+// and the generator's gear game with its instructions in the tip window,
+// then with the interface in its game mode, and with a gear under the
+// pointer.  The way in is a new player's:
 // a name, "New game", a difficulty, the loading window's click, and the
 // opening of location 1 until the game hands over the mouse.
 // On each: no shown element with a missing material or texture, every text
@@ -355,6 +357,23 @@ protected:
         ASSERT_TRUE(board && board->getNode() && board->getNode()->getAttachedObject(0)->isVisible())
             << "the game's board is not shown";
         look("minigame", kInterfaceLayers);
+
+        // The gear under the pointer, one of the tray's, glows: a warm ring
+        // round its teeth, where the board showed before.
+        CObject* gearObject = gApp.findObject("01_01_gear_03");
+        ASSERT_TRUE(gearObject && gearObject->getNode());
+        const Ogre::Vector3 centre = gearObject->getNode()->_getDerivedPosition();
+        const Ogre::Vector3 right = gApp.mCamera->getDerivedOrientation() * Ogre::Vector3::UNIT_X;
+        int gx = 0, gy = 0, rx = 0, ry = 0;
+        pixelOf(centre, gx, gy);
+        pixelOf(centre + right * 7.0f, rx, ry);
+        const Ogre::ColourValue before = colourAt(rx, ry);
+        ASSERT_NO_FATAL_FAILURE(moveTo(gx, gy));
+        pumpFor(1.5);
+        const Ogre::ColourValue lit = colourAt(rx, ry);
+        EXPECT_TRUE(lit.r > before.r + 0.15f && lit.r > lit.b + 0.1f)
+            << "no warm glow round the gear under the pointer: " << lit << " over " << before;
+        look("minigame_hover", kInterfaceLayers);
     }
 };
 
@@ -396,6 +415,17 @@ TEST_P(Screens, EveryScreenLooksFinished)
     m->itemProcessPress(sc_00_interface::MENU_NAME, m->mNameOk);
     ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
     look("main_menu");
+
+    // The survey box, as the menu scene shows it after the ending: its
+    // question in the panel over the title, and OK back to the main menu.
+    m->menuHide(sc_00_interface::MENU_MAIN);
+    m->startFromSurvey();
+    ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_SURVEY));
+    EXPECT_TRUE(elementShown("SurveyText"));
+    EXPECT_TRUE(elementShown("SurveyOk"));
+    look("survey", {"SurveyBorder+TitlePicture"});
+    m->itemProcessPress(sc_00_interface::MENU_SURVEY, m->mSurveyOk);
+    ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
 
     m->itemProcessPress(sc_00_interface::MENU_MAIN, m->mOptionsText);
     ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_OPTIONS));

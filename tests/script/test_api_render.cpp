@@ -483,6 +483,26 @@ TEST_F(ApiRender, TemplatesUvRotationColoursAndNodesInFrontOfMenus)
 }
 } // namespace
 
+// A caption that a script adds to a panel stays above the pictures added
+// to that panel before and after it, as the journal adds a tab, its label
+// and the next tab: OGRE alone gives every child added later one z-order.
+TEST_F(ApiRender, ACaptionAddedToAPanelDrawsAboveThePicturesBesideIt)
+{
+    Ogre::OverlayManager& manager = Ogre::OverlayManager::getSingleton();
+    makeText();
+    Ogre::OverlayElement* templ = manager.createOverlayElement("TextArea", "labelTemplate", true);
+    templ->setParameter("font_name", "sans");
+    const Ogre::Vector2 at(0.1f, 0.1f), size(0.3f, 0.1f);
+    CVirtualScript::overlayCreatePanel("labels", "labelFrame", "tabA", "BaseWhite", &at, &size, 200);
+    CVirtualScript::overlayCreateFromTemplate("labels", "labelTemplate", "labelFrame", "labelA", &at, &size, 200,
+                                              "TextArea");
+    CVirtualScript::overlayCreatePanel("labels", "labelFrame", "tabB", "BaseWhite", &at, &size, 200);
+    const auto z = [&](const char* name) { return manager.getOverlayElement(name)->getZOrder(); };
+    EXPECT_GT(z("tabA"), z("labelFrame"));
+    EXPECT_GT(z("labelA"), z("tabA"));
+    EXPECT_GT(z("labelA"), z("tabB"));
+}
+
 TEST_F(ApiRender, LoadingTextFillsBothCaptionsAndMovesTheBar)
 {
     makeText(); // the font "sans"

@@ -24,7 +24,10 @@
 // sun's lens flare in the last scene, "07_linse_halo.tga",
 // "07_linse_ring.tga", "07_linse_disc.tga" and "07_linse_core.tga" (light
 // added over the picture), and the gold of the mini-games' result
-// decoration "00_minigame_gold.tga".  Every picture is drawn from a few shapes, so
+// decoration "00_minigame_gold.tga"; the generator's gear game's board
+// "01_01_gear_board.tga", its gears' face "01_01_gear.tga", its pins'
+// studs "01_01_pin.tga" and the glow round a gear under the pointer
+// "01_01_gear_halo.tga".  Every picture is drawn from a few shapes, so
 // the menus look of one hand at any size they are stretched to.
 // Uncompressed 32-bit TGA files, bottom-up.
 //
@@ -510,6 +513,167 @@ bool writeGold(const std::string& path)
         }
     return writeFile(path, bytes);
 }
+/// The board of the generator's gear game, laid over the whole view from x
+/// -74 to 74 and y -52 to 56 at the board's depth (the units of these
+/// lengths): a dark steel plate in a brass-lined frame, the sunken tray on
+/// the left with a seat for each of the six loose gears, and the field of
+/// the pins to its right, lined and finely ruled.  The seats stand where the
+/// game rests its gears, seen from the camera on the board.
+bool writeGearBoard(const std::string& path)
+{
+    const int width = 512, height = 384;
+    const double left = -74.0, top = 56.0, across = 148.0, down = 108.0;
+    const Colour plate{0.17, 0.23, 0.24, 1.0};
+    const Colour sunk{0.08, 0.11, 0.12, 1.0};
+    const Colour brass{0.80, 0.63, 0.30, 1.0};
+    const Colour rim{0.07, 0.06, 0.05, 1.0};
+    // Distance inside a rectangle with rounded corners (negative outside).
+    auto inside = [](double x, double y, double x0, double y0, double x1, double y1, double round) {
+        const double cx = std::max(x0 + round - x, std::max(x - (x1 - round), 0.0));
+        const double cy = std::max(y0 + round - y, std::max(y - (y1 - round), 0.0));
+        if (cx > 0.0 && cy > 0.0)
+            return round - std::hypot(cx, cy);
+        return std::min(std::min(x - x0, x1 - x), std::min(y - y0, y1 - y));
+    };
+    std::vector<uint8_t> bytes = header(width, height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+        {
+            const double x = left + across * (column + 0.5) / width;
+            const double y = top - down * (1.0 - (row + 0.5) / height); // rows go up
+            const double brushed = 0.018 * std::sin(y * 9.1 + std::sin(x * 0.7) * 2.0) + 0.01 * std::sin(x * 1.3);
+            Colour c = plate;
+            c.r += brushed;
+            c.g += brushed;
+            c.b += brushed;
+            const double edge = inside(x, y, left, top - down, left + across, top, 0.0);
+            // The pins' field, a lighter inlay ruled every eight units.
+            const double field = inside(x, y, -39.0, -40.0, 61.0, 48.5, 3.0);
+            if (field > 0.0)
+            {
+                c = mix(c, Colour{0.24, 0.31, 0.32, 1.0}, 0.6);
+                const double gx = std::fabs(std::remainder(x, 8.0)), gy = std::fabs(std::remainder(y, 8.0));
+                if (gx < 0.18 || gy < 0.18)
+                    c = mix(c, sunk, 0.35);
+            }
+            if (std::fabs(field) < 0.45)
+                c = brass;
+            // The tray, sunk into the plate: shadowed under its upper and
+            // left rims, lit along the others.
+            const double tray = inside(x, y, -59.5, -38.5, -43.0, 47.0, 3.0);
+            if (tray > 0.0)
+            {
+                c = sunk;
+                if (tray < 1.2)
+                    c = (y > 47.0 - 1.2 || x < -59.5 + 1.2) ? Colour{0.03, 0.04, 0.04, 1.0}
+                                                           : Colour{0.28, 0.34, 0.35, 1.0};
+                for (int seat = 1; seat <= 6; ++seat)
+                {
+                    // The game's tray place seen on the board: x -46 and
+                    // y 12.6 * seat - 40 at depth 112.337, here at 125.
+                    const double sx = -46.0 * 125.0 / 112.337, sy = (12.6 * seat - 40.0) * 125.0 / 112.337;
+                    const double d = std::hypot(x - sx, y - sy);
+                    if (d < 7.3 && d > 6.7)
+                        c = mix(brass, sunk, 0.35);
+                    else if (d < 1.0)
+                        c = mix(brass, sunk, 0.5);
+                }
+            }
+            else if (std::fabs(tray) < 0.5)
+                c = brass;
+            // The frame: a dark rim and a brass line.
+            if (edge < 1.2)
+                c = rim;
+            else if (edge < 1.8)
+                c = brass;
+            put(bytes, c);
+        }
+    return writeFile(path, bytes);
+}
+
+/// The face of a gear of the gear game, in greys that its material tints
+/// (brass, steel, red): over the square round the tooth tips (6.2 units from
+/// the axis), a lit rim that carries the teeth, five spokes with dark
+/// windows between them and the boss round the axle hole.  Lit from the
+/// upper left.
+bool writeGearFace(const std::string& path)
+{
+    const int size = 256;
+    const double tip = 6.2;
+    std::vector<uint8_t> bytes = header(size, size);
+    for (int row = 0; row < size; ++row)
+        for (int column = 0; column < size; ++column)
+        {
+            const double x = ((column + 0.5) / size * 2.0 - 1.0) * tip;
+            const double y = ((row + 0.5) / size * 2.0 - 1.0) * tip; // rows go up
+            const double r = std::hypot(x, y);
+            const double angle = std::atan2(y, x);
+            // Light falls from the upper left.
+            const double lit = 0.5 + 0.5 * (-x + y) / (r + 1e-6) * 0.7;
+            double level = 0.62 + 0.3 * lit;
+            const double spoke = std::fabs(std::remainder(angle, 2.0 * 3.14159265 / 5.0)) * r;
+            if (r < 0.45)
+                level = 0.12; // the axle's hole
+            else if (r < 1.5)
+                level = 0.95 - 0.3 * r / 1.5 * (1.0 - lit); // the boss
+            else if (r < 1.75)
+                level = 0.35;
+            else if (r < 4.1 && spoke > 0.55)
+                level = 0.22 + 0.06 * (r / 4.1); // a window between spokes
+            else if (r < 4.1 && spoke > 0.42)
+                level = 0.4;
+            else if (r > 4.1 && r < 4.35)
+                level = 0.38; // the groove inside the rim
+            else if (r > 5.6)
+                level = 0.55 + 0.25 * lit; // the teeth's tips
+            put(bytes, Colour{level, level, level, 1.0});
+        }
+    return writeFile(path, bytes);
+}
+
+/// A pin of the gear game seen from the front: a bright steel stud lit
+/// from the upper left on a dark washer with a light edge; the picture
+/// spans the washer's width.
+bool writeGearPin(const std::string& path)
+{
+    const int size = 64;
+    std::vector<uint8_t> bytes = header(size, size);
+    for (int row = 0; row < size; ++row)
+        for (int column = 0; column < size; ++column)
+        {
+            const double x = (column + 0.5) / size * 2.0 - 1.0, y = (row + 0.5) / size * 2.0 - 1.0;
+            const double r = std::hypot(x, y);
+            Colour c{0.30, 0.32, 0.34, 1.0};
+            if (r < 0.5)
+                c = mix(Colour{0.98, 0.98, 0.95, 1.0}, Colour{0.45, 0.48, 0.52, 1.0}, std::hypot(x + 0.2, y - 0.2) / 0.7);
+            else if (r < 0.58)
+                c = Colour{0.12, 0.13, 0.14, 1.0};
+            else if (r > 0.88)
+                c = Colour{0.62, 0.64, 0.66, 1.0};
+            put(bytes, c);
+        }
+    return writeFile(path, bytes);
+}
+
+/// The glow round the gear under the pointer, added over the board: a warm
+/// ring just outside the teeth (at 0.68 of the picture's half width), black
+/// where it adds nothing.
+bool writeGearHalo(const std::string& path)
+{
+    const int size = 128;
+    std::vector<uint8_t> bytes = header(size, size);
+    for (int row = 0; row < size; ++row)
+        for (int column = 0; column < size; ++column)
+        {
+            const double x = (column + 0.5) / size * 2.0 - 1.0, y = (row + 0.5) / size * 2.0 - 1.0;
+            const double d = std::hypot(x, y);
+            double level = 0.9 * std::exp(-std::pow((d - 0.66) / 0.13, 2.0));
+            if (d > 0.95)
+                level *= std::max(0.0, (1.0 - d) / 0.05);
+            put(bytes, Colour{1.0 * level, 0.78 * level, 0.35 * level, 1.0});
+        }
+    return writeFile(path, bytes);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -545,6 +709,10 @@ int main(int argc, char** argv)
     ok = writeCaptionPlate(folder + "/00_journal_plate_right.tga", 2) && ok;
     ok = writeCutSceneFrame(folder + "/07_cut_scene_frame.tga") && ok;
     ok = writeGold(folder + "/00_minigame_gold.tga") && ok;
+    ok = writeGearBoard(folder + "/01_01_gear_board.tga") && ok;
+    ok = writeGearFace(folder + "/01_01_gear.tga") && ok;
+    ok = writeGearPin(folder + "/01_01_pin.tga") && ok;
+    ok = writeGearHalo(folder + "/01_01_gear_halo.tga") && ok;
     const char* const flares[4] = {"halo", "ring", "disc", "core"};
     for (int kind = 0; kind < 4; ++kind)
         ok = writeFlare(folder + "/07_linse_" + flares[kind] + ".tga", kind) && ok;

@@ -31,6 +31,13 @@
 //   00_menu_screen.mesh  a 1 x 1 picture in the XZ plane facing -Y, upright
 //                     in the Z-up world (texture top at +Z): the menu's
 //                     background and the stage behind its characters
+//   00_plate.mesh     a 1 x 1 picture in the XY plane facing +Z (texture top
+//                     at +Y): a mini-game's board or glow under the camera
+//   01_01_gear.mesh   the gear game's cog wheel at the size the game shows
+//                     it, in the four sub-meshes of 00_gear.mesh, its front
+//                     mapped flat onto the wheel's picture
+//   01_01_pipka.mesh  the gear game's pin, a stud on a washer, squeezed so
+//                     that it shows round at the scale the game gives it
 //
 // Each mesh names its material ("demo/box", ...), which the room's material
 // script defines.  No render system is needed: the geometry is built with a
@@ -121,8 +128,10 @@ void buildColumn(Ogre::ManualObject* m)
     }
 }
 
-// A closed drum around the Z axis from z0 to z1, its caps facing out.
-void drum(Ogre::ManualObject* m, float radius, float z0, float z1, int sides)
+// A closed drum around the Z axis from z0 to z1, its caps facing out.  The
+// caps' texture coordinates map the square of side uvSpan round the axis
+// onto the whole picture.
+void drum(Ogre::ManualObject* m, float radius, float z0, float z1, int sides, float uvSpan = 1.0f)
 {
     for (int i = 0; i < sides; ++i)
     {
@@ -141,7 +150,7 @@ void drum(Ogre::ManualObject* m, float radius, float z0, float z1, int sides)
             {
                 m->position(p);
                 m->normal(normal);
-                m->textureCoord(0.5f + p.x, 0.5f - p.y);
+                m->textureCoord(0.5f + p.x / uvSpan, 0.5f - p.y / uvSpan);
             }
             if (z == z1)
                 m->triangle(base, base + 1, base + 2);
@@ -191,6 +200,120 @@ void buildGearRing(Ogre::ManualObject* m)
         const Ogre::Vector3 lift(0, 0, z);
         quad(m, d0 * inner + lift, d0 * outer + lift, d1 * outer + lift, d1 * inner + lift, Ogre::Vector3::UNIT_Z);
     }
+}
+
+// The cog wheel of the generator's gear game, built to the size at which the
+// game shows it: the game scales its gears by 0.7 and sets two meshing pins
+// 11.48 apart, so a wheel shows 5.74 to the pitch circle.  Lengths below are
+// as shown; the mesh holds them divided by the game's scale.  The faces
+// facing the camera map the wheel's picture flat over the square round the
+// tooth tips, so the picture draws the spokes, rim and boss.
+const float kGearScale = 0.7f;
+const float kGearTip = 6.2f;
+const float kGearRoot = 5.0f;
+
+void buildGameGearWheel(Ogre::ManualObject* m)
+{
+    drum(m, 5.3f / kGearScale, -0.9f / kGearScale, 0.9f / kGearScale, 48, 2.0f * kGearTip / kGearScale);
+}
+
+void buildGameGearTeeth(Ogre::ManualObject* m)
+{
+    const int teeth = 14;
+    const float span = 2.0f * kGearTip / kGearScale, h = 0.8f / kGearScale;
+    for (int i = 0; i < teeth; ++i)
+    {
+        const float a = Ogre::Math::TWO_PI * i / teeth;
+        const Ogre::Vector3 out(std::cos(a), std::sin(a), 0), side(-std::sin(a), std::cos(a), 0);
+        // A tooth narrows from its root to its tip.
+        const Ogre::Vector3 root = out * (kGearRoot / kGearScale), tip = out * (kGearTip / kGearScale);
+        const Ogre::Vector3 wr = side * (0.75f / kGearScale), wt = side * (0.42f / kGearScale);
+        const Ogre::Vector3 outline[4] = {root - wr, root + wr, tip + wt, tip - wt};
+        // The front face, its picture taken from where it stands.
+        const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+        for (const Ogre::Vector3& p : outline)
+        {
+            m->position(p + Ogre::Vector3(0, 0, h));
+            m->normal(Ogre::Vector3::UNIT_Z);
+            m->textureCoord(0.5f + p.x / span, 0.5f - p.y / span);
+        }
+        m->triangle(base, base + 1, base + 2);
+        m->triangle(base, base + 2, base + 3);
+        // The flanks and the top land.
+        for (int k = 1; k < 4; ++k)
+        {
+            const Ogre::Vector3 p0 = outline[k], p1 = outline[(k + 1) % 4];
+            const Ogre::Vector3 normal = (p1 - p0).crossProduct(Ogre::Vector3::UNIT_Z).normalisedCopy();
+            const Ogre::uint32 b = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+            for (const Ogre::Vector3& p : {p0 - Ogre::Vector3(0, 0, h), p1 - Ogre::Vector3(0, 0, h),
+                                           p1 + Ogre::Vector3(0, 0, h), p0 + Ogre::Vector3(0, 0, h)})
+            {
+                m->position(p);
+                m->normal(normal);
+                m->textureCoord(0.5f + p.x / span, 0.5f - p.y / span);
+            }
+            m->triangle(b, b + 1, b + 2);
+            m->triangle(b, b + 2, b + 3);
+        }
+    }
+}
+
+void buildGameGearHub(Ogre::ManualObject* m)
+{
+    drum(m, 1.5f / kGearScale, -1.0f / kGearScale, 1.3f / kGearScale, 24, 2.0f * kGearTip / kGearScale);
+}
+
+void buildGameGearRing(Ogre::ManualObject* m)
+{
+    const int sides = 48;
+    const float inner = 6.5f / kGearScale, outer = 7.1f / kGearScale, z = 1.0f / kGearScale;
+    for (int i = 0; i < sides; ++i)
+    {
+        const float a0 = Ogre::Math::TWO_PI * i / sides, a1 = Ogre::Math::TWO_PI * (i + 1) / sides;
+        const Ogre::Vector3 d0(std::cos(a0), std::sin(a0), 0), d1(std::cos(a1), std::sin(a1), 0);
+        const Ogre::Vector3 lift(0, 0, z);
+        quad(m, d0 * inner + lift, d0 * outer + lift, d1 * outer + lift, d1 * inner + lift, Ogre::Vector3::UNIT_Z);
+    }
+}
+
+// A pin of the gear game: a round stud on its washer, 1.9 across to the
+// washer's edge, whose front stays behind the face of a gear put on it.  The
+// game scales its pins by (0.639, 2.109, 0.639), so the mesh is squeezed by
+// the inverse and shows round; its front maps the stud's picture flat.
+void buildGamePin(Ogre::ManualObject* m)
+{
+    const Ogre::Vector3 shown(0.9124210f * 0.7f, 3.0124f * 0.7f, 0.9124210f * 0.7f);
+    const int sides = 32;
+    const float radius = 1.9f, z0 = -1.2f, z1 = 0.6f;
+    auto place = [&](float x, float y, float z) { return Ogre::Vector3(x, y, z) / shown; };
+    for (int i = 0; i < sides; ++i)
+    {
+        const float a0 = Ogre::Math::TWO_PI * i / sides, a1 = Ogre::Math::TWO_PI * (i + 1) / sides;
+        const float c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
+        const float mid = (a0 + a1) * 0.5f;
+        const Ogre::Vector3 side = (Ogre::Vector3(std::cos(mid), std::sin(mid), 0) * shown).normalisedCopy();
+        quad(m, place(c0 * radius, s0 * radius, z0), place(c1 * radius, s1 * radius, z0),
+             place(c1 * radius, s1 * radius, z1), place(c0 * radius, s0 * radius, z1), side);
+        const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+        const float uv[3][2] = {{0.5f, 0.5f}, {0.5f + 0.5f * c0, 0.5f - 0.5f * s0}, {0.5f + 0.5f * c1, 0.5f - 0.5f * s1}};
+        const Ogre::Vector3 points[3] = {place(0, 0, z1), place(c0 * radius, s0 * radius, z1),
+                                         place(c1 * radius, s1 * radius, z1)};
+        for (int k = 0; k < 3; ++k)
+        {
+            m->position(points[k]);
+            m->normal(Ogre::Vector3::UNIT_Z);
+            m->textureCoord(uv[k][0], uv[k][1]);
+        }
+        m->triangle(base, base + 1, base + 2);
+    }
+}
+
+// A 1 x 1 picture in the XY plane facing +Z, its top at +Y: a flat board or
+// glow that stands before a camera looking down -Z (the mini-games' boards
+// hang under the camera so).
+void buildPlate(Ogre::ManualObject* m)
+{
+    quad(m, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, Ogre::Vector3::UNIT_Z);
 }
 
 // A box's faces carry their pictures turned by a quarter, as a cube may;
@@ -332,6 +455,10 @@ int main(int argc, char** argv)
             {"00_tile4.mesh", "BaseWhite", row(4)},
             {"00_tile9.mesh", "BaseWhite", grid3()},
             {"00_tile30.mesh", "BaseWhite", cells(6, 5)},
+            {"00_plate.mesh", "BaseWhite", {buildPlate}},
+            {"01_01_gear.mesh", "BaseWhite",
+             {buildGameGearWheel, buildGameGearTeeth, buildGameGearHub, buildGameGearRing}},
+            {"01_01_pipka.mesh", "BaseWhite", {buildGamePin}},
         };
         Ogre::MeshSerializer serializer;
         try

@@ -5,11 +5,12 @@
 // A table is read line by line; '#' starts a comment.  Lines:
 //
 //   look <look> <mesh> <r,g,b> [lit|glow]      a look: a mesh and a colour
-//   material <name>[{a-b}] <r,g,b>|rainbow [lit|glow|tint]
+//   material <name>[{a-b}] <r,g,b>|rainbow [lit|glow|tint|hidden]
 //                                              a plain material (a family
 //                                              with {a-b}: two digits there;
 //                                              tint: the figure's colours
-//                                              times the colour, unlit)
+//                                              times the colour, unlit;
+//                                              hidden: draws nothing)
 //   start <file>                               the location's start scene:
 //                                              it includes every file below
 //   include <file>                             one more file it includes
@@ -51,6 +52,9 @@
 //                        in any value of a family is the member's number)
 //   type=anim|hero       an animated object or the hero
 //   mat=<material>       the entity's material instead of the look's
+//   pick=no              the pointer passes through the entity (a board under
+//                        a mini-game's pieces, whose box would stand nearer
+//                        to the eye than the pieces on it)
 //   camera=<name>        an OGRE camera on the node
 //   rtt=items            the camera renders the pictures of the table's items
 //   rtt=<texture>        the camera renders into that one render texture
@@ -372,7 +376,7 @@ void addOpening(Object& o, const std::string& motion)
 bool isOwnKey(const std::string& k)
 {
     static const std::set<std::string> own = {"s", "r", "at", "d", "type", "mat", "camera", "light", "anim", "anims",
-                                              "in", "rtt"};
+                                              "in", "rtt", "pick"};
     return own.count(k) != 0;
 }
 
@@ -434,7 +438,8 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             if (material.empty())
                 material = "00_look_" + o.look;
             out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"" << look->second.mesh
-                << "\" material=\"" << material << "\" selectable=\"true\"/>\n";
+                << "\" material=\"" << material << "\" selectable=\"" << (key(o, "pick") == "no" ? "false" : "true")
+                << "\"/>\n";
         }
     }
     const std::string camera = key(o, "camera");
@@ -667,6 +672,8 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
         out << "            lighting off\n            texture_unit\n            {\n"
             << "                texture " << colourPicture(c) << "\n                colour_op modulate\n"
             << "            }\n";
+    else if (mode == "hidden") // drawn, but leaves the picture as it was
+        out << "            lighting off\n            depth_write off\n            scene_blend zero one\n";
     else if (mode == "glow")
         out << "            lighting off\n            texture_unit\n            {\n"
             << "                texture " << colourPicture(c) << "\n                colour_op replace\n"
