@@ -20,7 +20,9 @@
 // pictures are written to
 // build/screenshots/<screen>_<width>x<height>_<window|full>.png for a person
 // to look at.
-// ctest: timeout 300
+// Each size walks every screen in one game: about two minutes here, over
+// five under a heavily loaded machine, hence the long limit.
+// ctest: timeout 600
 #include "00_ginterface.h"
 #include "00_hint.h"
 #include "00_interface.h"
