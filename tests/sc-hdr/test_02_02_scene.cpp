@@ -1,12 +1,20 @@
 // The smoker cut scene on the headless engine: the break-in, the counted
 // 100s from the villain's way-point, the dialog's echo, the photograph's
 // animation and the end timer, the glow and smoke timetables, and the
-// growing burnt and burning spots with the photograph's smoke.
+// growing burnt and burning spots with the photograph's smoke; and the
+// cigarette's real glow, as the room's data makes it, following the scene.
 #include "02_02_scene.h"
+#include "00_billbord_depth_glow.h"
+#include "Scene.h"
 #include "SceneFixture.h"
 
 #include <OgreAnimationState.h>
+#include <OgreBillboardSet.h>
 #include <OgreParticleEmitter.h>
+#include <OgreResourceGroupManager.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -20,7 +28,11 @@ protected:
     {
         SceneFixture::SetUp();
         spies({"01_cam_move", "02_dialogs", "00_game_interface", "00_movies", "00_sfx_env", "01_01_scene_ds",
-               "02_02_az_door2_anim", "00_sigara_glow"});
+               "02_02_az_door2_anim"});
+        if (realGlow)
+            loadGlow();
+        else
+            spies({"00_sigara_glow"});
         villain = actor("04_villain", {"04_villain_rot_04"}, {"02_01", "02_02", "02_03"});
         villain->getNode()->setPosition(5, 5, 5);
         cigarette = actor("00_sigara", {"00_sigara_bone_02"}, {"02_01", "02_03"});
@@ -51,6 +63,29 @@ protected:
         engine.frames(2);
     }
     static bool emitting(Ogre::ParticleSystem* p) { return p->getEmitter(0)->getEnabled(); }
+
+    /// The glow's node as the build writes it into the room's scene file,
+    /// alone in a scene of its own, loaded as the game loads a room.
+    void loadGlow()
+    {
+        std::ifstream in(TQ_GAME_DIR "/media/02_dyn.scene");
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string all = text.str();
+        const size_t from = all.find("<node name=\"00_sigara_glow\"");
+        const size_t to = all.find("</node>", from);
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+        tq::writeFile(dir.file("glow.scene"), "<scene formatVersion=\"0.2.0\"><nodes>" +
+                                                  all.substr(from, to + 7 - from) + "</nodes></scene>\n");
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.path(), "FileSystem", "General");
+        Scene::loadSceneFile("glow.scene", "General", true);
+        glow = gApp.findObject("00_sigara_glow");
+        ASSERT_NE(tq::HeadlessEngine::scriptOf<sc_00_billbord_depth_glow>(glow), nullptr);
+    }
+    static bool glowShown() { return gApp.mSceneMgr->getBillboardSet("00_sigara_glow")->getVisible(); }
+
+    bool realGlow = false;
+    CObject* glow = nullptr;
 
     CAnimatableObject* villain = nullptr;
     CAnimatableObject* cigarette = nullptr;
@@ -207,5 +242,45 @@ TEST_F(Scene0202, ATimerThatIsNoneOfTheScenesDoesNothing)
     EXPECT_TRUE(told("00_sigara_glow").empty());
     EXPECT_FALSE(shown("02_foto_prof"));
     EXPECT_EQ(script()->step, 1);
+}
+
+class Scene0202RealGlow : public Scene0202
+{
+protected:
+    void SetUp() override
+    {
+        realGlow = true;
+        Scene0202::SetUp();
+    }
+};
+
+// The glow is dark until the scene lights the cigarette, then follows the
+// timetable of the scene's second part: on, out (fading), on, out.
+TEST_F(Scene0202RealGlow, TheGlowLightsAndGoesOutWithTheScenesTimetable)
+{
+    ASSERT_NE(gApp.mCamera, nullptr);
+    engine.frames(5, 0.1f);
+    EXPECT_FALSE(glowShown()) << "the cigarette is not lit before the scene";
+    send(100);
+    villain->stop(); // the test steps the way-point's end itself, below
+    for (int i = 0; i < 40; ++i)
+        engine.frame(0.2f); // past the first part's 0 at 6311 ms
+    EXPECT_FALSE(glowShown());
+
+    send(100, villain); // the way-point: the dialog
+    send(2051);         // its echo: the second part
+    struct Moment
+    {
+        float at; ///< seconds since the second part began
+        bool shown;
+    } moments[] = {{5.5f, false}, {6.2f, true}, {6.7f, true}, {8.3f, false}, {10.0f, true}, {14.9f, true},
+                   {16.5f, false}};
+    float now = 0.0f;
+    for (const Moment& m : moments)
+    {
+        for (; now < m.at; now += 0.1f)
+            engine.frame(0.1f);
+        EXPECT_EQ(glowShown(), m.shown) << "at " << m.at << " s";
+    }
 }
 } // namespace

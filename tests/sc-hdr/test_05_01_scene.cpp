@@ -1,9 +1,11 @@
 // The arrival in location 5: the door, the walk and the dialog chained on
 // the echoes of the hero's way-points and the dialog player, the clear code
 // with the start signal of the location's plan, and the echoes ignored
-// after it.
+// after it; and the real door of the generated room, which the scene opens.
 #include "05_01_scene.h"
+#include "Character.h"
 #include "RoomSceneFixture.h"
+#include "Scene.h"
 
 namespace
 {
@@ -120,5 +122,54 @@ TEST_F(Scene0501, ClearSignalsThePlanAndIgnoresTheEchoesFromThenOn)
     EXPECT_EQ(told("05_01_Door2_1"), Told({"100"}));
     EXPECT_TRUE(shown(hero));
     EXPECT_FALSE(hero->isRunning());
+}
+
+/// The scene with the room's own door (05_01_objects.scene as the build
+/// writes it, with the rest of the room's table); its other peers are spies.
+class Scene0501RealDoor : public tq::RoomSceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        const std::string cfg =
+            tq::gameMediaResources(dir, {"05_01_objects.scene", "00_box.mesh", "00_ball.mesh", "00_rig_box.mesh",
+                                         "00_anim_cam.skeleton", "00_rig_rest.skeleton", "00_rig_drop.skeleton",
+                                         "00_rig_drop_held.skeleton", "00_rig_slide_x.skeleton",
+                                         "00_rig_slide_x_held.skeleton"});
+        ASSERT_FALSE(cfg.empty());
+        boot(cfg);
+        spies({"01_cam_move", "02_dialogs", "00_game_interface", "01_01_scene_ds", "00_movies", "00_sfx_env",
+               "05_02_scene"});
+        actor("01_hero", {{"open_door", 0.25f}, {"walk", 1.0f}});
+        actor("01_hero_worker");
+        actor("13_worker_woman", {{"static_02", 1.0f}});
+        Scene::loadSceneFile("05_01_objects.scene", "General", true);
+        room = scene("05_01_scene");
+        engine->frames(2);
+        ASSERT_NE(gApp.findObject("05_01_Door2_1"), nullptr);
+        forgetTold();
+    }
+    static int doorAnim() { return CVirtualScript::getVarI("05_01_Door2_1@cur_anim"); }
+
+    tq::TempDir dir;
+    CObject* room = nullptr;
+};
+
+// The scene's start slides the door open, and it stays open; the door
+// answers nobody and sends the camera nowhere: the scene's own camera codes
+// are all the mover hears.
+TEST_F(Scene0501RealDoor, TheScenesStartOpensTheDoorWhichStaysOpen)
+{
+    EXPECT_EQ(doorAnim(), 0) << "the door rests shut";
+    engine->notify(room, 100, spy("00_game_interface"));
+    engine->frames(2);
+    EXPECT_EQ(doorAnim(), 1) << "the door slides open";
+    for (int i = 0; i < 120 && doorAnim() != 2; ++i)
+        engine->frame(0.05f);
+    EXPECT_EQ(doorAnim(), 2) << "the door stays open";
+    engine->frames(20, 0.05f);
+    EXPECT_EQ(told("01_cam_move"), Told({"10501", "5121"}));
+    EXPECT_EQ(told("00_game_interface"), Told());
+    EXPECT_EQ(told("05_02_scene"), Told());
 }
 } // namespace

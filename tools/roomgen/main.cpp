@@ -60,6 +60,9 @@
 //   rtt=<texture>        the camera renders into that one render texture
 //                        (a screen in the room that a script shows)
 //   light=<r,g,b>        a point light on the node, named like the node
+//   billboard=<mat>:<n>  a hidden billboard set of one n x n billboard in
+//                        that material, named like the node (a glow that
+//                        its script shows)
 //   anim=<skel>:<name>   an animation layer (several allowed)
 //   anims=<a>,<b>...     the figure's animation layers 01_guy_<a>.skeleton:<a>
 //   in=<node>            a child of that node of the same file
@@ -376,7 +379,7 @@ void addOpening(Object& o, const std::string& motion)
 bool isOwnKey(const std::string& k)
 {
     static const std::set<std::string> own = {"s", "r", "at", "d", "type", "mat", "camera", "light", "anim", "anims",
-                                              "in", "rtt", "pick"};
+                                              "in", "rtt", "pick", "billboard"};
     return own.count(k) != 0;
 }
 
@@ -483,6 +486,19 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
         out << in << "<light name=\"" << xmlEscape(o.name) << "\" type=\"point\">"
             << "<colourDiffuse r=\"" << num(c.x) << "\" g=\"" << num(c.y) << "\" b=\"" << num(c.z) << "\"/>"
             << "<lightAttenuation range=\"60\" constant=\"1\" linear=\"0.02\" quadratic=\"0\"/></light>\n";
+    }
+    const std::string billboard = key(o, "billboard");
+    if (!billboard.empty())
+    {
+        const size_t colon = billboard.find(':');
+        const double size = colon == std::string::npos ? 0.0 : std::atof(billboard.c_str() + colon + 1);
+        if (size <= 0.0)
+            fail(where, o.name + ": bad billboard=" + billboard);
+        out << in << "<billboardSet name=\"" << xmlEscape(o.name) << "\" material=\""
+            << xmlEscape(billboard.substr(0, colon)) << "\" width=\"" << num(size) << "\" height=\"" << num(size)
+            << "\" show=\"false\"><billboard name=\"" << xmlEscape(o.name) << "\">"
+            << "<position x=\"0\" y=\"0\" z=\"0\"/><colourDiffuse r=\"1\" g=\"1\" b=\"1\"/>"
+            << "</billboard></billboardSet>\n";
     }
     bool params = false;
     for (const auto& kv : o.keys)
