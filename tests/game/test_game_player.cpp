@@ -278,6 +278,55 @@ TEST_F(GamePlayerOnPlates, TypesASumOfVariablesOnAKeypadAndPullsTheSwitchWhoseVa
     }
 }
 
+TEST_F(GamePlayerOnPlates, DragsThePieceAVariableNamesFromItsPlaceOntoTheTargetAndLetsGoThere)
+{
+    world.plate("piece_1", -3.0f, -1.0f, -10.0f);
+    world.plate("piece_2", -1.0f, -1.0f, -10.0f);
+    CObject* slot = world.plate("slot", 3.0f, 1.0f, -10.0f);
+    CVirtualScript::setVarI("shown", 1);
+    const struct
+    {
+        const char* line;
+        const char* pressed; ///< the piece that takes the press, or none
+        const char* error;
+    } cases[] = {
+        {"drag piece_{shown+1} slot\n", "piece_2", nullptr},
+        {"drag piece_{shown} slot\n", "piece_1", nullptr},
+        {"drag piece_{shown} nowhere budget=5\n", nullptr, "no object nowhere"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        tq::Walkthrough walk;
+        ASSERT_TRUE(walk.parse(c.line, "w.txt")) << walk.error;
+        RecordingScript::calls().clear();
+        tq::GamePlayer fresh([this] {
+            world.update();
+            world.engine.frame(1.0f / 30.0f);
+        });
+        EXPECT_EQ(fresh.play(walk), c.error == nullptr) << fresh.error();
+        for (const char* piece : {"piece_1", "piece_2"})
+        {
+            const std::vector<std::string> calls = RecordingScript::callsOf(piece);
+            const bool down = std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+                return call.compare(0, 15, "ON_LBUTTONDOWN(") == 0;
+            });
+            EXPECT_EQ(down, c.pressed && std::string(c.pressed) == piece) << piece;
+        }
+        if (c.error)
+        {
+            EXPECT_NE(fresh.error().find(c.error), std::string::npos) << fresh.error();
+            continue;
+        }
+        // Let go over the target: the release is the slot's, where the hand rests.
+        const std::vector<std::string> slotCalls = RecordingScript::callsOf("slot");
+        EXPECT_TRUE(std::any_of(slotCalls.begin(), slotCalls.end(), [](const std::string& call) {
+            return call.compare(0, 13, "ON_LBUTTONUP(") == 0;
+        })) << ::testing::PrintToString(slotCalls);
+        EXPECT_EQ(gApp.mHovered, slot);
+    }
+}
+
 TEST_F(GamePlayerOnPlates, AForbiddenLogLineFailsTheStepDuringWhichItAppears)
 {
     world.plate("front", 0.0f, 0.0f, -9.0f);

@@ -53,6 +53,10 @@ const int kRestFrames = 10;
 const int kLostTurnClicks = 3;
 /// Clicks that a drum of the walkthrough's "match" may take to reach its mark.
 const int kMatchTurns = 16;
+/// A carried piece goes to its place in this many moves, a frame each, and
+/// is held over it this many frames before it is let go.
+const int kDragMoves = 12;
+const int kDropFrames = 10;
 
 /// An object of a numbered row: the prefix and the number in two digits.
 std::string numbered(const std::string& prefix, int n)
@@ -80,6 +84,25 @@ int valueOf(const std::string& expression)
     }
     return sum;
 }
+
+/// A name with game variables in braces, each replaced by what it reads
+/// ("03_06_game_card_0{2_36_variable_0}"): the piece a person picks by
+/// what the game showed.  A brace holds what valueOf works out.
+std::string withValues(const std::string& name)
+{
+    std::string out;
+    size_t at = 0;
+    for (size_t open = name.find('{'); open != std::string::npos; open = name.find('{', at))
+    {
+        const size_t close = name.find('}', open);
+        if (close == std::string::npos)
+            break;
+        out += name.substr(at, open - at) + std::to_string(valueOf(name.substr(open + 1, close - open - 1)));
+        at = close + 1;
+    }
+    return out + name.substr(at);
+}
+
 // Between an introduction's last scene and the room's first view the game
 // may hand over the mouse for a moment; play is handed over for good when
 // it stays so for a second.
@@ -344,6 +367,9 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
         ok = (!name.empty() || fail("no " + a[0] + "NN whose " + a[1] + " reads " + std::to_string(wanted))) &&
              clickObject(name, budget) && waitUntil([&] { return settled(); }, budget, "the game to settle");
     }
+    else if (verb == "drag")
+        ok = dragPiece(withValues(a[0]), withValues(a[1]), budget) &&
+             waitUntil([&] { return settled() || loadingWindowWaits(); }, budget, "the game to settle");
     else if (verb == "match")
     {
         // A drum turned by clicks until it shows what its plate shows: a
@@ -543,6 +569,46 @@ bool GamePlayer::dragItem(int item, const std::string& target, int budget)
     moveTo(0.5f, 0.5f);
     frames(30);
     return clickObject(target, budget);
+}
+
+bool GamePlayer::dragPiece(const std::string& piece, const std::string& target, int budget)
+{
+    float px = 0.0f, py = 0.0f, cx = 0.0f, cy = 0.0f, tx = 0.0f, ty = 0.0f;
+    std::string why;
+    if (!waitUntil([&] {
+            handOffButtons();
+            return settled() && objectPoint(piece, px, py, why) && centrePoint(piece, cx, cy, why) &&
+                   centrePoint(target, tx, ty, why);
+        }, budget, "a point where " + piece + " can be taken to " + target, kRestFrames))
+    {
+        mError += " (" + why + ")";
+        return false;
+    }
+    // The piece is laid with its middle over the target's, wherever on it
+    // the hand took it.
+    tx += px - cx;
+    ty += py - cy;
+    rest();
+    moveTo(px, py);
+    frames(kHoldFrames);
+    press();
+    frames(kHoldFrames);
+    for (int i = 1; i <= kDragMoves; ++i)
+    {
+        const float f = static_cast<float>(i) / kDragMoves;
+        moveTo(px + (tx - px) * f, py + (ty - py) * f);
+        frame();
+    }
+    frames(kDropFrames);
+    // A target that tells its game when it is hovered takes the piece only
+    // where picking finds it past the piece on the cursor: a person moves a
+    // little until it lights up.
+    CObject* place = gApp.findObject(target);
+    if (place && place->getScript() && place->mPickable && gApp.mHovered != place && objectPoint(target, tx, ty, why))
+        frames(kHoldFrames);
+    release();
+    frames(kHoldFrames);
+    return true;
 }
 
 bool GamePlayer::goToCamera(int camera, int budget)
@@ -882,6 +948,34 @@ bool GamePlayer::objectPoint(const std::string& name, float& x, float& y, std::s
     if (!object->mPickable)
         why += ", which takes no picks";
     return false;
+}
+
+bool GamePlayer::centrePoint(const std::string& name, float& x, float& y, std::string& why)
+{
+    CObject* object = gApp.findObject(name);
+    if (!object || !object->getNode())
+    {
+        why = "no object " + name;
+        return false;
+    }
+    Ogre::SceneNode* node = object->getNode();
+    node->_update(true, false);
+    const Ogre::AxisAlignedBox box = node->_getWorldAABB();
+    Ogre::Camera* camera = gApp.mCamera;
+    if (box.isNull() || box.isInfinite() || (camera->getViewMatrix() * box.getCenter()).z >= 0.0f)
+    {
+        why = name + " is not in view of camera " + std::to_string(var("cur_cam"));
+        return false;
+    }
+    const Ogre::Vector3 p = camera->getProjectionMatrix() * camera->getViewMatrix() * box.getCenter();
+    x = p.x * 0.5f + 0.5f;
+    y = 0.5f - p.y * 0.5f;
+    if (x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f)
+    {
+        why = "the middle of " + name + " is not in view of camera " + std::to_string(var("cur_cam"));
+        return false;
+    }
+    return true;
 }
 
 bool GamePlayer::elementPoint(const std::string& name, float& x, float& y)

@@ -33,6 +33,7 @@ const VerbRow kVerbs[] = {
     {"code", 4},    // type a sum of game variables on a keypad (key prefix, shift, enter key, "a+b")
     {"pull", 3},    // click the object of a numbered row whose variable reads a worked-out value
     {"mark", 1},    // a named place in the walkthrough; does nothing
+    {"drag", 2},    // carry a board's piece with the button held and let it go over an object
 };
 } // namespace
 
