@@ -327,6 +327,57 @@ TEST_F(GamePlayerOnPlates, DragsThePieceAVariableNamesFromItsPlaceOntoTheTargetA
     }
 }
 
+TEST_F(GamePlayerOnPlates, SwapsClicksPairsOfPiecesUntilEachShowsWhatTheArrayWantsOfIt)
+{
+    // A shelf of four pieces, 10 to 13; the array's entries of three name
+    // three of them: the piece, what it wants, what it shows.  Two clicked
+    // pieces trade what they show.
+    for (int i = 0; i < 4; ++i)
+        world.plate("book_" + std::to_string(10 + i), -4.5f + 3.0f * i, 0.0f, -12.0f);
+    const int entries[3][3] = {{0, 1, 2}, {2, 2, 3}, {3, 3, 1}};
+    for (int e = 0; e < 3; ++e)
+        for (int k = 0; k < 3; ++k)
+            CVirtualScript::setVarI("shelf_" + std::to_string(3 * e + k), entries[e][k]);
+    RecordingScript::calls().clear();
+    std::vector<std::string> clicked;
+    size_t seen = 0;
+    player = tq::GamePlayer([&] {
+        world.update();
+        world.engine.frame(1.0f / 30.0f);
+        const std::vector<std::string>& calls = RecordingScript::calls();
+        for (; seen < calls.size(); ++seen)
+            if (calls[seen].find(":ON_LBUTTONUP()") != std::string::npos)
+                clicked.push_back(calls[seen].substr(0, calls[seen].find(':')));
+        if (clicked.size() % 2 != 0 || clicked.empty() || seen == 0)
+            return;
+        auto entryOf = [](const std::string& name) {
+            for (int e = 0; e < 3; ++e)
+                if (CVirtualScript::getVarI("shelf_" + std::to_string(3 * e)) + 10 == std::stoi(name.substr(5)))
+                    return e;
+            return -1;
+        };
+        const int a = entryOf(clicked[clicked.size() - 2]), b = entryOf(clicked.back());
+        if (a == -1 || b == -1 || CVirtualScript::getVarI("traded") == static_cast<int>(clicked.size()))
+            return;
+        const std::string sa = "shelf_" + std::to_string(3 * a + 2), sb = "shelf_" + std::to_string(3 * b + 2);
+        const int shownA = CVirtualScript::getVarI(sa);
+        CVirtualScript::setVarI(sa, CVirtualScript::getVarI(sb));
+        CVirtualScript::setVarI(sb, shownA);
+        CVirtualScript::setVarI("traded", static_cast<int>(clicked.size()));
+    });
+    tq::Walkthrough walk;
+    ASSERT_TRUE(walk.parse("swaps book_ 10 shelf_ 3\n", "w.txt")) << walk.error;
+
+    ASSERT_TRUE(player.play(walk)) << player.error();
+    for (int e = 0; e < 3; ++e)
+        EXPECT_EQ(CVirtualScript::getVarI("shelf_" + std::to_string(3 * e + 2)), entries[e][1]) << e;
+    // Piece 10 wants 1, which only 13 shows: that pair first; then 12
+    // wants 2, which 13 shows now.
+    EXPECT_EQ(clicked, (std::vector<std::string>{"book_10", "book_13", "book_12", "book_13"}));
+    for (const std::string& c : RecordingScript::callsOf("book_11"))
+        EXPECT_EQ(c.find("LBUTTON"), std::string::npos) << c;
+}
+
 TEST_F(GamePlayerOnPlates, AForbiddenLogLineFailsTheStepDuringWhichItAppears)
 {
     world.plate("front", 0.0f, 0.0f, -9.0f);

@@ -370,6 +370,8 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
     else if (verb == "drag")
         ok = dragPiece(withValues(a[0]), withValues(a[1]), budget) &&
              waitUntil([&] { return settled() || loadingWindowWaits(); }, budget, "the game to settle");
+    else if (verb == "swaps")
+        ok = swapPieces(a[0], std::atoi(a[1].c_str()), a[2], std::atoi(a[3].c_str()), budget);
     else if (verb == "match")
     {
         // A drum turned by clicks until it shows what its plate shows: a
@@ -609,6 +611,42 @@ bool GamePlayer::dragPiece(const std::string& piece, const std::string& target, 
     release();
     frames(kHoldFrames);
     return true;
+}
+
+bool GamePlayer::swapPieces(const std::string& prefix, int first, const std::string& array, int entries,
+                            int budget)
+{
+    // The array holds an entry of three for each piece that matters: the
+    // piece's number (from first on), what it should show, what it shows.
+    // A person clicks a piece that shows the wrong thing, then one that
+    // shows what the first wants (one that wants what the first shows, if
+    // any, so that both come right), and waits for the two to trade.
+    auto at = [&](int e, int k) { return var(array + std::to_string(3 * e + k)); };
+    for (int round = 0; round <= entries; ++round)
+    {
+        int wrong = -1;
+        for (int e = 0; e < entries && wrong == -1; ++e)
+            if (at(e, 2) != at(e, 1))
+                wrong = e;
+        if (wrong == -1)
+            return true;
+        int other = -1;
+        for (int e = 0; e < entries; ++e)
+            if (e != wrong && at(e, 2) == at(wrong, 1) && at(e, 1) != at(e, 2) &&
+                (other == -1 || at(e, 1) == at(wrong, 2)))
+                other = e;
+        if (other == -1)
+            return fail("no piece of " + prefix + " shows what piece " + std::to_string(at(wrong, 0) + first) +
+                        " wants");
+        const int wanted = at(wrong, 1);
+        if (!clickObject(prefix + std::to_string(at(wrong, 0) + first), budget) ||
+            !clickObject(prefix + std::to_string(at(other, 0) + first), budget) ||
+            !waitUntil([&] { return at(wrong, 2) == wanted && settled(); }, budget,
+                       "pieces " + std::to_string(at(wrong, 0) + first) + " and " +
+                           std::to_string(at(other, 0) + first) + " of " + prefix + " to trade"))
+            return false;
+    }
+    return fail(prefix + " still wrong after " + std::to_string(entries + 1) + " trades");
 }
 
 bool GamePlayer::goToCamera(int camera, int budget)

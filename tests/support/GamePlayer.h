@@ -121,6 +121,9 @@ private:
     /// Presses on a mini-game's piece, carries it with the button held onto
     /// the target and lets it go there.
     bool dragPiece(const std::string& piece, const std::string& target, int budget);
+    /// Clicks pairs of a row's pieces, each pair trading what they show,
+    /// until every piece that a game array names shows what it wants.
+    bool swapPieces(const std::string& prefix, int first, const std::string& array, int entries, int budget);
     /// The screen point of the middle of an object's bounds, whether or
     /// not picking finds it there (the place of a board that a piece is
     /// laid on); false with why when it is out of view.
