@@ -58,7 +58,7 @@ TEST(Walkthrough, ReadsStepsWithBudgetsAndMarksAndRefusesBadLinesByNumber)
 
 TEST(Walkthrough, EveryLocationsWalkthroughReadsAndEndsOnTheNextLocation)
 {
-    for (const char* file : {"01.txt", "02.txt"})
+    for (const char* file : {"01.txt", "02.txt", "03.txt"})
     {
         tq::Walkthrough walk;
         ASSERT_TRUE(walk.load(std::string(TQ_TEST_SOURCE_DIR) + "/../data/walkthrough/" + file)) << walk.error;
@@ -376,6 +376,58 @@ TEST_F(GamePlayerOnPlates, SwapsClicksPairsOfPiecesUntilEachShowsWhatTheArrayWan
     EXPECT_EQ(clicked, (std::vector<std::string>{"book_10", "book_13", "book_12", "book_13"}));
     for (const std::string& c : RecordingScript::callsOf("book_11"))
         EXPECT_EQ(c.find("LBUTTON"), std::string::npos) << c;
+}
+
+TEST_F(GamePlayerOnPlates, PairsClearsAGridInAnOrderThatLeavesNoDeadEndAndRefusesAGridWithNone)
+{
+    // Three columns of two: tile NN is cell NN of the array, row 0 first.
+    for (int l = 0; l < 6; ++l)
+        world.plate("tile_0" + std::to_string(l), -3.0f + 3.0f * (l % 3), 1.5f - 3.0f * (l / 3), -20.0f);
+    auto clicks = [] {
+        std::vector<std::string> order;
+        for (const std::string& call : RecordingScript::calls())
+            if (call.find(":ON_LBUTTONUP()") != std::string::npos)
+                order.push_back(call.substr(0, call.find(':')));
+        return order;
+    };
+    const struct
+    {
+        std::vector<int> grid;
+        std::vector<std::string> clicked;
+        const char* error;
+    } cases[] = {
+        // 00 and 01 first (00 again: its first click is lost); then 03
+        // with 04 would strand 02 over 05, so 03 goes with 02.
+        {{1, 1, 0, 0, 0, 0}, {"tile_00", "tile_01", "tile_03", "tile_02", "tile_04", "tile_05"}, nullptr},
+        {{0, 1, 2, 0, 1, 2}, {}, "no order of pairs empties the grid of tile_"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.clicked.size());
+        for (int l = 0; l < 6; ++l)
+            CVirtualScript::setVarI("grid_" + std::to_string(l), c.grid[l]);
+        tq::Walkthrough walk;
+        ASSERT_TRUE(walk.parse("pairs tile_ grid_ 3 2\n", "w.txt")) << walk.error;
+        RecordingScript::calls().clear();
+        // A clicked tile goes, as one of a pair taken does; the first
+        // click of all is lost, as on a grid not yet at rest.
+        tq::GamePlayer fresh([&] {
+            world.update();
+            world.engine.frame(1.0f / 30.0f);
+            const std::vector<std::string> done = clicks();
+            for (size_t i = 1; i < done.size(); ++i)
+                gApp.findObject(done[i])->mEntity->setVisible(false);
+        });
+        EXPECT_EQ(fresh.play(walk), c.error == nullptr) << fresh.error();
+        if (c.error)
+        {
+            EXPECT_NE(fresh.error().find(c.error), std::string::npos) << fresh.error();
+        }
+        std::vector<std::string> clicked = c.clicked;
+        if (!clicked.empty())
+            clicked.insert(clicked.begin() + 2, clicked.front());
+        EXPECT_EQ(clicks(), clicked);
+    }
 }
 
 TEST_F(GamePlayerOnPlates, AForbiddenLogLineFailsTheStepDuringWhichItAppears)

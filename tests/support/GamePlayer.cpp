@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <sstream>
 
 namespace tq
@@ -57,6 +58,8 @@ const int kMatchTurns = 16;
 /// is held over it this many frames before it is let go.
 const int kDragMoves = 12;
 const int kDropFrames = 10;
+/// Frames within which a pair of tiles taken has faded away.
+const int kPairFrames = 60;
 
 /// An object of a numbered row: the prefix and the number in two digits.
 std::string numbered(const std::string& prefix, int n)
@@ -101,6 +104,42 @@ std::string withValues(const std::string& name)
         at = close + 1;
     }
     return out + name.substr(at);
+}
+
+/// An order of pairs that empties a grid of cells (column c of row r at
+/// r * columns + c, -1 empty): a pair is two tiles alike that are each
+/// the first tile of their column.  Grids found to lead nowhere are kept
+/// in dead; false when none does.
+bool pairOrder(std::vector<int>& cells, int columns, std::vector<std::pair<int, int>>& order,
+               std::set<std::vector<int>>& dead)
+{
+    std::vector<int> free;
+    for (int c = 0; c < columns; ++c)
+        for (size_t l = c; l < cells.size(); l += columns)
+            if (cells[l] != -1)
+            {
+                free.push_back(static_cast<int>(l));
+                break;
+            }
+    if (free.empty())
+        return true;
+    if (dead.count(cells))
+        return false;
+    for (size_t i = 0; i < free.size(); ++i)
+        for (size_t j = i + 1; j < free.size(); ++j)
+        {
+            const int a = free[i], b = free[j], letter = cells[a];
+            if (cells[b] != letter)
+                continue;
+            cells[a] = cells[b] = -1;
+            order.emplace_back(a, b);
+            if (pairOrder(cells, columns, order, dead))
+                return true;
+            order.pop_back();
+            cells[a] = cells[b] = letter;
+        }
+    dead.insert(cells);
+    return false;
 }
 
 // Between an introduction's last scene and the room's first view the game
@@ -372,6 +411,8 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
              waitUntil([&] { return settled() || loadingWindowWaits(); }, budget, "the game to settle");
     else if (verb == "swaps")
         ok = swapPieces(a[0], std::atoi(a[1].c_str()), a[2], std::atoi(a[3].c_str()), budget);
+    else if (verb == "pairs")
+        ok = clearPairs(a[0], a[1], std::atoi(a[2].c_str()), std::atoi(a[3].c_str()), budget);
     else if (verb == "match")
     {
         // A drum turned by clicks until it shows what its plate shows: a
@@ -647,6 +688,65 @@ bool GamePlayer::swapPieces(const std::string& prefix, int first, const std::str
             return false;
     }
     return fail(prefix + " still wrong after " + std::to_string(entries + 1) + " trades");
+}
+
+bool GamePlayer::clearPairs(const std::string& prefix, const std::string& array, int columns, int rows,
+                            int budget)
+{
+    // A person works out the order from the letters shown: a pair taken
+    // too early can leave no pair among the free tiles.
+    std::vector<int> cells(columns * rows);
+    for (size_t l = 0; l < cells.size(); ++l)
+        cells[l] = var(array + std::to_string(l));
+    std::vector<std::pair<int, int>> order;
+    std::set<std::vector<int>> dead;
+    if (!pairOrder(cells, columns, order, dead))
+        return fail("no order of pairs empties the grid of " + prefix);
+    // The grid may still be rolling in: its tiles take clicks once they rest.
+    CObject* first = order.empty() ? nullptr : gApp.findObject(numbered(prefix, order[0].first));
+    Ogre::Vector3 last = Ogre::Vector3::ZERO;
+    if (first && first->getNode() &&
+        !waitUntil([&] {
+            const Ogre::Vector3 now = first->getNode()->_getDerivedPosition();
+            const bool resting = now == last;
+            last = now;
+            return resting && settled();
+        }, budget, "the tiles of " + prefix + " to rest", kRestFrames))
+        return false;
+    // A pair is taken when both its tiles are gone.  A click the game did
+    // not take (the grid not quite at rest) leaves them: a person clicks
+    // the first again, which takes the pair when the second was chosen,
+    // and else the second too.
+    auto gone = [&](int l) {
+        CObject* tile = gApp.findObject(numbered(prefix, l));
+        return !tile || !tile->mEntity || !tile->mEntity->getVisible();
+    };
+    for (const std::pair<int, int>& pair : order)
+    {
+        bool taken = false;
+        for (int attempt = 0; attempt < 3 && !taken; ++attempt)
+        {
+            if (!clickObject(numbered(prefix, pair.first), budget))
+                return false;
+            if (attempt > 0)
+            {
+                taken = waitUntil([&] { return gone(pair.first) && gone(pair.second); }, kPairFrames, "a pair");
+                mError.clear();
+                if (taken)
+                    break;
+            }
+            if (!clickObject(numbered(prefix, pair.second), budget))
+                return false;
+            taken = waitUntil([&] { return gone(pair.first) && gone(pair.second); }, kPairFrames,
+                              "tiles " + std::to_string(pair.first) + " and " + std::to_string(pair.second) +
+                                  " of " + prefix + " to go");
+            if (!taken && attempt < 2)
+                mError.clear();
+        }
+        if (!taken)
+            return false;
+    }
+    return true;
 }
 
 bool GamePlayer::goToCamera(int camera, int budget)

@@ -124,6 +124,9 @@ private:
     /// Clicks pairs of a row's pieces, each pair trading what they show,
     /// until every piece that a game array names shows what it wants.
     bool swapPieces(const std::string& prefix, int first, const std::string& array, int entries, int budget);
+    /// Clears a grid of tiles (a game array, a letter a cell, -1 empty) by
+    /// clicking pairs of free tiles alike, in an order that empties it.
+    bool clearPairs(const std::string& prefix, const std::string& array, int columns, int rows, int budget);
     /// The screen point of the middle of an object's bounds, whether or
     /// not picking finds it there (the place of a board that a piece is
     /// laid on); false with why when it is out of view.

@@ -35,6 +35,7 @@ const VerbRow kVerbs[] = {
     {"mark", 1},    // a named place in the walkthrough; does nothing
     {"drag", 2},    // carry a board's piece with the button held and let it go over an object
     {"swaps", 4},   // click pairs of a row's pieces until each shows what a game array wants of it
+    {"pairs", 4},   // click pairs of free tiles alike until a grid read from a game array is empty
 };
 } // namespace
 
