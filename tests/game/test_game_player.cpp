@@ -58,7 +58,7 @@ TEST(Walkthrough, ReadsStepsWithBudgetsAndMarksAndRefusesBadLinesByNumber)
 
 TEST(Walkthrough, EveryLocationsWalkthroughReadsAndEndsOnTheNextLocation)
 {
-    for (const char* file : {"01.txt", "02.txt"})
+    for (const char* file : {"01.txt", "02.txt", "03.txt"})
     {
         tq::Walkthrough walk;
         ASSERT_TRUE(walk.load(std::string(TQ_TEST_SOURCE_DIR) + "/../data/walkthrough/" + file)) << walk.error;
@@ -275,6 +275,158 @@ TEST_F(GamePlayerOnPlates, TypesASumOfVariablesOnAKeypadAndPullsTheSwitchWhoseVa
             EXPECT_NE(fresh.error().find(c.error), std::string::npos) << fresh.error();
         }
         EXPECT_EQ(pressed(), c.pressed);
+    }
+}
+
+TEST_F(GamePlayerOnPlates, DragsThePieceAVariableNamesFromItsPlaceOntoTheTargetAndLetsGoThere)
+{
+    world.plate("piece_1", -3.0f, -1.0f, -10.0f);
+    world.plate("piece_2", -1.0f, -1.0f, -10.0f);
+    CObject* slot = world.plate("slot", 3.0f, 1.0f, -10.0f);
+    CVirtualScript::setVarI("shown", 1);
+    const struct
+    {
+        const char* line;
+        const char* pressed; ///< the piece that takes the press, or none
+        const char* error;
+    } cases[] = {
+        {"drag piece_{shown+1} slot\n", "piece_2", nullptr},
+        {"drag piece_{shown} slot\n", "piece_1", nullptr},
+        {"drag piece_{shown} nowhere budget=5\n", nullptr, "no object nowhere"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        tq::Walkthrough walk;
+        ASSERT_TRUE(walk.parse(c.line, "w.txt")) << walk.error;
+        RecordingScript::calls().clear();
+        tq::GamePlayer fresh([this] {
+            world.update();
+            world.engine.frame(1.0f / 30.0f);
+        });
+        EXPECT_EQ(fresh.play(walk), c.error == nullptr) << fresh.error();
+        for (const char* piece : {"piece_1", "piece_2"})
+        {
+            const std::vector<std::string> calls = RecordingScript::callsOf(piece);
+            const bool down = std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+                return call.compare(0, 15, "ON_LBUTTONDOWN(") == 0;
+            });
+            EXPECT_EQ(down, c.pressed && std::string(c.pressed) == piece) << piece;
+        }
+        if (c.error)
+        {
+            EXPECT_NE(fresh.error().find(c.error), std::string::npos) << fresh.error();
+            continue;
+        }
+        // Let go over the target: the release is the slot's, where the hand rests.
+        const std::vector<std::string> slotCalls = RecordingScript::callsOf("slot");
+        EXPECT_TRUE(std::any_of(slotCalls.begin(), slotCalls.end(), [](const std::string& call) {
+            return call.compare(0, 13, "ON_LBUTTONUP(") == 0;
+        })) << ::testing::PrintToString(slotCalls);
+        EXPECT_EQ(gApp.mHovered, slot);
+    }
+}
+
+TEST_F(GamePlayerOnPlates, SwapsClicksPairsOfPiecesUntilEachShowsWhatTheArrayWantsOfIt)
+{
+    // A shelf of four pieces, 10 to 13; the array's entries of three name
+    // three of them: the piece, what it wants, what it shows.  Two clicked
+    // pieces trade what they show.
+    for (int i = 0; i < 4; ++i)
+        world.plate("book_" + std::to_string(10 + i), -4.5f + 3.0f * i, 0.0f, -12.0f);
+    const int entries[3][3] = {{0, 1, 2}, {2, 2, 3}, {3, 3, 1}};
+    for (int e = 0; e < 3; ++e)
+        for (int k = 0; k < 3; ++k)
+            CVirtualScript::setVarI("shelf_" + std::to_string(3 * e + k), entries[e][k]);
+    RecordingScript::calls().clear();
+    std::vector<std::string> clicked;
+    size_t seen = 0;
+    player = tq::GamePlayer([&] {
+        world.update();
+        world.engine.frame(1.0f / 30.0f);
+        const std::vector<std::string>& calls = RecordingScript::calls();
+        for (; seen < calls.size(); ++seen)
+            if (calls[seen].find(":ON_LBUTTONUP()") != std::string::npos)
+                clicked.push_back(calls[seen].substr(0, calls[seen].find(':')));
+        if (clicked.size() % 2 != 0 || clicked.empty() || seen == 0)
+            return;
+        auto entryOf = [](const std::string& name) {
+            for (int e = 0; e < 3; ++e)
+                if (CVirtualScript::getVarI("shelf_" + std::to_string(3 * e)) + 10 == std::stoi(name.substr(5)))
+                    return e;
+            return -1;
+        };
+        const int a = entryOf(clicked[clicked.size() - 2]), b = entryOf(clicked.back());
+        if (a == -1 || b == -1 || CVirtualScript::getVarI("traded") == static_cast<int>(clicked.size()))
+            return;
+        const std::string sa = "shelf_" + std::to_string(3 * a + 2), sb = "shelf_" + std::to_string(3 * b + 2);
+        const int shownA = CVirtualScript::getVarI(sa);
+        CVirtualScript::setVarI(sa, CVirtualScript::getVarI(sb));
+        CVirtualScript::setVarI(sb, shownA);
+        CVirtualScript::setVarI("traded", static_cast<int>(clicked.size()));
+    });
+    tq::Walkthrough walk;
+    ASSERT_TRUE(walk.parse("swaps book_ 10 shelf_ 3\n", "w.txt")) << walk.error;
+
+    ASSERT_TRUE(player.play(walk)) << player.error();
+    for (int e = 0; e < 3; ++e)
+        EXPECT_EQ(CVirtualScript::getVarI("shelf_" + std::to_string(3 * e + 2)), entries[e][1]) << e;
+    // Piece 10 wants 1, which only 13 shows: that pair first; then 12
+    // wants 2, which 13 shows now.
+    EXPECT_EQ(clicked, (std::vector<std::string>{"book_10", "book_13", "book_12", "book_13"}));
+    for (const std::string& c : RecordingScript::callsOf("book_11"))
+        EXPECT_EQ(c.find("LBUTTON"), std::string::npos) << c;
+}
+
+TEST_F(GamePlayerOnPlates, PairsClearsAGridInAnOrderThatLeavesNoDeadEndAndRefusesAGridWithNone)
+{
+    // Three columns of two: tile NN is cell NN of the array, row 0 first.
+    for (int l = 0; l < 6; ++l)
+        world.plate("tile_0" + std::to_string(l), -3.0f + 3.0f * (l % 3), 1.5f - 3.0f * (l / 3), -20.0f);
+    auto clicks = [] {
+        std::vector<std::string> order;
+        for (const std::string& call : RecordingScript::calls())
+            if (call.find(":ON_LBUTTONUP()") != std::string::npos)
+                order.push_back(call.substr(0, call.find(':')));
+        return order;
+    };
+    const struct
+    {
+        std::vector<int> grid;
+        std::vector<std::string> clicked;
+        const char* error;
+    } cases[] = {
+        // 00 and 01 first (00 again: its first click is lost); then 03
+        // with 04 would strand 02 over 05, so 03 goes with 02.
+        {{1, 1, 0, 0, 0, 0}, {"tile_00", "tile_01", "tile_03", "tile_02", "tile_04", "tile_05"}, nullptr},
+        {{0, 1, 2, 0, 1, 2}, {}, "no order of pairs empties the grid of tile_"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.clicked.size());
+        for (int l = 0; l < 6; ++l)
+            CVirtualScript::setVarI("grid_" + std::to_string(l), c.grid[l]);
+        tq::Walkthrough walk;
+        ASSERT_TRUE(walk.parse("pairs tile_ grid_ 3 2\n", "w.txt")) << walk.error;
+        RecordingScript::calls().clear();
+        // A clicked tile goes, as one of a pair taken does; the first
+        // click of all is lost, as on a grid not yet at rest.
+        tq::GamePlayer fresh([&] {
+            world.update();
+            world.engine.frame(1.0f / 30.0f);
+            const std::vector<std::string> done = clicks();
+            for (size_t i = 1; i < done.size(); ++i)
+                gApp.findObject(done[i])->mEntity->setVisible(false);
+        });
+        EXPECT_EQ(fresh.play(walk), c.error == nullptr) << fresh.error();
+        if (c.error)
+        {
+            EXPECT_NE(fresh.error().find(c.error), std::string::npos) << fresh.error();
+        }
+        std::vector<std::string> clicked = c.clicked;
+        if (!clicked.empty())
+            clicked.insert(clicked.begin() + 2, clicked.front());
+        EXPECT_EQ(clicks(), clicked);
     }
 }
 

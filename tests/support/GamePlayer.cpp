@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <sstream>
 
 namespace tq
@@ -53,6 +54,12 @@ const int kRestFrames = 10;
 const int kLostTurnClicks = 3;
 /// Clicks that a drum of the walkthrough's "match" may take to reach its mark.
 const int kMatchTurns = 16;
+/// A carried piece goes to its place in this many moves, a frame each, and
+/// is held over it this many frames before it is let go.
+const int kDragMoves = 12;
+const int kDropFrames = 10;
+/// Frames within which a pair of tiles taken has faded away.
+const int kPairFrames = 60;
 
 /// An object of a numbered row: the prefix and the number in two digits.
 std::string numbered(const std::string& prefix, int n)
@@ -80,6 +87,61 @@ int valueOf(const std::string& expression)
     }
     return sum;
 }
+
+/// A name with game variables in braces, each replaced by what it reads
+/// ("03_06_game_card_0{2_36_variable_0}"): the piece a person picks by
+/// what the game showed.  A brace holds what valueOf works out.
+std::string withValues(const std::string& name)
+{
+    std::string out;
+    size_t at = 0;
+    for (size_t open = name.find('{'); open != std::string::npos; open = name.find('{', at))
+    {
+        const size_t close = name.find('}', open);
+        if (close == std::string::npos)
+            break;
+        out += name.substr(at, open - at) + std::to_string(valueOf(name.substr(open + 1, close - open - 1)));
+        at = close + 1;
+    }
+    return out + name.substr(at);
+}
+
+/// An order of pairs that empties a grid of cells (column c of row r at
+/// r * columns + c, -1 empty): a pair is two tiles alike that are each
+/// the first tile of their column.  Grids found to lead nowhere are kept
+/// in dead; false when none does.
+bool pairOrder(std::vector<int>& cells, int columns, std::vector<std::pair<int, int>>& order,
+               std::set<std::vector<int>>& dead)
+{
+    std::vector<int> free;
+    for (int c = 0; c < columns; ++c)
+        for (size_t l = c; l < cells.size(); l += columns)
+            if (cells[l] != -1)
+            {
+                free.push_back(static_cast<int>(l));
+                break;
+            }
+    if (free.empty())
+        return true;
+    if (dead.count(cells))
+        return false;
+    for (size_t i = 0; i < free.size(); ++i)
+        for (size_t j = i + 1; j < free.size(); ++j)
+        {
+            const int a = free[i], b = free[j], letter = cells[a];
+            if (cells[b] != letter)
+                continue;
+            cells[a] = cells[b] = -1;
+            order.emplace_back(a, b);
+            if (pairOrder(cells, columns, order, dead))
+                return true;
+            order.pop_back();
+            cells[a] = cells[b] = letter;
+        }
+    dead.insert(cells);
+    return false;
+}
+
 // Between an introduction's last scene and the room's first view the game
 // may hand over the mouse for a moment; play is handed over for good when
 // it stays so for a second.
@@ -344,6 +406,13 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
         ok = (!name.empty() || fail("no " + a[0] + "NN whose " + a[1] + " reads " + std::to_string(wanted))) &&
              clickObject(name, budget) && waitUntil([&] { return settled(); }, budget, "the game to settle");
     }
+    else if (verb == "drag")
+        ok = dragPiece(withValues(a[0]), withValues(a[1]), budget) &&
+             waitUntil([&] { return settled() || loadingWindowWaits(); }, budget, "the game to settle");
+    else if (verb == "swaps")
+        ok = swapPieces(a[0], std::atoi(a[1].c_str()), a[2], std::atoi(a[3].c_str()), budget);
+    else if (verb == "pairs")
+        ok = clearPairs(a[0], a[1], std::atoi(a[2].c_str()), std::atoi(a[3].c_str()), budget);
     else if (verb == "match")
     {
         // A drum turned by clicks until it shows what its plate shows: a
@@ -543,6 +612,141 @@ bool GamePlayer::dragItem(int item, const std::string& target, int budget)
     moveTo(0.5f, 0.5f);
     frames(30);
     return clickObject(target, budget);
+}
+
+bool GamePlayer::dragPiece(const std::string& piece, const std::string& target, int budget)
+{
+    float px = 0.0f, py = 0.0f, cx = 0.0f, cy = 0.0f, tx = 0.0f, ty = 0.0f;
+    std::string why;
+    if (!waitUntil([&] {
+            handOffButtons();
+            return settled() && objectPoint(piece, px, py, why) && centrePoint(piece, cx, cy, why) &&
+                   centrePoint(target, tx, ty, why);
+        }, budget, "a point where " + piece + " can be taken to " + target, kRestFrames))
+    {
+        mError += " (" + why + ")";
+        return false;
+    }
+    // The piece is laid with its middle over the target's, wherever on it
+    // the hand took it.
+    tx += px - cx;
+    ty += py - cy;
+    rest();
+    moveTo(px, py);
+    frames(kHoldFrames);
+    press();
+    frames(kHoldFrames);
+    for (int i = 1; i <= kDragMoves; ++i)
+    {
+        const float f = static_cast<float>(i) / kDragMoves;
+        moveTo(px + (tx - px) * f, py + (ty - py) * f);
+        frame();
+    }
+    frames(kDropFrames);
+    // A target that tells its game when it is hovered takes the piece only
+    // where picking finds it past the piece on the cursor: a person moves a
+    // little until it lights up.
+    CObject* place = gApp.findObject(target);
+    if (place && place->getScript() && place->mPickable && gApp.mHovered != place && objectPoint(target, tx, ty, why))
+        frames(kHoldFrames);
+    release();
+    frames(kHoldFrames);
+    return true;
+}
+
+bool GamePlayer::swapPieces(const std::string& prefix, int first, const std::string& array, int entries,
+                            int budget)
+{
+    // The array holds an entry of three for each piece that matters: the
+    // piece's number (from first on), what it should show, what it shows.
+    // A person clicks a piece that shows the wrong thing, then one that
+    // shows what the first wants (one that wants what the first shows, if
+    // any, so that both come right), and waits for the two to trade.
+    auto at = [&](int e, int k) { return var(array + std::to_string(3 * e + k)); };
+    for (int round = 0; round <= entries; ++round)
+    {
+        int wrong = -1;
+        for (int e = 0; e < entries && wrong == -1; ++e)
+            if (at(e, 2) != at(e, 1))
+                wrong = e;
+        if (wrong == -1)
+            return true;
+        int other = -1;
+        for (int e = 0; e < entries; ++e)
+            if (e != wrong && at(e, 2) == at(wrong, 1) && at(e, 1) != at(e, 2) &&
+                (other == -1 || at(e, 1) == at(wrong, 2)))
+                other = e;
+        if (other == -1)
+            return fail("no piece of " + prefix + " shows what piece " + std::to_string(at(wrong, 0) + first) +
+                        " wants");
+        const int wanted = at(wrong, 1);
+        if (!clickObject(prefix + std::to_string(at(wrong, 0) + first), budget) ||
+            !clickObject(prefix + std::to_string(at(other, 0) + first), budget) ||
+            !waitUntil([&] { return at(wrong, 2) == wanted && settled(); }, budget,
+                       "pieces " + std::to_string(at(wrong, 0) + first) + " and " +
+                           std::to_string(at(other, 0) + first) + " of " + prefix + " to trade"))
+            return false;
+    }
+    return fail(prefix + " still wrong after " + std::to_string(entries + 1) + " trades");
+}
+
+bool GamePlayer::clearPairs(const std::string& prefix, const std::string& array, int columns, int rows,
+                            int budget)
+{
+    // A person works out the order from the letters shown: a pair taken
+    // too early can leave no pair among the free tiles.
+    std::vector<int> cells(columns * rows);
+    for (size_t l = 0; l < cells.size(); ++l)
+        cells[l] = var(array + std::to_string(l));
+    std::vector<std::pair<int, int>> order;
+    std::set<std::vector<int>> dead;
+    if (!pairOrder(cells, columns, order, dead))
+        return fail("no order of pairs empties the grid of " + prefix);
+    // The grid may still be rolling in: its tiles take clicks once they rest.
+    CObject* first = order.empty() ? nullptr : gApp.findObject(numbered(prefix, order[0].first));
+    Ogre::Vector3 last = Ogre::Vector3::ZERO;
+    if (first && first->getNode() &&
+        !waitUntil([&] {
+            const Ogre::Vector3 now = first->getNode()->_getDerivedPosition();
+            const bool resting = now == last;
+            last = now;
+            return resting && settled();
+        }, budget, "the tiles of " + prefix + " to rest", kRestFrames))
+        return false;
+    // A pair is taken when both its tiles are gone.  A click the game did
+    // not take (the grid not quite at rest) leaves them: a person clicks
+    // the first again, which takes the pair when the second was chosen,
+    // and else the second too.
+    auto gone = [&](int l) {
+        CObject* tile = gApp.findObject(numbered(prefix, l));
+        return !tile || !tile->mEntity || !tile->mEntity->getVisible();
+    };
+    for (const std::pair<int, int>& pair : order)
+    {
+        bool taken = false;
+        for (int attempt = 0; attempt < 3 && !taken; ++attempt)
+        {
+            if (!clickObject(numbered(prefix, pair.first), budget))
+                return false;
+            if (attempt > 0)
+            {
+                taken = waitUntil([&] { return gone(pair.first) && gone(pair.second); }, kPairFrames, "a pair");
+                mError.clear();
+                if (taken)
+                    break;
+            }
+            if (!clickObject(numbered(prefix, pair.second), budget))
+                return false;
+            taken = waitUntil([&] { return gone(pair.first) && gone(pair.second); }, kPairFrames,
+                              "tiles " + std::to_string(pair.first) + " and " + std::to_string(pair.second) +
+                                  " of " + prefix + " to go");
+            if (!taken && attempt < 2)
+                mError.clear();
+        }
+        if (!taken)
+            return false;
+    }
+    return true;
 }
 
 bool GamePlayer::goToCamera(int camera, int budget)
@@ -882,6 +1086,34 @@ bool GamePlayer::objectPoint(const std::string& name, float& x, float& y, std::s
     if (!object->mPickable)
         why += ", which takes no picks";
     return false;
+}
+
+bool GamePlayer::centrePoint(const std::string& name, float& x, float& y, std::string& why)
+{
+    CObject* object = gApp.findObject(name);
+    if (!object || !object->getNode())
+    {
+        why = "no object " + name;
+        return false;
+    }
+    Ogre::SceneNode* node = object->getNode();
+    node->_update(true, false);
+    const Ogre::AxisAlignedBox box = node->_getWorldAABB();
+    Ogre::Camera* camera = gApp.mCamera;
+    if (box.isNull() || box.isInfinite() || (camera->getViewMatrix() * box.getCenter()).z >= 0.0f)
+    {
+        why = name + " is not in view of camera " + std::to_string(var("cur_cam"));
+        return false;
+    }
+    const Ogre::Vector3 p = camera->getProjectionMatrix() * camera->getViewMatrix() * box.getCenter();
+    x = p.x * 0.5f + 0.5f;
+    y = 0.5f - p.y * 0.5f;
+    if (x < 0.0f || x > 1.0f || y < 0.0f || y > 1.0f)
+    {
+        why = "the middle of " + name + " is not in view of camera " + std::to_string(var("cur_cam"));
+        return false;
+    }
+    return true;
 }
 
 bool GamePlayer::elementPoint(const std::string& name, float& x, float& y)

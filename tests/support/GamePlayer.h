@@ -118,6 +118,19 @@ private:
     bool dial(const std::string& wheel, const std::string& shown, const std::string& wanted, int budget);
     bool clickButton(int mid, int id, int budget);
     bool dragItem(int item, const std::string& target, int budget);
+    /// Presses on a mini-game's piece, carries it with the button held onto
+    /// the target and lets it go there.
+    bool dragPiece(const std::string& piece, const std::string& target, int budget);
+    /// Clicks pairs of a row's pieces, each pair trading what they show,
+    /// until every piece that a game array names shows what it wants.
+    bool swapPieces(const std::string& prefix, int first, const std::string& array, int entries, int budget);
+    /// Clears a grid of tiles (a game array, a letter a cell, -1 empty) by
+    /// clicking pairs of free tiles alike, in an order that empties it.
+    bool clearPairs(const std::string& prefix, const std::string& array, int columns, int rows, int budget);
+    /// The screen point of the middle of an object's bounds, whether or
+    /// not picking finds it there (the place of a board that a piece is
+    /// laid on); false with why when it is out of view.
+    bool centrePoint(const std::string& name, float& x, float& y, std::string& why);
     /// Turns with the arrows to a camera of the ring (1 to 4).
     bool turnTo(int camera, int budget);
     /// Any camera of the room: the ring by turning, a close-up through the

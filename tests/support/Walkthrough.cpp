@@ -33,6 +33,9 @@ const VerbRow kVerbs[] = {
     {"code", 4},    // type a sum of game variables on a keypad (key prefix, shift, enter key, "a+b")
     {"pull", 3},    // click the object of a numbered row whose variable reads a worked-out value
     {"mark", 1},    // a named place in the walkthrough; does nothing
+    {"drag", 2},    // carry a board's piece with the button held and let it go over an object
+    {"swaps", 4},   // click pairs of a row's pieces until each shows what a game array wants of it
+    {"pairs", 4},   // click pairs of free tiles alike until a grid read from a game array is empty
 };
 } // namespace
 
