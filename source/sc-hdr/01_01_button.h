@@ -4,7 +4,7 @@
 // nothing on button down.
 #pragma once
 
-#include "ClickablePiece.h"
+#include "common/ClickablePiece.h"
 
 class sc_01_01_button : public CClickablePiece
 {

@@ -6,7 +6,7 @@
 // them apart from the upper nodes.
 #pragma once
 
-#include "ClickablePiece.h"
+#include "common/ClickablePiece.h"
 
 class sc_01_01_game_down_node : public CClickablePiece
 {

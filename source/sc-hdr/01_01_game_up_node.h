@@ -4,7 +4,7 @@
 // N being the number after "01_01_game_up_node_" in its object's name.
 #pragma once
 
-#include "ClickablePiece.h"
+#include "common/ClickablePiece.h"
 
 class sc_01_01_game_up_node : public CClickablePiece
 {

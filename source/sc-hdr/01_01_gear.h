@@ -4,7 +4,7 @@
 // number after "01_01_gear_" in its object's name.
 #pragma once
 
-#include "ClickablePiece.h"
+#include "common/ClickablePiece.h"
 
 class sc_01_01_gear : public CClickablePiece
 {

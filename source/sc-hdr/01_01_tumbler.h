@@ -5,7 +5,7 @@
 // name.
 #pragma once
 
-#include "ClickablePiece.h"
+#include "common/ClickablePiece.h"
 
 class sc_01_01_tumbler : public CClickablePiece
 {

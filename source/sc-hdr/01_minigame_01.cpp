@@ -9,6 +9,8 @@
 
 namespace
 {
+/// How far in front of the camera the board's plane lies.
+const float kPlaneDepth = 166.49f;
 const char* const kGame = "01_minigame_01";
 const int kLocation = 1;
 const int kNumber = 1;
@@ -77,7 +79,7 @@ void sc_01_minigame_01::ON_CREATE()
 void sc_01_minigame_01::ON_DESTROY()
 {
     TQ_TRACE(" ON_DESTROY()");
-    sounds.free();
+    sounds.unload();
 }
 
 void sc_01_minigame_01::ON_NOTIFY(int code, OBJECT_HANDLE from)
@@ -134,7 +136,7 @@ void sc_01_minigame_01::initGame()
     // A node held when the game closed is let go.
     selectedKind = -1;
     selectedIndex = -1;
-    drag.state = PuzzleBoard::Drag::kIdle;
+    pointer.drop();
     initLight();
     for (int k = 0; k < kBoxes; ++k)
         if (k < 28 || k > 32)
@@ -280,34 +282,23 @@ void sc_01_minigame_01::ON_TIME()
     if (paused)
         return;
     const float dt = ScriptObject::frameSeconds();
-    pointer.read();
+    pointer.read(kPlaneDepth);
     if (!solved)
     {
-        if (drag.clickDue(pointer.mouse))
-            click();
-        drag.follow(pointer);
+        pointer.carry(*this);
         // The rubber band runs from the held node's end: lower nodes are
         // the far end of a link.
-        if (drag.state != PuzzleBoard::Drag::kIdle)
+        if (pointer.dragState != MiniGame::CBoardPointer::kIdle)
         {
             if (selectedKind == 1)
-                drawLine(0, pointer.point, selectedPoint, -1);
+                drawLine(0, pointer.planePoint, selectedPoint, -1);
             else
-                drawLine(0, selectedPoint, pointer.point, -1);
+                drawLine(0, selectedPoint, pointer.planePoint, -1);
         }
     }
     linesAlphaMove(dt);
     flashMove(dt);
     lightMove(dt);
-}
-
-void sc_01_minigame_01::click()
-{
-    TQ_TRACE(" click()");
-    if (drag.state == PuzzleBoard::Drag::kIdle)
-        select();
-    else if (drag.state == PuzzleBoard::Drag::kDragging)
-        deselect();
 }
 
 bool sc_01_minigame_01::findNode(int& kind, int& index) const
@@ -318,7 +309,8 @@ bool sc_01_minigame_01::findNode(int& kind, int& index) const
         for (int i = 0; i < kNodes; ++i)
         {
             const vec3& p = rows[k][i].position;
-            if (std::fabs(p.x - pointer.point.x) < kPickRadius && std::fabs(p.y - pointer.point.y) < kPickRadius)
+            if (std::fabs(p.x - pointer.planePoint.x) < kPickRadius &&
+                std::fabs(p.y - pointer.planePoint.y) < kPickRadius)
             {
                 kind = k;
                 index = i;
@@ -373,8 +365,7 @@ void sc_01_minigame_01::select()
             selectedKind = heldKind;
             selectedIndex = heldIndex;
             selectedPoint = held.position;
-            drag.pressPoint = pointer.point;
-            drag.state = PuzzleBoard::Drag::kGrabbed;
+            pointer.grab();
             visibleLine(0, 1);
         }
     }
@@ -416,7 +407,7 @@ void sc_01_minigame_01::deselect()
     }
     selectedKind = -1;
     selectedIndex = -1;
-    drag.state = PuzzleBoard::Drag::kIdle;
+    pointer.drop();
     visibleLine(0, 0);
     updateLine();
 }

@@ -13,9 +13,10 @@
 
 #include "CodeScript.h"
 #include "MiniGame.h"
-#include "PuzzleBoard.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
-class sc_01_minigame_01 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_01_minigame_01 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -78,9 +79,8 @@ public:
     /// Counts the top connectors that receive their symbol (matchCount) and
     /// wins when all ten do.
     void check();
-    void click();
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     /// The first node within the pick radius of the pointer, upper nodes
     /// first: kind 0 upper, 1 lower.
     bool findNode(int& kind, int& index) const;
@@ -132,11 +132,10 @@ public:
     int flashLine = 0; ///< upper node of the link that flashes
     int flashOn = 0;
     int solved = 0;
-    PuzzleBoard::Sounds sounds;
+    CSoundSet sounds;
     Light light;
     Line lines[kNodes];
-    PuzzleBoard::Pointer pointer{166.49f};
-    PuzzleBoard::Drag drag;
+    MiniGame::CBoardPointer pointer;
     Node upNodes[kNodes];
     Node downNodes[kNodes];
     vec3 selectedPoint = vec3::ZERO; ///< the held node: the fixed end of the rubber band

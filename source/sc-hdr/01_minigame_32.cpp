@@ -4,12 +4,15 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
+/// How far in front of the camera the board's plane lies.
+const float kPlaneDepth = 112.337f;
 const char* const kGame = "01_minigame_32";
 const int kLocation = 1;
 const int kNumber = 32;
@@ -60,7 +63,7 @@ void sc_01_minigame_32::ON_CREATE()
 void sc_01_minigame_32::ON_DESTROY()
 {
     TQ_TRACE(" ON_DESTROY()");
-    sounds.free();
+    sounds.unload();
 }
 
 void sc_01_minigame_32::ON_NOTIFY(int code, OBJECT_HANDLE from)
@@ -105,13 +108,13 @@ int sc_01_minigame_32::compareLen(const vec3& p1, const vec3& p2, float len)
 float sc_01_minigame_32::fun1(float x)
 {
     TQ_TRACE(" fun1(float x)");
-    return PuzzleBoard::easeOut(x);
+    return Easing::easeOut(x);
 }
 
 float sc_01_minigame_32::interp(float x1, float x2, float a)
 {
     TQ_TRACE(" interp(float x1, float x2, float a)");
-    return PuzzleBoard::interp(x1, x2, a);
+    return Easing::interp(x1, x2, a);
 }
 
 bool sc_01_minigame_32::layChain(vec3* positions, int& attempts)
@@ -234,7 +237,7 @@ void sc_01_minigame_32::initGame()
     // A gear held when the game closed was saved without a pin: it is let
     // go and waits in the tray.
     selectedGear = -1;
-    drag.state = PuzzleBoard::Drag::kIdle;
+    pointer.drop();
     background = gApp.findObjectHandle("01_01_game_fon");
     backgroundPosition = getPosition(background);
     highlight = gApp.findObjectHandle("01_01_game_select");
@@ -346,23 +349,12 @@ void sc_01_minigame_32::ON_TIME()
     if (paused)
         return;
     const float dt = ScriptObject::frameSeconds();
-    pointer.read();
+    pointer.read(kPlaneDepth);
     if (!solved)
     {
-        if (drag.clickDue(pointer.mouse))
-            click();
-        drag.follow(pointer);
+        pointer.carry(*this);
     }
     moveGear(dt);
-}
-
-void sc_01_minigame_32::click()
-{
-    TQ_TRACE(" click()");
-    if (drag.state == PuzzleBoard::Drag::kIdle)
-        select();
-    else if (drag.state == PuzzleBoard::Drag::kDragging)
-        deselect();
 }
 
 void sc_01_minigame_32::select()
@@ -374,11 +366,10 @@ void sc_01_minigame_32::select()
     playSnd(kSndPick);
     selectedGear = focusedGear;
     Gear& gear = gears[selectedGear];
-    drag.state = PuzzleBoard::Drag::kGrabbed;
-    grabOffset = vec3(gear.current.x - pointer.point.x, gear.current.y - pointer.point.y, kLift);
+    grabOffset = vec3(gear.current.x - pointer.planePoint.x, gear.current.y - pointer.planePoint.y, kLift);
     gear.from = gear.current;
     gear.t = 0.0f;
-    drag.pressPoint = pointer.point;
+    pointer.grab();
     setGearPos(selectedGear, -1);
     rotateGen();
 }
@@ -401,7 +392,7 @@ void sc_01_minigame_32::deselect()
     }
     gear.t = 0.0f;
     selectedGear = -1;
-    drag.state = PuzzleBoard::Drag::kIdle;
+    pointer.drop();
     rotateGen();
 }
 
@@ -420,7 +411,7 @@ void sc_01_minigame_32::moveGear(float inc)
     turnAngle += 30.0f * inc;
     candidatePin = -1;
     if (selectedGear != -1)
-        gears[selectedGear].to = pointer.point + grabOffset;
+        gears[selectedGear].to = pointer.planePoint + grabOffset;
 
     bool allTurn = true;
     for (int g = 0; g < kGears; ++g)
@@ -443,7 +434,7 @@ void sc_01_minigame_32::moveGear(float inc)
             allTurn = false;
     }
 
-    const vec3 held = pointer.point + grabOffset;
+    const vec3 held = pointer.planePoint + grabOffset;
     for (int p = 0; p < kPins; ++p)
     {
         const Pin& pin = pins[p];

@@ -14,9 +14,10 @@
 
 #include "CodeScript.h"
 #include "MiniGame.h"
-#include "PuzzleBoard.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
-class sc_01_minigame_32 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_01_minigame_32 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -64,9 +65,8 @@ public:
     void win();
     /// Whether the held gear may go onto candidatePin.
     int check() const;
-    void click();
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     /// Which gears turn, and the gear of every pin.
     void rotateGen();
     void moveGear(float inc);
@@ -96,9 +96,8 @@ public:
     vec3 backgroundPosition = vec3::ZERO;
     int solved = 0;
     Gear gears[kGears];
-    PuzzleBoard::Sounds sounds;
-    PuzzleBoard::Pointer pointer{112.337f};
-    PuzzleBoard::Drag drag;
+    CSoundSet sounds;
+    MiniGame::CBoardPointer pointer;
     int candidatePin = -1; ///< the pin under the held gear, recomputed every tick
     Pin pins[kPins];
     OBJECT_HANDLE highlight = 0;

@@ -4,12 +4,15 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
+/// How far in front of the camera the board's plane lies.
+const float kPlaneDepth = 100.0f;
 const char* const kGame = "01_minigame_33";
 const int kLocation = 1;
 const int kNumber = 33;
@@ -110,7 +113,7 @@ void sc_01_minigame_33::loadSnd()
 void sc_01_minigame_33::unloadSnd()
 {
     TQ_TRACE(" unloadSnd()");
-    sounds.free();
+    sounds.unload();
 }
 
 void sc_01_minigame_33::playSnd(int i) const
@@ -160,7 +163,7 @@ void sc_01_minigame_33::initGame()
     repairState();
     // A switch held when the game closed is let go.
     selected = -1;
-    drag.state = PuzzleBoard::Drag::kIdle;
+    pointer.drop();
     for (int i = 0; i < kSwitches; ++i)
     {
         Switch& s = switches[i];
@@ -223,27 +226,16 @@ void sc_01_minigame_33::ON_TIME()
     TQ_TRACE(" ON_TIME()");
     if (paused)
         return;
-    pointer.read();
+    pointer.read(kPlaneDepth);
     const float dt = ScriptObject::frameSeconds();
     if (!won)
     {
-        if (drag.clickDue(pointer.mouse))
-            click();
-        drag.follow(pointer);
+        pointer.carry(*this);
     }
     moveTumbler(dt);
     moveLamp(dt);
     moveButton(dt);
     moveLine(dt);
-}
-
-void sc_01_minigame_33::click()
-{
-    TQ_TRACE(" click()");
-    if (drag.state == PuzzleBoard::Drag::kIdle)
-        select();
-    else if (drag.state == PuzzleBoard::Drag::kDragging)
-        deselect();
 }
 
 void sc_01_minigame_33::select()
@@ -252,19 +244,18 @@ void sc_01_minigame_33::select()
     if (focused == -1)
         return;
     selected = focused;
-    drag.state = PuzzleBoard::Drag::kGrabbed;
     Switch& s = switches[selected];
-    grabOffsetY = s.current.y - pointer.point.y;
+    grabOffsetY = s.current.y - pointer.planePoint.y;
     s.from = s.current;
     s.t = 1.0f;
-    drag.pressPoint = pointer.point;
+    pointer.grab();
     selectedSlot = getPos(s.current.y);
 }
 
 void sc_01_minigame_33::deselect()
 {
     TQ_TRACE(" deselect()");
-    drag.state = PuzzleBoard::Drag::kIdle;
+    pointer.drop();
     selected = -1;
 }
 
@@ -333,7 +324,7 @@ void sc_01_minigame_33::moveTumbler(float inc)
     if (selected != -1)
     {
         // The switch jumps from slot to slot after the cursor's height.
-        const int p = getPos(pointer.point.y + grabOffsetY);
+        const int p = getPos(pointer.planePoint.y + grabOffsetY);
         if (p != selectedSlot)
         {
             Switch& s = switches[selected];
@@ -432,23 +423,23 @@ int sc_01_minigame_33::getPos(float v)
 float sc_01_minigame_33::interp(float x1, float x2, float a)
 {
     TQ_TRACE(" interp(float x1, float x2, float a)");
-    return PuzzleBoard::interp(x1, x2, a);
+    return Easing::interp(x1, x2, a);
 }
 
 float sc_01_minigame_33::cubeFunc(float x)
 {
     TQ_TRACE(" cubeFunc(float x)");
-    return PuzzleBoard::overshoot(x);
+    return Easing::overshoot(x);
 }
 
 float sc_01_minigame_33::fun1(float x)
 {
     TQ_TRACE(" fun1(float x)");
-    return PuzzleBoard::flash(x);
+    return Easing::flash(x);
 }
 
 float sc_01_minigame_33::fun2(float x)
 {
     TQ_TRACE(" fun2(float x)");
-    return PuzzleBoard::smoothStep(x);
+    return Easing::smoothStep(x);
 }

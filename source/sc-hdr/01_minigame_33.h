@@ -15,9 +15,10 @@
 
 #include "CodeScript.h"
 #include "MiniGame.h"
-#include "PuzzleBoard.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
-class sc_01_minigame_33 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_01_minigame_33 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -68,9 +69,8 @@ public:
     void unloadSnd();
     void playSnd(int i) const;
     void win();
-    void click();
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     void focusWord(int i);
     void unfocusWord();
     void focusButton();
@@ -98,7 +98,7 @@ public:
     int selectedSlot = 0;     ///< the slot the grabbed switch was last given
     int focused = -1;         ///< the switch under the cursor, -1 none
     int won = 0;
-    PuzzleBoard::Sounds sounds;
+    CSoundSet sounds;
     Lamp lamps[kSwitches];
     OBJECT_HANDLE barObject = 0; ///< the counter line
     float barFrom = 0.0f;
@@ -106,8 +106,7 @@ public:
     float barValue = 0.0f;
     float barT = 1.0f; ///< the bar's move, 1 at rest
     String barMaterial = "01_01_game_lamp";
-    PuzzleBoard::Pointer pointer{100.0f};
-    PuzzleBoard::Drag drag;
+    MiniGame::CBoardPointer pointer;
     String overlayName = "Minigame33Text";
     String shadowElement = "Minigame33TextContainer";
     String frontElement; ///< the front text's name is empty

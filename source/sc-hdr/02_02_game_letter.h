@@ -4,7 +4,7 @@
 // being the number after "02_02_game_letter_" in its object's name.
 #pragma once
 
-#include "ClickablePiece.h"
+#include "common/ClickablePiece.h"
 
 class sc_02_02_game_letter : public CClickablePiece
 {

@@ -4,7 +4,7 @@
 // being the number after "02_03_game_03_tube_" in its object's name.
 #pragma once
 
-#include "ClickablePiece.h"
+#include "common/ClickablePiece.h"
 
 class sc_02_03_game_03_tube : public CClickablePiece
 {

@@ -5,7 +5,7 @@
 // number after "02_03_game_number_" in its object's name.
 #pragma once
 
-#include "ClickablePiece.h"
+#include "common/ClickablePiece.h"
 
 class sc_02_03_game_number : public CClickablePiece
 {

@@ -4,7 +4,7 @@
 // the number after "02_03_game_word_" in its object's name.
 #pragma once
 
-#include "ClickablePiece.h"
+#include "common/ClickablePiece.h"
 
 class sc_02_03_game_word : public CClickablePiece
 {

@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -328,9 +329,7 @@ void sc_02_minigame_02::ON_TIME()
     const float dt = ScriptObject::frameSeconds();
     if (won == 0)
     {
-        if (pointer.clickWanted())
-            click();
-        pointer.followDrag();
+        pointer.carry(*this);
     }
     else
         moveText(dt);
@@ -363,15 +362,6 @@ bool sc_02_minigame_02::check()
             return false;
     }
     return true;
-}
-
-void sc_02_minigame_02::click()
-{
-    TQ_TRACE(" click()");
-    if (pointer.dragState == MiniGame::CBoardPointer::kIdle)
-        select();
-    else if (pointer.dragState == MiniGame::CBoardPointer::kDragging)
-        deselect();
 }
 
 void sc_02_minigame_02::select()
@@ -507,7 +497,7 @@ void sc_02_minigame_02::moveWords(float inc)
     {
         if (tile.t < 1.0f)
         {
-            tile.current = MiniGame::interp(tile.from, tile.to, fun1(tile.t));
+            tile.current = Easing::interp(tile.from, tile.to, fun1(tile.t));
             tile.t += inc * 3.0f;
         }
         else

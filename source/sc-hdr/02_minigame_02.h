@@ -15,10 +15,11 @@
 // value is won.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
-class sc_02_minigame_02 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_02_minigame_02 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
 {
 public:
     static const int kTiles = 16;
@@ -82,9 +83,8 @@ public:
     void win();
     /// Whether the selected tile fits targetSlot of targetRow.
     bool check();
-    void click();
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     void focusWord(int i);
     void unfocusWord();
     void showBonussvet(int i);
@@ -113,7 +113,7 @@ public:
     int selected = -1;
     int focused = -1;
     int won = 0;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     MiniGame::CBoardPointer pointer;
     int targetSlot = -1;
     OBJECT_HANDLE row0Backgrounds[2] = {0, 0};

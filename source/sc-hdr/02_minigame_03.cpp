@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 
@@ -184,10 +185,10 @@ void sc_02_minigame_03::moveTubes(float inc)
         return;
     // The ease only nears 1 at its end: a finished turn is set on its step.
     t = std::min(t + inc * 2.0f, 1.0f);
-    const float f = t < 1.0f ? MiniGame::cubeFunc(t) : 1.0f;
+    const float f = t < 1.0f ? Easing::overshoot(t) : 1.0f;
     for (_TUBE& tube : tubes)
     {
-        tube.current = MiniGame::interp(tube.from, tube.to, f);
+        tube.current = Easing::interp(tube.from, tube.to, f);
         setOrientationDeg(tube.obj, vec3(0.0f, 0.0f, tube.current));
     }
     if (t >= 1.0f)

@@ -9,8 +9,9 @@
 // game 3): the six steps (0..11); the end value is won.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "MiniGame.h"
+#include "common/SoundSet.h"
 
 class sc_02_minigame_03 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -56,7 +57,7 @@ public:
 
     int focused = -1;
     int won = 0;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     MiniGame::Mouse mouse;
     float t = 1.0f; ///< the running turn, 1 at rest
     _TUBE tubes[kTubes];

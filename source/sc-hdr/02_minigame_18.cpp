@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 
@@ -197,7 +198,7 @@ void sc_02_minigame_18::buttonProcess()
                 w.t = 0.0f;
                 w.from = w.to;
             }
-            w.current = MiniGame::interp(w.from, w.to, MiniGame::cubeFunc(w.t));
+            w.current = Easing::interp(w.from, w.to, Easing::overshoot(w.t));
         }
         materialSetTextureScroll(w.material, 0.0f, w.current);
     }

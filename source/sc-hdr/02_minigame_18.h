@@ -13,8 +13,9 @@
 // solved.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "MiniGame.h"
+#include "common/SoundSet.h"
 
 class sc_02_minigame_18 : public virtual CodeScript
 {
@@ -63,7 +64,7 @@ public:
     void showHint();
 
     int solved = 0;
-    MiniGame::CSoundSet sound;
+    CSoundSet sound;
     float dt = 0.0f;
     int answerCode = 0;
     _WHEEL wheels[kWheels];

@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 
@@ -181,20 +182,9 @@ void sc_02_minigame_34::ON_TIME()
     const float dt = ScriptObject::frameSeconds();
     if (won == 0)
     {
-        if (pointer.clickWanted())
-            click();
-        pointer.followDrag();
+        pointer.carry(*this);
     }
     moveLetters(dt);
-}
-
-void sc_02_minigame_34::click()
-{
-    TQ_TRACE(" click()");
-    if (pointer.dragState == MiniGame::CBoardPointer::kIdle)
-        select();
-    else if (pointer.dragState == MiniGame::CBoardPointer::kDragging)
-        deselect();
 }
 
 void sc_02_minigame_34::select()
@@ -341,7 +331,7 @@ void sc_02_minigame_34::moveLetter(int i, float inc)
     _LETTER& l = letters[i];
     if (l.t < 1.0f)
     {
-        l.current = MiniGame::interp(l.from, l.to, MiniGame::cubeFunc(l.t));
+        l.current = Easing::interp(l.from, l.to, Easing::overshoot(l.t));
         // The finished inscription glides home ten times slower.
         l.t += won ? inc * 0.3f : inc * 3.0f;
     }

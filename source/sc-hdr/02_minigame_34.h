@@ -13,10 +13,11 @@
 // group (the index of the group's leader); the end value is won.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
-class sc_02_minigame_34 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_02_minigame_34 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
 {
 public:
     static const int kLetters = 11;
@@ -54,9 +55,8 @@ public:
     void saveGame() override;
     void showHint() override;
     void win();
-    void click();
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     void focusWord(int i);
     void unfocusWord();
     void checkAllConnect();
@@ -80,7 +80,7 @@ public:
     int selectedGroup = -1;
     int focused = -1;
     int won = 0;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     _LETTER letters[kLetters];
     MiniGame::CBoardPointer pointer;
     int allAtRest = 0;

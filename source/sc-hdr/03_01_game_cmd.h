@@ -2,9 +2,9 @@
 // mixing puzzle; it reports chip N to the puzzle.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_03_01_game_cmd : public CPieceScript
+class sc_03_01_game_cmd : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

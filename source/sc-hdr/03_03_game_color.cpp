@@ -1,7 +1,7 @@
 #include "03_03_game_color.h"
 
 sc_03_03_game_color::sc_03_03_game_color(int mostDerived)
-    : CPieceScript("03_03_game_cristals_", 0, "03_minigame_05", kStandard)
+    : CClickablePiece(stepped("03_03_game_cristals_", "03_minigame_05", 10000))
 {
     (void)mostDerived;
 }

@@ -4,9 +4,9 @@
 // compared: only its length counts.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_03_03_game_color : public CPieceScript
+class sc_03_03_game_color : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

@@ -2,11 +2,13 @@
 
 namespace
 {
-const CPieceScript::_PIECE_CODES kCodes = {0, 0, 0, 30000};
+/// Only the events with a code reach the puzzle.
+const CClickablePiece::Kind kKind = {"03_03_game_part_left_", "03_minigame_31", CClickablePiece::kSilent,
+                                     CClickablePiece::kSilent, CClickablePiece::kSilent, 30000};
 }
 
 sc_03_03_game_part_left::sc_03_03_game_part_left(int mostDerived)
-    : CPieceScript("03_03_game_part_left_", 0, "03_minigame_31", kCodes)
+    : CClickablePiece(kKind)
 {
     (void)mostDerived;
 }

@@ -3,9 +3,9 @@
 // 30000, and nothing else is reported.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_03_03_game_part_left : public CPieceScript
+class sc_03_03_game_part_left : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

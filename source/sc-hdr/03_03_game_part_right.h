@@ -4,9 +4,9 @@
 // else is reported.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_03_03_game_part_right : public CPieceScript
+class sc_03_03_game_part_right : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

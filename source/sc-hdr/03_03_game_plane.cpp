@@ -2,11 +2,11 @@
 
 namespace
 {
-const CPieceScript::_PIECE_CODES kCodes = {15000, 25000, 35000, 45000};
+const CClickablePiece::Kind kKind = {"03_04_game_plane_", "03_minigame_05", 15000, 25000, 35000, 45000};
 }
 
 sc_03_03_game_plane::sc_03_03_game_plane(int mostDerived)
-    : CPieceScript("03_04_game_plane_", 0, "03_minigame_05", kCodes)
+    : CClickablePiece(kKind)
 {
     (void)mostDerived;
 }

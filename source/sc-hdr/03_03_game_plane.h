@@ -3,9 +3,9 @@
 // tells the two kinds apart.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_03_03_game_plane : public CPieceScript
+class sc_03_03_game_plane : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

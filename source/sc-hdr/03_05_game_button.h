@@ -2,9 +2,9 @@
 // door's panel.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_03_05_game_button : public CPieceScript
+class sc_03_05_game_button : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

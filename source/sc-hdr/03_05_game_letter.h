@@ -3,9 +3,9 @@
 // loses, with its number.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_03_05_game_letter : public CPieceScript
+class sc_03_05_game_letter : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

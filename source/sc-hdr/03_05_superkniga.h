@@ -2,9 +2,9 @@
 // puzzle; the books' names count from 16, the puzzle's books from 0.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_03_05_superkniga : public CPieceScript
+class sc_03_05_superkniga : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

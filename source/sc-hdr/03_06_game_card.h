@@ -2,9 +2,9 @@
 // game.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_03_06_game_card : public CPieceScript
+class sc_03_06_game_card : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

@@ -2,6 +2,7 @@
 
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,6 @@ const int kStart = 0; ///< start light in the saved array
 const int kGoal = 45; ///< goal light in the saved array
 
 const float kPlaneDepth = 99.0f;
-const float kDragThreshold = 0.1f;
 /// A chip nearer than this to a slot in x and y is over it.
 const float kSlotReach = 2.0f;
 
@@ -88,11 +88,9 @@ void sc_03_minigame_04::ON_TIME()
     if (paused)
         return;
     const float dt = ScriptObject::frameSeconds();
-    mouse.read();
-    cursor = vec3(mouse.x, mouse.y, kPlaneDepth);
-    screenToPlane(cursor, planePoint);
+    pointer.read(kPlaneDepth);
     if (!won)
-        dragTick(mouse, planePoint, kDragThreshold);
+        pointer.carry(*this);
     moveCmds(dt);
     moveLights(dt);
 }
@@ -243,7 +241,7 @@ void sc_03_minigame_04::initGame()
     }
     // A chip carried when the game was left is put down.
     selected = -1;
-    drop();
+    pointer.drop();
     for (int i = 0; i < kChips; ++i)
     {
         chips[i].slotObject = findObjectIndexed("03_01_game_scheme_", i);
@@ -389,9 +387,9 @@ void sc_03_minigame_04::select()
         return;
     sounds.play(kSndGrab);
     selected = focused;
-    grab(planePoint);
+    pointer.grab();
     _CHIP& chip = chips[selected];
-    grabOffset = vec3(chip.current.x - planePoint.x, chip.current.y - planePoint.y, 1.0f);
+    grabOffset = vec3(chip.current.x - pointer.planePoint.x, chip.current.y - pointer.planePoint.y, 1.0f);
     chip.t = 1.0f;
     command(selected)[kSlot] = -1;
     genLight();
@@ -428,7 +426,7 @@ void sc_03_minigame_04::deselect()
     chip.to.z = 0.15f * static_cast<float>(selected) - kPlaneDepth;
     chip.t = 0.0f;
     selected = -1;
-    drop();
+    pointer.drop();
     genLight();
 }
 
@@ -439,7 +437,7 @@ void sc_03_minigame_04::moveCmds(float inc)
     if (selected != -1)
     {
         _CHIP& carried = chips[selected];
-        carried.to = planePoint + grabOffset;
+        carried.to = pointer.planePoint + grabOffset;
         carried.t = 1.0f;
         for (int k = 0; k < kChips; ++k)
             if (std::fabs(carried.to.x - chips[k].slotPos.x) < kSlotReach &&
@@ -459,7 +457,7 @@ void sc_03_minigame_04::moveCmds(float inc)
     {
         if (chip.t < 1.0f)
         {
-            chip.current = MiniGame::interp(chip.from, chip.to, MiniGameTools::easeOut(chip.t));
+            chip.current = Easing::interp(chip.from, chip.to, Easing::easeOut(chip.t));
             chip.t += inc * 3.0f;
         }
         else

@@ -8,12 +8,13 @@
 // ("03_01_game_cmd"); the game reads the button itself.
 #pragma once
 
-#include "ChipDrag.h"
 #include "CodeScript.h"
 #include "MiniGame.h"
 #include "MiniGameTools.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
-class sc_03_minigame_04 : public virtual CodeScript, public MiniGame::CFramedGame, public CChipDrag
+class sc_03_minigame_04 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
 {
 public:
     static const int kChips = 4;
@@ -98,11 +99,9 @@ public:
     int selected = -1;            ///< the chip carried
     int focused = -1;             ///< the chip under the cursor
     int won = 0;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     _PANEL panels[kPanels];
-    vec3 cursor = vec3::ZERO;     ///< cursor x, y and the plane's depth
-    vec3 planePoint = vec3::ZERO; ///< the cursor on that plane, camera space
-    MiniGame::Mouse mouse;
+    MiniGame::CBoardPointer pointer;
     int slotUnder = -1; ///< the slot under the carried chip
     int timerId = 0;
     int saved[kSaved] = {};

@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 
@@ -45,6 +46,7 @@ float clamp01(float v)
 void sc_03_minigame_05::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
+    pointer.dragThreshold = kDragThreshold;
     initText();
     sounds.load({"01_snd_00", "01_snd_01", "05_snd_02", "01_snd_03"});
     MiniGame::hideBoard(kGame);
@@ -88,11 +90,9 @@ void sc_03_minigame_05::ON_TIME()
     if (paused || won)
         return;
     const float dt = ScriptObject::frameSeconds();
-    mouse.read();
-    cursor = vec3(mouse.x, mouse.y, kPlaneDepth);
-    screenToPlane(cursor, planePoint);
-    dragTick(mouse, planePoint, kDragThreshold);
-    if (mouse.pressed() && tipWait == 0 && phase == kShowing)
+    pointer.read(kPlaneDepth);
+    pointer.carry(*this);
+    if (pointer.mouse.pressed() && tipWait == 0 && phase == kShowing)
     {
         phase = kPlaying;
         saved[kToShow] = 0;
@@ -151,7 +151,7 @@ void sc_03_minigame_05::initGame()
     carryT = 0.0f;
     // A crystal carried when the game was left is put down.
     held = -1;
-    drop();
+    pointer.drop();
     for (int i = 0; i < kColours; ++i)
     {
         _CRYSTAL& c = crystals[i];
@@ -269,9 +269,9 @@ void sc_03_minigame_05::select()
     else if (crystals[focusedCrystal].available && held != focusedCrystal)
     {
         held = focusedCrystal;
-        grab(planePoint);
+        pointer.grab();
         const vec3 at = getPosition(crystals[held].crystal);
-        grabOffset = vec3(at.x - planePoint.x, at.y - planePoint.y, 0.0f);
+        grabOffset = vec3(at.x - pointer.planePoint.x, at.y - pointer.planePoint.y, 0.0f);
         carryT = 0.0f;
     }
     sounds.play(kSndPress);
@@ -303,7 +303,7 @@ void sc_03_minigame_05::deselect()
         c.t = 0.0f;
     }
     held = -1;
-    drop();
+    pointer.drop();
 }
 
 void sc_03_minigame_05::focusColor(int i)
@@ -311,7 +311,7 @@ void sc_03_minigame_05::focusColor(int i)
     TQ_TRACE(" focusColor(int i)");
     focusedCrystal = i >= 0 && i <= kReset ? i : -1;
     // Onto the reset object with a crystal: it goes home.
-    if (focusedCrystal == kReset && dragState != kIdle)
+    if (focusedCrystal == kReset && pointer.dragState != MiniGame::CBoardPointer::kIdle)
         deselect();
 }
 
@@ -342,12 +342,13 @@ void sc_03_minigame_05::moveColor(float inc)
         if (i == held)
         {
             carryT = std::min(1.0f, carryT + 2.0f * inc);
-            c.current = MiniGame::interp(planePoint + grabOffset, planePoint + kCarry, MiniGameTools::easeOut(carryT));
+            c.current =
+                Easing::interp(pointer.planePoint + grabOffset, pointer.planePoint + kCarry, Easing::easeOut(carryT));
         }
         else
         {
             c.t = std::min(1.0f, c.t + 2.0f * inc);
-            c.current = MiniGame::interp(c.from, c.to, MiniGame::cubeFunc(c.t));
+            c.current = Easing::interp(c.from, c.to, Easing::overshoot(c.t));
         }
         setPosition(c.crystal, c.current);
         setPosition(c.light, c.current);

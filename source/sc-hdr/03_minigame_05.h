@@ -10,12 +10,13 @@
 // button itself.
 #pragma once
 
-#include "ChipDrag.h"
 #include "CodeScript.h"
 #include "MiniGame.h"
 #include "MiniGameTools.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
-class sc_03_minigame_05 : public virtual CodeScript, public MiniGame::CFramedGame, public CChipDrag
+class sc_03_minigame_05 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
 {
 public:
     static const int kColours = 5;
@@ -99,10 +100,8 @@ public:
     int held = -1;                ///< the crystal carried
     int focusedCrystal = -1;      ///< 0..4 a crystal, 5 the reset object
     int won = 0;
-    MiniGame::CSoundSet sounds;
-    vec3 cursor = vec3::ZERO;     ///< cursor x, y and the plane's depth
-    vec3 planePoint = vec3::ZERO; ///< the cursor on that plane, camera space
-    MiniGame::Mouse mouse;
+    CSoundSet sounds;
+    MiniGame::CBoardPointer pointer;
     int tipWait = 0; ///< 1 from the failure tip until the tip is done
     int focusedPlane = -1;
     _PLANE planes[kColours];

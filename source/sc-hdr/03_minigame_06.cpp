@@ -2,6 +2,7 @@
 
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 
@@ -345,7 +346,7 @@ void sc_03_minigame_06::shiftLetter(float inc)
         introT = 1.0f;
         saved[kArrived] = 1;
     }
-    const float f = MiniGameTools::easeOut(introT);
+    const float f = Easing::easeOut(introT);
     for (int c = 0; c < kColumns; ++c)
     {
         // Even reels roll one way, odd ones the other.

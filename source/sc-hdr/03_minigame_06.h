@@ -11,6 +11,7 @@
 #include "CodeScript.h"
 #include "MiniGame.h"
 #include "MiniGameTools.h"
+#include "common/SoundSet.h"
 
 class sc_03_minigame_06 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -87,7 +88,7 @@ public:
     int hidingA = -1, hidingB = -1; ///< the pair fading out
     int hidingLetter = 0;
     String hidingMaterial;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     float hideFade = 0.0f;
     _CELL cells[kCells];
     MiniGame::Mouse mouse;

@@ -2,6 +2,7 @@
 
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -377,7 +378,7 @@ void sc_03_minigame_16::openProcess(float inc)
     TQ_TRACE(" openProcess(float inc)");
     openT += inc * 0.2f;
     if (openT < 0.5f)
-        setPosition(getOwner(), home + vec3(0.0f, kRise * MiniGame::cubeFunc(openT / 0.5f), 0.0f));
+        setPosition(getOwner(), home + vec3(0.0f, kRise * Easing::overshoot(openT / 0.5f), 0.0f));
     else if (openT < 1.0f)
         setPosition(getOwner(), home + vec3(kSlide * cosFunc((openT - 0.5f) / 0.5f), kRise, 0.0f));
     else

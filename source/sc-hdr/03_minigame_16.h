@@ -13,6 +13,7 @@
 #include "CodeScript.h"
 #include "MiniGame.h"
 #include "MiniGameTools.h"
+#include "common/SoundSet.h"
 
 #include <OgreQuaternion.h>
 
@@ -86,7 +87,7 @@ public:
     _BOOK books[kBooks];
     int focused = -1;
     int won = 0;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     MiniGame::Mouse mouse;
     float openT = 0.0f; ///< the cabinet's opening, 0..1
     vec3 home = vec3::ZERO;

@@ -3,7 +3,6 @@
 #include "03_minigame_17.h"
 #include "Application.h"
 #include "Log.h"
-#include "BoardGame.h"
 #include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"

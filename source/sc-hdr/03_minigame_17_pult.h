@@ -12,8 +12,9 @@
 // door has opened.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "MiniGame.h"
+#include "common/SoundSet.h"
 
 class sc_03_minigame_17_pult : public virtual CodeScript
 {
@@ -57,7 +58,7 @@ public:
     float displayPhase = 0.0f;
     OBJECT_HANDLE fader = 0;
     int opened = 0;     ///< 1 once the door has opened
-    MiniGame::CSoundSet sounds; ///< the press
+    CSoundSet sounds; ///< the press
     float step = 0.0f;  ///< seconds of this frame
     int timer = 0;      ///< the frame tick while the panel shows
     int saved[kSaved] = {};

@@ -10,8 +10,9 @@
 // its left part, 2 through its right part; the end value is won.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "MiniGame.h"
+#include "common/SoundSet.h"
 
 class sc_03_minigame_31 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -40,7 +41,7 @@ public:
     void win();
 
     int won = 0;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     OBJECT_HANDLE parts[kPairs][2] = {};
     OBJECT_HANDLE particle = 0;
     int burstTimer = 0;

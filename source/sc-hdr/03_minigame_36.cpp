@@ -4,6 +4,7 @@
 #include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 
@@ -266,16 +267,16 @@ void sc_03_minigame_36::moveCard(int i, float inc)
         switch (c.kind)
         {
         case kEase:
-            c.current = c.start + (c.end - c.start) * MiniGame::cubeFunc(t);
+            c.current = c.start + (c.end - c.start) * Easing::overshoot(t);
             break;
         case kToMouth:
             // An arc: up and over into the reader's mouth.
-            c.current.x = MiniGame::interp(c.start.x, c.end.x, s);
-            c.current.z = MiniGame::interp(c.start.z, c.end.z, s);
+            c.current.x = Easing::interp(c.start.x, c.end.x, s);
+            c.current.z = Easing::interp(c.start.z, c.end.z, s);
             c.current.y = c.start.y + (c.end.y - c.start.y) * s + 4.0f * t * (1.0f - t) * c.end.y / 2.0f;
             break;
         case kSlideIn:
-            c.current = MiniGame::interp(c.start, c.end, t);
+            c.current = Easing::interp(c.start, c.end, t);
             break;
         default:
             break;

@@ -12,8 +12,9 @@
 // value is won.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
 class sc_03_minigame_36 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -84,7 +85,7 @@ public:
     float targetFill = 0.0f;
     int focused = -1;
     int won = 0;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     vec3 slotInside = vec3::ZERO;
     MiniGame::CBoardPointer pointer;
     vec3 slotMouth = vec3::ZERO;

@@ -2,9 +2,9 @@
 // puzzle; the pillars' names count from 1, the puzzle's from 0.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_02_game_number : public CPieceScript
+class sc_04_02_game_number : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

@@ -1,7 +1,7 @@
 #include "04_02_game_vitraj.h"
 
 sc_04_02_game_vitraj::sc_04_02_game_vitraj(int mostDerived)
-    : CPieceScript("04_02_game_vitraj_", 0, "04_minigame_35", kStandard)
+    : CClickablePiece(stepped("04_02_game_vitraj_", "04_minigame_35", 10000))
 {
     (void)mostDerived;
 }

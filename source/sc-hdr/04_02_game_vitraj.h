@@ -2,9 +2,9 @@
 // glass puzzle.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_02_game_vitraj : public CPieceScript
+class sc_04_02_game_vitraj : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

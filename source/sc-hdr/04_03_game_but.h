@@ -2,9 +2,9 @@
 // puzzle; the puzzle counts its buttons from 1 here.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_03_game_but : public CPieceScript
+class sc_04_03_game_but : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

@@ -1,7 +1,7 @@
 #include "04_03_game_button.h"
 
 sc_04_03_game_button::sc_04_03_game_button(int mostDerived)
-    : CPieceScript("04_03_game_button_", 0, "04_minigame_07", kStandard)
+    : CClickablePiece(stepped("04_03_game_button_", "04_minigame_07", 10000))
 {
     (void)mostDerived;
 }

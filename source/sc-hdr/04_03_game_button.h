@@ -2,9 +2,9 @@
 // panel puzzle.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_03_game_button : public CPieceScript
+class sc_04_03_game_button : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

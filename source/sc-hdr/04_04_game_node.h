@@ -1,9 +1,9 @@
 // The script registered as "04_04_game_node.sc": a node of the node puzzle.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_04_game_node : public CPieceScript
+class sc_04_04_game_node : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

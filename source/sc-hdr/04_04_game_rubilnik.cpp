@@ -6,14 +6,16 @@
 
 namespace
 {
-const CPieceScript::_PIECE_CODES kCodes = {0, 0, 30000, 40000};
+/// Only the events with a code reach the puzzle.
+const CClickablePiece::Kind kKind = {"04_04_az_rubilnik_", "04_04_az_LazernajaPushka_mg", CClickablePiece::kSilent,
+                                     CClickablePiece::kSilent, 30000, 40000, -1};
 /// The cannon puzzle's pulled flags follow its seven other values.
 const int kFirstPulledFlag = 7;
 const int kRemarkDialog = 4054;
 } // namespace
 
 sc_04_04_game_rubilnik::sc_04_04_game_rubilnik(int mostDerived)
-    : CPieceScript("04_04_az_rubilnik_", -1, "04_04_az_LazernajaPushka_mg", kCodes)
+    : CClickablePiece(kKind)
 {
     (void)mostDerived;
 }
@@ -21,7 +23,7 @@ sc_04_04_game_rubilnik::sc_04_04_game_rubilnik(int mostDerived)
 void sc_04_04_game_rubilnik::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    CPieceScript::ON_CREATE();
+    CClickablePiece::ON_CREATE();
     pulledVar = "4_21_variable_" + Ogre::StringConverter::toString(number + kFirstPulledFlag);
 }
 
@@ -29,7 +31,7 @@ void sc_04_04_game_rubilnik::ON_LBUTTONDOWN()
 {
     TQ_TRACE(" ON_LBUTTONDOWN()");
     if (cannonUsed() && isFree())
-        CPieceScript::ON_LBUTTONDOWN();
+        CClickablePiece::ON_LBUTTONDOWN();
 }
 
 void sc_04_04_game_rubilnik::ON_LBUTTONUP()
@@ -41,7 +43,7 @@ void sc_04_04_game_rubilnik::ON_LBUTTONUP()
             sendNotifyByName("02_dialogs", kRemarkDialog, 0);
     }
     else if (isFree())
-        CPieceScript::ON_LBUTTONUP();
+        CClickablePiece::ON_LBUTTONUP();
 }
 
 int sc_04_04_game_rubilnik::isFree() const

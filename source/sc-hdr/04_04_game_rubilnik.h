@@ -5,9 +5,9 @@
 // has been pulled is kept by the cannon's puzzle in its saved array.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_04_game_rubilnik : public CPieceScript
+class sc_04_04_game_rubilnik : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

@@ -5,11 +5,13 @@
 
 namespace
 {
-const CPieceScript::_PIECE_CODES kCodes = {0, 0, 0, 50000};
+/// Only the events with a code reach the puzzle.
+const CClickablePiece::Kind kKind = {"04_05_az_KodLarec_Door_", "04_06_az_generator_koda_mg", CClickablePiece::kSilent,
+                                     CClickablePiece::kSilent, CClickablePiece::kSilent, 50000};
 }
 
 sc_04_05_game_KodLarec_Door::sc_04_05_game_KodLarec_Door(int mostDerived)
-    : CPieceScript("04_05_az_KodLarec_Door_", 0, "04_06_az_generator_koda_mg", kCodes)
+    : CClickablePiece(kKind)
 {
     (void)mostDerived;
 }

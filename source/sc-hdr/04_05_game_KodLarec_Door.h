@@ -4,9 +4,9 @@
 // shape over it while the hot-spot sparkle is on.
 #pragma once
 
-#include "PieceScript.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_05_game_KodLarec_Door : public CPieceScript
+class sc_04_05_game_KodLarec_Door : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).

@@ -2,13 +2,13 @@
 // panel in room 04_06; the panel hears its focus and loss of focus.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_06_game_drotik_00 : public CBoardPiece
+class sc_04_06_game_drotik_00 : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_06_game_drotik_00(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_04_06_game_drotik_00(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -2,13 +2,13 @@
 // the templates-and-boards puzzle; its focus counts as the template's.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_06_game_page : public CBoardPiece
+class sc_04_06_game_page : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_06_game_page(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_04_06_game_page(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -3,8 +3,8 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-const CBoardPiece::Kind sc_04_06_game_rubilnik::kKind = {"04_06_az_generator_koda_", "04_06_az_generator_koda_mg",
-                                                         0, 10000};
+const CClickablePiece::Kind sc_04_06_game_rubilnik::kKind =
+    stepped("04_06_az_generator_koda_", "04_06_az_generator_koda_mg", 10000);
 
 void sc_04_06_game_rubilnik::ON_SETFOCUS()
 {

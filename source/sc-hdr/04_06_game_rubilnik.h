@@ -4,13 +4,13 @@
 // button down.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_06_game_rubilnik : public CBoardPiece
+class sc_04_06_game_rubilnik : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_06_game_rubilnik(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_04_06_game_rubilnik(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -2,13 +2,13 @@
 // templates-and-boards puzzle in room 04_06.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_04_06_game_template : public CBoardPiece
+class sc_04_06_game_template : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_06_game_template(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_04_06_game_template(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -3,6 +3,7 @@
 #include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +103,7 @@ void sc_04_display::tick(float dt)
         }
         else
             setScale(getOwner(), vec3(fullScale.x, fullScale.y,
-                                      Puzzle::interp(kFlatDepth, fullScale.z, Puzzle::easeCubic(t))));
+                                      Easing::interp(kFlatDepth, fullScale.z, Easing::overshoot(t))));
         break;
     }
 }

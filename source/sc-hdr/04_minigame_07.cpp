@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,7 @@ void sc_04_minigame_07::genData()
 
 vec3 sc_04_minigame_07::getStartPos(int i)
 {
-    return vec3(Puzzle::interp(-14.0f, 14.0f, static_cast<float>(i) / 3.0f), 0.0f, -100.0f);
+    return vec3(Easing::interp(-14.0f, 14.0f, static_cast<float>(i) / 3.0f), 0.0f, -100.0f);
 }
 
 vec3 sc_04_minigame_07::getTextPos(int p) const
@@ -346,7 +347,7 @@ void sc_04_minigame_07::moveButton(float dt)
         }
         else
         {
-            b.current = Puzzle::interp(b.start, b.target, Puzzle::easeCubic(b.t));
+            b.current = Easing::interp(b.start, b.target, Easing::overshoot(b.t));
             b.t += 2.0f * dt;
             setPosition(b.object, b.current);
         }
@@ -380,7 +381,7 @@ void sc_04_minigame_07::moveSelect(float dt)
     }
     else
     {
-        selCurrent = Puzzle::interp(selStart, selTarget, Puzzle::easeCubic(selT));
+        selCurrent = Easing::interp(selStart, selTarget, Easing::overshoot(selT));
         selT += 2.0f * dt;
         setPosition(selector, selCurrent);
     }

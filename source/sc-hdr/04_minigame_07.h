@@ -14,6 +14,7 @@
 #include "CodeScript.h"
 #include "MiniGame.h"
 #include "Puzzle.h"
+#include "common/SoundSet.h"
 
 class sc_04_minigame_07 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -114,7 +115,7 @@ public:
     /// after it do not win again.
     int wonThisRun = 0;
 
-    Puzzle::CSoundSet sounds;
+    CSoundSet sounds;
     OBJECT_HANDLE starter = 0;
     int timer = 0;
 };

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <OgreMath.h>
 
@@ -339,7 +340,7 @@ vec3 sc_04_minigame_08::getPos(int i) const
 {
     const float a = 0.01f * static_cast<float>(data[4 * i]);
     const float b = 0.01f * static_cast<float>(data[4 * i + 1]);
-    return vec3(Puzzle::interp(-33.0f, 33.0f, a), Puzzle::interp(-12.0f, 33.0f, b), -kDepth);
+    return vec3(Easing::interp(-33.0f, 33.0f, a), Easing::interp(-12.0f, 33.0f, b), -kDepth);
 }
 
 void sc_04_minigame_08::fillDistances(int i)

@@ -17,6 +17,7 @@
 #include "CodeScript.h"
 #include "MiniGame.h"
 #include "Puzzle.h"
+#include "common/SoundSet.h"
 
 class sc_04_minigame_08 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -123,7 +124,7 @@ public:
     int svetNode = -1;
 
     OBJECT_HANDLE gauge = 0;
-    Puzzle::CSoundSet sounds;
+    CSoundSet sounds;
     OBJECT_HANDLE starter = 0;
     int timer = 0;
 };

@@ -14,6 +14,7 @@
 #include "CodeScript.h"
 #include "MiniGame.h"
 #include "Puzzle.h"
+#include "common/SoundSet.h"
 
 class sc_04_minigame_09 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -107,7 +108,7 @@ public:
     float barShown = 0.0f;
     float barTarget = 0.0f;
 
-    Puzzle::CSoundSet sounds;
+    CSoundSet sounds;
     OBJECT_HANDLE starter = 0;
     int timer = 0;
 

@@ -2,6 +2,7 @@
 
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 
@@ -137,7 +138,7 @@ void sc_04_minigame_19::barabanProcess()
                 d.turning = 0;
                 d.start = d.end;
             }
-            d.current = Puzzle::interp(d.start, d.end, Puzzle::easeCubic(d.t));
+            d.current = Easing::interp(d.start, d.end, Easing::overshoot(d.t));
         }
         materialSetTextureScroll(d.drumMaterial, d.current, 0.0f);
     }

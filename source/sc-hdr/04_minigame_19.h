@@ -12,6 +12,7 @@
 
 #include "CodeScript.h"
 #include "Puzzle.h"
+#include "common/SoundSet.h"
 
 class sc_04_minigame_19 : public virtual CodeScript
 {
@@ -62,6 +63,6 @@ public:
     Drum drums[kDrums];
     OBJECT_HANDLE requester = 0;
     float dt = 0.0f;
-    Puzzle::CSoundSet sounds;
+    CSoundSet sounds;
     int timer = 0;
 };

@@ -13,6 +13,7 @@
 
 #include "CodeScript.h"
 #include "Puzzle.h"
+#include "common/SoundSet.h"
 
 class sc_04_minigame_20 : public virtual CodeScript
 {
@@ -85,7 +86,7 @@ public:
     float endingTime = 0.0f; ///< 0..1 over two seconds
     int solved = 0;          ///< 555 sent in this show
 
-    Puzzle::CSoundSet sounds;
+    CSoundSet sounds;
     int paused = 0;
     int timer = 0;
 };

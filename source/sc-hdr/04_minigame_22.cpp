@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -316,7 +317,7 @@ void sc_04_minigame_22::butProcess()
                 sounds.play(kCodeSound);
             }
         }
-        const float f = Puzzle::easeCubic(fade);
+        const float f = Easing::overshoot(fade);
         for (int d = 0; d < kPlates; ++d)
             materialSetTextureScroll(plates[d].sign, 0.0f, f * kDigitStep * digit(d));
     }
@@ -333,7 +334,7 @@ void sc_04_minigame_22::butProcess()
                 s.moving = 0;
                 check();
             }
-            s.current = Puzzle::interp(s.start, s.target, cosEase(s.progress));
+            s.current = Easing::interp(s.start, s.target, cosEase(s.progress));
         }
         for (const Slider& s : sliders)
             placeSlider(s);
@@ -351,7 +352,7 @@ void sc_04_minigame_22::butProcess()
                 p.moving = 0;
                 check2();
             }
-            p.current = Puzzle::interp(p.start, p.target, Puzzle::easeCubic(p.progress));
+            p.current = Easing::interp(p.start, p.target, Easing::overshoot(p.progress));
             materialSetTextureScroll(p.plate, 0.0f, p.current);
         }
     }

@@ -15,6 +15,7 @@
 #include "CodeScript.h"
 #include "MiniGame.h"
 #include "Puzzle.h"
+#include "common/SoundSet.h"
 
 class sc_04_minigame_22 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -106,7 +107,7 @@ public:
     float fade = 0.0f; ///< of the code on the signs, 0..1
     Slider sliders[kSliders];
     Plate plates[kPlates];
-    Puzzle::CSoundSet sounds;
+    CSoundSet sounds;
     OBJECT_HANDLE requester = 0;
     int timer = 0;
 

@@ -14,6 +14,7 @@
 #include "CodeScript.h"
 #include "MiniGame.h"
 #include "Puzzle.h"
+#include "common/SoundSet.h"
 
 class sc_04_minigame_23 : public virtual CodeScript
 {
@@ -92,7 +93,7 @@ public:
     vec3 centre = vec3::ZERO;
     int shown = -1; ///< the counter's value, -1 none yet
 
-    Puzzle::CSoundSet sounds;
+    CSoundSet sounds;
     int timer = 0;
 
 private:

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -345,7 +346,7 @@ void sc_04_minigame_35::moveVitraj(int i, float dt)
     Piece& p = pieces[i];
     if (p.progress < 1.0f)
     {
-        const float f = Puzzle::easeCubic(p.progress);
+        const float f = Easing::overshoot(p.progress);
         p.current = p.start + (p.target - p.start) * f;
         p.angle = p.startAngle + (p.targetAngle - p.startAngle) * f;
         p.progress += (gameOver ? 0.3f : 3.0f) * dt;

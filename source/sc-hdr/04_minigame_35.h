@@ -14,6 +14,7 @@
 #include "CodeScript.h"
 #include "MiniGame.h"
 #include "Puzzle.h"
+#include "common/SoundSet.h"
 
 class sc_04_minigame_35 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -99,7 +100,7 @@ public:
     MiniGame::Mouse mouse;
     int allPlaced = 0;
 
-    Puzzle::CSoundSet sounds;
+    CSoundSet sounds;
     OBJECT_HANDLE starter = 0;
     int timer = 0;
 

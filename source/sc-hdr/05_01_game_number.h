@@ -2,13 +2,13 @@
 // cupboard lock; a press turns it.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_05_01_game_number : public CBoardPiece
+class sc_05_01_game_number : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_01_game_number(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_05_01_game_number(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -2,13 +2,13 @@
 // of the symbol grid in room 05_02.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_05_02_game_box : public CBoardPiece
+class sc_05_02_game_box : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_02_game_box(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_05_02_game_box(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -2,13 +2,13 @@
 // machine (the room numbers them from 1).
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_05_02_game_button : public CBoardPiece
+class sc_05_02_game_button : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_02_game_button(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_05_02_game_button(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -4,13 +4,13 @@
 // ride knows which lever was pulled.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_05_04_game_rubilnik : public CBoardPiece
+class sc_05_04_game_rubilnik : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_04_game_rubilnik(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_05_04_game_rubilnik(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -2,13 +2,13 @@
 // the symbol grid.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_05_06_game_box : public CBoardPiece
+class sc_05_06_game_box : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_06_game_box(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_05_06_game_box(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

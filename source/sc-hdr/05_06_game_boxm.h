@@ -2,13 +2,13 @@
 // grid, reported apart from the palette's boxes.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_05_06_game_boxm : public CBoardPiece
+class sc_05_06_game_boxm : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_06_game_boxm(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_05_06_game_boxm(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "MiniGame.h"
 #include "ScriptObject.h"
-#include "SfxCore.h"
 #include "Trace.h"
 
 namespace
@@ -122,8 +121,7 @@ void sc_05_minigame_25::startGame(OBJECT_HANDLE from)
     TQ_TRACE(" startGame(OBJECT_HANDLE from)");
     ScriptObject::stopFrameTimer(getOwner(), timer);
     timer = ScriptObject::startFrameTimer(getOwner());
-    if (static_cast<int>(sounds.ids.size()) > kSndRide && sounds.ids[kSndRide] > 0)
-        CSfxCore::playSound(sounds.ids[kSndRide], 1, 1, 0);
+    sounds.loop(kSndRide);
     requester = from;
     setParentByName("Camera", "05_minigame_10.scene");
     cameraAttachToBone(gApp.findObjectHandle(kWagon), "05_03_Vagon01_bone02");
@@ -164,8 +162,7 @@ void sc_05_minigame_25::start()
 void sc_05_minigame_25::quitGame()
 {
     TQ_TRACE(" quitGame()");
-    if (CSfxCore::isEnabled() && static_cast<int>(sounds.ids.size()) > kSndRide && sounds.ids[kSndRide] > 0)
-        CSfxCore::stopSound(sounds.ids[kSndRide]);
+    sounds.stop(kSndRide);
     sendNotifyByName(kWagon, 1, 0);
     sendNotifyByName(kDoor, 1, 0);
     cameraAttachToBone(gApp.findObjectHandle("01_cam_move"), "00_anim_cam_bone");

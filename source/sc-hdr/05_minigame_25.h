@@ -11,6 +11,7 @@
 
 #include "CodeScript.h"
 #include "Puzzle.h"
+#include "common/SoundSet.h"
 
 class sc_05_minigame_25 : public virtual CodeScript
 {
@@ -75,5 +76,5 @@ public:
     int fadeDirection = 0; ///< 1 towards black, 0 back
     float fadeAlpha = 0.0f;
 
-    Puzzle::CSoundSet sounds;
+    CSoundSet sounds;
 };

@@ -2,13 +2,13 @@
 // room numbers them from 1).
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_06_02_vertelka : public CBoardPiece
+class sc_06_02_vertelka : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_02_vertelka(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_06_02_vertelka(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

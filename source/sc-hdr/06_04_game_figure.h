@@ -4,13 +4,13 @@
 // the number as code); until then the piece reports as number 0.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_06_04_game_figure : public CBoardPiece
+class sc_06_04_game_figure : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_04_game_figure(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_06_04_game_figure(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -2,13 +2,13 @@
 // scales.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_06_04_game_lead : public CBoardPiece
+class sc_06_04_game_lead : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_04_game_lead(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_06_04_game_lead(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -2,13 +2,13 @@
 // them from 1).
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_06_05_stolbik : public CBoardPiece
+class sc_06_05_stolbik : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_05_stolbik(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_06_05_stolbik(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

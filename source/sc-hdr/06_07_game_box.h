@@ -3,13 +3,13 @@
 // prefix's length takes the number apart.
 #pragma once
 
-#include "BoardPiece.h"
+#include "common/ClickablePiece.h"
 
-class sc_06_07_game_box : public CBoardPiece
+class sc_06_07_game_box : public CClickablePiece
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_07_game_box(int mostDerived = 1) : CBoardPiece(kKind)
+    explicit sc_06_07_game_box(int mostDerived = 1) : CClickablePiece(kKind)
     {
         (void)mostDerived;
     }

@@ -5,6 +5,7 @@
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,21 +52,10 @@ const Pattern kPatterns[5] = {
     {{"01010", "10001", "00100", "10001", "01010"}, true},
 };
 
-OBJECT_HANDLE namedObject(const char* name)
-{
-    CObject* object = gApp.findObject(name);
-    if (!object)
-    {
-        Log::print("\nWARNING: Can't find object [%s] by name!", name);
-        return 0;
-    }
-    return object->getHandle();
-}
-
 /// The springy ease folded back under 1: a bounce at the end.
 float fun1(float a)
 {
-    const float f = MiniGame::cubeFunc(a);
+    const float f = Easing::overshoot(a);
     return f >= 1.0f ? 2.0f - f : f;
 }
 
@@ -215,12 +205,12 @@ void sc_06_minigame_13::initGame()
         Log::print("\nWARNING: saved state %d_%d of the mini-game is damaged, a new game is drawn", kLocation, kNumber);
         genData();
     }
-    highlight = namedObject("06_01_game_select");
+    highlight = gApp.findObjectHandle("06_01_game_select");
     brightness = 0.0f;
     highlightMaterial = "06_01_game_select";
     setVisible(highlight, false);
     highlighted = -1;
-    spare = namedObject("06_01_game_box_move");
+    spare = gApp.findObjectHandle("06_01_game_box_move");
     for (int k = 0; k < kBoxes; ++k)
     {
         const int r = k / kSide;
@@ -330,7 +320,7 @@ void sc_06_minigame_13::moveBoxes(float dt)
     else
     {
         settle = std::min(1.0f, settle + 5.0f * dt);
-        offset = MiniGame::interp(dragOffset, 0.0f, fun1(settle));
+        offset = Easing::interp(dragOffset, 0.0f, fun1(settle));
     }
 
     const bool atHome = settle >= 1.0f && !held;

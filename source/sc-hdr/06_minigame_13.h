@@ -7,8 +7,9 @@
 // cursor over them ("06_01_game_box"); the game reads the button itself.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
 class sc_06_minigame_13 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -90,7 +91,7 @@ public:
     float dragOffset = 0.0f;
     int shift = -1; ///< whole cells the line has been dragged
     MiniGame::CBoardPointer pointer; ///< its drag state is the game's state
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     int timerId = 0;
     int won = 0;
     int saved[kSaved] = {};

@@ -5,6 +5,7 @@
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 
@@ -40,21 +41,10 @@ const float kDropDepth = 570.0f;
 const float kStop = 15.0f;
 const float kAtRest = 0.3f;
 
-OBJECT_HANDLE namedObject(const char* name)
-{
-    CObject* object = gApp.findObject(name);
-    if (!object)
-    {
-        Log::print("\nWARNING: Can't find object [%s] by name!", name);
-        return 0;
-    }
-    return object->getHandle();
-}
-
 /// The springy ease folded back under 1: a bounce at the end.
 float fun2(float a)
 {
-    const float f = MiniGame::cubeFunc(a);
+    const float f = Easing::overshoot(a);
     return f >= 1.0f ? 2.0f - f : f;
 }
 
@@ -214,7 +204,7 @@ void sc_06_minigame_131::initGame()
         Log::print("\nWARNING: saved state %d_%d of the mini-game is damaged, a new game is drawn", kLocation, kNumber);
         genData();
     }
-    scales = namedObject("06_04_vesy_01");
+    scales = gApp.findObjectHandle("06_04_vesy_01");
     // The weights in the cups are shown on them from the first tick.
     findCups();
     for (int w = 0; w < kLeads; ++w)
@@ -376,7 +366,7 @@ void sc_06_minigame_131::moveLeads(float dt)
         {
             const float a = lead.progress;
             const float f = lead.kind == kGlide ? (2.0f - a) * a : fun2(a);
-            lead.current = MiniGame::interp(lead.start, lead.target, f);
+            lead.current = Easing::interp(lead.start, lead.target, f);
             if (lead.kind == kHop)
                 lead.current.z += 10.0f * fun3(a);
             lead.progress += 2.0f * dt;

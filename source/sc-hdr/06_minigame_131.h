@@ -8,8 +8,9 @@
 // the button itself.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
 class sc_06_minigame_131 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -106,7 +107,7 @@ public:
     _LEAD leads[kLeads];
     vec3 dropPoint = vec3::ZERO;
     MiniGame::CBoardPointer pointer; ///< its drag state is the game's state
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     int timerId = 0;
     int saved[kSaved] = {};
 };

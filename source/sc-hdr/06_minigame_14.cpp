@@ -5,6 +5,7 @@
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,17 +60,6 @@ float fun(float x)
 bool eq(int p0, int p1)
 {
     return p0 == -1 || p1 == -1 || p0 / 3 == p1 / 3 || p0 % 3 == p1 % 3;
-}
-
-OBJECT_HANDLE namedObject(const String& name)
-{
-    CObject* object = gApp.findObject(name);
-    if (!object)
-    {
-        Log::print("\nWARNING: Can't find object [%s] by name!", name.c_str());
-        return 0;
-    }
-    return object->getHandle();
 }
 
 String figureName(int shape, int copy)
@@ -259,7 +249,7 @@ void sc_06_minigame_14::initGame()
         Log::print("\nWARNING: saved state %d_%d of the mini-game is damaged, a new game is drawn", kLocation, kNumber);
         genData();
     }
-    highlight = namedObject("06_04_game_select");
+    highlight = gApp.findObjectHandle("06_04_game_select");
     brightness = 0.0f;
     highlightMaterial = "06_04_game_select";
     setVisible(highlight, false);
@@ -272,7 +262,7 @@ void sc_06_minigame_14::initGame()
     for (int s = 0; s < kShapes; ++s)
         for (int k = 0; k < kCopies; ++k)
         {
-            objects[s][k] = namedObject(figureName(s, k));
+            objects[s][k] = gApp.findObjectHandle(figureName(s, k));
             setVisible(objects[s][k], false);
         }
     int used[kShapes] = {};
@@ -474,7 +464,7 @@ void sc_06_minigame_14::moveFigures(float dt)
         else
         {
             figure.progress += 3.0f * dt;
-            figure.current = MiniGame::interp(figure.start, figure.target, MiniGame::cubeFunc(figure.progress));
+            figure.current = Easing::interp(figure.start, figure.target, Easing::overshoot(figure.progress));
             moving = true;
         }
         setPosition(figure.object, figure.current);

@@ -8,8 +8,9 @@
 // reads the button itself.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
 class sc_06_minigame_14 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -97,7 +98,7 @@ public:
     float phase = 1.0f;
     int pulse = 0;
     MiniGame::CBoardPointer pointer; ///< its drag state is the game's state
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     int timerId = 0;
     int won = 0;
     int saved[kSaved] = {};

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -322,7 +323,7 @@ void sc_06_minigame_15::moveBoxes(float inc)
             }
             else
             {
-                const float f = MiniGame::cubeFunc(b.progress);
+                const float f = Easing::overshoot(b.progress);
                 b.pos = b.target * f + b.origin * (1.0f - f);
             }
             won = false;

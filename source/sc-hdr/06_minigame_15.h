@@ -7,9 +7,10 @@
 // box; the game reads the button itself.  It runs in the mini-game frame.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
 #include "MiniGame.h"
+#include "common/BoardPointer.h"
+#include "common/SoundSet.h"
 
 class sc_06_minigame_15 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -78,7 +79,7 @@ public:
     int selected = -1;
     int focused = -1;
     MiniGame::CBoardPointer pointer;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
     OBJECT_HANDLE requester = 0;
     OBJECT_HANDLE background = 0; ///< "06_07_game_fon"
     OBJECT_HANDLE frame = 0;      ///< "06_07_game_box_select"

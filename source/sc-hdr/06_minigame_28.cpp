@@ -4,6 +4,7 @@
 #include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 namespace
 {
@@ -151,7 +152,7 @@ void sc_06_minigame_28::vertProcess(float inc)
             }
             else
             {
-                const float f = MiniGame::cubeFunc(n.progress);
+                const float f = Easing::overshoot(n.progress);
                 n.current = n.target * f + n.start * (1.0f - f);
             }
         }

@@ -6,8 +6,9 @@
 // the mini-game frame only through 1100, 1200, 2000, 2010 and the skip 2500.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "MiniGame.h"
+#include "common/SoundSet.h"
 
 class sc_06_minigame_28 : public virtual CodeScript
 {
@@ -54,5 +55,5 @@ public:
     int gameOver = 0;
     int started = 0;
     int timer = 0;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
 };

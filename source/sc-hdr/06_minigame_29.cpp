@@ -3,6 +3,7 @@
 #include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <string>
@@ -145,7 +146,7 @@ void sc_06_minigame_29::vertProcess(float inc)
             }
             else
             {
-                const float f = MiniGame::cubeFunc(s.progress);
+                const float f = Easing::overshoot(s.progress);
                 s.current = s.target * f + s.start * (1.0f - f);
             }
         }

@@ -8,8 +8,9 @@
 // game tells "00_game_interface" with 111.  No mini-game frame is involved.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
+#include "MiniGame.h"
+#include "common/SoundSet.h"
 
 class sc_06_minigame_29 : public virtual CodeScript
 {
@@ -57,5 +58,5 @@ public:
     Stolb pillars[kPillars];
     int gameOver = 0;
     int timer = 0;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
 };

@@ -9,9 +9,9 @@
 // board of its own and switches no camera.
 #pragma once
 
-#include "BoardGame.h"
 #include "CodeScript.h"
 #include "MiniGame.h"
+#include "common/SoundSet.h"
 
 class sc_06_minigame_30 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -125,5 +125,5 @@ public:
     Stolb stolbs[kPillars];
     float lavaPhase = 0.0f;
     int timer = 0;
-    MiniGame::CSoundSet sounds;
+    CSoundSet sounds;
 };

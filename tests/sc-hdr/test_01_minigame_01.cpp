@@ -215,7 +215,7 @@ TEST_F(Board, ADraggedLineLinksAnUpperToALowerNode)
     EXPECT_EQ(script->state[80], 3);
     EXPECT_EQ(script->upNodes[0].linked, 1);
     EXPECT_EQ(script->downNodes[3].linked, 1);
-    EXPECT_EQ(script->drag.state, 0);
+    EXPECT_EQ(script->pointer.dragState, 0);
     EXPECT_TRUE(lineShown(1));
     EXPECT_FALSE(lineShown(0));
     EXPECT_EQ(script->lines[1].upNode, 0);
@@ -241,17 +241,17 @@ TEST_F(Board, TwoClicksCarryTheRubberBandToTheOtherNode)
     tick();
     aim(upNode(2), false);
     tick();
-    EXPECT_EQ(script->drag.state, 1);
+    EXPECT_EQ(script->pointer.dragState, 1);
     EXPECT_EQ(script->selectedKind, 0);
     EXPECT_EQ(script->selectedIndex, 2);
     EXPECT_TRUE(lineShown(0));
     EXPECT_EQ(script->lines[0].upNode, -1);
     aim(downNode(6), false);
     tick();
-    EXPECT_EQ(script->drag.state, 1);
+    EXPECT_EQ(script->pointer.dragState, 1);
     aim(downNode(6), true);
     tick();
-    EXPECT_EQ(script->drag.state, 2);
+    EXPECT_EQ(script->pointer.dragState, 2);
     aim(downNode(6), false);
     tick();
     EXPECT_EQ(script->state[82], 6);
@@ -281,12 +281,12 @@ TEST_F(Board, DropsThatMakeNoLink)
         EXPECT_EQ(script->state[80], 5);
         EXPECT_EQ(script->upNodes[1].linked, 0);
         EXPECT_EQ(script->downNodes[2].linked, 0);
-        EXPECT_EQ(script->drag.state, 0);
+        EXPECT_EQ(script->pointer.dragState, 0);
     }
     // A press on empty space with nothing held changes nothing.
     aim(kEmpty, true);
     tick();
-    EXPECT_EQ(script->drag.state, 0);
+    EXPECT_EQ(script->pointer.dragState, 0);
     EXPECT_EQ(script->selectedIndex, -1);
 }
 

@@ -245,7 +245,7 @@ TEST_F(Gears, OnlyGearsOneToSixCanBePicked)
     aim(tray(2), true);
     tick();
     EXPECT_EQ(script->selectedGear, -1);
-    EXPECT_EQ(script->drag.state, 0);
+    EXPECT_EQ(script->pointer.dragState, 0);
     // A piece that is no gear of the board is not taken for one.
     engine->notify(self, 10012);
     ticks(2);

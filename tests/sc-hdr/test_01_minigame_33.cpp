@@ -151,11 +151,11 @@ TEST_F(Lock, ASwitchIsDraggedFromSlotToSlotAndStaysInTheTopSlot)
     aim(slot(1, 0), true);
     tick();
     EXPECT_EQ(script->selected, 1);
-    EXPECT_EQ(script->drag.state, 1);
+    EXPECT_EQ(script->pointer.dragState, 1);
     // Two slots up with the button held: dragged into slot 2.
     aim(slot(1, 2), true);
     tick();
-    EXPECT_EQ(script->drag.state, 2);
+    EXPECT_EQ(script->pointer.dragState, 2);
     EXPECT_EQ(script->saved[5], 2);
     // Far above the top: slot 4.
     aim(slot(1, 4) + vec3(0, 40, 0), true);
@@ -164,7 +164,7 @@ TEST_F(Lock, ASwitchIsDraggedFromSlotToSlotAndStaysInTheTopSlot)
     aim(slot(1, 4) + vec3(0, 40, 0), false);
     tick();
     EXPECT_EQ(script->selected, -1);
-    EXPECT_EQ(script->drag.state, 0);
+    EXPECT_EQ(script->pointer.dragState, 0);
     ticks(10);
     EXPECT_TRUE(position("01_01_game_tumbler_01").positionEquals(slot(1, 4), 1e-3f));
     // Let go, the switch no longer follows the cursor.
@@ -193,7 +193,7 @@ TEST_F(Lock, AClickGrabsTheFocusedSwitchOnlyAndItFollowsUntilDropped)
     tick();
     aim(slot(2, 0), false);
     tick();
-    EXPECT_EQ(script->drag.state, 1);
+    EXPECT_EQ(script->pointer.dragState, 1);
     // Moving without the button: it follows slot by slot.
     aim(slot(2, 3), false);
     tick();

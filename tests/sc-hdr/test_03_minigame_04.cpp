@@ -175,7 +175,7 @@ TEST_F(LightPuzzle, ChipsDraggedIntoTheSlotsInTheirOrderWinAndTheFrameClosesTheG
     game->focused = 0;
     tq::Board::cursorAt(vec3(0, -20, -99), true);
     frames(3);
-    EXPECT_EQ(game->dragState, 0);
+    EXPECT_EQ(game->pointer.dragState, 0);
 
     b.engine->notify(b.gameObject, 1100, gApp.findObject("00_minigame_interf"));
     b.engine->notify(b.gameObject, 1300);
@@ -235,7 +235,7 @@ TEST_F(LightPuzzle, PanelsLightAlongFilledSlotsAndDarkenBeforeTheirLampsChange)
     b.engine->notify(b.gameObject, 10000);
     tq::Board::cursorAt(at, true);
     frames(3);
-    EXPECT_EQ(game->dragState, 1);
+    EXPECT_EQ(game->pointer.dragState, 1);
     for (int j = 1; j <= 3; ++j)
         EXPECT_EQ(game->panels[j].active, 0);
     EXPECT_GT(game->panels[3].brightness, 0.5f);
@@ -257,7 +257,7 @@ TEST_F(LightPuzzle, APressOverNothingGrabsNothingAndAClickWithoutMoveCarriesTheC
     Game* game = start();
     tq::Board::cursorAt(vec3(0, 0, -99), true);
     frames(2);
-    EXPECT_EQ(game->dragState, 0);
+    EXPECT_EQ(game->pointer.dragState, 0);
     EXPECT_EQ(game->selected, -1);
     tq::Board::cursorAt(vec3(0, 0, -99), false);
     frames(1);
@@ -268,7 +268,7 @@ TEST_F(LightPuzzle, APressOverNothingGrabsNothingAndAClickWithoutMoveCarriesTheC
     frames(2);
     tq::Board::cursorAt(at, false);
     frames(2);
-    EXPECT_EQ(game->dragState, 1);
+    EXPECT_EQ(game->pointer.dragState, 1);
     // Carried a unit in front of the table, after the cursor.
     tq::Board::cursorAt(at + vec3(3, 2, 0), false);
     frames(1);
@@ -298,7 +298,7 @@ TEST_F(LightPuzzle, ChipsKeepTheirPlacesAcrossACloseAndASolvedStateWinsAgain)
     EXPECT_NEAR(game->chips[0].to.y, chip0.y, 0.23f);
     EXPECT_EQ(game->won, 0);
     EXPECT_EQ(game->selected, -1);
-    EXPECT_EQ(game->dragState, 0);
+    EXPECT_EQ(game->pointer.dragState, 0);
 
     // Slots filled in the drawn order by the saved state alone.
     b.engine->notify(b.gameObject, 1300);

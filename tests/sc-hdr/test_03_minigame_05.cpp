@@ -219,7 +219,7 @@ TEST_F(ColourMemory, CrystalsOffAWhitePlaneFlyHomeAndUsedOnesStayUsed)
     // A used crystal is not taken up again.
     pressAt(game->crystals[3].current, 3);
     EXPECT_EQ(game->held, -1);
-    EXPECT_EQ(game->dragState, 0);
+    EXPECT_EQ(game->pointer.dragState, 0);
 
     // Carried onto the reset object, a crystal goes home.
     const vec3 at(game->crystals[0].current.x, game->crystals[0].current.y, kDepth);

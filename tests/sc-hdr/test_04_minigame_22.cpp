@@ -8,6 +8,7 @@
 #include "PuzzleFixture.h"
 #include "ResultDisplay.h"
 #include "SpyNotes.h"
+#include "common/Easing.h"
 
 #include <OgreTextureUnitState.h>
 #include <Overlay/OgreOverlay.h>
@@ -202,7 +203,7 @@ TEST_F(CodeGenerator, MatchingSlidersShowTheCodeAndTellTheFrameWhenStartedThroug
     }
 
     fx.engine->frame(1.0f); // half of the fade
-    EXPECT_NEAR(sign(2), Puzzle::easeCubic(0.5f) * 0.75f, 1e-4f);
+    EXPECT_NEAR(sign(2), Easing::overshoot(0.5f) * 0.75f, 1e-4f);
     EXPECT_TRUE(notes("journal").empty());
     fx.engine->frames(2, 0.6f);
     fx.engine->frame(0.002f); // the notices arrive
@@ -256,7 +257,7 @@ TEST_F(CodeGenerator, BoxPlatesTurnOneWayRoundAndOpenTheDoorEvenBeforeTheCode)
     tell(50003);
     EXPECT_TRUE(PuzzleFixture::played("22_snd_00"));
     fx.engine->frame(0.496f); // the ease overshoots a little at first
-    EXPECT_NEAR(plate(3), -0.25f + 0.25f * Puzzle::easeCubic(0.5f), 0.005f);
+    EXPECT_NEAR(plate(3), -0.25f + 0.25f * Easing::overshoot(0.5f), 0.005f);
     fx.engine->frame(0.6f);
     EXPECT_NEAR(plate(3), 0.0f, 1e-4f); // digit 0 is not the code's 1
     EXPECT_EQ(game->state, 0);

@@ -1,10 +1,8 @@
-// What the board games of location 2 share beyond the mini-game frame: a
-// set of sounds loaded for the game's life, the eases of their pieces'
-// moves, and the pointer on the board, which projects the cursor onto the
-// board's plane in front of the camera and turns the button's edges into
-// grabs and drops.
+// The cursor on a mini-game's board and the grab-and-drop of the piece it
+// carries, read once a frame tick: the one drag helper of the mini-games.
 //
-// A piece is grabbed by a press over it; it is dropped by the release that
+// The cursor is projected onto the board's plane in front of the camera.  A
+// piece is grabbed by a press over it; it is dropped by the release that
 // ends a drag (the button held and the cursor moved more than a threshold,
 // 0.1 unless the game says otherwise, from the press).  A press and release
 // without movement leaves the piece grabbed: it follows the cursor until a
@@ -13,38 +11,24 @@
 
 #include "MiniGame.h"
 
-#include <initializer_list>
-#include <vector>
-
 namespace MiniGame
 {
-/// Sounds a game loads at its creation and frees at its destruction.  A
-/// sound that did not load (no file, no device) plays nothing.
-class CSoundSet
+/// A game that picks pieces up and puts them down with the pointer.
+class CCarrier
 {
 public:
-    /// Loads the sounds (".ogg" files, kept in memory) in index order.
-    void load(std::initializer_list<const char*> names);
-    /// Plays sound i once among the effects.
-    void play(int i) const;
-    /// Frees every loaded sound.
-    void unload();
-
-private:
-    std::vector<int> mIds;
+    virtual ~CCarrier() = default;
+    /// A press with nothing carried: pick up the piece under the cursor, if
+    /// any (and then CBoardPointer::grab()).
+    virtual void select() = 0;
+    /// The press or release that ends a drag: put the carried piece down
+    /// (and then CBoardPointer::drop()).
+    virtual void deselect() = 0;
 };
 
-/// (1 - a) x1 + a x2.
-float interp(float x1, float x2, float a);
-/// interp on each axis.
-vec3 interp(const vec3& from, const vec3& to, float a);
-/// 2.9444 x^3 - 6.8167 x^2 + 4.8722 x: rises past 1 (about 1.1 at 0.5)
-/// and settles at 1, a springy ease.
-float cubeFunc(float x);
-
-/// The cursor on the board and the grab state of the piece it holds.
-struct CBoardPointer
+class CBoardPointer
 {
+public:
     enum DragState
     {
         kIdle = 0,
@@ -62,6 +46,10 @@ struct CBoardPointer
     /// A grabbed piece is being dragged once the button is held and the
     /// cursor has left the press point by more than dragThreshold in x or y.
     void followDrag();
+    /// One tick of a carrying game, after read(): the click due picks up
+    /// (nothing carried) or puts down (at the end of a drag), a press on a
+    /// piece just grabbed does nothing; then a grab may become a drag.
+    void carry(CCarrier& game);
     /// A piece was taken at the cursor.
     void grab();
     /// The piece was put down.

@@ -1,0 +1,45 @@
+#include "BoardPointer.h"
+
+#include <cmath>
+
+namespace MiniGame
+{
+void CBoardPointer::read(float depth)
+{
+    mouse.read();
+    cursor = vec3(mouse.x, mouse.y, depth);
+    CVirtualScript::screenToPlane(cursor, planePoint);
+}
+
+bool CBoardPointer::clickWanted() const
+{
+    return mouse.pressed() || (mouse.released() && dragState == kDragging);
+}
+
+void CBoardPointer::followDrag()
+{
+    if (dragState == kGrabbed && mouse.buttonNow &&
+        (std::fabs(planePoint.x - pressPoint[0]) > dragThreshold ||
+         std::fabs(planePoint.y - pressPoint[1]) > dragThreshold))
+        dragState = kDragging;
+}
+
+void CBoardPointer::carry(CCarrier& game)
+{
+    if (clickWanted())
+    {
+        if (dragState == kIdle)
+            game.select();
+        else if (dragState == kDragging)
+            game.deselect();
+    }
+    followDrag();
+}
+
+void CBoardPointer::grab()
+{
+    dragState = kGrabbed;
+    pressPoint[0] = planePoint.x;
+    pressPoint[1] = planePoint.y;
+}
+} // namespace MiniGame

@@ -1,0 +1,50 @@
+#include "SoundSet.h"
+
+#include "SfxCore.h"
+
+namespace
+{
+const int kEffectsGroup = 1;
+} // namespace
+
+void CSoundSet::load(std::initializer_list<const char*> names)
+{
+    unload();
+    for (const char* name : names)
+        mIds.push_back(CSfxCore::loadSound(name, 1));
+}
+
+void CSoundSet::unload()
+{
+    // A sound that never loaded has no slot to free.
+    for (int id : mIds)
+        if (id > 0)
+            CSfxCore::freeSound(id);
+    mIds.clear();
+}
+
+int CSoundSet::slot(int i) const
+{
+    if (i < 0 || i >= static_cast<int>(mIds.size()) || mIds[i] <= 0)
+        return 0;
+    return mIds[i];
+}
+
+void CSoundSet::play(int i) const
+{
+    if (const int id = slot(i))
+        CSfxCore::playSound(id, kEffectsGroup, 0, 0);
+}
+
+void CSoundSet::loop(int i) const
+{
+    if (const int id = slot(i))
+        CSfxCore::playSound(id, kEffectsGroup, 1, 0);
+}
+
+void CSoundSet::stop(int i) const
+{
+    const int id = slot(i);
+    if (id && CSfxCore::isEnabled())
+        CSfxCore::stopSound(id);
+}

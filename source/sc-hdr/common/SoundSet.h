@@ -1,0 +1,29 @@
+// The sounds of one mini-game or board: loaded whole into memory when the
+// game is created, played in the effects group, freed when it goes.  A
+// sound that did not load (no file, no device, no free slot) stays silent.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+class CSoundSet
+{
+public:
+    /// Loads the sounds (".ogg" files) in index order, after freeing any
+    /// loaded before.
+    void load(std::initializer_list<const char*> names);
+    /// Frees every loaded sound.
+    void unload();
+    /// Plays sound i once; an index beyond the list does nothing.
+    void play(int i) const;
+    /// Plays sound i without end, until stop(i).
+    void loop(int i) const;
+    /// Stops sound i.
+    void stop(int i) const;
+
+private:
+    /// The slot of sound i, or 0 when it did not load or i is beyond the list.
+    int slot(int i) const;
+
+    std::vector<int> mIds;
+};
