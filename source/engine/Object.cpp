@@ -403,11 +403,18 @@ String CObject::applyScriptAlias(const String& scriptName)
 
 namespace
 {
+/// The first animation id.  The end notice arrives as a notify code beside
+/// the codes that scripts send one another (100, 555, 1000 + a location,
+/// ...), so ids count from far above them: an animation that happened to get
+/// the id 100 would take a script's 100 for its own end.  Ids stay positive
+/// as an int.
+constexpr uint32_t kFirstAnimId = 0x01000000u;
+
 struct AnimIdTable
 {
     std::unordered_map<Ogre::AnimationState*, uint32_t> ids;
     std::unordered_map<uint32_t, Ogre::AnimationState*> states;
-    uint32_t next = 1;
+    uint32_t next = kFirstAnimId;
 };
 
 AnimIdTable& animIdTable()
@@ -427,9 +434,10 @@ uint32_t idOf(Ogre::AnimationState* state)
     auto found = table.ids.find(state);
     if (found != table.ids.end())
         return found->second;
-    uint32_t id = table.next++;
-    if (id == 0)
-        id = table.next++;
+    // After the last id the count starts again above the scripts' codes.
+    if (table.next < kFirstAnimId || table.next > 0x7FFFFFFFu)
+        table.next = kFirstAnimId;
+    const uint32_t id = table.next++;
     table.ids[state] = id;
     table.states[id] = state;
     return id;

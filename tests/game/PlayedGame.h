@@ -26,12 +26,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -129,14 +131,17 @@ protected:
     /// colour after a load) and the interface's overlays are up.
     void expectRoomAndInterfaceShown(const std::string& when)
     {
-        EXPECT_GE(coloursIn(0.1f, 0.1f, 0.9f, 0.8f), 8) << when << ": the room is not drawn";
+        bool shown = coloursIn(0.1f, 0.1f, 0.9f, 0.8f) >= 8;
+        EXPECT_TRUE(shown) << when << ": the room is not drawn";
         Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
         for (const char* name : {"__GameInterface", "__GameInterfaceInventory"})
         {
             Ogre::Overlay* overlay = overlays.getByName(name);
             EXPECT_TRUE(overlay && overlay->isVisible()) << when << ": the overlay " << name << " is not shown";
+            shown = shown && overlay && overlay->isVisible();
         }
-        if (HasFailure())
+        // Only this look's failure: a long play goes on past an earlier one.
+        if (!shown)
             ADD_FAILURE() << "the screen is in " << screenshot();
     }
 
@@ -177,10 +182,14 @@ protected:
     }
 
     /// Plays the steps [from, to) of a walkthrough (to -1: to its end),
-    /// watching the threads of the location's plan; prints how long it took.
+    /// watching the threads and the cut scenes of the location's plan; prints
+    /// how long it took.
     void playLocation(const Walkthrough& walk, int from, int to)
     {
-        player.afterFrame = [this] { noteThreads(); };
+        player.afterFrame = [this] {
+            noteThreads();
+            noteCutScenes();
+        };
         const auto begin = std::chrono::steady_clock::now();
         const int framesBefore = player.frames();
         ASSERT_TRUE(player.play(walk, from, to)) << player.error() << "; the threads stand at "
@@ -303,6 +312,123 @@ protected:
         }
     }
 
+    // -- the cut scenes that the plan plays ----------------------------------------
+    /// What the player saw of a cut scene that a task of the plan played.
+    struct CutSceneSeen
+    {
+        int starts = 0;         ///< times a task began it
+        int ends = 0;           ///< times its thread went on past it
+        bool parchment = false; ///< the parchment frame stood round the picture
+        int colours = 0;        ///< the most colours its picture showed
+    };
+
+    /// Follows the plan's cut-scene tasks (call it after every frame): which
+    /// began, which ended with their thread going on, and what the screen
+    /// showed while they played.
+    void noteCutScenes()
+    {
+        CObject* object = gApp.findObject("00_game_interface");
+        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        std::vector<UnderWay> now;
+        for (size_t n = 0; gi && n < gi->threads.size(); ++n)
+        {
+            const auto& thread = gi->threads[n];
+            if (thread.cur_task < 0 || thread.cur_task >= thread.task_count())
+                continue;
+            const sc_00_ginterface::__TASK& task = thread.tasks[thread.cur_task];
+            CObject* scene = task.obj_count > 0 && task.objs[0].obj ? gObjectCollector.get(task.objs[0].obj) : nullptr;
+            if (task.type == sc_00_ginterface::TT_CUTSCENE && task.state == 1 && scene)
+                now.push_back({scene->getNodeName(), static_cast<int>(n), thread.cur_task, 0});
+        }
+        for (const UnderWay& was : mCutScenesUnderWay)
+        {
+            bool still = false;
+            for (UnderWay& is : now)
+                if (is.name == was.name && is.thread == was.thread && is.task == was.task)
+                {
+                    still = true;
+                    is.frames = was.frames;
+                }
+            // Gone with its thread moved on: ended.  Gone with the plan (a
+            // scene change in the middle): not.
+            if (!still && gi && was.thread < static_cast<int>(gi->threads.size()) &&
+                gi->threads[was.thread].cur_task > was.task)
+                ++mCutScenes[was.name].ends;
+        }
+        for (UnderWay& is : now)
+        {
+            CutSceneSeen& seen = mCutScenes[is.name];
+            if (is.frames == 0)
+                ++seen.starts;
+            ++is.frames;
+            seen.parchment = seen.parchment || GamePlayer::overlayShown("CutSceneOverlay");
+            // The picture once a second: fades and cuts pass, the scene's
+            // place stays.
+            if (is.frames % 30 == 0)
+                seen.colours = std::max(seen.colours, coloursIn(0.1f, 0.1f, 0.9f, 0.8f));
+        }
+        mCutScenesUnderWay = now;
+    }
+
+    /// The cut scene played once, to its end, on a drawn picture (and
+    /// inside the parchment frame when it has one).
+    void expectCutScenePlayed(const std::string& name, bool parchment)
+    {
+        const CutSceneSeen seen = mCutScenes.count(name) ? mCutScenes.at(name) : CutSceneSeen();
+        std::printf("%s: began %d, ended %d, %d colours, %s parchment\n", name.c_str(), seen.starts, seen.ends,
+                    seen.colours, seen.parchment ? "in the" : "no");
+        EXPECT_EQ(seen.starts, 1) << name << " began " << seen.starts << " times";
+        EXPECT_EQ(seen.ends, 1) << name << " ended " << seen.ends << " times with its thread going on";
+        EXPECT_GE(seen.colours, 6) << name << ": its picture showed " << seen.colours << " colours at most";
+        EXPECT_EQ(seen.parchment, parchment) << name << ": the parchment frame";
+    }
+
+    /// After the last location's last task: the ending plays on without the
+    /// player, with the sun's lens flare, and the loader brings the main
+    /// menu, which asks the returning player the survey's question first.
+    /// The finished game can no longer be continued.
+    void playEndingToMainMenu()
+    {
+        bool flare = false;
+        bool survey = false;
+        ASSERT_TRUE(player.waitUntil([&] {
+            flare = flare || GamePlayer::overlayShown("LinseOverlay");
+            float x = 0, y = 0;
+            if (!gApp.findObject("00_game_interface") && GamePlayer::menuShown(sc_00_interface::MENU_SURVEY) &&
+                player.elementPoint("SurveyOk", x, y))
+            {
+                survey = true;
+                player.clickAt(x, y);
+            }
+            CObject* object = gApp.findObject("interface");
+            auto* menu = object ? dynamic_cast<sc_00_interface*>(object->getScript()) : nullptr;
+            return !gApp.findObject("00_game_interface") && menu &&
+                   menu->mMenus[sc_00_interface::MENU_MAIN].state == 2;
+        }, 20000, "the ending and the main menu")) << player.error() << "; the threads stand at "
+                                                  << ::testing::PrintToString(threadsNow());
+        expectCleanLog("the ending");
+        EXPECT_TRUE(flare) << "the ending showed no lens flare";
+        EXPECT_TRUE(survey) << "the main menu after the ending asked no survey question";
+        EXPECT_FALSE(GamePlayer::overlayShown("LinseOverlay")) << "the lens flare stays over the main menu";
+        EXPECT_EQ(GamePlayer::var("cur_loc"), 0) << "the ending did not save the game as finished";
+        CObject* object = gApp.findObject("interface");
+        auto* menu = object ? dynamic_cast<sc_00_interface*>(object->getScript()) : nullptr;
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->mMenus[sc_00_interface::MENU_MAIN].items[menu->mContinueGameText].disabled, 1)
+            << "\"Continue\" is offered after the ending";
+        EXPECT_GE(coloursIn(0.1f, 0.1f, 0.9f, 0.9f), 2) << "the main menu is not drawn; the screen is in "
+                                                        << screenshot();
+    }
+
+    struct UnderWay
+    {
+        std::string name;
+        int thread;
+        int task;
+        int frames;
+    };
+    std::vector<UnderWay> mCutScenesUnderWay;
+    std::map<std::string, CutSceneSeen> mCutScenes;
     std::vector<std::pair<std::string, std::pair<int, int>>> mLastThreads;
     TempDir mDir;
     PrivateXServer mServer; // stops after the game is torn down

@@ -5,6 +5,7 @@
 #include "00_simple_animator.h"
 #include "Character.h"
 #include "HeadlessEngine.h"
+#include "Object.h"
 #include "Scene.h"
 
 #include <OgreAnimationState.h>
@@ -394,25 +395,47 @@ const char* const kOpeningProp = R"(<scene formatVersion="0.2.0">
   </nodes>
 </scene>)";
 
-TEST(SimpleAnimatorProp, AGeneratedPropRestsOpensOnceOnItsCodeAnswersAndStaysOpen)
+class SimpleAnimatorProp : public ::testing::Test
 {
+protected:
+    /// The room with the prop loaded and the asker beside it.
+    void load()
+    {
+        const std::string cfg = tq::gameMediaResources(
+            dir, {"00_rig_box.mesh", "00_anim_cam.skeleton", "00_rig_rest.skeleton", "00_rig_slide_x.skeleton",
+                  "00_rig_slide_x_held.skeleton"});
+        ASSERT_FALSE(cfg.empty());
+        engine.reset(new tq::HeadlessEngine(cfg));
+        asker = engine->addRecorder("asker");
+        ASSERT_TRUE(tq::writeFile("room.scene", kOpeningProp));
+        Scene::loadScene("room.scene", true);
+        engine->frame(kDt);
+        lid = gApp.findObject("lid");
+        ASSERT_NE(lid, nullptr);
+    }
+    static std::string playing(CObject* object)
+    {
+        return object->mAnimState ? object->mAnimState->getAnimationName() : std::string();
+    }
+    /// How often the asker heard its code 100 back from the lid.
+    long answers() const
+    {
+        const std::string answer = "ON_NOTIFY(100," + std::to_string(lid->getHandle()) + ")";
+        const std::vector<std::string> calls = RecordingScript::callsOf("asker");
+        return std::count(calls.begin(), calls.end(), answer);
+    }
+
     tq::TempDir dir;
-    const std::string cfg = tq::gameMediaResources(
-        dir, {"00_rig_box.mesh", "00_anim_cam.skeleton", "00_rig_rest.skeleton", "00_rig_slide_x.skeleton",
-              "00_rig_slide_x_held.skeleton"});
-    ASSERT_FALSE(cfg.empty());
-    tq::HeadlessEngine engine(cfg);
-    CObject* asker = engine.addRecorder("asker");
-    ASSERT_TRUE(tq::writeFile("room.scene", kOpeningProp));
-    Scene::loadScene("room.scene", true);
-    engine.frame(kDt);
-    CObject* lid = gApp.findObject("lid");
-    ASSERT_NE(lid, nullptr);
+    std::unique_ptr<tq::HeadlessEngine> engine;
+    CObject* asker = nullptr;
+    CObject* lid = nullptr;
+};
+
+TEST_F(SimpleAnimatorProp, AGeneratedPropRestsOpensOnceOnItsCodeAnswersAndStaysOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(load());
     Ogre::Entity* entity = lid->getEntity();
     ASSERT_NE(entity, nullptr);
-    auto playing = [](CObject* object) {
-        return object->mAnimState ? object->mAnimState->getAnimationName() : std::string();
-    };
     auto boneX = [&] {
         Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
         skeleton->setAnimationState(*entity->getAllAnimationStates());
@@ -420,29 +443,53 @@ TEST(SimpleAnimatorProp, AGeneratedPropRestsOpensOnceOnItsCodeAnswersAndStaysOpe
     };
 
     // At rest it loops its still motion and answers nobody.
-    engine.frames(20, kDt);
+    engine->frames(20, kDt);
     EXPECT_EQ(playing(lid), "shut");
     EXPECT_NEAR(boneX(), 0.0f, 1e-3f);
     RecordingScript::calls().clear();
 
     // The code opens it; at the end the asker hears the code back once.
-    engine.notify(lid, 100, asker);
-    engine.frame(kDt);
+    engine->notify(lid, 100, asker);
+    engine->frame(kDt);
     EXPECT_EQ(playing(lid), "open");
-    engine.frames(12, kDt);
-    const std::string answer = "ON_NOTIFY(100," + std::to_string(lid->getHandle()) + ")";
-    auto answers = [&] {
-        const std::vector<std::string> calls = RecordingScript::callsOf("asker");
-        return std::count(calls.begin(), calls.end(), answer);
-    };
+    engine->frames(12, kDt);
     EXPECT_EQ(answers(), 1);
     EXPECT_EQ(CVirtualScript::getVarI("lid@cur_anim"), 2);
 
     // Then it holds the open place for good, without a word in the log.
-    engine.frames(40, kDt);
+    engine->frames(40, kDt);
     EXPECT_EQ(playing(lid), "opened");
     EXPECT_NEAR(boneX(), 1.0f, 1e-3f);
     EXPECT_EQ(answers(), 1);
-    EXPECT_EQ(engine.log().find("ERROR"), std::string::npos) << engine.log();
+    EXPECT_EQ(engine->log().find("ERROR"), std::string::npos) << engine->log();
+}
+
+// A long play hands out many animation ids before the prop rests.  Had its
+// resting motion the id 100, the end notice of that id and the asker's code
+// 100 would be one message: the lid would take the code for the end of its
+// rest, answer nobody and never open (the lock of location 2's chest, played
+// through without a trip to the main menu, left its thread waiting so).
+TEST_F(SimpleAnimatorProp, OpensOnItsCodeHoweverManyAnimationsPlayedBefore)
+{
+    // Ids handed out (and let go) up to just below the code.
+    for (uintptr_t fake = 1; fake < 1000; ++fake)
+    {
+        auto* state = reinterpret_cast<Ogre::AnimationState*>(fake * 64);
+        const uint32_t id = AnimIds::idOf(state);
+        AnimIds::release(state);
+        if (id + 1 >= 100)
+            break;
+    }
+    ASSERT_NO_FATAL_FAILURE(load());
+    engine->frames(4, kDt);
+    ASSERT_EQ(playing(lid), "shut");
+    EXPECT_NE(AnimIds::idOf(lid->mAnimState), 100u);
+    RecordingScript::calls().clear();
+
+    engine->notify(lid, 100, asker);
+    engine->frame(kDt);
+    EXPECT_EQ(playing(lid), "open");
+    engine->frames(12, kDt);
+    EXPECT_EQ(answers(), 1);
 }
 } // namespace
