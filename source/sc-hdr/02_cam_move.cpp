@@ -381,6 +381,10 @@ void sc_02_cam_move::keepPending(int code, OBJECT_HANDLE from)
 
 void sc_02_cam_move::cutToCurrent()
 {
+    // A cut replaces the flight under way, whose animation then never sends
+    // its end notice: its requester (a close-up zone flying out, which holds
+    // the interface until then) is answered here, as at the flight's end.
+    const bool interrupted = getVarI("is_camera_moving") == 1;
     setVarI("is_camera_moving", 0);
     const int room = getCurRoom();
     const int cam = getCurCam();
@@ -393,6 +397,11 @@ void sc_02_cam_move::cutToCurrent()
         setLightVisible(getPrevRoom(), 0);
         roomVisibleGeom(room, 1);
         roomVisibleGeom(getPrevRoom(), 0);
+    }
+    if (interrupted)
+    {
+        flightId = 0;
+        endOfFlight();
     }
 }
 
