@@ -118,6 +118,9 @@ private:
     bool dial(const std::string& wheel, const std::string& shown, const std::string& wanted, int budget);
     bool clickButton(int mid, int id, int budget);
     bool dragItem(int item, const std::string& target, int budget);
+    /// Drags the darts "dart"00 to 04 one by one onto sectors of the board
+    /// (the node "board") whose points add up to target.
+    bool throwDarts(const std::string& dart, const std::string& board, int target, int budget);
     /// Turns with the arrows to a camera of the ring (1 to 4).
     bool turnTo(int camera, int budget);
     /// Any camera of the room: the ring by turning, a close-up through the

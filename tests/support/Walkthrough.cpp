@@ -33,6 +33,7 @@ const VerbRow kVerbs[] = {
     {"code", 4},    // type a sum of game variables on a keypad (key prefix, shift, enter key, "a+b")
     {"pull", 3},    // click the object of a numbered row whose variable reads a worked-out value
     {"mark", 1},    // a named place in the walkthrough; does nothing
+    {"darts", 3},   // throw a row of darts onto board sectors whose points add up to a worked-out value
 };
 } // namespace
 
