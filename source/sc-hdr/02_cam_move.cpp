@@ -381,6 +381,12 @@ void sc_02_cam_move::keepPending(int code, OBJECT_HANDLE from)
 
 void sc_02_cam_move::cutToCurrent()
 {
+    // A cut replaces the flight under way, whose animation then never sends
+    // its end notice.  A close-up's zone that asked for a flight in or out
+    // holds the interface until its answer: it is answered here, as at the
+    // flight's end.  (A scene's own flight cut short by a skip is not: the
+    // scene has been skipped past it.)
+    const bool interrupted = getVarI("is_camera_moving") == 1 && cameraIsMoveNearPlane(lastCode);
     setVarI("is_camera_moving", 0);
     const int room = getCurRoom();
     const int cam = getCurCam();
@@ -393,6 +399,11 @@ void sc_02_cam_move::cutToCurrent()
         setLightVisible(getPrevRoom(), 0);
         roomVisibleGeom(room, 1);
         roomVisibleGeom(getPrevRoom(), 0);
+    }
+    if (interrupted)
+    {
+        flightId = 0;
+        endOfFlight();
     }
 }
 

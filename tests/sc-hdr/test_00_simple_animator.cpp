@@ -340,7 +340,8 @@ TEST_F(SimpleAnimatorAndCamera, TheIdleChainNeverAnswersAFlightAgain)
     EXPECT_EQ(CVirtualScript::getVarI("is_camera_moving"), 0);
 }
 
-TEST_F(SimpleAnimatorAndCamera, AnAnimationStartedByACodeCutsTheViewBackAtItsEnd)
+/// The chain with a third animation that the code 500 starts once.
+Params withCodedAnimation()
 {
     Params params = kChain;
     params["anim_02_name"] = "dlg";
@@ -349,7 +350,12 @@ TEST_F(SimpleAnimatorAndCamera, AnAnimationStartedByACodeCutsTheViewBackAtItsEnd
     params["anim_02_speed"] = "1000";
     params["anim_02_notify"] = "500";
     params["anim_02_next_anim"] = "0";
-    CObject* guy = addGuy(params);
+    return params;
+}
+
+TEST_F(SimpleAnimatorAndCamera, AnAnimationStartedByACodeCutsTheViewBackAtItsEnd)
+{
+    CObject* guy = addGuy(withCodedAnimation());
     CVirtualScript::setVarI("cur_room", 1);
     CVirtualScript::setVarI("cur_cam", 2);
     engine->notify(guy, 500, starter);
@@ -364,6 +370,35 @@ TEST_F(SimpleAnimatorAndCamera, AnAnimationStartedByACodeCutsTheViewBackAtItsEnd
     EXPECT_EQ(CVirtualScript::getVarI("cur_room"), 1);
     EXPECT_EQ(CVirtualScript::getVarI("cur_cam"), 2);
     EXPECT_TRUE(got("asker").empty());
+}
+
+TEST_F(SimpleAnimatorAndCamera, ACutBackDuringAFlightAnswersTheFlightsRequester)
+{
+    // A dart shot in a room while the player flies out of a close-up: the
+    // dart's animation ends during the flight and cuts the view back to
+    // where it started, which ends the flight; whoever asked for the flight
+    // (the close-up's zone, holding the interface until then) still hears
+    // of its end, once.
+    CObject* guy = addGuy(withCodedAnimation());
+    CVirtualScript::setVarI("cur_room", 1);
+    CVirtualScript::setVarI("cur_cam", 2);
+    engine->notify(guy, 500, starter);
+    engine->frame(kDt);
+    ASSERT_EQ(playing(guy), "dlg");
+    for (int i = 0; i < 80 && guy->mAnimState->getLength() - guy->mAnimState->getTimePosition() > 0.5f; ++i)
+        engine->frame(kDt);
+    engine->notify(mover, 6201, gApp.findObject("asker"));
+    EXPECT_EQ(CVirtualScript::getVarI("is_camera_moving"), 1);
+    for (int i = 0; i < 80 && playing(guy) == "dlg"; ++i)
+        engine->frame(kDt);
+    engine->frame(kDt);
+    EXPECT_EQ(CVirtualScript::getVarI("cur_cam"), 2);
+    EXPECT_EQ(CVirtualScript::getVarI("is_camera_moving"), 0);
+    EXPECT_EQ(got("asker"), std::vector<std::string>{"6201," + std::to_string(mover->getHandle())});
+    // The replaced flight's animation never answers it a second time.
+    engine->frames(40, kDt);
+    EXPECT_EQ(got("asker").size(), 1u);
+    EXPECT_EQ(CVirtualScript::getVarI("cur_cam"), 2);
 }
 
 /// A prop of the generated rooms that opens (the room tables' "opens="): the

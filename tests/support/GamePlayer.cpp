@@ -15,6 +15,7 @@
 #include "VirtualScript.h"
 
 #include <OgreCamera.h>
+#include <OgreMath.h>
 #include <OgreSceneNode.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayContainer.h>
@@ -426,6 +427,8 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
                  waitUntil([&] { return var(a[1]) != before && settled(); }, budget, a[0] + " to turn");
         }
     }
+    else if (verb == "darts")
+        ok = throwDarts(a[0], a[1], valueOf(a[2]), budget);
     if (!ok)
         return false;
     const std::string fault = newFault();
@@ -505,6 +508,76 @@ bool GamePlayer::dial(const std::string& wheel, const std::string& shown, const 
         if (!clickObject(wheel, budget))
             return false;
         frames(3);
+    }
+    return true;
+}
+
+bool GamePlayer::throwDarts(const std::string& dart, const std::string& board, int target, int budget)
+{
+    // A dart board of ten sectors, the first at the top and the others on
+    // clockwise, worth these points; one dart to a sector.  A person looks
+    // for five sectors that make the number asked for and drags a dart from
+    // the hand into each, holding it there until it sits under the pointer.
+    static const int kPoints[] = {1, 10, 2, 9, 3, 8, 4, 7, 5, 6};
+    const int kDarts = 5, kSectors = 10;
+    std::vector<int> sectors;
+    for (int set = 0; set < (1 << kSectors) && sectors.empty(); ++set)
+    {
+        int count = 0, sum = 0;
+        for (int s = 0; s < kSectors; ++s)
+            if (set & (1 << s))
+            {
+                ++count;
+                sum += kPoints[s];
+            }
+        if (count == kDarts && sum == target)
+            for (int s = 0; s < kSectors; ++s)
+                if (set & (1 << s))
+                    sectors.push_back(s);
+    }
+    if (sectors.empty())
+        return fail("no five sectors of " + board + " add up to " + std::to_string(target));
+    CObject* boardObject = gApp.findObject(board);
+    if (!boardObject || !boardObject->getNode())
+        return fail("no object " + board);
+    for (int i = 0; i < kDarts; ++i)
+    {
+        const std::string name = numbered(dart, i);
+        float x = 0.0f, y = 0.0f;
+        std::string why;
+        if (!waitUntil([&] { return settled() && objectPoint(name, x, y, why); }, budget,
+                       "a point where " + name + " can be taken", kRestFrames))
+        {
+            mError += " (" + why + ")";
+            return false;
+        }
+        Ogre::SceneNode* node = gApp.findObject(name)->getNode();
+        // The sector's middle, halfway out on the board, at the depth of
+        // the hand the dart is carried in (the board's and the darts' frame).
+        const float angle = Ogre::Math::TWO_PI * static_cast<float>(sectors[i]) / kSectors;
+        const Ogre::Vector3 centre = boardObject->getNode()->getPosition();
+        const Ogre::Vector3 aim(centre.x + 15.0f * std::sin(angle), centre.y + 15.0f * std::cos(angle),
+                                node->getPosition().z);
+        Ogre::Node* parent = node->getParent();
+        const Ogre::Vector3 world = parent ? parent->_getFullTransform() * aim : aim;
+        Ogre::Camera* camera = gApp.mCamera;
+        const Ogre::Vector3 p = camera->getProjectionMatrix() * camera->getViewMatrix() * world;
+        const float tx = p.x * 0.5f + 0.5f, ty = 0.5f - p.y * 0.5f;
+        rest();
+        moveTo(x, y);
+        frames(kHoldFrames);
+        press();
+        frames(kHoldFrames);
+        const int kMoveFrames = 20, kSettleFrames = 60;
+        for (int f = 1; f <= kMoveFrames; ++f)
+        {
+            const float t = static_cast<float>(f) / kMoveFrames;
+            moveTo(x + (tx - x) * t, y + (ty - y) * t);
+            frame();
+        }
+        frames(kSettleFrames);
+        release();
+        frames(kSettleFrames);
     }
     return true;
 }

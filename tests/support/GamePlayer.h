@@ -131,6 +131,9 @@ private:
     /// not picking finds it there (the place of a board that a piece is
     /// laid on); false with why when it is out of view.
     bool centrePoint(const std::string& name, float& x, float& y, std::string& why);
+    /// Drags the darts "dart"00 to 04 one by one onto sectors of the board
+    /// (the node "board") whose points add up to target.
+    bool throwDarts(const std::string& dart, const std::string& board, int target, int budget);
     /// Turns with the arrows to a camera of the ring (1 to 4).
     bool turnTo(int camera, int budget);
     /// Any camera of the room: the ring by turning, a close-up through the

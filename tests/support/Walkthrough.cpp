@@ -36,6 +36,7 @@ const VerbRow kVerbs[] = {
     {"drag", 2},    // carry a board's piece with the button held and let it go over an object
     {"swaps", 4},   // click pairs of a row's pieces until each shows what a game array wants of it
     {"pairs", 4},   // click pairs of free tiles alike until a grid read from a game array is empty
+    {"darts", 3},   // throw a row of darts onto board sectors whose points add up to a worked-out value
 };
 } // namespace
 
