@@ -3,6 +3,7 @@
 // what a saved game holds.
 #pragma once
 
+#include <OgreDataStream.h>
 #include <OgreSerializer.h>
 
 #include <map>

@@ -19,6 +19,7 @@
 #include <OgreSceneNode.h>
 #include <OgreSkeletonManager.h>
 #include <OgreTextureManager.h>
+#include <OgreViewport.h>
 
 #include <cstdio>
 #include <cstring>

@@ -4,6 +4,8 @@
 #include "Application.h"
 #include "Object.h"
 
+#include <OgreViewport.h>
+
 #include <string>
 
 namespace ScriptApi

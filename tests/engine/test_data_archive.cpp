@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <OgreArchiveManager.h>
+#include <OgreMaterialManager.h>
 #include <OgreResourceGroupManager.h>
 
 #include <gtest/gtest.h>

@@ -6,7 +6,6 @@
 // "Continue".  Any missing object, script exception, missing resource or
 // plan warning in the log fails the step that caused it; the screen is
 // looked at after every load.
-// ctest: long
 #include "00_ginterface.h"
 #include "00_interface.h"
 #include "00_loader.h"

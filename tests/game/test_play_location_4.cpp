@@ -6,7 +6,6 @@
 // the main menu and "Continue".  Any missing object, script exception,
 // missing resource or plan warning in the log fails the step that caused
 // it; the screen is looked at after every load.
-// ctest: long
 #include "00_interface.h"
 #include "PlayedGame.h"
 

@@ -8,7 +8,6 @@
 // missing object, script exception, missing resource or plan warning in the
 // log fails the step that caused it; the screen is looked at after every
 // load and at the end.
-// ctest: long
 #include "00_interface.h"
 #include "PlayedGame.h"
 

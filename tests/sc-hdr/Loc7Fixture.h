@@ -10,6 +10,7 @@
 #include "SpyNotes.h"
 #include "TestSupport.h"
 
+#include <OgreRoot.h>
 #include <OgreAnimation.h>
 #include <OgreAnimationTrack.h>
 #include <OgreBone.h>

@@ -10,6 +10,8 @@
 #include "Input.h"
 #include "TestSupport.h"
 
+#include <OgreSceneNode.h>
+#include <OgreSceneManager.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>

@@ -6,6 +6,8 @@
 #include "ActorSceneFixture.h"
 #include "TriangleMesh.h"
 
+#include <OgreEntity.h>
+
 #include <gtest/gtest.h>
 
 namespace

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "rttview.h"
 
+#include <OgreLogManager.h>
 #include <OgreAnimationState.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>

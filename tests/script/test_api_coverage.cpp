@@ -40,6 +40,8 @@
 #include "TestSupport.h"
 #include "VirtualScript.h"
 
+#include <OgreSceneManager.h>
+
 #include <gtest/gtest.h>
 
 namespace

@@ -11,6 +11,7 @@
 #include "VirtualScript.h"
 #include "dsi/dotSceneLoader.h"
 
+#include <OgreLogManager.h>
 #include <OgreEntity.h>
 #include <OgreFrameListener.h>
 #include <OgreHardwarePixelBuffer.h>

@@ -15,6 +15,7 @@
 #include "VirtualScript.h"
 
 #include <OgreCamera.h>
+#include <OgreEntity.h>
 #include <OgreMath.h>
 #include <OgreSceneNode.h>
 #include <Overlay/OgreOverlay.h>
