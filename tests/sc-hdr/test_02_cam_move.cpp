@@ -380,19 +380,19 @@ TEST_F(CamMove, FinishingAFlightAtOnce)
     EXPECT_EQ(script->visibleMask, 0x802u);
 }
 
-TEST_F(CamMove, AnEndNoticeWhoseIdLooksLikeACodeStillEndsTheFlight)
+TEST_F(CamMove, AThousandAnimationsLaterTheFlightsEndNoticeStillLooksLikeNoCode)
 {
     start(1);
-    // Animation ids count up through the game: a thousand flights later the
-    // mover's own end notice carries a number of the light codes' range.
+    // The end of an animation reaches its object as a notify carrying the
+    // animation's id: ids count up through the game from above every code,
+    // so however many animations ran before, the mover's own end notice is
+    // never taken for a light or flight code.
     CObject* other = engine->addObject("other_flyer");
     const CVirtualScript::InterpolationKey key{vec3::ZERO, Ogre::Quaternion::IDENTITY};
-    int id = 0;
-    while (id < 1000)
-        id = CVirtualScript::animInterpolatePath(other->getHandle(), {key, key}, 0.1f, 1, 0);
+    for (int i = 0; i < 1000; ++i)
+        CVirtualScript::animInterpolatePath(other->getHandle(), {key, key}, 0.1f, 1, 0);
     ask(7771);
-    EXPECT_GT(script->flightId, 1000);
-    EXPECT_LT(script->flightId, 2000);
+    EXPECT_GT(script->flightId, 99999);
     finish();
     EXPECT_EQ(got("asker"), std::vector<std::string>{answer(7771)});
     EXPECT_EQ(var("is_camera_moving"), 0);
