@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Object.h"
 
+#include <OgreSceneNode.h>
 #include <OgreViewport.h>
 
 #include <string>

@@ -64,7 +64,9 @@ TEST(RoomMaterials, EveryUnlitMaterialShowsItsColourThroughAPicture)
         // A render texture (an item's picture) is made while the game runs.
         const std::string name = found[1].str();
         if (name.size() < 4 || name.compare(name.size() - 4, 4, "_rtt") != 0)
+        {
             EXPECT_TRUE(std::filesystem::exists(kMedia + name)) << m.first << ": " << name;
+        }
     }
     EXPECT_GT(unlit, 20);
 
