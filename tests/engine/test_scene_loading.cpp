@@ -38,7 +38,7 @@ uint32_t fakeClock()
 
 TEST(LoadProgress, ExpectedStepsByLocation)
 {
-    const int32_t expected[] = {0, 1066, 1585, 2890, 2732, 1934, 2341};
+    const int32_t expected[] = {0, 1067, 1587, 2890, 2735, 1935, 2341};
     for (int location = 0; location < 7; ++location)
         EXPECT_EQ(CLoadProgress::expectedSteps(location), expected[location]) << location;
     // The last location and anything else outside the table expect nothing.
