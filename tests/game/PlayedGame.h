@@ -383,6 +383,13 @@ protected:
         EXPECT_EQ(seen.parchment, parchment) << name << ": the parchment frame";
     }
 
+    /// The main menu's script, while the menu object exists.
+    static sc_00_interface* mainMenu()
+    {
+        CObject* object = gApp.findObject("interface");
+        return object ? dynamic_cast<sc_00_interface*>(object->getScript()) : nullptr;
+    }
+
     /// After the last location's last task: the ending plays on without the
     /// player, with the sun's lens flare, and the loader brings the main
     /// menu, which asks the returning player the survey's question first.
@@ -400,8 +407,7 @@ protected:
                 survey = true;
                 player.clickAt(x, y);
             }
-            CObject* object = gApp.findObject("interface");
-            auto* menu = object ? dynamic_cast<sc_00_interface*>(object->getScript()) : nullptr;
+            sc_00_interface* menu = mainMenu();
             return !gApp.findObject("00_game_interface") && menu &&
                    menu->mMenus[sc_00_interface::MENU_MAIN].state == 2;
         }, 20000, "the ending and the main menu")) << player.error() << "; the threads stand at "
@@ -411,8 +417,7 @@ protected:
         EXPECT_TRUE(survey) << "the main menu after the ending asked no survey question";
         EXPECT_FALSE(GamePlayer::overlayShown("LinseOverlay")) << "the lens flare stays over the main menu";
         EXPECT_EQ(GamePlayer::var("cur_loc"), 0) << "the ending did not save the game as finished";
-        CObject* object = gApp.findObject("interface");
-        auto* menu = object ? dynamic_cast<sc_00_interface*>(object->getScript()) : nullptr;
+        sc_00_interface* menu = mainMenu();
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->mMenus[sc_00_interface::MENU_MAIN].items[menu->mContinueGameText].disabled, 1)
             << "\"Continue\" is offered after the ending";

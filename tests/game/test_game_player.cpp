@@ -72,13 +72,17 @@ TEST(Walkthrough, EveryLocationsWalkthroughReadsAndEndsOnTheNextLocation)
 class GamePlayerOnPlates : public ::testing::Test
 {
 protected:
-    GamePlayerOnPlates()
-        : player([this] {
-              world.update();
-              world.engine.frame(1.0f / 30.0f);
-          })
+    GamePlayerOnPlates() : player(frame()) {}
+
+    /// One frame of the world, as the players here step it.
+    std::function<void()> frame()
     {
+        return [this] {
+            world.update();
+            world.engine.frame(1.0f / 30.0f);
+        };
     }
+
     tq::PickingWorld world;
     tq::GamePlayer player;
 };
@@ -131,10 +135,7 @@ TEST_F(GamePlayerOnPlates, EveryFailingStepSaysWhichStepAndWhatItWaitedFor)
     };
     for (const auto& row : cases)
     {
-        tq::GamePlayer fresh([this] {
-            world.update();
-            world.engine.frame(1.0f / 30.0f);
-        });
+        tq::GamePlayer fresh(frame());
         tq::Walkthrough walk;
         ASSERT_TRUE(walk.parse(row.line, "w.txt")) << walk.error;
         EXPECT_FALSE(fresh.play(walk)) << row.line;
@@ -265,10 +266,7 @@ TEST_F(GamePlayerOnPlates, TypesASumOfVariablesOnAKeypadAndPullsTheSwitchWhoseVa
         tq::Walkthrough walk;
         ASSERT_TRUE(walk.parse(c.line, "w.txt")) << walk.error;
         RecordingScript::calls().clear();
-        tq::GamePlayer fresh([this] {
-            world.update();
-            world.engine.frame(1.0f / 30.0f);
-        });
+        tq::GamePlayer fresh(frame());
         EXPECT_EQ(fresh.play(walk), c.error == nullptr) << fresh.error();
         if (c.error)
         {
@@ -300,10 +298,7 @@ TEST_F(GamePlayerOnPlates, DragsThePieceAVariableNamesFromItsPlaceOntoTheTargetA
         tq::Walkthrough walk;
         ASSERT_TRUE(walk.parse(c.line, "w.txt")) << walk.error;
         RecordingScript::calls().clear();
-        tq::GamePlayer fresh([this] {
-            world.update();
-            world.engine.frame(1.0f / 30.0f);
-        });
+        tq::GamePlayer fresh(frame());
         EXPECT_EQ(fresh.play(walk), c.error == nullptr) << fresh.error();
         for (const char* piece : {"piece_1", "piece_2"})
         {

@@ -16,6 +16,8 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 #include <string>
@@ -111,6 +113,21 @@ public:
     }
 
     static CObject* starter() { return gApp.findObject("00_minigame_starter"); }
+
+    /// Started from the menu and chosen there again, the game keeps one
+    /// frame timer and its board shows (a second start code once left a
+    /// second timer running).
+    void expectOneTickWhenChosenAgain(int number)
+    {
+        startFromTheMenu(number);
+        ASSERT_EQ(game->mTimers.live, 1) << "the starter did not start the game";
+        RealStarter::again(*engine, starter());
+        engine->frames(2);
+        EXPECT_EQ(game->mTimers.live, 1);
+        EXPECT_TRUE(boardShown());
+        engine->frames(10);
+        EXPECT_EQ(game->mTimers.live, 1);
+    }
 
     /// Whether the board group's pieces show.
     bool boardShown() const

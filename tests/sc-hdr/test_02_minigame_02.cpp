@@ -442,13 +442,6 @@ protected:
 
 TEST_F(PhraseFromTheMenu, ChosenAgainItKeepsOneTick)
 {
-    startFromTheMenu(2);
-    ASSERT_EQ(game->mTimers.live, 1) << "the starter did not start the game";
-    tq::RealStarter::again(*engine, starter());
-    engine->frames(2);
-    EXPECT_EQ(game->mTimers.live, 1);
-    EXPECT_TRUE(boardShown());
-    engine->frames(10);
-    EXPECT_EQ(game->mTimers.live, 1);
+    expectOneTickWhenChosenAgain(2);
 }
 } // namespace

@@ -311,13 +311,6 @@ protected:
 
 TEST_F(ReaderFromTheMenu, ChosenAgainItKeepsOneTick)
 {
-    startFromTheMenu(36);
-    ASSERT_EQ(game->mTimers.live, 1) << "the starter did not start the game";
-    tq::RealStarter::again(*engine, starter());
-    engine->frames(2);
-    EXPECT_EQ(game->mTimers.live, 1);
-    EXPECT_TRUE(boardShown());
-    engine->frames(10);
-    EXPECT_EQ(game->mTimers.live, 1);
+    expectOneTickWhenChosenAgain(36);
 }
 }
