@@ -108,11 +108,10 @@ protected:
 
     void frame()
     {
-        if (mWatch || mRealTime)
+        if (mWatch)
         {
             gApp.mRoot->renderOneFrame();
-            if (mWatch)
-                pause(10);
+            pause(10);
         }
         else
             gApp.mRoot->renderOneFrame(player.frameSeconds);
@@ -439,7 +438,5 @@ protected:
     PrivateXServer mServer; // stops after the game is torn down
     GamePlayer player;
     bool mWatch = false;
-    /// Frames follow the clock, as in the game binary.
-    bool mRealTime = false;
 };
 } // namespace tq

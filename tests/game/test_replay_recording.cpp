@@ -39,16 +39,19 @@ protected:
 
 TEST_F(ReplayRecording, TheGameBinaryReplaysARecordedPlayOntoTheSameObjects)
 {
-    // The recording: frames follow the clock as in the binary, so that the
-    // recorded times match what the replay's clock will do, and the player
-    // rests a moment before every click.
+    // The recording.  Many of the game's motions step once a frame, so a
+    // replay whose frames come slower than the recording's finds the game
+    // behind where the recording clicked.  The recording's frames are long
+    // (a fixed 50 ms of game time), so that a replay drawing 20 frames a
+    // second or more is never behind it, however slow the machine that
+    // recorded; and the player rests a moment before every click.
     gApp.mAppState.loadLocConfig("loc.cfg");
     ASSERT_NO_FATAL_FAILURE(prepareProfile(gApp.mAppState));
     const fs::path users = gApp.mAppState.getUserFolderA();
     const fs::path profile = mDir.path() + "/profile";
     fs::copy(users, profile, fs::copy_options::recursive);
 
-    mRealTime = true;
+    player.frameSeconds = 0.05f;
     player.restMs = 1500;
     // Without sound the opening's lines go by at once; the sound's start-up
     // says so in the log.
@@ -77,6 +80,9 @@ TEST_F(ReplayRecording, TheGameBinaryReplaysARecordedPlayOntoTheSameObjects)
     ASSERT_TRUE(player.play(walk)) << player.error();
     player.frames(30);
     const std::vector<std::string> recorded = clicks(Log::captured());
+    const double recordedSeconds = gApp.mGameClock / 1000.0;
+    std::printf("the recording: %zu clicks on objects in %.1f s of game time, %d frames\n", recorded.size(),
+                recordedSeconds, player.frames());
     ASSERT_FALSE(recorded.empty());
     TearDown(); // closes the recording
 
@@ -93,13 +99,37 @@ TEST_F(ReplayRecording, TheGameBinaryReplaysARecordedPlayOntoTheSameObjects)
     const unsigned long window = tq::waitForWindow("Tolvane Quirn", 60, game);
     ASSERT_NE(window, 0u) << tq::readFile(mDir.file("err.txt"));
 
+    // The replay's clock runs with the wall clock: it needs about as long as
+    // the recording's game time, and more where its frames are slow.
     std::vector<std::string> replayed;
-    for (int i = 0; i < 1200 && replayed.size() < recorded.size(); ++i)
+    const auto begin = std::chrono::steady_clock::now();
+    const double limit = 2.0 * recordedSeconds + 120.0;
+    double seconds = 0.0;
+    while (seconds < limit && replayed.size() < recorded.size())
     {
         tq::pause(250);
         replayed = clicks(tq::readFile(replayDir + "/game.log"));
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
+    std::printf("the replay: %zu of the clicks in %.1f s\n", replayed.size(), seconds);
     EXPECT_EQ(replayed, recorded);
+    if (replayed != recorded)
+    {
+        // What the replay did and showed, left beside the recording's log.
+        const std::string log = leftBehind("_replay.log");
+        fs::copy_file(replayDir + "/game.log", log, fs::copy_options::overwrite_existing);
+        fs::copy_file(replayDir + "/game.env", leftBehind("_replay.env"), fs::copy_options::overwrite_existing);
+        const std::string shot = leftBehind("_replay.png");
+        const bool shotTaken = tq::shell("import -window " + std::to_string(window) + " " + shot + " 2>/dev/null");
+        // The end of it in the test's output, for a run whose files are gone.
+        const std::string text = tq::readFile(log);
+        size_t from = text.size();
+        for (int lines = 0; lines < 25 && from != std::string::npos && from > 0; ++lines)
+            from = text.rfind('\n', from - 1);
+        std::cout << "the replay's log ends:\n" << text.substr(from == std::string::npos ? 0 : from) << "\n";
+        std::cout << "the replay's log is in " << log << ", its recording beside it, its screen in "
+                  << (shotTaken ? shot : "(no screenshot)") << "\n";
+    }
     if (!rooms)
     {
         // The demo room's location shows no room after "New game" (its plan
