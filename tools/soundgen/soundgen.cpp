@@ -260,9 +260,13 @@ int main(int argc, char** argv)
             }
         // The mini-games' clicks and chimes.
         const char* const puzzles[] = {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "01_snd_04",
-                                       "01_snd_05", "02_snd_01", "03_snd_01", "05_snd_02",
-                                       "24_snd_00", "25_snd_00", "25_snd_01", "26_snd_00",
-                                       "27_snd_00", "27_snd_01", "27_snd_02", "27_snd_03"};
+                                       "01_snd_05", "02_snd_01", "03_snd_01", "04_snd_04", "05_snd_02",
+                                       "05_snd_05", "06_snd_02", "06_snd_03", "16_snd_00", "17_snd_00",
+                                       "19_snd_00", "20_snd_00", "20_snd_01", "20_snd_02", "22_snd_00",
+                                       "22_snd_01", "22_snd_02", "23_snd_00", "24_snd_00", "25_snd_00",
+                                       "25_snd_01", "26_snd_00", "27_snd_00", "27_snd_01", "27_snd_02",
+                                       "27_snd_03", "28_snd_00", "29_snd_00", "30_snd_00", "30_snd_01",
+                                       "30_snd_02"};
         double pitch = 700.0;
         for (const char* name : puzzles)
         {
