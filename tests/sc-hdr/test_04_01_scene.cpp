@@ -136,18 +136,18 @@ TEST_F(LiftRideInTheRoom, TheRideEndsByItselfWithTheLiftDownAndThePlateShut)
     ASSERT_TRUE(loaded);
     ASSERT_NE(lift, nullptr);
     ASSERT_NE(plate, nullptr);
-    // (Where an "opened" prop stands is not read here: every prop of the
-    // rig's mesh finds that name in the first prop's motion.)
     engine->frames(3, 0.1f);
-    EXPECT_EQ(playing(lift), "opened");
-    EXPECT_EQ(playing(plate), "opened");
+    EXPECT_EQ(playing(lift), "lift_held");
+    EXPECT_NEAR(rig(lift).z, 1.5f, 1e-3f);
+    EXPECT_EQ(playing(plate), "drop_held");
+    EXPECT_NEAR(rig(plate).z, -1.0f, 1e-3f);
 
     engine->notify(room, 100, gApp.findObject("00_game_interface"));
     engine->frames(10, 0.1f);
     EXPECT_EQ(playing(lift), "lift_back");
     EXPECT_GT(rig(lift).z, 0.1f);
     EXPECT_LT(rig(lift).z, 1.4f);
-    EXPECT_EQ(playing(plate), "opened");
+    EXPECT_EQ(playing(plate), "drop_held");
 
     // The hero's ride of 5 s ends 3 s early; the plate takes 1 s to shut.
     rideUntilAnswered(100);

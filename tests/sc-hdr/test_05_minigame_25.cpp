@@ -276,11 +276,11 @@ TEST_F(Ride0525, TheWagonAndTheDoorSetOutAndAreBackWhenTheGameQuits)
 {
     create();
     start();
-    for (const char* name : {"05_03_Vagon01", "05_03_tonel_door_anim"})
-        EXPECT_EQ(playing(name), "open") << name;
+    EXPECT_EQ(playing("05_03_Vagon01"), "slide_x");
+    EXPECT_EQ(playing("05_03_tonel_door_anim"), "lift");
     EXPECT_EQ(gApp.mCameraBoneSource, gApp.findObject("05_03_Vagon01"));
     engine.frames(10, 1.0f);
-    EXPECT_EQ(playing("05_03_Vagon01"), "opened");
+    EXPECT_EQ(playing("05_03_Vagon01"), "slide_x_held");
     engine.notify(game, 1100, spy("00_minigame_interf"));
     engine.frames(2);
     for (const char* name : {"05_03_Vagon01", "05_03_tonel_door_anim"})

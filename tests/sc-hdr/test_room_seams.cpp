@@ -4,9 +4,9 @@
 // animation layers, loaded from the generated scene files).  Each case
 // plays the scene as the game interface starts it and looks at what the
 // receiver then shows: the animation it plays and the state it keeps for a
-// reloaded room, or whether its effect runs.  Where a prop stands is read
-// for the motions of names of their own only: every prop of the rig's mesh
-// finds a shared name ("open", "opened") in the first prop's motion.
+// reloaded room, or whether its effect runs.  The props stand side by side
+// where a case has several: every prop of the rig's mesh shares one
+// skeleton, and each must still show its own motion.
 #include "07_tolvane_flash.h"
 #include "ActorSceneFixture.h"
 #include "GeneratedNodes.h"
@@ -97,13 +97,15 @@ TEST_F(RoomSeam, PropsOfTheCutScenesMoveOnTheirCodeAndStayMoved)
         const char* file;
         const char* prop;
         const char* scene;
-        int code; ///< the start code of the scene that moves the prop
+        int code;           ///< the start code of the scene that moves the prop
+        const char* motion; ///< the prop's motion, and where it stands at its end
+        vec3 moved;
     };
     const Case cases[] = {
-        {"03_02_objects.scene", "03_bordur_damage1", "03_02_scene", 400},
-        {"03_03_objects.scene", "03_panno_drakon", "03_03_scene", 100},
-        {"06_02_objects.scene", "06_02_kub2", "06_04_scene", 100},
-        {"06_04_objects.scene", "06_04_superdver_01", "06_06_scene", 100},
+        {"03_02_objects.scene", "03_bordur_damage1", "03_02_scene", 400, "drop", vec3(0, 0, -1)},
+        {"03_03_objects.scene", "03_panno_drakon", "03_03_scene", 100, "slide_x", vec3(1, 0, 0)},
+        {"06_02_objects.scene", "06_02_kub2", "06_04_scene", 100, "drop", vec3(0, 0, -1)},
+        {"06_04_objects.scene", "06_04_superdver_01", "06_06_scene", 100, "lift", vec3(0, 0, 1.5f)},
     };
     // One engine a case would need a process each; the props stand side by
     // side in one room instead, each moved by its own scene.
@@ -117,10 +119,11 @@ TEST_F(RoomSeam, PropsOfTheCutScenesMoveOnTheirCodeAndStayMoved)
         ASSERT_EQ(playing(c.prop), "shut");
         room = scene(c.scene);
         send(c.code);
-        EXPECT_EQ(playing(c.prop), "open");
+        EXPECT_EQ(playing(c.prop), c.motion);
         play(3.0f);
-        EXPECT_EQ(playing(c.prop), "opened");
+        EXPECT_EQ(playing(c.prop), std::string(c.motion) + "_held");
         EXPECT_EQ(record(c.prop), 2);
+        EXPECT_TRUE(rig(c.prop).positionEquals(c.moved, 1e-3f)) << rig(c.prop);
     }
     // The cut scenes keep their own camera flights: no prop sends the
     // camera back to where the player stood.
@@ -137,16 +140,18 @@ TEST_F(RoomSeam, TheDartsShotSmokesFallsSpreadsThePuddleAndEndsTheScene)
     EXPECT_EQ(playing("04_05_drotik_01"), "shut");
     // The dart is let go after a second and answers the scene when down.
     play(1.2f);
-    EXPECT_EQ(playing("04_05_drotik_01"), "open");
-    EXPECT_EQ(playing("04_05_plastic_luga_spread"), "open");
+    EXPECT_EQ(playing("04_05_drotik_01"), "drop");
+    EXPECT_EQ(playing("04_05_plastic_luga_spread"), "slide_x");
     for (int i = 0; i < 40 && notes("00_game_interface").empty(); ++i)
         engine->frame(0.1f);
     EXPECT_EQ(notes("00_game_interface"), Calls{note(100, room)});
     // Its clearing leaves the dart down, the puddle spread, the smoke gone.
     play(1.0f);
-    EXPECT_EQ(playing("04_05_drotik_01"), "opened");
+    EXPECT_EQ(playing("04_05_drotik_01"), "drop_held");
+    EXPECT_NEAR(rig("04_05_drotik_01").z, -1.0f, 1e-3f);
     EXPECT_EQ(record("04_05_drotik_01"), 3);
-    EXPECT_EQ(playing("04_05_plastic_luga_spread"), "opened");
+    EXPECT_EQ(playing("04_05_plastic_luga_spread"), "slide_x_held");
+    EXPECT_NEAR(rig("04_05_plastic_luga_spread").x, 1.0f, 1e-3f);
     EXPECT_EQ(record("04_05_plastic_luga_spread"), 3);
     EXPECT_EQ(emitting("04_05_drotik_01_smoke"), 0);
 }
@@ -165,7 +170,7 @@ TEST_F(RoomSeam, TheDebrisFallsSinksInTheLavaAndStandsAgainOnTheClearing)
 {
     load("06_minigame_30.scene", {"06_06_oblomki"}, "06_07_scene");
     send(100);
-    EXPECT_EQ(playing("06_06_oblomki"), "open");
+    EXPECT_EQ(playing("06_06_oblomki"), "drop");
     // The lava's part of the scene begins four seconds in.
     play(4.5f);
     EXPECT_EQ(playing("06_06_oblomki"), "sink");
@@ -186,18 +191,20 @@ TEST_F(RoomSeam, TheCasketSwingsFallsAndTheStonesFollow)
     EXPECT_EQ(playing("06_07_Larec_anim"), "swing");
     EXPECT_EQ(record("06_07_Larec_anim"), 1);
     send(400);
-    EXPECT_EQ(playing("06_07_Larec_anim"), "open");
+    EXPECT_EQ(playing("06_07_Larec_anim"), "drop");
     play(2.0f);
-    EXPECT_EQ(playing("06_07_Larec_anim"), "opened");
+    EXPECT_EQ(playing("06_07_Larec_anim"), "drop_held");
+    EXPECT_NEAR(rig("06_07_Larec_anim").z, -1.0f, 1e-3f);
     EXPECT_EQ(record("06_07_Larec_anim"), 3);
     // Stand-in kept: the camera flight's echo starts the stones; the flight
     // itself needs the location's camera rig, which this room does not load.
     engine->notify(room, 10609, gApp.findObject("01_cam_move"));
     play(2.0f);
-    EXPECT_EQ(playing("06_07_stones"), "opened");
+    EXPECT_EQ(playing("06_07_stones"), "drop_held");
+    EXPECT_NEAR(rig("06_07_stones").z, -1.0f, 1e-3f);
     EXPECT_EQ(record("06_07_stones"), 2);
     // The casket's answers (the scene is its sender) start nothing again.
-    EXPECT_EQ(playing("06_07_Larec_anim"), "opened");
+    EXPECT_EQ(playing("06_07_Larec_anim"), "drop_held");
 }
 
 TEST_F(RoomSeam, AClearedSwingHangsTheCasketStill)

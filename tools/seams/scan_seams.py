@@ -23,12 +23,15 @@ drops every code, and a simple animator takes only the codes of its records
 in the data.  The handles a script keeps of its peers (the interface's
 close-up objects, the starter's game) are resolved through a table below.
 With --by-receiver it prints one row a receiver: the codes it handles with
-their senders, and those it does not with the reason.
+their senders, and those it does not with the reason.  With --plans it lists
+as well the codes the play plans' notice tasks send by name (from the
+interface's script); a plan's table may read as a notice where it is not
+one, so these rows are read by hand.
 
 It reads C++ with regular expressions, so it is a reader's aid, not a
 proof: "no" rows are the ones to read by hand.  Usage:
 
-    tools/seams/scan_seams.py [source/sc-hdr] [--markdown | --by-receiver] [--stand-ins [--all]]
+    tools/seams/scan_seams.py [source/sc-hdr] [--markdown | --by-receiver] [--plans] [--stand-ins [--all]]
 """
 import os
 import re
@@ -98,9 +101,9 @@ def animator_codes(keys):
         key, _, value = word.partition("=")
         if key == "opens":
             # roomgen's three layers and records: 100 opens.
-            layers |= {"shut", "open", "opened"}
-            params.update({"anim_00_name": "shut", "anim_01_name": "open", "anim_01_notify": "100",
-                           "anim_02_name": "opened", "anim_00_speed": "1000", "anim_01_speed": "1000",
+            layers |= {"shut", value, value + "_held"}
+            params.update({"anim_00_name": "shut", "anim_01_name": value, "anim_01_notify": "100",
+                           "anim_02_name": value + "_held", "anim_00_speed": "1000", "anim_01_speed": "1000",
                            "anim_02_speed": "1000"})
         elif key == "anim" and ":" in value:
             layers.add(value.split(":", 1)[1])
@@ -197,6 +200,9 @@ COMPUTED = [
     (re.compile(r"^[^@]+@\w+$"), "(object state, computed name)"),
     (re.compile(r"^\d+_\d+_variable_\w+$"), "(mini-game save, computed name)"),
 ]
+# The play plans' notices: a task that sends a code to an object by name
+# (and, unless told to skip, waits for the same code back).
+PLAN_NOTIFY = re.compile(r'(?<![A-Za-z_:.])(?:taskAddNotify|notify)\(\s*"([^"]+)"\s*,\s*(\d+)\s*[,)]')
 PLAN_SET = re.compile(r'(?<![A-Za-z_:.])(?:set|taskAddSetParam)\(\s*"([^"]+)"\s*,')
 PLAN_GET = re.compile(r'(?<![A-Za-z_:.])(?:wait|taskAddGetParam)\(\s*"([^"]+)"\s*,|'
                       r'(?<![A-Za-z_:.])(?:helpCond|taskHelpCond)\(\s*[^,]+,\s*"([^"]+)"\s*,')
@@ -503,6 +509,8 @@ def main():
             rows.append((stem, code, obj))
             if m.group(2).strip() in ("0", "nullptr"):
                 from_nobody.add((stem, code, obj))
+        for obj, code in PLAN_NOTIFY.findall(s.text) if "--plans" in sys.argv else ():
+            rows.append((stem, int(code), obj))
         for prefix, shift, target, codes in PIECE.findall(s.text):
             bases = {"kStandard": (10000, 20000, 30000, 40000)}.get(codes)
             if bases is None:
