@@ -412,19 +412,19 @@ const char* const kOpeningProp = R"(<scene formatVersion="0.2.0">
       <params>
         <param name="anim_00_name" value="shut"/>
         <param name="anim_00_speed" value="1000"/>
-        <param name="anim_01_name" value="open"/>
+        <param name="anim_01_name" value="slide_x"/>
         <param name="anim_01_times" value="1"/>
         <param name="anim_01_notify" value="100"/>
         <param name="anim_01_speed" value="1000"/>
         <param name="anim_01_next_anim" value="2"/>
-        <param name="anim_02_name" value="opened"/>
+        <param name="anim_02_name" value="slide_x_held"/>
         <param name="anim_02_speed" value="1000"/>
         <param name="no_cam_return" value="1"/>
       </params>
       <animations>
         <animation skeleton="00_rig_rest.skeleton" anim_name="shut" blend_percent="0" layer="0"/>
-        <animation skeleton="00_rig_slide_x.skeleton" anim_name="open" blend_percent="0" layer="0"/>
-        <animation skeleton="00_rig_slide_x_held.skeleton" anim_name="opened" blend_percent="0" layer="0"/>
+        <animation skeleton="00_rig_slide_x.skeleton" anim_name="slide_x" blend_percent="0" layer="0"/>
+        <animation skeleton="00_rig_slide_x_held.skeleton" anim_name="slide_x_held" blend_percent="0" layer="0"/>
       </animations>
     </node>
   </nodes>
@@ -486,14 +486,14 @@ TEST_F(SimpleAnimatorProp, AGeneratedPropRestsOpensOnceOnItsCodeAnswersAndStaysO
     // The code opens it; at the end the asker hears the code back once.
     engine->notify(lid, 100, asker);
     engine->frame(kDt);
-    EXPECT_EQ(playing(lid), "open");
+    EXPECT_EQ(playing(lid), "slide_x");
     engine->frames(12, kDt);
     EXPECT_EQ(answers(), 1);
     EXPECT_EQ(CVirtualScript::getVarI("lid@cur_anim"), 2);
 
     // Then it holds the open place for good, without a word in the log.
     engine->frames(40, kDt);
-    EXPECT_EQ(playing(lid), "opened");
+    EXPECT_EQ(playing(lid), "slide_x_held");
     EXPECT_NEAR(boneX(), 1.0f, 1e-3f);
     EXPECT_EQ(answers(), 1);
     EXPECT_EQ(engine->log().find("ERROR"), std::string::npos) << engine->log();
@@ -523,7 +523,7 @@ TEST_F(SimpleAnimatorProp, OpensOnItsCodeHoweverManyAnimationsPlayedBefore)
 
     engine->notify(lid, 100, asker);
     engine->frame(kDt);
-    EXPECT_EQ(playing(lid), "open");
+    EXPECT_EQ(playing(lid), "slide_x");
     engine->frames(12, kDt);
     EXPECT_EQ(answers(), 1);
 }

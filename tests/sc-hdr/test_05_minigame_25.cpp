@@ -7,6 +7,7 @@
 #include "00_interface.h"
 #include "05_minigame_25.h"
 #include "BoardFixture.h"
+#include "GeneratedNodes.h"
 #include "RealInterface.h"
 #include "ZoneFixture.h"
 
@@ -42,8 +43,12 @@ protected:
         const Ogre::Vector2 whole(1.0f, 1.0f);
         CVirtualScript::overlayCreatePanel("LoaderOverlay2", "LoaderContainer2", nullptr, "interf/00_black2", &corner,
                                            &whole, 0);
-        spies({"00_minigame_starter", "00_minigame_interf", "00_loader", "05_03_Vagon01", "05_03_tonel_door_anim",
-               "05_04_scene", "01_cam_move"});
+        spies({"00_minigame_starter", "00_minigame_interf", "00_loader", "05_04_scene", "01_cam_move"});
+        if (realRide)
+            ASSERT_TRUE(tq::loadGeneratedNodes(dir, "05_dyn.scene", {"05_03_Vagon01", "05_03_tonel_door_anim"},
+                                               {"00_anim_cam.skeleton", "05_03_Vagon01.skeleton"}));
+        else
+            spies({"05_03_Vagon01", "05_03_tonel_door_anim"});
         tip = tq::RealInterface::add(engine, 5);
         engine.addObject("Camera");
         engine.addObject("05_minigame_10.scene");
@@ -114,6 +119,8 @@ protected:
         return o && o->isVisible();
     }
 
+    /// The wagon and the tunnel's door as the room's data makes them.
+    bool realRide = false;
     std::unique_ptr<tq::OverlayScope> overlays;
     CObject* tip = nullptr;
     sc_00_interface* menu = nullptr;
@@ -245,6 +252,42 @@ TEST_F(Levers0525, ALeverLeftFadesToBlackAndRestartsTheRunPaused)
     EXPECT_EQ(script()->paused, 0);
     EXPECT_FALSE(overlayShown("LoaderOverlay2"));
     EXPECT_GT(script()->elapsed, 0.9f);
+}
+
+/// The wagon and the door of the room's data: they set out on the start
+/// and stand back at the tunnel's mouth when the game quits (the reset that
+/// a failed run's restart sends as well).
+class Ride0525 : public Levers0525
+{
+protected:
+    void SetUp() override
+    {
+        realRide = true;
+        Levers0525::SetUp();
+    }
+    static std::string playing(const char* name)
+    {
+        CObject* object = gApp.findObject(name);
+        return object && object->mAnimState ? object->mAnimState->getAnimationName() : std::string();
+    }
+};
+
+TEST_F(Ride0525, TheWagonAndTheDoorSetOutAndAreBackWhenTheGameQuits)
+{
+    create();
+    start();
+    EXPECT_EQ(playing("05_03_Vagon01"), "slide_x");
+    EXPECT_EQ(playing("05_03_tonel_door_anim"), "lift");
+    EXPECT_EQ(gApp.mCameraBoneSource, gApp.findObject("05_03_Vagon01"));
+    engine.frames(10, 1.0f);
+    EXPECT_EQ(playing("05_03_Vagon01"), "slide_x_held");
+    engine.notify(game, 1100, spy("00_minigame_interf"));
+    engine.frames(2);
+    for (const char* name : {"05_03_Vagon01", "05_03_tonel_door_anim"})
+    {
+        EXPECT_EQ(playing(name), "shut") << name;
+        EXPECT_EQ(CVirtualScript::getVarI(std::string(name) + "@cur_anim"), 3) << name;
+    }
 }
 
 TEST_F(Levers0525, AMessageDismissedDuringTheFadeRestartsWithoutPause)

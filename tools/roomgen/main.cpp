@@ -68,8 +68,9 @@
 //   in=<node>            a child of that node of the same file
 //   opens=<motion>       a prop that opens once on the code 100 and stays
 //                        open: its layers on the rig's motions 00_rig_rest,
-//                        00_rig_<motion>, 00_rig_<motion>_held and the
-//                        simple animator's records (look "rig")
+//                        00_rig_<motion>, 00_rig_<motion>_held (animations
+//                        "shut", "<motion>", "<motion>_held") and the
+//                        simple animator's records 00 to 02 (look "rig")
 #include <cctype>
 #include <algorithm>
 #include <cmath>
@@ -354,22 +355,24 @@ std::string key(const Object& o, const std::string& k)
 /// (answering it at the end) and stays moved.  Its three layers come from the
 /// rig's motions 00_rig_rest, 00_rig_<motion> and 00_rig_<motion>_held
 /// (data/rooms/motions.txt), and its records from the simple animator's keys.
+/// The props of the rig's mesh share one skeleton, which finds a linked
+/// animation by its name: each motion's animation is named after it.
 void addOpening(Object& o, const std::string& motion)
 {
     const std::string rig = "00_rig_" + motion;
     const std::pair<const char*, std::string> keys[] = {
         {"type", "anim"},
         {"anim", "00_rig_rest.skeleton:shut"},
-        {"anim", rig + ".skeleton:open"},
-        {"anim", rig + "_held.skeleton:opened"},
+        {"anim", rig + ".skeleton:" + motion},
+        {"anim", rig + "_held.skeleton:" + motion + "_held"},
         {"anim_00_name", "shut"},
         {"anim_00_speed", "1000"},
-        {"anim_01_name", "open"},
+        {"anim_01_name", motion},
         {"anim_01_times", "1"},
         {"anim_01_notify", "100"},
         {"anim_01_speed", "1000"},
         {"anim_01_next_anim", "2"},
-        {"anim_02_name", "opened"},
+        {"anim_02_name", motion + "_held"},
         {"anim_02_speed", "1000"},
     };
     for (const auto& kv : keys)

@@ -23,12 +23,15 @@ drops every code, and a simple animator takes only the codes of its records
 in the data.  The handles a script keeps of its peers (the interface's
 close-up objects, the starter's game) are resolved through a table below.
 With --by-receiver it prints one row a receiver: the codes it handles with
-their senders, and those it does not with the reason.
+their senders, and those it does not with the reason.  With --plans it lists
+as well the codes the play plans' notice tasks send by name (from the
+interface's script); a plan's table may read as a notice where it is not
+one, so these rows are read by hand.
 
 It reads C++ with regular expressions, so it is a reader's aid, not a
 proof: "no" rows are the ones to read by hand.  Usage:
 
-    tools/seams/scan_seams.py [source/sc-hdr] [--markdown | --by-receiver] [--stand-ins [--all]]
+    tools/seams/scan_seams.py [source/sc-hdr] [--markdown | --by-receiver] [--plans] [--stand-ins [--all]]
 """
 import os
 import re
@@ -86,6 +89,44 @@ ROOM_KEYWORDS = {"look", "material", "start", "include", "scene", "ambient", "ba
                  "texts"}
 
 
+def animator_codes(keys):
+    """The codes a simple animator's parameters start something on.  It
+    loads its animation records from 00 up to the first without a name, and
+    a record whose animation is none of the object's layers plays nothing;
+    a record of speed 0 (none given) stands still and never ends.  Its
+    camera moves start likewise from 00 up to the first without a message."""
+    params = {}
+    layers = set()
+    for word in keys:
+        key, _, value = word.partition("=")
+        if key == "opens":
+            # roomgen's three layers and records: 100 opens.
+            layers |= {"shut", value, value + "_held"}
+            params.update({"anim_00_name": "shut", "anim_01_name": value, "anim_01_notify": "100",
+                           "anim_02_name": value + "_held", "anim_00_speed": "1000", "anim_01_speed": "1000",
+                           "anim_02_speed": "1000"})
+        elif key == "anim" and ":" in value:
+            layers.add(value.split(":", 1)[1])
+        elif value:
+            params[key] = value
+    codes = set()
+    for n in range(10):
+        name = params.get("anim_%02d_name" % n)
+        if name is None:
+            break
+        notify = params.get("anim_%02d_notify" % n, "")
+        speed = params.get("anim_%02d_speed" % n, "0")
+        if name in layers and notify.lstrip("-").isdigit() and speed not in ("0", "-0"):
+            codes.add(int(notify))
+    for n in range(10):
+        if params.get("cam_move_%02d_msg" % n) is None:
+            break
+        notify = params.get("cam_move_%02d_notify" % n, "")
+        if notify.lstrip("-").isdigit():
+            codes.add(int(notify))
+    return codes
+
+
 def load_objects(data_root):
     rooms = os.path.join(data_root, "rooms")
     if os.path.isdir(rooms):
@@ -103,13 +144,7 @@ def load_objects(data_root):
                 if family:
                     names = ["%s%02d%s" % (family.group(1), n, family.group(4))
                              for n in range(int(family.group(2)), int(family.group(3)) + 1)]
-                codes = set()
-                for word in words[4:]:
-                    key, _, value = word.partition("=")
-                    if re.fullmatch(r"(?:anim|cam_move)_\d+_notify", key) and value.lstrip("-").isdigit():
-                        codes.add(int(value))
-                    elif key == "opens":
-                        codes.add(100)
+                codes = animator_codes(words[4:])
                 for n in names:
                     if DATA_OBJECTS.get(n) is None:
                         DATA_OBJECTS[n] = script
@@ -132,11 +167,15 @@ def load_objects(data_root):
 # The helpers every framed mini-game shares: codes its frame handles for it.
 FRAME_CODES = {1100, 1200, 1300, 1400, 1500, 2000, 2010}
 
-# Receivers that take every code as data: a sound or voice id, an ambience.
+# Receivers that take every code as data (a sound or voice id, an ambience),
+# or that need none.
 TAKES_EVERY_CODE = {
     "00_movies": "a sound id",
     "00_sfx_env": "an ambience or volume",
     "00_date_shower": "a text id; 200 hides",
+    # The gem's pulse runs from its creation for as long as the scene lives:
+    # the scene's code (shown with the gem) asks for nothing more.
+    "07_tolvane_flash": "pulses by itself, takes no code",
 }
 
 SEND_BY_NAME = re.compile(r"sendNotifyByName\(\s*([^,]+?)\s*,\s*(.+?)\s*,\s*([^,()]+(?:\([^()]*\))?)\s*\)\s*;")
@@ -161,6 +200,9 @@ COMPUTED = [
     (re.compile(r"^[^@]+@\w+$"), "(object state, computed name)"),
     (re.compile(r"^\d+_\d+_variable_\w+$"), "(mini-game save, computed name)"),
 ]
+# The play plans' notices: a task that sends a code to an object by name
+# (and, unless told to skip, waits for the same code back).
+PLAN_NOTIFY = re.compile(r'(?<![A-Za-z_:.])(?:taskAddNotify|notify)\(\s*"([^"]+)"\s*,\s*(\d+)\s*[,)]')
 PLAN_SET = re.compile(r'(?<![A-Za-z_:.])(?:set|taskAddSetParam)\(\s*"([^"]+)"\s*,')
 PLAN_GET = re.compile(r'(?<![A-Za-z_:.])(?:wait|taskAddGetParam)\(\s*"([^"]+)"\s*,|'
                       r'(?<![A-Za-z_:.])(?:helpCond|taskHelpCond)\(\s*[^,]+,\s*"([^"]+)"\s*,')
@@ -467,6 +509,8 @@ def main():
             rows.append((stem, code, obj))
             if m.group(2).strip() in ("0", "nullptr"):
                 from_nobody.add((stem, code, obj))
+        for obj, code in PLAN_NOTIFY.findall(s.text) if "--plans" in sys.argv else ():
+            rows.append((stem, int(code), obj))
         for prefix, shift, target, codes in PIECE.findall(s.text):
             bases = {"kStandard": (10000, 20000, 30000, 40000)}.get(codes)
             if bases is None:
