@@ -11,8 +11,11 @@
 #include "LocationRoomsFixture.h"
 
 #include "00_minigame_starter.h"
+#include "ScreenCheck.h"
 
 #include <OgreEntity.h>
+#include <OgreBone.h>
+#include <OgreSkeletonInstance.h>
 #include <OgreSubEntity.h>
 
 #include <OgreCamera.h>
@@ -436,6 +439,14 @@ protected:
     {
         const int colours = coloursIn(0.1f, 0.1f, 0.9f, 0.8f);
         EXPECT_GE(colours, 6) << when << ": " << colours << " colours; see " << screenshot();
+        if (const char* keep = std::getenv("TQ_SHOTS"))
+        {
+            std::string name = when;
+            std::replace(name.begin(), name.end(), ' ', '_');
+            name.erase(std::remove(name.begin(), name.end(), '\''), name.end());
+            size_t shown = 0;
+            tq::ScreenCheck::screenshot(gApp.mWindow, std::string(keep) + "/" + name + ".png", shown);
+        }
     }
 
     int mThread = -1;
@@ -650,5 +661,77 @@ TEST_F(PlayedMiniGames, TheMazeBoxsBoxesAreCarriedIntoTheirCornersWithTheMouseUn
     }
     expectBoardShown("the boxes in their corners");
     ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(15, true));
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGameIsWon)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+    ASSERT_NO_FATAL_FAILURE(enter(6));
+    ASSERT_NO_FATAL_FAILURE(startAsThePlanDoes(1011));
+    std::vector<std::string> weights;
+    for (int w = 0; w < 6; ++w)
+        weights.push_back(numbered("06_04_Piramida_", w));
+    ASSERT_NO_FATAL_FAILURE(waitForPieces(weights));
+    expectBoardShown("the scales");
+
+    CObject* scales = gApp.findObject("06_04_vesy_01");
+    ASSERT_TRUE(scales && scales->mEntity && scales->mEntity->hasSkeleton() && scales->mEntity->isVisible())
+        << "the scales are not shown";
+    // The cups hang on the beams' ends (the cup on the main beam, then the
+    // two on the second beam).
+    const char* const cups[3] = {"bone_02", "bone_03", "bone_06"};
+    auto cupAt = [&](int cup) {
+        Ogre::Bone* bone = scales->mEntity->getSkeleton()->getBone(cups[cup]);
+        scales->getNode()->_update(true, false);
+        return scales->getNode()->_getFullTransform() * bone->_getDerivedPosition();
+    };
+    auto onScreen = [](const Ogre::Vector3& at, float& x, float& y) {
+        Ogre::Camera* camera = gApp.mCamera;
+        const Ogre::Vector3 p = camera->getProjectionMatrix() * camera->getViewMatrix() * at;
+        x = p.x * 0.5f + 0.5f;
+        y = 0.5f - p.y * 0.5f;
+        return (camera->getViewMatrix() * at).z < 0.0f && x > 0.0f && x < 1.0f && y > 0.0f && y < 1.0f;
+    };
+
+    // A person weighs the weights by their sizes: the two smallest (1 and
+    // 2) balance the 3 in the second beam's cup, the third (3) beside the
+    // 3 already there, the two largest (4 and 5) against them all.
+    const struct
+    {
+        int weight, cup;
+    } puts[] = {{0, 1}, {1, 1}, {2, 2}, {3, 0}, {4, 0}};
+    for (const auto& put : puts)
+    {
+        SCOPED_TRACE("weight " + std::to_string(put.weight) + " into cup " + std::to_string(put.cup));
+        // The beams come to rest before the next weight is put in.
+        Ogre::Vector3 before = cupAt(put.cup);
+        ASSERT_TRUE(player.waitUntil([&] {
+            const Ogre::Vector3 now = cupAt(put.cup);
+            const bool still = now.squaredDistance(before) < 0.01f;
+            before = now;
+            return still && player.settled();
+        }, 900, "the scales to come to rest", 20))
+            << player.error();
+        // Let go a little above the cup's bottom, where the weight drops in.
+        float tx = 0.0f, ty = 0.0f;
+        ASSERT_TRUE(onScreen(cupAt(put.cup) + Ogre::Vector3(0.0f, 0.0f, 10.0f), tx, ty)) << "the cup is out of view";
+        const std::string weight = weights[put.weight];
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(player.waitUntil([&] { return player.objectPoint(weight, x, y, mWhy); }, 300,
+                                     weight + " to be taken", 10))
+            << player.error() << " (" << mWhy << ")";
+        ASSERT_NO_FATAL_FAILURE(dragBy(weight, tx - x, ty - y));
+        player.frames(30);
+        // The weight stands in the cup: over it, as the cup swings.
+        const Ogre::Vector3 in = gApp.findObject(weight)->getNode()->_getDerivedPosition();
+        const Ogre::Vector3 cup = cupAt(put.cup);
+        EXPECT_LT(std::fabs(in.y - cup.y), 5.0f) << weight << " at " << in << ", the cup at " << cup;
+        EXPECT_LT(std::fabs(in.x - cup.x), 5.0f) << weight << " at " << in << ", the cup at " << cup;
+    }
+    expectBoardShown("the weights in the cups");
+    ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(131, true));
 }
 } // namespace
