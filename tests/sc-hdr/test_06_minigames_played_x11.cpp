@@ -6,20 +6,20 @@
 // The game's own win is what ends it: its result is shown (the frame's
 // "minigame_ending"), the game keeps its end mark, and once the result is
 // clicked away the interface's task is over and play is handed back.  While
-// the game runs the window shows the board, not one flat colour.
-// ctest: timeout 900
+// the game runs the window shows the board, not one flat colour (with
+// TQ_SHOTS=<folder> its pictures are kept there).
+// ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
 #include "00_minigame_starter.h"
 #include "ScreenCheck.h"
 
-#include <OgreEntity.h>
 #include <OgreBone.h>
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
 #include <OgreSubEntity.h>
-
-#include <OgreCamera.h>
-#include <OgreSceneNode.h>
 
 #include <algorithm>
 #include <array>
@@ -129,7 +129,7 @@ std::vector<Slide> slidesFor(Pictures shown, const Pictures& wanted)
 }
 
 // ---------------------------------------------------------------------------
-// How a person works the maze box out: the field of 5 x 5 cells, the cross
+// How a person works the chest's boxes out: the field of 5 x 5 cells, the cross
 // of walls and free cells in the middle; a box carried along free cells to
 // another free cell is one move.  The search goes for the boxes' distances
 // to their colours' corners first (a weighted best-first search).
@@ -556,7 +556,7 @@ TEST_F(PlayedMiniGames, TheSlidingPictureIsPutTogetherLineByLineWithTheMouseUnti
     ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(13, true));
 }
 
-TEST_F(PlayedMiniGames, TheMazeBoxsBoxesAreCarriedIntoTheirCornersWithTheMouseUntilTheGameIsWon)
+TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUntilTheGameIsWon)
 {
     ASSERT_NO_FATAL_FAILURE(startFirstGame());
     ASSERT_NO_FATAL_FAILURE(enter(6));
@@ -572,7 +572,7 @@ TEST_F(PlayedMiniGames, TheMazeBoxsBoxesAreCarriedIntoTheirCornersWithTheMouseUn
     for (int b = 0; b < 16; ++b)
         boxes.push_back(numbered(colours, b));
     ASSERT_NO_FATAL_FAILURE(waitForPieces(boxes));
-    expectBoardShown("the maze box");
+    expectBoardShown("the chest's boxes");
     for (int b = 0; b < 16; ++b)
     {
         ASSERT_TRUE(screenPoint(numbered(colours, b), at[b][0], at[b][1]));
@@ -696,9 +696,9 @@ TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGam
         return (camera->getViewMatrix() * at).z < 0.0f && x > 0.0f && x < 1.0f && y > 0.0f && y < 1.0f;
     };
 
-    // A person weighs the weights by their sizes: the two smallest (1 and
-    // 2) balance the 3 in the second beam's cup, the third (3) beside the
-    // 3 already there, the two largest (4 and 5) against them all.
+    // The way a person finds by trying the weights in the cups: the first
+    // two (1 and 2) balance the 3 in the second beam's cup, the third (3)
+    // goes beside that 3, the fourth and fifth (4 and 5) against them all.
     const struct
     {
         int weight, cup;
