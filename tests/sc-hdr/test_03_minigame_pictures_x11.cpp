@@ -2,8 +2,9 @@
 // game under Xvfb: location 3 loaded as the loader loads it, each game asked
 // of the starter as its plan thread asks, and its pieces drawn with pictures
 // that loaded, each the one the game chose for the piece (a chip's sign for
-// its colour and operation, the colour memory's pattern, a letter's face),
-// with nothing missing in OGRE's log.
+// its colour and operation, the colour memory's pattern, a letter's face,
+// the pairs counter's digits, which the darts of location 4 share), with
+// nothing missing in OGRE's log.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -11,6 +12,7 @@
 #include <OgreLog.h>
 #include <OgreLogManager.h>
 #include <OgreMaterial.h>
+#include <OgreMaterialManager.h>
 #include <OgreSubEntity.h>
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
@@ -100,6 +102,27 @@ protected:
         return unit->getTextureName();
     }
 
+    /// The first picture of a material (an overlay's), "" (with the fault
+    /// in why) when it did not load.
+    static std::string materialPicture(const std::string& name, std::string& why)
+    {
+        Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(name);
+        Ogre::Technique* technique = material ? material->getBestTechnique() : nullptr;
+        if (!technique || technique->getNumPasses() == 0 || technique->getPass(0)->getNumTextureUnitStates() == 0)
+        {
+            why = name + " has no picture";
+            return "";
+        }
+        Ogre::TextureUnitState* unit = technique->getPass(0)->getTextureUnitState(0);
+        const Ogre::TexturePtr& texture = unit->_getTexturePtr();
+        if (!texture || !texture->isLoaded() || texture->getName() != unit->getTextureName())
+        {
+            why = name + "'s picture " + unit->getTextureName() + " did not load";
+            return "";
+        }
+        return unit->getTextureName();
+    }
+
     void expectNothingMissing()
     {
         EXPECT_EQ(mMissing.lines, "");
@@ -157,6 +180,15 @@ TEST_F(LocationThreePictures, LetterTilesShowTheirLetters)
             << why;
     }
     EXPECT_GT(shown, 0) << "no letter on the grid";
+    expectNothingMissing();
+}
+TEST_F(LocationThreePictures, PairsCounterShowsThePairsLeftInDigits)
+{
+    // A new game: ten pairs left, "1" and "0" on the counter over the board.
+    ASSERT_NO_FATAL_FAILURE(startGame(31));
+    std::string why;
+    EXPECT_EQ(materialPicture("03_03_game_counter_num1", why), "05_02_score_01.tga") << why;
+    EXPECT_EQ(materialPicture("03_03_game_counter_num2", why), "05_02_score_00.tga") << why;
     expectNothingMissing();
 }
 } // namespace
