@@ -425,6 +425,54 @@ TEST_F(GamePlayerOnPlates, PairsClearsAGridInAnOrderThatLeavesNoDeadEndAndRefuse
     }
 }
 
+TEST_F(GamePlayerOnPlates, ChainDragsFromItsFreeEndToEachNextPieceAndRefusesAChainWithoutOne)
+{
+    // Four nodes; node n's successor is entry 2n + 1 of the array.
+    for (int n = 0; n < 4; ++n)
+        world.plate("node_0" + std::to_string(n), -4.5f + 3.0f * n, 0.0f, -20.0f);
+    auto events = [] {
+        std::vector<std::string> order;
+        for (const std::string& call : RecordingScript::calls())
+            if (call.find(":ON_LBUTTONDOWN(") != std::string::npos || call.find(":ON_LBUTTONUP(") != std::string::npos)
+            {
+                // A press or release is recorded with its point and without.
+                const std::string event = call.substr(0, call.find('('));
+                if (order.empty() || order.back() != event)
+                    order.push_back(event);
+            }
+        return order;
+    };
+    const struct
+    {
+        std::vector<int> next;
+        std::vector<std::string> events;
+        const char* error;
+    } cases[] = {
+        // 1 -> 3 -> 0 -> 2: pressed on each but the last, let go on the next.
+        {{2, 3, -1, 0},
+         {"node_01:ON_LBUTTONDOWN", "node_03:ON_LBUTTONUP", "node_03:ON_LBUTTONDOWN", "node_00:ON_LBUTTONUP",
+          "node_00:ON_LBUTTONDOWN", "node_02:ON_LBUTTONUP"},
+         nullptr},
+        {{1, 2, 3, 0}, {}, "the chain of next_ has no free end"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.events.size());
+        for (int n = 0; n < 4; ++n)
+            CVirtualScript::setVarI("next_" + std::to_string(2 * n + 1), c.next[n]);
+        tq::Walkthrough walk;
+        ASSERT_TRUE(walk.parse("chain node_ next_ 4 2 1\n", "w.txt")) << walk.error;
+        RecordingScript::calls().clear();
+        tq::GamePlayer fresh(frame());
+        EXPECT_EQ(fresh.play(walk), c.error == nullptr) << fresh.error();
+        if (c.error)
+        {
+            EXPECT_NE(fresh.error().find(c.error), std::string::npos) << fresh.error();
+        }
+        EXPECT_EQ(events(), c.events);
+    }
+}
+
 TEST_F(GamePlayerOnPlates, AForbiddenLogLineFailsTheStepDuringWhichItAppears)
 {
     world.plate("front", 0.0f, 0.0f, -9.0f);

@@ -1,6 +1,7 @@
 #include "GamePlayer.h"
 
 #include "00_exit.h"
+#include "00_fader.h"
 #include "00_ginterface.h"
 #include "00_interface.h"
 #include "00_loader.h"
@@ -430,6 +431,32 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
     }
     else if (verb == "darts")
         ok = throwDarts(a[0], a[1], valueOf(a[2]), budget);
+    else if (verb == "upright")
+    {
+        // A piece that turns a quarter a click on its middle: a person
+        // looks at how it stands and clicks until it stands upright.
+        CObject* piece = gApp.findObject(a[0]);
+        if (!piece || !piece->getNode())
+            return fail("no object " + a[0]);
+        auto turned = [piece] {
+            const float degrees = piece->getNode()->getOrientation().getRoll().valueDegrees();
+            return std::fabs(std::remainder(degrees, 360.0f)) > 1.0f;
+        };
+        for (int turns = 0; ok && turned(); ++turns)
+        {
+            Ogre::Quaternion before = piece->getNode()->getOrientation();
+            ok = (turns < 4 || fail(a[0] + " turned " + std::to_string(turns) + " times without standing upright")) &&
+                 clickObject(a[0], budget) && waitUntil([&] {
+                     const Ogre::Quaternion now = piece->getNode()->getOrientation();
+                     const bool resting = now.equals(before, Ogre::Degree(0.01f));
+                     before = now;
+                     return resting && settled();
+                 }, budget, a[0] + " to come to rest", kRestFrames);
+        }
+    }
+    else if (verb == "chain")
+        ok = drawChain(a[0], a[1], std::atoi(a[2].c_str()), std::atoi(a[3].c_str()), std::atoi(a[4].c_str()),
+                       budget);
     if (!ok)
         return false;
     const std::string fault = newFault();
@@ -725,6 +752,33 @@ bool GamePlayer::dragPiece(const std::string& piece, const std::string& target, 
         frames(kHoldFrames);
     release();
     frames(kHoldFrames);
+    return true;
+}
+
+bool GamePlayer::drawChain(const std::string& prefix, const std::string& array, int count, int stride,
+                           int offset, int budget)
+{
+    // A person who knows the chain starts at its free end and draws the
+    // line on to each next piece, one drag a link.
+    auto next = [&](int n) { return var(array + std::to_string(stride * n + offset)); };
+    std::vector<bool> followsOne(static_cast<size_t>(count), false);
+    for (int n = 0; n < count; ++n)
+        if (next(n) >= 0 && next(n) < count)
+            followsOne[static_cast<size_t>(next(n))] = true;
+    int start = -1;
+    for (int n = 0; n < count && start < 0; ++n)
+        if (!followsOne[static_cast<size_t>(n)])
+            start = n;
+    if (start < 0)
+        return fail("the chain of " + array + " has no free end");
+    int links = 0;
+    for (int n = start; next(n) >= 0; n = next(n))
+    {
+        if (++links >= count || next(n) >= count)
+            return fail("the chain of " + array + " does not end within its " + std::to_string(count) + " pieces");
+        if (!dragPiece(numbered(prefix, n), numbered(prefix, next(n)), budget))
+            return false;
+    }
     return true;
 }
 
@@ -1263,6 +1317,11 @@ bool GamePlayer::settled() const
         return false;
     if (sc_00_loader* loader = scriptNamed<sc_00_loader>("00_loader"))
         if (loader->state != 0)
+            return false;
+    // A fade into a mini-game's view cuts the camera behind its black and
+    // clears again: a piece taken before it has cleared is let go under it.
+    if (sc_00_fader* fader = scriptNamed<sc_00_fader>("00_fader"))
+        if (fader->timer != 0)
             return false;
     sc_00_ginterface* gi = gameInterface();
     if (gi && gi->playMode != 1 && gi->playMode != 2)

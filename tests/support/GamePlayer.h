@@ -127,6 +127,12 @@ private:
     /// Clears a grid of tiles (a game array, a letter a cell, -1 empty) by
     /// clicking pairs of free tiles alike, in an order that empties it.
     bool clearPairs(const std::string& prefix, const std::string& array, int columns, int rows, int budget);
+    /// Joins the pieces prefix<n> (n below count) into the one chain a game
+    /// array holds, dragging a line from each piece to the next: piece n's
+    /// successor is the entry array<stride * n + offset>, -1 at the chain's
+    /// end, and the chain begins at the piece that follows none.
+    bool drawChain(const std::string& prefix, const std::string& array, int count, int stride, int offset,
+                   int budget);
     /// The screen point of the middle of an object's bounds, whether or
     /// not picking finds it there (the place of a board that a piece is
     /// laid on); false with why when it is out of view.

@@ -37,6 +37,8 @@ const VerbRow kVerbs[] = {
     {"swaps", 4},   // click pairs of a row's pieces until each shows what a game array wants of it
     {"pairs", 4},   // click pairs of free tiles alike until a grid read from a game array is empty
     {"darts", 3},   // throw a row of darts onto board sectors whose points add up to a worked-out value
+    {"upright", 1}, // click a piece's middle until it stands upright
+    {"chain", 5},   // drag a line from piece to piece along the chain a game array holds
 };
 } // namespace
 

@@ -1,0 +1,248 @@
+// Writes the pictures that the mini-games of locations 3 and 4 put on their
+// pieces while they play:
+//
+//   piecegen <folder>
+//
+// "03_01_game_cmd_<cc>_<op>.tga": a chip's sign, the colour cc (00 green, 01
+// red, 02 blue) as a disc and what the chip does to it (op 00 "+1", 01 "+2",
+// 02 "-1", 03 "-2", 04 pour it into the next colour, an arrow to that
+// colour's disc).
+// "03_04_color_<nn>.tga", nn 01 to 05: the colour memory's pattern, the colour
+// of crystal nn - 1 (the crystals' materials go round the colour wheel in six
+// steps) under a lighter ring, so that two neighbours still read apart.
+// "03_05_game_letter_<nn>.tga", nn 00 to 07: the faces of the letter pairs,
+// the letters A to H.
+// "05_02_score_<nn>.tga", nn 00 to 09: a counter's digit, dark on light.
+// "04_02_game_vitraj.tga": a piece of the stained glass, four panes of
+// coloured glass in lead with a bright point at its top edge, so that a
+// piece turned from upright shows it.
+// Uncompressed 32-bit TGA, rows from the bottom.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Colour
+{
+    double r, g, b, a;
+};
+
+const Colour kParchment{0.91, 0.85, 0.71, 1.0};
+const Colour kInk{0.20, 0.12, 0.08, 1.0};
+const Colour kBrass{0.80, 0.62, 0.30, 1.0};
+
+Colour mix(const Colour& x, const Colour& y, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+
+/// A picture drawn by a function of (u, v) in 0..1, v = 0 at the top.
+bool writePicture(const std::string& path, int width, int height, const std::function<Colour(double, double)>& at)
+{
+    std::vector<uint8_t> bytes(18, 0);
+    bytes[2] = 2; // uncompressed true colour
+    bytes[12] = static_cast<uint8_t>(width & 0xFF);
+    bytes[13] = static_cast<uint8_t>(width >> 8);
+    bytes[14] = static_cast<uint8_t>(height & 0xFF);
+    bytes[15] = static_cast<uint8_t>(height >> 8);
+    bytes[16] = 32;
+    bytes[17] = 8; // eight alpha bits, rows from the bottom
+    auto byte = [](double v) { return static_cast<uint8_t>(255.0 * std::clamp(v, 0.0, 1.0) + 0.5); };
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x)
+        {
+            const Colour c = at((x + 0.5) / width, (y + 0.5) / height);
+            bytes.push_back(byte(c.b));
+            bytes.push_back(byte(c.g));
+            bytes.push_back(byte(c.r));
+            bytes.push_back(byte(c.a));
+        }
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+    {
+        std::fprintf(stderr, "piecegen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+// Glyphs of 5 x 7 dots.
+const char* const kDigits[10][7] = {
+    {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."},
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {".###.", "#...#", "....#", "..##.", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}};
+const char* const kLetters[8][7] = {
+    {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"},
+    {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."},
+    {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."},
+    {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."},
+    {"#####", "#....", "#....", "####.", "#....", "#....", "#####"},
+    {"#####", "#....", "#....", "####.", "#....", "#....", "#...."},
+    {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."},
+    {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}};
+const char* const kPlus[7] = {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."};
+const char* const kMinus[7] = {".....", ".....", ".....", "#####", ".....", ".....", "....."};
+const char* const kArrow[7] = {".....", "..#..", "...#.", "#####", "...#.", "..#..", "....."};
+
+/// Whether (u, v) of a cell falls on a dot of the glyph drawn in the box
+/// [left, right) x [top, bottom) of the cell.
+bool onGlyph(const char* const glyph[7], double u, double v, double left, double top, double right, double bottom)
+{
+    if (u < left || u >= right || v < top || v >= bottom)
+        return false;
+    const int col = std::min(4, static_cast<int>((u - left) / (right - left) * 5.0));
+    const int row = std::min(6, static_cast<int>((v - top) / (bottom - top) * 7.0));
+    return glyph[row][col] == '#';
+}
+
+/// The chips' colours: green, red, blue (the order the game counts them).
+Colour chipColour(int c)
+{
+    static const Colour kColours[3] = {{0.15, 0.75, 0.2, 1.0}, {0.85, 0.15, 0.12, 1.0}, {0.15, 0.3, 0.9, 1.0}};
+    return kColours[((c % 3) + 3) % 3];
+}
+
+/// A disc of the colour round (cu, cv), radius r, with a dark rim.
+bool disc(double u, double v, double cu, double cv, double r, const Colour& colour, Colour& out)
+{
+    const double d = std::hypot(u - cu, v - cv);
+    if (d > r)
+        return false;
+    out = d > r * 0.85 ? kInk : colour;
+    return true;
+}
+
+/// A chip's sign: the colour's disc on the left, the operation on the right.
+Colour chipSign(double u, double v, int colour, int op)
+{
+    Colour c = kParchment;
+    if (u < 0.04 || u > 0.96 || v < 0.04 || v > 0.96)
+        return kBrass;
+    if (op == 4)
+    {
+        // Pour: this colour's disc, an arrow, the next colour's disc.
+        if (disc(u, v, 0.22, 0.5, 0.16, chipColour(colour), c) ||
+            disc(u, v, 0.78, 0.5, 0.16, chipColour(colour + 1), c))
+            return c;
+        return onGlyph(kArrow, u, v, 0.40, 0.32, 0.60, 0.68) ? kInk : kParchment;
+    }
+    if (disc(u, v, 0.26, 0.5, 0.2, chipColour(colour), c))
+        return c;
+    const bool plus = op < 2;
+    const int amount = op % 2 + 1;
+    if (onGlyph(plus ? kPlus : kMinus, u, v, 0.50, 0.3, 0.70, 0.7))
+        return kInk;
+    if (onGlyph(kDigits[amount], u, v, 0.74, 0.3, 0.92, 0.7))
+        return kInk;
+    return kParchment;
+}
+
+/// The colour of member i of n round the colour wheel, as the room tables'
+/// "rainbow" materials give it.
+Colour rainbow(int i, int n)
+{
+    const double h = 6.0 * i / n;
+    const int sector = static_cast<int>(h) % 6;
+    const double f = h - std::floor(h);
+    double r = 0, g = 0, b = 0;
+    switch (sector)
+    {
+    case 0: r = 1, g = f; break;
+    case 1: r = 1 - f, g = 1; break;
+    case 2: g = 1, b = f; break;
+    case 3: g = 1 - f, b = 1; break;
+    case 4: r = f, b = 1; break;
+    default: r = 1, b = 1 - f; break;
+    }
+    return {0.2 + 0.8 * r, 0.2 + 0.8 * g, 0.2 + 0.8 * b, 1.0};
+}
+
+/// The colour memory's plane: the crystal's colour, a lighter ring round
+/// its middle.
+Colour pattern(double u, double v, int crystal)
+{
+    const Colour colour = rainbow(crystal, 6);
+    const double d = std::hypot(u - 0.5, v - 0.5);
+    if (d > 0.28 && d < 0.36)
+        return mix(colour, Colour{1, 1, 1, 1}, 0.5);
+    return colour;
+}
+
+/// A letter tile's face: the letter in ink on parchment with a brass edge.
+Colour letterFace(double u, double v, int letter)
+{
+    if (u < 0.06 || u > 0.94 || v < 0.06 || v > 0.94)
+        return kBrass;
+    return onGlyph(kLetters[letter], u, v, 0.25, 0.2, 0.75, 0.8) ? kInk : kParchment;
+}
+
+/// A counter's digit.
+Colour scoreDigit(double u, double v, int digit)
+{
+    return onGlyph(kDigits[digit], u, v, 0.15, 0.12, 0.85, 0.88) ? kInk : kParchment;
+}
+
+/// A piece of the stained glass.
+Colour glassPiece(double u, double v)
+{
+    if (u < 0.06 || u > 0.94 || v < 0.06 || v > 0.94 || std::fabs(u - 0.5) < 0.03 || std::fabs(v - 0.55) < 0.03)
+        return Colour{0.15, 0.13, 0.12, 1.0}; // the lead
+    // The point at the top: a yellow triangle over the upper panes.
+    if (v < 0.4 && std::fabs(u - 0.5) < (0.4 - v) * 0.9)
+        return Colour{1.0, 0.9, 0.3, 1.0};
+    static const Colour kPanes[4] = {
+        {0.75, 0.2, 0.2, 1.0}, {0.2, 0.4, 0.8, 1.0}, {0.2, 0.65, 0.3, 1.0}, {0.7, 0.5, 0.85, 1.0}};
+    return kPanes[(u < 0.5 ? 0 : 1) + (v < 0.55 ? 0 : 2)];
+}
+
+std::string twoDigits(int n)
+{
+    char text[8];
+    std::snprintf(text, sizeof(text), "%02d", n);
+    return text;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: piecegen <folder>\n");
+        return 2;
+    }
+    const std::string folder = std::string(argv[1]) + "/";
+    bool ok = true;
+    for (int colour = 0; colour < 3; ++colour)
+        for (int op = 0; op < 5; ++op)
+            ok = writePicture(folder + "03_01_game_cmd_" + twoDigits(colour) + "_" + twoDigits(op) + ".tga", 64,
+                              64, [&](double u, double v) { return chipSign(u, v, colour, op); }) &&
+                 ok;
+    for (int n = 1; n <= 5; ++n)
+        ok = writePicture(folder + "03_04_color_" + twoDigits(n) + ".tga", 32, 32,
+                          [&](double u, double v) { return pattern(u, v, n - 1); }) &&
+             ok;
+    for (int letter = 0; letter < 8; ++letter)
+        ok = writePicture(folder + "03_05_game_letter_" + twoDigits(letter) + ".tga", 64, 64,
+                          [&](double u, double v) { return letterFace(u, v, letter); }) &&
+             ok;
+    for (int digit = 0; digit < 10; ++digit)
+        ok = writePicture(folder + "05_02_score_" + twoDigits(digit) + ".tga", 32, 64,
+                          [&](double u, double v) { return scoreDigit(u, v, digit); }) &&
+             ok;
+    ok = writePicture(folder + "04_02_game_vitraj.tga", 64, 64, glassPiece) && ok;
+    return ok ? 0 : 1;
+}
