@@ -2,7 +2,9 @@
 // loaded location as its plan starts it and solved by the automated player
 // through the input layer on the real game under Xvfb: the lever ride on
 // the wagon, whose view rides past the switchboard while the player pulls
-// the fifteen levers' hot zones.  The player's screen is looked at while
+// the fifteen levers' hot zones, and the safe's square of symbols, filled
+// by dragging symbols from its palette onto the cells that its clues leave
+// empty.  The player's screen is looked at while
 // the game runs, and the game's own win is what ends it.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
@@ -85,6 +87,42 @@ TEST_F(PlayedMiniGamesFive, TheLeverRideIsWonByPullingEveryLeverAsTheWagonPasses
     ASSERT_TRUE(player.waitUntil([&] { return gameInterface()->playMode == 1 && player.settled(); }, 2400,
                                  "play back in the room")) << player.error();
     EXPECT_EQ(tq::GamePlayer::var("5_25_variable_game_end"), 1);
+    EXPECT_EQ(player.logFault(), "");
+}
+
+TEST_F(PlayedMiniGamesFive, TheSafesSquareIsWonByDraggingTheMissingSymbolsOntoItsCells)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+    ASSERT_NO_FATAL_FAILURE(enter(5));
+    player.forbidden = kForbidden;
+    player.tolerated = kElsewhere;
+    player.logFault();
+    ASSERT_NO_FATAL_FAILURE(startMiniGame(1010));
+
+    // The board in front of the view: the palette, the clues on the grid.
+    ASSERT_TRUE(player.waitUntil([&] { return gameInterface()->playMode == 2 && player.settled(); }, 900,
+                                 "the square to start")) << player.error();
+    player.frames(30);
+    EXPECT_TRUE(shown("05_06_game_fon"));
+    int clues = 0;
+    for (int j = 0; j < 17; ++j)
+        clues += tq::GamePlayer::var("5_10_variable_" + std::to_string(j)) >= 100;
+    EXPECT_GT(clues, 0);
+    EXPECT_LT(clues, 16);
+    EXPECT_GE(coloursIn(0.1f, 0.1f, 0.9f, 0.8f), 4) << "the square is nearly one colour; see " << screenshot();
+
+    ASSERT_NO_FATAL_FAILURE(play("square 05_06_game_box_ 05_06_game_box_empty_ 5_10_variable_\n"));
+    // Every cell holds a box: the clues and the ones the player laid.
+    int boxesShown = 0;
+    for (int j = 0; j < 17; ++j)
+        boxesShown += shown("05_06_game_boxm_" + std::string(j < 10 ? "0" : "") + std::to_string(j));
+    EXPECT_EQ(boxesShown, 16);
+
+    ASSERT_TRUE(player.waitUntil([&] { return Log::captured().find("YOU WIN !!!") != std::string::npos; }, 600,
+                                 "the square's win")) << player.error();
+    ASSERT_TRUE(player.waitUntil([&] { return gameInterface()->playMode == 1 && player.settled(); }, 2400,
+                                 "play back in the room")) << player.error();
+    EXPECT_EQ(tq::GamePlayer::var("5_10_variable_game_end"), 1);
     EXPECT_EQ(player.logFault(), "");
 }
 } // namespace
