@@ -4,8 +4,8 @@
 // the wagon, whose view rides past the switchboard while the player pulls
 // the fifteen levers' hot zones, and the safe's square of symbols, filled
 // by dragging symbols from its palette onto the cells that its clues leave
-// empty.  The player's screen is looked at while
-// the game runs, and the game's own win is what ends it.
+// empty.  The player's screen is looked at while the game runs, and the
+// game's own win is what ends it.
 // ctest: timeout 600
 #include "PlayedMiniGameFixture.h"
 
