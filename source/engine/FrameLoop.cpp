@@ -195,6 +195,22 @@ void CApplication::updateCameraBone()
     }
     Ogre::Bone* bone = skeleton->getBone(mCameraBoneName);
     Ogre::SceneNode* node = mCameraHolder->getNode();
-    node->setPosition(bone->_getDerivedPosition());
-    node->setOrientation(bone->_getDerivedOrientation() * mCameraBoneRotation);
+    // A bone's place is the skeleton's own, below its object's node: the
+    // view goes where the bone stands in the world, whatever node holds the
+    // view (a wagon's seat in its room, not at the rig's origin).  The
+    // camera mover's rig holds the view's node itself: there the skeleton's
+    // place is already the one below the view's parent.
+    Ogre::Vector3 place = bone->_getDerivedPosition();
+    Ogre::Quaternion turn = bone->_getDerivedOrientation();
+    Ogre::SceneNode* owner = mCameraBoneSource->getNode();
+    Ogre::SceneNode* parent = node->getParentSceneNode();
+    if (owner && parent && parent != owner)
+    {
+        owner->_update(true, true);
+        parent->_update(true, true);
+        place = parent->convertWorldToLocalPosition(owner->_getFullTransform() * place);
+        turn = parent->_getDerivedOrientation().Inverse() * owner->_getDerivedOrientation() * turn;
+    }
+    node->setPosition(place);
+    node->setOrientation(turn * mCameraBoneRotation);
 }

@@ -7,6 +7,7 @@
 
 #include <OgreAnimationState.h>
 #include <OgreBone.h>
+#include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
 #include <OgreMeshManager.h>
@@ -404,6 +405,44 @@ TEST_F(ApiObjects, CameraFollowsABoneUntilHandleZero)
     EXPECT_EQ(gApp.mCameraBoneName, "head");
     CVirtualScript::cameraAttachToBone(0, "");
     EXPECT_EQ(gApp.mCameraBoneSource, nullptr);
+}
+
+TEST_F(ApiObjects, TheViewStandsWhereTheFollowedBoneStandsInTheWorld)
+{
+    // A figure away from the origin, turned and scaled as a room places a
+    // prop; the view's node hangs under a rig of its own elsewhere (the
+    // camera mover's), or under the figure itself.
+    CObject* guy = tq::placeCharacter(new CObject(), "guy", Ogre::Vector3(600.0f, -300.0f, 40.0f));
+    guy->getNode()->setScale(2.0f, 3.0f, 1.5f);
+    guy->getNode()->setOrientation(Ogre::Quaternion(Ogre::Degree(90.0f), Ogre::Vector3::UNIT_Z));
+    CObject* rig = engine->addObject("rig");
+    rig->getNode()->setPosition(100.0f, 0.0f, 900.0f);
+    rig->getNode()->setOrientation(Ogre::Quaternion(Ogre::Degree(-30.0f), Ogre::Vector3::UNIT_X));
+    if (!gApp.mCamera)
+        gApp.mCamera = gApp.mSceneMgr->createCamera("view");
+    Ogre::SkeletonInstance* skeleton = guy->mEntity->getSkeleton();
+    const struct
+    {
+        const char* holder;
+        Ogre::SceneNode* under;
+    } cases[] = {{"view_on_rig", rig->getNode()}, {"view_on_guy", guy->getNode()}};
+    for (const auto& c : cases)
+    {
+        CObject* holder = engine->addObject(c.holder, std::string(), c.under);
+        if (gApp.mCamera->getParentSceneNode())
+            gApp.mCamera->detachFromParent();
+        holder->getNode()->attachObject(gApp.mCamera);
+        CVirtualScript::cameraAttachToBone(guy->getHandle(), "head");
+        engine->frame();
+        skeleton->_updateTransforms();
+        Ogre::Bone* head = skeleton->getBone("head");
+        const Ogre::Vector3 world = guy->getNode()->_getFullTransform() * head->_getDerivedPosition();
+        const Ogre::Quaternion turn = guy->getNode()->_getDerivedOrientation() * head->_getDerivedOrientation();
+        EXPECT_LT(gApp.mCamera->getDerivedPosition().distance(world), 0.01f) << c.holder << ": "
+            << gApp.mCamera->getDerivedPosition() << " for " << world;
+        EXPECT_TRUE(gApp.mCamera->getDerivedOrientation().equals(turn, Ogre::Radian(0.001f))) << c.holder;
+    }
+    CVirtualScript::cameraAttachToBone(0, "");
 }
 
 TEST_F(ApiObjects, DumpLightsListsEveryLightAndTheVisibleOnes)

@@ -457,6 +457,10 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
     else if (verb == "chain")
         ok = drawChain(a[0], a[1], std::atoi(a[2].c_str()), std::atoi(a[3].c_str()), std::atoi(a[4].c_str()),
                        budget);
+    else if (verb == "square")
+        ok = fillSquare(a[0], a[1], a[2], budget);
+    else if (verb == "levers")
+        ok = pullAlongRide(a[0], std::atoi(a[1].c_str()), budget);
     if (!ok)
         return false;
     const std::string fault = newFault();
@@ -780,6 +784,101 @@ bool GamePlayer::drawChain(const std::string& prefix, const std::string& array, 
             return false;
     }
     return true;
+}
+
+bool GamePlayer::fillSquare(const std::string& palette, const std::string& cells, const std::string& array,
+                            int budget)
+{
+    // The array holds the boxes: for box j, its place (the cell, or 100 +
+    // the cell of a clue, -1 off the board) at entry j and its symbol (+ 10
+    // for a clue) at entry 17 + j.  A person reads the clues off the board
+    // and works out the rest: each row, column and 2 x 2 quarter holds each
+    // of the four symbols once.
+    const int kBoxes = 17, kClue = 100;
+    std::vector<int> grid(16, -1);
+    for (int j = 0; j < kBoxes; ++j)
+    {
+        const int place = var(array + std::to_string(j));
+        if (place >= 0)
+            grid[place % kClue] = var(array + std::to_string(kBoxes + j)) % 10;
+    }
+    const std::vector<int> given = grid;
+    auto fits = [&](int cell, int s) {
+        const int r = cell / 4, c = cell % 4;
+        for (int k = 0; k < 4; ++k)
+            if (grid[r * 4 + k] == s || grid[k * 4 + c] == s || grid[(r / 2 * 2 + k / 2) * 4 + c / 2 * 2 + k % 2] == s)
+                return false;
+        return true;
+    };
+    std::function<bool(int)> solve = [&](int cell) {
+        if (cell == 16)
+            return true;
+        if (grid[cell] != -1)
+            return solve(cell + 1);
+        for (int s = 0; s < 4; ++s)
+            if (fits(cell, s))
+            {
+                grid[cell] = s;
+                if (solve(cell + 1))
+                    return true;
+                grid[cell] = -1;
+            }
+        return false;
+    };
+    if (!solve(0))
+        return fail("the clues of " + cells + " leave no way to fill the square");
+    for (int cell = 0; cell < 16; ++cell)
+    {
+        if (given[cell] != -1)
+            continue;
+        const std::string target = numbered(cells, cell);
+        if (!dragPiece(numbered(palette, grid[cell]), target, budget))
+            return false;
+        // The box glides onto its cell before the next is taken.
+        frames(30);
+    }
+    return true;
+}
+
+bool GamePlayer::pullAlongRide(const std::string& prefix, int count, int budget)
+{
+    // The view rides past the row and the zones pass through it: a person
+    // clicks each one still up while it is in sight, and one the pointer
+    // missed as it slid on again while it still is.  Run out of time, the
+    // game may bring every zone back for a new ride: they are clicked again.
+    auto shown = [&](int n) {
+        CObject* zone = gApp.findObject(numbered(prefix, n));
+        return zone && zone->mEntity && zone->mEntity->getVisible();
+    };
+    std::string why;
+    for (const int start = mFrames; mFrames - start < budget;)
+    {
+        closeTutorial();
+        readDialog();
+        int left = 0;
+        bool clicked = false;
+        for (int n = 1; n <= count; ++n)
+        {
+            if (!shown(n))
+                continue;
+            ++left;
+            float x = 0.0f, y = 0.0f;
+            if (!clicked && !menuShown(sc_00_interface::MENU_TIP) && objectPoint(numbered(prefix, n), x, y, why))
+            {
+                clickAt(x, y);
+                clicked = true;
+            }
+        }
+        if (left == 0)
+            return true;
+        if (!clicked)
+            frame();
+    }
+    int left = 0;
+    for (int n = 1; n <= count; ++n)
+        left += shown(n);
+    return fail(std::to_string(left) + " of " + prefix + " still up after " + std::to_string(budget) +
+                " frames of the ride (" + why + "); " + state());
 }
 
 bool GamePlayer::swapPieces(const std::string& prefix, int first, const std::string& array, int entries,

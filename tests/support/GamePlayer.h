@@ -140,6 +140,13 @@ private:
     /// Drags the darts "dart"00 to 04 one by one onto sectors of the board
     /// (the node "board") whose points add up to target.
     bool throwDarts(const std::string& dart, const std::string& board, int target, int budget);
+    /// Fills the empty cells "cells"00 to 15 of a 4 x 4 square by dragging
+    /// the symbols "palette"00 to 03 onto them, worked out from the clues
+    /// that a game array holds.
+    bool fillSquare(const std::string& palette, const std::string& cells, const std::string& array, int budget);
+    /// Clicks the zones "prefix"01 to count, each while a ride carries the
+    /// view past it, until every one of them has been hidden by its game.
+    bool pullAlongRide(const std::string& prefix, int count, int budget);
     /// Turns with the arrows to a camera of the ring (1 to 4).
     bool turnTo(int camera, int budget);
     /// Any camera of the room: the ring by turning, a close-up through the

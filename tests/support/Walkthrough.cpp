@@ -39,6 +39,8 @@ const VerbRow kVerbs[] = {
     {"darts", 3},   // throw a row of darts onto board sectors whose points add up to a worked-out value
     {"upright", 1}, // click a piece's middle until it stands upright
     {"chain", 5},   // drag a line from piece to piece along the chain a game array holds
+    {"square", 3},  // drag symbols from a palette onto the empty cells of a 4 x 4 square whose clues a game array holds
+    {"levers", 2},  // click a numbered row of hot zones as a ride brings each into view, until all are gone
 };
 } // namespace
 

@@ -447,15 +447,17 @@ void addCameraAnimation(const Ogre::SkeletonPtr& skeleton, float length)
     }
 }
 
-/// One bone of a prop: "<bone>:<parent>:<x,y,z>:<w,d,h>" (parent the index
-/// of an earlier bone or "-" for the root; place relative to the parent and
-/// the size of the box that the bone carries, both in the prop's own size:
-/// the scene scales the prop).
+/// One bone of a prop: "<bone>:<parent>:<x,y,z>:<w,d,h>[:<x,y,z>]" (parent
+/// the index of an earlier bone or "-" for the root; place relative to the
+/// parent and the size of the box that the bone carries, both in the prop's
+/// own size: the scene scales the prop; and the bone's turn, angles in
+/// degrees about X, Y and Z, for a bone that a view follows and that
+/// carries no bones of its own).
 struct PropBone
 {
     std::string name;
     int parent = -1;
-    Vector3 offset = Vector3::ZERO, size = Vector3::UNIT_SCALE;
+    Vector3 offset = Vector3::ZERO, size = Vector3::UNIT_SCALE, turn = Vector3::ZERO;
 };
 
 bool parsePropBone(const std::string& spec, PropBone& bone)
@@ -465,7 +467,9 @@ bool parsePropBone(const std::string& spec, PropBone& bone)
     std::string part;
     while (std::getline(in, part, ':'))
         parts.push_back(part);
-    if (parts.size() != 4 || parts[0].empty())
+    if ((parts.size() != 4 && parts.size() != 5) || parts[0].empty())
+        return false;
+    if (parts.size() == 5 && std::sscanf(parts[4].c_str(), "%f,%f,%f", &bone.turn.x, &bone.turn.y, &bone.turn.z) != 3)
         return false;
     bone.name = parts[0];
     bone.parent = parts[1] == "-" ? -1 : std::atoi(parts[1].c_str());
@@ -522,8 +526,16 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
             std::fprintf(stderr, "chargen: prop %s: bone %s names a later parent\n", name.c_str(), def.name.c_str());
             return false;
         }
+        if (def.parent >= 0 && bones[static_cast<size_t>(def.parent)].turn != Vector3::ZERO)
+        {
+            std::fprintf(stderr, "chargen: prop %s: bone %s hangs on a turned bone\n", name.c_str(), def.name.c_str());
+            return false;
+        }
         Ogre::Bone* bone = skeleton->createBone(def.name, static_cast<unsigned short>(i));
         bone->setPosition(def.offset);
+        Ogre::Matrix3 turn;
+        turn.FromEulerAnglesXYZ(Degree(def.turn.x), Degree(def.turn.y), Degree(def.turn.z));
+        bone->setOrientation(Quaternion(turn));
         if (def.parent >= 0)
             skeleton->getBone(static_cast<unsigned short>(def.parent))->addChild(bone);
         places.push_back(def.parent >= 0 ? places[static_cast<size_t>(def.parent)] + def.offset : def.offset);
