@@ -32,6 +32,8 @@
 // Uncompressed 32-bit TGA files, bottom-up.
 //
 //   menugen <folder>
+#include "../common/Picture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -41,34 +43,12 @@
 
 namespace
 {
-std::vector<uint8_t> header(int width, int height)
-{
-    std::vector<uint8_t> bytes(18, 0);
-    bytes[2] = 2; // uncompressed true colour
-    bytes[12] = static_cast<uint8_t>(width & 0xFF);
-    bytes[13] = static_cast<uint8_t>(width >> 8);
-    bytes[14] = static_cast<uint8_t>(height & 0xFF);
-    bytes[15] = static_cast<uint8_t>(height >> 8);
-    bytes[16] = 32;
-    bytes[17] = 8; // eight alpha bits
-    return bytes;
-}
-
-bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-    {
-        std::fprintf(stderr, "menugen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
-}
+using Picture::writeFile;
+using Picture::tgaHeader;
 
 bool writeGlow(const std::string& path, int width, int height, double sharpness)
 {
-    std::vector<uint8_t> bytes = header(width, height);
+    std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int y = 0; y < height; ++y)
     {
         for (int x = 0; x < width; ++x)
@@ -98,7 +78,7 @@ bool writeBall(const std::string& path, bool filled)
 {
     const int size = 64;
     const double stretch = 64.0 / 42.0;
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int y = 0; y < size; ++y)
     {
         for (int x = 0; x < size; ++x)
@@ -168,7 +148,7 @@ const Colour kHoverGlow{0.22, 0.16, 0.06, 1.0};
 /// ribbon a dark band over the lower quarter for a line of light text.
 bool writeParchment(const std::string& path, int width, int height, bool ruled, bool ribbon = false)
 {
-    std::vector<uint8_t> bytes = header(width, height);
+    std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -204,7 +184,7 @@ bool writeTab(const std::string& path, bool down, bool glow = false)
 {
     const int width = 256, height = 128;
     const double left = 66.0, right = 190.0, top = 10.0, bottom = 98.0, round = 16.0;
-    std::vector<uint8_t> bytes = header(width, height);
+    std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -235,7 +215,7 @@ bool writeTab(const std::string& path, bool down, bool glow = false)
 bool writeDiscGlow(const std::string& path)
 {
     const int size = 64;
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
         {
@@ -253,7 +233,7 @@ bool writeDiscGlow(const std::string& path)
 bool writePageButton(const std::string& path, bool left)
 {
     const int size = 64;
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
         {
@@ -282,7 +262,7 @@ bool writeCaptionPlate(const std::string& path, int part)
     const int offsets[3] = {0, 64, 160};
     const double whole = 224.0, top = 14.0, bottom = 62.0, radius = (bottom - top) / 2.0;
     const int width = widths[part], height = 64;
-    std::vector<uint8_t> bytes = header(width, height);
+    std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -308,7 +288,7 @@ bool writeCaptionPlate(const std::string& path, int part)
 bool writeCloseButton(const std::string& path)
 {
     const int size = 64;
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
         {
@@ -330,7 +310,7 @@ bool writeCloseButton(const std::string& path)
 bool writePrompt(const std::string& path)
 {
     const int width = 64, height = 32;
-    std::vector<uint8_t> bytes = header(width, height);
+    std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -350,7 +330,7 @@ bool writePrompt(const std::string& path)
 bool writeSliderBar(const std::string& path)
 {
     const int width = 256, height = 32;
-    std::vector<uint8_t> bytes = header(width, height);
+    std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -370,7 +350,7 @@ bool writeSliderBar(const std::string& path)
 bool writeSliderKnob(const std::string& path)
 {
     const int size = 32;
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
         {
@@ -392,7 +372,7 @@ bool writeSliderKnob(const std::string& path)
 bool writeStage(const std::string& path)
 {
     const int width = 256, height = 256;
-    std::vector<uint8_t> bytes = header(width, height);
+    std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -417,7 +397,7 @@ bool writeStage(const std::string& path)
 bool writeArrow(const std::string& path)
 {
     const int size = 128;
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     const double tipX = 0.14, tipY = 0.84, tailX = 0.70, tailY = 0.34; // v from the top
     const double lx = tailX - tipX, ly = tailY - tipY, length = std::hypot(lx, ly);
     for (int y = 0; y < size; ++y)
@@ -445,7 +425,7 @@ bool writeArrow(const std::string& path)
 bool writeCutSceneFrame(const std::string& path)
 {
     const int width = 512, height = 384;
-    std::vector<uint8_t> bytes = header(width, height);
+    std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -475,7 +455,7 @@ bool writeFlare(const std::string& path, int kind)
 {
     const int size = 128;
     const Colour tints[4] = {{1.0, 0.85, 0.55, 1.0}, {0.55, 0.85, 1.0, 1.0}, {0.75, 1.0, 0.6, 1.0}, {1.0, 1.0, 0.9, 1.0}};
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
         {
@@ -503,7 +483,7 @@ bool writeFlare(const std::string& path, int kind)
 bool writeGold(const std::string& path)
 {
     const int size = 64;
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
         {
@@ -535,7 +515,7 @@ bool writeGearBoard(const std::string& path)
             return round - std::hypot(cx, cy);
         return std::min(std::min(x - x0, x1 - x), std::min(y - y0, y1 - y));
     };
-    std::vector<uint8_t> bytes = header(width, height);
+    std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column)
         {
@@ -600,7 +580,7 @@ bool writeGearFace(const std::string& path)
 {
     const int size = 256;
     const double tip = 6.2;
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int row = 0; row < size; ++row)
         for (int column = 0; column < size; ++column)
         {
@@ -637,7 +617,7 @@ bool writeGearFace(const std::string& path)
 bool writeGearPin(const std::string& path)
 {
     const int size = 64;
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int row = 0; row < size; ++row)
         for (int column = 0; column < size; ++column)
         {
@@ -661,7 +641,7 @@ bool writeGearPin(const std::string& path)
 bool writeGearHalo(const std::string& path)
 {
     const int size = 128;
-    std::vector<uint8_t> bytes = header(size, size);
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int row = 0; row < size; ++row)
         for (int column = 0; column < size; ++column)
         {

@@ -17,6 +17,8 @@
 // coloured glass in lead with a bright point at its top edge, so that a
 // piece turned from upright shows it.
 // Uncompressed 32-bit TGA, rows from the bottom.
+#include "../common/Picture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,51 +29,13 @@
 
 namespace
 {
-struct Colour
-{
-    double r, g, b, a;
-};
+using Picture::Colour;
+using Picture::mix;
+using Picture::writePicture;
 
 const Colour kParchment{0.91, 0.85, 0.71, 1.0};
 const Colour kInk{0.20, 0.12, 0.08, 1.0};
 const Colour kBrass{0.80, 0.62, 0.30, 1.0};
-
-Colour mix(const Colour& x, const Colour& y, double t)
-{
-    t = std::clamp(t, 0.0, 1.0);
-    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-}
-
-/// A picture drawn by a function of (u, v) in 0..1, v = 0 at the top.
-bool writePicture(const std::string& path, int width, int height, const std::function<Colour(double, double)>& at)
-{
-    std::vector<uint8_t> bytes(18, 0);
-    bytes[2] = 2; // uncompressed true colour
-    bytes[12] = static_cast<uint8_t>(width & 0xFF);
-    bytes[13] = static_cast<uint8_t>(width >> 8);
-    bytes[14] = static_cast<uint8_t>(height & 0xFF);
-    bytes[15] = static_cast<uint8_t>(height >> 8);
-    bytes[16] = 32;
-    bytes[17] = 8; // eight alpha bits, rows from the bottom
-    auto byte = [](double v) { return static_cast<uint8_t>(255.0 * std::clamp(v, 0.0, 1.0) + 0.5); };
-    for (int y = height - 1; y >= 0; --y)
-        for (int x = 0; x < width; ++x)
-        {
-            const Colour c = at((x + 0.5) / width, (y + 0.5) / height);
-            bytes.push_back(byte(c.b));
-            bytes.push_back(byte(c.g));
-            bytes.push_back(byte(c.r));
-            bytes.push_back(byte(c.a));
-        }
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-    {
-        std::fprintf(stderr, "piecegen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
-}
 
 // Glyphs of 5 x 7 dots.
 const char* const kDigits[10][7] = {

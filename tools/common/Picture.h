@@ -1,0 +1,69 @@
+// Pictures for the generators: colours, mixing, and uncompressed 32-bit TGA
+// files (rows from the bottom, eight alpha bits), which OGRE reads as they are.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Picture
+{
+struct Colour
+{
+    double r, g, b, a;
+};
+
+inline Colour mix(const Colour& x, const Colour& y, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+
+/// The 18 bytes that open a TGA file of this size.
+inline std::vector<uint8_t> tgaHeader(int width, int height)
+{
+    std::vector<uint8_t> bytes(18, 0);
+    bytes[2] = 2; // uncompressed true colour
+    bytes[12] = static_cast<uint8_t>(width & 0xFF);
+    bytes[13] = static_cast<uint8_t>(width >> 8);
+    bytes[14] = static_cast<uint8_t>(height & 0xFF);
+    bytes[15] = static_cast<uint8_t>(height >> 8);
+    bytes[16] = 32;
+    bytes[17] = 8; // eight alpha bits, rows from the bottom
+    return bytes;
+}
+
+/// Writes the bytes to the file; a failure is said on standard error.
+inline bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+    {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+/// A picture drawn by a function of (u, v) in 0..1, v = 0 at the top.
+inline bool writePicture(const std::string& path, int width, int height,
+                         const std::function<Colour(double, double)>& at)
+{
+    std::vector<uint8_t> bytes = tgaHeader(width, height);
+    auto byte = [](double v) { return static_cast<uint8_t>(255.0 * std::clamp(v, 0.0, 1.0) + 0.5); };
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x)
+        {
+            const Colour c = at((x + 0.5) / width, (y + 0.5) / height);
+            bytes.push_back(byte(c.b));
+            bytes.push_back(byte(c.g));
+            bytes.push_back(byte(c.r));
+            bytes.push_back(byte(c.a));
+        }
+    return writeFile(path, bytes);
+}
+} // namespace Picture
