@@ -13,6 +13,8 @@
 #include "Object.h"
 
 #include <OgreCamera.h>
+#include <OgreLog.h>
+#include <OgreLogManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
@@ -26,9 +28,35 @@
 
 namespace tq
 {
+/// The lines of OGRE's own log that name a resource it could not find (a
+/// texture or material that a script puts on a piece).
+class MissingResources : public Ogre::LogListener
+{
+public:
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
+                       bool&) override
+    {
+        for (const char* sign : {"Cannot locate", "does not exist", "Error loading texture"})
+            if (message.find(sign) != std::string::npos)
+                lines += message + "\n";
+    }
+    std::string lines;
+};
+
 class LocationRooms : public tq::PlayedGame
 {
 protected:
+    void TearDown() override
+    {
+        if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
+            if (logs->getDefaultLog())
+                logs->getDefaultLog()->removeListener(&mMissing);
+        tq::PlayedGame::TearDown();
+    }
+
+    /// From now on, the resources that OGRE cannot find collect in mMissing.
+    void watchMissingResources() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&mMissing); }
+
     static sc_00_ginterface* gameInterface()
     {
         CObject* object = gApp.findObject("00_game_interface");
@@ -207,5 +235,6 @@ protected:
     }
 
     size_t mLogFrom = 0;
+    MissingResources mMissing;
 };
 } // namespace tq

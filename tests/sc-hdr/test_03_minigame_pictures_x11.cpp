@@ -9,8 +9,6 @@
 #include "LocationRoomsFixture.h"
 
 #include <OgreEntity.h>
-#include <OgreLog.h>
-#include <OgreLogManager.h>
 #include <OgreMaterial.h>
 #include <OgreMaterialManager.h>
 #include <OgreSubEntity.h>
@@ -28,31 +26,9 @@ std::string numbered(const std::string& prefix, int n)
     return prefix + digits;
 }
 
-/// The lines of OGRE's own log that name a resource it could not find.
-class MissingResources : public Ogre::LogListener
-{
-public:
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                       bool&) override
-    {
-        for (const char* sign : {"Cannot locate", "does not exist", "Error loading texture"})
-            if (message.find(sign) != std::string::npos)
-                lines += message + "\n";
-    }
-    std::string lines;
-};
-
 class LocationThreePictures : public tq::LocationRooms
 {
 protected:
-    void TearDown() override
-    {
-        if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
-            if (logs->getDefaultLog())
-                logs->getDefaultLog()->removeListener(&mMissing);
-        tq::LocationRooms::TearDown();
-    }
-
     /// Location 3 loaded, then game n asked of the starter and its board
     /// given a moment to be drawn.
     void startGame(int game)
@@ -63,7 +39,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(enter(3));
         mLogFrom = Log::captured().size();
         player.logFault();
-        Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&mMissing);
+        watchMissingResources();
         CObject* starter = gApp.findObject("00_minigame_starter");
         ASSERT_NE(starter, nullptr);
         CVirtualScript::sendNotify(starter->getHandle(), 0, 1000 + game);
@@ -129,7 +105,6 @@ protected:
         EXPECT_EQ(faults(), "");
     }
 
-    MissingResources mMissing;
 };
 
 TEST_F(LocationThreePictures, ChipsShowTheSignOfTheirColoursAndOperations)

@@ -17,8 +17,6 @@
 #include "04_minigame_22.h"
 
 #include <OgreEntity.h>
-#include <OgreLog.h>
-#include <OgreLogManager.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
@@ -47,32 +45,9 @@ bool entityShown(const std::string& name)
     return entity && entity->isVisible();
 }
 
-/// The lines of OGRE's own log that name a resource it could not find (a
-/// texture or material that a script puts on a piece).
-class MissingResources : public Ogre::LogListener
-{
-public:
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
-                       bool&) override
-    {
-        for (const char* sign : {"Cannot locate", "does not exist", "Error loading texture"})
-            if (message.find(sign) != std::string::npos)
-                lines += message + "\n";
-    }
-    std::string lines;
-};
-
 class LocationFourGames : public tq::LocationRooms
 {
 protected:
-    void TearDown() override
-    {
-        if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
-            if (logs->getDefaultLog())
-                logs->getDefaultLog()->removeListener(&mMissing);
-        tq::LocationRooms::TearDown();
-    }
-
     /// Location 4 loaded from a new game, its opening played out.
     void enterLocationFour()
     {
@@ -82,7 +57,7 @@ protected:
         mLogFrom = Log::captured().size();
         player.logFault();
         player.afterFrame = [this] { mResultShown = mResultShown || resultTextShown(); };
-        Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&mMissing);
+        watchMissingResources();
     }
 
     /// A mini-game asked of the starter as a thread of the plan asks for it,
@@ -141,7 +116,6 @@ protected:
     }
 
     bool mResultShown = false;
-    MissingResources mMissing;
 };
 
 TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySliderStandsRight)
