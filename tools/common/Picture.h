@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -21,6 +22,39 @@ inline Colour mix(const Colour& x, const Colour& y, double t)
     t = std::clamp(t, 0.0, 1.0);
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
+
+/// Member i of n around the colour wheel, never darker than a fifth: the
+/// rooms' "rainbow" materials and the pictures drawn for them agree.
+inline Colour rainbow(int i, int n)
+{
+    const double h = 6.0 * i / (n > 0 ? n : 1);
+    const int sector = static_cast<int>(h) % 6;
+    const double f = h - std::floor(h);
+    double r = 0, g = 0, b = 0;
+    switch (sector)
+    {
+    case 0: r = 1, g = f; break;
+    case 1: r = 1 - f, g = 1; break;
+    case 2: g = 1, b = f; break;
+    case 3: g = 1 - f, b = 1; break;
+    case 4: r = f, b = 1; break;
+    default: r = 1, b = 1 - f; break;
+    }
+    return {0.2 + 0.8 * r, 0.2 + 0.8 * g, 0.2 + 0.8 * b, 1.0};
+}
+
+/// Digits 0 to 9 as 5 x 7 dots, a row a string, '#' for a dot.
+inline const char* const kDigits[10][7] = {
+    {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."},
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {".###.", "#...#", "....#", "..##.", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}};
 
 /// The 18 bytes that open a TGA file of this size.
 inline std::vector<uint8_t> tgaHeader(int width, int height)

@@ -30,6 +30,8 @@
 namespace
 {
 using Picture::Colour;
+using Picture::kDigits;
+using Picture::rainbow;
 using Picture::mix;
 using Picture::writePicture;
 
@@ -37,18 +39,6 @@ const Colour kParchment{0.91, 0.85, 0.71, 1.0};
 const Colour kInk{0.20, 0.12, 0.08, 1.0};
 const Colour kBrass{0.80, 0.62, 0.30, 1.0};
 
-// Glyphs of 5 x 7 dots.
-const char* const kDigits[10][7] = {
-    {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."},
-    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
-    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
-    {".###.", "#...#", "....#", "..##.", "....#", "#...#", ".###."},
-    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
-    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
-    {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."},
-    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
-    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
-    {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}};
 const char* const kLetters[8][7] = {
     {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"},
     {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."},
@@ -113,26 +103,6 @@ Colour chipSign(double u, double v, int colour, int op)
     if (onGlyph(kDigits[amount], u, v, 0.74, 0.3, 0.92, 0.7))
         return kInk;
     return kParchment;
-}
-
-/// The colour of member i of n round the colour wheel, as the room tables'
-/// "rainbow" materials give it.
-Colour rainbow(int i, int n)
-{
-    const double h = 6.0 * i / n;
-    const int sector = static_cast<int>(h) % 6;
-    const double f = h - std::floor(h);
-    double r = 0, g = 0, b = 0;
-    switch (sector)
-    {
-    case 0: r = 1, g = f; break;
-    case 1: r = 1 - f, g = 1; break;
-    case 2: g = 1, b = f; break;
-    case 3: g = 1 - f, b = 1; break;
-    case 4: r = f, b = 1; break;
-    default: r = 1, b = 1 - f; break;
-    }
-    return {0.2 + 0.8 * r, 0.2 + 0.8 * g, 0.2 + 0.8 * b, 1.0};
 }
 
 /// The colour memory's plane: the crystal's colour, a lighter ring round

@@ -71,6 +71,8 @@
 //                        00_rig_<motion>, 00_rig_<motion>_held (animations
 //                        "shut", "<motion>", "<motion>_held") and the
 //                        simple animator's records 00 to 02 (look "rig")
+#include "../common/Picture.h"
+
 #include <cctype>
 #include <algorithm>
 #include <cmath>
@@ -273,20 +275,8 @@ void checkUnique(const std::vector<Object>& objects, std::set<std::string>& name
 /// The colour of member i of n around the colour wheel.
 std::string rainbow(int i, int n)
 {
-    const double h = 6.0 * i / (n > 0 ? n : 1);
-    const int sector = static_cast<int>(h) % 6;
-    const double f = h - std::floor(h);
-    double r = 0, g = 0, b = 0;
-    switch (sector)
-    {
-    case 0: r = 1, g = f; break;
-    case 1: r = 1 - f, g = 1; break;
-    case 2: g = 1, b = f; break;
-    case 3: g = 1 - f, b = 1; break;
-    case 4: r = f, b = 1; break;
-    default: r = 1, b = 1 - f; break;
-    }
-    return num(0.2 + 0.8 * r) + "," + num(0.2 + 0.8 * g) + "," + num(0.2 + 0.8 * b);
+    const Picture::Colour c = Picture::rainbow(i, n);
+    return num(c.r) + "," + num(c.g) + "," + num(c.b);
 }
 
 /// Quaternion (w, x, y, z) that turns the -Z axis from p towards t, with
