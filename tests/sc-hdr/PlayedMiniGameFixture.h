@@ -21,9 +21,25 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(startFirstGame());
         ASSERT_NO_FATAL_FAILURE(enter(location));
+        // The opening's cut scene ends with its clear, which starts play and
+        // takes the view back from whatever has it: a mini-game started
+        // before then would be closed under the player's hands.
+        for (int i = 0; i < kOpeningClicks && !openingOver(); ++i)
+        {
+            player.clickAt(0.02f, 0.02f);
+            player.frames(30);
+        }
+        ASSERT_TRUE(player.waitUntil([&] { return openingOver(); }, 900, "the opening to hand over play"))
+            << player.error();
         player.forbidden = kForbidden;
         player.tolerated = kElsewhere;
         player.logFault();
+    }
+    static constexpr int kOpeningClicks = 60;
+    bool openingOver()
+    {
+        sc_00_ginterface* gi = gameInterface();
+        return gi && gi->started == 1 && gi->playMode == 1 && player.settled();
     }
     /// A thread of its own with the mini-game's task, as the plan has it;
     /// then the frames until the game has the view and takes clicks.

@@ -2,9 +2,11 @@
 // loaded location as its plan starts it and solved by the automated player
 // through the input layer on the real game under Xvfb: the generator's gear
 // board, whose six loose gears are dragged from the tray onto the pins of
-// the chain between the driving gear and the generator's.  The player's
-// screen is looked at while the game runs, and the game's own win is what
-// ends it.
+// the chain between the driving gear and the generator's; and the
+// combination lock, whose switches are raised slot by slot as its lamps
+// tell.
+// The player's screen is looked at while the game runs, and the game's own
+// win is what ends it.
 // ctest: timeout 600
 #include "PlayedMiniGameFixture.h"
 
@@ -39,5 +41,27 @@ TEST_F(PlayedMiniGamesOne, TheGearBoardIsWonByLayingTheLooseGearsOnTheChainsPins
         EXPECT_LT(Ogre::Vector2(d.x, d.y).length(), 1.0f) << "gear " << g;
     }
     expectWonAndBackInTheRoom("1_32_variable_game_end");
+}
+
+TEST_F(PlayedMiniGamesOne, TheLockOpensWhenTheLampsLeadEverySwitchToItsSlot)
+{
+    ASSERT_NO_FATAL_FAILURE(enterLocation(1));
+    ASSERT_NO_FATAL_FAILURE(startMiniGame(1033));
+    player.frames(30);
+    EXPECT_TRUE(shown("01_01_game_tumbler_00"));
+    expectPictureShown("the lock");
+    // A fresh lock stands at the bottom slots, which are never right.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(tq::GamePlayer::var("1_33_variable_" + std::to_string(4 + i)), 0) << "switch " << i;
+
+    ASSERT_NO_FATAL_FAILURE(play("lock 01_01_game_tumbler_ 4 01_01_game_button 01_01_game_lamp_light_ "
+                                 "01_01_game_lamp\n"));
+    ASSERT_NO_FATAL_FAILURE(expectWonAndBackInTheRoom("1_33_variable_game_end"));
+    // The lock saved as it closed: each switch in its right slot, found
+    // before a wrong fourth check would have dropped them all.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(tq::GamePlayer::var("1_33_variable_" + std::to_string(4 + i)),
+                  tq::GamePlayer::var("1_33_variable_" + std::to_string(i)))
+            << "switch " << i;
 }
 } // namespace

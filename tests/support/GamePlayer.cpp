@@ -17,6 +17,10 @@
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
 #include <OgreMath.h>
 #include <OgreSceneNode.h>
 #include <Overlay/OgreOverlay.h>
@@ -61,6 +65,12 @@ const int kMatchTurns = 16;
 /// is held over it this many frames before it is let go.
 const int kDragMoves = 12;
 const int kDropFrames = 10;
+/// A switch taken is raised by this much of the picture's height a frame,
+/// for at most this many frames, until it jumps a slot up.
+const float kSlideStep = 0.002f;
+const int kSlideMoves = 150;
+/// Checks a lock of slots 1 to 4 above a wrong bottom one needs at most.
+const int kLockChecks = 4;
 /// Frames within which a pair of tiles taken has faded away.
 const int kPairFrames = 60;
 
@@ -461,6 +471,8 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
         ok = fillSquare(a[0], a[1], a[2], budget);
     else if (verb == "levers")
         ok = pullAlongRide(a[0], std::atoi(a[1].c_str()), budget);
+    else if (verb == "lock")
+        ok = openLock(a[0], std::atoi(a[1].c_str()), a[2], a[3], a[4], budget);
     if (!ok)
         return false;
     const std::string fault = newFault();
@@ -757,6 +769,90 @@ bool GamePlayer::dragPiece(const std::string& piece, const std::string& target, 
     release();
     frames(kHoldFrames);
     return true;
+}
+
+bool GamePlayer::raiseSwitch(const std::string& name, int budget)
+{
+    float px = 0.0f, py = 0.0f;
+    std::string why;
+    if (!waitUntil([&] { return settled() && objectPoint(name, px, py, why); }, budget,
+                   "a point where " + name + " can be taken", kRestFrames))
+    {
+        mError += " (" + why + ")";
+        return false;
+    }
+    Ogre::SceneNode* node = gApp.findObject(name)->getNode();
+    const float before = node->getPosition().y;
+    rest();
+    moveTo(px, py);
+    frames(kHoldFrames);
+    press();
+    frames(kHoldFrames);
+    // Up a little a frame until the switch leaves its slot for the next:
+    // it jumps from slot to slot, never rests between two.
+    bool jumped = false;
+    for (int i = 1; i <= kSlideMoves && !jumped; ++i)
+    {
+        moveTo(px, py - kSlideStep * static_cast<float>(i));
+        frame();
+        jumped = node->getPosition().y > before + 0.01f;
+    }
+    frames(kHoldFrames);
+    release();
+    frames(kHoldFrames);
+    if (!jumped)
+        return fail(name + " did not leave its slot for the one above it");
+    float last = node->getPosition().y;
+    return waitUntil([&] {
+        const float now = node->getPosition().y;
+        const bool resting = now == last;
+        last = now;
+        return resting && settled();
+    }, budget, name + " to come to rest", kRestFrames);
+}
+
+bool GamePlayer::openLock(const std::string& prefix, int count, const std::string& button,
+                          const std::string& lamps, const std::string& bar, int budget)
+{
+    CObject* barObject = gApp.findObject(bar);
+    if (!barObject || !barObject->getNode())
+        return fail("no object " + bar);
+    // A lamp's colour is the picture its material shows.
+    auto green = [&](int i) {
+        Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().getByName(numbered(lamps, i));
+        if (!m || !m->getTechnique(0) || !m->getTechnique(0)->getPass(0) ||
+            !m->getTechnique(0)->getPass(0)->getTextureUnitState(0))
+            return false;
+        return m->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName().find("green") !=
+               std::string::npos;
+    };
+    std::vector<bool> right(static_cast<size_t>(count), false);
+    for (int check = 0; check < kLockChecks; ++check)
+    {
+        for (int i = 0; i < count; ++i)
+            if (!right[static_cast<size_t>(i)] && !raiseSwitch(numbered(prefix, i), budget))
+                return false;
+        const float before = barObject->getNode()->getScale().y;
+        if (!clickObject(button, budget))
+            return false;
+        float last = before;
+        if (!waitUntil([&] {
+                const float now = barObject->getNode()->getScale().y;
+                const bool grown = now > before && now == last;
+                last = now;
+                return grown && settled();
+            }, budget, bar + " to grow with the check", kRestFrames))
+            return false;
+        bool all = true;
+        for (int i = 0; i < count; ++i)
+        {
+            right[static_cast<size_t>(i)] = green(i);
+            all = all && right[static_cast<size_t>(i)];
+        }
+        if (all)
+            return true;
+    }
+    return fail("the lock did not open within " + std::to_string(kLockChecks) + " checks");
 }
 
 bool GamePlayer::drawChain(const std::string& prefix, const std::string& array, int count, int stride,

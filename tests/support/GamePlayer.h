@@ -147,6 +147,16 @@ private:
     /// Clicks the zones "prefix"01 to count, each while a ride carries the
     /// view past it, until every one of them has been hidden by its game.
     bool pullAlongRide(const std::string& prefix, int count, int budget);
+    /// Opens a combination lock of count switches "prefix"00.. standing in
+    /// slots from the bottom up: raises every switch whose lamp
+    /// ("lamps"00..) is not green by a slot and presses the button, until a
+    /// check shows every lamp green.  The bar fills with each check; its
+    /// growth says the check has been made.
+    bool openLock(const std::string& prefix, int count, const std::string& button, const std::string& lamps,
+                  const std::string& bar, int budget);
+    /// Takes a switch with the button held and raises it until it jumps to
+    /// the next slot up, lets it go and waits for it to come to rest.
+    bool raiseSwitch(const std::string& name, int budget);
     /// Turns with the arrows to a camera of the ring (1 to 4).
     bool turnTo(int camera, int budget);
     /// Any camera of the room: the ring by turning, a close-up through the

@@ -41,6 +41,7 @@ const VerbRow kVerbs[] = {
     {"chain", 5},   // drag a line from piece to piece along the chain a game array holds
     {"square", 3},  // drag symbols from a palette onto the empty cells of a 4 x 4 square whose clues a game array holds
     {"levers", 2},  // click a numbered row of hot zones as a ride brings each into view, until all are gone
+    {"lock", 5},    // slide a row of switches up slot by slot, pressing a check button, until every lamp shows green
 };
 } // namespace
 

@@ -16,6 +16,8 @@
 // "04_02_game_vitraj.tga": a piece of the stained glass, four panes of
 // coloured glass in lead with a bright point at its top edge, so that a
 // piece turned from upright shows it.
+// "03_01_game_light_green.tga", "03_01_game_light_red.tga": a lock's lamp
+// lit, a bright glass that pales towards its middle.
 // Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/Picture.h"
 
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -178,5 +181,13 @@ int main(int argc, char** argv)
                           [&](double u, double v) { return scoreDigit(u, v, digit); }) &&
              ok;
     ok = writePicture(folder + "04_02_game_vitraj.tga", 64, 64, glassPiece) && ok;
+    const Colour kGreen{0.15, 0.85, 0.2, 1.0}, kRed{0.9, 0.15, 0.1, 1.0};
+    for (const auto& lamp : {std::make_pair("green", kGreen), std::make_pair("red", kRed)})
+        ok = writePicture(folder + "03_01_game_light_" + lamp.first + ".tga", 32, 32,
+                          [&](double u, double v) {
+                              const double r = std::hypot(u - 0.5, v - 0.5) * 2.0;
+                              return mix(Colour{1.0, 1.0, 0.9, 1.0}, lamp.second, 0.4 + r);
+                          }) &&
+             ok;
     return ok ? 0 : 1;
 }
