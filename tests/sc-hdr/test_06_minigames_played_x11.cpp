@@ -17,6 +17,11 @@
 #include <OgreBone.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreMaterial.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <OgreTextureUnitState.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
 #include <OgreSubEntity.h>
@@ -363,7 +368,8 @@ protected:
     /// The game started by a task of the interface, as the plan starts it;
     /// then the frame's fade and the camera's flight, until play is handed
     /// to the player with the board up.
-    void startAsThePlanDoes(int code)
+    /// lead: the tasks that the plan runs just before the game, if any.
+    void startAsThePlanDoes(int code, const std::function<void(sc_00_ginterface*)>& lead = {})
     {
         sc_00_ginterface* gi = gameInterface();
         ASSERT_NE(gi, nullptr);
@@ -380,6 +386,8 @@ protected:
         }, 1800, "the opening's end", 30))
             << player.error();
         gi->threadAdd();
+        if (lead)
+            lead(gi);
         gi->taskAddMiniGame("00_minigame_starter", code);
         mThread = static_cast<int>(gi->threads.size()) - 1;
         gi->threadStart(gi->threads.back());
@@ -733,5 +741,79 @@ TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGam
     }
     expectBoardShown("the weights in the cups");
     ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(131, true));
+}
+} // namespace
+
+namespace
+{
+/// The texture a pillar's sign plate shows (its third part's first picture).
+std::string signOn(int pillar)
+{
+    CObject* object = gApp.findObject(numbered("06_06_Stolbik", pillar + 1));
+    if (!object || !object->mEntity || object->mEntity->getNumSubEntities() < 3)
+        return std::string();
+    const Ogre::MaterialPtr& material = object->mEntity->getSubEntity(2)->getMaterial();
+    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0 ||
+        material->getTechnique(0)->getPass(0)->getNumTextureUnitStates() == 0)
+        return std::string();
+    return material->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName();
+}
+
+TEST_F(PlayedMiniGames, TheLavaPillarsAreCrossedByClickingTheSafeSignOfEachRowUntilTheGameIsWon)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+    ASSERT_NO_FATAL_FAILURE(enter(6));
+    // The hall's scene first, as the plan plays it before the game: the view
+    // comes to the lava lake and the first two pillars rise.
+    ASSERT_NO_FATAL_FAILURE(startAsThePlanDoes(1030, [](sc_00_ginterface* gi) {
+        gi->taskAddCutScene3("06_07_scene", 100, 3);
+    }));
+
+    // Row by row: once its pillars stand fully risen, the sign that the
+    // row asks for is found among the plates and its pillar clicked; the
+    // hero's landing raises the next row.
+    const int rowStart[5] = {0, 2, 5, 8, 12};
+    for (int row = 0; row < 4; ++row)
+    {
+        SCOPED_TRACE("row " + std::to_string(row));
+        std::vector<std::string> zones;
+        for (int p = rowStart[row]; p < rowStart[row + 1]; ++p)
+            zones.push_back(numbered("06_06_az_Stolbik_lava", p + 1));
+        ASSERT_TRUE(player.waitUntil([&] {
+            for (int p = rowStart[row]; p < rowStart[row + 1]; ++p)
+            {
+                CObject* pillar = gApp.findObject(numbered("06_06_Stolbik", p + 1));
+                if (!pillar || std::fabs(pillar->getNode()->getPosition().z - (-3895.0f + 2025.0f)) > 1.0f)
+                    return false;
+            }
+            return player.settled();
+        }, 3000, "the row's pillars to stand risen", 10))
+            << player.error();
+        ASSERT_NO_FATAL_FAILURE(waitForPieces(zones));
+        expectBoardShown("the lava pillars' row " + std::to_string(row));
+        const std::string wanted =
+            numbered("06_06_stolbik_znak_", tq::GamePlayer::var("6_30_variable_" + std::to_string(row))) + ".tga";
+        std::set<std::string> signs;
+        int safe = -1;
+        for (int p = rowStart[row]; p < rowStart[row + 1]; ++p)
+        {
+            const std::string sign = signOn(p);
+            ASSERT_EQ(sign.compare(0, 19, "06_06_stolbik_znak_"), 0) << "pillar " << p << " shows '" << sign << "'";
+            ASSERT_TRUE(Ogre::TextureManager::getSingleton().resourceExists(sign, Ogre::RGN_AUTODETECT))
+                << sign << " is not loaded";
+            signs.insert(sign);
+            if (sign == wanted)
+                safe = p;
+        }
+        EXPECT_EQ(signs.size(), static_cast<size_t>(rowStart[row + 1] - rowStart[row])) << "two pillars alike";
+        ASSERT_GE(safe, 0) << "no pillar of the row shows " << wanted;
+        EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "won before row " << row;
+        ASSERT_TRUE(play("click " + numbered("06_06_az_Stolbik_lava", safe + 1))) << player.error();
+    }
+    // The last row's pillar and the jump onto the far side.
+    ASSERT_TRUE(player.waitUntil([&] { return CVirtualScript::getConfigI("minigame_ending") == 1; }, 3000,
+                                 "the jump onto the far side"))
+        << player.error();
+    ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(30, false));
 }
 } // namespace

@@ -18,6 +18,10 @@
 // piece turned from upright shows it.
 // "03_01_game_light_green.tga", "03_01_game_light_red.tga": a lock's lamp
 // lit, a bright glass that pales towards its middle.
+// "06_06_stolbik_znak_<nn>.tga", nn 00 to 03: the signs on the lava pillars'
+// tops, each a shape of its own in a colour of its own (a ring, a
+// triangle, a cross, a square), so that a person tells them apart at a
+// glance from the hall's far end.
 // Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/Picture.h"
 
@@ -146,6 +150,26 @@ Colour glassPiece(double u, double v)
     return kPanes[(u < 0.5 ? 0 : 1) + (v < 0.55 ? 0 : 2)];
 }
 
+/// A lava pillar's sign: the shape in its colour on dark stone.
+Colour pillarSign(double u, double v, int sign)
+{
+    static const Colour kStone{0.18, 0.16, 0.15, 1.0};
+    static const Colour kSigns[4] = {
+        {0.95, 0.25, 0.15, 1.0}, {0.25, 0.85, 0.25, 1.0}, {0.25, 0.45, 1.0, 1.0}, {0.95, 0.85, 0.2, 1.0}};
+    if (u < 0.05 || u > 0.95 || v < 0.05 || v > 0.95)
+        return kBrass;
+    const double x = u - 0.5, y = v - 0.5;
+    bool on = false;
+    switch (sign)
+    {
+    case 0: on = std::hypot(x, y) < 0.36 && std::hypot(x, y) > 0.2; break;
+    case 1: on = y < 0.3 && y > -0.34 && std::fabs(x) < (y + 0.34) * 0.62; break;
+    case 2: on = (std::fabs(x) < 0.1 && std::fabs(y) < 0.36) || (std::fabs(y) < 0.1 && std::fabs(x) < 0.36); break;
+    default: on = std::fabs(x) < 0.3 && std::fabs(y) < 0.3; break;
+    }
+    return on ? kSigns[sign] : kStone;
+}
+
 std::string twoDigits(int n)
 {
     char text[8];
@@ -188,6 +212,10 @@ int main(int argc, char** argv)
                               const double r = std::hypot(u - 0.5, v - 0.5) * 2.0;
                               return mix(Colour{1.0, 1.0, 0.9, 1.0}, lamp.second, 0.4 + r);
                           }) &&
+             ok;
+    for (int sign = 0; sign < 4; ++sign)
+        ok = writePicture(folder + "06_06_stolbik_znak_" + twoDigits(sign) + ".tga", 64, 64,
+                          [&](double u, double v) { return pillarSign(u, v, sign); }) &&
              ok;
     return ok ? 0 : 1;
 }

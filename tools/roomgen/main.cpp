@@ -10,7 +10,12 @@
 //                                              with {a-b}: two digits there;
 //                                              tint: the figure's colours
 //                                              times the colour, unlit;
-//                                              hidden: draws nothing)
+//                                              hidden: draws nothing;
+//                                              signs: unlit, the picture
+//                                              that a script writes on the
+//                                              first pass, and two passes
+//                                              added over it that a script
+//                                              brightens, black until then)
 //   start <file>                               the location's start scene:
 //                                              it includes every file below
 //   include <file>                             one more file it includes
@@ -683,6 +688,21 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
             << "            }\n";
     else if (mode == "hidden") // drawn, but leaves the picture as it was
         out << "            lighting off\n            depth_write off\n            scene_blend zero one\n";
+    else if (mode == "signs")
+    {
+        // A pillar's sign: the script swaps the first pass's picture and
+        // darkens it as the pillar is used up, while the second pass (used)
+        // and the third (the pointer over it) add their light on top.
+        out << "            lighting off\n            texture_unit\n            {\n"
+            << "                texture " << colourPicture(c) << "\n                colour_op modulate\n"
+            << "            }\n        }\n";
+        for (int extra = 0; extra < 2; ++extra)
+            out << "        pass\n        {\n            lighting off\n            scene_blend add\n"
+                << "            depth_write off\n            texture_unit\n            {\n"
+                << "                texture " << colourPicture(c) << "\n"
+                << "                colour_op_ex modulate src_texture src_manual 0 0 0\n            }\n"
+                << (extra == 0 ? "        }\n" : "");
+    }
     else if (mode == "glow")
         out << "            lighting off\n            texture_unit\n            {\n"
             << "                texture " << colourPicture(c) << "\n                colour_op replace\n"
@@ -993,7 +1013,7 @@ int main(int argc, char** argv)
     std::ofstream out(folder + "/00_rooms.material");
     std::set<std::string> pictures;
     auto writeMaterial = [&](std::ostream& to, const std::string& name, const Vec& c, const std::string& mode) {
-        if ((mode == "glow" || mode == "tint") && pictures.insert(colourPicture(c)).second &&
+        if ((mode == "glow" || mode == "tint" || mode == "signs") && pictures.insert(colourPicture(c)).second &&
             !writeColourPicture(folder, c))
             fail(folder, "cannot write " + colourPicture(c));
         ::writeMaterial(to, name, c, mode);
