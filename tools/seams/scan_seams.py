@@ -26,7 +26,9 @@ With --by-receiver it prints one row a receiver: the codes it handles with
 their senders, and those it does not with the reason.  With --plans it lists
 as well the codes the play plans' notice tasks send by name (from the
 interface's script); a plan's table may read as a notice where it is not
-one, so these rows are read by hand.
+one, so these rows are read by hand.  A notice that its receiver ignores on
+purpose (read by hand, and kept in the tables PLAN_IGNORED*) is listed as
+"harmless" with the reason, so that its "no" rows are the ones still to read.
 
 It reads C++ with regular expressions, so it is a reader's aid, not a
 proof: "no" rows are the ones to read by hand.  Usage:
@@ -67,6 +69,9 @@ DATA_CODES = defaultdict(set)
 DATA_CODE_SCRIPTS = {"00_simple_animator"}
 # Each object's parameters in the room tables.
 DATA_PARAMS = defaultdict(dict)
+# Scripts that take a code their object's parameter names, besides those of
+# their handlers: a close-up zone flies in on its "in_msg".
+DATA_PARAM_CODES = {"00_near_plane_zone": ("in_msg",)}
 
 # Handles a script keeps of the objects it answers or drives, and the scripts
 # those objects carry: a list of scripts, "framed" for every framed
@@ -114,7 +119,8 @@ def animator_codes(keys):
         name = params.get("anim_%02d_name" % n)
         if name is None:
             break
-        notify = params.get("anim_%02d_notify" % n, "")
+        # A record given no code has the animator's default, 0.
+        notify = params.get("anim_%02d_notify" % n, "0")
         speed = params.get("anim_%02d_speed" % n, "0")
         if name in layers and notify.lstrip("-").isdigit() and speed not in ("0", "-0"):
             codes.add(int(notify))
@@ -202,7 +208,24 @@ COMPUTED = [
 ]
 # The play plans' notices: a task that sends a code to an object by name
 # (and, unless told to skip, waits for the same code back).
-PLAN_NOTIFY = re.compile(r'(?<![A-Za-z_:.])(?:taskAddNotify|notify)\(\s*"([^"]+)"\s*,\s*(\d+)\s*[,)]')
+PLAN_NOTIFY = re.compile(r'(?<![A-Za-z_:.])(?:taskAddNotify|notify)\(\s*"([^"]+)"\s*,\s*(\d+)\s*(?:,\s*(\d+)\s*)?\)')
+# A plan's notice that its receiver ignores on purpose, and why: by the
+# receiving script (a hot spot takes only the ids of its own lines), or by
+# object and code.  A notice that waits (no skip) ends on any code from its
+# object, so a hot spot's notice waits for the player's click on it (777).
+PLAN_IGNORED_BY_SCRIPT = {
+    "00_click_task": ("the hot spot takes only its lines' ids; sent without waiting",
+                      "the hot spot ignores it; the notice waits for its 777, the player's click on it"),
+}
+PLAN_IGNORED = {
+    ("journal", 203): "the journal takes 100 to 199, 2000 and above 10000; sent without waiting",
+    ("04_01_az_zemla_npz", 100): "a close-up zone flies in on its in_msg only (this one has none); the next "
+                                 "task shows it for the player to open; sent without waiting",
+    ("02_room_ekran", 100): "the screen's picture is the opening scene's (02_01_scene, by material); "
+                            "nothing else shows on it; sent without waiting",
+    ("04_02_az_tumba_dver_05", 1000): "the plan hides the five neighbours and sends this one 1000, which a "
+                                      "hot spot ignores: it stays in sight, as the plan has it",
+}
 PLAN_SET = re.compile(r'(?<![A-Za-z_:.])(?:set|taskAddSetParam)\(\s*"([^"]+)"\s*,')
 PLAN_GET = re.compile(r'(?<![A-Za-z_:.])(?:wait|taskAddGetParam)\(\s*"([^"]+)"\s*,|'
                       r'(?<![A-Za-z_:.])(?:helpCond|taskHelpCond)\(\s*[^,]+,\s*"([^"]+)"\s*,')
@@ -474,6 +497,7 @@ def main():
             QUALIFIED[helper] = constants([scripts[helper].text])
 
     rows = []
+    plan_skips = defaultdict(set)  # the skip flags of the plans' notices
     from_nobody = set()  # (sender, code, object) sent with no sender handle
     for stem, s in sorted(scripts.items()):
         own = constants([s.text])
@@ -509,8 +533,9 @@ def main():
             rows.append((stem, code, obj))
             if m.group(2).strip() in ("0", "nullptr"):
                 from_nobody.add((stem, code, obj))
-        for obj, code in PLAN_NOTIFY.findall(s.text) if "--plans" in sys.argv else ():
+        for obj, code, skip in PLAN_NOTIFY.findall(s.text) if "--plans" in sys.argv else ():
             rows.append((stem, int(code), obj))
+            plan_skips[(stem, int(code), obj)].add(int(skip or 0))
         for prefix, shift, target, codes in PIECE.findall(s.text):
             bases = {"kStandard": (10000, 20000, 30000, 40000)}.get(codes)
             if bases is None:
@@ -558,6 +583,10 @@ def main():
         elif receiver in TAKES_EVERY_CODE:
             handled = "yes (%s)" % TAKES_EVERY_CODE[receiver]
             shown_receiver = obj
+        elif receiver in DATA_PARAM_CODES and any(
+                DATA_PARAMS[obj].get(key) == str(code) for key in DATA_PARAM_CODES[receiver]):
+            handled = "yes (its data's %s)" % "/".join(DATA_PARAM_CODES[receiver])
+            shown_receiver = "%s (%s)" % (obj, receiver)
         elif receiver in DATA_CODE_SCRIPTS and obj in DATA_OBJECTS:
             ok = code in DATA_CODES[obj]
             handled = "yes (its data's record)" if ok else "no (no record of the code in its data)"
@@ -582,6 +611,13 @@ def main():
             if not ok and isinstance(code, str):
                 handled = "no (event unused)"
             shown_receiver = obj if obj == receiver else "%s (%s)" % (obj, receiver)
+        skips = plan_skips.get((sender, code, obj))
+        if handled.startswith("no") and skips:
+            reason = PLAN_IGNORED.get((obj, code))
+            if reason is None and receiver in PLAN_IGNORED_BY_SCRIPT:
+                reason = PLAN_IGNORED_BY_SCRIPT[receiver][0 if 0 not in skips else 1]
+            if reason:
+                handled = "harmless (%s)" % reason
         table.append((sender, str(code), shown_receiver, handled))
     table = sorted(set(table))
 
@@ -667,8 +703,9 @@ def main():
         counts[row[3].split(" ")[0]] += 1
     unwritten = [v for v in reads if writers(v, ",") is None]
     out.append("")
-    out.append("Sends: %d (handled yes %d, no %d, receiver unknown %d); variables read: %d, written by nobody: %d" %
-               (len(table), counts["yes"], counts["no"], counts["?"], len(reads), len(unwritten)))
+    out.append("Sends: %d (handled yes %d, no %d, harmless %d, receiver unknown %d); variables read: %d, "
+               "written by nobody: %d" % (len(table), counts["yes"], counts["no"], counts["harmless"], counts["?"],
+                                          len(reads), len(unwritten)))
     print("\n".join(out))
 
 
