@@ -452,16 +452,25 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
             const float degrees = piece->getNode()->getOrientation().getRoll().valueDegrees();
             return std::fabs(std::remainder(degrees, 360.0f)) > 1.0f;
         };
-        for (int turns = 0; ok && turned(); ++turns)
+        // A click that the piece did not take (the game's focus still on a
+        // neighbour it overlaps) is clicked again, as a person would; four
+        // quarter turns without standing upright is a fault.
+        int turns = 0;
+        for (int clicks = 0; ok && turned(); ++clicks)
         {
-            Ogre::Quaternion before = piece->getNode()->getOrientation();
-            ok = (turns < 4 || fail(a[0] + " turned " + std::to_string(turns) + " times without standing upright")) &&
-                 clickObject(a[0], budget) && waitUntil([&] {
+            if (turns >= 4 || clicks >= 12)
+                return fail(a[0] + " turned " + std::to_string(turns) + " times in " + std::to_string(clicks) +
+                            " clicks without standing upright");
+            const Ogre::Quaternion start = piece->getNode()->getOrientation();
+            Ogre::Quaternion before = start;
+            ok = clickObject(a[0], budget) && waitUntil([&] {
                      const Ogre::Quaternion now = piece->getNode()->getOrientation();
                      const bool resting = now.equals(before, Ogre::Degree(0.01f));
                      before = now;
                      return resting && settled();
                  }, budget, a[0] + " to come to rest", kRestFrames);
+            if (!piece->getNode()->getOrientation().equals(start, Ogre::Degree(1.0f)))
+                ++turns;
         }
     }
     else if (verb == "chain")
