@@ -6,10 +6,15 @@
 // receiver that the data leaves deaf to the sender's code fails it.
 #pragma once
 
+#include "Application.h"
+#include "Object.h"
 #include "Scene.h"
 #include "TestSupport.h"
 
+#include <OgreBone.h>
+#include <OgreEntity.h>
 #include <OgreResourceGroupManager.h>
+#include <OgreSkeletonInstance.h>
 
 #include <gtest/gtest.h>
 
@@ -97,5 +102,21 @@ inline bool loadGeneratedNodes(const TempDir& dir, const std::string& sceneFile,
     Ogre::ResourceGroupManager::getSingleton().addResourceLocation(folder, "FileSystem", "General");
     Scene::loadSceneFile(stem + ".scene", "General", true);
     return true;
+}
+
+/// The motion a loaded prop plays now, empty for none.
+inline std::string playingMotion(const std::string& name)
+{
+    CObject* object = gApp.findObject(name);
+    return object && object->mAnimState ? object->mAnimState->getAnimationName() : std::string();
+}
+
+/// Where a loaded prop's rig stands, in the prop's own size.
+inline vec3 rigPosition(const std::string& name)
+{
+    Ogre::Entity* entity = gApp.findObject(name)->getEntity();
+    Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
+    skeleton->setAnimationState(*entity->getAllAnimationStates());
+    return skeleton->getBone(0)->getPosition();
 }
 } // namespace tq

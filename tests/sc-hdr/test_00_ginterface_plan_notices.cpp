@@ -30,19 +30,8 @@ protected:
         notify(555);
         notify(550);
     }
-    static std::string playing(const std::string& name)
-    {
-        CObject* object = gApp.findObject(name);
-        return object && object->mAnimState ? object->mAnimState->getAnimationName() : std::string();
-    }
-    /// Where a prop's rig stands, in the prop's own size.
-    static vec3 rig(const std::string& name)
-    {
-        Ogre::Entity* entity = gApp.findObject(name)->getEntity();
-        Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
-        skeleton->setAnimationState(*entity->getAllAnimationStates());
-        return skeleton->getBone(0)->getPosition();
-    }
+    static std::string playing(const std::string& name) { return tq::playingMotion(name); }
+    static vec3 rig(const std::string& name) { return tq::rigPosition(name); }
     static bool glowing(const std::string& name)
     {
         return gApp.mSceneMgr->hasBillboardSet(name) && gApp.mSceneMgr->getBillboardSet(name)->isVisible();

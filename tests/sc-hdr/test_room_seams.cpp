@@ -57,19 +57,8 @@ protected:
     }
     void play(float seconds) { engine->frames(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
 
-    static std::string playing(const std::string& name)
-    {
-        CObject* object = gApp.findObject(name);
-        return object && object->mAnimState ? object->mAnimState->getAnimationName() : std::string();
-    }
-    /// Where a prop's rig stands, in the prop's own size.
-    static vec3 rig(const std::string& name)
-    {
-        Ogre::Entity* entity = gApp.findObject(name)->getEntity();
-        Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
-        skeleton->setAnimationState(*entity->getAllAnimationStates());
-        return skeleton->getBone(0)->getPosition();
-    }
+    static std::string playing(const std::string& name) { return tq::playingMotion(name); }
+    static vec3 rig(const std::string& name) { return tq::rigPosition(name); }
     /// The record the animator keeps for a reloaded room.
     static int record(const std::string& name) { return CVirtualScript::getVarI(name + "@cur_anim"); }
     /// Whether a particle effect's object keeps its emission on.
