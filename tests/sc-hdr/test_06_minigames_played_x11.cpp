@@ -443,6 +443,9 @@ protected:
         player.frames(15);
     }
 
+    /// The board is drawn, not one flat colour.  Looked at before a game's
+    /// last move at the latest: the result that the win brings up covers
+    /// the board, sooner or later after the move depending on the frames.
     void expectBoardShown(const std::string& when)
     {
         const int colours = coloursIn(0.1f, 0.1f, 0.9f, 0.8f);
@@ -498,13 +501,14 @@ TEST_F(PlayedMiniGames, TheCasketsFiguresAreLaidOnTheGraphByTheMouseUntilTheGame
                 figure = f;
         ASSERT_FALSE(figure.empty()) << "no figure left shows " << picture;
         laid.insert(figure);
+        if (node == 9)
+            expectBoardShown("the figures on the graph but the last");
         ASSERT_TRUE(play("drag " + figure + " " + numbered("06_04_game_node_", node))) << player.error();
         if (node < 9)
         {
             EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "won with " << node + 1 << " figures laid";
         }
     }
-    expectBoardShown("the figures on the graph");
     ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(14, true));
 }
 } // namespace
@@ -545,6 +549,8 @@ TEST_F(PlayedMiniGames, TheSlidingPictureIsPutTogetherLineByLineWithTheMouseUnti
     for (size_t n = 0; n < slides.size(); ++n)
     {
         const Slide& s = slides[n];
+        if (n + 1 == slides.size())
+            expectBoardShown("the picture put together but its last line");
         const int to = (2 + s.by) % 5;
         const int from = s.row ? 5 * s.line + 2 : 10 + s.line;
         const int target = s.row ? 5 * s.line + to : 5 * to + s.line;
@@ -560,7 +566,6 @@ TEST_F(PlayedMiniGames, TheSlidingPictureIsPutTogetherLineByLineWithTheMouseUnti
             EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "won after slide " << n + 1;
         }
     }
-    expectBoardShown("the picture put together");
     ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(13, true));
 }
 
@@ -630,6 +635,8 @@ TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUnti
     for (size_t n = 0; n < carries.size(); ++n)
     {
         const Carry& carry = carries[n];
+        if (n + 1 == carries.size())
+            expectBoardShown("the boxes in their corners but the last");
         const int box = boxAt.at(carry.front());
         const std::string name = numbered(colours, box);
         float x = 0.0f, y = 0.0f;
@@ -667,7 +674,6 @@ TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUnti
             EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "won after move " << n + 1;
         }
     }
-    expectBoardShown("the boxes in their corners");
     ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(15, true));
 }
 } // namespace
@@ -727,6 +733,8 @@ TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGam
         float tx = 0.0f, ty = 0.0f;
         ASSERT_TRUE(onScreen(cupAt(put.cup) + Ogre::Vector3(0.0f, 0.0f, 10.0f), tx, ty)) << "the cup is out of view";
         const std::string weight = weights[put.weight];
+        if (&put == &puts[4])
+            expectBoardShown("the weights in the cups but the last");
         float x = 0.0f, y = 0.0f;
         ASSERT_TRUE(player.waitUntil([&] { return player.objectPoint(weight, x, y, mWhy); }, 300,
                                      weight + " to be taken", 10))
@@ -739,7 +747,6 @@ TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGam
         EXPECT_LT(std::fabs(in.y - cup.y), 5.0f) << weight << " at " << in << ", the cup at " << cup;
         EXPECT_LT(std::fabs(in.x - cup.x), 5.0f) << weight << " at " << in << ", the cup at " << cup;
     }
-    expectBoardShown("the weights in the cups");
     ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(131, true));
 }
 } // namespace
