@@ -116,12 +116,44 @@ bool CEventPlayer::objectUnderCursor(const std::string& name)
     return gApp.mHovered == object;
 }
 
+bool CEventPlayer::pressReady(const CEventRecord& event)
+{
+    if (event.device != CEventRecord::DEVICE_MOUSE || event.action != CEventRecord::ACTION_PRESS ||
+        event.object.empty() || !mInput)
+        return true;
+    moveCursor(event.x, event.y);
+    // Only the picking counts: a press that the game did not take when it
+    // was recorded (the cursor off in a dialog) stays one it does not take.
+    const bool found = objectUnderCursor(event.object);
+    const uint32_t now = gApp.mGameClock;
+    if (!mWaiting)
+    {
+        if (found)
+            return true;
+        mWaiting = true;
+        mWaitBegan = now;
+        mFound = false;
+    }
+    if (found && !mFound)
+        mFoundSince = now;
+    mFound = found;
+    const bool settled = found && now - mFoundSince >= kObjectSettleMs;
+    if (!settled && now - mWaitBegan < kObjectWaitMs)
+        return false;
+    // The rest of the recording keeps its pace from this press on.
+    mStart += now - mWaitBegan;
+    mWaiting = false;
+    return true;
+}
+
 void CEventPlayer::play()
 {
     if (mCurrent >= mEvents.size())
         return;
     const CEventRecord event = mEvents[mCurrent];
-    if (gApp.mGameClock - mStart <= event.time)
+    if (!mWaiting && gApp.mGameClock - mStart <= event.time)
+        return;
+    if (!pressReady(event))
         return;
     ++mCurrent;
     if (event.device != CEventRecord::DEVICE_MOUSE || !mInput)

@@ -1,7 +1,9 @@
 // The event recorder and player: "-record" writes every mouse and keyboard
 // event to "game.env", "-play" replays the mouse events of that file, one a
 // frame, checking that each click lands on the object it landed on when it
-// was recorded.
+// was recorded.  A replay whose frames come slower than the recording's is
+// behind the game's motions: a press then waits until the game shows its
+// object, and the rest of the recording moves on from there.
 #pragma once
 
 #include <cstdint>
@@ -98,6 +100,14 @@ public:
     /// Events still to come, the next one first.
     size_t pending() const { return mEvents.size() - mCurrent; }
 
+    /// How long a due press may wait for its object to come under the
+    /// cursor, in milliseconds of game time, before it is replayed anyway.
+    static constexpr uint32_t kObjectWaitMs = 15000;
+    /// How long the object must have stayed under the cursor once the press
+    /// had to wait: the end of a flight, as a person waits for the view to
+    /// come to rest before clicking.
+    static constexpr uint32_t kObjectSettleMs = 1000;
+
     std::vector<CEventRecord> mEvents;
     int mMode = MODE_RECORD;
     uint32_t mStart = 0;
@@ -111,6 +121,14 @@ private:
     /// Whether the named object is under the cursor after picking again;
     /// an object that does not exist counts as found.
     bool objectUnderCursor(const std::string& name);
+    /// Whether the due press may go now; false while it waits for the game
+    /// to show its object (a replay whose frames come slower than the
+    /// recording's is behind it).
+    bool pressReady(const CEventRecord& event);
 
     CInput* mInput = nullptr;
+    bool mWaiting = false;     ///< the due press waits for its object
+    uint32_t mWaitBegan = 0;   ///< game clock when it began to wait
+    uint32_t mFoundSince = 0;  ///< game clock since when the object is hovered
+    bool mFound = false;
 };

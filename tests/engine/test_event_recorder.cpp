@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 using tq::RecordingScript;
@@ -168,6 +170,7 @@ protected:
     CEventPlayer& play(const std::string& text)
     {
         tq::writeFile(dir_.file("game.env"), text);
+        delete gApp.mInput->mEventPlayer;
         gApp.mInput->mEventPlayer = new CEventPlayer(CEventPlayer::MODE_PLAY, "game.env", gApp.mInput);
         return *gApp.mInput->mEventPlayer;
     }
@@ -233,7 +236,10 @@ TEST_F(EventPlayer, ClickMissingItsObjectIsMovedOntoTheObject)
     // since the recording.
     const std::string door = at(Ogre::Vector3(-3, 0, -10));
     play("00000000 mouse 00 prs " + door + " lamp\n00000000 mouse 00 rel " + door + " lamp\n");
+    // First the press waits for the lamp at the recorded point.
     world_.engine.frames(4);
+    EXPECT_TRUE(named(RecordingScript::callsOf("lamp")).empty());
+    world_.engine.frames(CEventPlayer::kObjectWaitMs / 100 + 4, 0.1f);
     for (const std::string& call : RecordingScript::callsOf("door"))
         EXPECT_EQ(call.find("BUTTON"), std::string::npos) << call;
     const std::vector<std::string> lamp = named(RecordingScript::callsOf("lamp"));
@@ -250,7 +256,7 @@ TEST_F(EventPlayer, ObjectThatNeverComesUnderTheCursorIsGivenUpOn)
     const std::string door = at(Ogre::Vector3(-3, 0, -10));
     CEventPlayer& player = play("00000000 mouse 00 prs " + door + " lamp\n"
                                 "00000000 mouse 00 rel " + door + " lamp\n");
-    world_.engine.frames(3);
+    world_.engine.frames(CEventPlayer::kObjectWaitMs / 100 + 3, 0.1f);
     EXPECT_EQ(player.pending(), 0u);
     const std::string log = world_.engine.log();
     EXPECT_NE(log.find("\n* * * * * *\nERROR: Event player can't found lamp (try 2) null!\n* * * * * * *\n"),
@@ -265,6 +271,61 @@ TEST_F(EventPlayer, ObjectThatNeverComesUnderTheCursorIsGivenUpOn)
     EXPECT_EQ(player.pending(), 0u);
 }
 
+// A replay that draws fewer frames than the recording falls behind the
+// game's motions: a press whose object has not come under the cursor yet
+// (not shown yet, or still on its way there as the view flies) waits until
+// it has stayed there a moment, and the rest of the recording moves on from
+// the press at its recorded pace.
+TEST_F(EventPlayer, PressWaitsForTheGameToShowItsObjectAndTheRestMovesWithIt)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CObject* lamp)> hold, release;
+    };
+    const std::vector<Case> cases = {
+        {"the lamp not shown yet", [](CObject* lamp) { lamp->getEntity()->setVisible(false); },
+         [](CObject* lamp) { lamp->getEntity()->setVisible(true); }},
+        {"the lamp still on its way", [](CObject* lamp) { lamp->getNode()->translate(0, 4, 0); },
+         [](CObject* lamp) { lamp->getNode()->translate(0, -4, 0); }},
+    };
+    auto lampButtons = [] {
+        std::vector<std::string> buttons;
+        for (const std::string& call : named(RecordingScript::callsOf("lamp")))
+            if (call.find("BUTTON") != std::string::npos)
+                buttons.push_back(call);
+        return buttons;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RecordingScript::calls().clear();
+        const std::string lamp = at(Ogre::Vector3(3, 0, -10));
+        c.hold(lamp_);
+        CEventPlayer& player = play("00000000 mouse 00 prs " + lamp + " lamp\n"
+                                    "00000500 mouse 00 rel " + lamp + " lamp\n");
+        world_.engine.frames(30, 0.1f);
+        EXPECT_TRUE(lampButtons().empty());
+        EXPECT_EQ(player.pending(), 2u);
+
+        c.release(lamp_);
+        int frames = 0;
+        while (player.pending() == 2u && frames++ < 100)
+            world_.engine.frame(0.1f);
+        // Pressed once the lamp had stayed under the cursor for a moment.
+        EXPECT_GE(frames, static_cast<int>(CEventPlayer::kObjectSettleMs / 100));
+        EXPECT_EQ(lampButtons(), (std::vector<std::string>{"ON_LBUTTONDOWN", "ON_LBUTTONDOWN"}));
+        // The release keeps its half second after the press.
+        world_.engine.frames(4, 0.1f);
+        EXPECT_EQ(player.pending(), 1u);
+        world_.engine.frames(2, 0.1f);
+        EXPECT_EQ(player.pending(), 0u);
+        EXPECT_EQ(lampButtons(),
+                  (std::vector<std::string>{"ON_LBUTTONDOWN", "ON_LBUTTONDOWN", "ON_LBUTTONUP", "ON_LBUTTONUP"}));
+        EXPECT_EQ(world_.engine.log().find("Event player can't found"), std::string::npos);
+    }
+}
+
 TEST_F(EventPlayer, MissingOrDamagedRecordingPlaysNothing)
 {
     gApp.mInput->mEventPlayer = new CEventPlayer(CEventPlayer::MODE_PLAY, "absent.env", gApp.mInput);
@@ -272,7 +333,6 @@ TEST_F(EventPlayer, MissingOrDamagedRecordingPlaysNothing)
     world_.engine.frames(2);
     EXPECT_NE(world_.engine.log().find("\nWARNING: Event file absent.env not found"), std::string::npos);
 
-    delete gApp.mInput->mEventPlayer;
     CEventPlayer& player = play("garbage\n1 2 3\n\x01\x02\x03\x04 mouse 00 prs 0.5 0.5 door\n");
     EXPECT_EQ(player.pending(), 0u);
 }
