@@ -64,6 +64,9 @@ public:
 
     // -- frame loop (FrameLoop.cpp) ---------------------------------------
     bool frameStarted(const Ogre::FrameEvent& evt) override;
+    /// The frame is drawn and not yet shown: a screenshot asked for is
+    /// written now, while the window's back buffer holds the picture.
+    bool frameRenderingQueued(const Ogre::FrameEvent& evt) override;
     /// One frame of the given length in seconds, as the render loop would run it.
     bool frameStep(float seconds);
     void updateWindowTitle();
@@ -133,6 +136,8 @@ public:
     bool mDataArchive = false;
     bool mSkipFrame = false;
     bool mScreenshots = true;
+    /// The middle button asked for a screenshot of the next frame drawn.
+    bool mScreenshotWanted = false;
     bool mInfo = true;
     bool mSound = true;
     bool mLowMemory = true;

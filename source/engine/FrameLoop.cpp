@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 
 #include <OgreBone.h>
+#include <OgreImage.h>
 #include <Bites/OgreWindowEventUtilities.h>
 #include <OgreEntity.h>
 #include <OgreMeshManager.h>
@@ -21,7 +22,9 @@
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 bool CApplication::isWindowActive() const
 {
@@ -51,6 +54,47 @@ bool CApplication::frameStep(float seconds)
     evt.timeSinceLastEvent = seconds;
     evt.timeSinceLastFrame = seconds;
     return frameStarted(evt);
+}
+
+namespace
+{
+/// Writes the frame just drawn to "tolvane_quirn_<time stamp>.png".
+void writeScreenshot(Ogre::RenderWindow* window)
+{
+    // Named as OGRE names its time-stamped screenshots.
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const long ms =
+        static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d_%H%M%S", std::localtime(&seconds));
+    char name[64];
+    std::snprintf(name, sizeof(name), "tolvane_quirn_%s%03ld.png", stamp, ms);
+    // The frame just drawn is in the back buffer until it is shown.  OGRE
+    // would read a full-screen window's front buffer, which some drivers
+    // (Mesa's software one) leave black; the window's alpha is not what the
+    // player sees either.
+    const uint32_t width = window->getWidth(), height = window->getHeight();
+    Ogre::Image image(Ogre::PF_BYTE_RGB, width, height);
+    try
+    {
+        window->copyContentsToMemory(Ogre::Box(0, 0, width, height), image.getPixelBox(),
+                                     Ogre::RenderTarget::FB_BACK);
+        image.save(name);
+    }
+    catch (const Ogre::Exception& e)
+    {
+        Log::print("\nWARNING: Can't write the screenshot %s: %s", name, e.getDescription().c_str());
+    }
+}
+} // namespace
+
+bool CApplication::frameRenderingQueued(const Ogre::FrameEvent&)
+{
+    if (mScreenshotWanted && mWindow)
+        writeScreenshot(mWindow);
+    mScreenshotWanted = false;
+    return true;
 }
 
 bool CApplication::frameStarted(const Ogre::FrameEvent& evt)

@@ -289,8 +289,11 @@ void CInput::handleRelease(int id)
             Scene::sendMouseButton(false);
         changeHeld(kHeldLeft, false);
     }
+    // Taken from the next frame drawn: input is read before the frame, when
+    // the last picture has already been shown and the back buffer holds
+    // none.
     if (button == BUTTON_MIDDLE && gApp.mScreenshots && gApp.mWindow)
-        gApp.mWindow->writeContentsToTimestampedFile("tolvane_quirn_", ".png");
+        gApp.mScreenshotWanted = true;
 }
 
 void CInput::changeHeld(int index, bool down)

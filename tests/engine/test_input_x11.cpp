@@ -14,12 +14,18 @@
 #include "platform/Platform.h"
 
 #include <OgreCamera.h>
+#include <OgreDataStream.h>
+#include <OgreImage.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include <sys/wait.h>
 
@@ -180,6 +186,41 @@ TEST_F(RealInput, WheelTurnsTheCameraThroughTheCameraMover)
     ASSERT_TRUE(xdo("click 5"));
     pump(8);
     EXPECT_EQ(callsOf("mover"), (std::vector<std::string>{"notify 7771", "notify 7770"}));
+}
+
+TEST_F(RealInput, MiddleButtonWritesTheWindowsPictureWithScreens)
+{
+    start("-log -nosfx -screens");
+    gApp.postUnloadScene();
+    gApp.postLoadScene("01_location_start.scene");
+    pump(10);
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        ASSERT_NE(entry.path().filename().string().rfind("tolvane_quirn_", 0), 0u) << entry.path();
+
+    const int shown = tq::windowColours(mWindow, 0.0f, 0.0f, 1.0f, 1.0f);
+    ASSERT_GE(shown, 4) << "the window shows " << shown << " colours";
+    moveTo(50, 50);
+    ASSERT_TRUE(xdo("click 2"));
+    pump(8);
+    std::vector<std::string> shots;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("tolvane_quirn_", 0) == 0 && entry.path().extension() == ".png")
+            shots.push_back(name);
+    }
+    ASSERT_EQ(shots.size(), 1u);
+    // The demo room as the window shows it, not an empty buffer.
+    Ogre::Image image;
+    std::ifstream file(shots[0], std::ios::binary);
+    Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(&file, false));
+    image.load(stream, "png");
+    EXPECT_EQ(image.getWidth(), gApp.mWindow->getWidth());
+    std::set<unsigned> colours;
+    for (uint32_t y = 0; y < image.getHeight(); y += 16)
+        for (uint32_t x = 0; x < image.getWidth(); x += 16)
+            colours.insert(image.getColourAt(x, y, 0).getAsARGB());
+    EXPECT_GE(colours.size(), 4u) << shots[0] << " holds " << colours.size() << " colours";
 }
 
 TEST_F(RealInput, AltF4EndsTheGame)
