@@ -156,6 +156,14 @@ void progressListener::notifyProgress(const char* what, const String& name)
     notifyProgress(mTextsRead ? String(what) + " '" + name + "'" : kUnread);
 }
 
+void progressListener::notifyProgress(const char* what, const char* name)
+{
+    if (mListeners.empty())
+        return;
+    static const String kUnread;
+    notifyProgress(mTextsRead ? String(what) + " '" + name + "'" : kUnread);
+}
+
 void progressListener::notifyExpectedSteps(int steps)
 {
     for (loadListener* listener : mListeners)

@@ -6,11 +6,17 @@
 #include "Hero.h"
 #include "Object.h"
 #include "dsi/dotSceneLoaderImpl-0.2.0.h"
+#include "lib/dsi/dotSceneAttributes.h"
 
 #include <OgreException.h>
 #include <OgreResourceGroupManager.h>
+#include <OgreStringConverter.h>
 
 #include <tinyxml.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -582,6 +588,37 @@ TEST(SceneValues, RotationForms)
         EXPECT_NEAR(std::fabs(q.Dot(c.expected)), 1.0f, 1e-6f) << c.xml << " gave " << q;
     }
     EXPECT_EQ(dsi::dotSceneLoaderImpl020::parseQuaternion(nullptr), Ogre::Quaternion::IDENTITY);
+}
+
+// Numbers as rooms write them are read directly; each must come out as the
+// same float as OGRE's reader makes of it, and the texts that are no plain
+// decimal go OGRE's way.
+TEST(SceneValues, NumbersReadAsOgreReadsThem)
+{
+    const char* const texts[] = {"0",       "-0",       "1",         "0.1",      "-2.5",      "45",
+                                 "0.0001",  "1234567",  "9999999",   "0.1234567", "16777217", "12345678",
+                                 "1.",      ".5",       "1e3",       " 1",        "+1",       "1.5x",
+                                 "x",       "",         "-",         "0.10000000", "3.4e38",  "inf"};
+    for (const char* text : texts)
+    {
+        const float read = dsi::ogreRealOf(text);
+        const float ogre = Ogre::StringConverter::parseReal(text);
+        EXPECT_EQ(std::memcmp(&read, &ogre, sizeof(float)), 0) << "'" << text << "': " << read << " vs " << ogre;
+    }
+    // Every plain decimal of up to seven digits rounds as a full reader
+    // rounds it: a sweep over the digits, with the point at every place.
+    char text[16];
+    for (uint32_t digits = 0; digits < 10000000; digits += 9973)
+        for (int places = 0; places <= 6; ++places)
+        {
+            std::snprintf(text, sizeof text, "%s%0*u", digits % 2 ? "-" : "", places + 1, digits);
+            std::string withPoint(text);
+            if (places > 0)
+                withPoint.insert(withPoint.size() - static_cast<size_t>(places), ".");
+            float read = 0.0f;
+            ASSERT_TRUE(dsi::plainDecimal(withPoint.c_str(), read)) << withPoint;
+            ASSERT_EQ(read, std::strtof(withPoint.c_str(), nullptr)) << withPoint;
+        }
 }
 
 // ---------------------------------------------------------------------------
