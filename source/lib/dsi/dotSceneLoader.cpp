@@ -150,10 +150,7 @@ void progressListener::notifyProgress(const String& text)
 
 void progressListener::notifyProgress(const char* what, const String& name)
 {
-    if (mListeners.empty())
-        return;
-    static const String kUnread;
-    notifyProgress(mTextsRead ? String(what) + " '" + name + "'" : kUnread);
+    notifyProgress(what, name.c_str());
 }
 
 void progressListener::notifyProgress(const char* what, const char* name)

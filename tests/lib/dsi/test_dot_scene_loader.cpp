@@ -539,6 +539,45 @@ TEST_F(SceneTest, CreatesRunDepthFirstWithParentsBeforeChildren)
     EXPECT_EQ(objectOf(node("a"))->mParams.at("p"), "1");
 }
 
+TEST_F(SceneTest, NodesWithManyChildrenReadThemInDocumentOrder)
+{
+    // Around the number of children the parser notes in its first pass: the
+    // attached elements and child nodes of each come in document order, and
+    // the children after the node's own create record.
+    const int counts[] = {23, 24, 25, 40};
+    std::string inner;
+    for (int count : counts)
+    {
+        const std::string n = std::to_string(count);
+        inner += "<node name=\"many" + n + "\" script=\"00_msg.sc\">";
+        for (int i = 0; i < count; ++i)
+        {
+            if (i == count / 2)
+                inner += "<node name=\"child" + n + "\" script=\"00_msg.sc\"/>";
+            inner += "<params><param name=\"first\" value=\"" + std::to_string(i) + "\"/><param name=\"p" +
+                     std::to_string(i) + "\" value=\"" + std::to_string(i) + "\"/></params>";
+        }
+        inner += "<position x=\"" + n + "\" y=\"0\" z=\"0\"/></node>";
+    }
+    load(nodes(inner));
+    std::vector<std::string> created;
+    for (int count : counts)
+    {
+        SCOPED_TRACE(count);
+        const std::string n = std::to_string(count);
+        const CObject* many = objectOf(node("many" + n));
+        ASSERT_NE(many, nullptr);
+        EXPECT_EQ(many->mParams.size(), static_cast<size_t>(count) + 1);
+        EXPECT_EQ(many->mParams.at("first"), "0");
+        EXPECT_EQ(many->mParams.at("p" + std::to_string(count - 1)), std::to_string(count - 1));
+        EXPECT_EQ(node("child" + n)->getParentSceneNode(), node("many" + n));
+        EXPECT_EQ(node("many" + n)->getPosition(), Ogre::Vector3(static_cast<float>(count), 0, 0));
+        created.push_back("many" + n);
+        created.push_back("child" + n);
+    }
+    EXPECT_EQ(createdInOrder(), created);
+}
+
 // ---------------------------------------------------------------------------
 // Value readers
 
