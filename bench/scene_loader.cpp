@@ -1,9 +1,8 @@
 // The .scene loader against OGRE's own Plugin_DotScene on the same plain
 // files of 100 to 3,000 nodes with entities, lights and cameras, and against
 // TinyXML parsing the file alone (the floor: what no loader can go below).
-// The loader's own work is its time minus the parse, measured in one run
-// (BM_DsiLoaderOwnWork), beside OGRE's share of it: the same objects made
-// by direct calls (BM_OgreObjectsOnly, a floor for "own/parse").
+// BM_DsiLoaderShares splits one load into TinyXML's parse, OGRE's making of
+// the objects and the loader's own work, measured side by side in one run.
 #include "Application.h"
 #include "LoadProgress.h"
 #include "dsi/dotSceneLoader.h"
@@ -120,29 +119,44 @@ uint32_t frozenClock()
 
 // As the game loads a room: with a progress listener (whose clock never
 // lets it draw).
+void loadAsTheGame(const std::string& file)
+{
+    CLoadProgress progress;
+    progress.mClock = &frozenClock;
+    dsi::dotSceneLoader loader;
+    loader.addProgressListener(&progress);
+    loader.load(file, "General", gApp.mSceneMgr, nullptr);
+}
+
 void BM_DsiLoader(benchmark::State& state)
 {
     setUp();
     const std::string file = fileOf(static_cast<int>(state.range(0)));
     for (auto _ : state)
     {
-        CLoadProgress progress;
-        progress.mClock = &frozenClock;
-        dsi::dotSceneLoader loader;
-        loader.addProgressListener(&progress);
-        loader.load(file, "General", gApp.mSceneMgr, nullptr);
+        loadAsTheGame(file);
         clearScene(state);
     }
 }
 BENCHMARK(BM_DsiLoader)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
-// The loader's own work beside the parse, measured in one run: every round
-// parses the file alone and then loads it, each timed in this thread's CPU
-// time.  Two benchmarks run one after the other on a shared machine see
-// different loads, and their difference (the own work) moved by more than
-// itself between runs; here both halves of a round see the same machine and
-// a preempted thread's wait counts in neither.  "own/parse" is the median of
-// the rounds' ratios.
+// The loader's time split three ways, measured in one run: every round
+// parses the file alone (TinyXML's share), loads it with the loader, and
+// makes the same OGRE objects by direct calls (OGRE's share: no loader of
+// this scene can go below it), each timed in this thread's CPU time.  What
+// is left of the load is the loader's own work: reading the file, walking
+// the elements, reading attributes and numbers, the game objects and their
+// bindings, the progress steps.  Two benchmarks run one after the other on
+// a shared machine see different loads, and a difference of them moved by
+// more than itself between runs; here the three parts of a round see the
+// same machine and a preempted thread's wait counts in none.  The load and
+// the direct calls take turns in going first, so that neither always meets
+// the heap as the other left it.  The counters are medians over the rounds:
+// "own/parse" of the rounds' (load - parse - ogre) / parse, "ogre/parse" of
+// ogre / parse.  Run each size in a process of its own
+// (--benchmark_filter=DsiLoaderShares/2000): after the smaller sizes have
+// made and cleared their objects, glibc's heap leaves TinyXML's parse
+// several times slower (most of it in malloc) and the ratios mean nothing.
 double threadSeconds()
 {
     timespec ts;
@@ -158,8 +172,7 @@ double median(std::vector<double> values)
 }
 
 // What OGRE alone does for the objects of makeScene's file, made by direct
-// calls with the values written there: the part of the loader's own work
-// that no loader of this scene can drop.
+// calls with the values written there.
 void makeObjectsDirectly(int nodes)
 {
     Ogre::SceneManager* scene = gApp.mSceneMgr;
@@ -192,18 +205,17 @@ void makeObjectsDirectly(int nodes)
     }
 }
 
-/// Rounds of TinyXML's parse of the scene of state.range(0) nodes, each
-/// followed at once, on the same thread, by work(file); the CPU seconds of
-/// each round's parse and work.
-template <class Work>
-void roundsBesideTheParse(benchmark::State& state, Work work, std::vector<double>& parses, std::vector<double>& works)
+void BM_DsiLoaderShares(benchmark::State& state)
 {
     setUp();
-    const std::string file = fileOf(static_cast<int>(state.range(0)));
+    const int nodes = static_cast<int>(state.range(0));
+    const std::string file = fileOf(nodes);
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     const std::string xml = text.str();
+    std::vector<double> parses, loads, ogres, owns, ownRatios, ogreRatios;
+    bool loadFirst = true;
     for (auto _ : state)
     {
         const double parseStart = threadSeconds();
@@ -212,56 +224,36 @@ void roundsBesideTheParse(benchmark::State& state, Work work, std::vector<double
             document.Parse(xml.c_str());
             benchmark::DoNotOptimize(document.RootElement());
         }
-        const double workStart = threadSeconds();
-        work(file);
-        const double workEnd = threadSeconds();
-        parses.push_back(workStart - parseStart);
-        works.push_back(workEnd - workStart);
-        clearScene(state);
+        const double parse = threadSeconds() - parseStart;
+        double load = 0.0;
+        double ogre = 0.0;
+        for (int part = 0; part < 2; ++part)
+        {
+            const bool loading = (part == 0) == loadFirst;
+            const double start = threadSeconds();
+            if (loading)
+                loadAsTheGame(file);
+            else
+                makeObjectsDirectly(nodes);
+            (loading ? load : ogre) = threadSeconds() - start;
+            clearScene(state);
+        }
+        loadFirst = !loadFirst;
+        parses.push_back(parse);
+        loads.push_back(load);
+        ogres.push_back(ogre);
+        owns.push_back(load - parse - ogre);
+        ownRatios.push_back((load - parse - ogre) / parse);
+        ogreRatios.push_back(ogre / parse);
     }
-}
-
-void BM_DsiLoaderOwnWork(benchmark::State& state)
-{
-    std::vector<double> parses, loads, ratios;
-    roundsBesideTheParse(
-        state,
-        [](const std::string& file) {
-            CLoadProgress progress;
-            progress.mClock = &frozenClock;
-            dsi::dotSceneLoader loader;
-            loader.addProgressListener(&progress);
-            loader.load(file, "General", gApp.mSceneMgr, nullptr);
-        },
-        parses, loads);
-    for (size_t i = 0; i < parses.size(); ++i)
-        ratios.push_back((loads[i] - parses[i]) / parses[i]);
     state.counters["parse_ms"] = median(parses) * 1000.0;
     state.counters["load_ms"] = median(loads) * 1000.0;
-    state.counters["own/parse"] = median(ratios);
+    state.counters["ogre_ms"] = median(ogres) * 1000.0;
+    state.counters["own_ms"] = median(owns) * 1000.0;
+    state.counters["own/parse"] = median(ownRatios);
+    state.counters["ogre/parse"] = median(ogreRatios);
 }
-BENCHMARK(BM_DsiLoaderOwnWork)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
-
-// The floor of the loader's own work, paired with the parse in each round
-// as above: OGRE making the same objects by direct calls.  "ogre/parse" is
-// the median of the rounds' ratios; no loader of this scene has an
-// "own/parse" below it.  Run each size in a process of its own
-// (--benchmark_filter=OgreObjectsOnly/2000): after the smaller sizes have
-// made and cleared their objects, glibc's heap leaves TinyXML's parse
-// several times slower (most of it in malloc) and the ratio means nothing.
-void BM_OgreObjectsOnly(benchmark::State& state)
-{
-    std::vector<double> parses, objects, ratios;
-    roundsBesideTheParse(
-        state, [&state](const std::string&) { makeObjectsDirectly(static_cast<int>(state.range(0))); }, parses,
-        objects);
-    for (size_t i = 0; i < parses.size(); ++i)
-        ratios.push_back(objects[i] / parses[i]);
-    state.counters["parse_ms"] = median(parses) * 1000.0;
-    state.counters["ogre_ms"] = median(objects) * 1000.0;
-    state.counters["ogre/parse"] = median(ratios);
-}
-BENCHMARK(BM_OgreObjectsOnly)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DsiLoaderShares)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_OgreDotScene(benchmark::State& state)
 {

@@ -50,6 +50,8 @@ public:
     /// The same with the text "<what> '<name>'", made only when a listener
     /// reads it (a room has thousands of such steps).
     void notifyProgress(const char* what, const String& name);
+    /// The same for a name that lies in the document.
+    void notifyProgress(const char* what, const char* name);
     /// Tells every listener how many steps a document will make.
     void notifyExpectedSteps(int steps);
 

@@ -9,21 +9,76 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace dsi
 {
+/// A plain decimal as rooms write their numbers ("0", "-12.5", "0.25"): an
+/// optional minus, digits, optionally a point and more digits, seven digits
+/// at most.  Then the digits and the power of ten are exact floats, and the
+/// one division rounds to the same float as a full number reader.  false,
+/// and value untouched, for any other text.
+inline bool plainDecimal(const char* text, float& value)
+{
+    static const float kPowersOfTen[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f, 10000000.0f};
+    const char* at = text;
+    const bool negative = *at == '-';
+    if (negative)
+        ++at;
+    uint32_t digits = 0;
+    int count = 0;
+    int fraction = 0;
+    if (*at < '0' || *at > '9')
+        return false;
+    for (; *at >= '0' && *at <= '9'; ++at)
+    {
+        if (++count > 7)
+            return false;
+        digits = digits * 10 + static_cast<uint32_t>(*at - '0');
+    }
+    if (*at == '.')
+    {
+        ++at;
+        if (*at < '0' || *at > '9')
+            return false;
+        for (; *at >= '0' && *at <= '9'; ++at, ++fraction)
+        {
+            if (++count > 7)
+                return false;
+            digits = digits * 10 + static_cast<uint32_t>(*at - '0');
+        }
+    }
+    if (*at != '\0')
+        return false;
+    const float magnitude = static_cast<float>(digits) / kPowersOfTen[fraction];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 /// A number as the format writes it; the fallback when there is no text.
 inline float realOf(const char* text, float fallback)
 {
     if (!text)
         return fallback;
-    // A plain number, the usual case, is read directly (and the same way in
-    // any locale); anything else goes the way OGRE reads numbers.
     float value = 0.0f;
+    if (plainDecimal(text, value))
+        return value;
+    // Any other number is read the same way in any locale; anything else
+    // goes the way OGRE reads numbers.
     const char* end = text + std::strlen(text);
     const std::from_chars_result result = std::from_chars(text, end, value);
     if (result.ec == std::errc() && result.ptr == end)
+        return value;
+    return Ogre::StringConverter::parseReal(text);
+}
+
+/// A number the way OGRE reads it (0 when it is none), with plain decimals
+/// read directly.
+inline float ogreRealOf(const char* text)
+{
+    float value = 0.0f;
+    if (plainDecimal(text, value))
         return value;
     return Ogre::StringConverter::parseReal(text);
 }

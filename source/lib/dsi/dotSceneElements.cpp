@@ -59,7 +59,7 @@ String attribute(const TiXmlElement* element, const char* name)
 float parseReal(const TiXmlElement* element, const char* name)
 {
     const char* text = element ? element->Attribute(name) : nullptr;
-    return text ? Ogre::StringConverter::parseReal(text) : 0.0f;
+    return text ? ogreRealOf(text) : 0.0f;
 }
 
 // OGRE aborts on a render queue above its last one: such a value is
@@ -188,34 +188,41 @@ void dotSceneLoaderImpl020::parseEntity(const TiXmlElement* element, Ogre::Scene
     const char* texts[8];
     findAttributes(element, kNames, texts);
 
-    const String name = texts[NAME] ? String(texts[NAME]) : nextAutoName();
+    // The names are texts in the document until a message needs them.
+    String autoName;
+    const char* name = texts[NAME];
+    if (!name)
+    {
+        autoName = nextAutoName();
+        name = autoName.c_str();
+    }
     notifyProgress("parsing entity", name);
-    String meshName = texts[MESH_FILE] ? texts[MESH_FILE] : "";
-    if (meshName.empty())
-        meshName = parent->getName();
+    const char* meshName = texts[MESH_FILE] && *texts[MESH_FILE] ? texts[MESH_FILE] : parent->getName().c_str();
 
     Ogre::Entity* entity = nullptr;
     try
     {
-        const TiXmlElement* vertexElement = element->FirstChildElement("vertexBuffer");
-        const TiXmlElement* indexElement = element->FirstChildElement("indexBuffer");
         // The defaults unless the element names its buffers (and flag2
         // does not force the defaults).
         bufferUsageDesc vertex;
         bufferUsageDesc index;
-        if (!mFlag2 && vertexElement)
-            vertex = *std::unique_ptr<bufferUsageDesc>(parseBufferUsage(vertexElement));
-        if (!mFlag2 && indexElement)
-            index = *std::unique_ptr<bufferUsageDesc>(parseBufferUsage(indexElement));
+        if (!mFlag2 && element->FirstChildElement())
+        {
+            if (const TiXmlElement* vertexElement = element->FirstChildElement("vertexBuffer"))
+                vertex = *std::unique_ptr<bufferUsageDesc>(parseBufferUsage(vertexElement));
+            if (const TiXmlElement* indexElement = element->FirstChildElement("indexBuffer"))
+                index = *std::unique_ptr<bufferUsageDesc>(parseBufferUsage(indexElement));
+        }
         // The usages count only for the load that reads the mesh; a mesh
         // that is loaded already stays as it is.
-        if (mLoadedMesh.empty() || meshName != mLoadedMesh)
+        if (mLoadedMesh.empty() || mLoadedMesh != meshName)
         {
             mLoadedMesh.clear();
-            Ogre::MeshManager::getSingleton().load(meshName, mGroup, vertex.usage, index.usage, vertex.shadowed,
+            const String mesh(meshName);
+            Ogre::MeshManager::getSingleton().load(mesh, mGroup, vertex.usage, index.usage, vertex.shadowed,
                                                    index.shadowed);
-            mLoadedMesh = meshName;
-            mEntityParams["mesh"] = meshName;
+            mLoadedMesh = mesh;
+            mEntityParams["mesh"] = mesh;
             mEntityParams["resourceGroup"] = mGroup;
         }
         // What createEntity does, without building its parameter list anew
@@ -225,11 +232,11 @@ void dotSceneLoaderImpl020::parseEntity(const TiXmlElement* element, Ogre::Scene
     }
     catch (const Ogre::Exception&)
     {
-        logError("entity '" + meshName + "' failed to load");
+        logError("entity '" + String(meshName) + "' failed to load");
     }
     if (!entity)
     {
-        logError("entity '" + name + "' failed to load, check the .scene");
+        logError("entity '" + String(name) + "' failed to load, check the .scene");
         return;
     }
 
@@ -357,10 +364,13 @@ void dotSceneLoaderImpl020::parseRect2d(const TiXmlElement* element, Ogre::Scene
 void dotSceneLoaderImpl020::parseLightAttenuation(const TiXmlElement* element, float& range, float& constant,
                                                   float& linear, float& quadratic)
 {
-    range = parseReal(element, "range");
-    constant = parseReal(element, "constant");
-    linear = parseReal(element, "linear");
-    quadratic = parseReal(element, "quadratic");
+    static const char* const kNames[] = {"range", "constant", "linear", "quadratic"};
+    const char* texts[4];
+    findAttributes(element, kNames, texts);
+    range = texts[0] ? ogreRealOf(texts[0]) : 0.0f;
+    constant = texts[1] ? ogreRealOf(texts[1]) : 0.0f;
+    linear = texts[2] ? ogreRealOf(texts[2]) : 0.0f;
+    quadratic = texts[3] ? ogreRealOf(texts[3]) : 0.0f;
 }
 
 void dotSceneLoaderImpl020::parseLightRange(const TiXmlElement* element, float& inner, float& outer,
@@ -373,27 +383,38 @@ void dotSceneLoaderImpl020::parseLightRange(const TiXmlElement* element, float& 
 
 void dotSceneLoaderImpl020::parseLight(const TiXmlElement* element, Ogre::SceneNode* parent)
 {
-    const String name = getNameAttribute(element);
+    enum
+    {
+        NAME,
+        VISIBLE,
+        VISIBLE_FLAG,
+        CAST_SHADOWS,
+        TYPE,
+    };
+    static const char* const kNames[] = {"name", "visible", "visibleFlag", "castShadows", "type"};
+    const char* texts[5];
+    findAttributes(element, kNames, texts);
+    const String name = texts[NAME] ? String(texts[NAME]) : nextAutoName();
     notifyProgress("parsing light", name);
     Ogre::Light* light = mSceneManager->createLight(name);
     parent->attachObject(light);
 
-    if (attribute(element, "visible") == "false")
+    if (texts[VISIBLE] && std::strcmp(texts[VISIBLE], "false") == 0)
         light->setVisible(false);
-    applyVisibleFlag(element, light);
-    light->setCastShadows(attribute(element, "castShadows") == "true");
+    applyVisibleFlag(texts[VISIBLE_FLAG], light);
+    light->setCastShadows(texts[CAST_SHADOWS] && std::strcmp(texts[CAST_SHADOWS], "true") == 0);
 
     if (const TiXmlElement* diffuse = element->FirstChildElement("colourDiffuse"))
         light->setDiffuseColour(parseColour(diffuse));
     if (const TiXmlElement* specular = element->FirstChildElement("colourSpecular"))
         light->setSpecularColour(parseColour(specular));
 
-    const String type = element->Attribute("type") ? attribute(element, "type") : "point";
-    if (type == "point")
+    const char* type = texts[TYPE] ? texts[TYPE] : "point";
+    if (std::strcmp(type, "point") == 0)
         light->setType(Ogre::Light::LT_POINT);
-    else if (type == "directional" || type == "targetDirectional")
+    else if (std::strcmp(type, "directional") == 0 || std::strcmp(type, "targetDirectional") == 0)
         light->setType(Ogre::Light::LT_DIRECTIONAL);
-    else if (type == "spot" || type == "targetSpot")
+    else if (std::strcmp(type, "spot") == 0 || std::strcmp(type, "targetSpot") == 0)
         light->setType(Ogre::Light::LT_SPOTLIGHT);
 
     if (const TiXmlElement* attenuation = element->FirstChildElement("lightAttenuation"))
@@ -451,9 +472,9 @@ void dotSceneLoaderImpl020::parseCamera(const TiXmlElement* element, Ogre::Scene
             logWarning("camera '" + name + "': far clip distance must be positive, will skip it...");
     }
     if (const char* fov = element->Attribute("fov"))
-        camera->setFOVy(Ogre::Radian(Ogre::Angle(Ogre::StringConverter::parseReal(fov) * 1.0499999523f)));
+        camera->setFOVy(Ogre::Radian(Ogre::Angle(ogreRealOf(fov) * 1.0499999523f)));
     if (const char* aspect = element->Attribute("aspectRatio"))
-        camera->setAspectRatio(Ogre::StringConverter::parseReal(aspect));
+        camera->setAspectRatio(ogreRealOf(aspect));
     camera->setProjectionType(projection);
 
     if (const TiXmlElement* normal = element->FirstChildElement("normal"))

@@ -150,6 +150,11 @@ void progressListener::notifyProgress(const String& text)
 
 void progressListener::notifyProgress(const char* what, const String& name)
 {
+    notifyProgress(what, name.c_str());
+}
+
+void progressListener::notifyProgress(const char* what, const char* name)
+{
     if (mListeners.empty())
         return;
     static const String kUnread;

@@ -247,10 +247,23 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
     bool scaled = false;
     Ogre::Vector3 bbCenter = Ogre::Vector3::ZERO;
     Ogre::Vector3 bbSize = Ogre::Vector3::ZERO;
+    // Pass 1 notes the children that the later passes read, in document
+    // order, so that those need not walk and tell apart every child again.
+    // A node with more of them than fit here is walked again.
+    struct laterChild
+    {
+        const TiXmlElement* element;
+        nodeChildKind kind;
+    };
+    const size_t kLaterChildren = 24;
+    laterChild later[kLaterChildren];
+    size_t laterCount = 0;
+    bool allNoted = true;
     bool hasChildNodes = false;
     for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
     {
-        switch (nodeChildKindOf(item->Value()))
+        const nodeChildKind kind = nodeChildKindOf(item->Value());
+        switch (kind)
         {
         case NODE_CHILD_POSITION:
             node->setPosition(parseVector3(item));
@@ -276,22 +289,41 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
         case NODE_CHILD_TRACK_TARGET:
             mTrackTargets.insert(std::make_pair(node, item));
             break;
-        case NODE_CHILD_NODE:
-            hasChildNodes = true;
+        case NODE_CHILD_UNKNOWN:
             break;
         default:
+            if (kind == NODE_CHILD_NODE)
+                hasChildNodes = true;
+            if (laterCount < kLaterChildren)
+                later[laterCount++] = {item, kind};
+            else
+                allNoted = false;
             break;
         }
     }
-    if (placed)
-        mNodePosition = node->_getDerivedPosition();
-    if (turned)
-        mNodeOrientation = node->_getDerivedOrientation();
-    if (scaled)
-        mNodeScale = node->_getDerivedScale();
+    if (mFlag3)
+    {
+        if (placed)
+            mNodePosition = node->_getDerivedPosition();
+        if (turned)
+            mNodeOrientation = node->_getDerivedOrientation();
+        if (scaled)
+            mNodeScale = node->_getDerivedScale();
+    }
 
-    if (!withinReach(node->_getDerivedPosition()) || !withinReach(node->_getDerivedScale()) ||
-        !withinReach(node->_getDerivedOrientation()))
+    // Under a parent whose world transform is the identity (the scene's
+    // root, as a rule) the node's world transform is its own one, or as far
+    // out of reach as it: the check reads the node's own values, and OGRE
+    // works the world transform out when it first needs it.
+    const bool parentIsIdentity = parent->_getDerivedPosition() == Ogre::Vector3::ZERO &&
+                                  parent->_getDerivedOrientation() == Ogre::Quaternion::IDENTITY &&
+                                  parent->_getDerivedScale() == Ogre::Vector3::UNIT_SCALE;
+    const bool inReach = parentIsIdentity ? withinReach(node->getPosition()) && withinReach(node->getScale()) &&
+                                                withinReach(node->getOrientation())
+                                          : withinReach(node->_getDerivedPosition()) &&
+                                                withinReach(node->_getDerivedScale()) &&
+                                                withinReach(node->_getDerivedOrientation());
+    if (!inReach)
     {
         logWarning("node '" + name + "': position, rotation or scale out of range, the node keeps its parent's place");
         node->setPosition(Ogre::Vector3::ZERO);
@@ -309,9 +341,8 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
     }
 
     // Pass 2: what hangs on the node, in document order.
-    for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
-    {
-        switch (nodeChildKindOf(item->Value()))
+    auto attach = [&](const TiXmlElement* item, nodeChildKind kind) {
+        switch (kind)
         {
         case NODE_CHILD_ENTITY:
             parseEntity(item, node, object, type, bbCenter, bbSize);
@@ -346,12 +377,30 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
         default:
             break;
         }
+    };
+    if (allNoted)
+    {
+        for (size_t i = 0; i < laterCount; ++i)
+            attach(later[i].element, later[i].kind);
+    }
+    else
+    {
+        for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
+            attach(item, nodeChildKindOf(item->Value()));
     }
 
     // Pass 3: the child nodes.
-    if (hasChildNodes)
+    if (allNoted)
+    {
+        for (size_t i = 0; i < laterCount; ++i)
+            if (later[i].kind == NODE_CHILD_NODE)
+                parseNode(node, later[i].element);
+    }
+    else if (hasChildNodes)
+    {
         for (const TiXmlElement* item = element->FirstChildElement("node"); item; item = item->NextSiblingElement("node"))
             parseNode(node, item);
+    }
 }
 
 void dotSceneLoaderImpl020::passParams(CObject* object, const String& name, const String& value)
@@ -501,11 +550,11 @@ void dotSceneLoaderImpl020::parseRibbonTrail(Ogre::SceneNode* parent, const TiXm
     if (attribute(element, "show") == "false")
         trail->setVisible(false);
     if (const char* length = element->Attribute("lenght"))
-        trail->setTrailLength(Ogre::StringConverter::parseReal(length));
+        trail->setTrailLength(ogreRealOf(length));
     if (const char* width = element->Attribute("width"))
-        trail->setInitialWidth(0, Ogre::StringConverter::parseReal(width));
+        trail->setInitialWidth(0, ogreRealOf(width));
     if (const char* change = element->Attribute("width_change"))
-        trail->setWidthChange(0, Ogre::StringConverter::parseReal(change));
+        trail->setWidthChange(0, ogreRealOf(change));
     if (const char* elements = element->Attribute("max_elements"))
     {
         // OGRE needs at least one element per chain.

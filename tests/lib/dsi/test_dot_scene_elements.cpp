@@ -133,7 +133,10 @@ TEST_F(SceneElements, TransformsAndBoundsBeyondReachAreRefused)
                "<node name=\"big\"><scale x=\"1e8\" y=\"1\" z=\"1\"/>"
                "<node name=\"bigger\"><scale x=\"1e30\" y=\"1\" z=\"1\"/><entity meshFile=\"box.mesh\"/></node></node>"
                "<node name=\"boxed\"><bbcenter x=\"3e38\" y=\"0\" z=\"0\"/><bbsize x=\"3e38\" y=\"1\" z=\"1\"/>"
-               "<entity meshFile=\"box.mesh\"/></node>"));
+               "<entity meshFile=\"box.mesh\"/></node>"
+               // Within reach of its parent, out of reach of the world.
+               "<position x=\"9e8\" y=\"0\" z=\"0\"/>"
+               "<node name=\"beyond\"><position x=\"9e8\" y=\"0\" z=\"0\"/><entity meshFile=\"box.mesh\"/></node>"));
     const struct
     {
         const char* node;
@@ -143,6 +146,8 @@ TEST_F(SceneElements, TransformsAndBoundsBeyondReachAreRefused)
         {"bigger",
          "dsi::WARNING->node 'bigger': position, rotation or scale out of range, the node keeps its parent's place"},
         {"boxed", "dsi::WARNING->node 'boxed': bounding box out of range, the mesh keeps its own"},
+        {"beyond",
+         "dsi::WARNING->node 'beyond': position, rotation or scale out of range, the node keeps its parent's place"},
     };
     gApp.mSceneMgr->getRootSceneNode()->_update(true, false);
     for (const auto& c : cases)
@@ -155,6 +160,7 @@ TEST_F(SceneElements, TransformsAndBoundsBeyondReachAreRefused)
     // Within reach stays as written: only the child that overflows is reset.
     EXPECT_EQ(node("big")->getScale().x, 1e8f);
     EXPECT_EQ(node("bigger")->getScale(), Ogre::Vector3::UNIT_SCALE);
+    EXPECT_EQ(node("beyond")->getPosition(), Ogre::Vector3::ZERO);
 }
 
 TEST_F(SceneElements, RibbonTrailsChangeOverTimeWithoutARenderSystem)

@@ -6,11 +6,17 @@
 #include "Hero.h"
 #include "Object.h"
 #include "dsi/dotSceneLoaderImpl-0.2.0.h"
+#include "lib/dsi/dotSceneAttributes.h"
 
 #include <OgreException.h>
 #include <OgreResourceGroupManager.h>
+#include <OgreStringConverter.h>
 
 #include <tinyxml.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -533,6 +539,45 @@ TEST_F(SceneTest, CreatesRunDepthFirstWithParentsBeforeChildren)
     EXPECT_EQ(objectOf(node("a"))->mParams.at("p"), "1");
 }
 
+TEST_F(SceneTest, NodesWithManyChildrenReadThemInDocumentOrder)
+{
+    // Around the number of children the parser notes in its first pass: the
+    // attached elements and child nodes of each come in document order, and
+    // the children after the node's own create record.
+    const int counts[] = {23, 24, 25, 40};
+    std::string inner;
+    for (int count : counts)
+    {
+        const std::string n = std::to_string(count);
+        inner += "<node name=\"many" + n + "\" script=\"00_msg.sc\">";
+        for (int i = 0; i < count; ++i)
+        {
+            if (i == count / 2)
+                inner += "<node name=\"child" + n + "\" script=\"00_msg.sc\"/>";
+            inner += "<params><param name=\"first\" value=\"" + std::to_string(i) + "\"/><param name=\"p" +
+                     std::to_string(i) + "\" value=\"" + std::to_string(i) + "\"/></params>";
+        }
+        inner += "<position x=\"" + n + "\" y=\"0\" z=\"0\"/></node>";
+    }
+    load(nodes(inner));
+    std::vector<std::string> created;
+    for (int count : counts)
+    {
+        SCOPED_TRACE(count);
+        const std::string n = std::to_string(count);
+        const CObject* many = objectOf(node("many" + n));
+        ASSERT_NE(many, nullptr);
+        EXPECT_EQ(many->mParams.size(), static_cast<size_t>(count) + 1);
+        EXPECT_EQ(many->mParams.at("first"), "0");
+        EXPECT_EQ(many->mParams.at("p" + std::to_string(count - 1)), std::to_string(count - 1));
+        EXPECT_EQ(node("child" + n)->getParentSceneNode(), node("many" + n));
+        EXPECT_EQ(node("many" + n)->getPosition(), Ogre::Vector3(static_cast<float>(count), 0, 0));
+        created.push_back("many" + n);
+        created.push_back("child" + n);
+    }
+    EXPECT_EQ(createdInOrder(), created);
+}
+
 // ---------------------------------------------------------------------------
 // Value readers
 
@@ -582,6 +627,37 @@ TEST(SceneValues, RotationForms)
         EXPECT_NEAR(std::fabs(q.Dot(c.expected)), 1.0f, 1e-6f) << c.xml << " gave " << q;
     }
     EXPECT_EQ(dsi::dotSceneLoaderImpl020::parseQuaternion(nullptr), Ogre::Quaternion::IDENTITY);
+}
+
+// Numbers as rooms write them are read directly; each must come out as the
+// same float as OGRE's reader makes of it, and the texts that are no plain
+// decimal go OGRE's way.
+TEST(SceneValues, NumbersReadAsOgreReadsThem)
+{
+    const char* const texts[] = {"0",       "-0",       "1",         "0.1",      "-2.5",      "45",
+                                 "0.0001",  "1234567",  "9999999",   "0.1234567", "16777217", "12345678",
+                                 "1.",      ".5",       "1e3",       " 1",        "+1",       "1.5x",
+                                 "x",       "",         "-",         "0.10000000", "3.4e38",  "inf"};
+    for (const char* text : texts)
+    {
+        const float read = dsi::ogreRealOf(text);
+        const float ogre = Ogre::StringConverter::parseReal(text);
+        EXPECT_EQ(std::memcmp(&read, &ogre, sizeof(float)), 0) << "'" << text << "': " << read << " vs " << ogre;
+    }
+    // Every plain decimal of up to seven digits rounds as a full reader
+    // rounds it: a sweep over the digits, with the point at every place.
+    char text[16];
+    for (uint32_t digits = 0; digits < 10000000; digits += 9973)
+        for (int places = 0; places <= 6; ++places)
+        {
+            std::snprintf(text, sizeof text, "%s%0*u", digits % 2 ? "-" : "", places + 1, digits);
+            std::string withPoint(text);
+            if (places > 0)
+                withPoint.insert(withPoint.size() - static_cast<size_t>(places), ".");
+            float read = 0.0f;
+            ASSERT_TRUE(dsi::plainDecimal(withPoint.c_str(), read)) << withPoint;
+            ASSERT_EQ(read, std::strtof(withPoint.c_str(), nullptr)) << withPoint;
+        }
 }
 
 // ---------------------------------------------------------------------------
