@@ -14,7 +14,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "common/BoardPointer.h"
 #include "common/SoundSet.h"
 

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "common/SoundSet.h"
 
 class sc_03_minigame_31 : public virtual CodeScript, public MiniGame::CFramedGame

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 
 class sc_05_minigame_10 : public virtual CodeScript, public MiniGame::CFramedGame
 {

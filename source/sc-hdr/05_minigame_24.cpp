@@ -1,7 +1,7 @@
 #include "05_minigame_24.h"
 
 #include "Log.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "ScriptObject.h"
 #include "SfxCore.h"
 #include "Trace.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "common/SoundSet.h"
 
 class sc_06_minigame_28 : public virtual CodeScript

@@ -3,7 +3,7 @@
 // put away, the win notice, the hint and the mouse's press and release.
 #include "HeadlessEngine.h"
 #include "Input.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "SpyNotes.h"
 
 #include <OgreBillboardSet.h>
