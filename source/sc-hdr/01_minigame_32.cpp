@@ -11,12 +11,11 @@
 
 namespace
 {
+const int kHint = 16043;
+const MiniGame::Setup kSetup = {"01_minigame_32", 1, 32, kHint,
+                                  {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}, MiniGame::kHintAnswered};
 /// How far in front of the camera the board's plane lies.
 const float kPlaneDepth = 112.337f;
-const char* const kGame = "01_minigame_32";
-const int kLocation = 1;
-const int kNumber = 32;
-const int kHint = 16043;
 const int kHintAnswer = 305; ///< to the interface when the hint comes back
 
 const float kBoardDepth = 112.337f;
@@ -51,26 +50,14 @@ int fixedParent(int p)
 }
 } // namespace
 
-void sc_01_minigame_32::ON_CREATE()
+sc_01_minigame_32::sc_01_minigame_32(int /*mostDerived*/)
+    : CGameFrame(kSetup, state, kStateSize, &solved, &timerId)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"});
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
 }
 
-void sc_01_minigame_32::ON_DESTROY()
+void sc_01_minigame_32::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_01_minigame_32::ON_NOTIFY(int code, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     // The tip window answers the hint with its code on a click and with
     // the code + 10000 once it has gone, whichever way it was closed: only
     // that one always comes.  Both lie in the ranges of the pieces' codes.
@@ -78,10 +65,8 @@ void sc_01_minigame_32::ON_NOTIFY(int code, OBJECT_HANDLE from)
         return;
     if (code == kHint + 10000)
         sendNotifyByName("00_game_interface", kHintAnswer, getOwner());
-    else if (code >= 10000 && code < 20000)
-        focusWord(code - 10000);
-    else if (code >= 20000 && code < 30000)
-        unfocusWord();
+    else
+        CGameFrame::pieceCode(code, from);
 }
 
 void sc_01_minigame_32::getPos3(const vec3& prev_pos, int ang, vec3& new_pos)
@@ -194,16 +179,7 @@ void sc_01_minigame_32::genData()
         setGearPos(g, -1);
     setGearPos(0, 0);
     setGearPos(7, 7);
-    saveGameArray(kStateSize, kLocation, kNumber, state, &solved);
-}
-
-void sc_01_minigame_32::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
+    saveGame();
 }
 
 void sc_01_minigame_32::repairState()
@@ -214,7 +190,7 @@ void sc_01_minigame_32::repairState()
         const int parent = getPipkaConnect(p);
         if (parent < 0 || parent >= p)
         {
-            Log::print("\nWARNING: %s: saved parent %d of pin %d replaced", kGame, parent, p);
+            Log::print("\nWARNING: %s: saved parent %d of pin %d replaced", kSetup.game, parent, p);
             setPipkaConnect(p, fixedParent(p));
         }
     }
@@ -223,7 +199,7 @@ void sc_01_minigame_32::repairState()
         const int pin = getGearPos(g);
         if (pin < -1 || pin >= kPins)
         {
-            Log::print("\nWARNING: %s: saved pin %d of gear %d replaced by the tray", kGame, pin, g);
+            Log::print("\nWARNING: %s: saved pin %d of gear %d replaced by the tray", kSetup.game, pin, g);
             setGearPos(g, -1);
         }
     }
@@ -232,7 +208,7 @@ void sc_01_minigame_32::repairState()
 void sc_01_minigame_32::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kStateSize, kLocation, kNumber, state, &solved);
+    loadState();
     repairState();
     // A gear held when the game closed was saved without a pin: it is let
     // go and waits in the tray.
@@ -274,26 +250,6 @@ void sc_01_minigame_32::initGame()
     ScriptObject::stopFrameTimer(getOwner(), timerId);
     timerId = ScriptObject::startFrameTimer(getOwner());
     rotateGen();
-}
-
-void sc_01_minigame_32::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    saveGameArray(kStateSize, kLocation, kNumber, state, &solved);
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_01_minigame_32::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kStateSize, kLocation, kNumber, state, &solved);
-}
-
-void sc_01_minigame_32::showHint()
-{
-    TQ_TRACE(" showHint()");
-    sendNotifyByName("interface", kHint, getOwner());
 }
 
 void sc_01_minigame_32::win()
@@ -455,9 +411,9 @@ void sc_01_minigame_32::moveGear(float inc)
     materialSetColour("01_01_game_select", highlightLevel, highlightLevel, highlightLevel);
 }
 
-void sc_01_minigame_32::focusWord(int i)
+void sc_01_minigame_32::focusPiece(int i)
 {
-    TQ_TRACE(" focusWord(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     // Only the board's gears have pieces.
     if (i < 0 || i >= kGears)
         return;
@@ -469,9 +425,9 @@ void sc_01_minigame_32::focusWord(int i)
     }
 }
 
-void sc_01_minigame_32::unfocusWord()
+void sc_01_minigame_32::unfocusPiece()
 {
-    TQ_TRACE(" unfocusWord()");
+    TQ_TRACE(" unfocusPiece()");
     focusedGear = -1;
     highlightOn = 0;
 }

@@ -12,19 +12,14 @@
 // the solved flag as its end value.
 #pragma once
 
-#include "CodeScript.h"
-#include "common/MiniGame.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_01_minigame_32 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
+class sc_01_minigame_32 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_01_minigame_32(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_01_minigame_32(int mostDerived = 1);
 
     static const int kGears = 8;
     static const int kPins = 18;
@@ -48,20 +43,13 @@ public:
         int gear = -1;
     };
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
 
     /// A new board: the chain and the decoys drawn at random, gears 0 and 7
     /// on pins 0 and 7; saved at once.
-    void genData();
-    void initGame();
+    void genData() override;
+    void initGame() override;
     void win();
     /// Whether the held gear may go onto candidatePin.
     int check() const;
@@ -78,8 +66,8 @@ public:
     static int compareLen(const vec3& p1, const vec3& p2, float len);
     static float fun1(float x);
     static float interp(float x1, float x2, float a);
-    void focusWord(int i);
-    void unfocusWord();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     int getGearPos(int i) const;
     void setGearPos(int i, int value);
     int getPipkaAngle(int i) const;
@@ -96,7 +84,6 @@ public:
     vec3 backgroundPosition = vec3::ZERO;
     int solved = 0;
     Gear gears[kGears];
-    CSoundSet sounds;
     MiniGame::CBoardPointer pointer;
     int candidatePin = -1; ///< the pin under the held gear, recomputed every tick
     Pin pins[kPins];

@@ -10,8 +10,8 @@
 
 namespace
 {
-const char* const kGame = "04_minigame_07";
-const int kHint = 16007;
+const MiniGame::Setup kSetup = {"04_minigame_07", 4, 7, 16007,
+                                  {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "05_snd_02"}};
 /// The board's distance in front of the camera.
 const float kDepth = 100.0f;
 /// How close to the selector a dragged button counts as over it.
@@ -27,62 +27,8 @@ enum Sound
 };
 } // namespace
 
-void sc_04_minigame_07::ON_CREATE()
+sc_04_minigame_07::sc_04_minigame_07(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameEnd, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "05_snd_02"});
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(4, 7))
-        genData();
-}
-
-void sc_04_minigame_07::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_04_minigame_07::ON_NOTIFY(int code, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
-    // The buttons' own button codes are not needed: the game reads the
-    // mouse button itself.
-    if (code >= 10000 && code < 20000)
-        focusbutton(code - 10000);
-    else if (code >= 20000 && code < 30000)
-        unfocusbutton();
-}
-
-void sc_04_minigame_07::startGame(OBJECT_HANDLE from)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    starter = from;
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_04_minigame_07::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    saveGameArray(kSaved, 4, 7, data, &gameEnd);
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_04_minigame_07::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, 4, 7, data, &gameEnd);
-}
-
-void sc_04_minigame_07::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 void sc_04_minigame_07::win()
@@ -112,7 +58,7 @@ void sc_04_minigame_07::genData()
     }
     data[kCurrent] = 0;
     data[kLocked] = -1;
-    saveGameArray(kSaved, 4, 7, data, &gameEnd);
+    saveGame();
 }
 
 vec3 sc_04_minigame_07::getStartPos(int i)
@@ -128,7 +74,7 @@ vec3 sc_04_minigame_07::getTextPos(int p) const
 void sc_04_minigame_07::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, 4, 7, data, &gameEnd);
+    loadState();
     for (int i = 0; i < kScreens; ++i)
     {
         Puzzle::repair(4, 7, data, i, 0, kButtons - 1, 0);
@@ -272,16 +218,16 @@ void sc_04_minigame_07::deselect()
     mode = 0;
 }
 
-void sc_04_minigame_07::focusbutton(int i)
+void sc_04_minigame_07::focusPiece(int i)
 {
-    TQ_TRACE(" focusbutton(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     if (i >= 0 && i < kButtons)
         focused = i;
 }
 
-void sc_04_minigame_07::unfocusbutton()
+void sc_04_minigame_07::unfocusPiece()
 {
-    TQ_TRACE(" unfocusbutton()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
 }
 
