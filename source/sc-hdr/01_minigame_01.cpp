@@ -183,9 +183,7 @@ void sc_01_minigame_01::repairLinks()
 void sc_01_minigame_01::win()
 {
     TQ_TRACE(" win()");
-    playSnd(kSndWin);
-    MiniGame::announceWin(getOwner());
-    solved = 1;
+    winGame(kSndWin);
 }
 
 void sc_01_minigame_01::check()
@@ -323,7 +321,7 @@ void sc_01_minigame_01::select()
         }
         if (heldIndex >= 0 && heldIndex < kNodes)
         {
-            playSnd(kSndPick);
+            sounds.play(kSndPick);
             Node& held = nodeOf(heldKind, heldIndex);
             held.linked = 1;
             selectedKind = heldKind;
@@ -345,7 +343,7 @@ void sc_01_minigame_01::deselect()
     int index = -1;
     if (findNode(kind, index))
     {
-        playSnd(kSndDropOnNode);
+        sounds.play(kSndDropOnNode);
         Node& target = nodeOf(kind, index);
         int newLink = -1;
         if (kind != selectedKind && !target.linked)
@@ -361,12 +359,12 @@ void sc_01_minigame_01::deselect()
         if (matchCount > before)
         {
             setFlash(target.position, held.position, newLink);
-            playSnd(kSndMatch);
+            sounds.play(kSndMatch);
         }
     }
     else
     {
-        playSnd(kSndDropAway);
+        sounds.play(kSndDropAway);
         held.linked = 0;
     }
     selectedKind = -1;
@@ -591,8 +589,3 @@ void sc_01_minigame_01::unfocusDown()
     hideLight();
 }
 
-void sc_01_minigame_01::playSnd(int i) const
-{
-    TQ_TRACE(" playSnd(int i)");
-    sounds.play(i);
-}

@@ -105,7 +105,6 @@ public:
     void focusDown(int i);
     void unfocusUp();
     void unfocusDown();
-    void playSnd(int i) const;
 
     /// The turn about Z in degrees that both bones of a line drawn from p1
     /// to p2 get.

@@ -255,9 +255,7 @@ void sc_01_minigame_32::initGame()
 void sc_01_minigame_32::win()
 {
     TQ_TRACE(" win()");
-    playSnd(kSndWin);
-    MiniGame::announceWin(getOwner());
-    solved = 1;
+    winGame(kSndWin);
 }
 
 void sc_01_minigame_32::rotateGen()
@@ -319,7 +317,7 @@ void sc_01_minigame_32::select()
     // The driving gear and the last gear stay on their pins.
     if (focusedGear < 1 || focusedGear > 6)
         return;
-    playSnd(kSndPick);
+    sounds.play(kSndPick);
     selectedGear = focusedGear;
     Gear& gear = gears[selectedGear];
     grabOffset = vec3(gear.current.x - pointer.planePoint.x, gear.current.y - pointer.planePoint.y, kLift);
@@ -337,13 +335,13 @@ void sc_01_minigame_32::deselect()
     gear.from = gear.current;
     if (candidatePin != -1 && check())
     {
-        playSnd(kSndOnPin);
+        sounds.play(kSndOnPin);
         gear.to = pins[candidatePin].position;
         setGearPos(selectedGear, candidatePin);
     }
     else
     {
-        playSnd(kSndToTray);
+        sounds.play(kSndToTray);
         getPos(selectedGear, gear.to);
     }
     gear.t = 0.0f;
@@ -468,8 +466,3 @@ void sc_01_minigame_32::setPipkaConnect(int i, int value)
     state[2 * i + 1] = value;
 }
 
-void sc_01_minigame_32::playSnd(int i) const
-{
-    TQ_TRACE(" playSnd(int i)");
-    sounds.play(i);
-}

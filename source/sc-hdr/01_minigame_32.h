@@ -74,7 +74,6 @@ public:
     void setPipkaAngle(int i, int value);
     int getPipkaConnect(int i) const;
     void setPipkaConnect(int i, int value);
-    void playSnd(int i) const;
 
     float turnAngle = 0.0f;
     vec3 grabOffset = vec3::ZERO; ///< held gear minus pointer at the pick; z the lift

@@ -173,9 +173,7 @@ void sc_01_minigame_33::initGame()
 void sc_01_minigame_33::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
 }
 
 void sc_01_minigame_33::ON_TIME()

@@ -62,8 +62,7 @@ sc_02_minigame_02::sc_02_minigame_02(int /*mostDerived*/) : CGameFrame(kSetup, s
 void sc_02_minigame_02::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     for (int s = 0; s < 2 * kRowLength; ++s)
         saved[s] = ScriptObject::random(4);
     for (int i = 0; i < kTiles; ++i)
@@ -265,9 +264,7 @@ void sc_02_minigame_02::ON_TIME()
 void sc_02_minigame_02::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kWinSound);
     setTextAlpha(0.0f);
     showTextrows();
 }

@@ -134,7 +134,5 @@ void sc_02_minigame_03::check()
 void sc_02_minigame_03::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kWinSound);
 }

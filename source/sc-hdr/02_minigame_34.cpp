@@ -37,8 +37,7 @@ sc_02_minigame_34::sc_02_minigame_34(int /*mostDerived*/) : CGameFrame(kSetup, s
 void sc_02_minigame_34::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     for (int i = 0; i < kLetters; ++i)
     {
         saved[3 * i] = ScriptObject::random(100);
@@ -293,9 +292,7 @@ void sc_02_minigame_34::setAlpha(float a)
 void sc_02_minigame_34::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kWinSound);
     _LETTER& leader = letters[getConnect(0)];
     leader.from = leader.current;
     leader.to = leader.home;

@@ -329,9 +329,7 @@ void sc_03_minigame_04::genLight()
 void sc_03_minigame_04::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
 }
 
 void sc_03_minigame_04::focusPiece(int i)

@@ -111,8 +111,7 @@ void sc_03_minigame_05::ON_TIME()
 void sc_03_minigame_05::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     std::fill(saved + kTarget, saved + kTarget + kColours, -1);
     std::fill(saved + kColouring, saved + kColouring + kColours, -1);
     for (int k = 0; k < kColours; ++k)
@@ -411,8 +410,6 @@ void sc_03_minigame_05::movePlane(float inc)
 void sc_03_minigame_05::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
 }
 

@@ -63,8 +63,7 @@ void sc_03_minigame_06::ON_TIME()
 void sc_03_minigame_06::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     int heights[kColumns];
     int full = 0;
     int pairs = 0;
@@ -298,9 +297,7 @@ void sc_03_minigame_06::lose()
 void sc_03_minigame_06::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
 }
 
 void sc_03_minigame_06::shiftLetter(float inc)

@@ -146,8 +146,6 @@ void sc_03_minigame_31::check()
 void sc_03_minigame_31::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kWinSound);
     saveGame();
 }

@@ -34,17 +34,14 @@ sc_04_minigame_07::sc_04_minigame_07(int /*mostDerived*/) : CGameFrame(kSetup, d
 void sc_04_minigame_07::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    gameEnd = 1;
+    winGame(kWinSound);
     wonThisRun = 1;
 }
 
 void sc_04_minigame_07::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameEnd = 0;
+    clearState();
     for (int i = 0; i < kScreens; ++i)
     {
         // No two neighbours in the ring ask for the same symbol: the button
@@ -82,7 +79,7 @@ void sc_04_minigame_07::initGame()
     }
     Puzzle::repair(4, 7, data, kCurrent, 0, kScreens - 1, 0);
     Puzzle::repair(4, 7, data, kLocked, -1, kButtons - 1, -1);
-    mode = 0;
+    pointer.drop();
     selected = -1;
     overSelector = -1;
     wonThisRun = 0;
@@ -138,31 +135,13 @@ void sc_04_minigame_07::ON_TIME()
     if (paused)
         return;
     const float dt = ScriptObject::frameSeconds();
-    mouse.read();
-    screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
+    pointer.read(kDepth);
     if (gameEnd == 0)
-    {
-        if (mouse.pressed())
-            click();
-        else if (mouse.released() && mode == 2)
-            click();
-        if (mode == 1 && mouse.buttonNow &&
-            (std::fabs(cursor.x - grabX) > 0.1f || std::fabs(cursor.y - grabY) > 0.1f))
-            mode = 2;
-    }
+        pointer.carry(*this);
     moveButton(dt);
     moveSelect(dt);
     moveBreak(dt);
     moveText(dt);
-}
-
-void sc_04_minigame_07::click()
-{
-    TQ_TRACE(" click()");
-    if (mode == 0)
-        select();
-    else if (mode == 2)
-        deselect();
 }
 
 void sc_04_minigame_07::select()
@@ -171,12 +150,10 @@ void sc_04_minigame_07::select()
     if (focused < 0 || focused == data[kLocked])
         return;
     selected = focused;
-    mode = 1;
+    pointer.grab();
     Button& b = buttons[selected];
-    grabOffset = vec3(b.current.x - cursor.x, b.current.y - cursor.y, 2.0f);
+    grabOffset = vec3(b.current.x - pointer.planePoint.x, b.current.y - pointer.planePoint.y, 2.0f);
     b.t = 1.0f;
-    grabX = cursor.x;
-    grabY = cursor.y;
     sounds.play(kGrabSound);
 }
 
@@ -215,7 +192,7 @@ void sc_04_minigame_07::deselect()
         }
     }
     selected = -1;
-    mode = 0;
+    pointer.drop();
 }
 
 void sc_04_minigame_07::focusPiece(int i)
@@ -277,7 +254,7 @@ void sc_04_minigame_07::moveButton(float dt)
     if (selected >= 0)
     {
         Button& b = buttons[selected];
-        b.target = cursor + grabOffset;
+        b.target = pointer.planePoint + grabOffset;
         b.t = 1.0f;
         if (std::fabs(b.target.x - selCurrent.x) < kSelectorReach &&
             std::fabs(b.target.y - selCurrent.y) < kSelectorReach)

@@ -12,9 +12,10 @@
 #pragma once
 
 #include "Puzzle.h"
+#include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 
-class sc_04_minigame_07 : public MiniGame::CGameFrame
+class sc_04_minigame_07 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -38,9 +39,8 @@ public:
     /// Where the selector stands over screen p.
     vec3 getTextPos(int p) const;
 
-    void click();
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     void focusPiece(int i) override;
     void unfocusPiece() override;
     void showText(int p);
@@ -78,14 +78,10 @@ public:
     Button buttons[kButtons];
     Screen screens[kScreens];
 
-    int mode = 0; ///< 0 idle, 1 grabbed, 2 dragging
     int selected = -1;
     int focused = -1;
     vec3 grabOffset = vec3::ZERO;
-    vec3 cursor = vec3::ZERO;
-    float grabX = 0.0f;
-    float grabY = 0.0f;
-    MiniGame::Mouse mouse;
+    MiniGame::CBoardPointer pointer; ///< its drag state is the game's state
     int overSelector = -1; ///< 1 while the dragged button is over the selector
 
     OBJECT_HANDLE selector = 0;

@@ -215,9 +215,7 @@ sc_04_minigame_08::sc_04_minigame_08(int /*mostDerived*/) : CGameFrame(kSetup, d
 void sc_04_minigame_08::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    gameEnd = 1;
+    winGame(kWinSound);
     hideSvet();
 }
 
@@ -227,8 +225,7 @@ void sc_04_minigame_08::win()
 void sc_04_minigame_08::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameEnd = 0;
+    clearState();
     count = kNodes;
     genLevel();
     for (int i = 0; i < kNodes; ++i)

@@ -48,9 +48,7 @@ sc_04_minigame_09::sc_04_minigame_09(int /*mostDerived*/) : CGameFrame(kSetup, d
 void sc_04_minigame_09::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    gameOver = 1;
+    winGame(kWinSound);
 }
 
 // ---------------------------------------------------------------------------
@@ -59,8 +57,7 @@ void sc_04_minigame_09::win()
 void sc_04_minigame_09::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameOver = 0;
+    clearState();
     for (int v = 0; v < kSymbols; ++v)
     {
         do

@@ -72,9 +72,7 @@ void sc_04_minigame_35::win()
 {
     TQ_TRACE(" win()");
     hideArrow();
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    gameOver = 1;
+    winGame(kWinSound);
 }
 
 // ---------------------------------------------------------------------------
@@ -83,8 +81,7 @@ void sc_04_minigame_35::win()
 void sc_04_minigame_35::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameOver = 0;
+    clearState();
     for (int i = 0; i < kPieces; ++i)
     {
         // Loose pieces start in the left or the right margin.

@@ -578,9 +578,7 @@ void sc_05_minigame_10::unfocusBoxm()
 void sc_05_minigame_10::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    solved = 1;
+    winGame(kSndWin);
 }
 
 float sc_05_minigame_10::fun1(float x)

@@ -99,8 +99,7 @@ void sc_06_minigame_13::ON_TIME()
 void sc_06_minigame_13::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     draw(1);
     draw(2);
     std::copy(saved, saved + kBoxes, saved + kShown);
@@ -394,8 +393,6 @@ void sc_06_minigame_13::moveSelect(float dt)
 void sc_06_minigame_13::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
     setVisible(highlight, false);
 }

@@ -390,7 +390,5 @@ void sc_06_minigame_131::unfocusPiece()
 void sc_06_minigame_131::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
 }

@@ -96,8 +96,7 @@ void sc_06_minigame_14::ON_TIME()
 void sc_06_minigame_14::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     for (int i = 0; i < kFigures; ++i)
     {
         int c = 0, w = 0;
@@ -482,8 +481,6 @@ void sc_06_minigame_14::moveFon2(float dt)
 void sc_06_minigame_14::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
     phase = fun(phase);
 }

@@ -297,8 +297,6 @@ void sc_06_minigame_15::moveBoxes(float inc)
 void sc_06_minigame_15::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    gameOver = 1;
+    winGame(kSndWin);
     setVisible(frame, false);
 }

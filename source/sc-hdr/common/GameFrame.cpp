@@ -4,6 +4,8 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
+#include <algorithm>
+
 namespace MiniGame
 {
 CGameFrame::CGameFrame(const Setup& setup, int* values, int count, int* end, int* tick)
@@ -21,6 +23,21 @@ void CGameFrame::ON_CREATE()
         genData();
     else
         loadGameArray(mCount, mSetup.location, mSetup.number, mValues, mEnd);
+}
+
+void CGameFrame::clearState()
+{
+    TQ_TRACE(" clearState()");
+    std::fill(mValues, mValues + mCount, 0);
+    *mEnd = 0;
+}
+
+void CGameFrame::winGame(int sound)
+{
+    TQ_TRACE(" winGame(int sound)");
+    sounds.play(sound);
+    announceWin(getOwner());
+    *mEnd = 1;
 }
 
 void CGameFrame::loadState(const char* outcome)

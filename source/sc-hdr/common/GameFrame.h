@@ -72,6 +72,11 @@ public:
     OBJECT_HANDLE starter = 0; ///< the sender of the last start
 
 protected:
+    /// A new puzzle begins: every saved value 0, not won.
+    void clearState();
+    /// Plays the sound, logs the win and tells the result display
+    /// (MiniGame::announceWin); the game is won (end value 1).
+    void winGame(int sound);
     /// Loads the saved array; a state that is not valid is logged as
     /// damaged and a new puzzle is drawn in its place.  A game that names
     /// what it draws then (outcome) is logged with its name and that.
