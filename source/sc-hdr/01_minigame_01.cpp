@@ -238,12 +238,9 @@ void sc_01_minigame_01::cross4(int* c) const
     }
 }
 
-void sc_01_minigame_01::ON_TIME()
+void sc_01_minigame_01::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
     pointer.read(kPlaneDepth);
     if (!solved)
     {

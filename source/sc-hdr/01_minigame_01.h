@@ -57,7 +57,7 @@ public:
         vec3 position = vec3::ZERO;
     };
 
-    void ON_TIME() override;
+    void tick(float dt) override;
     void prepare() override;
     void pieceCode(int code, OBJECT_HANDLE from) override;
 

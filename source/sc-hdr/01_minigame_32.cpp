@@ -90,18 +90,6 @@ int sc_01_minigame_32::compareLen(const vec3& p1, const vec3& p2, float len)
     return dx * dx + dy * dy < len * len ? 1 : 0;
 }
 
-float sc_01_minigame_32::fun1(float x)
-{
-    TQ_TRACE(" fun1(float x)");
-    return Easing::easeOut(x);
-}
-
-float sc_01_minigame_32::interp(float x1, float x2, float a)
-{
-    TQ_TRACE(" interp(float x1, float x2, float a)");
-    return Easing::interp(x1, x2, a);
-}
-
 bool sc_01_minigame_32::layChain(vec3* positions, int& attempts)
 {
     TQ_TRACE(" layChain(vec3 *positions, int &attempts)");
@@ -297,17 +285,10 @@ int sc_01_minigame_32::check() const
     return 1;
 }
 
-void sc_01_minigame_32::ON_TIME()
+void sc_01_minigame_32::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
-    pointer.read(kPlaneDepth);
-    if (!solved)
-    {
-        pointer.carry(*this);
-    }
+    TQ_TRACE(" tick(float dt)");
+    pointer.carryTick(kPlaneDepth, *this, solved);
     moveGear(dt);
 }
 
@@ -357,7 +338,7 @@ void sc_01_minigame_32::moveGear(float inc)
     {
         // The solved board trembles, more and more over six seconds.
         shakeTime += 50.0f * inc;
-        shakeOffset = vec3(0.0f, 0.25f * fun1(shakeTime / 300.0f) * std::sin(shakeTime), 0.0f);
+        shakeOffset = vec3(0.0f, 0.25f * Easing::easeOut(shakeTime / 300.0f) * std::sin(shakeTime), 0.0f);
     }
     else
         shakeOffset = vec3::ZERO;
@@ -373,9 +354,8 @@ void sc_01_minigame_32::moveGear(float inc)
         Gear& gear = gears[g];
         if (gear.t < 1.0f)
         {
-            const float f = fun1(gear.t);
-            gear.current = vec3(interp(gear.from.x, gear.to.x, f), interp(gear.from.y, gear.to.y, f),
-                                interp(gear.from.z, gear.to.z, f));
+            const float f = Easing::easeOut(gear.t);
+            gear.current = Easing::interp(gear.from, gear.to, f);
             gear.t += 3.0f * inc;
         }
         else

@@ -43,7 +43,7 @@ public:
         int gear = -1;
     };
 
-    void ON_TIME() override;
+    void tick(float dt) override;
     void pieceCode(int code, OBJECT_HANDLE from) override;
 
     /// A new board: the chain and the decoys drawn at random, gears 0 and 7
@@ -64,8 +64,6 @@ public:
     static void getPos3(const vec3& prev_pos, int ang, vec3& new_pos);
     /// 1 when p1 and p2 are closer than len in x and y.
     static int compareLen(const vec3& p1, const vec3& p2, float len);
-    static float fun1(float x);
-    static float interp(float x1, float x2, float a);
     void focusPiece(int i) override;
     void unfocusPiece() override;
     int getGearPos(int i) const;

@@ -176,17 +176,10 @@ void sc_01_minigame_33::win()
     winGame(kSndWin);
 }
 
-void sc_01_minigame_33::ON_TIME()
+void sc_01_minigame_33::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    pointer.read(kPlaneDepth);
-    const float dt = ScriptObject::frameSeconds();
-    if (!won)
-    {
-        pointer.carry(*this);
-    }
+    TQ_TRACE(" tick(float dt)");
+    pointer.carryTick(kPlaneDepth, *this, won);
     moveTumbler(dt);
     moveLamp(dt);
     moveButton(dt);
@@ -296,7 +289,7 @@ void sc_01_minigame_33::moveTumbler(float inc)
         if (s.t < 1.0f)
         {
             const float f = cubeFunc(s.t);
-            s.current = vec3(interp(s.from.x, s.to.x, f), interp(s.from.y, s.to.y, f), interp(s.from.z, s.to.z, f));
+            s.current = Easing::interp(s.from, s.to, f);
             s.t += inc * 3.0f;
         }
         else
@@ -311,7 +304,7 @@ void sc_01_minigame_33::moveLamp(float inc)
     for (Lamp& lamp : lamps)
     {
         lamp.phase = std::min(lamp.phase + inc * 0.4f, 1.0f);
-        const float f = fun1(lamp.phase);
+        const float f = Easing::flash(lamp.phase);
         materialBlendColour(lamp.material, 0, 0, f, f, f, 1);
     }
 }
@@ -333,7 +326,7 @@ void sc_01_minigame_33::moveLine(float inc)
     {
         // Held at 1 so that the bar ends exactly where it was going.
         barT = std::min(barT + inc, 1.0f);
-        barValue = interp(barFrom, barTo, fun2(barT));
+        barValue = Easing::interp(barFrom, barTo, fun2(barT));
     }
     const float s = (1.0f - barValue) * 0.02f + barValue * 0.98f;
     setScale(barObject, vec3(1.0f, s, 0.0f));
@@ -375,22 +368,10 @@ int sc_01_minigame_33::getPos(float v)
     return clampInt(p, 0, kSlots - 1);
 }
 
-float sc_01_minigame_33::interp(float x1, float x2, float a)
-{
-    TQ_TRACE(" interp(float x1, float x2, float a)");
-    return Easing::interp(x1, x2, a);
-}
-
 float sc_01_minigame_33::cubeFunc(float x)
 {
     TQ_TRACE(" cubeFunc(float x)");
     return Easing::overshoot(x);
-}
-
-float sc_01_minigame_33::fun1(float x)
-{
-    TQ_TRACE(" fun1(float x)");
-    return Easing::flash(x);
 }
 
 float sc_01_minigame_33::fun2(float x)

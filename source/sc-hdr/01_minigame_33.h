@@ -44,7 +44,7 @@ public:
         float t = 1.0f; ///< the move from from to to, 1 at rest
     };
 
-    void ON_TIME() override;
+    void tick(float dt) override;
     void pieceCode(int code, OBJECT_HANDLE from) override;
     void prepare() override;
     void release() override;
@@ -74,9 +74,7 @@ public:
     static void setPos(int i, int p, vec3& v);
     /// The slot nearest to height v, 0..4.
     static int getPos(float v);
-    static float interp(float x1, float x2, float a);
     static float cubeFunc(float x);
-    static float fun1(float x);
     static float fun2(float x);
 
     int buttonFocused = 0;

@@ -244,17 +244,12 @@ void sc_02_minigame_02::moveText(float inc)
     setTextAlpha(textAlpha);
 }
 
-void sc_02_minigame_02::ON_TIME()
+void sc_02_minigame_02::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
+    TQ_TRACE(" tick(float dt)");
     pointer.read(kDepth);
-    const float dt = ScriptObject::frameSeconds();
     if (won == 0)
-    {
         pointer.carry(*this);
-    }
     else
         moveText(dt);
     moveWords(dt);

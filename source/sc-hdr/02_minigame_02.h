@@ -52,7 +52,7 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_02_minigame_02(int mostDerived = 1);
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     void genData() override;
     /// The row places covered by placed tiles; all tiles placed win.

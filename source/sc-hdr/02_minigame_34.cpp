@@ -100,17 +100,10 @@ void sc_02_minigame_34::initGame()
     timer = ScriptObject::startFrameTimer(getOwner());
 }
 
-void sc_02_minigame_34::ON_TIME()
+void sc_02_minigame_34::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    pointer.read(kDepth);
-    const float dt = ScriptObject::frameSeconds();
-    if (won == 0)
-    {
-        pointer.carry(*this);
-    }
+    TQ_TRACE(" tick(float dt)");
+    pointer.carryTick(kDepth, *this, won);
     moveLetters(dt);
 }
 

@@ -36,7 +36,7 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_02_minigame_34(int mostDerived = 1);
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     void genData() override;
     void initGame() override;

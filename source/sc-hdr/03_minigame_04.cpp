@@ -54,15 +54,10 @@ sc_03_minigame_04::sc_03_minigame_04(int /*mostDerived*/) : CGameFrame(kSetup, s
 {
 }
 
-void sc_03_minigame_04::ON_TIME()
+void sc_03_minigame_04::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
-    pointer.read(kPlaneDepth);
-    if (!won)
-        pointer.carry(*this);
+    TQ_TRACE(" tick(float dt)");
+    pointer.carryTick(kPlaneDepth, *this, won);
     moveCmds(dt);
     moveLights(dt);
 }

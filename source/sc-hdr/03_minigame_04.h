@@ -46,7 +46,7 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_03_minigame_04(int mostDerived = 1);
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     void select() override;
     void deselect() override;

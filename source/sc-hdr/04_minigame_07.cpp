@@ -129,15 +129,10 @@ void sc_04_minigame_07::initGame()
     timer = ScriptObject::startFrameTimer(getOwner());
 }
 
-void sc_04_minigame_07::ON_TIME()
+void sc_04_minigame_07::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
-    pointer.read(kDepth);
-    if (gameEnd == 0)
-        pointer.carry(*this);
+    TQ_TRACE(" tick(float dt)");
+    pointer.carryTick(kDepth, *this, gameEnd);
     moveButton(dt);
     moveSelect(dt);
     moveBreak(dt);

@@ -28,7 +28,7 @@ public:
     static const int kLocked = 11;  ///< saved index of the locked button
     static const int kLit = 12;     ///< saved index of screen 0's lit flag
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     void win();
 

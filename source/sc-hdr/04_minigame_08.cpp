@@ -457,12 +457,9 @@ void sc_04_minigame_08::unfocusPiece()
     hideSvet();
 }
 
-void sc_04_minigame_08::ON_TIME()
+void sc_04_minigame_08::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
     mouse.read();
     screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
     if (gameEnd == 0)

@@ -28,7 +28,7 @@ public:
     static const int kChainStart = 47; ///< saved index of the chain's first node
     static const int kBudget = 49;     ///< saved index of the length budget
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     // -- the frame ----------------------------------------------------------
     void win();

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <cmath>
 
@@ -358,11 +359,9 @@ void sc_05_minigame_10::setSymbol(OBJECT_HANDLE box, int v)
 // ---------------------------------------------------------------------------
 // Play
 
-void sc_05_minigame_10::ON_TIME()
+void sc_05_minigame_10::tick(float inc)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
+    TQ_TRACE(" tick(float inc)");
     mouse.read();
     screenToPlane(vec3(mouse.x, mouse.y, kBoardDepth), cursor);
     if (!solved)
@@ -375,7 +374,6 @@ void sc_05_minigame_10::ON_TIME()
             (std::fabs(cursor.x - grabPoint.x) > 0.1f || std::fabs(cursor.y - grabPoint.y) > 0.1f))
             dragState = 2;
     }
-    const float inc = ScriptObject::frameSeconds();
     moveSelect(inc);
     moveSvet(inc);
     moveBoxes(inc);
@@ -463,10 +461,8 @@ void sc_05_minigame_10::moveBoxes(float inc)
         }
         else if (b.progress < 1.0f)
         {
-            const float t = fun1(b.progress);
-            b.pos.x = interp(b.start.x, b.target.x, t);
-            b.pos.y = interp(b.start.y, b.target.y, t);
-            b.pos.z = interp(b.start.z, b.target.z, t);
+            const float t = Easing::easeOut(b.progress);
+            b.pos = Easing::interp(b.start, b.target, t);
             b.progress += inc * 3.0f;
             // The move ends on its target, however the frames fell.
             if (b.progress >= 1.0f)
@@ -581,14 +577,3 @@ void sc_05_minigame_10::win()
     winGame(kSndWin);
 }
 
-float sc_05_minigame_10::fun1(float x)
-{
-    TQ_TRACE(" fun1(float x)");
-    return (2.0f - x) * x;
-}
-
-float sc_05_minigame_10::interp(float x1, float x2, float a)
-{
-    TQ_TRACE(" interp(float x1, float x2, float a)");
-    return x2 * a + (1.0f - a) * x1;
-}

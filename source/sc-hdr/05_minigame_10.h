@@ -34,7 +34,7 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_05_minigame_10(int mostDerived = 1);
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     /// A new puzzle: random clues until they decide the whole grid; saved.
     void genData() override;
@@ -86,8 +86,6 @@ public:
     void unfocusBoxm();
     void win();
 
-    static float fun1(float x);
-    static float interp(float x1, float x2, float a);
 
     PaletteBox palette[4];
     vec3 cells[16];

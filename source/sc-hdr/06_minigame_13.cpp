@@ -72,12 +72,9 @@ sc_06_minigame_13::sc_06_minigame_13(int /*mostDerived*/) : CGameFrame(kSetup, s
 {
 }
 
-void sc_06_minigame_13::ON_TIME()
+void sc_06_minigame_13::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
     pointer.read(kDepth);
     if (won)
         return;

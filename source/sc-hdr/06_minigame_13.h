@@ -38,7 +38,7 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_06_minigame_13(int mostDerived = 1);
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     /// Stamps two patterns as the goal, shuffles it onto the boxes, saves.
     void genData() override;

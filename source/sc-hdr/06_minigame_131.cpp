@@ -63,12 +63,9 @@ sc_06_minigame_131::sc_06_minigame_131(int /*mostDerived*/) : CGameFrame(kSetup,
 {
 }
 
-void sc_06_minigame_131::ON_TIME()
+void sc_06_minigame_131::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
     // The scales stand in the room: the cursor is wanted in world space.
     pointer.mouse.read();
     pointer.cursor = vec3(pointer.mouse.x, pointer.mouse.y, kCursorDepth);

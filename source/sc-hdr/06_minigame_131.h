@@ -57,7 +57,7 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_06_minigame_131(int mostDerived = 1);
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     /// Every weight on the shelf but weight 5, which stands in cup 2.
     void genData() override;

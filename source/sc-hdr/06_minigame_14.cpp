@@ -73,12 +73,9 @@ sc_06_minigame_14::sc_06_minigame_14(int /*mostDerived*/) : CGameFrame(kSetup, s
 {
 }
 
-void sc_06_minigame_14::ON_TIME()
+void sc_06_minigame_14::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
     pointer.read(kDepth);
     if (won)
     {

@@ -38,7 +38,7 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_06_minigame_14(int mostDerived = 1);
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     /// Home places and pictures such that figure n on node n solves the
     /// board; saved.

@@ -177,18 +177,15 @@ void sc_06_minigame_15::unfocusPiece()
     focused = -1;
 }
 
-void sc_06_minigame_15::ON_TIME()
+void sc_06_minigame_15::tick(float inc)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
+    TQ_TRACE(" tick(float inc)");
     pointer.read(kBoardDepth);
     if (gameOver)
         return;
     if (pointer.clickWanted())
         click();
     pointer.followDrag();
-    const float inc = ScriptObject::frameSeconds();
     moveSelect(inc);
     moveBoxes(inc);
 }

@@ -28,7 +28,7 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_06_minigame_15(int mostDerived = 1);
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     /// Every group in its block, then scrambled by random swaps; saved.
     void genData() override;

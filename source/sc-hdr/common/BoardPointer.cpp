@@ -36,6 +36,13 @@ void CBoardPointer::carry(CCarrier& game)
     followDrag();
 }
 
+void CBoardPointer::carryTick(float depth, CCarrier& game, int won)
+{
+    read(depth);
+    if (!won)
+        carry(game);
+}
+
 void CBoardPointer::grab()
 {
     dragState = kGrabbed;

@@ -50,6 +50,9 @@ public:
     /// (nothing carried) or puts down (at the end of a drag), a press on a
     /// piece just grabbed does nothing; then a grab may become a drag.
     void carry(CCarrier& game);
+    /// The pointer of a carrying game's tick: read() on the board's plane
+    /// at depth, then carry() unless the game is won.
+    void carryTick(float depth, CCarrier& game, int won);
     /// A piece was taken at the cursor.
     void grab();
     /// The piece was put down.

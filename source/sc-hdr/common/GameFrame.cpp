@@ -68,6 +68,13 @@ void CGameFrame::ON_NOTIFY(int code, OBJECT_HANDLE from)
         pieceCode(code, from);
 }
 
+void CGameFrame::ON_TIME()
+{
+    TQ_TRACE(" ON_TIME()");
+    if (!paused)
+        tick(ScriptObject::frameSeconds());
+}
+
 void CGameFrame::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");

@@ -50,6 +50,8 @@ public:
     void ON_DESTROY() override;
     /// The frame's codes (MiniGame::frameCode), else pieceCode().
     void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
+    /// The frame tick: tick() with the frame's seconds unless paused.
+    void ON_TIME() override;
 
     /// The board under the camera (unless kBoardInRoom), initGame(), the
     /// hint when the player wants hints in games, then started().
@@ -81,6 +83,9 @@ protected:
     /// damaged and a new puzzle is drawn in its place.  A game that names
     /// what it draws then (outcome) is logged with its name and that.
     void loadState(const char* outcome = nullptr);
+
+    /// One frame tick of the running game, dt seconds long.
+    virtual void tick(float /*dt*/) {}
 
     /// The game's own codes.  By default the pieces' reports: the cursor
     /// over piece n as 10000 + n, off it as 20000 + n; others are ignored.
