@@ -464,9 +464,7 @@ void sc_04_minigame_08::tick(float dt)
     screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
     if (gameEnd == 0)
     {
-        if (mouse.pressed())
-            click();
-        else if (mouse.released() && mode == 2)
+        if (MiniGame::clickWanted(mouse, mode))
             click();
         if (mode == 1 && mouse.buttonNow &&
             (std::fabs(cursor.x - grabX) > 0.1f || std::fabs(cursor.y - grabY) > 0.1f))

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Puzzle.h"
+#include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 
 class sc_04_minigame_08 : public MiniGame::CGameFrame

@@ -185,13 +185,9 @@ void sc_04_minigame_09::ON_TIME()
     screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
     if (!gameOver)
     {
-        if (mouse.pressed())
+        if (MiniGame::clickWanted(mouse, state))
             click();
-        else if (mouse.released() && state == 2)
-            click();
-        if (state == 1 && mouse.buttonNow &&
-            (std::fabs(cursor.x - pressX) >= kDragStart || std::fabs(cursor.y - pressY) >= kDragStart))
-            state = 2;
+        MiniGame::followDrag(mouse, state, cursor, pressX, pressY, kDragStart);
     }
     moveTemps(dt);
     moveBar(dt);

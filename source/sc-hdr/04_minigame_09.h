@@ -12,6 +12,7 @@
 #pragma once
 
 #include "Puzzle.h"
+#include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 
 class sc_04_minigame_09 : public MiniGame::CGameFrame

@@ -202,9 +202,7 @@ void sc_04_minigame_35::ON_TIME()
             if (state == 2)
                 deselect();
         }
-        if (state == 1 && mouse.buttonNow &&
-            (std::fabs(cursor.x - pressX) >= kDragStart || std::fabs(cursor.y - pressY) >= kDragStart))
-            state = 2;
+        MiniGame::followDrag(mouse, state, cursor, pressX, pressY, kDragStart);
     }
     moveVitrajs(dt);
     moveArrow(dt);

@@ -366,9 +366,7 @@ void sc_05_minigame_10::tick(float inc)
     screenToPlane(vec3(mouse.x, mouse.y, kBoardDepth), cursor);
     if (!solved)
     {
-        if (mouse.pressed())
-            click();
-        if (mouse.released() && dragState == 2)
+        if (MiniGame::clickWanted(mouse, dragState))
             click();
         if (dragState == 1 && mouse.buttonNow &&
             (std::fabs(cursor.x - grabPoint.x) > 0.1f || std::fabs(cursor.y - grabPoint.y) > 0.1f))

@@ -8,6 +8,7 @@
 // loss of focus).  The mouse is read by the game itself.
 #pragma once
 
+#include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 
 class sc_05_minigame_10 : public MiniGame::CGameFrame

@@ -26,6 +26,15 @@ public:
     virtual void deselect() = 0;
 };
 
+/// The same steps for a game that keeps its drag state (CBoardPointer's
+/// DragState values) in a field of its own and reads its own mouse: whether
+/// the tick's button edge is a click for the game, a press or the release
+/// that ends a drag...
+bool clickWanted(const Mouse& mouse, int dragState);
+/// ...and a grab that becomes a drag once the button is held and the cursor
+/// has moved at least reach from the press point (pressX, pressY) in x or y.
+void followDrag(const Mouse& mouse, int& dragState, const vec3& cursor, float pressX, float pressY, float reach);
+
 class CBoardPointer
 {
 public:
