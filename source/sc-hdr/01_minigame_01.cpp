@@ -9,12 +9,12 @@
 
 namespace
 {
+const int kHint = 16001;
+const MiniGame::Setup kSetup = {"01_minigame_01", 1, 1, kHint,
+                                  {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "01_snd_04", "01_snd_05"},
+                                  MiniGame::kHintAnswered};
 /// How far in front of the camera the board's plane lies.
 const float kPlaneDepth = 166.49f;
-const char* const kGame = "01_minigame_01";
-const int kLocation = 1;
-const int kNumber = 1;
-const int kHint = 16001;
 const float kPickRadius = 5.0f;
 
 // Sounds by index: 0 solved, 1 a node picked, 2 dropped on a node, 3
@@ -66,27 +66,20 @@ void shuffleSymbols(int* symbols)
 }
 } // namespace
 
-void sc_01_minigame_01::ON_CREATE()
+sc_01_minigame_01::sc_01_minigame_01(int /*mostDerived*/)
+    : CGameFrame(kSetup, state, kStateSize, &solved, &timerId)
 {
-    TQ_TRACE(" ON_CREATE()");
+}
+
+void sc_01_minigame_01::prepare()
+{
+    TQ_TRACE(" prepare()");
     materialSetTextureRotate("01_01_game_box_cross2", 0, -90.0f);
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "01_snd_04", "01_snd_05"});
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
 }
 
-void sc_01_minigame_01::ON_DESTROY()
+void sc_01_minigame_01::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_01_minigame_01::ON_NOTIFY(int code, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     // The tip window's answers to the hint (its code on the click, the code
     // + 10000 once gone) lie in the nodes' ranges: they are no focus codes.
     if (code == kHint || code == kHint + 10000)
@@ -116,22 +109,13 @@ void sc_01_minigame_01::genData()
     shuffleSymbols(state + kBottomSymbols);
     for (int i = 0; i < kNodes; ++i)
         state[kLinks + i] = -1;
-    saveGameArray(kStateSize, kLocation, kNumber, state, &solved);
-}
-
-void sc_01_minigame_01::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
+    saveGame();
 }
 
 void sc_01_minigame_01::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kStateSize, kLocation, kNumber, state, &solved);
+    loadState();
     repairLinks();
     // A node held when the game closed is let go.
     selectedKind = -1;
@@ -188,7 +172,7 @@ void sc_01_minigame_01::repairLinks()
             continue;
         if (d < 0 || d >= kNodes || taken[d])
         {
-            Log::print("\nWARNING: %s: saved link %d of upper node %d dropped", kGame, d, u);
+            Log::print("\nWARNING: %s: saved link %d of upper node %d dropped", kSetup.game, d, u);
             d = -1;
             continue;
         }
@@ -196,32 +180,10 @@ void sc_01_minigame_01::repairLinks()
     }
 }
 
-void sc_01_minigame_01::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    saveGameArray(kStateSize, kLocation, kNumber, state, &solved);
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_01_minigame_01::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kStateSize, kLocation, kNumber, state, &solved);
-}
-
-void sc_01_minigame_01::showHint()
-{
-    TQ_TRACE(" showHint()");
-    sendNotifyByName("interface", kHint, getOwner());
-}
-
 void sc_01_minigame_01::win()
 {
     TQ_TRACE(" win()");
-    playSnd(kSndWin);
-    MiniGame::announceWin(getOwner());
-    solved = 1;
+    winGame(kSndWin);
 }
 
 void sc_01_minigame_01::check()
@@ -276,12 +238,9 @@ void sc_01_minigame_01::cross4(int* c) const
     }
 }
 
-void sc_01_minigame_01::ON_TIME()
+void sc_01_minigame_01::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
     pointer.read(kPlaneDepth);
     if (!solved)
     {
@@ -359,7 +318,7 @@ void sc_01_minigame_01::select()
         }
         if (heldIndex >= 0 && heldIndex < kNodes)
         {
-            playSnd(kSndPick);
+            sounds.play(kSndPick);
             Node& held = nodeOf(heldKind, heldIndex);
             held.linked = 1;
             selectedKind = heldKind;
@@ -381,7 +340,7 @@ void sc_01_minigame_01::deselect()
     int index = -1;
     if (findNode(kind, index))
     {
-        playSnd(kSndDropOnNode);
+        sounds.play(kSndDropOnNode);
         Node& target = nodeOf(kind, index);
         int newLink = -1;
         if (kind != selectedKind && !target.linked)
@@ -397,12 +356,12 @@ void sc_01_minigame_01::deselect()
         if (matchCount > before)
         {
             setFlash(target.position, held.position, newLink);
-            playSnd(kSndMatch);
+            sounds.play(kSndMatch);
         }
     }
     else
     {
-        playSnd(kSndDropAway);
+        sounds.play(kSndDropAway);
         held.linked = 0;
     }
     selectedKind = -1;
@@ -627,8 +586,3 @@ void sc_01_minigame_01::unfocusDown()
     hideLight();
 }
 
-void sc_01_minigame_01::playSnd(int i) const
-{
-    TQ_TRACE(" playSnd(int i)");
-    sounds.play(i);
-}

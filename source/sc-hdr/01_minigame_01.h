@@ -11,19 +11,14 @@
 // array 1_1_variable_0..89 with the solved flag as its end value.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_01_minigame_01 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
+class sc_01_minigame_01 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_01_minigame_01(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_01_minigame_01(int mostDerived = 1);
 
     static const int kNodes = 10;
     static const int kBoxes = 61;
@@ -62,19 +57,13 @@ public:
         vec3 position = vec3::ZERO;
     };
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void tick(float dt) override;
+    void prepare() override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
 
     /// A new board: random ladders and symbols, no links; saved at once.
-    void genData();
-    void initGame();
+    void genData() override;
+    void initGame() override;
     void win();
     /// Counts the top connectors that receive their symbol (matchCount) and
     /// wins when all ten do.
@@ -116,7 +105,6 @@ public:
     void focusDown(int i);
     void unfocusUp();
     void unfocusDown();
-    void playSnd(int i) const;
 
     /// The turn about Z in degrees that both bones of a line drawn from p1
     /// to p2 get.
@@ -132,7 +120,6 @@ public:
     int flashLine = 0; ///< upper node of the link that flashes
     int flashOn = 0;
     int solved = 0;
-    CSoundSet sounds;
     Light light;
     Line lines[kNodes];
     MiniGame::CBoardPointer pointer;

@@ -11,12 +11,11 @@
 
 namespace
 {
+const int kHint = 16043;
+const MiniGame::Setup kSetup = {"01_minigame_32", 1, 32, kHint,
+                                  {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}, MiniGame::kHintAnswered};
 /// How far in front of the camera the board's plane lies.
 const float kPlaneDepth = 112.337f;
-const char* const kGame = "01_minigame_32";
-const int kLocation = 1;
-const int kNumber = 32;
-const int kHint = 16043;
 const int kHintAnswer = 305; ///< to the interface when the hint comes back
 
 const float kBoardDepth = 112.337f;
@@ -51,26 +50,14 @@ int fixedParent(int p)
 }
 } // namespace
 
-void sc_01_minigame_32::ON_CREATE()
+sc_01_minigame_32::sc_01_minigame_32(int /*mostDerived*/)
+    : CGameFrame(kSetup, state, kStateSize, &solved, &timerId)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"});
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
 }
 
-void sc_01_minigame_32::ON_DESTROY()
+void sc_01_minigame_32::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_01_minigame_32::ON_NOTIFY(int code, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     // The tip window answers the hint with its code on a click and with
     // the code + 10000 once it has gone, whichever way it was closed: only
     // that one always comes.  Both lie in the ranges of the pieces' codes.
@@ -78,10 +65,8 @@ void sc_01_minigame_32::ON_NOTIFY(int code, OBJECT_HANDLE from)
         return;
     if (code == kHint + 10000)
         sendNotifyByName("00_game_interface", kHintAnswer, getOwner());
-    else if (code >= 10000 && code < 20000)
-        focusWord(code - 10000);
-    else if (code >= 20000 && code < 30000)
-        unfocusWord();
+    else
+        CGameFrame::pieceCode(code, from);
 }
 
 void sc_01_minigame_32::getPos3(const vec3& prev_pos, int ang, vec3& new_pos)
@@ -103,18 +88,6 @@ int sc_01_minigame_32::compareLen(const vec3& p1, const vec3& p2, float len)
     const float dx = p1.x - p2.x;
     const float dy = p1.y - p2.y;
     return dx * dx + dy * dy < len * len ? 1 : 0;
-}
-
-float sc_01_minigame_32::fun1(float x)
-{
-    TQ_TRACE(" fun1(float x)");
-    return Easing::easeOut(x);
-}
-
-float sc_01_minigame_32::interp(float x1, float x2, float a)
-{
-    TQ_TRACE(" interp(float x1, float x2, float a)");
-    return Easing::interp(x1, x2, a);
 }
 
 bool sc_01_minigame_32::layChain(vec3* positions, int& attempts)
@@ -194,16 +167,7 @@ void sc_01_minigame_32::genData()
         setGearPos(g, -1);
     setGearPos(0, 0);
     setGearPos(7, 7);
-    saveGameArray(kStateSize, kLocation, kNumber, state, &solved);
-}
-
-void sc_01_minigame_32::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
+    saveGame();
 }
 
 void sc_01_minigame_32::repairState()
@@ -214,7 +178,7 @@ void sc_01_minigame_32::repairState()
         const int parent = getPipkaConnect(p);
         if (parent < 0 || parent >= p)
         {
-            Log::print("\nWARNING: %s: saved parent %d of pin %d replaced", kGame, parent, p);
+            Log::print("\nWARNING: %s: saved parent %d of pin %d replaced", kSetup.game, parent, p);
             setPipkaConnect(p, fixedParent(p));
         }
     }
@@ -223,7 +187,7 @@ void sc_01_minigame_32::repairState()
         const int pin = getGearPos(g);
         if (pin < -1 || pin >= kPins)
         {
-            Log::print("\nWARNING: %s: saved pin %d of gear %d replaced by the tray", kGame, pin, g);
+            Log::print("\nWARNING: %s: saved pin %d of gear %d replaced by the tray", kSetup.game, pin, g);
             setGearPos(g, -1);
         }
     }
@@ -232,7 +196,7 @@ void sc_01_minigame_32::repairState()
 void sc_01_minigame_32::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kStateSize, kLocation, kNumber, state, &solved);
+    loadState();
     repairState();
     // A gear held when the game closed was saved without a pin: it is let
     // go and waits in the tray.
@@ -276,32 +240,10 @@ void sc_01_minigame_32::initGame()
     rotateGen();
 }
 
-void sc_01_minigame_32::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    saveGameArray(kStateSize, kLocation, kNumber, state, &solved);
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_01_minigame_32::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kStateSize, kLocation, kNumber, state, &solved);
-}
-
-void sc_01_minigame_32::showHint()
-{
-    TQ_TRACE(" showHint()");
-    sendNotifyByName("interface", kHint, getOwner());
-}
-
 void sc_01_minigame_32::win()
 {
     TQ_TRACE(" win()");
-    playSnd(kSndWin);
-    MiniGame::announceWin(getOwner());
-    solved = 1;
+    winGame(kSndWin);
 }
 
 void sc_01_minigame_32::rotateGen()
@@ -343,17 +285,10 @@ int sc_01_minigame_32::check() const
     return 1;
 }
 
-void sc_01_minigame_32::ON_TIME()
+void sc_01_minigame_32::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
-    pointer.read(kPlaneDepth);
-    if (!solved)
-    {
-        pointer.carry(*this);
-    }
+    TQ_TRACE(" tick(float dt)");
+    pointer.carryTick(kPlaneDepth, *this, solved);
     moveGear(dt);
 }
 
@@ -363,7 +298,7 @@ void sc_01_minigame_32::select()
     // The driving gear and the last gear stay on their pins.
     if (focusedGear < 1 || focusedGear > 6)
         return;
-    playSnd(kSndPick);
+    sounds.play(kSndPick);
     selectedGear = focusedGear;
     Gear& gear = gears[selectedGear];
     grabOffset = vec3(gear.current.x - pointer.planePoint.x, gear.current.y - pointer.planePoint.y, kLift);
@@ -381,13 +316,13 @@ void sc_01_minigame_32::deselect()
     gear.from = gear.current;
     if (candidatePin != -1 && check())
     {
-        playSnd(kSndOnPin);
+        sounds.play(kSndOnPin);
         gear.to = pins[candidatePin].position;
         setGearPos(selectedGear, candidatePin);
     }
     else
     {
-        playSnd(kSndToTray);
+        sounds.play(kSndToTray);
         getPos(selectedGear, gear.to);
     }
     gear.t = 0.0f;
@@ -403,7 +338,7 @@ void sc_01_minigame_32::moveGear(float inc)
     {
         // The solved board trembles, more and more over six seconds.
         shakeTime += 50.0f * inc;
-        shakeOffset = vec3(0.0f, 0.25f * fun1(shakeTime / 300.0f) * std::sin(shakeTime), 0.0f);
+        shakeOffset = vec3(0.0f, 0.25f * Easing::easeOut(shakeTime / 300.0f) * std::sin(shakeTime), 0.0f);
     }
     else
         shakeOffset = vec3::ZERO;
@@ -419,9 +354,8 @@ void sc_01_minigame_32::moveGear(float inc)
         Gear& gear = gears[g];
         if (gear.t < 1.0f)
         {
-            const float f = fun1(gear.t);
-            gear.current = vec3(interp(gear.from.x, gear.to.x, f), interp(gear.from.y, gear.to.y, f),
-                                interp(gear.from.z, gear.to.z, f));
+            const float f = Easing::easeOut(gear.t);
+            gear.current = Easing::interp(gear.from, gear.to, f);
             gear.t += 3.0f * inc;
         }
         else
@@ -455,9 +389,9 @@ void sc_01_minigame_32::moveGear(float inc)
     materialSetColour("01_01_game_select", highlightLevel, highlightLevel, highlightLevel);
 }
 
-void sc_01_minigame_32::focusWord(int i)
+void sc_01_minigame_32::focusPiece(int i)
 {
-    TQ_TRACE(" focusWord(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     // Only the board's gears have pieces.
     if (i < 0 || i >= kGears)
         return;
@@ -469,9 +403,9 @@ void sc_01_minigame_32::focusWord(int i)
     }
 }
 
-void sc_01_minigame_32::unfocusWord()
+void sc_01_minigame_32::unfocusPiece()
 {
-    TQ_TRACE(" unfocusWord()");
+    TQ_TRACE(" unfocusPiece()");
     focusedGear = -1;
     highlightOn = 0;
 }
@@ -512,8 +446,3 @@ void sc_01_minigame_32::setPipkaConnect(int i, int value)
     state[2 * i + 1] = value;
 }
 
-void sc_01_minigame_32::playSnd(int i) const
-{
-    TQ_TRACE(" playSnd(int i)");
-    sounds.play(i);
-}

@@ -12,19 +12,14 @@
 // the solved flag as its end value.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_01_minigame_32 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
+class sc_01_minigame_32 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_01_minigame_32(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_01_minigame_32(int mostDerived = 1);
 
     static const int kGears = 8;
     static const int kPins = 18;
@@ -48,20 +43,13 @@ public:
         int gear = -1;
     };
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void tick(float dt) override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
 
     /// A new board: the chain and the decoys drawn at random, gears 0 and 7
     /// on pins 0 and 7; saved at once.
-    void genData();
-    void initGame();
+    void genData() override;
+    void initGame() override;
     void win();
     /// Whether the held gear may go onto candidatePin.
     int check() const;
@@ -76,17 +64,14 @@ public:
     static void getPos3(const vec3& prev_pos, int ang, vec3& new_pos);
     /// 1 when p1 and p2 are closer than len in x and y.
     static int compareLen(const vec3& p1, const vec3& p2, float len);
-    static float fun1(float x);
-    static float interp(float x1, float x2, float a);
-    void focusWord(int i);
-    void unfocusWord();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     int getGearPos(int i) const;
     void setGearPos(int i, int value);
     int getPipkaAngle(int i) const;
     void setPipkaAngle(int i, int value);
     int getPipkaConnect(int i) const;
     void setPipkaConnect(int i, int value);
-    void playSnd(int i) const;
 
     float turnAngle = 0.0f;
     vec3 grabOffset = vec3::ZERO; ///< held gear minus pointer at the pick; z the lift
@@ -96,7 +81,6 @@ public:
     vec3 backgroundPosition = vec3::ZERO;
     int solved = 0;
     Gear gears[kGears];
-    CSoundSet sounds;
     MiniGame::CBoardPointer pointer;
     int candidatePin = -1; ///< the pin under the held gear, recomputed every tick
     Pin pins[kPins];

@@ -11,12 +11,9 @@
 
 namespace
 {
+const MiniGame::Setup kSetup = {"01_minigame_33", 1, 33, 16044, {"01_snd_00", "01_snd_03", "01_snd_01", "05_snd_02"}};
 /// How far in front of the camera the board's plane lies.
 const float kPlaneDepth = 100.0f;
-const char* const kGame = "01_minigame_33";
-const int kLocation = 1;
-const int kNumber = 33;
-const int kHint = 16044;
 const int kCaption = 6045;
 const int kFullCount = 4; ///< wrong checks that fill the bar
 
@@ -37,28 +34,37 @@ int clampInt(int v, int lo, int hi)
 }
 } // namespace
 
-void sc_01_minigame_33::ON_CREATE()
+sc_01_minigame_33::sc_01_minigame_33(int /*mostDerived*/) : CGameFrame(kSetup, saved, kStateSize, &won, &timerId)
 {
-    TQ_TRACE(" ON_CREATE()");
-    initText();
-    loadSnd();
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
 }
 
-void sc_01_minigame_33::ON_DESTROY()
+void sc_01_minigame_33::prepare()
 {
-    TQ_TRACE(" ON_DESTROY()");
-    unloadSnd();
+    TQ_TRACE(" prepare()");
+    initText();
+}
+
+void sc_01_minigame_33::release()
+{
+    TQ_TRACE(" release()");
     destroyText();
 }
 
-void sc_01_minigame_33::ON_NOTIFY(int code, OBJECT_HANDLE from)
+void sc_01_minigame_33::started()
 {
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
+    TQ_TRACE(" started()");
+    overlaySetVisible(overlayName.c_str(), nullptr, nullptr, true);
+}
+
+void sc_01_minigame_33::closed()
+{
+    TQ_TRACE(" closed()");
+    overlaySetVisible(overlayName.c_str(), nullptr, nullptr, false);
+}
+
+void sc_01_minigame_33::pieceCode(int code, OBJECT_HANDLE /*from*/)
+{
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (code >= 10000 && code < 15000)
         focusWord(code - 10000);
     else if (code >= 20000 && code < 25000)
@@ -104,24 +110,6 @@ void sc_01_minigame_33::destroyText()
     overlayDestroy(overlayName.c_str(), overlayName.c_str(), nullptr);
 }
 
-void sc_01_minigame_33::loadSnd()
-{
-    TQ_TRACE(" loadSnd()");
-    sounds.load({"01_snd_00", "01_snd_03", "01_snd_01", "05_snd_02"});
-}
-
-void sc_01_minigame_33::unloadSnd()
-{
-    TQ_TRACE(" unloadSnd()");
-    sounds.unload();
-}
-
-void sc_01_minigame_33::playSnd(int i) const
-{
-    TQ_TRACE(" playSnd(int i)");
-    sounds.play(i);
-}
-
 void sc_01_minigame_33::genData()
 {
     TQ_TRACE(" genData()");
@@ -130,17 +118,7 @@ void sc_01_minigame_33::genData()
     won = 0;
     for (int i = 0; i < kSwitches; ++i)
         saved[kTargets + i] = 1 + ScriptObject::random(4);
-    saveGameArray(kStateSize, kLocation, kNumber, saved, &won);
-}
-
-void sc_01_minigame_33::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-    overlaySetVisible(overlayName.c_str(), nullptr, nullptr, true);
+    saveGame();
 }
 
 void sc_01_minigame_33::repairState()
@@ -151,7 +129,7 @@ void sc_01_minigame_33::repairState()
     for (int i = 0; i < kStateSize; ++i)
         if (saved[i] < lowest[i] || saved[i] > highest[i])
         {
-            Log::print("\nWARNING: %s: saved value %d at %d out of range", kGame, saved[i], i);
+            Log::print("\nWARNING: %s: saved value %d at %d out of range", kSetup.game, saved[i], i);
             saved[i] = clampInt(saved[i], lowest[i], highest[i]);
         }
 }
@@ -159,7 +137,7 @@ void sc_01_minigame_33::repairState()
 void sc_01_minigame_33::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kStateSize, kLocation, kNumber, saved, &won);
+    loadState();
     repairState();
     // A switch held when the game closed is let go.
     selected = -1;
@@ -192,46 +170,16 @@ void sc_01_minigame_33::initGame()
     timerId = ScriptObject::startFrameTimer(getOwner());
 }
 
-void sc_01_minigame_33::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    saveGameArray(kStateSize, kLocation, kNumber, saved, &won);
-    MiniGame::putBoardAway(kGame);
-    overlaySetVisible(overlayName.c_str(), nullptr, nullptr, false);
-}
-
-void sc_01_minigame_33::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kStateSize, kLocation, kNumber, saved, &won);
-}
-
-void sc_01_minigame_33::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
-}
-
 void sc_01_minigame_33::win()
 {
     TQ_TRACE(" win()");
-    playSnd(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
 }
 
-void sc_01_minigame_33::ON_TIME()
+void sc_01_minigame_33::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    pointer.read(kPlaneDepth);
-    const float dt = ScriptObject::frameSeconds();
-    if (!won)
-    {
-        pointer.carry(*this);
-    }
+    TQ_TRACE(" tick(float dt)");
+    pointer.carryTick(kPlaneDepth, *this, won);
     moveTumbler(dt);
     moveLamp(dt);
     moveButton(dt);
@@ -290,7 +238,7 @@ void sc_01_minigame_33::buttonPress()
     for (int i = 0; i < kSwitches; ++i)
         if (saved[kCurrent + i] == 0)
         {
-            playSnd(kSndRefused);
+            sounds.play(kSndRefused);
             return;
         }
     // The fourth wrong check waits for the bar to fill and the reset.
@@ -315,7 +263,7 @@ void sc_01_minigame_33::buttonPress()
     if (allRight)
         win();
     else
-        playSnd(kSndWrong);
+        sounds.play(kSndWrong);
 }
 
 void sc_01_minigame_33::moveTumbler(float inc)
@@ -333,7 +281,7 @@ void sc_01_minigame_33::moveTumbler(float inc)
             setPos(selected, p, s.to);
             s.t = 0.0f;
             saved[kCurrent + selected] = p;
-            playSnd(kSndSlot);
+            sounds.play(kSndSlot);
         }
     }
     for (Switch& s : switches)
@@ -341,7 +289,7 @@ void sc_01_minigame_33::moveTumbler(float inc)
         if (s.t < 1.0f)
         {
             const float f = cubeFunc(s.t);
-            s.current = vec3(interp(s.from.x, s.to.x, f), interp(s.from.y, s.to.y, f), interp(s.from.z, s.to.z, f));
+            s.current = Easing::interp(s.from, s.to, f);
             s.t += inc * 3.0f;
         }
         else
@@ -356,7 +304,7 @@ void sc_01_minigame_33::moveLamp(float inc)
     for (Lamp& lamp : lamps)
     {
         lamp.phase = std::min(lamp.phase + inc * 0.4f, 1.0f);
-        const float f = fun1(lamp.phase);
+        const float f = Easing::flash(lamp.phase);
         materialBlendColour(lamp.material, 0, 0, f, f, f, 1);
     }
 }
@@ -378,7 +326,7 @@ void sc_01_minigame_33::moveLine(float inc)
     {
         // Held at 1 so that the bar ends exactly where it was going.
         barT = std::min(barT + inc, 1.0f);
-        barValue = interp(barFrom, barTo, fun2(barT));
+        barValue = Easing::interp(barFrom, barTo, fun2(barT));
     }
     const float s = (1.0f - barValue) * 0.02f + barValue * 0.98f;
     setScale(barObject, vec3(1.0f, s, 0.0f));
@@ -389,7 +337,7 @@ void sc_01_minigame_33::moveLine(float inc)
     if (saved[kChecks] == kFullCount && barT >= 1.0f && !won)
     {
         // The fourth wrong check has filled the bar: every switch falls.
-        playSnd(kSndRefused);
+        sounds.play(kSndRefused);
         saved[kChecks] = 0;
         for (int i = 0; i < kSwitches; ++i)
         {
@@ -420,22 +368,10 @@ int sc_01_minigame_33::getPos(float v)
     return clampInt(p, 0, kSlots - 1);
 }
 
-float sc_01_minigame_33::interp(float x1, float x2, float a)
-{
-    TQ_TRACE(" interp(float x1, float x2, float a)");
-    return Easing::interp(x1, x2, a);
-}
-
 float sc_01_minigame_33::cubeFunc(float x)
 {
     TQ_TRACE(" cubeFunc(float x)");
     return Easing::overshoot(x);
-}
-
-float sc_01_minigame_33::fun1(float x)
-{
-    TQ_TRACE(" fun1(float x)");
-    return Easing::flash(x);
 }
 
 float sc_01_minigame_33::fun2(float x)

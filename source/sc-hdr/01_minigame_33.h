@@ -13,19 +13,14 @@
 // with the won flag as its end value.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_01_minigame_33 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
+class sc_01_minigame_33 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_01_minigame_33(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_01_minigame_33(int mostDerived = 1);
 
     static const int kSwitches = 4;
     static const int kSlots = 5;
@@ -49,25 +44,19 @@ public:
         float t = 1.0f; ///< the move from from to to, 1 at rest
     };
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void tick(float dt) override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
+    void prepare() override;
+    void release() override;
+    void started() override;
+    void closed() override;
 
     /// A new lock: random right slots 1..4, every switch at the bottom;
     /// saved at once.
-    void genData();
-    void initGame();
+    void genData() override;
+    void initGame() override;
     void initText();
     void destroyText();
-    void loadSnd();
-    void unloadSnd();
-    void playSnd(int i) const;
     void win();
     void select() override;
     void deselect() override;
@@ -85,9 +74,7 @@ public:
     static void setPos(int i, int p, vec3& v);
     /// The slot nearest to height v, 0..4.
     static int getPos(float v);
-    static float interp(float x1, float x2, float a);
     static float cubeFunc(float x);
-    static float fun1(float x);
     static float fun2(float x);
 
     int buttonFocused = 0;
@@ -98,7 +85,6 @@ public:
     int selectedSlot = 0;     ///< the slot the grabbed switch was last given
     int focused = -1;         ///< the switch under the cursor, -1 none
     int won = 0;
-    CSoundSet sounds;
     Lamp lamps[kSwitches];
     OBJECT_HANDLE barObject = 0; ///< the counter line
     float barFrom = 0.0f;

@@ -10,7 +10,7 @@
 
 namespace
 {
-const char* const kGame = "02_minigame_02";
+const MiniGame::Setup kSetup = {"02_minigame_02", 2, 2, 16002, {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}};
 const char* const kTilePrefix = "02_03_game_word_";
 const char* const kSignPrefix = "02_03_game_letter_";
 const char* const kSignMaterial = "02_03_game_letter/sign_";
@@ -20,9 +20,6 @@ const char* const kHighlightMaterial = "02_05_game_bonussvet2";
 const char* const kBackgroundPrefix = "02_03_game_fon_";
 const char* const kOverlay = "Textrows";
 const char* const kTextTemplate = "Minigame02Textrow";
-const int kLocation = 2;
-const int kNumber = 2;
-const int kHint = 16002;
 const int kFirstText = 6050;
 const float kDepth = 99.4874f;
 const float kSlotWidth = 4.75f;
@@ -58,39 +55,14 @@ float fun1(float x)
 }
 } // namespace
 
-void sc_02_minigame_02::ON_CREATE()
+sc_02_minigame_02::sc_02_minigame_02(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    initTextrows();
-    loadSnd();
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-}
-
-void sc_02_minigame_02::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    destroyTextrows();
-    unloadSnd();
-}
-
-void sc_02_minigame_02::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 20000)
-        focusWord(param - 10000);
-    else if (param >= 20000 && param < 30000)
-        unfocusWord();
 }
 
 void sc_02_minigame_02::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     for (int s = 0; s < 2 * kRowLength; ++s)
         saved[s] = ScriptObject::random(4);
     for (int i = 0; i < kTiles; ++i)
@@ -119,7 +91,7 @@ void sc_02_minigame_02::genData()
         saved[kTablePlaces + 2 * i + 1] = ScriptObject::random(100);
         rowPlace(i) = -1;
     }
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
+    saveGame();
 }
 
 void sc_02_minigame_02::genStates()
@@ -143,7 +115,7 @@ void sc_02_minigame_02::genStates()
 void sc_02_minigame_02::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
+    loadState();
 
     row0Backgrounds[0] = findObjectIndexed(kBackgroundPrefix, 0);
     row0Backgrounds[1] = findObjectIndexed(kBackgroundPrefix, 1);
@@ -173,7 +145,7 @@ void sc_02_minigame_02::initGame()
         if (p < -1 || p >= 2 * kRowLength || (p >= 0 && p % kRowLength + tile.length > kRowLength))
         {
             Log::print("\nWARNING: %s: saved row place %d of tile %d does not fit a row; the tile lies on the table",
-                       kGame, p, i);
+                       kSetup.game, p, i);
             p = -1;
         }
         if (p < 0)
@@ -272,65 +244,12 @@ void sc_02_minigame_02::moveText(float inc)
     setTextAlpha(textAlpha);
 }
 
-void sc_02_minigame_02::loadSnd()
+void sc_02_minigame_02::tick(float dt)
 {
-    TQ_TRACE(" loadSnd()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"});
-}
-
-void sc_02_minigame_02::unloadSnd()
-{
-    TQ_TRACE(" unloadSnd()");
-    sounds.unload();
-}
-
-void sc_02_minigame_02::playSnd(int i)
-{
-    TQ_TRACE(" playSnd(int i)");
-    sounds.play(i);
-}
-
-void sc_02_minigame_02::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_02_minigame_02::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-    MiniGame::putBoardAway(kGame);
-    hideTextrows();
-}
-
-void sc_02_minigame_02::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_02_minigame_02::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
-}
-
-void sc_02_minigame_02::ON_TIME()
-{
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
+    TQ_TRACE(" tick(float dt)");
     pointer.read(kDepth);
-    const float dt = ScriptObject::frameSeconds();
     if (won == 0)
-    {
         pointer.carry(*this);
-    }
     else
         moveText(dt);
     moveWords(dt);
@@ -340,9 +259,7 @@ void sc_02_minigame_02::ON_TIME()
 void sc_02_minigame_02::win()
 {
     TQ_TRACE(" win()");
-    playSnd(kWinSound);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kWinSound);
     setTextAlpha(0.0f);
     showTextrows();
 }
@@ -369,7 +286,7 @@ void sc_02_minigame_02::select()
     TQ_TRACE(" select()");
     if (focused == -1)
         return;
-    playSnd(kGrabSound);
+    sounds.play(kGrabSound);
     selected = focused;
     _TILE& tile = tiles[selected];
     grabOffset[0] = tile.current.x - pointer.planePoint.x;
@@ -391,7 +308,7 @@ void sc_02_minigame_02::deselect()
     const vec3 dropped = getPosition(tile.obj) - vec3(0.0f, 0.0f, tile.zOffset);
     if (check())
     {
-        playSnd(kPlaceSound);
+        sounds.play(kPlaceSound);
         if (targetRow == 0)
             getPhrasePos1(selected, targetSlot, tile.to);
         else
@@ -402,7 +319,7 @@ void sc_02_minigame_02::deselect()
     else
     {
         // It falls where it was dropped, inside the table.
-        playSnd(kTableSound);
+        sounds.play(kTableSound);
         tile.to = dropped;
         tile.to.x = std::min(std::max(tile.to.x, -48.0f), 48.0f);
         tile.to.y = std::min(std::max(tile.to.y, -35.0f), -5.0f);
@@ -415,21 +332,21 @@ void sc_02_minigame_02::deselect()
     pointer.drop();
 }
 
-void sc_02_minigame_02::focusWord(int i)
+void sc_02_minigame_02::focusPiece(int i)
 {
-    TQ_TRACE(" focusWord(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     if (i < 0 || i >= kTiles)
     {
-        Log::print("\nWARNING: %s: focus on tile %d, which the game does not have", kGame, i);
+        Log::print("\nWARNING: %s: focus on tile %d, which the game does not have", kSetup.game, i);
         return;
     }
     focused = i;
     showBonussvet(i);
 }
 
-void sc_02_minigame_02::unfocusWord()
+void sc_02_minigame_02::unfocusPiece()
 {
-    TQ_TRACE(" unfocusWord()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
     highlightOn = 0;
 }

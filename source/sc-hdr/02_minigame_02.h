@@ -15,11 +15,10 @@
 // value is won.
 #pragma once
 
-#include "CodeScript.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_02_minigame_02 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
+class sc_02_minigame_02 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     static const int kTiles = 16;
@@ -51,20 +50,14 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_02_minigame_02(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_02_minigame_02(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
+    void tick(float dt) override;
 
-    void genData();
+    void genData() override;
     /// The row places covered by placed tiles; all tiles placed win.
     void genStates();
-    void initGame();
+    void initGame() override;
     void initTextrows();
     void initTextRow(Textrow& row, const String& ov, const String& _pan, int r, int len);
     void initLetter(Letter& l, const String& ov, const String& pan, int r, int i, int len);
@@ -73,20 +66,13 @@ public:
     void destroyTextrows();
     void setTextAlpha(float a);
     void moveText(float inc);
-    void loadSnd();
-    void unloadSnd();
-    void playSnd(int i);
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
     void win();
     /// Whether the selected tile fits targetSlot of targetRow.
     bool check();
     void select() override;
     void deselect() override;
-    void focusWord(int i);
-    void unfocusWord();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void showBonussvet(int i);
     void hideBonussvet();
     void moveBonussvet(float inc);
@@ -113,7 +99,6 @@ public:
     int selected = -1;
     int focused = -1;
     int won = 0;
-    CSoundSet sounds;
     MiniGame::CBoardPointer pointer;
     int targetSlot = -1;
     OBJECT_HANDLE row0Backgrounds[2] = {0, 0};
@@ -129,6 +114,12 @@ public:
     _TILE tiles[kTiles];
 
     int timer = 0; ///< the frame tick while the game runs
+
+protected:
+    // The text rows live as long as the game and show only while it runs.
+    void prepare() override { initTextrows(); }
+    void release() override { destroyTextrows(); }
+    void closed() override { hideTextrows(); }
 
 private:
     /// The saved row place of tile i (-1 on the table).

@@ -9,11 +9,8 @@
 
 namespace
 {
-const char* const kGame = "02_minigame_03";
+const MiniGame::Setup kSetup = {"02_minigame_03", 2, 3, 16003, {"01_snd_00", "03_snd_01"}};
 const char* const kTubePrefix = "02_03_game_03_tube_";
-const int kLocation = 2;
-const int kNumber = 3;
-const int kHint = 16003;
 const float kStepDeg = 30.0f;
 
 enum Sound
@@ -23,30 +20,8 @@ enum Sound
 };
 } // namespace
 
-void sc_02_minigame_03::ON_CREATE()
+sc_02_minigame_03::sc_02_minigame_03(int /*mostDerived*/) : CGameFrame(kSetup, state, kTubes, &won, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    loadSnd();
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-}
-
-void sc_02_minigame_03::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    unloadSnd();
-}
-
-void sc_02_minigame_03::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 20000)
-        focusWord(param - 10000);
-    else if (param >= 20000 && param < 30000)
-        unfocusWord();
 }
 
 void sc_02_minigame_03::genData()
@@ -57,20 +32,20 @@ void sc_02_minigame_03::genData()
     // The last tube always starts straight.
     state[kTubes - 1] = 0;
     won = 0;
-    saveGameArray(kTubes, kLocation, kNumber, state, &won);
+    saveGame();
 }
 
 void sc_02_minigame_03::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kTubes, kLocation, kNumber, state, &won);
+    loadState();
     t = 1.0f;
     for (int i = 0; i < kTubes; ++i)
     {
         // A step outside the turn would never come round to 0 again.
         if (state[i] < 0 || state[i] >= kSteps)
         {
-            Log::print("\nWARNING: %s: saved step %d of tube %d is out of 0..%d", kGame, state[i], i, kSteps - 1);
+            Log::print("\nWARNING: %s: saved step %d of tube %d is out of 0..%d", kSetup.game, state[i], i, kSteps - 1);
             state[i] = ((state[i] % kSteps) + kSteps) % kSteps;
         }
         _TUBE& tube = tubes[i];
@@ -82,53 +57,6 @@ void sc_02_minigame_03::initGame()
     // A second start code must not leave a second tick behind.
     ScriptObject::stopFrameTimer(getOwner(), timer);
     timer = ScriptObject::startFrameTimer(getOwner());
-}
-
-void sc_02_minigame_03::loadSnd()
-{
-    TQ_TRACE(" loadSnd()");
-    sounds.load({"01_snd_00", "03_snd_01"});
-}
-
-void sc_02_minigame_03::unloadSnd()
-{
-    TQ_TRACE(" unloadSnd()");
-    sounds.unload();
-}
-
-void sc_02_minigame_03::playSnd(int i)
-{
-    TQ_TRACE(" playSnd(int i)");
-    sounds.play(i);
-}
-
-void sc_02_minigame_03::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_02_minigame_03::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    saveGameArray(kTubes, kLocation, kNumber, state, &won);
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_02_minigame_03::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kTubes, kLocation, kNumber, state, &won);
-}
-
-void sc_02_minigame_03::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 void sc_02_minigame_03::ON_TIME()
@@ -147,7 +75,7 @@ void sc_02_minigame_03::click()
     TQ_TRACE(" click()");
     if (focused == -1)
         return;
-    playSnd(kTurnSound);
+    sounds.play(kTurnSound);
     // A turn still running is finished at once.
     for (int i = 0; i < kTubes; ++i)
         tubes[i].from = tubes[i].to = tubes[i].current = state[i] * kStepDeg;
@@ -161,20 +89,20 @@ void sc_02_minigame_03::click()
     t = 0.0f;
 }
 
-void sc_02_minigame_03::focusWord(int i)
+void sc_02_minigame_03::focusPiece(int i)
 {
-    TQ_TRACE(" focusWord(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     if (i < 0 || i >= kTubes)
     {
-        Log::print("\nWARNING: %s: focus on tube %d, which the game does not have", kGame, i);
+        Log::print("\nWARNING: %s: focus on tube %d, which the game does not have", kSetup.game, i);
         return;
     }
     focused = i;
 }
 
-void sc_02_minigame_03::unfocusWord()
+void sc_02_minigame_03::unfocusPiece()
 {
-    TQ_TRACE(" unfocusWord()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
 }
 
@@ -206,7 +134,5 @@ void sc_02_minigame_03::check()
 void sc_02_minigame_03::win()
 {
     TQ_TRACE(" win()");
-    playSnd(kWinSound);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kWinSound);
 }

@@ -9,11 +9,9 @@
 // game 3): the six steps (0..11); the end value is won.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_02_minigame_03 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_02_minigame_03 : public MiniGame::CGameFrame
 {
 public:
     static const int kTubes = 6;
@@ -29,35 +27,21 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_02_minigame_03(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_02_minigame_03(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
 
-    void genData();
-    void initGame();
-    void loadSnd();
-    void unloadSnd();
-    void playSnd(int i);
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void genData() override;
+    void initGame() override;
     void win();
     void check();
     void click();
-    void focusWord(int i);
-    void unfocusWord();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void moveTubes(float inc);
 
     int focused = -1;
     int won = 0;
-    CSoundSet sounds;
     MiniGame::Mouse mouse;
     float t = 1.0f; ///< the running turn, 1 at rest
     _TUBE tubes[kTubes];

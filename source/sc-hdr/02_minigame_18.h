@@ -14,7 +14,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "common/SoundSet.h"
 
 class sc_02_minigame_18 : public virtual CodeScript

@@ -9,12 +9,10 @@
 
 namespace
 {
-const char* const kGame = "02_minigame_34";
+const MiniGame::Setup kSetup = {"02_minigame_34", 2, 34, 16046,
+                                  {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}, MiniGame::kHintWhileOpen};
 const char* const kLetterPrefix = "02_02_game_letter_";
 const char* const kLetterMaterial = "02_02_game_letter";
-const int kLocation = 2;
-const int kNumber = 34;
-const int kHint = 16046;
 const float kDepth = 114.76f;
 
 enum Sound
@@ -32,50 +30,27 @@ const int kNeighbours[][2] = {{0, 2}, {0, 3}, {0, 5},  {0, 8}, {0, 9},  {1, 2}, 
                               {3, 9}, {3, 10}, {4, 7}, {5, 6}, {6, 10}, {7, 8}, {9, 10}};
 } // namespace
 
-void sc_02_minigame_34::ON_CREATE()
+sc_02_minigame_34::sc_02_minigame_34(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    loadSnd();
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-}
-
-void sc_02_minigame_34::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    unloadSnd();
-}
-
-void sc_02_minigame_34::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 20000)
-        focusWord(param - 10000);
-    else if (param >= 20000 && param < 30000)
-        unfocusWord();
 }
 
 void sc_02_minigame_34::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     for (int i = 0; i < kLetters; ++i)
     {
         saved[3 * i] = ScriptObject::random(100);
         saved[3 * i + 1] = ScriptObject::random(100);
         saved[3 * i + 2] = i;
     }
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
+    saveGame();
 }
 
 void sc_02_minigame_34::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
+    loadState();
 
     // A group must name a letter that leads its own group; anything else
     // would send the letter after a leader that is not there.
@@ -84,8 +59,8 @@ void sc_02_minigame_34::initGame()
         const int g = saved[3 * i + 2];
         if (g < 0 || g >= kLetters || saved[3 * g + 2] != g)
         {
-            Log::print("\nWARNING: %s: saved group %d of letter %d is no leader; the letter stands alone", kGame, g,
-                       i);
+            Log::print("\nWARNING: %s: saved group %d of letter %d is no leader; the letter stands alone",
+                       kSetup.game, g, i);
             saved[3 * i + 2] = i;
         }
     }
@@ -125,65 +100,10 @@ void sc_02_minigame_34::initGame()
     timer = ScriptObject::startFrameTimer(getOwner());
 }
 
-void sc_02_minigame_34::loadSnd()
+void sc_02_minigame_34::tick(float dt)
 {
-    TQ_TRACE(" loadSnd()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"});
-}
-
-void sc_02_minigame_34::unloadSnd()
-{
-    TQ_TRACE(" unloadSnd()");
-    sounds.unload();
-}
-
-void sc_02_minigame_34::playSnd(int i)
-{
-    TQ_TRACE(" playSnd(int i)");
-    sounds.play(i);
-}
-
-void sc_02_minigame_34::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_02_minigame_34::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_02_minigame_34::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_02_minigame_34::showHint()
-{
-    TQ_TRACE(" showHint()");
-    if (won == 0)
-        MiniGame::sendHint(kHint);
-}
-
-void sc_02_minigame_34::ON_TIME()
-{
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    pointer.read(kDepth);
-    const float dt = ScriptObject::frameSeconds();
-    if (won == 0)
-    {
-        pointer.carry(*this);
-    }
+    TQ_TRACE(" tick(float dt)");
+    pointer.carryTick(kDepth, *this, won);
     moveLetters(dt);
 }
 
@@ -200,7 +120,7 @@ void sc_02_minigame_34::select()
     grabOffset[2] = 1.0f;
     leader.t = 1.0f;
     pointer.grab();
-    playSnd(kGrabSound);
+    sounds.play(kGrabSound);
 }
 
 void sc_02_minigame_34::deselect()
@@ -217,25 +137,25 @@ void sc_02_minigame_34::deselect()
         leader.t = 0.0f;
         selectedGroup = -1;
         pointer.drop();
-        playSnd(kDropSound);
+        sounds.play(kDropSound);
     }
     checkAllConnect();
 }
 
-void sc_02_minigame_34::focusWord(int i)
+void sc_02_minigame_34::focusPiece(int i)
 {
-    TQ_TRACE(" focusWord(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     if (i < 0 || i >= kLetters)
     {
-        Log::print("\nWARNING: %s: focus on letter %d, which the game does not have", kGame, i);
+        Log::print("\nWARNING: %s: focus on letter %d, which the game does not have", kSetup.game, i);
         return;
     }
     focused = i;
 }
 
-void sc_02_minigame_34::unfocusWord()
+void sc_02_minigame_34::unfocusPiece()
 {
-    TQ_TRACE(" unfocusWord()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
 }
 
@@ -267,7 +187,7 @@ void sc_02_minigame_34::connectGroup(int g0, int g1)
     for (int k = 0; k < kLetters; ++k)
         if (getConnect(k) == g0)
             connect(g1, k);
-    playSnd(kJoinSound);
+    sounds.play(kJoinSound);
 }
 
 void sc_02_minigame_34::connect(int i0, int i1)
@@ -365,9 +285,7 @@ void sc_02_minigame_34::setAlpha(float a)
 void sc_02_minigame_34::win()
 {
     TQ_TRACE(" win()");
-    playSnd(kWinSound);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kWinSound);
     _LETTER& leader = letters[getConnect(0)];
     leader.from = leader.current;
     leader.to = leader.home;

@@ -13,11 +13,10 @@
 // group (the index of the group's leader); the end value is won.
 #pragma once
 
-#include "CodeScript.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_02_minigame_34 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
+class sc_02_minigame_34 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     static const int kLetters = 11;
@@ -35,30 +34,17 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_02_minigame_34(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_02_minigame_34(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
+    void tick(float dt) override;
 
-    void genData();
-    void initGame();
-    void loadSnd();
-    void unloadSnd();
-    void playSnd(int i);
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void genData() override;
+    void initGame() override;
     void win();
     void select() override;
     void deselect() override;
-    void focusWord(int i);
-    void unfocusWord();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void checkAllConnect();
     void checkConnect(int i0, int i1);
     void connectGroup(int g0, int g1);
@@ -80,7 +66,6 @@ public:
     int selectedGroup = -1;
     int focused = -1;
     int won = 0;
-    CSoundSet sounds;
     _LETTER letters[kLetters];
     MiniGame::CBoardPointer pointer;
     int allAtRest = 0;

@@ -9,10 +9,8 @@
 
 namespace
 {
-const char* const kGame = "03_minigame_04";
-const int kLocation = 3;
-const int kNumber = 4;
-const int kHint = 16004;
+const MiniGame::Setup kSetup = {"03_minigame_04", 3, 4, 16004,
+                                  {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "04_snd_04", "05_snd_05"}};
 
 enum Sound
 {
@@ -52,45 +50,14 @@ bool inRange(int v, int lo, int hi)
 }
 } // namespace
 
-void sc_03_minigame_04::ON_CREATE()
+sc_03_minigame_04::sc_03_minigame_04(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "04_snd_04", "05_snd_05"});
-    MiniGame::hideBoard(kGame);
-    // The state is kept in memory from the start, so that a save or close
-    // that comes before the game is played writes it back unchanged.
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    else
-        loadGameArray(kSaved, kLocation, kNumber, saved, &won);
 }
 
-void sc_03_minigame_04::ON_DESTROY()
+void sc_03_minigame_04::tick(float dt)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_03_minigame_04::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 20000)
-        focusWord(param - 10000);
-    else if (param >= 20000 && param < 30000)
-        unfocusWord();
-}
-
-void sc_03_minigame_04::ON_TIME()
-{
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
-    pointer.read(kPlaneDepth);
-    if (!won)
-        pointer.carry(*this);
+    TQ_TRACE(" tick(float dt)");
+    pointer.carryTick(kPlaneDepth, *this, won);
     moveCmds(dt);
     moveLights(dt);
 }
@@ -194,7 +161,7 @@ void sc_03_minigame_04::genData()
     } while (pours != 3);
 
     calcLight();
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
+    saveGame();
 }
 
 void sc_03_minigame_04::calcLight()
@@ -233,12 +200,7 @@ bool sc_03_minigame_04::stateValid() const
 void sc_03_minigame_04::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
-    if (!stateValid())
-    {
-        MiniGameTools::warnDamagedState(kLocation, kNumber);
-        genData();
-    }
+    loadState();
     // A chip carried when the game was left is put down.
     selected = -1;
     pointer.drop();
@@ -362,21 +324,19 @@ void sc_03_minigame_04::genLight()
 void sc_03_minigame_04::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
 }
 
-void sc_03_minigame_04::focusWord(int i)
+void sc_03_minigame_04::focusPiece(int i)
 {
-    TQ_TRACE(" focusWord(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     // A piece numbered past the chips has no chip to carry.
     focused = inRange(i, 0, kChips - 1) ? i : -1;
 }
 
-void sc_03_minigame_04::unfocusWord()
+void sc_03_minigame_04::unfocusPiece()
 {
-    TQ_TRACE(" unfocusWord()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
 }
 
@@ -483,31 +443,3 @@ void sc_03_minigame_04::moveLights(float inc)
     }
 }
 
-void sc_03_minigame_04::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_03_minigame_04::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_03_minigame_04::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_03_minigame_04::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
-}

@@ -8,13 +8,10 @@
 // ("03_01_game_cmd"); the game reads the button itself.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
-#include "MiniGameTools.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_03_minigame_04 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
+class sc_03_minigame_04 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     static const int kChips = 4;
@@ -47,25 +44,15 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_minigame_04(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_03_minigame_04(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
+    void tick(float dt) override;
 
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
     void select() override;
     void deselect() override;
 
     /// Draws a new puzzle and saves it.
-    void genData();
+    void genData() override;
     /// The panels' lights as the chips in the order drawn make them; the
     /// last one is the goal.
     void calcLight();
@@ -73,7 +60,7 @@ public:
     /// stands, 0 when it had to be clipped.
     static int change(int* c, int cl, int cm);
     /// Loads the state and dresses the board.
-    void initGame();
+    void initGame() override;
     /// The panels' lights from the chips in the slots; wins when the last
     /// one is the goal.
     void genLight();
@@ -84,22 +71,21 @@ public:
     /// Stores the table position p of chip i into its command.
     void setPos(int i, const vec3& p);
     void win();
-    void focusWord(int i);
-    void unfocusWord();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void moveCmds(float inc);
     void moveLights(float inc);
 
     /// The nine ints of chip i's command in the saved array.
     int* command(int i) { return &saved[3 + 9 * i]; }
     /// Whether the loaded array holds a state this game can play.
-    bool stateValid() const;
+    bool stateValid() const override;
 
     _CHIP chips[kChips];
     vec3 grabOffset = vec3::ZERO; ///< chip minus cursor at the grab; z 1 lifts it
     int selected = -1;            ///< the chip carried
     int focused = -1;             ///< the chip under the cursor
     int won = 0;
-    CSoundSet sounds;
     _PANEL panels[kPanels];
     MiniGame::CBoardPointer pointer;
     int slotUnder = -1; ///< the slot under the carried chip

@@ -9,10 +9,9 @@
 
 namespace
 {
-const char* const kGame = "03_minigame_05";
-const int kLocation = 3;
-const int kNumber = 5;
 const int kHint = 16005;
+const MiniGame::Setup kSetup = {"03_minigame_05", 3, 5, kHint,
+                                  {"01_snd_00", "01_snd_01", "05_snd_02", "01_snd_03"}, MiniGame::kHintAnswered};
 const int kWrongTip = 16032;
 /// The tip window answers a closed tip with its code + 10000.
 const int kTipClosed = 10000;
@@ -43,33 +42,39 @@ float clamp01(float v)
 }
 } // namespace
 
-void sc_03_minigame_05::ON_CREATE()
+sc_03_minigame_05::sc_03_minigame_05(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
 {
-    TQ_TRACE(" ON_CREATE()");
-    pointer.dragThreshold = kDragThreshold;
-    initText();
-    sounds.load({"01_snd_00", "01_snd_01", "05_snd_02", "01_snd_03"});
-    MiniGame::hideBoard(kGame);
-    // The state is kept in memory from the start, so that a save or close
-    // that comes before the game is played writes it back unchanged.
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    else
-        loadGameArray(kSaved, kLocation, kNumber, saved, &won);
 }
 
-void sc_03_minigame_05::ON_DESTROY()
+void sc_03_minigame_05::prepare()
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
+    TQ_TRACE(" prepare()");
+    pointer.dragThreshold = kDragThreshold;
+    initText();
+}
+
+void sc_03_minigame_05::release()
+{
+    TQ_TRACE(" release()");
     destroyText();
 }
 
-void sc_03_minigame_05::ON_NOTIFY(int param, OBJECT_HANDLE from)
+void sc_03_minigame_05::started()
 {
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
+    TQ_TRACE(" started()");
+    tipWait = 0;
+    overlaySetVisible(overlayName.c_str(), nullptr, nullptr, true);
+}
+
+void sc_03_minigame_05::closed()
+{
+    TQ_TRACE(" closed()");
+    overlaySetVisible(overlayName.c_str(), nullptr, nullptr, false);
+}
+
+void sc_03_minigame_05::pieceCode(int param, OBJECT_HANDLE /*from*/)
+{
+    TQ_TRACE(" pieceCode(int param, OBJECT_HANDLE from)");
     // The tip window answers a closed tip with its code + 10000, which
     // falls among the planes' codes: it is taken as the tip's end first.
     if (param == kHint || param == kWrongTip || param == kHint + kTipClosed || param == kWrongTip + kTipClosed)
@@ -106,8 +111,7 @@ void sc_03_minigame_05::ON_TIME()
 void sc_03_minigame_05::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     std::fill(saved + kTarget, saved + kTarget + kColours, -1);
     std::fill(saved + kColouring, saved + kColouring + kColours, -1);
     for (int k = 0; k < kColours; ++k)
@@ -119,7 +123,7 @@ void sc_03_minigame_05::genData()
         saved[kTarget + j] = k;
     }
     saved[kToShow] = 1;
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
+    saveGame();
 }
 
 bool sc_03_minigame_05::stateValid() const
@@ -142,12 +146,7 @@ void sc_03_minigame_05::initGame()
 {
     TQ_TRACE(" initGame()");
     phase = kShowing;
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
-    if (!stateValid())
-    {
-        MiniGameTools::warnDamagedState(kLocation, kNumber);
-        genData();
-    }
+    loadState();
     carryT = 0.0f;
     // A crystal carried when the game was left is put down.
     held = -1;
@@ -411,40 +410,6 @@ void sc_03_minigame_05::movePlane(float inc)
 void sc_03_minigame_05::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
 }
 
-void sc_03_minigame_05::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-    tipWait = 0;
-    overlaySetVisible(overlayName.c_str(), nullptr, nullptr, true);
-}
-
-void sc_03_minigame_05::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-    MiniGame::putBoardAway(kGame);
-    overlaySetVisible(overlayName.c_str(), nullptr, nullptr, false);
-}
-
-void sc_03_minigame_05::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_03_minigame_05::showHint()
-{
-    TQ_TRACE(" showHint()");
-    // The tip window will answer this game when the hint is closed.
-    sendNotifyByName("interface", kHint, getOwner());
-}

@@ -10,13 +10,11 @@
 // button itself.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
 #include "MiniGameTools.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_03_minigame_05 : public virtual CodeScript, public MiniGame::CFramedGame, public MiniGame::CCarrier
+class sc_03_minigame_05 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     static const int kColours = 5;
@@ -56,27 +54,22 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_minigame_05(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_03_minigame_05(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
+    void pieceCode(int param, OBJECT_HANDLE from) override;
+    void prepare() override;
+    void release() override;
+    void started() override;
+    void closed() override;
 
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
     void select() override;
     void deselect() override;
 
     /// Draws a new pattern, to be shown, and saves it.
-    void genData();
+    void genData() override;
     /// Loads the state and dresses the board.
-    void initGame();
+    void initGame() override;
     /// The caption of the reset object.
     void initText();
     void destroyText();
@@ -93,14 +86,13 @@ public:
     /// Every crystal home at once, available again.
     void crystalsHome();
     /// Whether the loaded array holds a state this game can play.
-    bool stateValid() const;
+    bool stateValid() const override;
 
     _CRYSTAL crystals[kColours + 1];
     vec3 grabOffset = vec3::ZERO; ///< crystal minus cursor at the grab
     int held = -1;                ///< the crystal carried
     int focusedCrystal = -1;      ///< 0..4 a crystal, 5 the reset object
     int won = 0;
-    CSoundSet sounds;
     MiniGame::CBoardPointer pointer;
     int tipWait = 0; ///< 1 from the failure tip until the tip is done
     int focusedPlane = -1;

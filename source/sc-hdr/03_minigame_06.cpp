@@ -8,10 +8,7 @@
 
 namespace
 {
-const char* const kGame = "03_minigame_06";
-const int kLocation = 3;
-const int kNumber = 6;
-const int kHint = 16006;
+const MiniGame::Setup kSetup = {"03_minigame_06", 3, 6, 16006, {"01_snd_00", "01_snd_01", "06_snd_02", "06_snd_03"}};
 const int kLetters = 8;
 const int kArrived = 49; ///< saved: the grid has rolled in
 
@@ -42,34 +39,8 @@ String letterMaterial(const char* kind, int letter)
 }
 } // namespace
 
-void sc_03_minigame_06::ON_CREATE()
+sc_03_minigame_06::sc_03_minigame_06(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "06_snd_02", "06_snd_03"});
-    MiniGame::hideBoard(kGame);
-    // The state is kept in memory from the start, so that a save or close
-    // that comes before the game is played writes it back unchanged.
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    else
-        loadGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_03_minigame_06::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_03_minigame_06::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 20000)
-        focusLetter(param - 10000);
-    else if (param >= 20000 && param < 30000)
-        unfocusLetter();
 }
 
 void sc_03_minigame_06::ON_TIME()
@@ -92,8 +63,7 @@ void sc_03_minigame_06::ON_TIME()
 void sc_03_minigame_06::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     int heights[kColumns];
     int full = 0;
     int pairs = 0;
@@ -126,7 +96,7 @@ void sc_03_minigame_06::genData()
         ++pairs;
     }
     saved[kArrived] = 0;
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
+    saveGame();
 }
 
 bool sc_03_minigame_06::stateValid() const
@@ -141,12 +111,7 @@ bool sc_03_minigame_06::stateValid() const
 void sc_03_minigame_06::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
-    if (!stateValid())
-    {
-        MiniGameTools::warnDamagedState(kLocation, kNumber);
-        genData();
-    }
+    loadState();
     introT = 0.0f;
     selected = -1;
     for (int c = 0; c < kColumns; ++c)
@@ -194,18 +159,18 @@ bool sc_03_minigame_06::isFree(int l) const
     return true;
 }
 
-void sc_03_minigame_06::focusLetter(int l)
+void sc_03_minigame_06::focusPiece(int l)
 {
-    TQ_TRACE(" focusLetter(int l)");
+    TQ_TRACE(" focusPiece(int l)");
     if (l < 0 || l >= kCells || !arrived() || !isFree(l))
         return;
     focused = l;
     selectSetPos(0, l);
 }
 
-void sc_03_minigame_06::unfocusLetter()
+void sc_03_minigame_06::unfocusPiece()
 {
-    TQ_TRACE(" unfocusLetter()");
+    TQ_TRACE(" unfocusPiece()");
     selectHiding(0);
     focused = -1;
 }
@@ -332,9 +297,7 @@ void sc_03_minigame_06::lose()
 void sc_03_minigame_06::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
 }
 
 void sc_03_minigame_06::shiftLetter(float inc)
@@ -417,31 +380,3 @@ void sc_03_minigame_06::shiftLetter(float inc)
     check();
 }
 
-void sc_03_minigame_06::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_03_minigame_06::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_03_minigame_06::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_03_minigame_06::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
-}

@@ -8,12 +8,9 @@
 // reads the button itself.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
-#include "MiniGameTools.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_03_minigame_06 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_03_minigame_06 : public MiniGame::CGameFrame
 {
 public:
     static const int kColumns = 8;
@@ -38,33 +35,22 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_minigame_06(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_03_minigame_06(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
 
     /// Draws a new grid, to roll in on the reels, and saves it.
-    void genData();
+    void genData() override;
     /// Loads the state and dresses the board.
-    void initGame();
+    void initGame() override;
     /// After a pair has gone: an empty board wins, free tiles without a
     /// pair lose.
     void check();
     void click();
     void lose();
     void win();
-    void focusLetter(int l);
-    void unfocusLetter();
+    void focusPiece(int l) override;
+    void unfocusPiece() override;
     /// Highlight s comes onto cell l.
     void selectSetPos(int s, int l);
     /// Highlight s fades out.
@@ -79,7 +65,7 @@ public:
     /// Whether the grid has rolled in (clicks are taken).
     bool arrived() const { return saved[49] != 0; }
     /// Whether the loaded array holds a state this game can play.
-    bool stateValid() const;
+    bool stateValid() const override;
 
     int columnStep[kColumns] = {4, 4, 4, 4, 4, 4, 4, 4}; ///< the row that last re-dressed each reel
     int selected = -1;
@@ -88,7 +74,6 @@ public:
     int hidingA = -1, hidingB = -1; ///< the pair fading out
     int hidingLetter = 0;
     String hidingMaterial;
-    CSoundSet sounds;
     float hideFade = 0.0f;
     _CELL cells[kCells];
     MiniGame::Mouse mouse;

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "MiniGameTools.h"
 #include "common/SoundSet.h"
 

@@ -1,6 +1,6 @@
 #include "03_minigame_17.h"
 
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "common/SoundSet.h"
 
 class sc_03_minigame_17_pult : public virtual CodeScript

@@ -7,12 +7,11 @@
 
 namespace
 {
-const char* const kGame = "03_minigame_31";
 const char* const kParticle = "03_03_game_particle";
 const char* const kPartPrefix[2] = {"03_03_game_part_left_", "03_03_game_part_right_"};
 const int kLocation = 3;
 const int kNumber = 31;
-const int kHint = 16031;
+const MiniGame::Setup kSetup = {"03_minigame_31", kLocation, kNumber, 16031, {"01_snd_00", "05_snd_02"}};
 const uint32_t kBurstMs = 500;
 
 const char* const kCounter = "Minigame31";
@@ -32,20 +31,14 @@ void showCounter(bool visible)
 }
 } // namespace
 
-void sc_03_minigame_31::ON_CREATE()
+sc_03_minigame_31::sc_03_minigame_31(int /*mostDerived*/) : CGameFrame(kSetup, found, kPairs, &won, nullptr)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "05_snd_02"});
-    MiniGame::hideBoard(kGame);
-    particle = gApp.findObjectHandle(kParticle);
-    if (!isGameEndSet(kLocation, kNumber))
-    {
-        for (int& f : found)
-            f = 0;
-        won = 0;
-        saveGameArray(kPairs, kLocation, kNumber, found, &won);
-    }
+}
 
+void sc_03_minigame_31::prepare()
+{
+    TQ_TRACE(" prepare()");
+    particle = gApp.findObjectHandle(kParticle);
     const Ogre::Vector2 borderAt(0.75f, 0.0f);
     const Ogre::Vector2 borderSize(0.25f, 1.0f / 6.0f);
     overlayCreatePanel(kCounter, "Border", nullptr, "03_03_game_counter_border", &borderAt, &borderSize, 100);
@@ -57,20 +50,48 @@ void sc_03_minigame_31::ON_CREATE()
     showCounter(false);
 }
 
-void sc_03_minigame_31::ON_DESTROY()
+void sc_03_minigame_31::release()
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
+    TQ_TRACE(" release()");
     overlayDestroy(kCounter, "Border", nullptr);
     overlayDestroy(kDigits, "NUM1", nullptr);
     overlayDestroy(kDigits, "NUM2", nullptr);
 }
 
-void sc_03_minigame_31::ON_NOTIFY(int param, OBJECT_HANDLE from)
+void sc_03_minigame_31::genData()
 {
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
+    TQ_TRACE(" genData()");
+    for (int& f : found)
+        f = 0;
+    won = 0;
+    saveGame();
+}
+
+void sc_03_minigame_31::initGame()
+{
+    TQ_TRACE(" initGame()");
+    loadState();
+    for (int i = 0; i < kPairs; ++i)
+    {
+        Puzzle::repair(kLocation, kNumber, found, i, 0, 2, 0);
+        for (int side = 0; side < 2; ++side)
+            parts[i][side] = findObjectIndexed(kPartPrefix[side], i);
+        if (found[i] == 1 || found[i] == 2)
+            setVisible(parts[i][found[i] - 1], false);
+    }
+    showCounter(true);
+    check();
+}
+
+void sc_03_minigame_31::closed()
+{
+    TQ_TRACE(" closed()");
+    showCounter(false);
+}
+
+void sc_03_minigame_31::pieceCode(int param, OBJECT_HANDLE /*from*/)
+{
+    TQ_TRACE(" pieceCode(int param, OBJECT_HANDLE from)");
     if (param >= 30000 && param < 40000)
         clickPart(0, param - 30000);
     else if (param >= 40000 && param < 50000)
@@ -84,45 +105,6 @@ void sc_03_minigame_31::ON_TIME(int param)
     // ends.
     if (paused == 0 && param == burstTimer)
         particleSetEmitting(kParticle, false);
-}
-
-void sc_03_minigame_31::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    loadGameArray(kPairs, kLocation, kNumber, found, &won);
-    for (int i = 0; i < kPairs; ++i)
-    {
-        Puzzle::repair(kLocation, kNumber, found, i, 0, 2, 0);
-        for (int side = 0; side < 2; ++side)
-            parts[i][side] = findObjectIndexed(kPartPrefix[side], i);
-        if (found[i] == 1 || found[i] == 2)
-            setVisible(parts[i][found[i] - 1], false);
-    }
-    showCounter(true);
-    check();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_03_minigame_31::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    saveGame();
-    MiniGame::putBoardAway(kGame);
-    showCounter(false);
-}
-
-void sc_03_minigame_31::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kPairs, kLocation, kNumber, found, &won);
-}
-
-void sc_03_minigame_31::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 void sc_03_minigame_31::clickPart(int side, int i)
@@ -164,8 +146,6 @@ void sc_03_minigame_31::check()
 void sc_03_minigame_31::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kWinSound);
     saveGame();
 }

@@ -10,30 +10,22 @@
 // its left part, 2 through its right part; the end value is won.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_03_minigame_31 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_03_minigame_31 : public MiniGame::CGameFrame
 {
 public:
     static const int kPairs = 10;
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_minigame_31(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_03_minigame_31(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME(int param) override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
 
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    /// No pair found yet; saved.
+    void genData() override;
+    /// The found parts hidden, the counter shown.
+    void initGame() override;
     /// A click on part i of a picture (side 0 left, 1 right).
     void clickPart(int side, int i);
     /// Counts the pairs left, wins when there are none and shows the count.
@@ -41,9 +33,15 @@ public:
     void win();
 
     int won = 0;
-    CSoundSet sounds;
     OBJECT_HANDLE parts[kPairs][2] = {};
     OBJECT_HANDLE particle = 0;
     int burstTimer = 0;
     int found[kPairs] = {};
+
+protected:
+    void prepare() override;
+    void release() override;
+    void closed() override;
+    /// The parts report a release as 30000 + i (left) and 40000 + i (right).
+    void pieceCode(int param, OBJECT_HANDLE from) override;
 };

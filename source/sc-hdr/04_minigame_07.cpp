@@ -10,8 +10,8 @@
 
 namespace
 {
-const char* const kGame = "04_minigame_07";
-const int kHint = 16007;
+const MiniGame::Setup kSetup = {"04_minigame_07", 4, 7, 16007,
+                                  {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "05_snd_02"}};
 /// The board's distance in front of the camera.
 const float kDepth = 100.0f;
 /// How close to the selector a dragged button counts as over it.
@@ -27,78 +27,21 @@ enum Sound
 };
 } // namespace
 
-void sc_04_minigame_07::ON_CREATE()
+sc_04_minigame_07::sc_04_minigame_07(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameEnd, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "05_snd_02"});
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(4, 7))
-        genData();
-}
-
-void sc_04_minigame_07::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_04_minigame_07::ON_NOTIFY(int code, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
-    // The buttons' own button codes are not needed: the game reads the
-    // mouse button itself.
-    if (code >= 10000 && code < 20000)
-        focusbutton(code - 10000);
-    else if (code >= 20000 && code < 30000)
-        unfocusbutton();
-}
-
-void sc_04_minigame_07::startGame(OBJECT_HANDLE from)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    starter = from;
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_04_minigame_07::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    saveGameArray(kSaved, 4, 7, data, &gameEnd);
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_04_minigame_07::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, 4, 7, data, &gameEnd);
-}
-
-void sc_04_minigame_07::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 void sc_04_minigame_07::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    gameEnd = 1;
+    winGame(kWinSound);
     wonThisRun = 1;
 }
 
 void sc_04_minigame_07::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameEnd = 0;
+    clearState();
     for (int i = 0; i < kScreens; ++i)
     {
         // No two neighbours in the ring ask for the same symbol: the button
@@ -112,7 +55,7 @@ void sc_04_minigame_07::genData()
     }
     data[kCurrent] = 0;
     data[kLocked] = -1;
-    saveGameArray(kSaved, 4, 7, data, &gameEnd);
+    saveGame();
 }
 
 vec3 sc_04_minigame_07::getStartPos(int i)
@@ -128,7 +71,7 @@ vec3 sc_04_minigame_07::getTextPos(int p) const
 void sc_04_minigame_07::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, 4, 7, data, &gameEnd);
+    loadState();
     for (int i = 0; i < kScreens; ++i)
     {
         Puzzle::repair(4, 7, data, i, 0, kButtons - 1, 0);
@@ -136,7 +79,7 @@ void sc_04_minigame_07::initGame()
     }
     Puzzle::repair(4, 7, data, kCurrent, 0, kScreens - 1, 0);
     Puzzle::repair(4, 7, data, kLocked, -1, kButtons - 1, -1);
-    mode = 0;
+    pointer.drop();
     selected = -1;
     overSelector = -1;
     wonThisRun = 0;
@@ -186,37 +129,14 @@ void sc_04_minigame_07::initGame()
     timer = ScriptObject::startFrameTimer(getOwner());
 }
 
-void sc_04_minigame_07::ON_TIME()
+void sc_04_minigame_07::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
-    mouse.read();
-    screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
-    if (gameEnd == 0)
-    {
-        if (mouse.pressed())
-            click();
-        else if (mouse.released() && mode == 2)
-            click();
-        if (mode == 1 && mouse.buttonNow &&
-            (std::fabs(cursor.x - grabX) > 0.1f || std::fabs(cursor.y - grabY) > 0.1f))
-            mode = 2;
-    }
+    TQ_TRACE(" tick(float dt)");
+    pointer.carryTick(kDepth, *this, gameEnd);
     moveButton(dt);
     moveSelect(dt);
     moveBreak(dt);
     moveText(dt);
-}
-
-void sc_04_minigame_07::click()
-{
-    TQ_TRACE(" click()");
-    if (mode == 0)
-        select();
-    else if (mode == 2)
-        deselect();
 }
 
 void sc_04_minigame_07::select()
@@ -225,12 +145,10 @@ void sc_04_minigame_07::select()
     if (focused < 0 || focused == data[kLocked])
         return;
     selected = focused;
-    mode = 1;
+    pointer.grab();
     Button& b = buttons[selected];
-    grabOffset = vec3(b.current.x - cursor.x, b.current.y - cursor.y, 2.0f);
+    grabOffset = vec3(b.current.x - pointer.planePoint.x, b.current.y - pointer.planePoint.y, 2.0f);
     b.t = 1.0f;
-    grabX = cursor.x;
-    grabY = cursor.y;
     sounds.play(kGrabSound);
 }
 
@@ -269,19 +187,19 @@ void sc_04_minigame_07::deselect()
         }
     }
     selected = -1;
-    mode = 0;
+    pointer.drop();
 }
 
-void sc_04_minigame_07::focusbutton(int i)
+void sc_04_minigame_07::focusPiece(int i)
 {
-    TQ_TRACE(" focusbutton(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     if (i >= 0 && i < kButtons)
         focused = i;
 }
 
-void sc_04_minigame_07::unfocusbutton()
+void sc_04_minigame_07::unfocusPiece()
 {
-    TQ_TRACE(" unfocusbutton()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
 }
 
@@ -331,7 +249,7 @@ void sc_04_minigame_07::moveButton(float dt)
     if (selected >= 0)
     {
         Button& b = buttons[selected];
-        b.target = cursor + grabOffset;
+        b.target = pointer.planePoint + grabOffset;
         b.t = 1.0f;
         if (std::fabs(b.target.x - selCurrent.x) < kSelectorReach &&
             std::fabs(b.target.y - selCurrent.y) < kSelectorReach)

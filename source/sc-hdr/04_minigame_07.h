@@ -11,19 +11,15 @@
 // the mini-game frame.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
 #include "Puzzle.h"
-#include "common/SoundSet.h"
+#include "common/BoardPointer.h"
+#include "common/GameFrame.h"
 
-class sc_04_minigame_07 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_04_minigame_07 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_07(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_07(int mostDerived = 1);
 
     static const int kButtons = 4;
     static const int kScreens = 6;
@@ -32,29 +28,21 @@ public:
     static const int kLocked = 11;  ///< saved index of the locked button
     static const int kLit = 12;     ///< saved index of screen 0's lit flag
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
+    void tick(float dt) override;
 
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
     void win();
 
-    void genData();
-    void initGame();
+    void genData() override;
+    void initGame() override;
     /// A button's place of rest.
     static vec3 getStartPos(int i);
     /// Where the selector stands over screen p.
     vec3 getTextPos(int p) const;
 
-    void click();
-    void select();
-    void deselect();
-    void focusbutton(int i);
-    void unfocusbutton();
+    void select() override;
+    void deselect() override;
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void showText(int p);
     void hideText();
     void selGoNext();
@@ -90,14 +78,10 @@ public:
     Button buttons[kButtons];
     Screen screens[kScreens];
 
-    int mode = 0; ///< 0 idle, 1 grabbed, 2 dragging
     int selected = -1;
     int focused = -1;
     vec3 grabOffset = vec3::ZERO;
-    vec3 cursor = vec3::ZERO;
-    float grabX = 0.0f;
-    float grabY = 0.0f;
-    MiniGame::Mouse mouse;
+    MiniGame::CBoardPointer pointer; ///< its drag state is the game's state
     int overSelector = -1; ///< 1 while the dragged button is over the selector
 
     OBJECT_HANDLE selector = 0;
@@ -115,7 +99,5 @@ public:
     /// after it do not win again.
     int wonThisRun = 0;
 
-    CSoundSet sounds;
-    OBJECT_HANDLE starter = 0;
     int timer = 0;
 };

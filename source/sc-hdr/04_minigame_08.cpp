@@ -17,8 +17,8 @@
 
 namespace
 {
-const char* const kGame = "04_minigame_08";
-const int kHint = 16008;
+const MiniGame::Setup kSetup = {"04_minigame_08", 4, 8, 16008,
+                                  {"01_snd_00", "01_snd_01", "01_snd_05", "01_snd_03", "05_snd_02"}};
 const int kN = sc_04_minigame_08::kNodes;
 /// The panel's distance in front of the camera.
 const float kDepth = 111.066f;
@@ -208,70 +208,14 @@ private:
 };
 } // namespace
 
-void sc_04_minigame_08::ON_CREATE()
+sc_04_minigame_08::sc_04_minigame_08(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameEnd, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_05", "01_snd_03", "05_snd_02"});
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(4, 8))
-        genData();
-}
-
-void sc_04_minigame_08::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_04_minigame_08::ON_NOTIFY(int code, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
-    // The pieces' button codes (30000 and up) are not needed: the game reads
-    // the button itself.
-    if (code >= 10000 && code < 20000)
-        focusbutton(code - 10000);
-    else if (code >= 20000 && code < 30000)
-        unfocusbutton();
-}
-
-void sc_04_minigame_08::startGame(OBJECT_HANDLE from)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    starter = from;
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_04_minigame_08::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    saveGameArray(kSaved, 4, 8, data, &gameEnd);
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_04_minigame_08::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, 4, 8, data, &gameEnd);
-}
-
-void sc_04_minigame_08::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 void sc_04_minigame_08::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    gameEnd = 1;
+    winGame(kWinSound);
     hideSvet();
 }
 
@@ -281,8 +225,7 @@ void sc_04_minigame_08::win()
 void sc_04_minigame_08::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameEnd = 0;
+    clearState();
     count = kNodes;
     genLevel();
     for (int i = 0; i < kNodes; ++i)
@@ -292,7 +235,7 @@ void sc_04_minigame_08::genData()
         fillDistances(i);
     }
     find();
-    saveGameArray(kSaved, 4, 8, data, &gameEnd);
+    saveGame();
 }
 
 void sc_04_minigame_08::genLevel()
@@ -357,7 +300,7 @@ void sc_04_minigame_08::fillDistances(int i)
 void sc_04_minigame_08::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, 4, 8, data, &gameEnd);
+    loadState();
     // A damaged save must not lead the chain outside the board.
     for (int n = 0; n < kNodes; ++n)
     {
@@ -497,9 +440,9 @@ void sc_04_minigame_08::nextLevel()
     win();
 }
 
-void sc_04_minigame_08::focusbutton(int i)
+void sc_04_minigame_08::focusPiece(int i)
 {
-    TQ_TRACE(" focusbutton(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     if (i < 0 || i >= kNodes)
         return;
     focused = i;
@@ -507,26 +450,21 @@ void sc_04_minigame_08::focusbutton(int i)
         showSvet(i);
 }
 
-void sc_04_minigame_08::unfocusbutton()
+void sc_04_minigame_08::unfocusPiece()
 {
-    TQ_TRACE(" unfocusbutton()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
     hideSvet();
 }
 
-void sc_04_minigame_08::ON_TIME()
+void sc_04_minigame_08::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
     mouse.read();
     screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
     if (gameEnd == 0)
     {
-        if (mouse.pressed())
-            click();
-        else if (mouse.released() && mode == 2)
+        if (MiniGame::clickWanted(mouse, mode))
             click();
         if (mode == 1 && mouse.buttonNow &&
             (std::fabs(cursor.x - grabX) > 0.1f || std::fabs(cursor.y - grabY) > 0.1f))

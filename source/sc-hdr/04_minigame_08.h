@@ -14,44 +14,33 @@
 // that a running game holds only its board.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
 #include "Puzzle.h"
-#include "common/SoundSet.h"
+#include "common/BoardPointer.h"
+#include "common/GameFrame.h"
 
-class sc_04_minigame_08 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_04_minigame_08 : public MiniGame::CGameFrame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_08(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_08(int mostDerived = 1);
 
     static const int kNodes = 11;
     static const int kSaved = 50;
     static const int kChainStart = 47; ///< saved index of the chain's first node
     static const int kBudget = 49;     ///< saved index of the length budget
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
+    void tick(float dt) override;
 
     // -- the frame ----------------------------------------------------------
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
     void win();
 
     // -- the board ----------------------------------------------------------
-    void genData();
+    void genData() override;
     void genLevel();
     /// The shortest chain through the eleven nodes of dist: the budget into
     /// the saved index 49 and each node's successor on it into 4n + 3.
     void find();
-    void initGame();
+    void initGame() override;
     /// A node's place on the panel (camera space) from its grid x and y.
     vec3 getPos(int i) const;
     void fillDistances(int i);
@@ -62,8 +51,8 @@ public:
     void select();
     void deselect();
     void nextLevel();
-    void focusbutton(int i);
-    void unfocusbutton();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
 
     // -- drawing ------------------------------------------------------------
     void moveLine(float dt);
@@ -124,7 +113,5 @@ public:
     int svetNode = -1;
 
     OBJECT_HANDLE gauge = 0;
-    CSoundSet sounds;
-    OBJECT_HANDLE starter = 0;
     int timer = 0;
 };

@@ -9,8 +9,7 @@
 
 namespace
 {
-const char* const kGame = "04_minigame_09";
-const int kHint = 16009;
+const MiniGame::Setup kSetup = {"04_minigame_09", 4, 9, 16009, {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}};
 /// The boards' distance in front of the camera.
 const float kDepth = 114.143f;
 /// Sub-entities of a board or template mesh that may show a symbol.
@@ -42,75 +41,14 @@ int drawNew(int n, const int* taken, int count)
 }
 } // namespace
 
-void sc_04_minigame_09::ON_CREATE()
+sc_04_minigame_09::sc_04_minigame_09(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameOver, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"});
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(4, 9))
-        genData();
-}
-
-void sc_04_minigame_09::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_04_minigame_09::ON_NOTIFY(int code, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
-    // The pieces' button codes are not needed: the game reads the button.
-    if (code >= 10000 && code < 20000)
-        focused = code - 10000 < kTemplates ? code - 10000 : -1;
-    else if (code >= 20000 && code < 30000)
-        focused = -1;
-}
-
-void sc_04_minigame_09::startGame(OBJECT_HANDLE from)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    starter = from;
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_04_minigame_09::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    save();
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_04_minigame_09::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    save();
-}
-
-void sc_04_minigame_09::save()
-{
-    TQ_TRACE(" save()");
-    saveGameArray(kSaved, 4, 9, data, &gameOver);
-}
-
-void sc_04_minigame_09::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 void sc_04_minigame_09::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    gameOver = 1;
+    winGame(kWinSound);
 }
 
 // ---------------------------------------------------------------------------
@@ -119,8 +57,7 @@ void sc_04_minigame_09::win()
 void sc_04_minigame_09::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameOver = 0;
+    clearState();
     for (int v = 0; v < kSymbols; ++v)
     {
         do
@@ -145,7 +82,19 @@ void sc_04_minigame_09::genData()
     int* decoy = data + kTemplateData + 2 * order[kFilling];
     decoy[0] = ScriptObject::random(kSymbols);
     decoy[1] = drawNew(kSymbols, decoy, 1);
-    save();
+    saveGame();
+}
+
+void sc_04_minigame_09::focusPiece(int i)
+{
+    TQ_TRACE(" focusPiece(int i)");
+    focused = i < kTemplates ? i : -1;
+}
+
+void sc_04_minigame_09::unfocusPiece()
+{
+    TQ_TRACE(" unfocusPiece()");
+    focused = -1;
 }
 
 void sc_04_minigame_09::repairSave()
@@ -171,7 +120,7 @@ vec3 sc_04_minigame_09::home(int t)
 void sc_04_minigame_09::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, 4, 9, data, &gameOver);
+    loadState();
     repairSave();
     state = 0;
     selected = -1;
@@ -236,13 +185,9 @@ void sc_04_minigame_09::ON_TIME()
     screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
     if (!gameOver)
     {
-        if (mouse.pressed())
+        if (MiniGame::clickWanted(mouse, state))
             click();
-        else if (mouse.released() && state == 2)
-            click();
-        if (state == 1 && mouse.buttonNow &&
-            (std::fabs(cursor.x - pressX) >= kDragStart || std::fabs(cursor.y - pressY) >= kDragStart))
-            state = 2;
+        MiniGame::followDrag(mouse, state, cursor, pressX, pressY, kDragStart);
     }
     moveTemps(dt);
     moveBar(dt);

@@ -11,19 +11,15 @@
 // the board stays in the saved game (location 4, game 9).
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
 #include "Puzzle.h"
-#include "common/SoundSet.h"
+#include "common/BoardPointer.h"
+#include "common/GameFrame.h"
 
-class sc_04_minigame_09 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_04_minigame_09 : public MiniGame::CGameFrame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_09(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_09(int mostDerived = 1);
 
     static const int kBoards = 3;
     static const int kTemplates = 10;
@@ -35,23 +31,18 @@ public:
     static const int kPlaced = 70;    ///< saved index: the board of each template, -1 home
     static const int kHoles = 18;
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
 
     // -- the frame ----------------------------------------------------------
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
     void win();
 
-    void genData();
-    void initGame();
+    void genData() override;
+    void initGame() override;
 
     // -- dragging -----------------------------------------------------------
     void click();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void select();
     void deselect();
     /// Whether the selected template fits the board under it.
@@ -108,11 +99,8 @@ public:
     float barShown = 0.0f;
     float barTarget = 0.0f;
 
-    CSoundSet sounds;
-    OBJECT_HANDLE starter = 0;
     int timer = 0;
 
 private:
-    void save();
     void repairSave();
 };

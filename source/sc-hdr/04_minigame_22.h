@@ -13,7 +13,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "Puzzle.h"
 #include "common/SoundSet.h"
 

@@ -181,13 +181,9 @@ void sc_04_minigame_23::ON_TIME()
     screenToPlane(vec3(mouse.x, mouse.y, kHandDepth), handPoint);
     if (!gameOver)
     {
-        if (mouse.pressed())
+        if (MiniGame::clickWanted(mouse, state))
             click();
-        else if (mouse.released() && state == 2)
-            click();
-        if (state == 1 && mouse.buttonNow &&
-            (std::fabs(handPoint.x - pressX) >= kDragStart || std::fabs(handPoint.y - pressY) >= kDragStart))
-            state = 2;
+        MiniGame::followDrag(mouse, state, handPoint, pressX, pressY, kDragStart);
     }
     moveDrotik(dt);
 }

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/BoardPointer.h"
 #include "Puzzle.h"
 #include "common/SoundSet.h"
 

@@ -10,13 +10,12 @@
 
 namespace
 {
-const char* const kGame = "04_minigame_35";
+const MiniGame::Setup kSetup = {"04_minigame_35", 2, 35, 16046, {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}};
 const char* const kArrow = "Minigame35Overlay";
 const char* const kArrowPanel = "Minigame35OverlayPan";
 const char* const kArrowMaterial = "minigame_35_arrow";
 const float kArrowWidth = 0.0625f;
 const float kArrowHeight = 1.0f / 12.0f;
-const int kHint = 16046;
 /// The board's distance in front of the camera.
 const float kDepth = 114.76f;
 /// Depth of the pieces set into the window.
@@ -37,85 +36,43 @@ enum Sound
 };
 } // namespace
 
-void sc_04_minigame_35::ON_CREATE()
+sc_04_minigame_35::sc_04_minigame_35(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameOver, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    arrowInit();
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"});
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(2, 35))
-        genData();
-}
-
-void sc_04_minigame_35::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-    overlayDestroy(kArrow, kArrowPanel, nullptr);
 }
 
 void sc_04_minigame_35::ON_NOTIFY(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (code == MiniGame::kHint)
-    {
-        if (!gameOver)
-            showHint();
+    // The solved window gives no hint when asked.
+    if (code == MiniGame::kHint && gameOver)
         return;
-    }
-    if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
-    if (code >= 10000 && code < 20000)
-        focusWord(code - 10000);
-    else if (code >= 20000 && code < 30000)
-        focused = -1;
+    CGameFrame::ON_NOTIFY(code, from);
 }
 
-void sc_04_minigame_35::startGame(OBJECT_HANDLE from)
+void sc_04_minigame_35::prepare()
 {
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    starter = from;
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
+    TQ_TRACE(" prepare()");
+    arrowInit();
 }
 
-void sc_04_minigame_35::quitGame()
+void sc_04_minigame_35::release()
 {
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    save();
-    MiniGame::putBoardAway(kGame);
+    TQ_TRACE(" release()");
+    overlayDestroy(kArrow, kArrowPanel, nullptr);
+}
+
+void sc_04_minigame_35::closed()
+{
+    TQ_TRACE(" closed()");
     // The arrow is a screen overlay: it would stay over the room.
     hideArrow();
-}
-
-void sc_04_minigame_35::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    save();
-}
-
-void sc_04_minigame_35::save()
-{
-    TQ_TRACE(" save()");
-    saveGameArray(kSaved, 2, 35, data, &gameOver);
-}
-
-void sc_04_minigame_35::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 void sc_04_minigame_35::win()
 {
     TQ_TRACE(" win()");
     hideArrow();
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    gameOver = 1;
+    winGame(kWinSound);
 }
 
 // ---------------------------------------------------------------------------
@@ -124,8 +81,7 @@ void sc_04_minigame_35::win()
 void sc_04_minigame_35::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameOver = 0;
+    clearState();
     for (int i = 0; i < kPieces; ++i)
     {
         // Loose pieces start in the left or the right margin.
@@ -135,7 +91,7 @@ void sc_04_minigame_35::genData()
         fixed(i) = 0;
         rotation(i) = ScriptObject::random(4);
     }
-    save();
+    saveGame();
 }
 
 vec3 sc_04_minigame_35::gridToWorld(int x, int y, float z)
@@ -153,7 +109,7 @@ void sc_04_minigame_35::setGrid(int i, const vec3& p)
 void sc_04_minigame_35::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, 2, 35, data, &gameOver);
+    loadState();
     // A damaged save must not lay pieces off the board nor turn them by
     // more than three quarters.
     for (int i = 0; i < kPieces; ++i)
@@ -195,9 +151,9 @@ void sc_04_minigame_35::initGame()
 // ---------------------------------------------------------------------------
 // Dragging and turning
 
-void sc_04_minigame_35::focusWord(int i)
+void sc_04_minigame_35::focusPiece(int i)
 {
-    TQ_TRACE(" focusWord(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     if (i < 0 || i >= kPieces)
         return;
     if (!fixed(i) && state == 0)
@@ -213,6 +169,12 @@ bool sc_04_minigame_35::isCenter() const
     const float dx = cursor.x - c.x;
     const float dy = cursor.y - c.y;
     return dx * dx + dy * dy < kCentre2;
+}
+
+void sc_04_minigame_35::unfocusPiece()
+{
+    TQ_TRACE(" unfocusPiece()");
+    focused = -1;
 }
 
 void sc_04_minigame_35::ON_TIME()
@@ -240,9 +202,7 @@ void sc_04_minigame_35::ON_TIME()
             if (state == 2)
                 deselect();
         }
-        if (state == 1 && mouse.buttonNow &&
-            (std::fabs(cursor.x - pressX) >= kDragStart || std::fabs(cursor.y - pressY) >= kDragStart))
-            state = 2;
+        MiniGame::followDrag(mouse, state, cursor, pressX, pressY, kDragStart);
     }
     moveVitrajs(dt);
     moveArrow(dt);

@@ -11,39 +11,30 @@
 // game 35.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
 #include "Puzzle.h"
-#include "common/SoundSet.h"
+#include "common/BoardPointer.h"
+#include "common/GameFrame.h"
 
-class sc_04_minigame_35 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_04_minigame_35 : public MiniGame::CGameFrame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_35(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_35(int mostDerived = 1);
 
     static const int kPieces = 11;
     static const int kSaved = 44;
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
 
     // -- the frame ----------------------------------------------------------
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
     void win();
 
-    void genData();
-    void initGame();
+    void genData() override;
+    void initGame() override;
 
-    void focusWord(int i);
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void select();
     void deselect();
     /// A quarter turn of the focused piece, which is then put down.
@@ -100,10 +91,10 @@ public:
     MiniGame::Mouse mouse;
     int allPlaced = 0;
 
-    CSoundSet sounds;
-    OBJECT_HANDLE starter = 0;
     int timer = 0;
 
-private:
-    void save();
+protected:
+    void prepare() override;
+    void release() override;
+    void closed() override;
 };

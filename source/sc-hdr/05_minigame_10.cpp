@@ -3,18 +3,15 @@
 #include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
-#include "SfxCore.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <cmath>
 
 namespace
 {
-const char* const kGame = "05_minigame_10";
-const int kLocation = 5;
-const int kNumber = 10;
+const MiniGame::Setup kSetup = {"05_minigame_10", 5, 10, 16010, {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}};
 const int kCount = 40;
-const int kHint = 16010;
 const int kBoxes = 17;
 const int kSymbolEntry = 17; ///< state[kSymbolEntry + j]: box j's symbol value
 const int kClue = 100;       ///< a cell entry of kClue + cell marks a clue
@@ -32,87 +29,8 @@ const int kAttempts = 100;
 const int kRounds = 1000;
 } // namespace
 
-void sc_05_minigame_10::ON_CREATE()
+sc_05_minigame_10::sc_05_minigame_10(int /*mostDerived*/) : CGameFrame(kSetup, state, kCount, &solved, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    loadSnd();
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-}
-
-void sc_05_minigame_10::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    unloadSnd();
-}
-
-void sc_05_minigame_10::loadSnd()
-{
-    TQ_TRACE(" loadSnd()");
-    for (int i = 0; i < 4; ++i)
-        sounds[i] = CSfxCore::loadSound(ScriptObject::indexedKey("01_snd_", i), 1);
-}
-
-void sc_05_minigame_10::unloadSnd()
-{
-    TQ_TRACE(" unloadSnd()");
-    for (int& id : sounds)
-    {
-        CSfxCore::freeSound(id);
-        id = -1;
-    }
-}
-
-void sc_05_minigame_10::playSnd(int i)
-{
-    TQ_TRACE(" playSnd(int i)");
-    CSfxCore::playSound(sounds[i], 1, 0, 0);
-}
-
-void sc_05_minigame_10::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 15000)
-        focusBox(param - 10000);
-    else if (param >= 20000 && param < 25000)
-        unfocusBox();
-    else if (param >= 15000 && param < 20000)
-        focusBoxm(param - 15000);
-    else if (param >= 25000 && param < 30000)
-        unfocusBoxm();
-}
-
-void sc_05_minigame_10::startGame(OBJECT_HANDLE from)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    (void)from;
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_05_minigame_10::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    saveGame();
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_05_minigame_10::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kCount, kLocation, kNumber, state, &solved);
-}
-
-void sc_05_minigame_10::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 // ---------------------------------------------------------------------------
@@ -160,7 +78,7 @@ void sc_05_minigame_10::genData()
     }
     // Never seen with a working random source; an empty grid is a puzzle
     // the player can still solve.
-    Log::print("\nWARNING: %s: no puzzle found, the grid starts empty", kGame);
+    Log::print("\nWARNING: %s: no puzzle found, the grid starts empty", kSetup.game);
     for (int& v : state)
         v = 0;
     for (int i = 0; i < kBoxes; ++i)
@@ -346,12 +264,7 @@ bool sc_05_minigame_10::stateValid() const
 void sc_05_minigame_10::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kCount, kLocation, kNumber, state, &solved);
-    if (!stateValid())
-    {
-        Log::print("\nWARNING: %s: damaged saved state, a new puzzle is made", kGame);
-        genData();
-    }
+    loadState("a new puzzle is made");
 
     highlight = gApp.findObjectHandle("05_06_game_select");
     setVisible(highlight, false);
@@ -446,24 +359,19 @@ void sc_05_minigame_10::setSymbol(OBJECT_HANDLE box, int v)
 // ---------------------------------------------------------------------------
 // Play
 
-void sc_05_minigame_10::ON_TIME()
+void sc_05_minigame_10::tick(float inc)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
+    TQ_TRACE(" tick(float inc)");
     mouse.read();
     screenToPlane(vec3(mouse.x, mouse.y, kBoardDepth), cursor);
     if (!solved)
     {
-        if (mouse.pressed())
-            click();
-        if (mouse.released() && dragState == 2)
+        if (MiniGame::clickWanted(mouse, dragState))
             click();
         if (dragState == 1 && mouse.buttonNow &&
             (std::fabs(cursor.x - grabPoint.x) > 0.1f || std::fabs(cursor.y - grabPoint.y) > 0.1f))
             dragState = 2;
     }
-    const float inc = ScriptObject::frameSeconds();
     moveSelect(inc);
     moveSvet(inc);
     moveBoxes(inc);
@@ -497,13 +405,13 @@ void sc_05_minigame_10::select()
             setVisible(b.handle, true);
             setSymbol(b.handle, b.value);
             state[kSymbolEntry + j] = focusedSymbol;
-            playSnd(kSndTake);
+            sounds.play(kSndTake);
         }
     }
     if (focusedBox != -1 && state[focusedBox] < kClue)
     {
         Box& b = boxes[focusedBox];
-        playSnd(kSndTake);
+        sounds.play(kSndTake);
         inHand = focusedBox;
         dragState = 1;
         grabOffset = vec3(b.pos.x - cursor.x, b.pos.y - cursor.y, 1.0f);
@@ -524,14 +432,14 @@ void sc_05_minigame_10::deselect()
     {
         b.target = palette[b.value % 10].pos;
         state[inHand] = -1;
-        playSnd(kSndReturn);
+        sounds.play(kSndReturn);
     }
     else
     {
         b.target = getPos(cellUnder);
         state[inHand] = cellUnder;
         genState();
-        playSnd(kSndPlace);
+        sounds.play(kSndPlace);
     }
     inHand = -1;
     dragState = 0;
@@ -551,10 +459,8 @@ void sc_05_minigame_10::moveBoxes(float inc)
         }
         else if (b.progress < 1.0f)
         {
-            const float t = fun1(b.progress);
-            b.pos.x = interp(b.start.x, b.target.x, t);
-            b.pos.y = interp(b.start.y, b.target.y, t);
-            b.pos.z = interp(b.start.z, b.target.z, t);
+            const float t = Easing::easeOut(b.progress);
+            b.pos = Easing::interp(b.start, b.target, t);
             b.progress += inc * 3.0f;
             // The move ends on its target, however the frames fell.
             if (b.progress >= 1.0f)
@@ -614,6 +520,20 @@ void sc_05_minigame_10::moveSvet(float inc)
     materialSetColour("05_06_game_svet", grey, grey, grey);
 }
 
+void sc_05_minigame_10::pieceCode(int code, OBJECT_HANDLE /*from*/)
+{
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    // The palette's boxes report from 10000, the board's from 15000.
+    if (code >= 10000 && code < 15000)
+        focusBox(code - 10000);
+    else if (code >= 20000 && code < 25000)
+        unfocusBox();
+    else if (code >= 15000 && code < 20000)
+        focusBoxm(code - 15000);
+    else if (code >= 25000 && code < 30000)
+        unfocusBoxm();
+}
+
 void sc_05_minigame_10::focusBox(int i)
 {
     TQ_TRACE(" focusBox(int i)");
@@ -652,19 +572,6 @@ void sc_05_minigame_10::unfocusBoxm()
 void sc_05_minigame_10::win()
 {
     TQ_TRACE(" win()");
-    playSnd(kSndWin);
-    MiniGame::announceWin(getOwner());
-    solved = 1;
+    winGame(kSndWin);
 }
 
-float sc_05_minigame_10::fun1(float x)
-{
-    TQ_TRACE(" fun1(float x)");
-    return (2.0f - x) * x;
-}
-
-float sc_05_minigame_10::interp(float x1, float x2, float a)
-{
-    TQ_TRACE(" interp(float x1, float x2, float a)");
-    return x2 * a + (1.0f - a) * x1;
-}

@@ -8,10 +8,10 @@
 // loss of focus).  The mouse is read by the game itself.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/BoardPointer.h"
+#include "common/GameFrame.h"
 
-class sc_05_minigame_10 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_05_minigame_10 : public MiniGame::CGameFrame
 {
 public:
     /// A palette box: one per symbol.
@@ -33,23 +33,12 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_minigame_10(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_05_minigame_10(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void tick(float dt) override;
 
     /// A new puzzle: random clues until they decide the whole grid; saved.
-    void genData();
+    void genData() override;
     /// Deduces what the clues decide; 0 when they contradict each other.
     /// The deduced cells get boxes of their own in the state.
     int gen();
@@ -68,10 +57,10 @@ public:
     /// Every cell holds a box.
     bool end() const;
     /// The saved state lays out on the board without running off it.
-    bool stateValid() const;
+    bool stateValid() const override;
 
     /// The saved state laid out on the board, the tick started.
-    void initGame();
+    void initGame() override;
     /// The occupied cells, from the boxes' entries.
     void genState();
     /// The first box off the board and at rest, or 17 for none.
@@ -91,17 +80,13 @@ public:
     void moveSelect(float inc);
     /// The board light pulses until the grid is solved.
     void moveSvet(float inc);
+    void pieceCode(int code, OBJECT_HANDLE from) override;
     void focusBox(int i);
     void unfocusBox();
     void focusBoxm(int j);
     void unfocusBoxm();
     void win();
 
-    static float fun1(float x);
-    static float interp(float x1, float x2, float a);
-    void playSnd(int i);
-    void loadSnd();
-    void unloadSnd();
 
     PaletteBox palette[4];
     vec3 cells[16];
@@ -123,7 +108,6 @@ public:
     vec3 cursor = vec3::ZERO; ///< the cursor on the board's plane
     MiniGame::Mouse mouse;
     int timer = 0;
-    int sounds[4] = {-1, -1, -1, -1};
     OBJECT_HANDLE highlight = 0; ///< "05_06_game_select"
     OBJECT_HANDLE light = 0;     ///< "05_06_game_svet"
 };

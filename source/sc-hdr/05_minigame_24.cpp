@@ -1,10 +1,11 @@
 #include "05_minigame_24.h"
 
 #include "Log.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "ScriptObject.h"
 #include "SfxCore.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 namespace
 {
@@ -154,7 +155,7 @@ void sc_05_minigame_24::buttonProcess()
                 w.moving = 0;
                 w.start = w.current;
             }
-            w.current = interp(w.start, w.target, cubeFun(w.progress));
+            w.current = Easing::interp(w.start, w.target, cubeFun(w.progress));
         }
         materialSetTextureScroll(w.material, 0.0f, w.current);
     }
@@ -199,8 +200,3 @@ float sc_05_minigame_24::cubeFun(float x)
     return 2.9444f * x * x * x - 6.8167f * x * x + 4.8722f * x;
 }
 
-float sc_05_minigame_24::interp(float x1, float x2, float a)
-{
-    TQ_TRACE(" interp(float x1, float x2, float a)");
-    return x2 * a + (1.0f - a) * x1;
-}

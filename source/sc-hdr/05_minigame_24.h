@@ -56,7 +56,6 @@ public:
     static float getNumber(int d);
     /// The turn's curve: overshoots the digit a little and settles back.
     static float cubeFun(float x);
-    static float interp(float x1, float x2, float a);
 
     int sound = -1;
     float inc = 0.0f;   ///< the last frame's seconds

@@ -1,7 +1,7 @@
 #include "05_minigame_25.h"
 
 #include "Application.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 

@@ -5,6 +5,7 @@
 #include "ScriptObject.h"
 #include "SfxCore.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <cmath>
 
@@ -444,7 +445,7 @@ void sc_05_minigame_27::msgProcess(Msg& m)
             setVisible(m.handle, false);
         }
         if (m.scaling)
-            setScale(m.handle, vec3(interp(m.scaleTo, m.scaleFrom, m.t)));
+            setScale(m.handle, vec3(Easing::interp(m.scaleTo, m.scaleFrom, m.t)));
     }
     else if (m.state == 1)
     {
@@ -456,7 +457,7 @@ void sc_05_minigame_27::msgProcess(Msg& m)
             m.t = 0.0f;
         }
         if (m.scaling)
-            setScale(m.handle, vec3(interp(m.scaleFrom, m.scaleTo, m.t)));
+            setScale(m.handle, vec3(Easing::interp(m.scaleFrom, m.scaleTo, m.t)));
     }
 }
 
@@ -568,8 +569,3 @@ void sc_05_minigame_27::zastavka2()
     playing = 0;
 }
 
-float sc_05_minigame_27::interp(float x1, float x2, float a)
-{
-    TQ_TRACE(" interp(float x1, float x2, float a)");
-    return x2 * a + (1.0f - a) * x1;
-}

@@ -85,7 +85,6 @@ public:
     /// Hint points for a good score.
     void giveHelp(int num);
     void initGame();
-    static float interp(float x1, float x2, float a);
     void loadSnd();
     void msgProcess(Msg& m);
     /// Fades m in at v: i = 1 the points, i = 3 "game over".

@@ -1,7 +1,6 @@
 #include "06_minigame_13.h"
 
 #include "Application.h"
-#include "Log.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -12,10 +11,7 @@
 
 namespace
 {
-const char* const kGame = "06_minigame_13";
-const int kLocation = 6;
-const int kNumber = 13;
-const int kHint = 16013;
+const MiniGame::Setup kSetup = {"06_minigame_13", 6, 13, 16013, {"01_snd_00", "01_snd_01", "01_snd_02"}};
 const int kPictures = 3;
 
 enum Sound
@@ -72,42 +68,13 @@ float wrapLine(float x, float low)
 }
 } // namespace
 
-void sc_06_minigame_13::ON_CREATE()
+sc_06_minigame_13::sc_06_minigame_13(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02"});
-    MiniGame::hideBoard(kGame);
-    // The state is in memory from the start, so that a save that comes
-    // before the game is played writes it back unchanged.
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    else
-        loadGameArray(kSaved, kLocation, kNumber, saved, &won);
 }
 
-void sc_06_minigame_13::ON_DESTROY()
+void sc_06_minigame_13::tick(float dt)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_06_minigame_13::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 20000)
-        focusPart(param - 10000);
-    else if (param >= 20000 && param < 30000)
-        unfocusPart();
-}
-
-void sc_06_minigame_13::ON_TIME()
-{
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
     pointer.read(kDepth);
     if (won)
         return;
@@ -126,40 +93,10 @@ void sc_06_minigame_13::ON_TIME()
     moveSelect(dt);
 }
 
-void sc_06_minigame_13::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_06_minigame_13::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    saveGame();
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_06_minigame_13::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_06_minigame_13::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
-}
-
 void sc_06_minigame_13::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     draw(1);
     draw(2);
     std::copy(saved, saved + kBoxes, saved + kShown);
@@ -170,7 +107,7 @@ void sc_06_minigame_13::genData()
         if (a != b)
             std::swap(saved[a], saved[b]);
     }
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
+    saveGame();
 }
 
 void sc_06_minigame_13::draw(int p)
@@ -199,12 +136,7 @@ bool sc_06_minigame_13::stateValid() const
 void sc_06_minigame_13::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
-    if (!stateValid())
-    {
-        Log::print("\nWARNING: saved state %d_%d of the mini-game is damaged, a new game is drawn", kLocation, kNumber);
-        genData();
-    }
+    loadState();
     highlight = gApp.findObjectHandle("06_01_game_select");
     brightness = 0.0f;
     highlightMaterial = "06_01_game_select";
@@ -411,9 +343,9 @@ void sc_06_minigame_13::deselect()
     settle = 0.0f;
 }
 
-void sc_06_minigame_13::focusPart(int i)
+void sc_06_minigame_13::focusPiece(int i)
 {
-    TQ_TRACE(" focusPart(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     if (i < 0 || i >= kBoxes)
         return;
     focused = i;
@@ -429,9 +361,9 @@ void sc_06_minigame_13::focusPart(int i)
     }
 }
 
-void sc_06_minigame_13::unfocusPart()
+void sc_06_minigame_13::unfocusPiece()
 {
-    TQ_TRACE(" unfocusPart()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
 }
 
@@ -458,8 +390,6 @@ void sc_06_minigame_13::moveSelect(float dt)
 void sc_06_minigame_13::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
     setVisible(highlight, false);
 }

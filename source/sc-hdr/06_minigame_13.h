@@ -7,11 +7,10 @@
 // cursor over them ("06_01_game_box"); the game reads the button itself.
 #pragma once
 
-#include "CodeScript.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_06_minigame_13 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_06_minigame_13 : public MiniGame::CGameFrame
 {
 public:
     static const int kSide = 5;
@@ -37,28 +36,17 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_minigame_13(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_06_minigame_13(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void tick(float dt) override;
 
     /// Stamps two patterns as the goal, shuffles it onto the boxes, saves.
-    void genData();
+    void genData() override;
     /// Stamps picture p in one of the five patterns, wrapped round the board.
     void draw(int p);
-    void initGame();
+    void initGame() override;
     /// Whether the loaded array holds pictures this game can show.
-    bool stateValid() const;
+    bool stateValid() const override;
     void click();
     void select();
     /// The dragged line is let go: its pictures move by the whole cells
@@ -66,8 +54,8 @@ public:
     void deselect();
     void moveBoxes(float dt);
     void moveSelect(float dt);
-    void focusPart(int i);
-    void unfocusPart();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void win();
     void setPic(int k, int p);
     void setPic2(int k, int p);
@@ -91,7 +79,6 @@ public:
     float dragOffset = 0.0f;
     int shift = -1; ///< whole cells the line has been dragged
     MiniGame::CBoardPointer pointer; ///< its drag state is the game's state
-    CSoundSet sounds;
     int timerId = 0;
     int won = 0;
     int saved[kSaved] = {};

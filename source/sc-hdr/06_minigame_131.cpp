@@ -11,10 +11,9 @@
 
 namespace
 {
-const char* const kGame = "06_minigame_131";
-const int kLocation = 6;
-const int kNumber = 131;
-const int kHint = 16011;
+const MiniGame::Setup kSetup = {"06_minigame_131", 6, 131, 16011,
+                                  {"01_snd_00", "01_snd_01", "131_snd_02", "01_snd_03", "131_snd_04", "131_snd_05"},
+                                  MiniGame::kBoardInRoom};
 const int kFreeLead = 5;   ///< the weight that has no shelf place
 const int kStartCup = 2;   ///< where that weight stands at first
 const int kTopSlot = 3;    ///< a cup with this slot taken is full
@@ -60,46 +59,13 @@ float wobble(float x)
 }
 } // namespace
 
-void sc_06_minigame_131::ON_CREATE()
+sc_06_minigame_131::sc_06_minigame_131(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "131_snd_02", "01_snd_03", "131_snd_04", "131_snd_05"});
-    MiniGame::hideBoard(kGame);
-    // The state is in memory from the start, so that a save that comes
-    // before the game is played writes it back unchanged.
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    else
-        loadGameArray(kSaved, kLocation, kNumber, saved, &won);
 }
 
-void sc_06_minigame_131::ON_DESTROY()
+void sc_06_minigame_131::tick(float dt)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_06_minigame_131::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 20000)
-    {
-        const int w = param - 10000;
-        if (w < kLeads)
-            focused = w;
-    }
-    else if (param >= 20000 && param < 30000)
-        focused = -1;
-}
-
-void sc_06_minigame_131::ON_TIME()
-{
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
     // The scales stand in the room: the cursor is wanted in world space.
     pointer.mouse.read();
     pointer.cursor = vec3(pointer.mouse.x, pointer.mouse.y, kCursorDepth);
@@ -114,34 +80,6 @@ void sc_06_minigame_131::ON_TIME()
     moveCups(dt);
 }
 
-void sc_06_minigame_131::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_06_minigame_131::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    saveGame();
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_06_minigame_131::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_06_minigame_131::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
-}
-
 void sc_06_minigame_131::genData()
 {
     TQ_TRACE(" genData()");
@@ -149,7 +87,7 @@ void sc_06_minigame_131::genData()
     won = 0;
     saved[kFreeLead] = kStartCup;
     saved[kSlotBase + kSlots * kStartCup] = kFreeLead;
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
+    saveGame();
 }
 
 bool sc_06_minigame_131::stateValid() const
@@ -198,12 +136,7 @@ int sc_06_minigame_131::slotOf(int w) const
 void sc_06_minigame_131::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
-    if (!stateValid())
-    {
-        Log::print("\nWARNING: saved state %d_%d of the mini-game is damaged, a new game is drawn", kLocation, kNumber);
-        genData();
-    }
+    loadState();
     scales = gApp.findObjectHandle("06_04_vesy_01");
     // The weights in the cups are shown on them from the first tick.
     findCups();
@@ -438,10 +371,21 @@ void sc_06_minigame_131::moveCups(float dt)
         win();
 }
 
+void sc_06_minigame_131::focusPiece(int i)
+{
+    TQ_TRACE(" focusPiece(int i)");
+    if (i < kLeads)
+        focused = i;
+}
+
+void sc_06_minigame_131::unfocusPiece()
+{
+    TQ_TRACE(" unfocusPiece()");
+    focused = -1;
+}
+
 void sc_06_minigame_131::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
 }

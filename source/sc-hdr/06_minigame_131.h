@@ -8,11 +8,10 @@
 // the button itself.
 #pragma once
 
-#include "CodeScript.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_06_minigame_131 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_06_minigame_131 : public MiniGame::CGameFrame
 {
 public:
     static const int kLeads = 6;
@@ -56,31 +55,22 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_minigame_131(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_06_minigame_131(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void tick(float dt) override;
 
     /// Every weight on the shelf but weight 5, which stands in cup 2.
-    void genData();
-    void initGame();
+    void genData() override;
+    void initGame() override;
     /// Whether the loaded array places every weight once, cups filled from
     /// the bottom, weight 5 in a cup.
-    bool stateValid() const;
+    bool stateValid() const override;
     /// The cups' stack heights and masses; with place set, the weights in
     /// the cups are put at rest on their places.
     void genState(int place);
     void click();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void select();
     void deselect();
     void moveLeads(float dt);
@@ -107,7 +97,6 @@ public:
     _LEAD leads[kLeads];
     vec3 dropPoint = vec3::ZERO;
     MiniGame::CBoardPointer pointer; ///< its drag state is the game's state
-    CSoundSet sounds;
     int timerId = 0;
     int saved[kSaved] = {};
 };

@@ -1,7 +1,6 @@
 #include "06_minigame_14.h"
 
 #include "Application.h"
-#include "Log.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -12,10 +11,7 @@
 
 namespace
 {
-const char* const kGame = "06_minigame_14";
-const int kLocation = 6;
-const int kNumber = 14;
-const int kHint = 16014;
+const MiniGame::Setup kSetup = {"06_minigame_14", 6, 14, 16014, {"01_snd_00", "01_snd_01", "16_snd_00", "01_snd_03"}};
 
 enum Sound
 {
@@ -73,42 +69,13 @@ void setFon(float v)
 }
 } // namespace
 
-void sc_06_minigame_14::ON_CREATE()
+sc_06_minigame_14::sc_06_minigame_14(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "16_snd_00", "01_snd_03"});
-    MiniGame::hideBoard(kGame);
-    // The state is in memory from the start, so that a save that comes
-    // before the game is played writes it back unchanged.
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    else
-        loadGameArray(kSaved, kLocation, kNumber, saved, &won);
 }
 
-void sc_06_minigame_14::ON_DESTROY()
+void sc_06_minigame_14::tick(float dt)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_06_minigame_14::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 20000)
-        focusPart(param - 10000);
-    else if (param >= 20000 && param < 30000)
-        unfocusPart();
-}
-
-void sc_06_minigame_14::ON_TIME()
-{
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
     pointer.read(kDepth);
     if (won)
     {
@@ -123,40 +90,10 @@ void sc_06_minigame_14::ON_TIME()
     moveFon(dt);
 }
 
-void sc_06_minigame_14::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_06_minigame_14::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    saveGame();
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_06_minigame_14::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_06_minigame_14::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
-}
-
 void sc_06_minigame_14::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     for (int i = 0; i < kFigures; ++i)
     {
         int c = 0, w = 0;
@@ -190,7 +127,7 @@ void sc_06_minigame_14::genData()
     genPic(7, 4, 5);
     genPic(8, 3, 6);
     genPic(9, 7, 8);
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
+    saveGame();
 }
 
 void sc_06_minigame_14::genPic(int i, int c1, int c2)
@@ -243,12 +180,7 @@ vec3 sc_06_minigame_14::getPos(int i) const
 void sc_06_minigame_14::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
-    if (!stateValid())
-    {
-        Log::print("\nWARNING: saved state %d_%d of the mini-game is damaged, a new game is drawn", kLocation, kNumber);
-        genData();
-    }
+    loadState();
     highlight = gApp.findObjectHandle("06_04_game_select");
     brightness = 0.0f;
     highlightMaterial = "06_04_game_select";
@@ -482,9 +414,9 @@ void sc_06_minigame_14::moveFigures(float dt)
     win();
 }
 
-void sc_06_minigame_14::focusPart(int i)
+void sc_06_minigame_14::focusPiece(int i)
 {
-    TQ_TRACE(" focusPart(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     if (i < 0 || i >= kFigures)
         return;
     focused = i;
@@ -496,9 +428,9 @@ void sc_06_minigame_14::focusPart(int i)
     setMaterial(highlight, 0, highlightMaterial);
 }
 
-void sc_06_minigame_14::unfocusPart()
+void sc_06_minigame_14::unfocusPiece()
 {
-    TQ_TRACE(" unfocusPart()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
 }
 
@@ -546,8 +478,6 @@ void sc_06_minigame_14::moveFon2(float dt)
 void sc_06_minigame_14::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kSndWin);
     phase = fun(phase);
 }

@@ -8,11 +8,10 @@
 // reads the button itself.
 #pragma once
 
-#include "CodeScript.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_06_minigame_14 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_06_minigame_14 : public MiniGame::CGameFrame
 {
 public:
     static const int kFigures = 10;
@@ -37,30 +36,19 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_minigame_14(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_06_minigame_14(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void tick(float dt) override;
 
     /// Home places and pictures such that figure n on node n solves the
     /// board; saved.
-    void genData();
+    void genData() override;
     /// The picture of figure i from those of figures c1 and c2: it shares
     /// an attribute with both.
     void genPic(int i, int c1, int c2);
-    void initGame();
+    void initGame() override;
     /// Whether the loaded array holds places and pictures this game can show.
-    bool stateValid() const;
+    bool stateValid() const override;
     /// The nodes' occupation from the figures that stand on them.
     void genState();
     void click();
@@ -78,8 +66,8 @@ public:
     void moveFon(float dt);
     /// The background lights up after the win.
     void moveFon2(float dt);
-    void focusPart(int i);
-    void unfocusPart();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void win();
     /// The home place of figure i.
     vec3 getPos(int i) const;
@@ -98,7 +86,6 @@ public:
     float phase = 1.0f;
     int pulse = 0;
     MiniGame::CBoardPointer pointer; ///< its drag state is the game's state
-    CSoundSet sounds;
     int timerId = 0;
     int won = 0;
     int saved[kSaved] = {};

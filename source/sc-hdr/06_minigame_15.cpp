@@ -12,11 +12,8 @@
 
 namespace
 {
-const char* const kGame = "06_minigame_15";
-const int kLocation = 6;
-const int kNumber = 15;
+const MiniGame::Setup kSetup = {"06_minigame_15", 6, 15, 16015, {"01_snd_00", "01_snd_03"}};
 const int kCount = 32;
-const int kHint = 16015;
 const float kBoardDepth = 113.588f;
 const int kWalls[] = {2, 10, 12, 14, 22};
 const int kSwaps = 32;
@@ -25,64 +22,8 @@ const int kSndWin = 0;
 const int kSndMove = 1;
 } // namespace
 
-void sc_06_minigame_15::ON_CREATE()
+sc_06_minigame_15::sc_06_minigame_15(int /*mostDerived*/) : CGameFrame(kSetup, cells, kCount, &gameOver, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_03"});
-    MiniGame::hideBoard(kGame);
-    // The cells always mirror the save, so that a save or a close that
-    // comes before the first start writes back what was there.
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    else
-        loadGameArray(kCount, kLocation, kNumber, cells, &gameOver);
-}
-
-void sc_06_minigame_15::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_06_minigame_15::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 20000)
-        focusPart(param - 10000);
-    else if (param >= 20000 && param < 30000)
-        unfocusPart();
-}
-
-void sc_06_minigame_15::startGame(OBJECT_HANDLE from)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    requester = from;
-    MiniGame::showBoard(kGame);
-    initGame();
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_06_minigame_15::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    saveGame();
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_06_minigame_15::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kCount, kLocation, kNumber, cells, &gameOver);
-}
-
-void sc_06_minigame_15::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 // ---------------------------------------------------------------------------
@@ -173,12 +114,7 @@ bool sc_06_minigame_15::stateValid() const
 void sc_06_minigame_15::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kCount, kLocation, kNumber, cells, &gameOver);
-    if (!stateValid())
-    {
-        Log::print("\nWARNING: %s: damaged saved state, a new arrangement is made", kGame);
-        genData();
-    }
+    loadState("a new arrangement is made");
     background = gApp.findObjectHandle("06_07_game_fon");
     getPosition(background);
     initSelect();
@@ -220,9 +156,9 @@ void sc_06_minigame_15::setColor(int i)
 // ---------------------------------------------------------------------------
 // Play
 
-void sc_06_minigame_15::focusPart(int i)
+void sc_06_minigame_15::focusPiece(int i)
 {
-    TQ_TRACE(" focusPart(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     if (i < 0 || i >= kBoxes)
         return;
     focused = i;
@@ -235,24 +171,21 @@ void sc_06_minigame_15::focusPart(int i)
     }
 }
 
-void sc_06_minigame_15::unfocusPart()
+void sc_06_minigame_15::unfocusPiece()
 {
-    TQ_TRACE(" unfocusPart()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
 }
 
-void sc_06_minigame_15::ON_TIME()
+void sc_06_minigame_15::tick(float inc)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
+    TQ_TRACE(" tick(float inc)");
     pointer.read(kBoardDepth);
     if (gameOver)
         return;
     if (pointer.clickWanted())
         click();
     pointer.followDrag();
-    const float inc = ScriptObject::frameSeconds();
     moveSelect(inc);
     moveBoxes(inc);
 }
@@ -361,8 +294,6 @@ void sc_06_minigame_15::moveBoxes(float inc)
 void sc_06_minigame_15::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
-    gameOver = 1;
+    winGame(kSndWin);
     setVisible(frame, false);
 }

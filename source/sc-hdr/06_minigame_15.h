@@ -7,12 +7,10 @@
 // box; the game reads the button itself.  It runs in the mini-game frame.
 #pragma once
 
-#include "CodeScript.h"
-#include "MiniGame.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_06_minigame_15 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_06_minigame_15 : public MiniGame::CGameFrame
 {
 public:
     struct Box
@@ -28,33 +26,22 @@ public:
     static const int kSide = 5;
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_minigame_15(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_06_minigame_15(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    void tick(float dt) override;
 
     /// Every group in its block, then scrambled by random swaps; saved.
-    void genData();
+    void genData() override;
     /// The field: 1 on walls and under boxes.
     void genState();
     /// The saved cells lie on the field, off the walls, one box a cell.
-    bool stateValid() const;
-    void initGame();
+    bool stateValid() const override;
+    void initGame() override;
     void initSelect();
     void setColor(int i);
 
-    void focusPart(int i);
-    void unfocusPart();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void click();
     void select();
     void deselect();
@@ -79,8 +66,6 @@ public:
     int selected = -1;
     int focused = -1;
     MiniGame::CBoardPointer pointer;
-    CSoundSet sounds;
-    OBJECT_HANDLE requester = 0;
     OBJECT_HANDLE background = 0; ///< "06_07_game_fon"
     OBJECT_HANDLE frame = 0;      ///< "06_07_game_box_select"
     float glow = 0.0f;

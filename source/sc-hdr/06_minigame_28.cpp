@@ -1,10 +1,9 @@
 #include "06_minigame_28.h"
 
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"
-#include "common/Easing.h"
 
 namespace
 {
@@ -82,9 +81,7 @@ void sc_06_minigame_28::initGame()
         Puzzle::repair(kLocation, kNumber, positions, k, 0, 2, 0);
         Knob& n = knobs[k];
         n.handle = findObjectIndexed("06_02_vertelka_", k + 1);
-        n.moving = 0;
-        n.start = n.target = n.current = positions[k] * kStep;
-        n.progress = 0.0f;
+        n.rest(positions[k] * kStep);
     }
     if (!gameOver)
         timer = ScriptObject::startFrameTimer(getOwner());
@@ -110,20 +107,7 @@ void sc_06_minigame_28::click(int i)
     if (i < 0 || i >= kKnobs || !timer)
         return;
     sounds.play(kSndTurn);
-    Knob& n = knobs[i];
-    n.start = n.current;
-    ++positions[i];
-    n.target = positions[i] * kStep;
-    n.progress = 0.0f;
-    n.moving = 1;
-    // On from 240 degrees: the knob ends at 360, which is 0 again.
-    if (positions[i] > 2)
-    {
-        positions[i] = 0;
-        n.start -= 360.0f;
-        n.current -= 360.0f;
-        n.target -= 360.0f;
-    }
+    knobs[i].stepOn(positions[i], 2, kStep);
     saveGame();
 }
 
@@ -140,22 +124,7 @@ void sc_06_minigame_28::vertProcess(float inc)
     for (int k = 0; k < kKnobs; ++k)
     {
         Knob& n = knobs[k];
-        if (n.moving)
-        {
-            n.progress += inc;
-            if (n.progress >= 1.0f)
-            {
-                // The ease overshoots on the way; the turn ends on its angle.
-                n.progress = 1.0f;
-                n.moving = 0;
-                n.current = n.target;
-            }
-            else
-            {
-                const float f = Easing::overshoot(n.progress);
-                n.current = n.target * f + n.start * (1.0f - f);
-            }
-        }
+        n.advance(inc);
         setOrientationDeg(n.handle, vec3(0.0f, 0.0f, n.current));
         // The win stops the tick: a knob still turning would stop halfway.
         if (!isOk(k, positions[k]) || n.moving)

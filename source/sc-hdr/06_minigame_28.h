@@ -7,20 +7,16 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "common/SoundSet.h"
+#include "common/StepTurn.h"
 
 class sc_06_minigame_28 : public virtual CodeScript
 {
 public:
-    struct Knob
+    struct Knob : MiniGame::CStepTurn
     {
         OBJECT_HANDLE handle = 0;
-        int moving = 0;
-        float start = 0.0f;   ///< degrees
-        float target = 0.0f;
-        float current = 0.0f;
-        float progress = 0.0f; ///< of the turn, 0..1
     };
 
     static const int kKnobs = 10;

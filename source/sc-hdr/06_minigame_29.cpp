@@ -3,7 +3,6 @@
 #include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"
-#include "common/Easing.h"
 
 #include <algorithm>
 #include <string>
@@ -73,11 +72,9 @@ void sc_06_minigame_29::initGame()
         s.pillar = findObjectIndexed("06_05_stolbik_", k + 1);
         // The last pillar's record drives the first beam.
         s.laser = findObjectIndexed("06_05_lazer_", k < 3 ? k + 2 : 1);
-        s.moving = 0;
+        s.rest(state[k] * kStep);
         s.lit = 0;
         s.glow = 0.0f;
-        s.progress = 0.0f;
-        s.start = s.target = s.current = state[k] * kStep;
         s.material = "06_lazer" + std::to_string(k + 1);
         s.length = 1.0f;
         s.shortLength = kShortLengths[k];
@@ -100,20 +97,7 @@ void sc_06_minigame_29::click(int i)
     if (i < 0 || i >= kPillars || !timer)
         return;
     sounds.play(kSndTurn);
-    Stolb& s = pillars[i];
-    s.start = s.current;
-    ++state[i];
-    s.target = state[i] * kStep;
-    s.progress = 0.0f;
-    s.moving = 1;
-    // On from the last quarter: the pillar ends at 360, which is 0 again.
-    if (state[i] > 3)
-    {
-        state[i] = 0;
-        s.start -= 360.0f;
-        s.current -= 360.0f;
-        s.target -= 360.0f;
-    }
+    pillars[i].stepOn(state[i], 3, kStep);
     saveGame();
 }
 
@@ -134,22 +118,7 @@ void sc_06_minigame_29::vertProcess(float inc)
     for (int k = 0; k < kPillars; ++k)
     {
         Stolb& s = pillars[k];
-        if (s.moving)
-        {
-            s.progress += inc;
-            if (s.progress >= 1.0f)
-            {
-                // The ease overshoots on the way; the turn ends on its angle.
-                s.progress = 1.0f;
-                s.moving = 0;
-                s.current = s.target;
-            }
-            else
-            {
-                const float f = Easing::overshoot(s.progress);
-                s.current = s.target * f + s.start * (1.0f - f);
-            }
-        }
+        s.advance(inc);
         setOrientationDeg(s.pillar, vec3(0.0f, 0.0f, s.current));
 
         if (s.lit)

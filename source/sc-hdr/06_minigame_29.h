@@ -9,22 +9,18 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "common/SoundSet.h"
+#include "common/StepTurn.h"
 
 class sc_06_minigame_29 : public virtual CodeScript
 {
 public:
-    struct Stolb
+    struct Stolb : MiniGame::CStepTurn
     {
         OBJECT_HANDLE pillar = 0;
         OBJECT_HANDLE laser = 0;   ///< the beam this pillar's record drives
-        int moving = 0;
         int lit = 0;               ///< the beam reaches the pillar
-        float start = 0.0f;        ///< degrees
-        float target = 0.0f;
-        float current = 0.0f;
-        float progress = 0.0f;     ///< of the turn, 0..1
         float glow = 0.0f;         ///< 0..1, follows lit
         float length = 1.0f;       ///< the beam's x scale
         float shortLength = 1.0f;  ///< the beam cut off by the next pillar

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "MiniGame.h"
+#include "common/MiniGame.h"
 #include "common/SoundSet.h"
 
 class sc_06_minigame_30 : public virtual CodeScript, public MiniGame::CFramedGame

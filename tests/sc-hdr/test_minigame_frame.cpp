@@ -1,10 +1,13 @@
 // The frame's side of every framed mini-game on the headless engine: the
 // codes a game takes from the frame, the board shown under the camera and
-// put away, the win notice, the hint and the mouse's press and release.
+// put away, the win notice, the hint and the mouse's press and release; and
+// the frame that a game derives from, on a game of three saved numbers.
 #include "HeadlessEngine.h"
 #include "Input.h"
-#include "MiniGame.h"
+#include "ScriptObject.h"
 #include "SpyNotes.h"
+#include "common/GameFrame.h"
+#include "common/MiniGame.h"
 
 #include <OgreBillboardSet.h>
 #include <OgreSceneManager.h>
@@ -129,5 +132,174 @@ TEST_F(MiniGameFrame, TheMouseGivesPressAndReleaseEdgesOncePerTick)
     mouse.read();
     EXPECT_TRUE(mouse.released());
     gApp.mInput = nullptr;
+}
+} // namespace
+
+namespace
+{
+/// The smallest framed game: three saved ints, a board piece, a tick.
+class TinyGame : public MiniGame::CGameFrame
+{
+public:
+    explicit TinyGame(const MiniGame::Setup& setup) : CGameFrame(setup, values, 3, &won, &tick) {}
+    void genData() override
+    {
+        ++drawn;
+        values[0] = 7;
+        values[1] = values[2] = 0;
+        won = 0;
+        saveGame();
+    }
+    bool stateValid() const override { return values[0] == 7; }
+    void initGame() override
+    {
+        loadState();
+        tick = ScriptObject::startFrameTimer(getOwner());
+    }
+    void focusPiece(int i) override { focused = i; }
+    void unfocusPiece() override { focused = -1; }
+
+    int values[3] = {};
+    int won = 0;
+    int tick = 0;
+    int drawn = 0;
+    int focused = -1;
+};
+
+const MiniGame::Setup kTiny = {"07_minigame_98", 7, 98, 16098, {}};
+const MiniGame::Setup kTinyAnswered = {"07_minigame_98", 7, 98, 16098, {}, MiniGame::kHintAnswered};
+const MiniGame::Setup kTinyWhileOpen = {"07_minigame_98", 7, 98, 16098, {}, MiniGame::kHintWhileOpen};
+const MiniGame::Setup kTinyInRoom = {"07_minigame_98", 7, 98, 16098, {}, MiniGame::kBoardInRoom};
+
+class GameFrame : public ::testing::Test
+{
+protected:
+    GameFrame()
+    {
+        for (const char* spy : {"00_minigame_starter", "00_minigame_interf", "interface"})
+            engine.addRecorder(spy);
+        engine.addObject("Camera");
+        board = engine.addObject("07_minigame_98.scene");
+        board->getNode()->attachObject(gApp.mSceneMgr->createBillboardSet("tiny_piece"));
+    }
+
+    /// A new object with the game (the one before stays, silent).
+    TinyGame* create(const MiniGame::Setup& setup)
+    {
+        game = engine.addObjectWithScript("tiny_game_" + std::to_string(++made), new TinyGame(setup));
+        engine.frame();
+        tq::RecordingScript::calls().clear();
+        return tq::HeadlessEngine::scriptOf<TinyGame>(game);
+    }
+    bool boardShown() const { return board->getNode()->getAttachedObject(0)->getVisible(); }
+    static int saved(int i) { return CVirtualScript::getVarI(CVirtualScript::makeGameArrayKey(7, 98, i)); }
+
+    tq::HeadlessEngine engine;
+    CObject* board = nullptr;
+    CObject* game = nullptr;
+    int made = 0;
+};
+
+TEST_F(GameFrame, ANewGameIsDrawnAndSavedAtOnceAndASavedOneIsKeptInMemory)
+{
+    TinyGame* fresh = create(kTiny);
+    EXPECT_EQ(fresh->drawn, 1);
+    EXPECT_EQ(saved(0), 7);
+    EXPECT_FALSE(boardShown());
+
+    // Created again over the saved state, which a save before the start
+    // writes back unchanged.
+    CVirtualScript::setVarI(CVirtualScript::makeGameArrayKey(7, 98, 1), 5);
+    TinyGame* again = create(kTiny);
+    EXPECT_EQ(again->drawn, 0);
+    EXPECT_EQ(again->values[1], 5);
+    engine.notify(game, 2000);
+    engine.frames(2);
+    EXPECT_EQ(saved(1), 5);
+    EXPECT_EQ(notes("interface"), std::vector<std::string>{note(100, nullptr)});
+}
+
+TEST_F(GameFrame, StartShowsTheBoardAndQuitSavesStopsTheTickAndPutsItAway)
+{
+    TinyGame* tiny = create(kTiny);
+    engine.notify(game, 1200, gApp.findObject("00_minigame_starter"));
+    engine.frames(2);
+    EXPECT_TRUE(boardShown());
+    EXPECT_EQ(tiny->starter, gApp.findObject("00_minigame_starter")->getHandle());
+    EXPECT_EQ(game->mTimers.live, 1);
+    EXPECT_TRUE(notes("interface").empty()) << "no hint unless the player wants hints in games";
+
+    // The pieces' focus and its loss reach the game; other codes do not.
+    engine.notify(game, 10002);
+    engine.frames(2);
+    EXPECT_EQ(tiny->focused, 2);
+    engine.notify(game, 20002);
+    engine.notify(game, 40002);
+    engine.frames(2);
+    EXPECT_EQ(tiny->focused, -1);
+
+    tiny->values[2] = 9;
+    engine.notify(game, 1300);
+    engine.frames(2);
+    EXPECT_FALSE(boardShown());
+    EXPECT_EQ(board->getNode()->getParent(), gApp.mSceneMgr->getRootSceneNode());
+    EXPECT_EQ(game->mTimers.live, 0);
+    EXPECT_EQ(tiny->tick, 0);
+    EXPECT_EQ(saved(2), 9);
+}
+
+TEST_F(GameFrame, AGameInTheRoomLeavesItsBoardWhereTheRoomHasIt)
+{
+    create(kTinyInRoom);
+    Ogre::Node* before = board->getNode()->getParent();
+    engine.notify(game, 1200);
+    engine.frames(2);
+    EXPECT_EQ(board->getNode()->getParent(), before);
+    EXPECT_EQ(game->mTimers.live, 1);
+}
+
+TEST_F(GameFrame, ADamagedStateIsLoggedAndDrawnAnewAtTheStart)
+{
+    create(kTiny);
+    CVirtualScript::setVarI(CVirtualScript::makeGameArrayKey(7, 98, 0), 3);
+    TinyGame* tiny = create(kTiny);
+    engine.clearLog();
+    engine.notify(game, 1200);
+    engine.frames(2);
+    EXPECT_NE(engine.log().find("\nWARNING: saved state 7_98 of the mini-game is damaged, a new game is drawn"),
+              std::string::npos);
+    EXPECT_EQ(tiny->values[0], 7);
+    EXPECT_EQ(saved(0), 7);
+}
+
+TEST_F(GameFrame, TheHintGoesAsTheGameAsks)
+{
+    struct Case
+    {
+        const MiniGame::Setup* setup;
+        int won;
+        bool sent;
+        bool fromTheGame;
+    };
+    for (const Case& c : {Case{&kTiny, 1, true, false}, Case{&kTinyAnswered, 0, true, true},
+                          Case{&kTinyWhileOpen, 0, true, false}, Case{&kTinyWhileOpen, 1, false, false}})
+    {
+        TinyGame* tiny = create(*c.setup);
+        tiny->won = c.won;
+        engine.notify(game, 2010);
+        engine.frames(2);
+        std::vector<std::string> expected;
+        if (c.sent)
+            expected.push_back(note(16098, c.fromTheGame ? game : nullptr));
+        EXPECT_EQ(notes("interface"), expected) << c.setup->flags << " won " << c.won;
+        tq::RecordingScript::calls().clear();
+    }
+
+    // With hints in games the start shows it too.
+    CVirtualScript::setConfigI("show_hint_in_minigames", 1);
+    create(kTiny);
+    engine.notify(game, 1200);
+    engine.frames(2);
+    EXPECT_EQ(notes("interface"), std::vector<std::string>{note(16098, nullptr)});
 }
 } // namespace

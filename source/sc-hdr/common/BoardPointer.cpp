@@ -11,9 +11,21 @@ void CBoardPointer::read(float depth)
     CVirtualScript::screenToPlane(cursor, planePoint);
 }
 
+bool clickWanted(const Mouse& mouse, int dragState)
+{
+    return mouse.pressed() || (mouse.released() && dragState == CBoardPointer::kDragging);
+}
+
+void followDrag(const Mouse& mouse, int& dragState, const vec3& cursor, float pressX, float pressY, float reach)
+{
+    if (dragState == CBoardPointer::kGrabbed && mouse.buttonNow &&
+        (std::fabs(cursor.x - pressX) >= reach || std::fabs(cursor.y - pressY) >= reach))
+        dragState = CBoardPointer::kDragging;
+}
+
 bool CBoardPointer::clickWanted() const
 {
-    return mouse.pressed() || (mouse.released() && dragState == kDragging);
+    return MiniGame::clickWanted(mouse, dragState);
 }
 
 void CBoardPointer::followDrag()
@@ -34,6 +46,13 @@ void CBoardPointer::carry(CCarrier& game)
             game.deselect();
     }
     followDrag();
+}
+
+void CBoardPointer::carryTick(float depth, CCarrier& game, int won)
+{
+    read(depth);
+    if (!won)
+        carry(game);
 }
 
 void CBoardPointer::grab()

@@ -26,6 +26,15 @@ public:
     virtual void deselect() = 0;
 };
 
+/// The same steps for a game that keeps its drag state (CBoardPointer's
+/// DragState values) in a field of its own and reads its own mouse: whether
+/// the tick's button edge is a click for the game, a press or the release
+/// that ends a drag...
+bool clickWanted(const Mouse& mouse, int dragState);
+/// ...and a grab that becomes a drag once the button is held and the cursor
+/// has moved at least reach from the press point (pressX, pressY) in x or y.
+void followDrag(const Mouse& mouse, int& dragState, const vec3& cursor, float pressX, float pressY, float reach);
+
 class CBoardPointer
 {
 public:
@@ -50,6 +59,9 @@ public:
     /// (nothing carried) or puts down (at the end of a drag), a press on a
     /// piece just grabbed does nothing; then a grab may become a drag.
     void carry(CCarrier& game);
+    /// The pointer of a carrying game's tick: read() on the board's plane
+    /// at depth, then carry() unless the game is won.
+    void carryTick(float depth, CCarrier& game, int won);
     /// A piece was taken at the cursor.
     void grab();
     /// The piece was put down.

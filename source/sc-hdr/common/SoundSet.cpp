@@ -7,7 +7,7 @@ namespace
 const int kEffectsGroup = 1;
 } // namespace
 
-void CSoundSet::load(std::initializer_list<const char*> names)
+void CSoundSet::load(const std::vector<const char*>& names)
 {
     unload();
     for (const char* name : names)

@@ -3,7 +3,6 @@
 // sound that did not load (no file, no device, no free slot) stays silent.
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 class CSoundSet
@@ -11,7 +10,7 @@ class CSoundSet
 public:
     /// Loads the sounds (".ogg" files) in index order, after freeing any
     /// loaded before.
-    void load(std::initializer_list<const char*> names);
+    void load(const std::vector<const char*>& names);
     /// Frees every loaded sound.
     void unload();
     /// Plays sound i once; an index beyond the list does nothing.

@@ -1,0 +1,122 @@
+#include "GameFrame.h"
+
+#include "Log.h"
+#include "ScriptObject.h"
+#include "Trace.h"
+
+#include <algorithm>
+
+namespace MiniGame
+{
+CGameFrame::CGameFrame(const Setup& setup, int* values, int count, int* end, int* tick)
+    : mSetup(setup), mValues(values), mCount(count), mEnd(end), mTick(tick)
+{
+}
+
+void CGameFrame::ON_CREATE()
+{
+    TQ_TRACE(" ON_CREATE()");
+    prepare();
+    sounds.load(mSetup.sounds);
+    hideBoard(mSetup.game);
+    if (!isGameEndSet(mSetup.location, mSetup.number))
+        genData();
+    else
+        loadGameArray(mCount, mSetup.location, mSetup.number, mValues, mEnd);
+}
+
+void CGameFrame::clearState()
+{
+    TQ_TRACE(" clearState()");
+    std::fill(mValues, mValues + mCount, 0);
+    *mEnd = 0;
+}
+
+void CGameFrame::winGame(int sound)
+{
+    TQ_TRACE(" winGame(int sound)");
+    sounds.play(sound);
+    announceWin(getOwner());
+    *mEnd = 1;
+}
+
+void CGameFrame::loadState(const char* outcome)
+{
+    TQ_TRACE(" loadState(const char* outcome)");
+    loadGameArray(mCount, mSetup.location, mSetup.number, mValues, mEnd);
+    if (stateValid())
+        return;
+    if (outcome)
+        Log::print("\nWARNING: %s: damaged saved state, %s", mSetup.game, outcome);
+    else
+        Log::print("\nWARNING: saved state %d_%d of the mini-game is damaged, a new game is drawn", mSetup.location,
+                   mSetup.number);
+    genData();
+}
+
+void CGameFrame::ON_DESTROY()
+{
+    TQ_TRACE(" ON_DESTROY()");
+    sounds.unload();
+    release();
+}
+
+void CGameFrame::ON_NOTIFY(int code, OBJECT_HANDLE from)
+{
+    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
+    if (!frameCode(*this, code, getOwner(), from))
+        pieceCode(code, from);
+}
+
+void CGameFrame::ON_TIME()
+{
+    TQ_TRACE(" ON_TIME()");
+    if (!paused)
+        tick(ScriptObject::frameSeconds());
+}
+
+void CGameFrame::pieceCode(int code, OBJECT_HANDLE /*from*/)
+{
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    if (code >= 10000 && code < 20000)
+        focusPiece(code - 10000);
+    else if (code >= 20000 && code < 30000)
+        unfocusPiece();
+}
+
+void CGameFrame::startGame(OBJECT_HANDLE from)
+{
+    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
+    starter = from;
+    if (!(mSetup.flags & kBoardInRoom))
+        showBoard(mSetup.game);
+    initGame();
+    if (hintsInGames())
+        showHint();
+    started();
+}
+
+void CGameFrame::quitGame()
+{
+    TQ_TRACE(" quitGame()");
+    if (mTick)
+        ScriptObject::stopFrameTimer(getOwner(), *mTick);
+    saveGame();
+    putBoardAway(mSetup.game);
+    closed();
+}
+
+void CGameFrame::saveGame()
+{
+    TQ_TRACE(" saveGame()");
+    saveGameArray(mCount, mSetup.location, mSetup.number, mValues, mEnd);
+}
+
+void CGameFrame::showHint()
+{
+    TQ_TRACE(" showHint()");
+    if ((mSetup.flags & kHintWhileOpen) && *mEnd)
+        return;
+    sendNotifyByName("interface", mSetup.hint, (mSetup.flags & kHintAnswered) ? getOwner() : 0);
+}
+} // namespace MiniGame
