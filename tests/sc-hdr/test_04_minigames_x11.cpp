@@ -6,7 +6,10 @@
 // thread starts it, solved by dragging the line from node to node along the
 // shortest chain; the stained glass, started through the starter as the
 // window's thread starts it, solved by turning each piece upright with
-// clicks on its middle and dragging it into its frame; the mixer's
+// clicks on its middle and dragging it into its frame, both from the
+// layout the game drew and from a saved one whose pieces lie over each
+// other's middles (the player first takes such a piece, or the neighbour
+// that hides it wholly, into the open); the mixer's
 // templates, started through the starter as the mixer's thread starts
 // them, solved by dragging the templates of each board's symbol pairs onto
 // it.  Each looks at the game's own win, what the player sees of
@@ -15,11 +18,13 @@
 #include "LocationRoomsFixture.h"
 
 #include "04_minigame_22.h"
+#include "04_minigame_35.h"
 
 #include <OgreEntity.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -115,6 +120,44 @@ protected:
         EXPECT_EQ(mMissing.lines, "") << game << " named resources that the game data lacks";
     }
 
+    /// The stained glass asked of the starter as the window's thread asks
+    /// for it once the pieces are in hand.
+    void startStainedGlass()
+    {
+        ASSERT_NO_FATAL_FAILURE(cutTo(2, 1));
+        ASSERT_NO_FATAL_FAILURE(startGame(35, 2, 2));
+    }
+
+    /// Each piece turned upright and laid in its frame by the player; then
+    /// what the player sees of the window, and the game's record of it.
+    void solveStainedGlass()
+    {
+        std::string walk;
+        for (int i = 0; i < 11; ++i)
+            walk += "upright " + numbered("04_02_game_vitraj_", i) + "\ndrag " + numbered("04_02_game_vitraj_", i) +
+                    " " + numbered("04_02_game_vitraj_place_", i) + "\n";
+        ASSERT_NO_FATAL_FAILURE(play(walk, "stained glass"));
+
+        // Every piece the player sees in the window stands upright in its
+        // frame.
+        for (int i = 0; i < 11; ++i)
+        {
+            CObject* piece = gApp.findObject(numbered("04_02_game_vitraj_", i));
+            CObject* frame = gApp.findObject(numbered("04_02_game_vitraj_place_", i));
+            ASSERT_TRUE(piece && piece->getNode() && frame && frame->getNode());
+            ASSERT_TRUE(player.waitUntil([&] {
+                const Ogre::Vector3 at = piece->getNode()->getPosition(), place = frame->getNode()->getPosition();
+                return std::fabs(at.x - place.x) < 0.01f && std::fabs(at.y - place.y) < 0.01f;
+            }, 300, "piece " + std::to_string(i) + " in its frame")) << player.error();
+            EXPECT_NEAR(piece->getNode()->getOrientation().getRoll().valueDegrees(), 0.0f, 0.5f) << "piece " << i;
+        }
+        ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(2, 2, "the stained glass"));
+        EXPECT_EQ(tq::GamePlayer::var("2_35_variable_game_end"), 1);
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(tq::GamePlayer::var("2_35_variable_" + std::to_string(4 * i + 2)), 1)
+                << "piece " << i << " not set";
+    }
+
     bool mResultShown = false;
 };
 
@@ -192,42 +235,57 @@ TEST_F(LocationFourGames, LinePuzzleIsSolvedByDrawingTheShortestChainFromNodeToN
     for (int n = 0; n < 11; ++n)
         EXPECT_FALSE(entityShown(numbered("04_04_game_node_", n))) << "node " << n << " stays after the game";
 }
-// Left out of the runs for now: the pieces lie where chance puts them, and
-// when a neighbour covers a piece's middle the player clicks it elsewhere,
-// where the game does not turn it (about one layout in six).  The player
-// must first move such a piece into the open; until then the location's
-// play skips this game too.
-TEST_F(LocationFourGames, DISABLED_StainedGlassIsSolvedByTurningEachPieceUprightAndLayingItInItsFrame)
+TEST_F(LocationFourGames, StainedGlassIsSolvedByTurningEachPieceUprightAndLayingItInItsFrame)
 {
     if (!hasRooms(4))
         GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
     ASSERT_NO_FATAL_FAILURE(enterLocationFour());
-    ASSERT_NO_FATAL_FAILURE(cutTo(2, 1));
-
-    // The window's thread asks for game 35 once the pieces are in hand.
-    ASSERT_NO_FATAL_FAILURE(startGame(35, 2, 2));
-    std::string walk;
-    for (int i = 0; i < 11; ++i)
-        walk += "upright " + numbered("04_02_game_vitraj_", i) + "\ndrag " + numbered("04_02_game_vitraj_", i) + " " +
-                numbered("04_02_game_vitraj_place_", i) + "\n";
-    ASSERT_NO_FATAL_FAILURE(play(walk, "stained glass"));
-
-    // Every piece the player sees in the window stands upright in its frame.
+    ASSERT_NO_FATAL_FAILURE(startStainedGlass());
+    ASSERT_NO_FATAL_FAILURE(solveStainedGlass());
+}
+TEST_F(LocationFourGames, StainedGlassPiecesUnderTheirNeighboursAreTakenIntoTheOpenThenTurned)
+{
+    if (!hasRooms(4))
+        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
+    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
+    // A saved layout, every piece loose: grid x and y (0..99) and quarter
+    // turns.  A piece lies over those with lower numbers.  Piece 1 covers
+    // the middle of 0, 3 lies wholly over 2 and 10 over the upright 9, 5
+    // covers 4 and 6 covers 5; 7 and 8 lie in the board's far corners.
+    const std::array<std::array<int, 3>, 11> layout = {{{10, 50, 1},
+                                                        {12, 52, 2},
+                                                        {80, 20, 3},
+                                                        {80, 20, 1},
+                                                        {85, 60, 2},
+                                                        {87, 62, 3},
+                                                        {89, 64, 1},
+                                                        {99, 99, 2},
+                                                        {0, 0, 3},
+                                                        {20, 80, 0},
+                                                        {20, 80, 1}}};
+    int saved[sc_04_minigame_35::kSaved] = {}, over = 0;
     for (int i = 0; i < 11; ++i)
     {
-        CObject* piece = gApp.findObject(numbered("04_02_game_vitraj_", i));
-        CObject* frame = gApp.findObject(numbered("04_02_game_vitraj_place_", i));
-        ASSERT_TRUE(piece && piece->getNode() && frame && frame->getNode());
-        ASSERT_TRUE(player.waitUntil([&] {
-            const Ogre::Vector3 at = piece->getNode()->getPosition(), place = frame->getNode()->getPosition();
-            return std::fabs(at.x - place.x) < 0.01f && std::fabs(at.y - place.y) < 0.01f;
-        }, 300, "piece " + std::to_string(i) + " in its frame")) << player.error();
-        EXPECT_NEAR(piece->getNode()->getOrientation().getRoll().valueDegrees(), 0.0f, 0.5f) << "piece " << i;
+        saved[4 * i] = layout[i][0];
+        saved[4 * i + 1] = layout[i][1];
+        saved[4 * i + 3] = layout[i][2];
     }
-    ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(2, 2, "the stained glass"));
-    EXPECT_EQ(tq::GamePlayer::var("2_35_variable_game_end"), 1);
-    for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(tq::GamePlayer::var("2_35_variable_" + std::to_string(4 * i + 2)), 1) << "piece " << i << " not set";
+    CVirtualScript::saveGameArray(sc_04_minigame_35::kSaved, 2, 35, saved, &over);
+    ASSERT_NO_FATAL_FAILURE(startStainedGlass());
+
+    // The game laid the pieces so: each of these lies over the middle of
+    // the one before it (closer than half a piece's width of 6).
+    for (const auto& pair : {std::make_pair(0, 1), std::make_pair(2, 3), std::make_pair(4, 5),
+                             std::make_pair(5, 6), std::make_pair(9, 10)})
+    {
+        CObject* under = gApp.findObject(numbered("04_02_game_vitraj_", pair.first));
+        CObject* on = gApp.findObject(numbered("04_02_game_vitraj_", pair.second));
+        ASSERT_TRUE(under && under->getNode() && on && on->getNode());
+        const Ogre::Vector3 d = on->getNode()->getPosition() - under->getNode()->getPosition();
+        EXPECT_TRUE(std::fabs(d.x) < 3.0f && std::fabs(d.y) < 3.0f)
+            << "piece " << pair.second << " lies " << d << " from the middle of " << pair.first;
+    }
+    ASSERT_NO_FATAL_FAILURE(solveStainedGlass());
 }
 TEST_F(LocationFourGames, TemplatesAreSolvedByDraggingEachBoardsTemplatesOntoIt)
 {

@@ -69,6 +69,20 @@ const int kDropFrames = 10;
 /// for at most this many frames, until it jumps a slot up.
 const float kSlideStep = 0.002f;
 const int kSlideMoves = 150;
+/// Moves into the open that a piece whose middle is covered may take (its
+/// own, or its neighbours' when it shows nowhere), the gap by which an open
+/// place keeps clear of the pieces around it and the step of the search
+/// for one, in fractions of the picture.
+const int kUncoverMoves = 4;
+const float kOpenGap = 0.005f;
+const float kOpenStep = 0.005f;
+/// Points a side of the grid over a piece searched for a place to take it.
+const int kGrabGrid = 9;
+/// Points of a piece tried for one where picking keeps finding it.
+const size_t kGrabTries = 6;
+/// Frames in a row that picking stays on a piece before the player
+/// presses on it: the game hears of the focus a frame or two late.
+const int kSteadyFrames = 8;
 /// Checks a lock of slots 1 to 4 above a wrong bottom one needs at most.
 const int kLockChecks = 4;
 /// Frames within which a pair of tiles taken has faded away.
@@ -152,6 +166,197 @@ bool pairOrder(std::vector<int>& cells, int columns, std::vector<std::pair<int, 
             cells[a] = cells[b] = letter;
         }
     dead.insert(cells);
+    return false;
+}
+
+/// A point of the game's picture, in fractions of it.
+typedef std::pair<float, float> ScreenPoint;
+
+/// A rectangle of the game's picture, in fractions of it.
+struct ScreenRect
+{
+    float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+    float width() const { return right - left; }
+    float height() const { return bottom - top; }
+};
+
+/// The rectangle that a box of the world covers on the picture through the
+/// current camera, from its corners in front of the eye; false when none is.
+bool screenRectOf(const Ogre::AxisAlignedBox& box, ScreenRect& rect)
+{
+    Ogre::Camera* camera = gApp.mCamera;
+    const Ogre::Matrix4 viewProj = camera->getProjectionMatrix() * camera->getViewMatrix();
+    rect = ScreenRect();
+    int inFront = 0;
+    for (const Ogre::Vector3& corner : box.getAllCorners())
+    {
+        const Ogre::Vector3 eye = camera->getViewMatrix() * corner;
+        if (eye.z >= 0.0f)
+            continue;
+        ++inFront;
+        const Ogre::Vector3 p = viewProj * corner;
+        const float sx = p.x * 0.5f + 0.5f, sy = 0.5f - p.y * 0.5f;
+        rect.left = std::min(rect.left, sx);
+        rect.right = std::max(rect.right, sx);
+        rect.top = std::min(rect.top, sy);
+        rect.bottom = std::max(rect.bottom, sy);
+    }
+    return inFront > 0;
+}
+
+/// The rectangle of an object's entity on the picture, from the corners of
+/// its own bounds where its node carries them (a board seen aslant has
+/// world bounds much larger than itself); false when it has none or they
+/// lie behind the eye.
+bool screenRectOf(CObject* object, ScreenRect& rect)
+{
+    Ogre::SceneNode* node = object->getNode();
+    Ogre::Entity* entity = object->getEntity();
+    if (!entity || entity->getBoundingBox().isNull() || entity->getBoundingBox().isInfinite())
+        return false;
+    node->_update(true, false);
+    Ogre::Camera* camera = gApp.mCamera;
+    const Ogre::Matrix4 toEye = camera->getViewMatrix() * node->_getFullTransform();
+    const Ogre::Matrix4 toScreen = camera->getProjectionMatrix() * toEye;
+    rect = ScreenRect();
+    for (const Ogre::Vector3& corner : entity->getBoundingBox().getAllCorners())
+    {
+        if ((toEye * corner).z >= 0.0f)
+            return false;
+        const Ogre::Vector3 p = toScreen * corner;
+        rect.left = std::min(rect.left, p.x * 0.5f + 0.5f);
+        rect.right = std::max(rect.right, p.x * 0.5f + 0.5f);
+        rect.top = std::min(rect.top, 0.5f - p.y * 0.5f);
+        rect.bottom = std::max(rect.bottom, 0.5f - p.y * 0.5f);
+    }
+    return true;
+}
+
+/// A point of the picture off the strips at its borders that belong to the
+/// interface's arrows and bar; "well" off them, also off the corner panels
+/// that reach a little further in and off the bottom, where the bar slides
+/// up under the pointer.
+bool inPlay(float x, float y, bool well = true)
+{
+    return well ? x > 0.1f && x < 0.9f && y > 0.08f && y < 0.8f
+                : x > 0.06f && x < 0.94f && y > 0.04f && y < 0.86f;
+}
+
+/// A board's pieces as the player sees them: the rectangle of each piece
+/// that takes picks, and the board's, the widest object beside them that
+/// takes none.  The pieces are told apart by where they lie: a point held
+/// by one rectangle alone is where picking finds that piece, whatever the
+/// order of their bounds along the ray.
+struct BoardView
+{
+    typedef std::pair<CObject*, ScreenRect> Piece;
+    ScreenRect board;
+    std::vector<Piece> pieces;
+
+    const ScreenRect* rectOf(const CObject* piece) const
+    {
+        for (const auto& p : pieces)
+            if (p.first == piece)
+                return &p.second;
+        return nullptr;
+    }
+
+    /// The pieces but one whose rectangles, widened by the gap, hold a point.
+    std::vector<CObject*> over(float x, float y, const CObject* except) const
+    {
+        std::vector<CObject*> out;
+        for (const auto& p : pieces)
+            if (p.first != except && x > p.second.left - kOpenGap && x < p.second.right + kOpenGap &&
+                y > p.second.top - kOpenGap && y < p.second.bottom + kOpenGap)
+                out.push_back(p.first);
+        return out;
+    }
+
+    /// The points of a grid over the inner four fifths of a piece's
+    /// rectangle that no other piece holds, off the interface's strips: the
+    /// nearest to the middle of the picture first, away from the
+    /// interface's panels, which may claim the pointer over a piece in a
+    /// corner.
+    std::vector<ScreenPoint> clearPoints(const CObject* piece) const
+    {
+        std::vector<ScreenPoint> points;
+        const ScreenRect* r = rectOf(piece);
+        if (!r)
+            return points;
+        for (int i = 0; i < kGrabGrid; ++i)
+            for (int j = 0; j < kGrabGrid; ++j)
+            {
+                const float px = r->left + r->width() * (0.1f + 0.8f * static_cast<float>(i) / (kGrabGrid - 1));
+                const float py = r->top + r->height() * (0.1f + 0.8f * static_cast<float>(j) / (kGrabGrid - 1));
+                if (inPlay(px, py, false) && over(px, py, piece).empty())
+                    points.emplace_back(px, py);
+            }
+        std::sort(points.begin(), points.end(), [](const ScreenPoint& a, const ScreenPoint& b) {
+            return std::hypot(a.first - 0.5f, a.second - 0.45f) < std::hypot(b.first - 0.5f, b.second - 0.45f);
+        });
+        return points;
+    }
+
+    /// The point nearest to a piece's middle (mx, my) where the piece, laid
+    /// with its middle there, lies wholly on the board, clear of the others
+    /// by the gap, with its middle in play; false when there is none.
+    bool openPlace(const CObject* piece, float mx, float my, float& x, float& y) const
+    {
+        const ScreenRect* own = rectOf(piece);
+        if (!own)
+            return false;
+        const float halfW = own->width() / 2.0f + kOpenGap, halfH = own->height() / 2.0f + kOpenGap;
+        float best = -1.0f;
+        for (float cy = board.top + halfH; cy <= board.bottom - halfH; cy += kOpenStep)
+            for (float cx = board.left + halfW; cx <= board.right - halfW; cx += kOpenStep)
+            {
+                const bool free = std::none_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
+                    const ScreenRect& r = p.second;
+                    return p.first != piece && cx + halfW > r.left && cx - halfW < r.right && cy + halfH > r.top &&
+                           cy - halfH < r.bottom;
+                });
+                const float d = (cx - mx) * (cx - mx) + (cy - my) * (cy - my);
+                if (free && inPlay(cx, cy) && (best < 0.0f || d < best))
+                {
+                    best = d;
+                    x = cx;
+                    y = cy;
+                }
+            }
+        return best >= 0.0f;
+    }
+};
+
+/// The board that a piece lies on: the shown objects whose nodes hang under
+/// the same node as the piece's; false with why when none of them can be
+/// the board.
+bool viewBoard(CObject* piece, BoardView& view, std::string& why)
+{
+    const Ogre::Node* parent = piece->getNode()->getParent();
+    view = BoardView();
+    float boardArea = -1.0f;
+    for (int slot = 0; parent && slot < CObjectCollectorTempl::kSlots; ++slot)
+    {
+        CObject* other = gObjectCollector.at(slot);
+        ScreenRect r;
+        if (!other || !other->getNode() || other->getNode()->getParent() != parent || !other->getEntity() ||
+            !other->getEntity()->isVisible() || !screenRectOf(other, r))
+            continue;
+        if (other->mPickable)
+            view.pieces.emplace_back(other, r);
+        else if (r.width() * r.height() > boardArea)
+        {
+            view.board = r;
+            boardArea = r.width() * r.height();
+        }
+    }
+    if (!view.rectOf(piece))
+        why = std::string(piece->getNodeName()) + " is not in view of camera " +
+              std::to_string(GamePlayer::var("cur_cam"));
+    else if (boardArea < 0.0f)
+        why = std::string("no board under ") + piece->getNodeName();
+    else
+        return true;
     return false;
 }
 
@@ -442,37 +647,7 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
     else if (verb == "darts")
         ok = throwDarts(a[0], a[1], valueOf(a[2]), budget);
     else if (verb == "upright")
-    {
-        // A piece that turns a quarter a click on its middle: a person
-        // looks at how it stands and clicks until it stands upright.
-        CObject* piece = gApp.findObject(a[0]);
-        if (!piece || !piece->getNode())
-            return fail("no object " + a[0]);
-        auto turned = [piece] {
-            const float degrees = piece->getNode()->getOrientation().getRoll().valueDegrees();
-            return std::fabs(std::remainder(degrees, 360.0f)) > 1.0f;
-        };
-        // A click that the piece did not take (the game's focus still on a
-        // neighbour it overlaps) is clicked again, as a person would; four
-        // quarter turns without standing upright is a fault.
-        int turns = 0;
-        for (int clicks = 0; ok && turned(); ++clicks)
-        {
-            if (turns >= 4 || clicks >= 12)
-                return fail(a[0] + " turned " + std::to_string(turns) + " times in " + std::to_string(clicks) +
-                            " clicks without standing upright");
-            const Ogre::Quaternion start = piece->getNode()->getOrientation();
-            Ogre::Quaternion before = start;
-            ok = clickObject(a[0], budget) && waitUntil([&] {
-                     const Ogre::Quaternion now = piece->getNode()->getOrientation();
-                     const bool resting = now.equals(before, Ogre::Degree(0.01f));
-                     before = now;
-                     return resting && settled();
-                 }, budget, a[0] + " to come to rest", kRestFrames);
-            if (!piece->getNode()->getOrientation().equals(start, Ogre::Degree(1.0f)))
-                ++turns;
-        }
-    }
+        ok = turnUpright(a[0], budget);
     else if (verb == "chain")
         ok = drawChain(a[0], a[1], std::atoi(a[2].c_str()), std::atoi(a[3].c_str()), std::atoi(a[4].c_str()),
                        budget);
@@ -755,8 +930,20 @@ bool GamePlayer::dragPiece(const std::string& piece, const std::string& target, 
     }
     // The piece is laid with its middle over the target's, wherever on it
     // the hand took it.
-    tx += px - cx;
-    ty += py - cy;
+    carry(px, py, tx + px - cx, ty + py - cy);
+    // A target that tells its game when it is hovered takes the piece only
+    // where picking finds it past the piece on the cursor: a person moves a
+    // little until it lights up.
+    CObject* place = gApp.findObject(target);
+    if (place && place->getScript() && place->mPickable && gApp.mHovered != place && objectPoint(target, tx, ty, why))
+        frames(kHoldFrames);
+    release();
+    frames(kHoldFrames);
+    return true;
+}
+
+void GamePlayer::carry(float px, float py, float tx, float ty)
+{
     rest();
     moveTo(px, py);
     frames(kHoldFrames);
@@ -769,15 +956,141 @@ bool GamePlayer::dragPiece(const std::string& piece, const std::string& target, 
         frame();
     }
     frames(kDropFrames);
-    // A target that tells its game when it is hovered takes the piece only
-    // where picking finds it past the piece on the cursor: a person moves a
-    // little until it lights up.
-    CObject* place = gApp.findObject(target);
-    if (place && place->getScript() && place->mPickable && gApp.mHovered != place && objectPoint(target, tx, ty, why))
+}
+
+bool GamePlayer::turnUpright(const std::string& name, int budget)
+{
+    // A piece that turns a quarter a click on its middle: a person looks at
+    // how it stands and clicks its middle until it stands upright.  The
+    // game turns only the piece under the pointer, and only when the click
+    // lands on its middle; a click elsewhere on it takes it up instead.  A
+    // piece whose middle a neighbour covers is first taken into the open
+    // (or, wholly hidden, the neighbour is), even one that stands upright,
+    // so that the next step finds it.
+    CObject* piece = gApp.findObject(name);
+    if (!piece || !piece->getNode())
+        return fail("no object " + name);
+    auto turned = [piece] {
+        const float degrees = piece->getNode()->getOrientation().getRoll().valueDegrees();
+        return std::fabs(std::remainder(degrees, 360.0f)) > 1.0f;
+    };
+    for (int clicks = 0;; ++clicks)
+    {
+        float x = 0.0f, y = 0.0f;
+        if (!uncoverMiddle(piece, x, y, budget))
+            return false;
+        if (!turned())
+            return true;
+        if (clicks == 4)
+            return fail(name + " turned 4 times without standing upright");
+        const Ogre::Quaternion start = piece->getNode()->getOrientation();
+        clickAt(x, y);
+        if (!waitAtRest(piece, budget))
+            return false;
+        if (piece->getNode()->getOrientation().equals(start, Ogre::Degree(1.0f)))
+            return fail("a click on the middle of " + name + " did not turn it");
+    }
+}
+
+bool GamePlayer::uncoverMiddle(CObject* piece, float& x, float& y, int budget)
+{
+    // Where two pieces overlap, picking finds the first whose bounds the
+    // ray meets, not the one drawn on top; and the game lifts the piece it
+    // has in focus, which can hand the pick over to the other and back,
+    // a few frames each.  A press there may find the game's focus on
+    // either or on none.  So the middle must lie clear of every other
+    // piece, and a piece is taken up only where nothing else lies.
+    const std::string name = piece->getNodeName();
+    for (int moves = 0;; ++moves)
+    {
+        std::string why;
+        BoardView view;
+        if (!waitUntil([&] {
+                handOffButtons();
+                return settled() && centrePoint(name, x, y, why) && viewBoard(piece, view, why);
+            }, budget, "the middle of " + name + " in view", kRestFrames))
+        {
+            mError += " (" + why + ")";
+            return false;
+        }
+        const std::vector<CObject*> over = view.over(x, y, piece);
+        if (over.empty() && inPlay(x, y) && steadyPick(x, y) == piece)
+            return true;
+        if (moves == kUncoverMoves)
+            return fail("the middle of " + name + " is not clear of " +
+                        (over.empty() ? std::string("the interface") : over.front()->getNodeName()) + " after " +
+                        std::to_string(moves) + " moves into the open");
+        // The piece goes where some part of it lies clear; one that lies
+        // wholly under others stays, and one of those over its middle goes.
+        std::vector<CObject*> movers(1, piece);
+        movers.insert(movers.end(), over.begin(), over.end());
+        CObject* mover = nullptr;
+        float gx = 0.0f, gy = 0.0f, mx = 0.0f, my = 0.0f, ox = 0.0f, oy = 0.0f;
+        for (CObject* m : movers)
+        {
+            // A point picking keeps on the piece: the interface's panels may
+            // claim one near the borders.
+            const std::vector<ScreenPoint> points = view.clearPoints(m);
+            for (size_t i = 0; !mover && i < points.size() && i < kGrabTries; ++i)
+                if (steadyPick(points[i].first, points[i].second) == m)
+                {
+                    mover = m;
+                    gx = points[i].first;
+                    gy = points[i].second;
+                }
+            if (mover)
+                break;
+        }
+        if (!mover)
+        {
+            // Pieces lying all but wholly on one another: the one that
+            // picking keeps at the middle goes.
+            gx = x;
+            gy = y;
+            mover = steadyPick(gx, gy);
+            if (!mover)
+                return fail("picking does not stay on one piece at the middle of " + name);
+            if (std::find(movers.begin(), movers.end(), mover) == movers.end())
+                return fail(std::string("the middle of ") + name + " holds " + mover->getNodeName() +
+                            ", which lies on the board without covering it");
+        }
+        if (!centrePoint(mover->getNodeName(), mx, my, why) || !view.openPlace(mover, mx, my, ox, oy))
+            return fail(why.empty() ? "no open place on the board for " + std::string(mover->getNodeName()) : why);
+        carry(gx, gy, gx + ox - mx, gy + oy - my);
+        release();
         frames(kHoldFrames);
-    release();
-    frames(kHoldFrames);
-    return true;
+        if (!waitAtRest(mover, budget))
+            return false;
+    }
+}
+
+CObject* GamePlayer::steadyPick(float x, float y)
+{
+    moveTo(x, y);
+    CObject* last = nullptr;
+    int held = 0;
+    for (int i = 0; i < 4 * kSteadyFrames && held < kSteadyFrames; ++i)
+    {
+        frame();
+        CObject* now = gApp.mInput->cursorOn() ? gApp.mHovered : nullptr;
+        held = now && now == last ? held + 1 : 0;
+        last = now;
+    }
+    return held >= kSteadyFrames ? last : nullptr;
+}
+
+bool GamePlayer::waitAtRest(CObject* object, int budget)
+{
+    Ogre::SceneNode* node = object->getNode();
+    Ogre::Vector3 position = node->getPosition();
+    Ogre::Quaternion orientation = node->getOrientation();
+    return waitUntil([&] {
+        const bool resting = node->getPosition().positionEquals(position, 0.001f) &&
+                             node->getOrientation().equals(orientation, Ogre::Degree(0.01f));
+        position = node->getPosition();
+        orientation = node->getOrientation();
+        return resting && settled();
+    }, budget, std::string(object->getNodeName()) + " to come to rest", kRestFrames);
 }
 
 bool GamePlayer::raiseSwitch(const std::string& name, int budget)
@@ -1366,29 +1679,12 @@ bool GamePlayer::objectPoint(const std::string& name, float& x, float& y, std::s
     }
     // The box's corners on the screen; points inside their rectangle are
     // tried until picking hovers the object.
-    Ogre::Camera* camera = gApp.mCamera;
-    const Ogre::Matrix4 viewProj = camera->getProjectionMatrix() * camera->getViewMatrix();
-    float left = 1.0f, right = 0.0f, top = 1.0f, bottom = 0.0f;
-    int inFront = 0;
-    for (const Ogre::Vector3& corner : box.getAllCorners())
-    {
-        const Ogre::Vector3 eye = camera->getViewMatrix() * corner;
-        if (eye.z >= 0.0f)
-            continue;
-        ++inFront;
-        const Ogre::Vector3 p = viewProj * corner;
-        const float sx = p.x * 0.5f + 0.5f, sy = 0.5f - p.y * 0.5f;
-        left = std::min(left, sx);
-        right = std::max(right, sx);
-        top = std::min(top, sy);
-        bottom = std::max(bottom, sy);
-    }
+    ScreenRect rect;
+    const bool inFront = screenRectOf(box, rect);
     // The strips at the borders belong to the interface's arrows and bar.
-    left = std::max(left, 0.06f);
-    right = std::min(right, 0.94f);
-    top = std::max(top, 0.04f);
-    bottom = std::min(bottom, 0.86f);
-    if (inFront == 0 || left > right || top > bottom)
+    const float left = std::max(rect.left, 0.06f), right = std::min(rect.right, 0.94f);
+    const float top = std::max(rect.top, 0.04f), bottom = std::min(rect.bottom, 0.86f);
+    if (!inFront || left > right || top > bottom)
     {
         why = name + " is not in view of camera " + std::to_string(var("cur_cam"));
         return false;

@@ -121,6 +121,25 @@ private:
     /// Presses on a mini-game's piece, carries it with the button held onto
     /// the target and lets it go there.
     bool dragPiece(const std::string& piece, const std::string& target, int budget);
+    /// Presses at a point and carries what it took there with the button
+    /// held to another, held over it a moment (the button still down).
+    void carry(float px, float py, float tx, float ty);
+    /// Clicks a board's piece on its middle, a quarter turn a click, until
+    /// it stands upright, its middle first brought into the open.
+    bool turnUpright(const std::string& name, int budget);
+    /// Makes the middle of a board's piece a point where picking finds it
+    /// alone and stays on it: while other pieces lie over it (or it lies in
+    /// a strip of the interface), the piece, or when it shows nowhere clear
+    /// of the others a piece over its middle, is carried to an open place
+    /// of the board.  The middle's point on the picture in x and y.
+    bool uncoverMiddle(CObject* piece, float& x, float& y, int budget);
+    /// The pointer at a point, until picking has found one object there
+    /// for kSteadyFrames frames in a row with the cursor on: that object,
+    /// or null when it keeps changing or finds none.
+    CObject* steadyPick(float x, float y);
+    /// Frames until an object stands still in place and turn and the game
+    /// is settled, for kRestFrames in a row.
+    bool waitAtRest(CObject* object, int budget);
     /// Clicks pairs of a row's pieces, each pair trading what they show,
     /// until every piece that a game array names shows what it wants.
     bool swapPieces(const std::string& prefix, int first, const std::string& array, int entries, int budget);

@@ -37,7 +37,7 @@ const VerbRow kVerbs[] = {
     {"swaps", 4},   // click pairs of a row's pieces until each shows what a game array wants of it
     {"pairs", 4},   // click pairs of free tiles alike until a grid read from a game array is empty
     {"darts", 3},   // throw a row of darts onto board sectors whose points add up to a worked-out value
-    {"upright", 1}, // click a piece's middle until it stands upright
+    {"upright", 1}, // click a piece's middle until it stands upright, first taken into the open when covered
     {"chain", 5},   // drag a line from piece to piece along the chain a game array holds
     {"square", 3},  // drag symbols from a palette onto the empty cells of a 4 x 4 square whose clues a game array holds
     {"levers", 2},  // click a numbered row of hot zones as a ride brings each into view, until all are gone
