@@ -50,8 +50,13 @@ protected:
         mWatch = std::getenv("TQ_WATCH") && std::string(std::getenv("TQ_WATCH")) == "1";
         // Unless a person watches, the play has an X server of its own: it
         // shares no pointer, keyboard or screen with the tests beside it.
+        // Its screen is the smallest the game offers: the player clicks
+        // through picking and the overlays' relative metrics, the screen
+        // checks count colours in fractions of the window, and Mesa's
+        // software renderer takes most of a play's time, in proportion to
+        // the pixels it fills.
         if (!mWatch)
-            mServer.start(1024, 768);
+            mServer.start(kScreenWidth, kScreenHeight);
         if (!hasDisplay())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         // A folder of its own: the recording, the log and the screenshots
@@ -103,6 +108,16 @@ protected:
     {
         Log::captureBegin();
         gApp.readSwitches(switches);
+        // The private screen's video mode in the player's options (full
+        // screen, as by default); a game started again in the same test
+        // finds the options that the first one saved.
+        const std::string options = mWatch ? "" : gApp.mAppState.getSaveFolderA("options.ini", true);
+        if (!mWatch && !std::filesystem::exists(options))
+        {
+            ASSERT_TRUE(writeFile(options, "[Options]\nFull Screen=Yes\nVideo Mode=" +
+                                               std::to_string(kScreenWidth) + " x " + std::to_string(kScreenHeight) +
+                                               " @ 32-bit colour\n"));
+        }
         ASSERT_TRUE(gApp.setup());
     }
 
@@ -434,6 +449,8 @@ protected:
     std::vector<UnderWay> mCutScenesUnderWay;
     std::map<std::string, CutSceneSeen> mCutScenes;
     std::vector<std::pair<std::string, std::pair<int, int>>> mLastThreads;
+    static constexpr int kScreenWidth = 640;
+    static constexpr int kScreenHeight = 480;
     TempDir mDir;
     PrivateXServer mServer; // stops after the game is torn down
     GamePlayer player;
