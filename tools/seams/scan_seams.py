@@ -172,6 +172,14 @@ def load_objects(data_root):
 
 # The helpers every framed mini-game shares: codes its frame handles for it.
 FRAME_CODES = {1100, 1200, 1300, 1400, 1500, 2000, 2010}
+FRAME_HELPERS = {"MiniGame", "GameFrame"}
+# A game's table for the kit's frame: its object, location, number and hint.
+FRAME_SETUP = re.compile(r"MiniGame::Setup\s+\w+\s*=\s*\{\s*\"[^\"]*\"\s*,\s*[^,]+,\s*[^,]+,\s*([^,]+),")
+
+
+def framed(text):
+    """Whether a script is a framed game: its codes go through the frame."""
+    return "frameCode(" in text or "MiniGame::CGameFrame" in text
 
 # Receivers that take every code as data (a sound or voice id, an ambience),
 # or that need none.
@@ -245,7 +253,13 @@ class Script:
 
 
 def load_scripts(root):
-    names = sorted(os.listdir(root))
+    # The scripts, and beside them the kit of helpers they share.
+    folders = [root] + [os.path.join(root, "common")] * os.path.isdir(os.path.join(root, "common"))
+    where = {}
+    for folder in folders:
+        for n in os.listdir(folder):
+            where.setdefault(n, folder)
+    names = sorted(where)
     stems = [n[:-2] for n in names if n.endswith(".h")]
     stems_set = set(stems)
     scripts = {}
@@ -259,8 +273,8 @@ def load_scripts(root):
             # their own (one script split in several files).
             if base == stem or (base.startswith(stem + "_") and base not in stems_set and not any(
                     base.startswith(o + "_") and len(o) > len(stem) for o in stems_set)):
-                s.files.append(os.path.join(root, n))
-        s.files.append(os.path.join(root, stem + ".h"))
+                s.files.append(os.path.join(where[n], n))
+        s.files.append(os.path.join(where[stem + ".h"], stem + ".h"))
         s.text = "\n".join(strip_comments(open(f, encoding="utf-8", errors="replace").read()) for f in s.files)
         scripts[stem] = s
     return scripts
@@ -362,7 +376,7 @@ def handled_codes(script, scripts, values):
         lo, hi = int(m.group(1)), int(m.group(2))
         if lo <= hi:
             ranges.append((lo, hi))
-    if "frameCode(" in text:
+    if framed(text):
         single |= FRAME_CODES
     # "code < A || code >= B) return;": the codes from A to B - 1 go on.
     for m in re.finditer(r"(?:param|code|code_)\s*<\s*(\d+)\s*\|\|\s*(?:param|code|code_)\s*>=\s*(\d+)\s*\)", text):
@@ -509,6 +523,11 @@ def main():
             name = arg.strip('"') if arg.startswith('"') else strings.get(arg)
             if name:
                 handles.setdefault(var, name)
+        # The frame sends a game's hint to "interface" for it.
+        for m in FRAME_SETUP.finditer(s.text):
+            code = evaluate(m.group(1).strip(), local)
+            if code is not None:
+                rows.append((stem, code, "interface"))
         for m in SEND_BY_NAME.finditer(s.text):
             target, code_expr = m.group(1), m.group(2)
             obj = target.strip('"') if target.startswith('"') else strings.get(target.strip())
@@ -552,7 +571,7 @@ def main():
                                          HANDLE_RECEIVERS.get((sender, obj.strip("()"))))
         if receiver is None and kept is not None:
             if kept == "framed":
-                targets = sorted(k for k, v in scripts.items() if "frameCode(" in v.text and k != "MiniGame")
+                targets = sorted(k for k, v in scripts.items() if framed(v.text) and k not in FRAME_HELPERS)
             elif isinstance(kept, str):
                 key = kept.split(":", 1)[1]
                 targets = sorted({receiver_of(p[key], scripts) or p[key] for o, p in DATA_PARAMS.items()
