@@ -339,7 +339,7 @@ void sc_04_minigame_08::initGame()
         find(); // the board still holds what the budget came from
 
     gauge = gApp.findObjectHandle("04_04_game_line_fill");
-    mode = 0;
+    pointer.drop();
     selected = -1;
     clamped = 0;
     setLineLenght(0);
@@ -385,15 +385,6 @@ void sc_04_minigame_08::refreshLine()
     setLineLenght(static_cast<int>(curLength * 100.0f));
 }
 
-void sc_04_minigame_08::click()
-{
-    TQ_TRACE(" click()");
-    if (mode == 0)
-        select();
-    else if (mode == 2)
-        deselect();
-}
-
 void sc_04_minigame_08::select()
 {
     TQ_TRACE(" select()");
@@ -401,9 +392,7 @@ void sc_04_minigame_08::select()
     {
         sounds.play(kGrabSound);
         selected = focused;
-        grabX = cursor.x;
-        grabY = cursor.y;
-        mode = 1;
+        pointer.grab();
         // The chain ends at the grabbed node; a node outside it starts a
         // new chain, and the old one goes at the refresh.
         link(selected) = -1;
@@ -428,7 +417,7 @@ void sc_04_minigame_08::deselect()
     }
     else
         sounds.play(kRefuseSound);
-    mode = 0;
+    pointer.drop();
     selected = -1;
     refreshLine();
 }
@@ -460,16 +449,7 @@ void sc_04_minigame_08::unfocusPiece()
 void sc_04_minigame_08::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    mouse.read();
-    screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
-    if (gameEnd == 0)
-    {
-        if (MiniGame::clickWanted(mouse, mode))
-            click();
-        if (mode == 1 && mouse.buttonNow &&
-            (std::fabs(cursor.x - grabX) > 0.1f || std::fabs(cursor.y - grabY) > 0.1f))
-            mode = 2;
-    }
+    pointer.carryTick(kDepth, *this, gameEnd);
     moveLine(dt);
     moveFlash(dt);
     svetProcess(dt);
@@ -483,7 +463,7 @@ void sc_04_minigame_08::moveLine(float dt)
     if (selected >= 0)
     {
         const int drawn =
-            drawLine(selected, nodes[selected].pos, cursor, static_cast<float>(data[kBudget]) - curLength);
+            drawLine(selected, nodes[selected].pos, pointer.planePoint, static_cast<float>(data[kBudget]) - curLength);
         setLineLenght(drawn + static_cast<int>(curLength * 100.0f));
     }
     for (Node& n : nodes)

@@ -11,7 +11,7 @@
 // game 35.
 #pragma once
 
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 
@@ -81,14 +81,11 @@ public:
     int arrowShowing = 0;
     int arrowPiece = -1;
 
-    int state = 0; ///< 0 idle, 1 a piece picked up, 2 dragged
+    /// Its drag state: idle, a piece picked up, dragged.
+    MiniGame::CBoardPointer pointer;
     int selected = -1;
     int focused = -1;
     vec3 grab = vec3::ZERO;
-    vec3 cursor = vec3::ZERO;
-    float pressX = 0.0f;
-    float pressY = 0.0f;
-    MiniGame::Mouse mouse;
     int allPlaced = 0;
 
     int timer = 0;

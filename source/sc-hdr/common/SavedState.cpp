@@ -1,9 +1,16 @@
-#include "Puzzle.h"
+#include "SavedState.h"
 
 #include "Log.h"
+#include "Trace.h"
 
-namespace Puzzle
+namespace MiniGame
 {
+void warnDamagedState(int a, int b)
+{
+    TQ_TRACE(" warnDamagedState(int a, int b)");
+    Log::print("\nWARNING: saved state %d_%d of the mini-game is damaged, a new game is drawn", a, b);
+}
+
 void repair(int a, int b, int* values, int index, int lo, int hi, int fallback)
 {
     const int value = values[index];
@@ -13,4 +20,4 @@ void repair(int a, int b, int* values, int index, int lo, int hi, int fallback)
                CVirtualScript::makeGameArrayKey(a, b, index).c_str(), value, fallback);
     values[index] = fallback;
 }
-} // namespace Puzzle
+} // namespace MiniGame
