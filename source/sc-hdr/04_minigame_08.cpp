@@ -302,13 +302,7 @@ void sc_04_minigame_08::initGame()
     TQ_TRACE(" initGame()");
     loadState();
     // A damaged save must not lead the chain outside the board.
-    for (int n = 0; n < kNodes; ++n)
-    {
-        Puzzle::repair(4, 8, data, 4 * n, 0, 99, 0);
-        Puzzle::repair(4, 8, data, 4 * n + 1, 0, 99, 0);
-        Puzzle::repair(4, 8, data, 4 * n + 2, -1, kNodes - 1, -1);
-        Puzzle::repair(4, 8, data, 4 * n + 3, -1, kNodes - 1, -1);
-    }
+    MiniGame::repairRecords(4, 8, data, 0, kNodes, {{0, 99, 0}, {0, 99, 0}, {-1, kNodes - 1, -1}, {-1, kNodes - 1, -1}});
     Puzzle::repair(4, 8, data, kChainStart, 0, kNodes - 1, 0);
     const bool budgetLost = data[kBudget] < 1;
     Puzzle::repair(4, 8, data, kBudget, 1, INT_MAX, 1);

@@ -108,10 +108,8 @@ void sc_04_minigame_09::repairSave()
         Puzzle::repair(4, 9, data, v, 1, 28, v + 1);
     for (int t = 0; t < kTemplates; ++t)
         Puzzle::repair(4, 9, data, kOrder + t, 0, kTemplates - 1, t);
-    for (int i = kBoardData; i < kTemplateData + 2 * kTemplates; ++i)
-        Puzzle::repair(4, 9, data, i, 0, kSymbols - 1, 0);
-    for (int t = 0; t < kTemplates; ++t)
-        Puzzle::repair(4, 9, data, kPlaced + t, -1, kBoards - 1, -1);
+    MiniGame::repairRecords(4, 9, data, kBoardData, kTemplateData + 2 * kTemplates - kBoardData, {{0, kSymbols - 1, 0}});
+    MiniGame::repairRecords(4, 9, data, kPlaced, kTemplates, {{-1, kBoards - 1, -1}});
 }
 
 vec3 sc_04_minigame_09::home(int t)
@@ -176,18 +174,13 @@ void sc_04_minigame_09::initGame()
 // ---------------------------------------------------------------------------
 // Dragging
 
-void sc_04_minigame_09::ON_TIME()
+void sc_04_minigame_09::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
+    TQ_TRACE(" tick(float dt)");
     // A tick already due when the game was closed comes after the close.
-    if (paused || !timer)
+    if (!timer)
         return;
-    const float dt = ScriptObject::frameSeconds();
-    pointer.read(kDepth);
-    if (!gameOver)
-    {
-        pointer.carry(*this);
-    }
+    pointer.carryTick(kDepth, *this, gameOver);
     moveTemps(dt);
     moveBar(dt);
 }

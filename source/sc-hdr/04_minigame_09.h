@@ -31,7 +31,7 @@ public:
     static const int kPlaced = 70;    ///< saved index: the board of each template, -1 home
     static const int kHoles = 18;
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     // -- the frame ----------------------------------------------------------
     void win();

@@ -114,13 +114,7 @@ void sc_04_minigame_35::initGame()
     loadState();
     // A damaged save must not lay pieces off the board nor turn them by
     // more than three quarters.
-    for (int i = 0; i < kPieces; ++i)
-    {
-        Puzzle::repair(2, 35, data, 4 * i, 0, 99, 50);
-        Puzzle::repair(2, 35, data, 4 * i + 1, 0, 99, 50);
-        Puzzle::repair(2, 35, data, 4 * i + 2, 0, 1, 0);
-        Puzzle::repair(2, 35, data, 4 * i + 3, 0, 3, 0);
-    }
+    MiniGame::repairRecords(2, 35, data, 0, kPieces, {{0, 99, 50}, {0, 99, 50}, {0, 1, 0}, {0, 3, 0}});
     pointer.drop();
     selected = -1;
     allPlaced = 0;
@@ -179,31 +173,20 @@ void sc_04_minigame_35::unfocusPiece()
     focused = -1;
 }
 
-void sc_04_minigame_35::ON_TIME()
+void sc_04_minigame_35::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
+    TQ_TRACE(" tick(float dt)");
     // A tick already due when the game was closed comes after the close.
-    if (paused || !timer)
+    if (!timer)
         return;
-    const float dt = ScriptObject::frameSeconds();
     pointer.read(kDepth);
     if (!gameOver)
     {
-        if (pointer.mouse.pressed())
-        {
-            if (pointer.dragState == MiniGame::CBoardPointer::kIdle && focused >= 0)
-                select();
-            else if (pointer.dragState == MiniGame::CBoardPointer::kDragging)
-                deselect();
-        }
-        else if (pointer.mouse.released())
-        {
-            if (pointer.dragState == MiniGame::CBoardPointer::kGrabbed && isCenter())
-                rotate();
-            if (pointer.dragState == MiniGame::CBoardPointer::kDragging)
-                deselect();
-        }
-        pointer.followDrag();
+        // A release over the centre of a piece picked up without a drag
+        // turns it; the piece is then put down.
+        if (pointer.mouse.released() && pointer.dragState == MiniGame::CBoardPointer::kGrabbed && isCenter())
+            rotate();
+        pointer.carry(*this);
     }
     moveVitrajs(dt);
     moveArrow(dt);

@@ -100,30 +100,12 @@ void sc_05_minigame_27::initGame()
     backgroundLeft = gApp.findObjectHandle("05_02_fon_left");
     backgroundRight = gApp.findObjectHandle("05_02_fon_right");
 
-    me.pos = vec3(0.0f, -25.0f, -100.0f);
-    me.state = 0;
-    me.t = 0.0f;
-    me.spin = 0.0f;
-    me.material = kMyLook;
-    look(me.handle, 0, me.material);
-    for (Msg* m : {&scoreMsg, &gameOverMsg})
-    {
-        m->state = 0;
-        setVisible(m->handle, false);
-    }
-
     for (int i = 0; i < 5; ++i)
     {
-        Fish& f = fish[i];
-        f.handle = findObjectIndexed("05_02_fish_", i);
-        f.state = 1;
-        f.pos = vec3(0.0f, -25.0f + 20.0f * i, -100.0f);
-        f.x0 = -100.0f;
-        f.y0 = -100.0f;
-        f.px = 0.0f;
-        f.py = 0.0f;
-        f.material = ScriptObject::indexedKey("05_02_fish_05_", i);
+        fish[i].handle = findObjectIndexed("05_02_fish_", i);
+        fish[i].material = ScriptObject::indexedKey("05_02_fish_05_", i);
     }
+    resetPlay();
 
     for (Button& b : buttons)
     {
@@ -504,6 +486,13 @@ void sc_05_minigame_27::startGame()
     score = 0;
     setScore(score);
 
+    resetPlay();
+    playing = 1;
+}
+
+void sc_05_minigame_27::resetPlay()
+{
+    TQ_TRACE(" resetPlay()");
     me.pos = vec3(0.0f, -25.0f, -100.0f);
     me.state = 0;
     me.t = 0.0f;
@@ -529,7 +518,6 @@ void sc_05_minigame_27::startGame()
         f.px = 0.0f;
         f.py = 0.0f;
     }
-    playing = 1;
 }
 
 void sc_05_minigame_27::zastavka1()

@@ -102,6 +102,9 @@ public:
     void setNum(int pos, int s);
     void setScore(int s);
     void startGame();
+    /// The player's fish in the middle, the messages hidden and the fish
+    /// off screen, waiting to come in.
+    void resetPlay();
     void unloadSnd();
     /// Everything of a game hidden.
     void zastavka1();

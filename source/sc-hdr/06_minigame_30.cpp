@@ -142,10 +142,8 @@ void sc_06_minigame_30::initGame()
 {
     TQ_TRACE(" initGame()");
     loadState();
-    for (int r = 0; r < 4; ++r)
-        MiniGame::repair(kSetup.location, kSetup.number, block, kSequence + r, 0, 3, 0);
-    for (int k = 0; k < kPillars; ++k)
-        MiniGame::repair(kSetup.location, kSetup.number, block, kSigns + k, 0, 3, 0);
+    MiniGame::repairRecords(kSetup.location, kSetup.number, block, kSequence, 4, {{0, 3, 0}});
+    MiniGame::repairRecords(kSetup.location, kSetup.number, block, kSigns, kPillars, {{0, 3, 0}});
     // The restart table is gone with the last run: a saved counter above 0
     // would put the hero where no click of this run has taken him.
     MiniGame::repair(kSetup.location, kSetup.number, block, kRowCounter, 0, 0, 0);

@@ -20,4 +20,12 @@ void repair(int a, int b, int* values, int index, int lo, int hi, int fallback)
                CVirtualScript::makeGameArrayKey(a, b, index).c_str(), value, fallback);
     values[index] = fallback;
 }
+
+void repairRecords(int a, int b, int* values, int first, int count, std::initializer_list<Range> fields)
+{
+    int index = first;
+    for (int r = 0; r < count; ++r)
+        for (const Range& field : fields)
+            repair(a, b, values, index++, field.lo, field.hi, field.fallback);
+}
 } // namespace MiniGame
