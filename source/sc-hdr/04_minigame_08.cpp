@@ -462,10 +462,7 @@ void sc_04_minigame_08::moveLine(float dt)
     }
     for (Node& n : nodes)
     {
-        if (n.lit)
-            n.level = std::min(1.0f, n.level + 3.0f * dt);
-        else
-            n.level = std::max(0.0f, n.level - dt);
+        n.level = MiniGame::glowTowards(n.level, n.lit, dt);
         materialSetColour(n.lightMaterial, n.level, n.level, n.level, 1);
     }
 }

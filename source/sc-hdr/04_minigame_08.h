@@ -17,6 +17,7 @@
 #include "common/SavedState.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
+#include "common/Highlight.h"
 
 class sc_04_minigame_08 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {

@@ -3,6 +3,7 @@
 #include "CutScene.h"
 #include "Loc7Scene.h"
 #include "Log.h"
+#include "common/Highlight.h"
 #include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -505,15 +506,9 @@ void sc_06_minigame_30::stolbProcess(float inc)
         const float c = cosFunc(s.height);
         setPosition(s.pillar, vec3(s.base.x, s.base.y, s.base.z + kRise * c));
         materialSetTextureScroll2(s.lavaMat, 0, 1, 0.0f, s.height * 0.7f + (1.0f - s.height) * 1.5f);
-        if (s.focused)
-            s.glow = std::min(1.0f, s.glow + 3.0f * inc);
-        else
-            s.glow = std::max(0.0f, s.glow - inc);
+        s.glow = MiniGame::glowTowards(s.glow, s.focused, inc);
         materialSetColour2(s.pillarMat, 2, s.glow, s.glow, s.glow, 1);
-        if (s.used)
-            s.usedFade = std::min(1.0f, s.usedFade + 3.0f * inc);
-        else
-            s.usedFade = std::max(0.0f, s.usedFade - inc);
+        s.usedFade = MiniGame::glowTowards(s.usedFade, s.used, inc);
         materialSetColour2(s.pillarMat, 1, s.usedFade, s.usedFade, s.usedFade, 1);
         materialSetColour2(s.pillarMat, 0, 1.0f - s.usedFade, 1.0f - s.usedFade, 1.0f - s.usedFade, 1);
     }

@@ -7,8 +7,17 @@
 
 #include "VirtualScript.h"
 
+#include <algorithm>
+
 namespace MiniGame
 {
+/// A light's level (0..1) one tick of dt seconds on: it comes up three
+/// times as fast as it goes down.
+inline float glowTowards(float level, bool lit, float dt)
+{
+    return lit ? std::min(1.0f, level + 3.0f * dt) : std::max(0.0f, level - dt);
+}
+
 struct CHighlight
 {
     /// At each start: the frame object name found, dark, hidden, on no
