@@ -303,9 +303,9 @@ void sc_04_minigame_08::initGame()
     loadState();
     // A damaged save must not lead the chain outside the board.
     MiniGame::repairRecords(4, 8, data, 0, kNodes, {{0, 99, 0}, {0, 99, 0}, {-1, kNodes - 1, -1}, {-1, kNodes - 1, -1}});
-    Puzzle::repair(4, 8, data, kChainStart, 0, kNodes - 1, 0);
+    MiniGame::repair(4, 8, data, kChainStart, 0, kNodes - 1, 0);
     const bool budgetLost = data[kBudget] < 1;
-    Puzzle::repair(4, 8, data, kBudget, 1, INT_MAX, 1);
+    MiniGame::repair(4, 8, data, kBudget, 1, INT_MAX, 1);
 
     initSvet();
     count = kNodes;

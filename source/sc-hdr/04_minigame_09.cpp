@@ -105,9 +105,9 @@ void sc_04_minigame_09::repairSave()
     // A damaged save must not name sub-entities, boards or templates that do
     // not exist.
     for (int v = 0; v < kSymbols; ++v)
-        Puzzle::repair(4, 9, data, v, 1, 28, v + 1);
+        MiniGame::repair(4, 9, data, v, 1, 28, v + 1);
     for (int t = 0; t < kTemplates; ++t)
-        Puzzle::repair(4, 9, data, kOrder + t, 0, kTemplates - 1, t);
+        MiniGame::repair(4, 9, data, kOrder + t, 0, kTemplates - 1, t);
     MiniGame::repairRecords(4, 9, data, kBoardData, kTemplateData + 2 * kTemplates - kBoardData, {{0, kSymbols - 1, 0}});
     MiniGame::repairRecords(4, 9, data, kPlaced, kTemplates, {{-1, kBoards - 1, -1}});
 }
