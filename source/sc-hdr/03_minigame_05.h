@@ -10,7 +10,7 @@
 // button itself.
 #pragma once
 
-#include "MiniGameTools.h"
+#include "common/SavedState.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 

@@ -12,7 +12,7 @@
 
 #include "CodeScript.h"
 #include "common/MiniGame.h"
-#include "MiniGameTools.h"
+#include "common/SavedState.h"
 #include "common/SoundSet.h"
 
 #include <OgreQuaternion.h>

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "common/SoundSet.h"
 
 class sc_04_minigame_20 : public virtual CodeScript

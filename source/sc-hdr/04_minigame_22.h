@@ -14,7 +14,7 @@
 
 #include "CodeScript.h"
 #include "common/MiniGame.h"
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "common/SoundSet.h"
 
 class sc_04_minigame_22 : public virtual CodeScript, public MiniGame::CFramedGame

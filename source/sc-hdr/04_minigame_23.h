@@ -13,7 +13,7 @@
 
 #include "CodeScript.h"
 #include "common/BoardPointer.h"
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "common/SoundSet.h"
 
 class sc_04_minigame_23 : public virtual CodeScript
