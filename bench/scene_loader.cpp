@@ -20,10 +20,12 @@
 #include <OgreSceneNode.h>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -80,6 +82,17 @@ void setUp()
     tq::makeTriangleMesh(gApp.mSceneMgr, "bench_box.mesh");
 }
 
+// glibc keeps small freed blocks aside and merges them with their
+// neighbours only at the next request of a kilobyte or more.  Such a
+// request right after a part of a round makes that part pay for what it
+// freed, instead of whichever part comes next.
+void settleHeap()
+{
+    void* block = std::malloc(4096);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+}
+
 void clearScene(benchmark::State& state)
 {
     state.PauseTiming();
@@ -92,6 +105,7 @@ void clearScene(benchmark::State& state)
     for (Ogre::Camera* camera : cameras)
         gApp.mSceneMgr->destroyCamera(camera);
     gApp.mMessages.clear();
+    settleHeap();
     state.ResumeTiming();
 }
 
@@ -151,9 +165,13 @@ BENCHMARK(BM_DsiLoader)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchma
 // more than itself between runs; here the three parts of a round see the
 // same machine and a preempted thread's wait counts in none.  The load and
 // the direct calls take turns in going first, so that neither always meets
-// the heap as the other left it.  The counters are medians over the rounds:
-// "own/parse" of the rounds' (load - parse - ogre) / parse, "ogre/parse" of
-// ogre / parse.  Run each size in a process of its own
+// the heap as the other left it, and each part ends by making the allocator
+// merge the blocks it freed (settleHeap), so that no part pays for another's.
+// The counters are medians over the rounds: "own/parse" of the rounds'
+// (load - parse - ogre) / parse, "ogre/parse" of ogre / parse;
+// "load_faults" is the mean of a load's page faults (a load that grows the
+// heap past what the previous round left pays one for each new page).  Run
+// each size in a process of its own
 // (--benchmark_filter=DsiLoaderShares/2000): after the smaller sizes have
 // made and cleared their objects, glibc's heap leaves TinyXML's parse
 // several times slower (most of it in malloc) and the ratios mean nothing.
@@ -162,6 +180,15 @@ double threadSeconds()
     timespec ts;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The pages this thread has touched for the first time so far: a load that
+// grows the heap past what the last one left pays one fault per page.
+long minorFaults()
+{
+    rusage usage;
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
 }
 
 double median(std::vector<double> values)
@@ -215,6 +242,7 @@ void BM_DsiLoaderShares(benchmark::State& state)
     text << in.rdbuf();
     const std::string xml = text.str();
     std::vector<double> parses, loads, ogres, owns, ownRatios, ogreRatios;
+    double loadFaults = 0.0;
     bool loadFirst = true;
     for (auto _ : state)
     {
@@ -224,18 +252,23 @@ void BM_DsiLoaderShares(benchmark::State& state)
             document.Parse(xml.c_str());
             benchmark::DoNotOptimize(document.RootElement());
         }
+        settleHeap();
         const double parse = threadSeconds() - parseStart;
         double load = 0.0;
         double ogre = 0.0;
         for (int part = 0; part < 2; ++part)
         {
             const bool loading = (part == 0) == loadFirst;
+            const long faultsBefore = minorFaults();
             const double start = threadSeconds();
             if (loading)
                 loadAsTheGame(file);
             else
                 makeObjectsDirectly(nodes);
+            settleHeap();
             (loading ? load : ogre) = threadSeconds() - start;
+            if (loading)
+                loadFaults += static_cast<double>(minorFaults() - faultsBefore);
             clearScene(state);
         }
         loadFirst = !loadFirst;
@@ -252,6 +285,7 @@ void BM_DsiLoaderShares(benchmark::State& state)
     state.counters["own_ms"] = median(owns) * 1000.0;
     state.counters["own/parse"] = median(ownRatios);
     state.counters["ogre/parse"] = median(ogreRatios);
+    state.counters["load_faults"] = parses.empty() ? 0.0 : loadFaults / static_cast<double>(parses.size());
 }
 BENCHMARK(BM_DsiLoaderShares)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,7 @@
 
 namespace Platform
 {
-CGuardedBuffer::CGuardedBuffer(size_t size) : mSize(size)
+CGuardedBuffer::CGuardedBuffer(size_t size, bool zeroed) : mSize(size)
 {
 #ifdef TQ_GUARD_PAGES
     const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
@@ -19,9 +19,11 @@ CGuardedBuffer::CGuardedBuffer(size_t size) : mSize(size)
     char* guard = static_cast<char*>(mMapping) + dataPages * page;
     ::mprotect(guard, page, PROT_NONE);
     mData = guard - size; // fresh anonymous pages are zero
+    (void)zeroed;
 #else
     mData = new char[size == 0 ? 1 : size];
-    std::memset(mData, 0, size);
+    if (zeroed)
+        std::memset(mData, 0, size);
 #endif
 }
 

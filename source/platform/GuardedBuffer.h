@@ -11,8 +11,9 @@ namespace Platform
 class CGuardedBuffer
 {
 public:
-    /// A buffer of size bytes, all zero.
-    explicit CGuardedBuffer(size_t size);
+    /// A buffer of size bytes, all zero unless zeroed is false: a caller
+    /// that fills the whole buffer need not have it written twice.
+    explicit CGuardedBuffer(size_t size, bool zeroed = true);
     ~CGuardedBuffer();
     CGuardedBuffer(const CGuardedBuffer&) = delete;
     CGuardedBuffer& operator=(const CGuardedBuffer&) = delete;

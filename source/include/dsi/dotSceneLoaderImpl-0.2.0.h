@@ -128,7 +128,10 @@ protected:
     /// included documents count their own.
     static int countSteps(const TiXmlElement* root);
     void parseEnvironment(const TiXmlElement* element);
-    void parseNodes(const TiXmlElement* element);
+    /// The node tree.  Top-level node elements that have been read leave
+    /// the document a batch at a time, unless a deferred target points into
+    /// them.
+    void parseNodes(TiXmlElement* element);
     void parseExternals(const TiXmlElement* element);
     void parseExternalItem(const TiXmlElement* element);
 

@@ -58,12 +58,19 @@ size_t utf8Length(unsigned char c)
 }
 
 // Whether the text ends inside a character, as TinyXML steps through it:
-// by the length its first byte announces.  Runs of plain ASCII (the bulk of
-// a .scene) are passed eight bytes at a time.
+// by the length its first byte announces.  No step is longer than four
+// bytes, so a step from before the last three bytes lands at the end at the
+// latest, and from any of them a one-byte step leads on to the end: when
+// the last three bytes each announce one byte (as the closing tag of every
+// .scene does) the text cannot end inside a character, wherever the steps
+// before went.  Otherwise the steps are walked from the start; runs of
+// plain ASCII (the bulk of a .scene) are passed eight bytes at a time.
 bool endsInsideCharacter(const char* text, size_t size)
 {
     const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
     const unsigned char* end = at + size;
+    if (size >= 3 && utf8Length(end[-3]) == 1 && utf8Length(end[-2]) == 1 && utf8Length(end[-1]) == 1)
+        return false;
     while (at < end)
     {
         if (end - at >= 8)
@@ -125,7 +132,9 @@ std::unique_ptr<Platform::CGuardedBuffer> readFromDisk(const String& fileName, s
     if (!file.open(fileName) || file.size() > kMaxDocumentSize)
         return nullptr;
     size = static_cast<size_t>(file.size());
-    auto buffer = std::make_unique<Platform::CGuardedBuffer>(size + kPadding);
+    // The read fills the text; only the padding is zeroed here.
+    auto buffer = std::make_unique<Platform::CGuardedBuffer>(size + kPadding, false);
+    std::memset(buffer->data() + size, 0, kPadding);
     for (int attempt = 0; attempt < 2; ++attempt)
         if (file.readAt(0, buffer->data(), size) == size)
             return buffer;
@@ -218,9 +227,11 @@ TiXmlDocument* dotSceneLoader::openDocument(const String& fileName, const String
             Ogre::ResourceGroupManager::getSingleton().openResource(fileName, group, nullptr, true);
         if (!stream || stream->size() == 0)
             OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, kLoadFailed, "dotSceneLoader::load");
-        buffer = std::make_unique<Platform::CGuardedBuffer>(stream->size() + kPadding);
+        buffer = std::make_unique<Platform::CGuardedBuffer>(stream->size() + kPadding, false);
         size = stream->read(buffer->data(), stream->size());
         stream->close();
+        // A short read leaves zeros after what it gave.
+        std::memset(buffer->data() + size, 0, buffer->size() - size);
     }
     TiXmlDocument* document = new TiXmlDocument(fileName.c_str());
     const char* refusal = prepareText(buffer->data(), size);

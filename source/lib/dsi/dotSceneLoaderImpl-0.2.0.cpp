@@ -214,7 +214,7 @@ void dotSceneLoaderImpl020::load(TiXmlDocument* document, Ogre::SceneManager* sc
     dotSceneInfo::reset();
     mLoadedMesh.clear();
 
-    const TiXmlElement* root = document->RootElement();
+    TiXmlElement* root = document->RootElement();
     if (!root)
         OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR,
                     "something went wrong while loading the .scene u specified :( : \nno root element",
@@ -239,7 +239,7 @@ void dotSceneLoaderImpl020::load(TiXmlDocument* document, Ogre::SceneManager* sc
         notifyProgress("parsing environment");
         parseEnvironment(child(root, "environment"));
         notifyProgress("parsing nodes");
-        parseNodes(child(root, "nodes"));
+        parseNodes(root->FirstChildElement("nodes"));
         resolveTargets();
         notifyProgress("parsing externals");
         parseExternals(child(root, "externals"));

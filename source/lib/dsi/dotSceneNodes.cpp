@@ -140,12 +140,25 @@ nodeChildKind nodeChildKindOf(const char* name)
     }
 }
 
-void dotSceneLoaderImpl020::parseNodes(const TiXmlElement* element)
+void dotSceneLoaderImpl020::parseNodes(TiXmlElement* element)
 {
     if (!element)
         return;
-    for (const TiXmlElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement())
+    // The elements of nodes that have been read go back to the heap while
+    // the room loads rather than with the document: the next nodes' objects
+    // take their place, and a large room's load does not hold its whole
+    // document beside all its objects (the heap would grow by megabytes,
+    // one page fault each 4 KB, and give them back to the system after the
+    // room).  They go a batch at a time: released one by one between the
+    // objects' allocations, they cost the allocator more, and a small
+    // room's document goes at once with the document.
+    const size_t kReleaseBatch = 256;
+    TiXmlElement* read[kReleaseBatch];
+    size_t readCount = 0;
+    TiXmlElement* next = nullptr;
+    for (TiXmlElement* item = element->FirstChildElement(); item; item = next)
     {
+        next = item->NextSiblingElement();
         switch (nodeChildKindOf(item->Value()))
         {
         case NODE_CHILD_POSITION:
@@ -161,6 +174,8 @@ void dotSceneLoaderImpl020::parseNodes(const TiXmlElement* element)
             mRootNode->setInitialState();
             break;
         case NODE_CHILD_NODE:
+        {
+            const size_t targets = mLookTargets.size() + mTrackTargets.size();
             // A node that cannot be made costs that node, not the room.
             try
             {
@@ -172,7 +187,20 @@ void dotSceneLoaderImpl020::parseNodes(const TiXmlElement* element)
                          std::to_string(item->Row()) + ") failed, the scene goes on without it: " +
                          e.getDescription());
             }
+            // A node that left a deferred target stays until the targets
+            // are resolved; the others are released in batches.
+            if (mLookTargets.size() + mTrackTargets.size() == targets)
+            {
+                read[readCount++] = item;
+                if (readCount == kReleaseBatch)
+                {
+                    for (TiXmlElement* done : read)
+                        element->RemoveChild(done);
+                    readCount = 0;
+                }
+            }
             break;
+        }
         default:
             logWarning("Unknown XMLNode of type '" + String(item->Value()) +
                        "' encountered while reading 'nodes', skipping this node.");

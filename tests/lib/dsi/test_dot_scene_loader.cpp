@@ -157,6 +157,46 @@ TEST_F(SceneTest, TextEndingInsideACharacterIsRefusedFromDiskAndFromAPack)
     EXPECT_TRUE(gApp.mSceneMgr->hasSceneNode("n\xC3\xA9"));
 }
 
+TEST_F(SceneTest, OnlyACharacterCutByTheEndIsRefused)
+{
+    // TinyXML steps by the length a character's first byte announces, also
+    // over bytes that do not belong to it: what counts is where those steps
+    // end, wherever the last bytes came from.
+    const struct
+    {
+        const char* tail;
+        bool refused;
+    } cases[] = {
+        {"\xC3", true},
+        {"\xE3\x80", true},
+        {"\xF0" "ab", true},        // four bytes announced, three left
+        {"\xF0\x80\x80", true},
+        {"\xE3" "ab", false},      // three announced, three there
+        {"\xF0" "abc", false},
+        {"\xF0\x80\x80\x80", false},
+        {"\x80\x80\x80", false},  // continuation bytes step one by one
+        {"\xF5\xF5\xF5", false},  // so do bytes that begin nothing
+        {"\xC3\xA9" "ab", false},
+    };
+    int index = 0;
+    for (const auto& c : cases)
+    {
+        const std::string name = "tail" + std::to_string(index++);
+        write(name + ".scene", nodes("<node name=\"" + name + "\"/>") + c.tail);
+        bool refused = false;
+        try
+        {
+            loadFile(name + ".scene");
+        }
+        catch (const Ogre::InternalErrorException& e)
+        {
+            refused = e.getDescription().find("The document ends inside a character.") != std::string::npos;
+        }
+        EXPECT_EQ(refused, c.refused) << name;
+        EXPECT_EQ(gApp.mSceneMgr->hasSceneNode(name), !c.refused) << name;
+    }
+}
+
 TEST_F(SceneTest, TextOnDiskIsCleanedInPlaceBeforeTheParse)
 {
     // The file is read straight into the parser's buffer and cleaned there:
@@ -693,6 +733,45 @@ TEST_F(SceneTest, LookTargetsTurnOnceOrAreRefused)
     EXPECT_TRUE(ogreLog->has(
         "dsi::ERROR->attribute 'nodeName' not found and no 'position' element is defined, will skip..."));
     EXPECT_TRUE(ogreLog->has("dsi::ERROR->invalid 'relativeTo' attribute found : 'World' check your scene file !!"));
+    EXPECT_EQ(progress.texts.back(), "done loading");
+}
+
+TEST_F(SceneTest, ARoomOfManyNodesKeepsWhatItsTargetsNeed)
+{
+    // More nodes than the loader reads before it lets the first ones go:
+    // targets that point back and forth across them, a target deep in a
+    // node's children, and a node that fails among them.
+    std::string inner;
+    for (int i = 0; i < 700; ++i)
+    {
+        std::string extra;
+        if (i == 0)
+            extra = "<trackTarget nodeName=\"n699\"/>";
+        else if (i == 300)
+            extra = "<node name=\"deep\"><lookTarget><position x=\"300\" y=\"0\" z=\"10\"/></lookTarget></node>";
+        else if (i == 650)
+            extra = "<trackTarget nodeName=\"n1\"><offset x=\"2\" y=\"0\" z=\"0\"/></trackTarget>";
+        // A second "n10" cannot be made; the room goes on.
+        const std::string name = i == 400 ? "n10" : "n" + std::to_string(i);
+        inner += "<node name=\"" + name + "\"><position x=\"" + std::to_string(i) + "\" y=\"0\" z=\"0\"/>" + extra +
+                 "<params><param name=\"index\" value=\"" + std::to_string(i) + "\"/></params></node>\n";
+    }
+    load(nodes(inner), "many.scene");
+
+    EXPECT_EQ(node("n0")->getAutoTrackTarget(), node("n699"));
+    EXPECT_EQ(node("n650")->getAutoTrackTarget(), node("n1"));
+    EXPECT_EQ(node("n650")->getAutoTrackOffset(), Ogre::Vector3(2, 0, 0));
+    // -Z, the default local direction, now points at +Z.
+    const Ogre::Vector3 facing = node("deep")->getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
+    EXPECT_TRUE(facing.positionEquals(Ogre::Vector3::UNIT_Z, 1e-4f)) << facing;
+    EXPECT_FALSE(gApp.mSceneMgr->hasSceneNode("n400"));
+    EXPECT_EQ(ogreLog->starting("dsi::ERROR->many.scene: node 'n10' (line 401) failed").size(), 1u);
+    for (int i : {1, 255, 256, 257, 399, 401, 512, 699})
+    {
+        const std::string name = "n" + std::to_string(i);
+        EXPECT_EQ(node(name)->getPosition(), Ogre::Vector3(static_cast<float>(i), 0, 0)) << name;
+        EXPECT_EQ(objectOf(node(name))->mParams.at("index"), std::to_string(i)) << name;
+    }
     EXPECT_EQ(progress.texts.back(), "done loading");
 }
 
