@@ -1,6 +1,6 @@
 #include "04_05_scene.h"
 
-#include "SceneActor.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -51,12 +51,8 @@ void sc_04_05_scene::ON_TIME(int param)
 void sc_04_05_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    if (param == 101)
-        start();
-    else if (param == 100)
-        stop();
-    if (param == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_04_05_scene> kCues[] = {{101, &sc_04_05_scene::start}, {100, &sc_04_05_scene::stop}};
+    take(kCues, param);
 }
 
 void sc_04_05_scene::start()
@@ -70,9 +66,9 @@ void sc_04_05_scene::start()
     sendNotifyByName("00_movies", 4040, 0);
     sendNotifyByName(kSmoke, 101, 0);
     const OBJECT_HANDLE own = getOwner();
-    smokeTimer = SceneActor::startOnce(own, smokeDelay);
+    smokeTimer = CutScene::startOnce(own, smokeDelay);
     fadeTimer = ScriptObject::startTimer(own, 10, -1);
-    dartTimer = SceneActor::startOnce(own, dartDelay);
+    dartTimer = CutScene::startOnce(own, dartDelay);
     done = 1;
     setVarI(doneVar, 1);
 }
@@ -81,7 +77,7 @@ void sc_04_05_scene::stop()
 {
     TQ_TRACE(" stop()");
     clear();
-    sendNotifyByName("00_game_interface", 100, getOwner());
+    answer(100);
 }
 
 void sc_04_05_scene::clear()

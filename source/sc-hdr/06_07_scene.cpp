@@ -1,7 +1,7 @@
 #include "06_07_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -17,8 +17,7 @@ const float kRise = 2025.0f;
 void sc_06_07_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    findPlayers();
     hero = gApp.findObjectHandle("01_hero_worker");
     debris = gApp.findObjectHandle("06_06_oblomki");
     initStolb();
@@ -49,10 +48,8 @@ void sc_06_07_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (code == 100)
-        start1();
-    else if (code == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_06_07_scene> kCues[] = {{100, &sc_06_07_scene::start1}};
+    take(kCues, code);
 }
 
 void sc_06_07_scene::ON_TIME(int id)
@@ -103,8 +100,8 @@ void sc_06_07_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("00_sfx_env", 1004, 0);
     sendNotifyByName("00_movies", 6019, 0);
-    sendNotify(cam_move, 0, 5601);
-    sendNotify(cam_move, 0, 10607);
+    camera(5601);
+    camera(10607);
 
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::play(hero, "back_jump", 1);
@@ -122,10 +119,10 @@ void sc_06_07_scene::start2()
     TQ_TRACE(" start2()");
     spurt_a_timer = ScriptObject::startTimer(mOwner, 720, 1);
     spurt_b_timer = ScriptObject::startTimer(mOwner, 1080, 1);
-    CutScene::stopActor(hero);
+    CutScene::stop(hero);
     setVisible(hero, false);
-    sendNotify(cam_move, 0, 5601);
-    sendNotify(cam_move, mOwner, 10608);
+    camera(5601);
+    flight(10608);
     sendNotifyByName("06_06_lava_msz", 100, 0);
     sendNotify(debris, 0, 200);
     // A second run must not leave the first run's tick going beside its own.
@@ -137,16 +134,16 @@ void sc_06_07_scene::stop()
 {
     TQ_TRACE(" stop()");
     ScriptObject::stopFrameTimer(mOwner, pillar_timer);
-    CutScene::answerInterface(mOwner, 100);
+    answer(100);
 }
 
 void sc_06_07_scene::clear()
 {
     TQ_TRACE(" clear()");
-    sendNotify(cam_move, 0, 5601);
+    camera(5601);
     ScriptObject::stopFrameTimer(mOwner, pillar_timer);
     sendNotify(debris, 0, 300);
-    CutScene::stopActor(hero);
+    CutScene::stop(hero);
     setVisible(hero, false);
     for (const char* p : kParticles)
         particleSetEmitting(p, false);
