@@ -36,7 +36,7 @@ void sc_01_02_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 1005, 0);
-    stepTimer = ScriptObject::startTimer(mOwner, 5146, 1);
+    stepTimer = once(5146);
     setVisible(hero, true);
     setPositionRotZ(hero, -628.273f, 324.141f, 0.0f, -131.104f);
     camera(5141);

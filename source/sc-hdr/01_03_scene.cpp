@@ -79,7 +79,7 @@ void sc_01_03_scene::start1()
 void sc_01_03_scene::start2()
 {
     TQ_TRACE(" start2()");
-    smokeTimer = ScriptObject::startTimer(mOwner, 2100, 1);
+    smokeTimer = once(2100);
     attachObjToBone(cigaretteEnd, gApp.findObjectHandle(kSmoke), "01_okurok_anim_bone_02", false);
     particleSetEmitting(kSmoke, true);
 

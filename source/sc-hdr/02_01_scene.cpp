@@ -75,7 +75,7 @@ void sc_02_01_scene::start1()
     sendNotifyByName("00_sfx_env", 5010, 0);
     setVisible(light, true);
     setVisible(billboard, true);
-    startTimer = ScriptObject::startTimer(mOwner, 2000, 1);
+    startTimer = once(2000);
 }
 
 void sc_02_01_scene::clear1()

@@ -67,7 +67,7 @@ void sc_03_02_scene::start1()
     // The interface hears the end a little early, so that its next task
     // follows the crossing without a pause.
     const double interval = (static_cast<double>(crossingTime) - static_cast<double>(answerLead)) * 1000.0;
-    answerTimer = CutScene::startOnce(getOwner(), static_cast<int>(interval));
+    answerTimer = once(static_cast<int>(interval));
 }
 
 void sc_03_02_scene::stop()

@@ -58,8 +58,7 @@ void sc_03_07_scene::start1()
     CutScene::enter(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::queue(hero, "close_shkaf", 1, getOwner(), 300);
     CutScene::start(hero);
-    answerTimer = CutScene::startOnce(
-        getOwner(), animGetCurrentLength(hero, "close_shkaf") - static_cast<int>(answerLead * 1000.0f));
+    answerTimer = once(animGetCurrentLength(hero, "close_shkaf") - static_cast<int>(answerLead * 1000.0f));
 
     // The room's own cabinet and what stands in front of it make way for
     // the animated cabinet.

@@ -48,7 +48,7 @@ void sc_04_01_scene::start1()
     CutScene::stop(hero);
     CutScene::queue(hero, "lift", 1);
     CutScene::start(hero);
-    answerTimer = CutScene::startOnce(getOwner(), animGetCurrentLength(hero, "lift") - answerLead * 1000);
+    answerTimer = once(animGetCurrentLength(hero, "lift") - answerLead * 1000);
 }
 
 void sc_04_01_scene::start2()

@@ -65,10 +65,9 @@ void sc_04_05_scene::start()
     }
     sendNotifyByName("00_movies", 4040, 0);
     sendNotifyByName(kSmoke, 101, 0);
-    const OBJECT_HANDLE own = getOwner();
-    smokeTimer = CutScene::startOnce(own, smokeDelay);
-    fadeTimer = ScriptObject::startTimer(own, 10, -1);
-    dartTimer = CutScene::startOnce(own, dartDelay);
+    smokeTimer = once(smokeDelay);
+    fadeTimer = ScriptObject::startTimer(getOwner(), 10, -1);
+    dartTimer = once(dartDelay);
     done = 1;
     setVarI(doneVar, 1);
 }

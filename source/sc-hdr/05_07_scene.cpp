@@ -52,8 +52,8 @@ void sc_05_07_scene::start1()
     // A ride asked again starts its timeline again; the earlier timers
     // would light and open at the old times and escape a later clear.
     killTimers();
-    ride_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(ride_length), 1);
-    lamp_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(ride_length - lamp_lead), 1);
+    ride_timer = once(ride_length);
+    lamp_timer = once(ride_length - lamp_lead);
 }
 
 void sc_05_07_scene::stop()

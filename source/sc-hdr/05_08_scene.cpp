@@ -78,7 +78,7 @@ void sc_05_08_scene::ON_TIME(int id)
 void sc_05_08_scene::start1()
 {
     TQ_TRACE(" start1()");
-    start_timer = ScriptObject::startTimer(mOwner, 600, 1);
+    start_timer = once(600);
     flight(10508);
     sendNotifyByName("00_movies", 5018, 0);
     sendNotifyByName("00_sfx_env", 5004, 0);

@@ -191,7 +191,7 @@ void sc_06_03_scene::start_virus()
     init_cells();
     ScriptObject::stopFrameTimer(mOwner, virus_timer);
     virus_timer = ScriptObject::startFrameTimer(mOwner);
-    fade_timer = ScriptObject::startTimer(mOwner, 5000, 1);
+    fade_timer = once(5000);
     fading = 0;
 }
 

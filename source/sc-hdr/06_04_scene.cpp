@@ -5,8 +5,6 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-#include <algorithm>
-
 namespace
 {
 const CutScene::DialogStep kSteps[] = {{50, 6055, 100}};
@@ -55,8 +53,7 @@ void sc_06_04_scene::start1()
     sendNotifyByName("06_02_kub2", 100, 0);
     // A fall shorter than the lead (or a missing animation, length 0) ends
     // the scene on the next frame rather than after a wrapped-round interval.
-    const int interval = std::max(0, animGetCurrentLength(hero, "fallout") - fall_lead * 1000);
-    fall_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(interval), 1);
+    fall_timer = once(animGetCurrentLength(hero, "fallout") - fall_lead * 1000);
 }
 
 void sc_06_04_scene::start2()

@@ -61,9 +61,9 @@ void sc_06_06_scene::start1()
     }
     sendNotifyByName("06_04_superdver_01", 100, 0);
     flight(10606);
-    dialog_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(dialog_delay), 1);
-    dust_on_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(dust_delay), 1);
-    dust_off_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(dust_delay + 1000), 1);
+    dialog_timer = once(dialog_delay);
+    dust_on_timer = once(dust_delay);
+    dust_off_timer = once(dust_delay + 1000);
 }
 
 void sc_06_06_scene::start2()

@@ -106,10 +106,10 @@ void sc_06_07_scene::start1()
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::play(hero, "back_jump", 1);
 
-    start2_timer = ScriptObject::startTimer(mOwner, 4000, 1);
-    particles_off_timer = ScriptObject::startTimer(mOwner, 7500, 1);
-    pillar1_timer = ScriptObject::startTimer(mOwner, 8000, 1);
-    stop_timer = ScriptObject::startTimer(mOwner, 13200, 1);
+    start2_timer = once(4000);
+    particles_off_timer = once(7500);
+    pillar1_timer = once(8000);
+    stop_timer = once(13200);
 
     sendNotify(debris, 0, 100);
 }
@@ -117,8 +117,8 @@ void sc_06_07_scene::start1()
 void sc_06_07_scene::start2()
 {
     TQ_TRACE(" start2()");
-    spurt_a_timer = ScriptObject::startTimer(mOwner, 720, 1);
-    spurt_b_timer = ScriptObject::startTimer(mOwner, 1080, 1);
+    spurt_a_timer = once(720);
+    spurt_b_timer = once(1080);
     CutScene::stop(hero);
     setVisible(hero, false);
     camera(5601);

@@ -63,7 +63,7 @@ void sc_06_09_scene::start1()
     for (const char* name : {"06_07_Larec", "06_07_Kran_kristali", "06_07_Larec_Door1", "06_07_Larec_Door2"})
         setVisible(CutScene::find(name), false);
     setVisible(CutScene::find("06_07_Larec_anim"), true);
-    swingTimer = ScriptObject::startTimer(getOwner(), 5400, 1);
+    swingTimer = once(5400);
     setVarI("larec_swing", 1);
 }
 
@@ -87,7 +87,7 @@ void sc_06_09_scene::start3_1()
     sendNotifyByName("06_07_Larec_anim", 300, getOwner());
     for (const char* lava : kLava)
         particleSetEmitting(lava, true);
-    lavaTimer = ScriptObject::startTimer(getOwner(), 7200, 1);
+    lavaTimer = once(7200);
 }
 
 void sc_06_09_scene::start3_2()

@@ -68,7 +68,7 @@ void sc_07_03_scene::start1()
     CutScene::play(conq, "static_01", 1);
     CutScene::carry(conq, alebarda, "15_conq_Bip01_R_Hand");
     sendNotify(CutScene::find("07_papirus"), 0, 100);
-    walkTimer = ScriptObject::startTimer(getOwner(), 8000, 1);
+    walkTimer = once(8000);
 }
 
 void sc_07_03_scene::start2()

@@ -52,7 +52,7 @@ void sc_07_04_scene::start1()
                             vec3(658.0f, 3.0f, 4445.0f), 0.0f,
                             "static", CutScene::kStanding}, 0, 0, false);
 
-    billboardTimer = ScriptObject::startTimer(getOwner(), 8450, 1);
+    billboardTimer = once(8450);
     CutScene::showParchment(true);
     sendNotify(CutScene::find("07_papirus"), 0, 100);
 }

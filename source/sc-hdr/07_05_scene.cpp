@@ -85,7 +85,7 @@ void sc_07_05_scene::start1()
         CutScene::showAt(pose.who, pose.where);
         CutScene::play(pose.who, "static_01", CutScene::kStanding);
     }
-    dialogTimer = ScriptObject::startTimer(getOwner(), 1000, 1);
+    dialogTimer = once(1000);
 }
 
 void sc_07_05_scene::start2()
@@ -109,7 +109,7 @@ void sc_07_05_scene::start4()
     for (int i = 0; i < 4; ++i)
         overlayGetSize(kLinseOverlay, kLinse[i], linseSize[i][0], linseSize[i][1]);
     flareTimer = ScriptObject::startFrameTimer(getOwner());
-    captionTimer = ScriptObject::startTimer(getOwner(), 15000, 1);
+    captionTimer = once(15000);
     setVisible(sun, true);
     // The save that follows must already hold the reset location.
     setVarI("cur_loc", 0);
