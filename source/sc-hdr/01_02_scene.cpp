@@ -37,8 +37,7 @@ void sc_01_02_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 1005, 0);
     stepTimer = once(5146);
-    setVisible(hero, true);
-    setPositionRotZ(hero, -628.273f, 324.141f, 0.0f, -131.104f);
+    CutScene::showAt(hero, -628.273f, 324.141f, 0.0f, -131.104f);
     camera(5141);
     animAddPoint(hero, "static_01", 0, 0);
     animAddPoint(hero, "static_kran", 0, 0);
@@ -57,8 +56,7 @@ void sc_01_02_scene::clear()
 {
     TQ_TRACE(" clear()");
     camera(5103);
-    CutScene::stop(hero);
-    setVisible(hero, false);
+    CutScene::leave(hero);
     // The timer is left to fire; its tick no longer matches.
     stepTimer = 0;
     sendNotifyByName("01_kran_02", 101, mOwner);

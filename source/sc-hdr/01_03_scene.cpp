@@ -60,12 +60,10 @@ void sc_01_03_scene::start1()
     sendNotifyByName("00_movies", 1020, 0);
     sendNotifyByName("00_sfx_env", 5004, 0);
 
-    setVisible(caseAnim, true);
-    attachObjToBone(hero, caseAnim, kHeroHand, false);
+    CutScene::carry(hero, caseAnim, kHeroHand);
     caseInHand = 1;
     setVisible(jeep, true);
-    setVisible(hero, true);
-    setPositionRotZ(hero, 235.244f, -349.786f, 0.0f, 2.78f);
+    CutScene::showAt(hero, 235.244f, -349.786f, 0.0f, 2.78f);
 
     flight(10103);
 
@@ -137,8 +135,7 @@ void sc_01_03_scene::switchCamera()
 void sc_01_03_scene::showBossDoc()
 {
     TQ_TRACE(" showBossDoc()");
-    setVisible(agentDoc, true);
-    attachObjToBone(boss, agentDoc, kBossHand, false);
+    CutScene::carry(boss, agentDoc, kBossHand);
 }
 
 void sc_01_03_scene::hideBossDoc()

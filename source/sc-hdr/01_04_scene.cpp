@@ -48,8 +48,7 @@ void sc_01_04_scene::init()
 {
     TQ_TRACE(" init()");
     initRTTView(rtt, "01_04_rtt");
-    setVisible(hero, true);
-    setPositionRotZ(hero, 524.0f, -335.0f, 0.0f, 2.78f);
+    CutScene::showAt(hero, 524.0f, -335.0f, 0.0f, 2.78f);
     CutScene::play(hero, "static_dumaet", CutScene::kStanding);
     dialog(1051);
 }
@@ -58,8 +57,7 @@ void sc_01_04_scene::start1()
 {
     TQ_TRACE(" start1()");
     setVisible(boss, true);
-    setVisible(bossCase, true);
-    attachObjToBone(boss, bossCase, "05_agent_Bip01_R_Hand", false);
+    CutScene::carry(boss, bossCase, "05_agent_Bip01_R_Hand");
     setPosition(boss, createVec3(-221.341f, 938.519f, -416.985f));
     setOrientation(boss, createQuaternion(-0.767682f, -0.262897f, 0.529489f, 0.247366f));
 

@@ -8,14 +8,8 @@ namespace
 {
 const int kSkip = 6789;
 // Where the hero waits through the whole scene.
-const float kHeroAt[4] = {-44.0999f, -798.268f, 0.0f, 85.5f};
+const CutScene::Placement kHeroAt = {-44.0999f, -798.268f, 0.0f, 85.5f};
 const float kButlerAt[3] = {-41.0714f, -693.296f, 0.0f};
-
-void placeHero(OBJECT_HANDLE hero)
-{
-    CVirtualScript::setVisible(hero, true);
-    CVirtualScript::setPositionRotZ(hero, kHeroAt[0], kHeroAt[1], kHeroAt[2], kHeroAt[3]);
-}
 } // namespace
 
 void sc_03_01_scene::ON_CREATE()
@@ -52,10 +46,8 @@ void sc_03_01_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotifyByName("01_01_scene_ds", 10144, 0);
-    setVisible(hero, true);
-    setVisible(butler, true);
-    setPositionRotZ(hero, kHeroAt[0], kHeroAt[1], kHeroAt[2], kHeroAt[3]);
-    setPositionRotZ(butler, kButlerAt[0], kButlerAt[1], kButlerAt[2], -92.0f);
+    CutScene::showAt(hero, kHeroAt);
+    CutScene::showAt(butler, kButlerAt[0], kButlerAt[1], kButlerAt[2], -92.0f);
     dialog(3060);
 }
 
@@ -67,9 +59,8 @@ void sc_03_01_scene::start2()
     CutScene::walkTo(butler, "walk", vec3(-26.431f, -405.278f, 0.0f), 87.09f, getOwner(), 100);
     CutScene::queue(butler, "static", 1);
     CutScene::start(butler);
-    CutScene::enter(hero, kHeroAt[0], kHeroAt[1], kHeroAt[2], kHeroAt[3]);
-    CutScene::queue(hero, "dress_worry_static_02", -1);
-    CutScene::start(hero);
+    CutScene::showAt(hero, kHeroAt);
+    CutScene::play(hero, "dress_worry_static_02", -1);
     camera(5421);
 }
 
@@ -87,7 +78,7 @@ void sc_03_01_scene::start4()
     sendNotifyByName("00_loader", mLoaderFade2, 0);
     CutScene::leave(butler);
     CutScene::leave(hero);
-    placeHero(hero);
+    CutScene::showAt(hero, kHeroAt);
     CutScene::enter(lord, 0.009f, 112.253f, 136.36f, -90.0f);
     CutScene::walkTo(lord, "stupenki_vniz", vec3(0.009f, -141.33f, 8.199f), -90.0f, getOwner(), 100);
     CutScene::queue(lord, "static", 1);
@@ -98,9 +89,8 @@ void sc_03_01_scene::start4()
 void sc_03_01_scene::start5()
 {
     TQ_TRACE(" start5()");
-    placeHero(hero);
-    setVisible(lord, true);
-    setPositionRotZ(lord, -37.0f, -710.8f, 0.0f, -95.4f);
+    CutScene::showAt(hero, kHeroAt);
+    CutScene::showAt(lord, -37.0f, -710.8f, 0.0f, -95.4f);
     dialog(3061);
 }
 

@@ -37,8 +37,7 @@ void sc_03_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 void sc_03_02_scene::addStaticAnimHero()
 {
     TQ_TRACE(" addStaticAnimHero()");
-    setVisible(hero, true);
-    setPositionRotZ(hero, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::queue(hero, "bordur_worry01", 1);
     CutScene::queue(hero, "bordur_worry02", 2);
     CutScene::setCyclic(hero, true);
@@ -59,8 +58,7 @@ void sc_03_02_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 3024, 0);
     camera(5201);
-    setVisible(hero, true);
-    setPositionRotZ(hero, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::setCyclic(hero, false);
     CutScene::queue(hero, "board_crossing", 1);
     CutScene::skipToLast(hero);
@@ -100,6 +98,5 @@ void sc_03_02_scene::start4()
 void sc_03_02_scene::clear()
 {
     TQ_TRACE(" clear()");
-    CutScene::stop(hero);
-    setVisible(hero, false);
+    CutScene::leave(hero);
 }

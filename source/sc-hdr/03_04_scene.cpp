@@ -54,15 +54,10 @@ void sc_03_04_scene::start1()
     TQ_TRACE(" start1()");
     if (getVarI(kButlerState) == 0 || getVarI(kButlerState) == 1)
     {
-        setPositionRotZ(butler, 563.21f, -641.809f, -0.246942f, -68.741f);
-        setVisible(butler, true);
-        CutScene::stop(butler);
-        CutScene::queue(butler, "static_01", 3);
-        CutScene::queue(butler, "worry_static_01", 1);
-        CutScene::queue(butler, "static_01", 1);
-        CutScene::queue(butler, "worry_static_02", 1);
-        CutScene::setCyclic(butler, true);
-        CutScene::start(butler);
+        static const CutScene::Point kIdle[] = {
+            {"static_01", 3}, {"worry_static_01", 1}, {"static_01", 1}, {"worry_static_02", 1}};
+        CutScene::showAt(butler, 563.21f, -641.809f, -0.246942f, -68.741f);
+        CutScene::playAll(butler, kIdle, true);
     }
     if (getVarI(kButlerState) == 2 || getVarI(kButlerState) == 3)
     {
@@ -70,16 +65,12 @@ void sc_03_04_scene::start1()
         setPosition(butler, vec3(430.805f, -684.167f, 0.0f));
         setOrientation(butler, Ogre::Quaternion(0.544803f, 0.0f, 0.0f, 0.838564f));
         setVisible(butler, true);
-        CutScene::stop(butler);
-        CutScene::queue(butler, tied ? "lie_02" : "lie_01", -1);
-        CutScene::start(butler);
+        CutScene::play(butler, tied ? "lie_02" : "lie_01", -1);
         if (tied)
         {
             setVisible(syringe2, true);
-            setVisible(rope1, true);
-            attachObjToBone(butler, rope1, kForearm, false);
-            setVisible(rope2, true);
-            attachObjToBone(butler, rope2, kCalf, false);
+            CutScene::carry(butler, rope1, kForearm);
+            CutScene::carry(butler, rope2, kCalf);
         }
     }
     if (getVarI(kButlerState) == 4)
@@ -95,12 +86,9 @@ void sc_03_04_scene::start2()
     sendNotifyByName("00_sfx_env", 1008, 0);
     camera(10303);
     setPositionRotZ(hero, -164.45f, -745.126f, 0.0f, -9.2f);
-    setVisible(gun, true);
-    attachObjToBone(hero, gun, kHeroHand, false);
+    CutScene::carry(hero, gun, kHeroHand);
     setVisible(hero, true);
-    CutScene::stop(hero);
-    CutScene::queue(hero, "gun", 1, getOwner(), 300);
-    CutScene::start(hero);
+    CutScene::play(hero, "gun", 1, getOwner(), 300);
 }
 
 void sc_03_04_scene::start3()
@@ -108,8 +96,7 @@ void sc_03_04_scene::start3()
     TQ_TRACE(" start3()");
     sendNotifyByName("00_movies", 3026, 0);
     camera(5437);
-    setPositionRotZ(syringe, 0.0f, 0.0f, 0.0f, 0.0f);
-    setVisible(syringe, true);
+    CutScene::showAt(syringe, 0.0f, 0.0f, 0.0f, 0.0f);
     // Nobody waits for the flight's end: an end notice would only be one
     // more code in this scene's queue, and could read as one of its steps.
     animPlay(syringe, "flight", 1, 0);

@@ -37,9 +37,7 @@ void sc_03_05_scene::init()
 void sc_03_05_scene::start()
 {
     TQ_TRACE(" start()");
-    CutScene::stop(butler);
-    CutScene::queue(butler, "lie_03", -1);
-    CutScene::start(butler);
+    CutScene::play(butler, "lie_03", -1);
     flight(kCamFlight);
 }
 
@@ -52,8 +50,6 @@ void sc_03_05_scene::stop()
 void sc_03_05_scene::clear()
 {
     TQ_TRACE(" clear()");
-    CutScene::stop(butler);
-    CutScene::queue(butler, "lie_02", -1);
-    CutScene::start(butler);
+    CutScene::play(butler, "lie_02", -1);
     camera(5402);
 }

@@ -52,12 +52,10 @@ void sc_03_07_scene::start1()
     CutScene::enter(butler, 0.0f, 0.0f, 0.0f, 0.0f);
     animAddTransitionPoint(butler, "shkaf", -1, "shkaf_rot", -1);
     CutScene::start(butler);
-    setVisible(flap, true);
-    attachObjToBone(butler, flap, kHead, false);
+    CutScene::carry(butler, flap, kHead);
 
-    CutScene::enter(hero, 0.0f, 0.0f, 0.0f, 0.0f);
-    CutScene::queue(hero, "close_shkaf", 1, getOwner(), 300);
-    CutScene::start(hero);
+    CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::play(hero, "close_shkaf", 1, getOwner(), 300);
     answerTimer = once(animGetCurrentLength(hero, "close_shkaf") - static_cast<int>(answerLead * 1000.0f));
 
     // The room's own cabinet and what stands in front of it make way for
@@ -96,8 +94,7 @@ void sc_03_07_scene::clear()
     sendNotifyByName("03_04_az_hall_shk2_msz", 202, 0);
     camera(5402);
     setVisible(flap, false);
-    setVisible(hero, false);
-    CutScene::stop(hero);
+    CutScene::leave(hero);
     CutScene::stop(butler);
     ScriptObject::stopTimer(getOwner(), answerTimer);
     answerTimer = -1;

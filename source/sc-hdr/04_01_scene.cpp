@@ -43,11 +43,8 @@ void sc_04_01_scene::start1()
     billboardSetVisible("04_fakel_04_bb", false);
     flight(10401);
     sendNotify(lift, 0, 200);
-    setPositionRotZ(hero, 0.0f, 0.0f, 0.0f, 0.0f);
-    setVisible(hero, true);
-    CutScene::stop(hero);
-    CutScene::queue(hero, "lift", 1);
-    CutScene::start(hero);
+    CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::play(hero, "lift", 1);
     answerTimer = once(animGetCurrentLength(hero, "lift") - answerLead * 1000);
 }
 

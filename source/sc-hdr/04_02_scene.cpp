@@ -41,11 +41,8 @@ void sc_04_02_scene::start()
     // Nobody waits for the glass: an end notice would only be one more
     // code in this scene's queue, and could read as one of its steps.
     animPlay(gApp.findObjectHandle("04_Stakan_girl"), "stakan", 1, 0);
-    setPositionRotZ(girl, 0.0f, 0.0f, 0.0f, 0.0f);
-    setVisible(girl, true);
-    CutScene::stop(girl);
-    CutScene::queue(girl, "drags", 1, getOwner(), 200);
-    CutScene::start(girl);
+    CutScene::showAt(girl, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::play(girl, "drags", 1, getOwner(), 200);
 }
 
 void sc_04_02_scene::clear()

@@ -97,11 +97,9 @@ void sc_06_03_scene::clear()
     ScriptObject::stopFrameTimer(mOwner, virus_timer);
     clearRTTView(view);
     setVisible(hero, false);
-    setVisible(priest, false);
-    CutScene::stop(priest);
+    CutScene::leave(priest);
     setVisible(tolvane, false);
-    setVisible(girl, false);
-    CutScene::stop(girl);
+    CutScene::leave(girl);
     setVisible(keis, false);
     setVisibleByName(kVirusScene, false);
     camera(5101);
@@ -133,8 +131,7 @@ void sc_06_03_scene::stop_priest()
 {
     TQ_TRACE(" stop_priest()");
     clearRTTView(view);
-    setVisible(priest, false);
-    CutScene::stop(priest);
+    CutScene::leave(priest);
 }
 
 void sc_06_03_scene::start_tolvane()
@@ -165,8 +162,7 @@ void sc_06_03_scene::stop_girl()
 {
     TQ_TRACE(" stop_girl()");
     clearRTTView(view);
-    setVisible(girl, false);
-    CutScene::stop(girl);
+    CutScene::leave(girl);
 }
 
 void sc_06_03_scene::start_keis()

@@ -62,9 +62,6 @@ void sc_06_05_scene::clear()
 {
     TQ_TRACE(" clear()");
     for (OBJECT_HANDLE h : {hero, bad_guy1, bad_guy2})
-    {
-        CutScene::stop(h);
-        setVisible(h, false);
-    }
+        CutScene::leave(h);
     camera(5402);
 }

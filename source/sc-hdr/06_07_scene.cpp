@@ -119,8 +119,7 @@ void sc_06_07_scene::start2()
     TQ_TRACE(" start2()");
     spurt_a_timer = once(720);
     spurt_b_timer = once(1080);
-    CutScene::stop(hero);
-    setVisible(hero, false);
+    CutScene::leave(hero);
     camera(5601);
     flight(10608);
     sendNotifyByName("06_06_lava_msz", 100, 0);
@@ -143,8 +142,7 @@ void sc_06_07_scene::clear()
     camera(5601);
     ScriptObject::stopFrameTimer(mOwner, pillar_timer);
     sendNotify(debris, 0, 300);
-    CutScene::stop(hero);
-    setVisible(hero, false);
+    CutScene::leave(hero);
     for (const char* p : kParticles)
         particleSetEmitting(p, false);
     // The pending steps are killed, not only forgotten: a hall cleared and

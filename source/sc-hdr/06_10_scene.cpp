@@ -158,8 +158,7 @@ void sc_06_10_scene::start6()
     TQ_TRACE(" start6()");
     detachAndHide(lordGunItem);
     particleSetEmitting(kSmoke, false);
-    CutScene::stop(villain);
-    setVisible(villain, false);
+    CutScene::leave(villain);
     detachAndHide(villainGunItem);
     dialog(6059);
 }

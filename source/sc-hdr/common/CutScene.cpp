@@ -70,11 +70,11 @@ void walkTo(OBJECT_HANDLE handle, const String& name, const vec3& position, floa
         CVirtualScript::animAddRotatedPoint(handle, vec3(0.0f, 0.0f, rotZ), name, position, 1, 1, target, code);
 }
 
-void play(OBJECT_HANDLE handle, const String& anim, int loops)
+void play(OBJECT_HANDLE handle, const String& anim, int loops, OBJECT_HANDLE target, int code)
 {
-    TQ_TRACE(" CutScene::play(OBJECT_HANDLE handle, const String& anim, int loops)");
+    TQ_TRACE(" CutScene::play(OBJECT_HANDLE handle, const String& anim, int loops, OBJECT_HANDLE target, int code)");
     stop(handle);
-    CVirtualScript::animAddPoint(handle, anim, loops, 0, 0);
+    queue(handle, anim, loops, target, code);
     start(handle);
 }
 
@@ -83,9 +83,9 @@ void playAll(OBJECT_HANDLE handle, const Point* points, size_t count, bool cycli
     TQ_TRACE(" CutScene::playAll(OBJECT_HANDLE handle, const Point* points, size_t count, bool cyclic)");
     stop(handle);
     for (size_t i = 0; i < count; ++i)
-        CVirtualScript::animAddPoint(handle, points[i].anim, points[i].loops, 0, 0);
+        queue(handle, points[i].anim, points[i].loops);
     if (cyclic)
-        CVirtualScript::animSetCyclic(handle, true);
+        setCyclic(handle, true);
     start(handle);
 }
 
@@ -93,9 +93,9 @@ void walk(OBJECT_HANDLE handle, const Walk& way, OBJECT_HANDLE target, int code,
 {
     TQ_TRACE(" CutScene::walk(OBJECT_HANDLE handle, const Walk& way, OBJECT_HANDLE target, int code, bool leaveWait)");
     stop(handle);
-    CVirtualScript::animAddPoint(handle, way.wait, way.waitLoops, 0, 0);
-    CVirtualScript::animAddRotatedPoint(handle, vec3(0.0f, 0.0f, way.rotZ), way.anim, way.to, 1, 1, target, code);
-    CVirtualScript::animAddPoint(handle, way.arrive, way.arriveLoops, 0, 0);
+    queue(handle, way.wait, way.waitLoops);
+    walkTo(handle, way.anim, way.to, way.rotZ, target, code);
+    queue(handle, way.arrive, way.arriveLoops);
     start(handle);
     if (leaveWait)
         nextPoint(handle);
@@ -122,6 +122,12 @@ void showAt(OBJECT_HANDLE handle, const Placement& where)
 void enter(OBJECT_HANDLE handle, float x, float y, float z, float angleDeg)
 {
     showAt(handle, x, y, z, angleDeg);
+    stop(handle);
+}
+
+void enter(OBJECT_HANDLE handle, const Placement& where)
+{
+    showAt(handle, where);
     stop(handle);
 }
 

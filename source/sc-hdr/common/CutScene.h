@@ -61,8 +61,9 @@ void queue(OBJECT_HANDLE handle, const String& name, int loops, OBJECT_HANDLE ta
 void walkTo(OBJECT_HANDLE handle, const String& name, const vec3& position, float rotZ, OBJECT_HANDLE target,
             int code);
 /// The actor plays anim loops times (-1: without end) from now on, on a
-/// way-point list of its own: stop, the point, start.
-void play(OBJECT_HANDLE handle, const String& anim, int loops);
+/// way-point list of its own: stop, the point, start; target hears code
+/// when it is done (0: nobody).  Nothing for handle 0.
+void play(OBJECT_HANDLE handle, const String& anim, int loops, OBJECT_HANDLE target = 0, int code = 0);
 /// One standing way-point: an animation and how many times it plays.
 struct Point
 {
@@ -71,7 +72,7 @@ struct Point
 };
 /// Stops, then queues the points one after the other and starts; with
 /// cyclic the run repeats them without end (an idle loop of several
-/// animations).
+/// animations).  Nothing for handle 0.
 void playAll(OBJECT_HANDLE handle, const Point* points, size_t count, bool cyclic);
 
 template <size_t N>
@@ -93,7 +94,7 @@ struct Walk
     int arriveLoops;
 };
 /// Gives the actor the walk's three way-points and starts it; target
-/// hears code on arrival (0: nobody).  With leaveWait the actor leaves its
+/// hears code on arrival (0: nobody).  Nothing for handle 0.  With leaveWait the actor leaves its
 /// waiting point at once and the walk begins now; otherwise the scene
 /// sends it on later with nextPoint.
 void walk(OBJECT_HANDLE handle, const Walk& way, OBJECT_HANDLE target = 0, int code = 0, bool leaveWait = true);
@@ -113,6 +114,7 @@ void showAt(OBJECT_HANDLE handle, const Placement& where);
 /// Shows the actor, places it and stops whatever it did: the usual opening
 /// of a step.
 void enter(OBJECT_HANDLE handle, float x, float y, float z, float angleDeg);
+void enter(OBJECT_HANDLE handle, const Placement& where);
 /// Hides the actor and stops it.
 void leave(OBJECT_HANDLE handle);
 
