@@ -96,6 +96,5 @@ void sc_03_07_scene::clear()
     setVisible(flap, false);
     CutScene::leave(hero);
     CutScene::stop(butler);
-    ScriptObject::stopTimer(getOwner(), answerTimer);
-    answerTimer = -1;
+    CutScene::stopTimer(getOwner(), answerTimer, -1);
 }

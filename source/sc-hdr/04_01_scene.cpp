@@ -20,8 +20,7 @@ void sc_04_01_scene::ON_TIME(int param)
     if (param != answerTimer)
         return;
     sendNotify(getOwner(), 0, 101);
-    ScriptObject::stopTimer(getOwner(), answerTimer);
-    answerTimer = -1;
+    CutScene::stopTimer(getOwner(), answerTimer, -1);
 }
 
 void sc_04_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
@@ -60,9 +59,5 @@ void sc_04_01_scene::clear()
     TQ_TRACE(" clear()");
     sendNotify(lift, 0, 2);
     CutScene::leave(hero);
-    if (answerTimer > -1)
-    {
-        ScriptObject::stopTimer(getOwner(), answerTimer);
-        answerTimer = -1;
-    }
+    CutScene::stopTimer(getOwner(), answerTimer, -1);
 }

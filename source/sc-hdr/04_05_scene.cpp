@@ -34,10 +34,7 @@ void sc_04_05_scene::ON_TIME(int param)
             alpha = alphaEnd;
         materialSetAlpha(kPuddle, alpha);
         if (fadeTime > fadeDuration)
-        {
-            ScriptObject::stopTimer(getOwner(), fadeTimer);
-            fadeTimer = -1;
-        }
+            CutScene::stopTimer(getOwner(), fadeTimer, -1);
     }
     if (param == dartTimer)
     {
@@ -86,8 +83,6 @@ void sc_04_05_scene::clear()
     sendNotifyByName(kSpread, 2, 0);
     materialSetAlpha(kPuddle, alphaEnd);
     sendNotifyByName(kSmoke, 100, 0);
-    ScriptObject::stopTimer(getOwner(), fadeTimer);
-    fadeTimer = -1;
-    ScriptObject::stopTimer(getOwner(), dartTimer);
-    dartTimer = -1;
+    CutScene::stopTimer(getOwner(), fadeTimer, -1);
+    CutScene::stopTimer(getOwner(), dartTimer, -1);
 }

@@ -80,8 +80,6 @@ void sc_05_07_scene::lightLamp()
 void sc_05_07_scene::killTimers()
 {
     TQ_TRACE(" killTimers()");
-    ScriptObject::stopTimer(mOwner, ride_timer);
-    ScriptObject::stopTimer(mOwner, lamp_timer);
-    ride_timer = 0;
-    lamp_timer = 0;
+    CutScene::stopTimer(mOwner, ride_timer);
+    CutScene::stopTimer(mOwner, lamp_timer);
 }

@@ -35,8 +35,7 @@ void sc_06_04_scene::ON_TIME(int id)
     if (id != fall_timer)
         return;
     sendNotify(mOwner, 0, 101);
-    ScriptObject::stopTimer(mOwner, fall_timer);
-    fall_timer = 0;
+    CutScene::stopTimer(mOwner, fall_timer);
 }
 
 void sc_06_04_scene::start1()

@@ -87,8 +87,5 @@ void sc_06_06_scene::clear()
     CutScene::stop(bad_guy1);
     CutScene::stop(bad_guy2);
     for (int* timer : {&dialog_timer, &dust_on_timer, &dust_off_timer})
-    {
-        ScriptObject::stopTimer(mOwner, *timer);
-        *timer = 0;
-    }
+        CutScene::stopTimer(mOwner, *timer);
 }

@@ -176,8 +176,7 @@ void sc_06_10_scene::bloodStep()
     blood += ScriptObject::frameSeconds() / 3.0f;
     if (blood > 1.0f)
     {
-        ScriptObject::stopTimer(getOwner(), bloodTimer);
-        bloodTimer = 0;
+        CutScene::stopTimer(getOwner(), bloodTimer);
         blood = 1.0f;
     }
     // White added to the blood pass keeps the clothes clean; the blood
