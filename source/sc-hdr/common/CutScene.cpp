@@ -125,12 +125,6 @@ void enter(OBJECT_HANDLE handle, float x, float y, float z, float angleDeg)
     stop(handle);
 }
 
-void enter(OBJECT_HANDLE handle, const Placement& where)
-{
-    showAt(handle, where);
-    stop(handle);
-}
-
 void leave(OBJECT_HANDLE handle)
 {
     CVirtualScript::setVisible(handle, false);

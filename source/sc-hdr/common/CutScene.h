@@ -114,7 +114,6 @@ void showAt(OBJECT_HANDLE handle, const Placement& where);
 /// Shows the actor, places it and stops whatever it did: the usual opening
 /// of a step.
 void enter(OBJECT_HANDLE handle, float x, float y, float z, float angleDeg);
-void enter(OBJECT_HANDLE handle, const Placement& where);
 /// Hides the actor and stops it.
 void leave(OBJECT_HANDLE handle);
 
