@@ -1,7 +1,7 @@
 #include "01_01_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -18,17 +18,11 @@ void sc_01_01_scene::ON_CREATE()
     setPlaneAlpha(0.0f);
     hero = gApp.findObjectHandle("01_hero");
     professor = gApp.findObjectHandle("03_professor");
-    camMove = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    findPlayers();
     plane = gApp.findObjectHandle("01_01_professor_plane");
     setVisible(hero, false);
     setVisible(professor, false);
     setVisible(plane, false);
-}
-
-void sc_01_01_scene::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
 }
 
 void sc_01_01_scene::ON_TIME(int param)
@@ -45,34 +39,12 @@ void sc_01_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
-    switch (param)
-    {
-    case 100:
-        start();
-        break;
-    case 200:
-        start2();
-        break;
-    case 300:
-        start3();
-        break;
-    case 400:
-        start4();
-        break;
-    case 500:
-        start5();
-        break;
-    case 600:
-        start6();
-        break;
-    case 1000:
-        stop();
-        break;
-    default:
-        break;
-    }
-    if (param == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_01_01_scene> kCues[] = {
+        {100, &sc_01_01_scene::start}, {200, &sc_01_01_scene::start2}, {300, &sc_01_01_scene::start3},
+        {400, &sc_01_01_scene::start4}, {500, &sc_01_01_scene::start5}, {600, &sc_01_01_scene::start6},
+        {1000, &sc_01_01_scene::stop}
+    };
+    take(kCues, param);
 }
 
 void sc_01_01_scene::clear()
@@ -87,9 +59,9 @@ void sc_01_01_scene::clear()
     setVisible(professor, false);
     setVisible(hero, false);
     sendNotifyByName("00_game_interface", 555, 0);
-    sendNotify(camMove, 0, 5102);
-    CutScene::stopActor(hero);
-    CutScene::stopActor(professor);
+    camera(5102);
+    CutScene::stop(hero);
+    CutScene::stop(professor);
     sendNotifyByName("01_01_scene_ds", 200, 0);
 }
 
@@ -111,16 +83,16 @@ void sc_01_01_scene::start()
     setOrientationDeg(professor, vec3(0.0f, 0.0f, 0.0f));
 
     // Taking the phone plays once: its end is the cue for the call.
-    CutScene::stopActor(hero);
+    CutScene::stop(hero);
     animAddPoint(hero, "static", 0, 0);
     animAddRotatedPoint(hero, vec3(0.0f, 0.0f, 161.0f), "walk", vec3(206.542f, 31.441f, 0.0f), 1, 1, mOwner, 200);
     animAddPoint(hero, "take_phone", 1, mOwner, 300);
     animAddTransitionPoint(hero, "phone_static", -1, "rot_static", -1, 0, 0);
-    CutScene::startActor(hero);
+    CutScene::start(hero);
     CutScene::nextPoint(hero);
 
-    sendNotify(camMove, 0, 5101);
-    sendNotify(camMove, 0, 10101);
+    camera(5101);
+    camera(10101);
     sendNotifyByName("01_01_scene_ds", 10143, 0);
 }
 
@@ -133,17 +105,17 @@ void sc_01_01_scene::start2()
     setVisible(phone2, true);
     attachObjToBone(hero, phone, "01_hero_Bip01_R_Hand", false);
     attachObjToBone(professor, phone2, "03_prof_Bip01_R_Hand", false);
-    sendNotify(camMove, 0, 5120);
+    camera(5120);
 }
 
 void sc_01_01_scene::start3()
 {
     TQ_TRACE(" start3()");
     fadeTimer = ScriptObject::startTimer(mOwner, 1, -1);
-    sendNotify(camMove, 0, 10102);
+    camera(10102);
     setVisible(plane, true);
     setVisible(professor, true);
-    sendNotify(dialogs, mOwner, 1000);
+    dialog(1000);
 
     const OBJECT_HANDLE camera = gApp.findObjectHandle("Camera");
     setObjAnimSpeed(camera, 1000);
@@ -175,12 +147,6 @@ void sc_01_01_scene::start6()
     CutScene::showNamed("01_prof_stena", false);
     rttSetAutoUpdated(kTexture, false);
     setVisible(professor, false);
-}
-
-void sc_01_01_scene::stop()
-{
-    TQ_TRACE(" stop()");
-    CutScene::finished(mOwner);
 }
 
 void sc_01_01_scene::setPlaneAlpha(float a)

@@ -5,25 +5,19 @@
 // cuts between two views of him.  Clearing the scene starts play.
 #pragma once
 
-#include "00_msg.h"
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_01_01_scene : public virtual CodeScript, public sc_00_msg
+class sc_01_01_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_01_01_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME(int param) override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
     /// Undoes the scene and starts play.
-    void clear();
+    void clear() override;
     /// The hero walks to the telephone.
     void start();
     /// The telephones go into the hands.
@@ -36,14 +30,10 @@ public:
     void start5();
     /// The picture is put away.
     void start6();
-    /// Tells the in-game interface that the scene is over.
-    void stop();
     /// The professor's picture over the plane's own texture by weight a.
     void setPlaneAlpha(float a);
 
     float fade = 0.0f;             ///< the picture's weight; never reset
-    OBJECT_HANDLE camMove = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE plane = 0;
     OBJECT_HANDLE professor = 0;

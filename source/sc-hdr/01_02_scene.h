@@ -3,17 +3,12 @@
 // the crane answers.  A timer moves the hero on to his crane pose halfway.
 #pragma once
 
-#include "00_msg.h"
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_01_02_scene : public virtual CodeScript, public sc_00_msg
+class sc_01_02_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_01_02_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
@@ -23,13 +18,9 @@ public:
     void start1();
     /// The hero's crane pose.
     void start2();
-    /// Tells the in-game interface that the scene is over.
-    void stop();
     /// Hides the hero and resets the crane.
-    void clear();
+    void clear() override;
 
-    OBJECT_HANDLE camMove = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE hero = 0;
     int stepTimer = 0;
 };

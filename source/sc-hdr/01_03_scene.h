@@ -4,17 +4,12 @@
 // a document and dialog 1050 runs.
 #pragma once
 
-#include "00_msg.h"
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_01_03_scene : public virtual CodeScript, public sc_00_msg
+class sc_01_03_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_01_03_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
@@ -30,14 +25,10 @@ public:
     void switchCamera();
     /// The document in the boss's hand.
     void showBossDoc();
-    /// Dialog 1050.
-    void start4();
     /// The document is put away.
     void hideBossDoc();
-    /// Tells the in-game interface that the scene is over.
-    void stop();
     /// Hides and stops everything the scene showed.
-    void clear();
+    void clear() override;
 
     OBJECT_HANDLE agentDoc = 0;
     OBJECT_HANDLE cigaretteEnd = 0;
@@ -48,8 +39,6 @@ public:
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE caseAnim = 0;
     OBJECT_HANDLE caseAnim2 = 0;
-    OBJECT_HANDLE camMove = 0;
-    OBJECT_HANDLE dialogs = 0;
     int fallAnim = 0;   ///< what the cigarette end's fall reports at its end
     int caseInHand = 0; ///< 1 while "01_keis_anim" hangs in the hero's hand
     int smokeTimer = 0;

@@ -1,18 +1,20 @@
 #include "01_04_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "Trace.h"
 
 void sc_01_04_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hero = gApp.findObjectHandle("01_hero");
-    professor = gApp.findObjectHandle("03_professor");
-    boss = gApp.findObjectHandle("05_agent_boss");
-    bossCase = gApp.findObjectHandle("01_keis_anim_boss");
-    camMove = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    static const CutScene::Partner<sc_01_04_scene> kPartners[] = {
+        {&sc_01_04_scene::hero, "01_hero"},
+        {&sc_01_04_scene::professor, "03_professor"},
+        {&sc_01_04_scene::boss, "05_agent_boss"},
+        {&sc_01_04_scene::bossCase, "01_keis_anim_boss"},
+    };
+    CutScene::findAll(*this, kPartners);
+    findPlayers();
     rigCam1 = gApp.findObjectHandle("01_04_rtt_anim_cam_01");
     rigCam2 = gApp.findObjectHandle("01_04_rtt_anim_cam_02");
     plane1 = gApp.findObjectHandle(plane1Name);
@@ -35,44 +37,27 @@ void sc_01_04_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
-    switch (param)
-    {
-    case 100:
-        init();
-        start1();
-        break;
-    case 200:
-        clear1();
-        start2();
-        break;
-    case 1051:
-        stop();
-        break;
-    default:
-        break;
-    }
-    if (param == mLoaderAnswer)
-        clear2();
+    static const CutScene::Cue<sc_01_04_scene> kCues[] = {
+        {100, &sc_01_04_scene::init},   {100, &sc_01_04_scene::start1}, {200, &sc_01_04_scene::clear1},
+        {200, &sc_01_04_scene::start2}, {1051, &sc_01_04_scene::stop},
+    };
+    take(kCues, param);
 }
 
 void sc_01_04_scene::init()
 {
     TQ_TRACE(" init()");
     initRTTView(rtt, "01_04_rtt");
-    setVisible(hero, true);
-    setPositionRotZ(hero, 524.0f, -335.0f, 0.0f, 2.78f);
-    CutScene::stopActor(hero);
-    animAddPoint(hero, "static_dumaet", 0, 0);
-    CutScene::startActor(hero);
-    sendNotify(dialogs, mOwner, 1051);
+    CutScene::showAt(hero, 524.0f, -335.0f, 0.0f, 2.78f);
+    CutScene::play(hero, "static_dumaet", CutScene::kStanding);
+    dialog(1051);
 }
 
 void sc_01_04_scene::start1()
 {
     TQ_TRACE(" start1()");
     setVisible(boss, true);
-    setVisible(bossCase, true);
-    attachObjToBone(boss, bossCase, "05_agent_Bip01_R_Hand", false);
+    CutScene::carry(boss, bossCase, "05_agent_Bip01_R_Hand");
     setPosition(boss, createVec3(-221.341f, 938.519f, -416.985f));
     setOrientation(boss, createQuaternion(-0.767682f, -0.262897f, 0.529489f, 0.247366f));
 
@@ -103,15 +88,9 @@ void sc_01_04_scene::start2()
     startRTTViewFadeOut(rtt);
 }
 
-void sc_01_04_scene::stop()
+void sc_01_04_scene::clear()
 {
-    TQ_TRACE(" stop()");
-    CutScene::finished(mOwner);
-}
-
-void sc_01_04_scene::clear2()
-{
-    TQ_TRACE(" clear2()");
+    TQ_TRACE(" clear()");
     setVisible(hero, false);
     setVisible(professor, false);
     clearRTTView(rtt);

@@ -5,15 +5,14 @@
 // of an animated camera rig.
 #pragma once
 
-#include "00_msg.h"
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 #include "rttview.h"
 
-class sc_01_04_scene : public virtual CodeScript, public sc_00_msg, public sc_rttview
+class sc_01_04_scene : public CSceneScript, public sc_rttview
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_01_04_scene(int mostDerived = 1) : sc_00_msg(0), sc_rttview(0)
+    explicit sc_01_04_scene(int mostDerived = 1) : sc_rttview(0)
     {
         (void)mostDerived;
     }
@@ -30,17 +29,13 @@ public:
     void clear1();
     /// The professor's picture.
     void start2();
-    /// Tells the in-game interface that the scene is over.
-    void stop();
     /// Hides the hero and the professor and puts the picture away.
-    void clear2();
+    void clear() override;
 
     static vec3 createVec3(float x, float y, float z);
     static Ogre::Quaternion createQuaternion(float x, float y, float z, float w);
 
     OBJECT_HANDLE boss = 0;
-    OBJECT_HANDLE camMove = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE bossCase = 0;
     OBJECT_HANDLE plane1 = 0;

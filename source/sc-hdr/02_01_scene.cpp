@@ -1,7 +1,7 @@
 #include "02_01_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -20,18 +20,21 @@ const uint32_t kFilmed = 1024;
 void sc_02_01_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    light = gApp.findObjectHandle("02_03_Proektor_svet");
-    billboard = gApp.findObjectHandle("02_03_Proektor_billboard");
-    hero = gApp.findObjectHandle("01_hero");
-    girl = gApp.findObjectHandle("09_girl");
-    professor = gApp.findObjectHandle("03_professor");
-    camMove = gApp.findObjectHandle("01_cam_move");
-    screenCam = gApp.findObjectHandle("CameraEkran");
-    rig1 = gApp.findObjectHandle("02_01_rtt_anim_cam01");
-    rig2 = gApp.findObjectHandle("02_01_rtt_anim_cam02");
-    rig3 = gApp.findObjectHandle("02_01_rtt_anim_cam03");
-    dialogs = gApp.findObjectHandle("02_dialogs");
-    screen = gApp.findObjectHandle("02_room_ekran");
+    static const CutScene::Partner<sc_02_01_scene> kPartners[] = {
+        {&sc_02_01_scene::light, "02_03_Proektor_svet"},
+        {&sc_02_01_scene::billboard, "02_03_Proektor_billboard"},
+        {&sc_02_01_scene::hero, "01_hero"},
+        {&sc_02_01_scene::girl, "09_girl"},
+        {&sc_02_01_scene::professor, "03_professor"},
+        {&sc_02_01_scene::camMove, "01_cam_move"},
+        {&sc_02_01_scene::screenCam, "CameraEkran"},
+        {&sc_02_01_scene::rig1, "02_01_rtt_anim_cam01"},
+        {&sc_02_01_scene::rig2, "02_01_rtt_anim_cam02"},
+        {&sc_02_01_scene::rig3, "02_01_rtt_anim_cam03"},
+        {&sc_02_01_scene::dialogs, "02_dialogs"},
+        {&sc_02_01_scene::screen, "02_room_ekran"},
+    };
+    CutScene::findAll(*this, kPartners);
 
     setPositionRotZ(hero, -709.0f, 29.0f, 0.0f, 17.0f);
     setPositionRotZ(professor, -268.0f, 446.0f, -1289.0f, -81.0f);
@@ -56,34 +59,14 @@ void sc_02_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
+    static void (sc_02_01_scene::*const kChain[])() = {&sc_02_01_scene::start1, &sc_02_01_scene::start2,
+                                                       &sc_02_01_scene::start3, &sc_02_01_scene::start4};
     if (param == 100)
-    {
-        switch (step)
-        {
-        case 0:
-            start1();
-            break;
-        case 1:
-            clear1();
-            start2();
-            break;
-        case 2:
-            clear2();
-            start3();
-            break;
-        case 3:
-            clear3();
-            start4();
-            break;
-        default:
-            break;
-        }
-        ++step;
-    }
+        CutScene::chain(*this, kChain, ++step);
     if (param == 2050)
         stop();
     if (param == mLoaderAnswer)
-        clearAll();
+        clear();
 }
 
 void sc_02_01_scene::start1()
@@ -92,7 +75,7 @@ void sc_02_01_scene::start1()
     sendNotifyByName("00_sfx_env", 5010, 0);
     setVisible(light, true);
     setVisible(billboard, true);
-    startTimer = ScriptObject::startTimer(mOwner, 2000, 1);
+    startTimer = once(2000);
 }
 
 void sc_02_01_scene::clear1()
@@ -104,13 +87,14 @@ void sc_02_01_scene::clear1()
 void sc_02_01_scene::start2()
 {
     TQ_TRACE(" start2()");
+    clear1();
     rttSetAutoUpdated(kTexture, true);
     materialSetTexturePassUnit(kScreenLive, 1, 0, kTexture);
     setMaterial(screen, 1, kScreenLive);
     rideRig(rig1, "00_anim_cam_bone");
     setVisible(professor, true);
     setVisible(hero, true);
-    sendNotify(dialogs, mOwner, 2050);
+    dialog(2050);
     setMaterial(gApp.findObjectHandle(kRoom), 1, kWallDark);
     rigInUse = 2;
 }
@@ -124,6 +108,7 @@ void sc_02_01_scene::clear2()
 void sc_02_01_scene::start3()
 {
     TQ_TRACE(" start3()");
+    clear2();
     rideRig(rig2, "00_anim_cam_bone01");
     rigInUse = 3;
 }
@@ -137,6 +122,7 @@ void sc_02_01_scene::clear3()
 void sc_02_01_scene::start4()
 {
     TQ_TRACE(" start4()");
+    clear3();
     setVisible(girl, true);
     rideRig(rig3, "00_anim_cam_bone02");
     rigInUse = 4;
@@ -149,22 +135,16 @@ void sc_02_01_scene::clear4()
     rigInUse = 0;
 }
 
-void sc_02_01_scene::stop()
+void sc_02_01_scene::clear()
 {
-    TQ_TRACE(" stop()");
-    CutScene::finished(mOwner);
-}
-
-void sc_02_01_scene::clearAll()
-{
-    TQ_TRACE(" clearAll()");
+    TQ_TRACE(" clear()");
     if (rigInUse == 2)
         clear2();
     else if (rigInUse == 3)
         clear3();
     else if (rigInUse == 4)
         clear4();
-    sendNotify(camMove, 0, 5303);
+    camera(5303);
     rttSetAutoUpdated(kTexture, false);
     setMaterial(screen, 1, kScreenIdle);
     for (OBJECT_HANDLE h : {light, billboard, hero, professor, girl})

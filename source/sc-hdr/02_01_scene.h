@@ -6,17 +6,12 @@
 // counting the code 100.
 #pragma once
 
-#include "00_msg.h"
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_02_01_scene : public virtual CodeScript, public sc_00_msg
+class sc_02_01_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_02_01_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
@@ -34,15 +29,11 @@ public:
     /// The third rig, with the girl.
     void start4();
     void clear4();
-    /// Tells the in-game interface that the scene is over.
-    void stop();
     /// Undoes the running rig, the screen, the room and the actors.
-    void clearAll();
+    void clear() override;
 
     OBJECT_HANDLE billboard = 0;
-    OBJECT_HANDLE camMove = 0;
     OBJECT_HANDLE screenCam = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE screen = 0;
     OBJECT_HANDLE girl = 0;
     OBJECT_HANDLE hero = 0;

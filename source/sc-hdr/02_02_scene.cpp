@@ -1,7 +1,7 @@
 #include "02_02_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -20,12 +20,14 @@ const char* const kFire = "orig_00_fono_prof_fire";
 void sc_02_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    villain = gApp.findObjectHandle("04_villain");
-    cigarette = gApp.findObjectHandle("00_sigara");
-    glow = gApp.findObjectHandle("00_sigara_glow");
-    photo = gApp.findObjectHandle("02_foto_prof");
-    camMove = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    static const CutScene::Partner<sc_02_02_scene> kPartners[] = {
+        {&sc_02_02_scene::villain, "04_villain"},
+        {&sc_02_02_scene::cigarette, "00_sigara"},
+        {&sc_02_02_scene::glow, "00_sigara_glow"},
+        {&sc_02_02_scene::photo, "02_foto_prof"},
+    };
+    CutScene::findAll(*this, kPartners);
+    findPlayers();
 
     setPositionRotZ(villain, 0.0f, 0.0f, 0.0f, 0.0f);
     setVisible(villain, false);
@@ -44,30 +46,11 @@ void sc_02_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
+    static void (sc_02_02_scene::*const kChain[])() = {&sc_02_02_scene::start1, &sc_02_02_scene::start2,
+                                                       &sc_02_02_scene::start3, &sc_02_02_scene::start4,
+                                                       &sc_02_02_scene::stop};
     if (param == 100)
-    {
-        ++step;
-        switch (step)
-        {
-        case 1:
-            start1();
-            break;
-        case 2:
-            start2();
-            break;
-        case 3:
-            start3();
-            break;
-        case 4:
-            start4();
-            break;
-        case 5:
-            stop();
-            break;
-        default:
-            break;
-        }
-    }
+        CutScene::chain(*this, kChain, ++step);
     if ((photoAnim != 0 && param == photoAnim) || param == 2051)
         sendNotify(mOwner, 0, 100);
 }
@@ -140,23 +123,21 @@ void sc_02_02_scene::start1()
     sendNotifyByName("01_01_scene_ds", 10148, 0);
     setSigaraTimers1();
     sendNotifyByName("02_02_az_door2_anim", 200, 0);
-    sendNotify(camMove, 0, 5211);
+    camera(5211);
 
     // The break-in plays once: its end is the cue for the dialog.
     setVisible(villain, true);
     CutScene::showNamed("02_01_door1", false);
-    CutScene::stopActor(villain);
+    CutScene::stop(villain);
     animAddPoint(villain, "02_01", 1, mOwner, 100);
     animAddPoint(villain, "02_02", 0, 0);
-    CutScene::startActor(villain);
+    CutScene::start(villain);
 
     CutScene::showNamed("02_02_stena", true);
     setVisibleFlagsByName("02_01_room.scene", 0, 2);
 
     setVisible(cigarette, true);
-    CutScene::stopActor(cigarette);
-    animAddPoint(cigarette, "02_01", 0, 0);
-    CutScene::startActor(cigarette);
+    CutScene::play(cigarette, "02_01", CutScene::kStanding);
 
     const OBJECT_HANDLE door = gApp.findObjectHandle("02_door1_anim");
     setPosition(door, vec3(0.0f, 0.0f, 0.0f));
@@ -169,8 +150,8 @@ void sc_02_02_scene::start1()
 void sc_02_02_scene::start2()
 {
     TQ_TRACE(" start2()");
-    sendNotify(dialogs, mOwner, 2051);
-    sendNotify(camMove, 0, 5212);
+    dialog(2051);
+    camera(5212);
 }
 
 void sc_02_02_scene::start3()
@@ -178,15 +159,11 @@ void sc_02_02_scene::start3()
     TQ_TRACE(" start3()");
     photoShowTimer = once(4462);
     setSigaraTimers3();
-    sendNotify(camMove, 0, 10201);
+    camera(10201);
 
     setVisible(villain, true);
-    CutScene::stopActor(villain);
-    animAddPoint(villain, "02_03", 0, 0);
-    CutScene::startActor(villain);
-    CutScene::stopActor(cigarette);
-    animAddPoint(cigarette, "02_03", 0, 0);
-    CutScene::startActor(cigarette);
+    CutScene::play(villain, "02_03", CutScene::kStanding);
+    CutScene::play(cigarette, "02_03", CutScene::kStanding);
 
     photoAnim = startLinkedAnimation(photo, "02_02_foto_prof_anim01.skeleton", "anim01", 1, mOwner);
     burnStartTimer = once(13301);
@@ -196,7 +173,7 @@ void sc_02_02_scene::start3()
 void sc_02_02_scene::start4()
 {
     TQ_TRACE(" start4()");
-    sendNotify(camMove, 0, 5213);
+    camera(5213);
     setVisible(photo, true);
     startLinkedAnimation(photo, "02_02_foto_prof_anim02.skeleton", "anim02", 1, 0);
 
@@ -210,18 +187,10 @@ void sc_02_02_scene::start4()
     endTimer = once(10000);
 }
 
-void sc_02_02_scene::stop()
-{
-    TQ_TRACE(" stop()");
-    CutScene::finished(mOwner);
-}
-
 void sc_02_02_scene::clearTimer(int& timer)
 {
     TQ_TRACE(" clearTimer(int& timer)");
-    if (timer != -1)
-        ScriptObject::stopTimer(mOwner, timer);
-    timer = -1;
+    CutScene::stopTimer(mOwner, timer, -1);
 }
 
 void sc_02_02_scene::clearSigaraTimers()
@@ -318,10 +287,4 @@ void sc_02_02_scene::setFotoSmokeSize(float size)
         particleSetRingSize(kPhotoSmoke, i, size, size, 0.0f);
         particleSetRate(kPhotoSmoke, i, size * 15.0f + 4.0f);
     }
-}
-
-int sc_02_02_scene::once(uint32_t ms)
-{
-    TQ_TRACE(" once(uint32_t ms)");
-    return ScriptObject::startTimer(mOwner, ms, 1);
 }

@@ -7,16 +7,12 @@
 // the code 100 and has nothing to clear.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_02_02_scene : public virtual CodeScript
+class sc_02_02_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_02_02_scene(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
@@ -30,8 +26,6 @@ public:
     void start3();
     /// The photograph burns.
     void start4();
-    /// Tells the in-game interface that the scene is over.
-    void stop();
 
     /// Kills the timer unless it is -1, and sets it to -1.
     void clearTimer(int& timer);
@@ -54,8 +48,6 @@ public:
     /// The ring size and emission rate of the photograph's smoke.
     void setFotoSmokeSize(float size);
 
-    OBJECT_HANDLE camMove = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE photo = 0;
     float burnSize = 0.05f;
     float burnStep = 0.0008f;
@@ -82,8 +74,4 @@ public:
     int smokeTimer3 = -1; ///< the villain's smoke starts
     int smokeTimer4 = -1; ///< the villain's smoke starts
     OBJECT_HANDLE villain = 0;
-
-private:
-    /// A one-shot timer of the scene's own object.
-    int once(uint32_t ms);
 };

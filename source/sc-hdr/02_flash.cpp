@@ -1,7 +1,7 @@
 #include "02_flash.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 

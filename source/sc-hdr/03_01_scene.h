@@ -8,32 +8,24 @@
 // put the butler back as his story state says.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_03_01_scene : public virtual CodeScript, public sc_00_msg
+class sc_03_01_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_01_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
-    void ON_TIME(int param) override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
-    void clear();
+    void clear() override;
     void start1();
     void start2();
     void start3();
     void start4();
     void start5();
-    void stop();
 
     OBJECT_HANDLE butler = 0;
-    OBJECT_HANDLE camMove = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE lord = 0;
     int step = 0;    ///< steps taken since the room was loaded

@@ -1,7 +1,7 @@
 #include "03_02_scene.h"
 
 #include "Application.h"
-#include "SceneActor.h"
+#include "common/CutScene.h"
 #include "Trace.h"
 
 namespace
@@ -13,8 +13,7 @@ void sc_03_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     hero = gApp.findObjectHandle("01_hero_dress");
-    camMove = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    findPlayers();
     start2();
 }
 
@@ -28,38 +27,20 @@ void sc_03_02_scene::ON_TIME(int param)
 void sc_03_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    switch (param)
-    {
-    case 100:
-        start1();
-        break;
-    case 200:
-        stop();
-        break;
-    case 300:
-        start2();
-        break;
-    case 400:
-        start3();
-        break;
-    case 600:
-        start4();
-        break;
-    default:
-        break;
-    }
-    if (param == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_03_02_scene> kCues[] = {
+        {100, &sc_03_02_scene::start1}, {200, &sc_03_02_scene::stop}, {300, &sc_03_02_scene::start2},
+        {400, &sc_03_02_scene::start3}, {600, &sc_03_02_scene::start4}
+    };
+    take(kCues, param);
 }
 
 void sc_03_02_scene::addStaticAnimHero()
 {
     TQ_TRACE(" addStaticAnimHero()");
-    setVisible(hero, true);
-    setPositionRotZ(hero, 0.0f, 0.0f, 0.0f, 0.0f);
-    SceneActor::queue(hero, "bordur_worry01", 1);
-    SceneActor::queue(hero, "bordur_worry02", 2);
-    SceneActor::setCyclic(hero, true);
+    CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::queue(hero, "bordur_worry01", 1);
+    CutScene::queue(hero, "bordur_worry02", 2);
+    CutScene::setCyclic(hero, true);
 }
 
 void sc_03_02_scene::start2()
@@ -67,31 +48,30 @@ void sc_03_02_scene::start2()
     TQ_TRACE(" start2()");
     if (getVarI(kHeroState) != 0)
         return;
-    SceneActor::stop(hero);
+    CutScene::stop(hero);
     addStaticAnimHero();
-    SceneActor::start(hero);
+    CutScene::start(hero);
 }
 
 void sc_03_02_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 3024, 0);
-    sendNotify(camMove, 0, 5201);
-    setVisible(hero, true);
-    setPositionRotZ(hero, 0.0f, 0.0f, 0.0f, 0.0f);
-    SceneActor::setCyclic(hero, false);
-    SceneActor::queue(hero, "board_crossing", 1);
-    SceneActor::skipToLast(hero);
+    camera(5201);
+    CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::setCyclic(hero, false);
+    CutScene::queue(hero, "board_crossing", 1);
+    CutScene::skipToLast(hero);
     // The interface hears the end a little early, so that its next task
     // follows the crossing without a pause.
     const double interval = (static_cast<double>(crossingTime) - static_cast<double>(answerLead)) * 1000.0;
-    answerTimer = SceneActor::startOnce(getOwner(), static_cast<int>(interval));
+    answerTimer = once(static_cast<int>(interval));
 }
 
 void sc_03_02_scene::stop()
 {
     TQ_TRACE(" stop()");
-    sendNotifyByName("00_game_interface", 100, getOwner());
+    answer(100);
     setVarI(kHeroState, 1);
 }
 
@@ -100,24 +80,23 @@ void sc_03_02_scene::start3()
     TQ_TRACE(" start3()");
     sendNotifyByName("03_bordur_damage1", 100, 0);
     sendNotifyByName("00_movies", 3023, 0);
-    sendNotify(camMove, 0, 5201);
-    SceneActor::setCyclic(hero, false);
-    SceneActor::queue(hero, "bordur_damage", 1, getOwner(), 600);
-    SceneActor::skipToLast(hero);
+    camera(5201);
+    CutScene::setCyclic(hero, false);
+    CutScene::queue(hero, "bordur_damage", 1, getOwner(), 600);
+    CutScene::skipToLast(hero);
 }
 
 void sc_03_02_scene::start4()
 {
     TQ_TRACE(" start4()");
-    sendNotifyByName("00_game_interface", 100, getOwner());
-    SceneActor::stop(hero);
+    answer(100);
+    CutScene::stop(hero);
     addStaticAnimHero();
-    SceneActor::start(hero);
+    CutScene::start(hero);
 }
 
 void sc_03_02_scene::clear()
 {
     TQ_TRACE(" clear()");
-    SceneActor::stop(hero);
-    setVisible(hero, false);
+    CutScene::leave(hero);
 }

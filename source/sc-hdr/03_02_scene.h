@@ -7,16 +7,12 @@
 // into their animation.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_03_02_scene : public virtual CodeScript, public sc_00_msg
+class sc_03_02_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_02_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
@@ -24,7 +20,7 @@ public:
 
     /// The idle loop on the kerb, queued but not started.
     void addStaticAnimHero();
-    void clear();
+    void clear() override;
     void start1();
     void start2();
     void start3();
@@ -32,8 +28,6 @@ public:
     void stop();
 
     float crossingTime = 13.115f; ///< seconds the board crossing lasts
-    OBJECT_HANDLE camMove = 0;
-    OBJECT_HANDLE dialogs = 0;
     float answerLead = 1.0f; ///< seconds before the crossing's end at which the scene answers
     OBJECT_HANDLE hero = 0;
     int answerTimer = -1;

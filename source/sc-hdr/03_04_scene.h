@@ -8,22 +8,17 @@
 // Clearing leaves the butler lying (state 2).
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_03_04_scene : public virtual CodeScript, public sc_00_msg
+class sc_03_04_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_04_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
-    void ON_TIME(int param) override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
-    void clear();
+    void clear() override;
     /// Puts the butler into the room as his story state says.
     void start1();
     void start2();
@@ -31,8 +26,6 @@ public:
     void stop();
 
     OBJECT_HANDLE butler = 0;
-    OBJECT_HANDLE camMove = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE gun = 0;
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE syringe = 0;

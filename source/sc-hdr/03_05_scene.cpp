@@ -1,7 +1,7 @@
 #include "03_05_scene.h"
 
 #include "Application.h"
-#include "SceneActor.h"
+#include "common/CutScene.h"
 #include "Trace.h"
 
 namespace
@@ -16,22 +16,15 @@ void sc_03_05_scene::ON_CREATE()
     camMove = gApp.findObjectHandle("01_cam_move");
 }
 
-void sc_03_05_scene::ON_TIME(int /*param*/)
-{
-    TQ_TRACE(" ON_TIME(int param)");
-}
-
 void sc_03_05_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    if (param == 100)
-        init();
-    else if (param == 101)
-        start();
-    else if (param == kCamFlight)
-        stop();
-    if (param == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_03_05_scene> kCues[] = {
+        {100, &sc_03_05_scene::init},
+        {101, &sc_03_05_scene::start},
+        {kCamFlight, &sc_03_05_scene::stop},
+    };
+    take(kCues, param);
 }
 
 void sc_03_05_scene::init()
@@ -44,23 +37,19 @@ void sc_03_05_scene::init()
 void sc_03_05_scene::start()
 {
     TQ_TRACE(" start()");
-    SceneActor::stop(butler);
-    SceneActor::queue(butler, "lie_03", -1);
-    SceneActor::start(butler);
-    sendNotify(camMove, getOwner(), kCamFlight);
+    CutScene::play(butler, "lie_03", -1);
+    flight(kCamFlight);
 }
 
 void sc_03_05_scene::stop()
 {
     TQ_TRACE(" stop()");
-    sendNotifyByName("00_game_interface", 200, getOwner());
+    answer(200);
 }
 
 void sc_03_05_scene::clear()
 {
     TQ_TRACE(" clear()");
-    SceneActor::stop(butler);
-    SceneActor::queue(butler, "lie_02", -1);
-    SceneActor::start(butler);
-    sendNotify(camMove, 0, 5402);
+    CutScene::play(butler, "lie_02", -1);
+    camera(5402);
 }

@@ -5,26 +5,20 @@
 // 200.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_03_05_scene : public virtual CodeScript, public sc_00_msg
+class sc_03_05_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_05_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
-    void ON_TIME(int param) override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
-    void clear();
+    void clear() override;
     void init();
     void start();
     void stop();
 
     OBJECT_HANDLE butler = 0;
-    OBJECT_HANDLE camMove = 0;
 };

@@ -1,7 +1,7 @@
 #include "03_07_scene.h"
 
 #include "Application.h"
-#include "SceneActor.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -16,14 +16,17 @@ const char* const kHallDoors[2] = {"03_04_hall_shk2_door1", "03_04_hall_shk2_doo
 void sc_03_07_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hero = gApp.findObjectHandle("01_hero_dress");
-    butler = gApp.findObjectHandle("10_butler");
-    camMove = gApp.findObjectHandle("01_cam_move");
-    rope1 = gApp.findObjectHandle("03_verevka_butler_01");
-    rope2 = gApp.findObjectHandle("03_verevka_butler_02");
-    flap = gApp.findObjectHandle("03_07_butler_klap");
-    door1 = gApp.findObjectHandle("03_shk2_door1");
-    door2 = gApp.findObjectHandle("03_shk2_door2");
+    static const CutScene::Partner<sc_03_07_scene> kPartners[] = {
+        {&sc_03_07_scene::hero, "01_hero_dress"},
+        {&sc_03_07_scene::butler, "10_butler"},
+        {&sc_03_07_scene::camMove, "01_cam_move"},
+        {&sc_03_07_scene::rope1, "03_verevka_butler_01"},
+        {&sc_03_07_scene::rope2, "03_verevka_butler_02"},
+        {&sc_03_07_scene::flap, "03_07_butler_klap"},
+        {&sc_03_07_scene::door1, "03_shk2_door1"},
+        {&sc_03_07_scene::door2, "03_shk2_door2"},
+    };
+    CutScene::findAll(*this, kPartners);
     setVisible(flap, false);
 }
 
@@ -37,10 +40,8 @@ void sc_03_07_scene::ON_TIME(int param)
 void sc_03_07_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    if (param == 100)
-        start1();
-    if (param == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_03_07_scene> kCues[] = {{100, &sc_03_07_scene::start1}};
+    take(kCues, param);
 }
 
 void sc_03_07_scene::start1()
@@ -48,17 +49,14 @@ void sc_03_07_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 3042, 0);
 
-    SceneActor::enter(butler, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::enter(butler, 0.0f, 0.0f, 0.0f, 0.0f);
     animAddTransitionPoint(butler, "shkaf", -1, "shkaf_rot", -1);
-    SceneActor::start(butler);
-    setVisible(flap, true);
-    attachObjToBone(butler, flap, kHead, false);
+    CutScene::start(butler);
+    CutScene::carry(butler, flap, kHead);
 
-    SceneActor::enter(hero, 0.0f, 0.0f, 0.0f, 0.0f);
-    SceneActor::queue(hero, "close_shkaf", 1, getOwner(), 300);
-    SceneActor::start(hero);
-    answerTimer = SceneActor::startOnce(
-        getOwner(), animGetCurrentLength(hero, "close_shkaf") - static_cast<int>(answerLead * 1000.0f));
+    CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::play(hero, "close_shkaf", 1, getOwner(), 300);
+    answerTimer = once(animGetCurrentLength(hero, "close_shkaf") - static_cast<int>(answerLead * 1000.0f));
 
     // The room's own cabinet and what stands in front of it make way for
     // the animated cabinet.
@@ -72,7 +70,7 @@ void sc_03_07_scene::start1()
     setVisible(door2, true);
     animPlay(door2, "close", 1, 0);
 
-    sendNotify(camMove, 0, 5438);
+    camera(5438);
 }
 
 void sc_03_07_scene::stop()
@@ -81,7 +79,7 @@ void sc_03_07_scene::stop()
     attachObjToBone(butler, rope1, kForearm, false);
     attachObjToBone(butler, rope2, kCalf, false);
     attachObjToBone(butler, flap, kHead, false);
-    sendNotifyByName("00_game_interface", 100, getOwner());
+    answer(100);
     setVarI("10_butler@state", 4);
     sendNotifyByName("03_04_scene", 100, 0);
 }
@@ -94,11 +92,9 @@ void sc_03_07_scene::clear()
     setVisible(door1, false);
     setVisible(door2, false);
     sendNotifyByName("03_04_az_hall_shk2_msz", 202, 0);
-    sendNotify(camMove, 0, 5402);
+    camera(5402);
     setVisible(flap, false);
-    setVisible(hero, false);
-    SceneActor::stop(hero);
-    SceneActor::stop(butler);
-    ScriptObject::stopTimer(getOwner(), answerTimer);
-    answerTimer = -1;
+    CutScene::leave(hero);
+    CutScene::stop(butler);
+    CutScene::stopTimer(getOwner(), answerTimer, -1);
 }

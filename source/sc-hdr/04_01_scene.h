@@ -5,27 +5,21 @@
 // answer 200 ends the scene.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_04_01_scene : public virtual CodeScript, public sc_00_msg
+class sc_04_01_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_01_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
-    void clear();
+    void clear() override;
     void start1();
     void start2();
-    void stop();
 
-    OBJECT_HANDLE camMove = 0;
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE lift = 0;
     int answerLead = 3; ///< seconds before the end of the hero's "lift" at which the ride ends

@@ -1,7 +1,7 @@
 #include "04_02_scene.h"
 
 #include "Application.h"
-#include "SceneActor.h"
+#include "common/CutScene.h"
 #include "Trace.h"
 
 namespace
@@ -22,18 +22,12 @@ void sc_04_02_scene::ON_CREATE()
     setVisible(screen, true);
 }
 
-void sc_04_02_scene::ON_TIME(int /*param*/)
-{
-    TQ_TRACE(" ON_TIME(int param)");
-}
-
 void sc_04_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    if (param == 100)
-        start();
-    else if (param == 200)
-        clear();
+    // 200 is the end of the girl's animation, not the loader's answer.
+    static const CutScene::Cue<sc_04_02_scene> kCues[] = {{100, &sc_04_02_scene::start}, {200, &sc_04_02_scene::clear}};
+    CutScene::cue(*this, kCues, param);
 }
 
 void sc_04_02_scene::start()
@@ -47,11 +41,8 @@ void sc_04_02_scene::start()
     // Nobody waits for the glass: an end notice would only be one more
     // code in this scene's queue, and could read as one of its steps.
     animPlay(gApp.findObjectHandle("04_Stakan_girl"), "stakan", 1, 0);
-    setPositionRotZ(girl, 0.0f, 0.0f, 0.0f, 0.0f);
-    setVisible(girl, true);
-    SceneActor::stop(girl);
-    SceneActor::queue(girl, "drags", 1, getOwner(), 200);
-    SceneActor::start(girl);
+    CutScene::showAt(girl, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::play(girl, "drags", 1, getOwner(), 200);
 }
 
 void sc_04_02_scene::clear()
@@ -61,5 +52,5 @@ void sc_04_02_scene::clear()
     sendNotifyByName("00_movies", 100, 0);
     setMaterial(screen, 0, kPlainMaterial);
     rttSetAutoUpdated(kRtt, false);
-    SceneActor::leave(girl);
+    CutScene::leave(girl);
 }

@@ -6,25 +6,19 @@
 // not wait for this scene.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_04_02_scene : public virtual CodeScript
+class sc_04_02_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_02_scene(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
-    void ON_TIME(int param) override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
-    void clear();
+    void clear() override;
     void start();
 
-    OBJECT_HANDLE camMove = 0;
     OBJECT_HANDLE girl = 0;
     OBJECT_HANDLE screen = 0;
 };

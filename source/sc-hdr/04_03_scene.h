@@ -3,7 +3,7 @@
 // while the camera animates (CPortalScene).
 #pragma once
 
-#include "PortalScene.h"
+#include "common/ScenePortal.h"
 
 class sc_04_03_scene : public CPortalScene
 {

@@ -1,6 +1,6 @@
 #include "04_05_scene.h"
 
-#include "SceneActor.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -34,10 +34,7 @@ void sc_04_05_scene::ON_TIME(int param)
             alpha = alphaEnd;
         materialSetAlpha(kPuddle, alpha);
         if (fadeTime > fadeDuration)
-        {
-            ScriptObject::stopTimer(getOwner(), fadeTimer);
-            fadeTimer = -1;
-        }
+            CutScene::stopTimer(getOwner(), fadeTimer, -1);
     }
     if (param == dartTimer)
     {
@@ -51,12 +48,8 @@ void sc_04_05_scene::ON_TIME(int param)
 void sc_04_05_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    if (param == 101)
-        start();
-    else if (param == 100)
-        stop();
-    if (param == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_04_05_scene> kCues[] = {{101, &sc_04_05_scene::start}, {100, &sc_04_05_scene::stop}};
+    take(kCues, param);
 }
 
 void sc_04_05_scene::start()
@@ -69,10 +62,9 @@ void sc_04_05_scene::start()
     }
     sendNotifyByName("00_movies", 4040, 0);
     sendNotifyByName(kSmoke, 101, 0);
-    const OBJECT_HANDLE own = getOwner();
-    smokeTimer = SceneActor::startOnce(own, smokeDelay);
-    fadeTimer = ScriptObject::startTimer(own, 10, -1);
-    dartTimer = SceneActor::startOnce(own, dartDelay);
+    smokeTimer = once(smokeDelay);
+    fadeTimer = ScriptObject::startTimer(getOwner(), 10, -1);
+    dartTimer = once(dartDelay);
     done = 1;
     setVarI(doneVar, 1);
 }
@@ -81,7 +73,7 @@ void sc_04_05_scene::stop()
 {
     TQ_TRACE(" stop()");
     clear();
-    sendNotifyByName("00_game_interface", 100, getOwner());
+    answer(100);
 }
 
 void sc_04_05_scene::clear()
@@ -91,8 +83,6 @@ void sc_04_05_scene::clear()
     sendNotifyByName(kSpread, 2, 0);
     materialSetAlpha(kPuddle, alphaEnd);
     sendNotifyByName(kSmoke, 100, 0);
-    ScriptObject::stopTimer(getOwner(), fadeTimer);
-    fadeTimer = -1;
-    ScriptObject::stopTimer(getOwner(), dartTimer);
-    dartTimer = -1;
+    CutScene::stopTimer(getOwner(), fadeTimer, -1);
+    CutScene::stopTimer(getOwner(), dartTimer, -1);
 }

@@ -6,22 +6,18 @@
 // only puts everything into its end state and answers at once.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_04_05_scene : public virtual CodeScript, public sc_00_msg
+class sc_04_05_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_05_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
-    void clear();
+    void clear() override;
     void start();
     void stop();
 

@@ -4,16 +4,12 @@
 // when they put themselves back).  It answers nobody.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_05_02_scene : public virtual CodeScript
+class sc_05_02_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_02_scene(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
@@ -22,6 +18,4 @@ public:
     void start1();
 
     OBJECT_HANDLE worker_woman = 0;
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
 };

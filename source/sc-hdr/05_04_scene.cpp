@@ -1,14 +1,15 @@
 #include "05_04_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "Trace.h"
 
 namespace
 {
 const char* const kThigh = "12_workman_Bip01_R_Thigh";
 const char* const kHand = "12_workman_Bip01_R_Hand";
-const char* const kIdle[] = {"static_01", "static_02", "static_01", "static_03", "static_02", "static_04"};
+const CutScene::Point kIdle[] = {{"static_01", 1}, {"static_02", 1}, {"static_01", 1},
+                                 {"static_03", 1}, {"static_02", 1}, {"static_04", 1}};
 } // namespace
 
 void sc_05_04_scene::ON_CREATE()
@@ -17,8 +18,7 @@ void sc_05_04_scene::ON_CREATE()
     worker_man = gApp.findObjectHandle("12_worker_man");
     gadget = gApp.findObjectHandle("05_03_worker_man_hrenovina");
     screwdriver = gApp.findObjectHandle("05_03_otvertka01");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    findPlayers();
     if (getVarI("bob_hide") == 1)
     {
         setVisible(worker_man, false);
@@ -37,21 +37,18 @@ void sc_05_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (code == 100)
-        start1();
-    else if (code == 200)
-        start2();
+    static const CutScene::Cue<sc_05_04_scene> kCues[] = {
+        {100, &sc_05_04_scene::start1},
+        {200, &sc_05_04_scene::start2},
+    };
+    take(kCues, code);
 }
 
 void sc_05_04_scene::start1()
 {
     TQ_TRACE(" start1()");
     setPositionRotZ(worker_man, 6892.0f, 258.0f, 0.0f, -113.0f);
-    CutScene::stopActor(worker_man);
-    for (const char* anim : kIdle)
-        animAddPoint(worker_man, anim, 1, 0, 0);
-    CutScene::startActor(worker_man);
-    animSetCyclic(worker_man, true);
+    CutScene::playAll(worker_man, kIdle, true);
 }
 
 void sc_05_04_scene::start2()

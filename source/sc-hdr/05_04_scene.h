@@ -4,16 +4,12 @@
 // game keeps him and his tools hidden, though his way-points still run.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_05_04_scene : public virtual CodeScript
+class sc_05_04_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_04_scene(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
@@ -26,6 +22,4 @@ public:
     OBJECT_HANDLE worker_man = 0;
     OBJECT_HANDLE gadget = 0;
     OBJECT_HANDLE screwdriver = 0;
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
 };

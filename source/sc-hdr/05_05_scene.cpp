@@ -1,7 +1,7 @@
 #include "05_05_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "Trace.h"
 
 namespace
@@ -20,8 +20,7 @@ void sc_05_05_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     worker_man = gApp.findObjectHandle("12_worker_man");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    findPlayers();
     worker = gApp.findObjectHandle("01_hero_worker");
 }
 
@@ -29,16 +28,13 @@ void sc_05_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (CutScene::playDialogStep(kSteps, code, dialogs, mOwner))
-        return;
-    if (code == mLoaderAnswer)
-        clear();
+    take(kSteps, code);
 }
 
 void sc_05_05_scene::clear()
 {
     TQ_TRACE(" clear()");
     sendNotifyByName("05_04_scene", 100, mOwner);
-    sendNotify(cam_move, 0, 5301);
+    camera(5301);
     setVisible(worker, false);
 }

@@ -3,16 +3,12 @@
 // the scene and 100 ends it, answering the interface with 101.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_05_06_scene : public virtual CodeScript
+class sc_05_06_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_06_scene(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
@@ -20,7 +16,5 @@ public:
     void start1();
     void stop();
 
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE worker = 0;
 };

@@ -1,7 +1,7 @@
 #include "05_07_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -14,19 +14,18 @@ const uint32_t kRideBits = 2;
 void sc_05_07_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = gApp.findObjectHandle("01_cam_move");
+    camMove = gApp.findObjectHandle("01_cam_move");
 }
 
 void sc_05_07_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (code == 100)
-        start1();
-    else if (code == 10507)
-        stop();
-    else if (code == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_05_07_scene> kCues[] = {
+        {100, &sc_05_07_scene::start1},
+        {10507, &sc_05_07_scene::stop},
+    };
+    take(kCues, code);
 }
 
 void sc_05_07_scene::ON_TIME(int id)
@@ -48,19 +47,19 @@ void sc_05_07_scene::start1()
 {
     TQ_TRACE(" start1()");
     setVisibleFlagsByName(kRoomGroup, 0, kRideBits);
-    sendNotify(cam_move, 0, 5201);
-    sendNotify(cam_move, mOwner, 10507);
+    camera(5201);
+    flight(10507);
     // A ride asked again starts its timeline again; the earlier timers
     // would light and open at the old times and escape a later clear.
     killTimers();
-    ride_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(ride_length), 1);
-    lamp_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(ride_length - lamp_lead), 1);
+    ride_timer = once(ride_length);
+    lamp_timer = once(ride_length - lamp_lead);
 }
 
 void sc_05_07_scene::stop()
 {
     TQ_TRACE(" stop()");
-    CutScene::answerInterface(mOwner, 101);
+    answer(101);
 }
 
 void sc_05_07_scene::clear()
@@ -81,8 +80,6 @@ void sc_05_07_scene::lightLamp()
 void sc_05_07_scene::killTimers()
 {
     TQ_TRACE(" killTimers()");
-    ScriptObject::stopTimer(mOwner, ride_timer);
-    ScriptObject::stopTimer(mOwner, lamp_timer);
-    ride_timer = 0;
-    lamp_timer = 0;
+    CutScene::stopTimer(mOwner, ride_timer);
+    CutScene::stopTimer(mOwner, lamp_timer);
 }

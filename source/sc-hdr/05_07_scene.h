@@ -6,16 +6,12 @@
 // has run.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_05_07_scene : public virtual CodeScript, public sc_00_msg
+class sc_05_07_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_07_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
@@ -23,12 +19,11 @@ public:
 
     void start1();
     void stop();
-    void clear();
+    void clear() override;
     /// The hatch lamp lit.
     void lightLamp();
     void killTimers();
 
-    OBJECT_HANDLE cam_move = 0;
     int ride_length = 4250; ///< ms of the camera ride
     int lamp_lead = 1000;   ///< ms before the ride's end at which the lamp lights
     int ride_timer = 0;     ///< 0: none

@@ -1,12 +1,14 @@
 #include "05_08_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
 namespace
 {
+// The flight's end starts the dialog; its end completes the task.
+const CutScene::DialogStep kSteps[] = {{10508, 5058, 100}};
 const float kFloor = -834.0f;
 
 // One actor who walks up to the hero: where he stands first, the animation
@@ -40,16 +42,18 @@ const char* const kManHand = "16_badgui_Bip01_R_Hand";
 void sc_05_08_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hero = gApp.findObjectHandle("01_hero_worker");
-    lord = gApp.findObjectHandle("02_lord");
-    villain = gApp.findObjectHandle("04_villain");
-    bad_guy1 = gApp.findObjectHandle("16_badgui");
-    bad_guy2 = gApp.findObjectHandle("16_badgui2");
-    pistol = gApp.findObjectHandle("05_06_villain_gun");
-    rifle1 = gApp.findObjectHandle("05_06_badguy1_ak47");
-    rifle2 = gApp.findObjectHandle("05_06_badguy2_ak47");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    static const CutScene::Partner<sc_05_08_scene> kPartners[] = {
+        {&sc_05_08_scene::hero, "01_hero_worker"},
+        {&sc_05_08_scene::lord, "02_lord"},
+        {&sc_05_08_scene::villain, "04_villain"},
+        {&sc_05_08_scene::bad_guy1, "16_badgui"},
+        {&sc_05_08_scene::bad_guy2, "16_badgui2"},
+        {&sc_05_08_scene::pistol, "05_06_villain_gun"},
+        {&sc_05_08_scene::rifle1, "05_06_badguy1_ak47"},
+        {&sc_05_08_scene::rifle2, "05_06_badguy2_ak47"},
+    };
+    CutScene::findAll(*this, kPartners);
+    findPlayers();
     for (OBJECT_HANDLE h : {lord, villain, bad_guy1, bad_guy2, pistol, rifle1, rifle2})
         setVisible(h, false);
 }
@@ -58,12 +62,10 @@ void sc_05_08_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (code == 100)
-        start1();
-    else if (code == 10508)
-        start3();
-    else if (code == 5058)
-        stop();
+    static const CutScene::Cue<sc_05_08_scene> kCues[] = {
+        {100, &sc_05_08_scene::start1},
+    };
+    take(kSteps, kCues, code);
 }
 
 void sc_05_08_scene::ON_TIME(int id)
@@ -76,8 +78,8 @@ void sc_05_08_scene::ON_TIME(int id)
 void sc_05_08_scene::start1()
 {
     TQ_TRACE(" start1()");
-    start_timer = ScriptObject::startTimer(mOwner, 600, 1);
-    sendNotify(cam_move, mOwner, 10508);
+    start_timer = once(600);
+    flight(10508);
     sendNotifyByName("00_movies", 5018, 0);
     sendNotifyByName("00_sfx_env", 5004, 0);
 }
@@ -88,22 +90,15 @@ void sc_05_08_scene::start2()
     sendNotifyByName("05_08_scene_msz", 100, 0);
 
     CutScene::showAt(hero, -1343.0f, -2666.0f, kFloor, -83.0f);
-    CutScene::stopActor(hero);
-    animAddPoint(hero, "static_01", 1, 0, 0);
-    CutScene::startActor(hero);
+    CutScene::play(hero, "static_01", 1);
 
     for (const Walker& w : kWalkers)
     {
         const OBJECT_HANDLE a = this->*w.actor;
         CutScene::showAt(a, w.x, w.y, kFloor, w.angle);
-        CutScene::stopActor(a);
-        animAddPoint(a, w.wait, -1, 0, 0);
-        animAddRotatedPoint(a, vec3(0.0f, 0.0f, w.toAngle), w.walk, vec3(w.toX, w.toY, kFloor), 1, 1,
-                            w.arrivedCode ? mOwner : 0, w.arrivedCode);
-        animAddPoint(a, w.arrive, 1, 0, 0);
-        CutScene::startActor(a);
         // Off the endless waiting point at once: the walk begins now.
-        CutScene::nextPoint(a);
+        CutScene::walk(a, {w.wait, -1, w.walk, vec3(w.toX, w.toY, kFloor), w.toAngle, w.arrive, 1},
+                       w.arrivedCode ? mOwner : 0, w.arrivedCode);
     }
 
     for (OBJECT_HANDLE gun : {pistol, rifle1, rifle2})
@@ -111,16 +106,4 @@ void sc_05_08_scene::start2()
     attachObjToBone(villain, pistol, kVillainHand, false);
     attachObjToBone(bad_guy1, rifle1, kManHand, false);
     attachObjToBone(bad_guy2, rifle2, kManHand, false);
-}
-
-void sc_05_08_scene::start3()
-{
-    TQ_TRACE(" start3()");
-    sendNotify(dialogs, mOwner, 5058);
-}
-
-void sc_05_08_scene::stop()
-{
-    TQ_TRACE(" stop()");
-    CutScene::answerInterface(mOwner, 100);
 }

@@ -5,16 +5,12 @@
 // task.  Nothing puts the room back: the actors stay where they stopped.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_05_08_scene : public virtual CodeScript
+class sc_05_08_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_08_scene(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
@@ -25,15 +21,11 @@ public:
     void start1();
     /// The actors appear, armed, and walk up to the hero.
     void start2();
-    void start3();
-    void stop();
 
     OBJECT_HANDLE bad_guy1 = 0;
     OBJECT_HANDLE rifle1 = 0;
     OBJECT_HANDLE bad_guy2 = 0;
     OBJECT_HANDLE rifle2 = 0;
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE pistol = 0;
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE lord = 0;

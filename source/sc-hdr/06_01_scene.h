@@ -6,22 +6,18 @@
 // loop in room 06_02.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_06_01_scene : public virtual CodeScript, public sc_00_msg
+class sc_06_01_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_01_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void start1();
-    void clear();
+    void clear() override;
     /// The rifles in the men's hands.
     void attachGuns();
 
@@ -29,7 +25,5 @@ public:
     OBJECT_HANDLE gun1 = 0;
     OBJECT_HANDLE bad_guy2 = 0;
     OBJECT_HANDLE gun2 = 0;
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE villain = 0;
 };

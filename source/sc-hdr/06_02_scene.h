@@ -5,26 +5,20 @@
 // code, in any order and as often as asked.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_06_02_scene : public virtual CodeScript, public sc_00_msg
+class sc_06_02_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_02_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     /// The professor at his place, idling in a loop.
     void start();
-    void clear();
+    void clear() override;
 
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE professor = 0;
 };

@@ -1,7 +1,7 @@
 #include "06_03_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -27,13 +27,15 @@ const CellStart kCells[] = {
 void sc_06_03_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
-    hero = gApp.findObjectHandle("01_hero_worker");
-    priest = gApp.findObjectHandle("08_priest");
-    tolvane = gApp.findObjectHandle("06_03_tolvane");
-    girl = gApp.findObjectHandle("09_girl");
-    keis = gApp.findObjectHandle("06_03_keis_anim");
+    findPlayers();
+    static const CutScene::Partner<sc_06_03_scene> kPartners[] = {
+        {&sc_06_03_scene::hero, "01_hero_worker"},
+        {&sc_06_03_scene::priest, "08_priest"},
+        {&sc_06_03_scene::tolvane, "06_03_tolvane"},
+        {&sc_06_03_scene::girl, "09_girl"},
+        {&sc_06_03_scene::keis, "06_03_keis_anim"},
+    };
+    CutScene::findAll(*this, kPartners);
     for (OBJECT_HANDLE h : {priest, tolvane, girl, keis})
         setVisible(h, false);
     setVisibleByName(kVirusScene, false);
@@ -44,24 +46,21 @@ void sc_06_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    switch (code)
-    {
-    case 100: start(); break;
-    case 101: start_priest(); break;
-    case 102: start_tolvane(); break;
-    case 103: start_girl(); break;
-    case 104: start_keis(); break;
-    case 105: start_virus(); break;
-    case 201: stop_priest(); break;
-    case 202: stop_tolvane(); break;
-    case 203: stop_girl(); break;
-    case 204: stop_keis(); break;
-    case 205: stop_virus(); break;
-    case 6051: stop(); break;
-    default: break;
-    }
-    if (code == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_06_03_scene> kCues[] = {
+        {100, &sc_06_03_scene::start},
+        {101, &sc_06_03_scene::start_priest},
+        {102, &sc_06_03_scene::start_tolvane},
+        {103, &sc_06_03_scene::start_girl},
+        {104, &sc_06_03_scene::start_keis},
+        {105, &sc_06_03_scene::start_virus},
+        {201, &sc_06_03_scene::stop_priest},
+        {202, &sc_06_03_scene::stop_tolvane},
+        {203, &sc_06_03_scene::stop_girl},
+        {204, &sc_06_03_scene::stop_keis},
+        {205, &sc_06_03_scene::stop_virus},
+        {6051, &sc_06_03_scene::stop},
+    };
+    take(kCues, code);
 }
 
 void sc_06_03_scene::ON_TIME(int id)
@@ -89,13 +88,7 @@ void sc_06_03_scene::start()
     TQ_TRACE(" start()");
     setVisible(hero, true);
     sendNotifyByName("00_sfx_env", 5008, 0);
-    sendNotify(dialogs, mOwner, 6051);
-}
-
-void sc_06_03_scene::stop()
-{
-    TQ_TRACE(" stop()");
-    CutScene::answerInterface(mOwner, 100);
+    dialog(6051);
 }
 
 void sc_06_03_scene::clear()
@@ -104,14 +97,12 @@ void sc_06_03_scene::clear()
     ScriptObject::stopFrameTimer(mOwner, virus_timer);
     clearRTTView(view);
     setVisible(hero, false);
-    setVisible(priest, false);
-    CutScene::stopActor(priest);
+    CutScene::leave(priest);
     setVisible(tolvane, false);
-    setVisible(girl, false);
-    CutScene::stopActor(girl);
+    CutScene::leave(girl);
     setVisible(keis, false);
     setVisibleByName(kVirusScene, false);
-    sendNotify(cam_move, 0, 5101);
+    camera(5101);
     sendNotifyByName("06_02_scene", 100, mOwner);
 }
 
@@ -130,9 +121,9 @@ void sc_06_03_scene::start_priest()
     showPicture(plane_left, "06_03_rtt_anim_cam.skeleton", 1);
     setVisibleFlagsByName("08_priest.scene", 0, 1024);
     setPositionRotZ(priest, -195.25f, 702.728f, -305.145f, -90.0f);
-    CutScene::stopActor(priest);
+    CutScene::stop(priest);
     animAddTransitionPoint(priest, "static_02", -1, "rot_02", 0);
-    CutScene::startActor(priest);
+    CutScene::start(priest);
     setVisible(priest, true);
 }
 
@@ -140,8 +131,7 @@ void sc_06_03_scene::stop_priest()
 {
     TQ_TRACE(" stop_priest()");
     clearRTTView(view);
-    setVisible(priest, false);
-    CutScene::stopActor(priest);
+    CutScene::leave(priest);
 }
 
 void sc_06_03_scene::start_tolvane()
@@ -172,8 +162,7 @@ void sc_06_03_scene::stop_girl()
 {
     TQ_TRACE(" stop_girl()");
     clearRTTView(view);
-    setVisible(girl, false);
-    CutScene::stopActor(girl);
+    CutScene::leave(girl);
 }
 
 void sc_06_03_scene::start_keis()
@@ -198,7 +187,7 @@ void sc_06_03_scene::start_virus()
     init_cells();
     ScriptObject::stopFrameTimer(mOwner, virus_timer);
     virus_timer = ScriptObject::startFrameTimer(mOwner);
-    fade_timer = ScriptObject::startTimer(mOwner, 5000, 1);
+    fade_timer = once(5000);
     fading = 0;
 }
 

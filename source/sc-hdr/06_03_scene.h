@@ -7,14 +7,14 @@
 // back and restarts the professor's loop in room 06_02.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 #include "rttview.h"
 
-class sc_06_03_scene : public virtual CodeScript, public sc_00_msg, public sc_rttview
+class sc_06_03_scene : public CSceneScript, public sc_rttview
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_03_scene(int mostDerived = 1) : sc_00_msg(0), sc_rttview(0)
+    explicit sc_06_03_scene(int mostDerived = 1) : sc_rttview(0)
     {
         (void)mostDerived;
     }
@@ -39,8 +39,7 @@ public:
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void start();
-    void stop();
-    void clear();
+    void clear() override;
     void start_priest();
     void stop_priest();
     void start_tolvane();
@@ -63,10 +62,8 @@ public:
     /// Each coordinate through normalizeValue, held to a thousandth.
     static vec3 normalizeVec3(const Box& box, const vec3& v);
 
-    OBJECT_HANDLE cam_move = 0;
     float base_speed = 30.0f;
     Movable cells[20];
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE tolvane = 0;
     OBJECT_HANDLE girl = 0;
     OBJECT_HANDLE hero = 0;

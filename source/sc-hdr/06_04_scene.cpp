@@ -1,11 +1,9 @@
 #include "06_04_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -15,8 +13,7 @@ const CutScene::DialogStep kSteps[] = {{50, 6055, 100}};
 void sc_06_04_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    findPlayers();
     hero = gApp.findObjectHandle("01_hero_worker");
 }
 
@@ -24,16 +21,12 @@ void sc_06_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (CutScene::playDialogStep(kSteps, code, dialogs, mOwner))
-        return;
-    if (code == 100)
-        start1();
-    else if (code == 102)
-        start2();
-    else if (code == 101)
-        stop();
-    else if (code == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_06_04_scene> kCues[] = {
+        {100, &sc_06_04_scene::start1},
+        {102, &sc_06_04_scene::start2},
+        {101, &sc_06_04_scene::stop},
+    };
+    take(kSteps, kCues, code);
 }
 
 void sc_06_04_scene::ON_TIME(int id)
@@ -42,8 +35,7 @@ void sc_06_04_scene::ON_TIME(int id)
     if (id != fall_timer)
         return;
     sendNotify(mOwner, 0, 101);
-    ScriptObject::stopTimer(mOwner, fall_timer);
-    fall_timer = 0;
+    CutScene::stopTimer(mOwner, fall_timer);
 }
 
 void sc_06_04_scene::start1()
@@ -51,35 +43,28 @@ void sc_06_04_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 6008, 0);
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
-    sendNotify(cam_move, 0, 5203);
-    sendNotify(cam_move, 0, 10601);
-    CutScene::stopActor(hero);
+    camera(5203);
+    camera(10601);
+    CutScene::stop(hero);
     animAddPoint(hero, "fallout", 1, mOwner, 200);
     // The hero starts on the next pass of the queue.
     sendNotify(mOwner, 0, 102);
     sendNotifyByName("06_02_kub2", 100, 0);
     // A fall shorter than the lead (or a missing animation, length 0) ends
     // the scene on the next frame rather than after a wrapped-round interval.
-    const int interval = std::max(0, animGetCurrentLength(hero, "fallout") - fall_lead * 1000);
-    fall_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(interval), 1);
+    fall_timer = once(animGetCurrentLength(hero, "fallout") - fall_lead * 1000);
 }
 
 void sc_06_04_scene::start2()
 {
     TQ_TRACE(" start2()");
-    CutScene::startActor(hero);
-}
-
-void sc_06_04_scene::stop()
-{
-    TQ_TRACE(" stop()");
-    CutScene::answerInterface(mOwner, 100);
+    CutScene::start(hero);
 }
 
 void sc_06_04_scene::clear()
 {
     TQ_TRACE(" clear()");
     setVisible(hero, false);
-    sendNotify(cam_move, 0, 5201);
-    CutScene::stopActor(hero);
+    camera(5201);
+    CutScene::stop(hero);
 }

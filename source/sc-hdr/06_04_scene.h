@@ -4,16 +4,12 @@
 // 100 to the interface; the clear code puts the hero away.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_06_04_scene : public virtual CodeScript, public sc_00_msg
+class sc_06_04_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_04_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
@@ -23,11 +19,8 @@ public:
     void start1();
     /// The hero starts falling.
     void start2();
-    void stop();
-    void clear();
+    void clear() override;
 
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE hero = 0;
     int fall_lead = 2;  ///< seconds before the fall's end at which the scene ends
     int fall_timer = 0; ///< 0: none

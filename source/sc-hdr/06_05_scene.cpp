@@ -1,7 +1,7 @@
 #include "06_05_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "Trace.h"
 
 namespace
@@ -16,8 +16,7 @@ const CutScene::DialogStep kSteps[] = {
 void sc_06_05_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    findPlayers();
     hero = gApp.findObjectHandle("01_hero_worker");
     bad_guy1 = gApp.findObjectHandle("16_badgui");
     bad_guy2 = gApp.findObjectHandle("16_badgui2");
@@ -27,28 +26,25 @@ void sc_06_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (CutScene::playDialogStep(kSteps, code, dialogs, mOwner))
-        return;
-    if (code == 100)
-        start1_a();
-    else if (code == 200)
-        start1_b();
-    else if (code == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_06_05_scene> kCues[] = {
+        {100, &sc_06_05_scene::start1_a},
+        {200, &sc_06_05_scene::start1_b},
+    };
+    take(kSteps, kCues, code);
 }
 
 void sc_06_05_scene::start1_a()
 {
     TQ_TRACE(" start1_a()");
     init();
-    sendNotify(cam_move, mOwner, 10605);
+    flight(10605);
 }
 
 void sc_06_05_scene::start1_b()
 {
     TQ_TRACE(" start1_b()");
     init();
-    sendNotify(cam_move, mOwner, 10615);
+    flight(10615);
 }
 
 void sc_06_05_scene::init()
@@ -66,9 +62,6 @@ void sc_06_05_scene::clear()
 {
     TQ_TRACE(" clear()");
     for (OBJECT_HANDLE h : {hero, bad_guy1, bad_guy2})
-    {
-        CutScene::stopActor(h);
-        setVisible(h, false);
-    }
-    sendNotify(cam_move, 0, 5402);
+        CutScene::leave(h);
+    camera(5402);
 }

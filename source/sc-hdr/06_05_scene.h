@@ -4,16 +4,12 @@
 // the interface's task.  The clear code puts the three away.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_06_05_scene : public virtual CodeScript, public sc_00_msg
+class sc_06_05_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_05_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
@@ -23,11 +19,9 @@ public:
     /// The actors in place, the second flight.
     void start1_b();
     void init();
-    void clear();
+    void clear() override;
 
     OBJECT_HANDLE bad_guy1 = 0;
     OBJECT_HANDLE bad_guy2 = 0;
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE hero = 0;
 };

@@ -1,7 +1,7 @@
 #include "06_06_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -13,8 +13,7 @@ const char* const kDust = "06_04_door_dust";
 void sc_06_06_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    findPlayers();
     bad_guy1 = gApp.findObjectHandle("16_badgui");
     bad_guy2 = gApp.findObjectHandle("16_badgui2");
 }
@@ -23,12 +22,11 @@ void sc_06_06_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (code == 100)
-        start1();
-    else if (code == 10606)
-        stop();
-    else if (code == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_06_06_scene> kCues[] = {
+        {100, &sc_06_06_scene::start1},
+        {10606, &sc_06_06_scene::stop},
+    };
+    take(kCues, code);
 }
 
 void sc_06_06_scene::ON_TIME(int id)
@@ -62,10 +60,10 @@ void sc_06_06_scene::start1()
         CutScene::play(man, "up_and_run", 1);
     }
     sendNotifyByName("06_04_superdver_01", 100, 0);
-    sendNotify(cam_move, mOwner, 10606);
-    dialog_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(dialog_delay), 1);
-    dust_on_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(dust_delay), 1);
-    dust_off_timer = ScriptObject::startTimer(mOwner, static_cast<uint32_t>(dust_delay + 1000), 1);
+    flight(10606);
+    dialog_timer = once(dialog_delay);
+    dust_on_timer = once(dust_delay);
+    dust_off_timer = once(dust_delay + 1000);
 }
 
 void sc_06_06_scene::start2()
@@ -80,23 +78,14 @@ void sc_06_06_scene::start3()
     particleSetEmitting(kDust, false);
 }
 
-void sc_06_06_scene::stop()
-{
-    TQ_TRACE(" stop()");
-    CutScene::answerInterface(mOwner, 100);
-}
-
 void sc_06_06_scene::clear()
 {
     TQ_TRACE(" clear()");
     setVisible(bad_guy1, false);
     setVisible(bad_guy2, false);
     setVisible(gApp.findObjectHandle(kDust), false);
-    CutScene::stopActor(bad_guy1);
-    CutScene::stopActor(bad_guy2);
+    CutScene::stop(bad_guy1);
+    CutScene::stop(bad_guy2);
     for (int* timer : {&dialog_timer, &dust_on_timer, &dust_off_timer})
-    {
-        ScriptObject::stopTimer(mOwner, *timer);
-        *timer = 0;
-    }
+        CutScene::stopTimer(mOwner, *timer);
 }

@@ -5,16 +5,12 @@
 // dust away and stops the timeline.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_06_06_scene : public virtual CodeScript, public sc_00_msg
+class sc_06_06_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_06_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
@@ -25,13 +21,10 @@ public:
     void start2();
     /// The door's dust stops.
     void start3();
-    void stop();
-    void clear();
+    void clear() override;
 
     OBJECT_HANDLE bad_guy1 = 0;
     OBJECT_HANDLE bad_guy2 = 0;
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     int dialog_delay = 1150; ///< ms from the start to dialog 6057
     int dust_delay = 5000;   ///< ms from the start to the door's dust
     int dialog_timer = 0;    ///< 0: none

@@ -1,7 +1,7 @@
 #include "06_07_scene.h"
 
 #include "Application.h"
-#include "CutScene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -17,8 +17,7 @@ const float kRise = 2025.0f;
 void sc_06_07_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    dialogs = gApp.findObjectHandle("02_dialogs");
+    findPlayers();
     hero = gApp.findObjectHandle("01_hero_worker");
     debris = gApp.findObjectHandle("06_06_oblomki");
     initStolb();
@@ -49,10 +48,8 @@ void sc_06_07_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (code == 100)
-        start1();
-    else if (code == mLoaderAnswer)
-        clear();
+    static const CutScene::Cue<sc_06_07_scene> kCues[] = {{100, &sc_06_07_scene::start1}};
+    take(kCues, code);
 }
 
 void sc_06_07_scene::ON_TIME(int id)
@@ -103,16 +100,16 @@ void sc_06_07_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("00_sfx_env", 1004, 0);
     sendNotifyByName("00_movies", 6019, 0);
-    sendNotify(cam_move, 0, 5601);
-    sendNotify(cam_move, 0, 10607);
+    camera(5601);
+    camera(10607);
 
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::play(hero, "back_jump", 1);
 
-    start2_timer = ScriptObject::startTimer(mOwner, 4000, 1);
-    particles_off_timer = ScriptObject::startTimer(mOwner, 7500, 1);
-    pillar1_timer = ScriptObject::startTimer(mOwner, 8000, 1);
-    stop_timer = ScriptObject::startTimer(mOwner, 13200, 1);
+    start2_timer = once(4000);
+    particles_off_timer = once(7500);
+    pillar1_timer = once(8000);
+    stop_timer = once(13200);
 
     sendNotify(debris, 0, 100);
 }
@@ -120,12 +117,11 @@ void sc_06_07_scene::start1()
 void sc_06_07_scene::start2()
 {
     TQ_TRACE(" start2()");
-    spurt_a_timer = ScriptObject::startTimer(mOwner, 720, 1);
-    spurt_b_timer = ScriptObject::startTimer(mOwner, 1080, 1);
-    CutScene::stopActor(hero);
-    setVisible(hero, false);
-    sendNotify(cam_move, 0, 5601);
-    sendNotify(cam_move, mOwner, 10608);
+    spurt_a_timer = once(720);
+    spurt_b_timer = once(1080);
+    CutScene::leave(hero);
+    camera(5601);
+    flight(10608);
     sendNotifyByName("06_06_lava_msz", 100, 0);
     sendNotify(debris, 0, 200);
     // A second run must not leave the first run's tick going beside its own.
@@ -137,17 +133,16 @@ void sc_06_07_scene::stop()
 {
     TQ_TRACE(" stop()");
     ScriptObject::stopFrameTimer(mOwner, pillar_timer);
-    CutScene::answerInterface(mOwner, 100);
+    answer(100);
 }
 
 void sc_06_07_scene::clear()
 {
     TQ_TRACE(" clear()");
-    sendNotify(cam_move, 0, 5601);
+    camera(5601);
     ScriptObject::stopFrameTimer(mOwner, pillar_timer);
     sendNotify(debris, 0, 300);
-    CutScene::stopActor(hero);
-    setVisible(hero, false);
+    CutScene::leave(hero);
     for (const char* p : kParticles)
         particleSetEmitting(p, false);
     // The pending steps are killed, not only forgotten: a hall cleared and

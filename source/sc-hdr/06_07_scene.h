@@ -6,16 +6,12 @@
 // away; the pillars stay where they are.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class sc_06_07_scene : public virtual CodeScript, public sc_00_msg
+class sc_06_07_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_07_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     /// One pillar that rises out of the lava.
     struct Stolb
@@ -40,14 +36,12 @@ public:
     /// The second camera move, the spurts and the pillars' frame tick.
     void start2();
     void stop();
-    void clear();
+    void clear() override;
     /// Moves both pillars and their lava one frame of inc seconds on.
     void stolbProcess(float inc);
     /// Eases x from 0 to 1 along half a cosine wave.
     static float cosFunc(float x);
 
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE debris = 0;
     Stolb stolb[2];

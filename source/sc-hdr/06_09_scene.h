@@ -6,17 +6,12 @@
 // the end of the second camera flight).  1100 puts the camera back.
 #pragma once
 
-#include "00_msg.h"
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_06_09_scene : public virtual CodeScript, public virtual sc_00_msg
+class sc_06_09_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_09_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
@@ -26,13 +21,8 @@ public:
     void start2();
     void start3_1();
     void start3_2();
-    void stop1();
-    void stop2();
-    void stop3();
-    void clear();
+    void clear() override;
 
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     int stage = 0;      ///< 1 swing, 2 hatch, 3 lava
     int swingTimer = 0; ///< 5.4 s of swinging
     int lavaTimer = 0;  ///< 7.2 s of flaring lava

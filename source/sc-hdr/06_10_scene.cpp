@@ -1,7 +1,6 @@
 #include "06_10_scene.h"
 
-#include "CutScene.h"
-#include "Loc7Scene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -16,18 +15,20 @@ const char* const kSmoke = "06_07_lord_gun_smoke";
 void sc_06_10_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = Loc7Scene::find("01_cam_move");
-    dialogs = Loc7Scene::find("02_dialogs");
-    hero = Loc7Scene::find("01_hero_worker");
-    villain = Loc7Scene::find("04_villain");
-    lord = Loc7Scene::find("02_lord");
-    villain_gun = Loc7Scene::find("06_07_villain_gun");
-    lord_gun = Loc7Scene::find("06_07_lord_gun");
-    gun_smoke = Loc7Scene::find(kSmoke);
-    kristall = Loc7Scene::find("06_07_hero_kristall");
-    tolvane_bb = Loc7Scene::find("06_07_tolvane_bb");
-    gilza = Loc7Scene::find("06_07_gilza");
-    plitka = Loc7Scene::find("06_07_plitka");
+    findPlayers();
+    static const CutScene::Partner<sc_06_10_scene> kPartners[] = {
+        {&sc_06_10_scene::hero, "01_hero_worker"},
+        {&sc_06_10_scene::villain, "04_villain"},
+        {&sc_06_10_scene::lord, "02_lord"},
+        {&sc_06_10_scene::villain_gun, "06_07_villain_gun"},
+        {&sc_06_10_scene::lord_gun, "06_07_lord_gun"},
+        {&sc_06_10_scene::gun_smoke, kSmoke},
+        {&sc_06_10_scene::kristall, "06_07_hero_kristall"},
+        {&sc_06_10_scene::tolvane_bb, "06_07_tolvane_bb"},
+        {&sc_06_10_scene::gilza, "06_07_gilza"},
+        {&sc_06_10_scene::plitka, "06_07_plitka"},
+    };
+    CutScene::findAll(*this, kPartners);
 
     init(villainGunItem, villain_gun, villain, "04_villain_Bip01_R_Hand");
     init(lordGunItem, lord_gun, lord, "02_lord_Bip01_R_Hand");
@@ -50,35 +51,12 @@ void sc_06_10_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    switch (code)
-    {
-    case 100:
-        start1();
-        break;
-    case 200:
-        start2();
-        break;
-    case 6058:
-        start3();
-        break;
-    case 10610:
-        start4();
-        break;
-    case 10611:
-        start5();
-        break;
-    case 10612:
-        start6();
-        break;
-    case 300:
-        attachKristal();
-        break;
-    case 6059:
-        stop();
-        break;
-    default:
-        break;
-    }
+    static const CutScene::Cue<sc_06_10_scene> kCues[] = {
+        {100, &sc_06_10_scene::start1}, {200, &sc_06_10_scene::start2}, {6058, &sc_06_10_scene::start3},
+        {10610, &sc_06_10_scene::start4}, {10611, &sc_06_10_scene::start5}, {10612, &sc_06_10_scene::start6},
+        {300, &sc_06_10_scene::attachKristal}, {6059, &sc_06_10_scene::stop}
+    };
+    take(kCues, code);
 }
 
 void sc_06_10_scene::init(Item& item, OBJECT_HANDLE obj, OBJECT_HANDLE parent, const String& bone)
@@ -96,7 +74,7 @@ void sc_06_10_scene::attachAndShow(Item& item)
     TQ_TRACE(" attachAndShow(Item& item)");
     if (item.attached)
         return;
-    Loc7Scene::carry(item.parent, item.obj, item.bone.c_str());
+    CutScene::carry(item.parent, item.obj, item.bone.c_str());
     item.attached = 1;
 }
 
@@ -105,39 +83,30 @@ void sc_06_10_scene::detachAndHide(Item& item)
     TQ_TRACE(" detachAndHide(Item& item)");
     if (!item.attached)
         return;
-    Loc7Scene::putDown(item.parent, item.obj);
+    CutScene::putAway(item.parent, item.obj);
     item.attached = 0;
 }
 
 void sc_06_10_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotify(Loc7Scene::find("00_movies"), 0, 6025);
-    sendNotify(cam_move, 0, 5721);
+    sendNotify(CutScene::find("00_movies"), 0, 6025);
+    camera(5721);
 
-    setVisible(hero, true);
-    Loc7Scene::place(hero, {4206.0f, 11311.0f, -255.0f, 104.0f});
-    Loc7Scene::giveAnimation(hero, "static_01");
+    CutScene::showAt(hero, {4206.0f, 11311.0f, -255.0f, 104.0f});
+    CutScene::play(hero, "static_01", CutScene::kStanding);
 
     // The villain reports 200 when his walk has brought him in.
-    setVisible(villain, true);
-    Loc7Scene::place(villain, {4076.0f, 11855.0f, -255.0f, -76.0f});
-    Loc7Scene::stopPoints(villain);
-    animAddPoint(villain, "static", 0, 0);
-    animAddRotatedPoint(villain, vec3(0.0f, 0.0f, -76.0f), "walk_gun", vec3(4157.0f, 11530.0f, -255.0f), 1, 1,
-                        getOwner(), 200);
-    animAddPoint(villain, "dialog_gun_lev", 0, 0);
-    Loc7Scene::startPoints(villain);
-    CutScene::nextPoint(villain);
+    CutScene::showAt(villain, {4076.0f, 11855.0f, -255.0f, -76.0f});
+    CutScene::walk(villain, {"static", CutScene::kStanding, "walk_gun",
+                             vec3(4157.0f, 11530.0f, -255.0f), -76.0f,
+                             "dialog_gun_lev", CutScene::kStanding},
+                   getOwner(), 200);
 
-    setVisible(lord, true);
-    Loc7Scene::place(lord, {4088.0f, 12004.0f, -255.0f, -76.0f});
-    Loc7Scene::stopPoints(lord);
-    animAddPoint(lord, "static", 0, 0);
-    animAddRotatedPoint(lord, vec3(0.0f, 0.0f, -87.0f), "walk", vec3(4170.0f, 11675.0f, -255.0f), 1, 1, 0, 0);
-    animAddPoint(lord, "static", 0, 0);
-    Loc7Scene::startPoints(lord);
-    CutScene::nextPoint(lord);
+    CutScene::showAt(lord, {4088.0f, 12004.0f, -255.0f, -76.0f});
+    CutScene::walk(lord, {"static", CutScene::kStanding, "walk",
+                          vec3(4170.0f, 11675.0f, -255.0f), -87.0f,
+                          "static", CutScene::kStanding});
 
     attachAndShow(villainGunItem);
 }
@@ -145,22 +114,22 @@ void sc_06_10_scene::start1()
 void sc_06_10_scene::start2()
 {
     TQ_TRACE(" start2()");
-    sendNotify(dialogs, getOwner(), 6058);
+    dialog(6058);
 }
 
 void sc_06_10_scene::start3()
 {
     TQ_TRACE(" start3()");
-    sendNotify(Loc7Scene::find("00_movies"), 0, 6026);
-    sendNotify(cam_move, getOwner(), 10610);
-    Loc7Scene::giveAnimation(villain, "gun");
+    sendNotify(CutScene::find("00_movies"), 0, 6026);
+    flight(10610);
+    CutScene::play(villain, "gun", CutScene::kStanding);
 }
 
 void sc_06_10_scene::start4()
 {
     TQ_TRACE(" start4()");
-    sendNotify(cam_move, 0, 5721);
-    sendNotify(cam_move, getOwner(), 10611);
+    camera(5721);
+    flight(10611);
     setVisible(gilza, true);
     startLinkedAnimation(gilza, "06_07_gilza_01_falling.skeleton", "falling", 1, 0);
     setVisible(plitka, true);
@@ -171,9 +140,9 @@ void sc_06_10_scene::start5()
     TQ_TRACE(" start5()");
     setVisible(gilza, false);
     setVisible(plitka, false);
-    sendNotify(cam_move, getOwner(), 10612);
-    Loc7Scene::giveAnimation(villain, "dead_gun");
-    Loc7Scene::giveAnimation(lord, "static_gun");
+    flight(10612);
+    CutScene::play(villain, "dead_gun", CutScene::kStanding);
+    CutScene::play(lord, "static_gun", CutScene::kStanding);
     attachAndShow(smokeItem);
     particleSetEmitting(kSmoke, true);
     attachAndShow(lordGunItem);
@@ -189,10 +158,9 @@ void sc_06_10_scene::start6()
     TQ_TRACE(" start6()");
     detachAndHide(lordGunItem);
     particleSetEmitting(kSmoke, false);
-    Loc7Scene::stopPoints(villain);
-    setVisible(villain, false);
+    CutScene::leave(villain);
     detachAndHide(villainGunItem);
-    sendNotify(dialogs, getOwner(), 6059);
+    dialog(6059);
 }
 
 void sc_06_10_scene::attachKristal()
@@ -202,20 +170,13 @@ void sc_06_10_scene::attachKristal()
     attachAndShow(tolvaneItem);
 }
 
-void sc_06_10_scene::stop()
-{
-    TQ_TRACE(" stop()");
-    sendNotifyByName("00_game_interface", 100, getOwner());
-}
-
 void sc_06_10_scene::bloodStep()
 {
     TQ_TRACE(" bloodStep()");
     blood += ScriptObject::frameSeconds() / 3.0f;
     if (blood > 1.0f)
     {
-        ScriptObject::stopTimer(getOwner(), bloodTimer);
-        bloodTimer = 0;
+        CutScene::stopTimer(getOwner(), bloodTimer);
         blood = 1.0f;
     }
     // White added to the blood pass keeps the clothes clean; the blood

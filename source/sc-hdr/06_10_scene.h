@@ -7,16 +7,12 @@
 // interface.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_06_10_scene : public virtual CodeScript
+class sc_06_10_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_10_scene(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     /// A prop carried on a bone of another object.
     struct Item
@@ -42,12 +38,9 @@ public:
     void start5();
     void start6();
     void attachKristal();
-    void stop();
     /// One step of the blood spreading over 3 s.
     void bloodStep();
 
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE villain = 0;
     OBJECT_HANDLE lord = 0;

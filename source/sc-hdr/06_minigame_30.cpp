@@ -1,7 +1,6 @@
 #include "06_minigame_30.h"
 
-#include "CutScene.h"
-#include "Loc7Scene.h"
+#include "common/CutScene.h"
 #include "Log.h"
 #include "common/Highlight.h"
 #include "common/SavedState.h"
@@ -329,7 +328,7 @@ void sc_06_minigame_30::heroClear()
 void sc_06_minigame_30::heroInit()
 {
     TQ_TRACE(" heroInit()");
-    hero = Loc7Scene::find("01_hero_worker");
+    hero = CutScene::find("01_hero_worker");
     jumpTime = 1.0f;
     heroState = kIdle;
     block[kLastPillar] = -1;
@@ -345,9 +344,9 @@ void sc_06_minigame_30::heroInit()
     origin = shown = at;
     angles = vec3(0.0f, 0.0f, 90.0f);
     setVisible(hero, true);
-    CutScene::stopActor(hero);
+    CutScene::stop(hero);
     animAddPoint(hero, "static_01", 0, 0);
-    CutScene::startActor(hero);
+    CutScene::start(hero);
 }
 
 int sc_06_minigame_30::heroFindDir(const vec3& d, float inc)

@@ -1,6 +1,6 @@
 #include "07_01_scene.h"
 
-#include "Loc7Scene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -17,13 +17,15 @@ const float kFlashAt = 13.0f;
 void sc_07_01_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    priest = Loc7Scene::find("08_priest");
-    hrenovina = Loc7Scene::find("07_hrenovina");
-    tolvane = Loc7Scene::find("07_tolvane1_01");
-    tolvane_bb = Loc7Scene::find("07_tolvane1_01_bb");
-    spot = Loc7Scene::find("Spot_hrenovina");
-    cam_move = Loc7Scene::find("01_cam_move");
-    dialogs = Loc7Scene::find("02_dialogs");
+    static const CutScene::Partner<sc_07_01_scene> kPartners[] = {
+        {&sc_07_01_scene::priest, "08_priest"},
+        {&sc_07_01_scene::hrenovina, "07_hrenovina"},
+        {&sc_07_01_scene::tolvane, "07_tolvane1_01"},
+        {&sc_07_01_scene::tolvane_bb, "07_tolvane1_01_bb"},
+        {&sc_07_01_scene::spot, "Spot_hrenovina"},
+    };
+    CutScene::findAll(*this, kPartners);
+    findPlayers();
     for (OBJECT_HANDLE obj : {hrenovina, tolvane, tolvane_bb, spot})
         setVisible(obj, false);
     spotStart = getPosition(spot);
@@ -55,13 +57,13 @@ void sc_07_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 void sc_07_01_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotify(Loc7Scene::find("00_movies"), 0, 1023);
-    sendNotify(Loc7Scene::find("00_sfx_env"), 0, 1004);
-    sendNotify(cam_move, getOwner(), 5201);
-    sendNotify(cam_move, getOwner(), 10702);
+    sendNotify(CutScene::find("00_movies"), 0, 1023);
+    sendNotify(CutScene::find("00_sfx_env"), 0, 1004);
+    flight(5201);
+    flight(10702);
 
-    Loc7Scene::place(priest, {0.0f, 0.0f, 0.0f, 0.0f});
-    Loc7Scene::giveAnimation(priest, "hrenovina");
+    CutScene::place(priest, {0.0f, 0.0f, 0.0f, 0.0f});
+    CutScene::play(priest, "hrenovina", CutScene::kStanding);
 
     startLinkedAnimation(hrenovina, "07_hrenovina_rotate.skeleton", "rotate", 1, getOwner());
     setVisible(hrenovina, true);
@@ -73,8 +75,8 @@ void sc_07_01_scene::start1()
     setVisible(spot, true);
     setPosition(tolvane_bb, vec3(584.0f, 0.0f, 4518.0f));
 
-    sendNotify(Loc7Scene::find("07_papirus"), 0, 100);
-    sendNotify(Loc7Scene::find("01_01_scene_ds"), 0, 10142);
+    sendNotify(CutScene::find("07_papirus"), 0, 100);
+    sendNotify(CutScene::find("01_01_scene_ds"), 0, 10142);
 }
 
 void sc_07_01_scene::riseStep()
@@ -105,12 +107,6 @@ void sc_07_01_scene::greenStep()
     }
 }
 
-void sc_07_01_scene::stop()
-{
-    TQ_TRACE(" stop()");
-    sendNotifyByName("00_game_interface", 100, getOwner());
-}
-
 void sc_07_01_scene::clear()
 {
     TQ_TRACE(" clear()");
@@ -118,6 +114,6 @@ void sc_07_01_scene::clear()
     // tick (or flash the billboard) under it for ever.
     ScriptObject::stopFrameTimer(getOwner(), riseTimer);
     ScriptObject::stopFrameTimer(getOwner(), greenTimer);
-    sendNotify(Loc7Scene::find("07_papirus"), 0, 200);
-    sendNotify(Loc7Scene::find("00_title"), 0, 200);
+    sendNotify(CutScene::find("07_papirus"), 0, 200);
+    sendNotify(CutScene::find("00_title"), 0, 200);
 }

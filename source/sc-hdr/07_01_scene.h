@@ -7,30 +7,22 @@
 // scene reports to the game interface.  1100 hides parchment and title.
 #pragma once
 
-#include "00_msg.h"
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_07_01_scene : public virtual CodeScript, public virtual sc_00_msg
+class sc_07_01_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_07_01_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void start1();
-    void stop();
-    void clear();
+    void clear() override;
     void riseStep();
     void greenStep();
 
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE tolvane = 0;
     OBJECT_HANDLE tolvane_bb = 0;
     OBJECT_HANDLE hrenovina = 0;

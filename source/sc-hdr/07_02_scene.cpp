@@ -1,66 +1,60 @@
 #include "07_02_scene.h"
 
-#include "CutScene.h"
-#include "Loc7Scene.h"
+#include "common/CutScene.h"
 #include "Trace.h"
 
 #include <initializer_list>
 
+namespace
+{
+// The officer's arrival (101) starts the dialog; its end completes the task.
+const CutScene::DialogStep kSteps[] = {{101, 2052, 100}};
+} // namespace
+
 void sc_07_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = Loc7Scene::find("01_cam_move");
-    dialogs = Loc7Scene::find("02_dialogs");
-    officer = Loc7Scene::find("07_officer");
-    marvek = Loc7Scene::find("06_marvek");
-    conq = Loc7Scene::find("15_conq");
-    conq2 = Loc7Scene::find("15_conq2");
-    alebarda = Loc7Scene::find("00_alebarda");
-    arkebuza = Loc7Scene::find("00_arkebuza");
-    rolik1 = Loc7Scene::find("00_mech_rolik_01");
-    rolik2 = Loc7Scene::find("00_mech_rolik_02");
-    pushka = Loc7Scene::find("00_pushka");
+    findPlayers();
+    static const CutScene::Partner<sc_07_02_scene> kPartners[] = {
+        {&sc_07_02_scene::officer, "07_officer"},
+        {&sc_07_02_scene::marvek, "06_marvek"},
+        {&sc_07_02_scene::conq, "15_conq"},
+        {&sc_07_02_scene::conq2, "15_conq2"},
+        {&sc_07_02_scene::alebarda, "00_alebarda"},
+        {&sc_07_02_scene::arkebuza, "00_arkebuza"},
+        {&sc_07_02_scene::rolik1, "00_mech_rolik_01"},
+        {&sc_07_02_scene::rolik2, "00_mech_rolik_02"},
+        {&sc_07_02_scene::pushka, "00_pushka"},
+    };
+    CutScene::findAll(*this, kPartners);
     for (OBJECT_HANDLE obj : {marvek, officer, conq, conq2, alebarda, arkebuza, rolik1, rolik2, pushka})
         setVisible(obj, false);
-}
-
-void sc_07_02_scene::ON_TIME(int id)
-{
-    TQ_TRACE(" ON_TIME(int id)");
-    (void)id;
 }
 
 void sc_07_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
+    static const CutScene::Cue<sc_07_02_scene> kCues[] = {{100, &sc_07_02_scene::start1},
+                                                          {10703, &sc_07_02_scene::start2}};
     if (!cleared)
-    {
-        if (code == 100)
-            start1();
-        else if (code == 10703)
-            start2();
-        else if (code == 101)
-            start3();
-        else if (code == 2052)
-            stop();
-    }
-    if (code == mLoaderAnswer)
+        take(kSteps, kCues, code);
+    else if (code == mLoaderAnswer)
         clear();
 }
 
 void sc_07_02_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotify(Loc7Scene::find("00_sfx_env"), 0, 5001);
-    sendNotify(Loc7Scene::find("01_01_scene_ds"), 0, 10142);
-    sendNotify(cam_move, 0, 5711);
-    sendNotify(cam_move, getOwner(), 10703);
+    sendNotify(CutScene::find("00_sfx_env"), 0, 5001);
+    sendNotify(CutScene::find("01_01_scene_ds"), 0, 10142);
+    camera(5711);
+    flight(10703);
 
     struct Pose
     {
         OBJECT_HANDLE who;
-        Loc7Scene::Placement where;
+        CutScene::Placement where;
         OBJECT_HANDLE prop;
         const char* bone;
     };
@@ -71,46 +65,27 @@ void sc_07_02_scene::start1()
     };
     for (const Pose& pose : poses)
     {
-        setVisible(pose.who, true);
-        Loc7Scene::place(pose.who, pose.where);
-        Loc7Scene::stopPoints(pose.who);
-        animAddPoint(pose.who, "static_01", -1, 0, 0);
-        Loc7Scene::startPoints(pose.who);
-        Loc7Scene::carry(pose.who, pose.prop, pose.bone);
+        CutScene::showAt(pose.who, pose.where);
+        CutScene::play(pose.who, "static_01", -1);
+        CutScene::carry(pose.who, pose.prop, pose.bone);
     }
     setVisible(pushka, true);
-    sendNotify(Loc7Scene::find("07_papirus"), 0, 100);
+    sendNotify(CutScene::find("07_papirus"), 0, 100);
 }
 
 void sc_07_02_scene::start2()
 {
     TQ_TRACE(" start2()");
-    sendNotify(Loc7Scene::find("00_movies"), 0, 3035);
-    sendNotify(cam_move, 0, 5711);
+    sendNotify(CutScene::find("00_movies"), 0, 3035);
+    camera(5711);
 
     // The officer reports 101 when his run has brought him in.
-    setVisible(officer, true);
-    Loc7Scene::place(officer, {5752.0f, -1982.0f, -15.0f, -34.0f});
-    Loc7Scene::stopPoints(officer);
-    animAddPoint(officer, "static_01", 1, 0, 0);
-    animAddRotatedPoint(officer, vec3(0.0f, 0.0f, -34.0f), "run", vec3(6464.0f, -2476.0f, -15.0f), 1, 1, getOwner(),
-                        101);
-    animAddPoint(officer, "dialog_02", 1, 0, 0);
-    Loc7Scene::startPoints(officer);
-    CutScene::nextPoint(officer);
-    Loc7Scene::carry(officer, rolik1, "07_officer_Bip01_R_Hand");
-}
-
-void sc_07_02_scene::start3()
-{
-    TQ_TRACE(" start3()");
-    sendNotify(dialogs, getOwner(), 2052);
-}
-
-void sc_07_02_scene::stop()
-{
-    TQ_TRACE(" stop()");
-    sendNotifyByName("00_game_interface", 100, getOwner());
+    CutScene::showAt(officer, {5752.0f, -1982.0f, -15.0f, -34.0f});
+    CutScene::walk(officer, {"static_01", 1, "run",
+                             vec3(6464.0f, -2476.0f, -15.0f), -34.0f,
+                             "dialog_02", 1},
+                   getOwner(), 101);
+    CutScene::carry(officer, rolik1, "07_officer_Bip01_R_Hand");
 }
 
 void sc_07_02_scene::clear()
@@ -119,9 +94,9 @@ void sc_07_02_scene::clear()
     cleared = 1;
     for (OBJECT_HANDLE obj : {marvek, officer, conq, conq2, pushka})
         setVisible(obj, false);
-    Loc7Scene::putDown(conq, alebarda);
-    Loc7Scene::putDown(conq2, arkebuza);
-    Loc7Scene::putDown(officer, rolik1);
-    Loc7Scene::putDown(marvek, rolik2);
-    sendNotify(Loc7Scene::find("07_papirus"), 0, 200);
+    CutScene::putAway(conq, alebarda);
+    CutScene::putAway(conq2, arkebuza);
+    CutScene::putAway(officer, rolik1);
+    CutScene::putAway(marvek, rolik2);
+    sendNotify(CutScene::find("07_papirus"), 0, 200);
 }

@@ -6,17 +6,12 @@
 // clears it for good.
 #pragma once
 
-#include "00_msg.h"
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_07_03_scene : public virtual CodeScript, public virtual sc_00_msg
+class sc_07_03_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_07_03_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
@@ -24,16 +19,12 @@ public:
 
     void start1();
     void start2();
-    void start3();
-    void stop();
-    void clear();
+    void clear() override;
 
     OBJECT_HANDLE alebarda = 0;
-    OBJECT_HANDLE cam_move = 0;
     OBJECT_HANDLE conq = 0;
     OBJECT_HANDLE conq3 = 0;
     OBJECT_HANDLE marvek = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE rolik = 0;
     OBJECT_HANDLE officer = 0;
     int cleared = 0;

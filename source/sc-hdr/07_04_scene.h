@@ -5,29 +5,21 @@
 // is reported to the game interface.  The parchment frames the whole scene.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_07_04_scene : public virtual CodeScript
+class sc_07_04_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_07_04_scene(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void start1();
-    void start2();
-    void stop();
     /// The billboard comes onto the priest's hand.
     void billboardStep();
 
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE tolvane = 0;
     OBJECT_HANDLE tolvane_bb = 0;
     OBJECT_HANDLE priest = 0;

@@ -1,6 +1,6 @@
 #include "07_05_scene.h"
 
-#include "Loc7Scene.h"
+#include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -18,13 +18,15 @@ const char* const kSunMaterials[3] = {"00_solnce_01", "00_solnce_02", "00_solnce
 void sc_07_05_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = Loc7Scene::find("01_cam_move");
-    dialogs = Loc7Scene::find("02_dialogs");
-    hero = Loc7Scene::find("01_hero_worker");
-    boss = Loc7Scene::find("05_agent_boss");
-    girl = Loc7Scene::find("11_agent_girl");
-    professor = Loc7Scene::find("03_professor");
-    sun = Loc7Scene::find("00_solnce_01");
+    findPlayers();
+    static const CutScene::Partner<sc_07_05_scene> kPartners[] = {
+        {&sc_07_05_scene::hero, "01_hero_worker"},
+        {&sc_07_05_scene::boss, "05_agent_boss"},
+        {&sc_07_05_scene::girl, "11_agent_girl"},
+        {&sc_07_05_scene::professor, "03_professor"},
+        {&sc_07_05_scene::sun, "00_solnce_01"},
+    };
+    CutScene::findAll(*this, kPartners);
     // The professor stands in the room as its file puts him.
     for (OBJECT_HANDLE obj : {sun, hero, boss, girl})
         setVisible(obj, false);
@@ -53,36 +55,24 @@ void sc_07_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    switch (code)
-    {
-    case 100:
-        start1();
-        break;
-    case 6061:
-        start3();
-        break;
-    case 666:
-        start4();
-        break;
-    case 10705:
-        stop();
-        break;
-    default:
-        break;
-    }
+    static const CutScene::Cue<sc_07_05_scene> kCues[] = {
+        {100, &sc_07_05_scene::start1}, {6061, &sc_07_05_scene::start3}, {666, &sc_07_05_scene::start4},
+        {10705, &sc_07_05_scene::stop}
+    };
+    take(kCues, code);
 }
 
 void sc_07_05_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotify(Loc7Scene::find("00_sfx_env"), 0, 5008);
+    sendNotify(CutScene::find("00_sfx_env"), 0, 5008);
     setConfigI("game_state", 0);
-    sendNotify(cam_move, getOwner(), 5831);
+    flight(5831);
 
     struct Pose
     {
         OBJECT_HANDLE who;
-        Loc7Scene::Placement where;
+        CutScene::Placement where;
     };
     const Pose poses[] = {
         {hero, {119.0f, -23.0f, 4445.0f, 7.0f}},
@@ -92,17 +82,16 @@ void sc_07_05_scene::start1()
     };
     for (const Pose& pose : poses)
     {
-        Loc7Scene::place(pose.who, pose.where);
-        setVisible(pose.who, true);
-        Loc7Scene::giveAnimation(pose.who, "static_01");
+        CutScene::showAt(pose.who, pose.where);
+        CutScene::play(pose.who, "static_01", CutScene::kStanding);
     }
-    dialogTimer = ScriptObject::startTimer(getOwner(), 1000, 1);
+    dialogTimer = once(1000);
 }
 
 void sc_07_05_scene::start2()
 {
     TQ_TRACE(" start2()");
-    sendNotify(dialogs, getOwner(), 6061);
+    dialog(6061);
 }
 
 void sc_07_05_scene::start3()
@@ -114,29 +103,23 @@ void sc_07_05_scene::start3()
 void sc_07_05_scene::start4()
 {
     TQ_TRACE(" start4()");
-    Loc7Scene::giveAnimation(hero, "worry_static_01");
+    CutScene::play(hero, "worry_static_01", CutScene::kStanding);
     setAlpha(0.0f);
-    sendNotify(cam_move, getOwner(), 10705);
+    flight(10705);
     for (int i = 0; i < 4; ++i)
         overlayGetSize(kLinseOverlay, kLinse[i], linseSize[i][0], linseSize[i][1]);
     flareTimer = ScriptObject::startFrameTimer(getOwner());
-    captionTimer = ScriptObject::startTimer(getOwner(), 15000, 1);
+    captionTimer = once(15000);
     setVisible(sun, true);
     // The save that follows must already hold the reset location.
     setVarI("cur_loc", 0);
-    sendNotify(Loc7Scene::find("interface"), 0, 100);
+    sendNotify(CutScene::find("interface"), 0, 100);
 }
 
 void sc_07_05_scene::start5()
 {
     TQ_TRACE(" start5()");
-    sendNotify(Loc7Scene::find("01_01_scene_ds"), 0, 10149);
-}
-
-void sc_07_05_scene::stop()
-{
-    TQ_TRACE(" stop()");
-    sendNotifyByName("00_game_interface", 100, getOwner());
+    sendNotify(CutScene::find("01_01_scene_ds"), 0, 10149);
 }
 
 void sc_07_05_scene::setAlpha(float a)

@@ -6,17 +6,12 @@
 // flight is reported to the game interface.
 #pragma once
 
-#include "00_msg.h"
-#include "CodeScript.h"
+#include "common/SceneScript.h"
 
-class sc_07_05_scene : public virtual CodeScript, public virtual sc_00_msg
+class sc_07_05_scene : public CSceneScript
 {
 public:
-    /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_07_05_scene(int mostDerived = 1) : sc_00_msg(0)
-    {
-        (void)mostDerived;
-    }
+    using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
@@ -27,14 +22,11 @@ public:
     void start3();
     void start4();
     void start5();
-    void stop();
     /// Brightness of the three sun materials.
     void setAlpha(float a);
     /// The flare placed after the sun's place on the screen.
     void flareFrame();
 
-    OBJECT_HANDLE cam_move = 0;
-    OBJECT_HANDLE dialogs = 0;
     OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE boss = 0;
     OBJECT_HANDLE girl = 0;

@@ -1,6 +1,6 @@
 #include "07_papirus.h"
 
-#include "Loc7Scene.h"
+#include "common/CutScene.h"
 #include "Trace.h"
 
 void sc_07_papirus::ON_CREATE()
@@ -27,11 +27,11 @@ void sc_07_papirus::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 void sc_07_papirus::start()
 {
     TQ_TRACE(" start()");
-    Loc7Scene::showParchment(true);
+    CutScene::showParchment(true);
 }
 
 void sc_07_papirus::stop()
 {
     TQ_TRACE(" stop()");
-    Loc7Scene::showParchment(false);
+    CutScene::showParchment(false);
 }

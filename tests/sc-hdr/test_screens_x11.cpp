@@ -33,7 +33,7 @@
 #include "Application.h"
 #include "GamePlayer.h"
 #include "Input.h"
-#include "Loc7Scene.h"
+#include "common/CutScene.h"
 #include "Log.h"
 #include "Object.h"
 #include "PrivateXServer.h"
@@ -613,7 +613,7 @@ TEST_P(Screens, EveryScreenLooksFinished)
     // The flashback cut scenes' parchment frame over the picture, and the
     // last scene's lens flare, its pieces placed as the scene places them
     // for a sun in the upper left.
-    Loc7Scene::showParchment(true);
+    CutScene::showParchment(true);
     look("cut_scene_frame", kInterfaceLayers);
     {
         // Its margin is parchment, inside the interface's own frame.
@@ -622,7 +622,7 @@ TEST_P(Screens, EveryScreenLooksFinished)
         EXPECT_TRUE(margin.r > 0.6f && margin.g > 0.45f && margin.r > margin.b + 0.1f)
             << "the cut scenes' frame is not parchment: " << margin;
     }
-    Loc7Scene::showParchment(false);
+    CutScene::showParchment(false);
     ASSERT_NO_FATAL_FAILURE(lookAtTheLensFlare());
 
     // A mini-game as the interface starts it: the view flies to the game's

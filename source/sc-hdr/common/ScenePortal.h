@@ -6,9 +6,9 @@
 // sets the zone open at once and stops the clocks.
 #pragma once
 
-#include "00_msg.h"
+#include "common/SceneScript.h"
 
-class CPortalScene : public virtual CodeScript, public sc_00_msg
+class CPortalScene : public CSceneScript
 {
 public:
     /// What tells the two doors apart.
@@ -21,25 +21,23 @@ public:
         int openTime;         ///< ms from the start to the opening
     };
 
-    explicit CPortalScene(const Door& door) : sc_00_msg(0), mDoor(door), openTime(door.openTime) {}
+    explicit CPortalScene(const Door& door) : mDoor(door), openTime(door.openTime) {}
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
-    void clear();
+    void clear() override;
     void start();
     /// The lamp lights.
     void start2();
     /// The zone opens.
     void start3();
-    void stop();
 
 private:
     const Door mDoor;
 
 public:
-    OBJECT_HANDLE camMove = 0;
     int openTime;         ///< ms from the start to the opening of the exit zone
     int lampLead = 3000;  ///< ms by which the lamp lights before the zone opens
     int openTimer = -1;

@@ -1,14 +1,12 @@
-#include "PortalScene.h"
+#include "common/ScenePortal.h"
 
-#include "Application.h"
-#include "SceneActor.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
 void CPortalScene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    camMove = gApp.findObjectHandle("01_cam_move");
+    camMove = CutScene::find("01_cam_move");
 }
 
 void CPortalScene::ON_TIME(int param)
@@ -39,27 +37,21 @@ void CPortalScene::start()
 {
     TQ_TRACE(" start()");
     sendNotifyByName("00_movies", mDoor.voice, 0);
-    sendNotify(camMove, getOwner(), mDoor.camFlight);
-    openTimer = SceneActor::startOnce(getOwner(), openTime);
-    lampTimer = SceneActor::startOnce(getOwner(), openTime - lampLead);
+    flight(mDoor.camFlight);
+    openTimer = once(openTime);
+    lampTimer = once(openTime - lampLead);
 }
 
 void CPortalScene::start2()
 {
     TQ_TRACE(" start2()");
-    setMaterial(gApp.findObjectHandle(mDoor.doorName), 1, "04_door/04_lamp2");
+    setMaterial(CutScene::find(mDoor.doorName), 1, "04_door/04_lamp2");
 }
 
 void CPortalScene::start3()
 {
     TQ_TRACE(" start3()");
     sendNotifyByName(mDoor.zoneName, 100, 0);
-}
-
-void CPortalScene::stop()
-{
-    TQ_TRACE(" stop()");
-    sendNotifyByName("00_game_interface", 100, getOwner());
 }
 
 void CPortalScene::clear()

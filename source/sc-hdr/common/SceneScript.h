@@ -1,0 +1,76 @@
+// The script of one cut scene: it plays the camera mover's flights and cuts
+// and the dialog player's dialogs with itself as sender (so that their ends
+// come back to it), and answers the in-game interface's task when it is
+// over.  A scene keeps its own steps and actors; what it shares with every
+// other scene is here, and its actors' handling in Scene.
+#pragma once
+
+#include "00_msg.h"
+#include "common/CutScene.h"
+
+class CSceneScript : public virtual CodeScript, public virtual sc_00_msg
+{
+public:
+    /// mostDerived: set when this builds the whole script (the registry's case).
+    explicit CSceneScript(int mostDerived = 1) : sc_00_msg(0)
+    {
+        (void)mostDerived;
+    }
+
+    /// Undoes what the scene showed; the loader's answer (the room is
+    /// being left or loaded afresh) asks for it.
+    virtual void clear() {}
+
+    /// What a scene does with a code: the dialog step it belongs to, else
+    /// the steps of its cues; the loader's answer clears the scene.  True
+    /// when a step or cue took the code.
+    template <class T, size_t N>
+    bool take(const CutScene::Cue<T> (&cues)[N], int code)
+    {
+        if (CutScene::cue(static_cast<T&>(*this), cues, code))
+            return true;
+        if (code == mLoaderAnswer)
+            clear();
+        return false;
+    }
+    template <size_t N>
+    bool take(const CutScene::DialogStep (&steps)[N], int code)
+    {
+        if (playDialogStep(steps, code))
+            return true;
+        if (code == mLoaderAnswer)
+            clear();
+        return false;
+    }
+    template <size_t N, class T, size_t M>
+    bool take(const CutScene::DialogStep (&steps)[N], const CutScene::Cue<T> (&cues)[M], int code)
+    {
+        return playDialogStep(steps, code) || take(cues, code);
+    }
+
+    /// Looks up the camera mover ("01_cam_move") and the dialog player
+    /// ("02_dialogs").
+    void findPlayers();
+    /// A camera flight or cut that nobody waits for.
+    void camera(int code);
+    /// A camera flight whose end comes back to the scene as its code.
+    void flight(int code);
+    /// Asks the dialog player for a dialog whose end comes back as its id.
+    void dialog(int id);
+    /// The scene is over: 100 to the interface from the scene's object.
+    void stop();
+    /// code to the interface from the scene's object: the end of one of
+    /// several steps that the interface's tasks wait for.
+    void answer(int code);
+    /// Plays the dialog step that code belongs to (see CutScene::DialogStep).
+    template <size_t N>
+    bool playDialogStep(const CutScene::DialogStep (&steps)[N], int code)
+    {
+        return CutScene::playDialogStep(steps, code, dialogs, getOwner());
+    }
+    /// A one-shot timer of the scene's own object (see CutScene::startOnce).
+    int once(int intervalMs);
+
+    OBJECT_HANDLE camMove = 0;
+    OBJECT_HANDLE dialogs = 0;
+};
