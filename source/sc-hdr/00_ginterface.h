@@ -580,6 +580,10 @@ public:
     void setHelpItemAlpha(float a);
 
     // -- bonus, item changes and pictures (00_ginterface_items.cpp) ----------------------
+    /// "item_" + slot as two digits + suffix: the saved variables of a slot.
+    static String slotKey(int slot, const char* suffix);
+    /// The id zero-filled to three digits: item 101 gives "101", 42 "042".
+    static String threeDigits(int id);
     void bonusSetId(int id);
     void bonusBonus();
     void bonus_next_task();

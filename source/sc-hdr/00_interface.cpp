@@ -10,6 +10,7 @@
 #include "Object.h"
 #include "SfxCore.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <cstdio>
 
@@ -69,14 +70,12 @@ float sc_00_interface::cubeFunc(float a)
 {
     // Overshoots by about a tenth near the middle; its coefficients add up
     // to 0.9999, so the end is set to land the panels exactly.
-    if (a >= 1.0f)
-        return 1.0f;
-    return 2.9444f * a * a * a - 6.8167f * a * a + 4.8722f * a;
+    return a >= 1.0f ? 1.0f : Easing::overshoot(a);
 }
 
 float sc_00_interface::lineInterp(float a, float b, float t)
 {
-    return (1.0f - t) * a + t * b;
+    return Easing::interp(a, b, t);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "Input.h"
 #include "Object.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,7 @@ float sc_00_tutorial::cosFunc(float x)
 
 float sc_00_tutorial::lineInterp(float x1, float x2, float a)
 {
-    return x2 * a + x1 * (1.0f - a);
+    return Easing::interp(x1, x2, a);
 }
 
 const char* sc_00_tutorial::overlayOf(const ITEM& it) const
@@ -128,7 +129,7 @@ int sc_00_tutorial::menuAddCheckBox(int m, const String& element, const String& 
                                     int caption, int ticked, float x, float y, float tick_sx, float tick_sy)
 {
     TQ_TRACE(" menuAddCheckBox()");
-    const int index = menuAddItem(m, element, x, y, 0.0f, 0.0f);
+    const int index = menuAddTextArea(m, element, caption, x, y);
     ITEM& it = menu.items[index];
     it.tick_element = tick;
     it.material = material;
@@ -136,10 +137,6 @@ int sc_00_tutorial::menuAddCheckBox(int m, const String& element, const String& 
     it.check_amount = static_cast<float>(it.tick);
     it.tick_sx = tick_sx;
     it.tick_sy = tick_sy;
-    it.is_static = 1;
-    it.is_text = 1;
-    it.caption = caption;
-    itemSetCaption(it);
     placeItem(it);
     return index;
 }
@@ -147,13 +144,8 @@ int sc_00_tutorial::menuAddCheckBox(int m, const String& element, const String& 
 int sc_00_tutorial::menuAddStaticText(int m, const String& element, int caption, float x, float y)
 {
     TQ_TRACE(" menuAddStaticText()");
-    const int index = menuAddItem(m, element, x, y, 0.0f, 0.0f);
-    ITEM& it = menu.items[index];
-    it.is_static = 1;
-    it.is_text = 1;
-    it.disabled = 1;
-    it.caption = caption;
-    itemSetCaption(it);
+    const int index = menuAddTextArea(m, element, caption, x, y);
+    menu.items[index].disabled = 1;
     return index;
 }
 
