@@ -11,6 +11,7 @@
 #include "SfxCore.h"
 #include "Trace.h"
 #include "common/Easing.h"
+#include "common/MenuGlow.h"
 
 #include <cstdio>
 
@@ -384,24 +385,7 @@ void sc_00_interface::itemProcess(int mid, int id)
         if (item.checkFade > 1.0f)
             item.checkFade = 1.0f;
     }
-    if (item.hoverState == 1)
-    {
-        item.hoverLevel += 6.0f * mSeconds;
-        if (item.hoverLevel >= 1.0f)
-        {
-            item.hoverLevel = 1.0f;
-            item.hoverState = 2;
-        }
-    }
-    else if (item.hoverState == 3)
-    {
-        item.hoverLevel -= mSeconds;
-        if (item.hoverLevel <= 0.0f)
-        {
-            item.hoverLevel = 0.0f;
-            item.hoverState = 0;
-        }
-    }
+    MenuGlow::fadeStep(item.hoverState, item.hoverLevel, 6.0f, 1.0f, mSeconds);
 }
 
 // ---------------------------------------------------------------------------
@@ -479,30 +463,12 @@ void sc_00_interface::menusOnHide()
 void sc_00_interface::menuProcess(int mid)
 {
     MENU& menu = mMenus[mid];
-    switch (menu.state)
-    {
-    case 0:
+    if (menu.state == 0)
         return;
-    case 1:
-        menu.alpha += mSeconds;
-        if (menu.alpha >= 1.0f)
-        {
-            menu.alpha = 1.0f;
-            menu.state = 2;
-        }
-        break;
-    case 3:
-        menu.alpha -= 2.0f * mSeconds;
-        if (menu.alpha <= 0.0f)
-        {
-            menu.alpha = 0.0f;
-            menu.state = 0;
-            menuOnHide(mid);
-            return;
-        }
-        break;
-    default:
-        break;
+    if (MenuGlow::fadeStep(menu.state, menu.alpha, 1.0f, 2.0f, mSeconds))
+    {
+        menuOnHide(mid);
+        return;
     }
 
     mLight.wanted = -1;
@@ -547,46 +513,17 @@ void sc_00_interface::lightSetPosition(LIGHT& l, int num_lt, float x, float y, f
     l.height = sy;
     l.wanted = 1;
     l.state = 1;
-    overlaySetPosition(l.overlay.c_str(), l.name.c_str(), nullptr, x, y);
-    overlaySetSize(l.overlay.c_str(), l.name.c_str(), nullptr, sx, sy);
-    if (num_lt != l.textureKind && num_lt >= 0 && num_lt < 3)
-    {
-        l.textureKind = num_lt;
-        materialSetTexturePassUnit(l.material, 0, 0, kLightTextures[num_lt]);
-    }
+    MenuGlow::move({l.overlay, l.name, l.material}, x, y, sx, sy, num_lt, l.textureKind, kLightTextures);
 }
 
 void sc_00_interface::lightProcess()
 {
-    materialSetColour(mLight.material, mLight.alpha, mLight.alpha, mLight.alpha, 1);
-    if (mLight.state == 1)
-    {
-        overlaySetVisible(mLight.overlay.c_str(), nullptr, nullptr, true);
-        overlaySetVisible(mLight.overlay.c_str(), mLight.name.c_str(), nullptr, true);
-        mLight.alpha += 2.0f * mSeconds;
-        if (mLight.alpha >= 1.0f)
-        {
-            mLight.alpha = 1.0f;
-            mLight.state = 2;
-        }
-    }
-    else if (mLight.state == 3)
-    {
-        mLight.alpha -= 3.0f * mSeconds;
-        if (mLight.alpha <= 0.0f)
-        {
-            mLight.alpha = 0.0f;
-            mLight.state = 0;
-            overlaySetVisible(mLight.overlay.c_str(), mLight.name.c_str(), nullptr, false);
-        }
-    }
+    MenuGlow::fade({mLight.overlay, mLight.name, mLight.material}, mLight.state, mLight.alpha, mSeconds);
 }
 
 void sc_00_interface::lightOff()
 {
-    mLight.state = 0;
-    mLight.alpha = 0.0f;
-    overlaySetVisible(mLight.overlay.c_str(), mLight.name.c_str(), nullptr, false);
+    MenuGlow::off({mLight.overlay, mLight.name, mLight.material}, mLight.state, mLight.alpha);
 }
 
 void sc_00_interface::lightHide()

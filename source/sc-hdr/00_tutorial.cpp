@@ -5,6 +5,7 @@
 #include "Object.h"
 #include "Trace.h"
 #include "common/Easing.h"
+#include "common/MenuGlow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -492,24 +493,7 @@ void sc_00_tutorial::itemProcess(ITEM& it)
         else if (it.check_amount > target)
             it.check_amount = std::max(target, it.check_amount - 3.0f * dt);
     }
-    if (it.hover == 1)
-    {
-        it.hover_amount += 6.0f * dt;
-        if (it.hover_amount >= 1.0f)
-        {
-            it.hover_amount = 1.0f;
-            it.hover = 2;
-        }
-    }
-    else if (it.hover == 3)
-    {
-        it.hover_amount -= dt;
-        if (it.hover_amount <= 0.0f)
-        {
-            it.hover_amount = 0.0f;
-            it.hover = 0;
-        }
-    }
+    MenuGlow::fadeStep(it.hover, it.hover_amount, 6.0f, 1.0f, dt);
 }
 
 void sc_00_tutorial::itemProcessPress(ITEM& it)
@@ -554,9 +538,7 @@ void sc_00_tutorial::lightInit()
 
 void sc_00_tutorial::lightOff()
 {
-    light.state = 0;
-    light.alpha = 0.0f;
-    overlaySetVisible(light.overlay.c_str(), light.element.c_str(), nullptr, false);
+    MenuGlow::off({light.overlay, light.element, light.material}, light.state, light.alpha);
 }
 
 void sc_00_tutorial::lightHide()
@@ -574,41 +556,13 @@ void sc_00_tutorial::lightSetPosition(float x, float y, float sx, float sy, int 
     light.claimed = 1;
     if (light.state != 2)
         light.state = 1;
-    const char* o = light.overlay.c_str();
-    const char* e = light.element.c_str();
-    overlaySetPosition(o, e, nullptr, x, y);
-    overlaySetSize(o, e, nullptr, sx, sy);
-    if (texture != light.texture && texture >= 0 && texture < 3)
-    {
-        light.texture = texture;
-        materialSetTexturePassUnit(light.material, 0, 0, kLightTextures[texture]);
-    }
+    MenuGlow::move({light.overlay, light.element, light.material}, x, y, sx, sy, texture, light.texture,
+                   kLightTextures);
 }
 
 void sc_00_tutorial::lightProcess()
 {
-    materialSetColour(light.material, light.alpha, light.alpha, light.alpha, 1);
-    if (light.state == 1)
-    {
-        overlaySetVisible(light.overlay.c_str(), nullptr, nullptr, true);
-        overlaySetVisible(light.overlay.c_str(), light.element.c_str(), nullptr, true);
-        light.alpha += 2.0f * dt;
-        if (light.alpha >= 1.0f)
-        {
-            light.alpha = 1.0f;
-            light.state = 2;
-        }
-    }
-    else if (light.state == 3)
-    {
-        light.alpha -= 3.0f * dt;
-        if (light.alpha <= 0.0f)
-        {
-            light.alpha = 0.0f;
-            light.state = 0;
-            overlaySetVisible(light.overlay.c_str(), light.element.c_str(), nullptr, false);
-        }
-    }
+    MenuGlow::fade({light.overlay, light.element, light.material}, light.state, light.alpha, dt);
 }
 
 // ---------------------------------------------------------------------------
