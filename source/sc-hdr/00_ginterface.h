@@ -575,6 +575,9 @@ public:
     void showIcon(int id_icon, int end);
     void setBackButtonVisible(int i);
     void setSkipButtonVisible(int i);
+    /// A button of the inventory bar (menu 3) takes show state i: at once
+    /// hidden for 0, at once shown for 2, fading for 1 and 3.
+    void setPanelButtonShown(int id, int i);
     void switchHelp(int state);
     void setHelpScroll(float alpha);
     void setHelpItemAlpha(float a);

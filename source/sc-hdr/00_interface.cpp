@@ -408,13 +408,18 @@ void sc_00_interface::menuShow(int mid)
         overlaySetVisible(menu.borders[i].overlay.c_str(), nullptr, nullptr, true);
         overlaySetVisible(menu.borders[i].overlay.c_str(), elementName(menu.borders[i].name), nullptr, true);
     }
+    itemsSetVisible(menu, true);
+}
+
+void sc_00_interface::itemsSetVisible(const MENU& menu, bool visible)
+{
     for (int i = 0; i < menu.itemCount; ++i)
     {
         const ITEM& item = menu.items[i];
         const BORDER& b = menu.borders[item.border];
-        overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.name.c_str(), true);
+        overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.name.c_str(), visible);
         if (item.check != -1)
-            overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.fxName.c_str(), true);
+            overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.fxName.c_str(), visible);
     }
 }
 
@@ -438,14 +443,7 @@ void sc_00_interface::menuOnHide(int mid)
     MENU& menu = mMenus[mid];
     for (int i = 0; i < menu.borderCount; ++i)
         overlaySetVisible(menu.borders[i].overlay.c_str(), elementName(menu.borders[i].name), nullptr, false);
-    for (int i = 0; i < menu.itemCount; ++i)
-    {
-        const ITEM& item = menu.items[i];
-        const BORDER& b = menu.borders[item.border];
-        overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.name.c_str(), false);
-        if (item.check != -1)
-            overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.fxName.c_str(), false);
-    }
+    itemsSetVisible(menu, false);
     if (mid == MENU_DIALOG)
         dialogOnHide();
     else if (mid == MENU_TIP && mTipSender)
