@@ -699,6 +699,10 @@ public:
     void pickStartUpExpl(int i);
     void pickStopDownExpl(int i);
     void pickStopUpExpl(int i);
+    /// A burst of sparkles from the particle system name at the node, over
+    /// the screen point at, for a second (the game clock of its end in stop).
+    void startBurst(OBJECT_HANDLE node, const String& name, const vec3& at, int& stop);
+    void stopBurst(const String& name, int& stop);
     void processCursorParticles();
 
     // -- play plans (00_ginterface_plans.cpp) ----------------------------------------------
