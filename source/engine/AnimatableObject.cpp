@@ -55,6 +55,28 @@ Ogre::Quaternion rotationBetween(const Ogre::Vector3& from, const Ogre::Vector3&
     return Ogre::Quaternion(s * 0.5f, c.x / s, c.y / s, c.z / s);
 }
 
+Ogre::Quaternion facingOrientation(const Ogre::SceneNode& node, const Ogre::Vector3& point)
+{
+    Ogre::Vector3 direction = point - node.getPosition();
+    direction.normalise();
+    direction.z = 0.0f;
+    const Ogre::Quaternion& start = node.getOrientation();
+    Ogre::Quaternion target = start * rotationBetween(start * Ogre::Vector3::UNIT_X, direction);
+    target.normalise();
+    return target;
+}
+
+bool stepTurn(Ogre::SceneNode& node, float& progress, float step, const Ogre::Quaternion& start,
+              const Ogre::Quaternion& target)
+{
+    progress += step;
+    const bool turning = progress <= 1.0f;
+    if (!turning)
+        progress = 1.0f;
+    node.setOrientation(Ogre::Quaternion::Slerp(progress, start, target, true));
+    return turning;
+}
+
 Ogre::SkeletonPtr linkAnimationSource(Ogre::SkeletonInstance* skeleton, const String& name)
 {
     // OGRE may note the link and load the file only when the skeleton is
@@ -235,7 +257,7 @@ int CAnimatableObject::findLayerForPoint(const String& name, int layerNumber)
     return last ? last->layer : -1;
 }
 
-void CAnimatableObject::addPoint(const String& name, int loops, OBJECT_HANDLE target, int code)
+CAnimatableObject::WayPoint CAnimatableObject::pointHere(OBJECT_HANDLE target, int code) const
 {
     WayPoint point;
     if (mNode)
@@ -246,52 +268,39 @@ void CAnimatableObject::addPoint(const String& name, int loops, OBJECT_HANDLE ta
     }
     point.notifyTarget = target;
     point.notifyCode = code;
+    return point;
+}
+
+void CAnimatableObject::addPointLayer(WayPoint& point, int layer, int loops, int layerNumber, int sound)
+{
+    PointLayer entry;
+    entry.layer = layer;
+    entry.loops = loops;
+    entry.loopsLeft = loops;
+    entry.layerNumber = layerNumber;
+    entry.sound = sound;
+    point.layers.push_back(entry);
+}
+
+void CAnimatableObject::addPoint(const String& name, int loops, OBJECT_HANDLE target, int code)
+{
+    WayPoint point = pointHere(target, code);
     const int index = findAnimation(name);
     if (index >= 0)
-    {
-        PointLayer layer;
-        layer.layer = index;
-        layer.loops = loops;
-        layer.loopsLeft = loops;
-        layer.layerNumber = mLayers[index].layerNumber;
-        point.layers.push_back(layer);
-    }
+        addPointLayer(point, index, loops, mLayers[index].layerNumber);
     mPointList.push_back(point);
 }
 
 void CAnimatableObject::addTalkPoint(const String& bodyName, int loops, const String& lipName, int sound,
                                      OBJECT_HANDLE target, int code)
 {
-    WayPoint point;
-    if (mNode)
-    {
-        point.target = mNode->getPosition();
-        point.start = point.target;
-        point.orientation = mNode->getOrientation();
-    }
-    point.notifyTarget = target;
-    point.notifyCode = code;
+    WayPoint point = pointHere(target, code);
     const int body = findLayerForPoint(bodyName, GROUP_BODY);
     if (body >= 0)
-    {
-        PointLayer layer;
-        layer.layer = body;
-        layer.loops = loops;
-        layer.loopsLeft = loops;
-        layer.layerNumber = GROUP_BODY;
-        point.layers.push_back(layer);
-    }
+        addPointLayer(point, body, loops, GROUP_BODY);
     const int lip = findLayerForPoint(lipName, GROUP_LIP);
     if (lip >= 0)
-    {
-        PointLayer layer;
-        layer.layer = lip;
-        layer.loops = -1;
-        layer.loopsLeft = -1;
-        layer.layerNumber = GROUP_LIP;
-        layer.sound = sound;
-        point.layers.push_back(layer);
-    }
+        addPointLayer(point, lip, -1, GROUP_LIP, sound);
     mPointList.push_back(point);
 }
 
@@ -312,12 +321,7 @@ void CAnimatableObject::addMovePoint(const String& name, const Ogre::Vector3& po
     const int index = findAnimation(name);
     if (index >= 0)
     {
-        PointLayer layer;
-        layer.layer = index;
-        layer.loops = -1;
-        layer.loopsLeft = -1;
-        layer.layerNumber = mLayers[index].layerNumber;
-        point.layers.push_back(layer);
+        addPointLayer(point, index, -1, mLayers[index].layerNumber);
         point.moveSpeed = mLayers[index].moveSpeed;
     }
     mPointList.push_back(point);
@@ -402,21 +406,16 @@ void CAnimatableObject::enterPoint(int previous)
         const PointLayer* body = pointLayer(point, GROUP_BODY);
         if (const AnimLayer* layer = body ? getLayer(body->layer) : nullptr)
             mTurnSpeed = layer->rotSpeed;
-        turnToFace(point.target);
+        beginTurn(facingOrientation(*mNode, point.target));
     }
 }
 
-void CAnimatableObject::turnToFace(const Ogre::Vector3& position)
+void CAnimatableObject::beginTurn(const Ogre::Quaternion& target)
 {
     mTurning = 1;
     mTurnProgress = 0.0f;
     mStartOrientation = mNode->getOrientation();
-    Ogre::Vector3 direction = position - mNode->getPosition();
-    direction.normalise();
-    direction.z = 0.0f;
-    const Ogre::Vector3 facing = mStartOrientation * Ogre::Vector3::UNIT_X;
-    mTargetOrientation = mStartOrientation * rotationBetween(facing, direction);
-    mTargetOrientation.normalise();
+    mTargetOrientation = target;
 }
 
 void CAnimatableObject::notifyPoint(const WayPoint& point)
@@ -545,24 +544,11 @@ void CAnimatableObject::motionStep(float dt)
             const Ogre::Quaternion orientation = point.orientation;
             finishPoint(index, false);
             if (take)
-            {
-                mTurning = 1;
-                mTurnProgress = 0.0f;
-                mStartOrientation = mNode->getOrientation();
-                mTargetOrientation = orientation;
-            }
+                beginTurn(orientation);
         }
     }
     if (mTurning)
-    {
-        mTurnProgress += dt * mTurnSpeed;
-        if (mTurnProgress > 1.0f)
-        {
-            mTurning = 0;
-            mTurnProgress = 1.0f;
-        }
-        mNode->setOrientation(Ogre::Quaternion::Slerp(mTurnProgress, mStartOrientation, mTargetOrientation, true));
-    }
+        mTurning = stepTurn(*mNode, mTurnProgress, dt * mTurnSpeed, mStartOrientation, mTargetOrientation);
 }
 
 void CAnimatableObject::layerStep(float dt, int pointIndex)

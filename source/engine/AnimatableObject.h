@@ -24,12 +24,21 @@
 namespace Ogre
 {
 class Bone;
+class SceneNode;
 class SkeletonInstance;
 } // namespace Ogre
 
 /// The shortest rotation that turns the direction from into the direction
 /// to; a half turn about Z for opposite directions.  Shared with the hero.
 Ogre::Quaternion rotationBetween(const Ogre::Vector3& from, const Ogre::Vector3& to);
+/// The orientation that faces point: the node's own turned about the
+/// vertical until its X axis looks at point.
+Ogre::Quaternion facingOrientation(const Ogre::SceneNode& node, const Ogre::Vector3& point);
+/// One frame of a turn in place: progress grows by step and the node takes
+/// the orientation that far from start to target.  Past 1 the progress stays
+/// at 1 and the turn ends: false.
+bool stepTurn(Ogre::SceneNode& node, float& progress, float step, const Ogre::Quaternion& start,
+              const Ogre::Quaternion& target);
 
 /// Links the skeleton file name to skeleton as an animation source (scale
 /// 1) and makes sure the file is loaded, so that the entity's next refresh
@@ -185,7 +194,11 @@ private:
     void enterPoint(int previous);
     void finishPoint(int point, bool toLast);
     void notifyPoint(const WayPoint& point);
-    void turnToFace(const Ogre::Vector3& position);
+    /// Starts turning from the node's orientation to target.
+    void beginTurn(const Ogre::Quaternion& target);
+    /// A way-point at the node where it stands, notifying target with code.
+    WayPoint pointHere(OBJECT_HANDLE target, int code) const;
+    static void addPointLayer(WayPoint& point, int layer, int loops, int layerNumber, int sound = -1);
     bool layerChangesAt(int layerNumber, bool toLast);
     void fadeOut(int layer);
     void normaliseBodyWeights();

@@ -140,15 +140,15 @@ void CHero::turnTo(const Ogre::Vector3& point)
 {
     if (!mNode)
         return;
+    beginTurn(facingOrientation(*mNode, point));
+}
+
+void CHero::beginTurn(const Ogre::Quaternion& target)
+{
     mTurning = 1;
     mTurnProgress = 0.0f;
     mStartOrientation = mNode->getOrientation();
-    Ogre::Vector3 direction = point - mNode->getPosition();
-    direction.normalise();
-    direction.z = 0.0f;
-    const Ogre::Vector3 facing = mStartOrientation * Ogre::Vector3::UNIT_X;
-    mTargetOrientation = mStartOrientation * rotationBetween(facing, direction);
-    mTargetOrientation.normalise();
+    mTargetOrientation = target;
 }
 
 // ---------------------------------------------------------------------------
@@ -176,12 +176,7 @@ void CHero::arrive()
     if (mNotifyAtArrival)
         postNotify("\nMSG!!!!!!");
     if (mTakeFinalOrientation)
-    {
-        mTurning = 1;
-        mTurnProgress = 0.0f;
-        mStartOrientation = mNode->getOrientation();
-        mTargetOrientation = mFinalOrientation;
-    }
+        beginTurn(mFinalOrientation);
     mSettling = 1;
     mSettleStart = mNode->getPosition();
     mSettleEnd = last;
@@ -229,15 +224,7 @@ void CHero::walk(float dt)
         }
     }
     if (mTurning)
-    {
-        mTurnProgress += dt * kTurnRate;
-        if (mTurnProgress > 1.0f)
-        {
-            mTurnProgress = 1.0f;
-            mTurning = 0;
-        }
-        mNode->setOrientation(Ogre::Quaternion::Slerp(mTurnProgress, mStartOrientation, mTargetOrientation, true));
-    }
+        mTurning = stepTurn(*mNode, mTurnProgress, dt * kTurnRate, mStartOrientation, mTargetOrientation);
     if (mSettling)
     {
         // The hero stops within the arrival radius and glides the rest of

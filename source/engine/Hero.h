@@ -83,6 +83,8 @@ private:
     void scaleOthers(int slot, float weight);
     void walk(float dt);
     void arrive();
+    /// Starts turning from the node's orientation to target.
+    void beginTurn(const Ogre::Quaternion& target);
     void blendBindingPose();
     void postNotify(const char* logLine);
 };

@@ -63,60 +63,58 @@ public:
             return -1;
         layout();
         mDialog.show();
-        for (;;)
-        {
-            XEvent event;
-            mDialog.nextEvent(event);
-            mDialog.takeFocus(event);
-            if (mDialog.isCloseRequest(event))
-                return cancelAnswer();
-            switch (event.type)
-            {
-            case Expose:
-                if (event.xexpose.count == 0)
-                    draw();
-                break;
-            case KeyPress:
-                switch (CX11Dialog::keyOf(event.xkey))
-                {
-                case DialogKey::Accept:
-                    return ID_OK;
-                case DialogKey::Escape:
-                    return cancelAnswer();
-                case DialogKey::Activate:
-                    return answerOf(mFocus);
-                case DialogKey::Next:
-                case DialogKey::Previous:
-                case DialogKey::Up:
-                case DialogKey::Down:
-                    mFocus = (mFocus + 1) % buttonCount();
-                    draw();
-                    break;
-                default:
-                    break;
-                }
-                break;
-            case ButtonPress:
-                mPressed = buttonAt(event.xbutton.x, event.xbutton.y);
-                if (mPressed >= 0)
-                {
-                    mFocus = mPressed;
-                    draw();
-                }
-                break;
-            case ButtonRelease:
-                if (event.xbutton.button == Button1 && mPressed >= 0 &&
-                    buttonAt(event.xbutton.x, event.xbutton.y) == mPressed)
-                    return answerOf(mPressed);
-                mPressed = -1;
-                break;
-            default:
-                break;
-            }
-        }
+        return mDialog.runModal(cancelAnswer(), [this](XEvent& event) { return handle(event); });
     }
 
 private:
+    /// The answer that an event gives, or -1 while the box stays open.
+    int handle(XEvent& event)
+    {
+        if (CX11Dialog::isLastExpose(event))
+            draw();
+        else if (event.type == KeyPress)
+            return key(CX11Dialog::keyOf(event.xkey));
+        else if (event.type == ButtonPress)
+        {
+            mPressed.press(buttonAt(event.xbutton.x, event.xbutton.y));
+            if (mPressed.control() >= 0)
+            {
+                mFocus = mPressed.control();
+                draw();
+            }
+        }
+        else if (event.type == ButtonRelease)
+        {
+            const int button = mPressed.release(event.xbutton, buttonAt(event.xbutton.x, event.xbutton.y));
+            if (button >= 0)
+                return answerOf(button);
+        }
+        return -1;
+    }
+
+    int key(DialogKey key)
+    {
+        switch (key)
+        {
+        case DialogKey::Accept:
+            return ID_OK;
+        case DialogKey::Escape:
+            return cancelAnswer();
+        case DialogKey::Activate:
+            return answerOf(mFocus);
+        case DialogKey::Next:
+        case DialogKey::Previous:
+        case DialogKey::Up:
+        case DialogKey::Down:
+            mFocus = (mFocus + 1) % buttonCount();
+            draw();
+            break;
+        default:
+            break;
+        }
+        return -1;
+    }
+
     int buttonCount() const { return (mFlags & MB_OK_CANCEL) ? 2 : 1; }
     int answerOf(int button) const { return button == 1 ? ID_CANCEL : ID_OK; }
     // Escape and the close button mean Cancel; a box with OK alone has no
@@ -188,7 +186,7 @@ private:
     int mTextTop = 0;
     int mIconTop = 0;
     int mFocus = 0;
-    int mPressed = -1;
+    CPressedControl mPressed;
 };
 } // namespace
 

@@ -83,17 +83,7 @@ public:
         layout();
         mDialog.show();
         mFocus = nextFocus(-1, 1);
-        for (;;)
-        {
-            XEvent event;
-            mDialog.nextEvent(event);
-            mDialog.takeFocus(event);
-            if (mDialog.isCloseRequest(event))
-                return 0;
-            const int result = handle(event);
-            if (result >= 0)
-                return result;
-        }
+        return mDialog.runModal(0, [this](XEvent& event) { return handle(event); });
     }
 
 private:
@@ -397,31 +387,30 @@ private:
         case ButtonPress:
             if (event.xbutton.button != Button1)
                 break;
-            mPressed = controlAt(event.xbutton.x, event.xbutton.y);
-            if (mPressed >= 0 && usable(mPressed))
+            mPressed.press(controlAt(event.xbutton.x, event.xbutton.y));
+            if (mPressed.control() >= 0 && usable(mPressed.control()))
             {
-                mFocus = mPressed;
+                mFocus = mPressed.control();
                 // A list opens as the button goes down, like a drop-down does.
-                if (mPressed < kListCount)
+                if (mFocus < kListCount)
                 {
-                    mPressed = -1;
+                    mPressed.press(-1);
                     openPopup(mFocus);
                 }
                 draw();
             }
             break;
         case ButtonRelease:
-            if (event.xbutton.button == Button1 && mPressed >= 0 &&
-                controlAt(event.xbutton.x, event.xbutton.y) == mPressed)
-            {
-                const int result = activate(mPressed);
-                mPressed = -1;
-                if (result >= 0)
-                    return result;
-                draw();
-            }
-            mPressed = -1;
+        {
+            const int control = mPressed.release(event.xbutton, controlAt(event.xbutton.x, event.xbutton.y));
+            if (control < 0)
+                break;
+            const int result = activate(control);
+            if (result >= 0)
+                return result;
+            draw();
             break;
+        }
         default:
             break;
         }
@@ -511,9 +500,26 @@ private:
         draw();
     }
 
+    /// Closes the list with no choice.
+    void dismissPopup()
+    {
+        closePopup();
+        draw();
+    }
+
+    /// The item of the open list under x, y (in its window), or -1.
+    int popupItemAt(int x, int y)
+    {
+        if (x < 0 || x >= mPopupWidth || y < 1)
+            return -1;
+        const int row = (y - 1) / itemHeight();
+        const int item = mPopupTop + row;
+        const int count = static_cast<int>(list(mPopupList).values->size());
+        return row < mPopupRows && item < count ? item : -1;
+    }
+
     int handlePopup(XEvent& event)
     {
-        const int count = static_cast<int>(list(mPopupList).values->size());
         switch (event.type)
         {
         case Expose:
@@ -522,11 +528,10 @@ private:
             break;
         case MotionNotify:
         {
-            const int row = (event.xmotion.y - 1) / itemHeight();
-            if (event.xmotion.x >= 0 && event.xmotion.x < mPopupWidth && event.xmotion.y >= 1 &&
-                row < mPopupRows && mPopupTop + row < count && mPopupTop + row != mHighlight)
+            const int item = popupItemAt(event.xmotion.x, event.xmotion.y);
+            if (item >= 0 && item != mHighlight)
             {
-                mHighlight = mPopupTop + row;
+                mHighlight = item;
                 drawPopup();
             }
             break;
@@ -539,16 +544,11 @@ private:
                 drawPopup();
                 break;
             }
-            const int row = (event.xbutton.y - 1) / itemHeight();
-            const bool inside = event.xbutton.x >= 0 && event.xbutton.x < mPopupWidth && event.xbutton.y >= 1 &&
-                                row < mPopupRows && mPopupTop + row < count;
-            if (inside)
-                choosePopup(mPopupTop + row);
+            const int item = popupItemAt(event.xbutton.x, event.xbutton.y);
+            if (item >= 0)
+                choosePopup(item);
             else
-            {
-                closePopup();
-                draw();
-            }
+                dismissPopup();
             break;
         }
         default:
@@ -578,8 +578,7 @@ private:
         case DialogKey::Escape:
         case DialogKey::Next:
         case DialogKey::Previous:
-            closePopup();
-            draw();
+            dismissPopup();
             break;
         default:
             break;
@@ -596,7 +595,7 @@ private:
     int mRowHeight = 0;
     CRect mRects[kControlCount];
     int mFocus = 0;
-    int mPressed = -1;
+    CPressedControl mPressed;
     Window mPopup = 0;
     int mPopupList = -1;
     int mPopupRows = 0;

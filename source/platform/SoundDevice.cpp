@@ -97,6 +97,12 @@ bool fail(ErrorCode code)
     return false;
 }
 
+bool succeed()
+{
+    gError = ERROR_NONE;
+    return true;
+}
+
 Handle newHandle(Device& d)
 {
     Handle h = d.nextHandle++;
@@ -273,15 +279,15 @@ void refillLoop(Device* d)
     }
 }
 
-void resetStreamSource(Stream& s)
+void resetSource(ALuint source)
 {
-    alSourceStop(s.source);
-    alSourcei(s.source, AL_BUFFER, 0); // unqueues every buffer
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0); // unqueues every buffer
 }
 
 void freeStream(Stream& s)
 {
-    resetStreamSource(s);
+    resetSource(s.source);
     alDeleteSources(1, &s.source);
     alDeleteBuffers(kStreamBuffers, s.buffers);
     if (s.fileOpen)
@@ -296,8 +302,7 @@ void freeSample(Device& d, Sample& sample)
         auto it = d.channels.find(h);
         if (it == d.channels.end())
             continue;
-        alSourceStop(it->second.source);
-        alSourcei(it->second.source, AL_BUFFER, 0);
+        resetSource(it->second.source);
         alDeleteSources(1, &it->second.source);
         d.channels.erase(it);
     }
@@ -336,8 +341,7 @@ bool openDevice(ALCdevice* device, const ALCint* attributes, bool loopback, int 
         std::atexit(shutdown);
         atExitRegistered = true;
     }
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 // More voices than the 255 sound slots can ask for, besides the streams.
@@ -459,8 +463,7 @@ bool pause()
             }
         }
     }
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 bool start()
@@ -486,8 +489,7 @@ bool start()
                 alSourcePlay(entry.second->source);
             }
     }
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 // ---------------------------------------------------------------- samples
@@ -582,8 +584,7 @@ bool sampleGetInfo(Handle handle, SampleInfo& info)
     if (!sample)
         return false;
     info = sample->info;
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 bool sampleGetData(Handle handle, std::vector<uint8_t>& bytes)
@@ -596,8 +597,7 @@ bool sampleGetData(Handle handle, std::vector<uint8_t>& bytes)
     bytes.resize(pcm.size() * 2);
     if (!pcm.empty())
         std::memcpy(bytes.data(), pcm.data(), bytes.size());
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 Handle sampleGetChannel(Handle handle)
@@ -646,8 +646,7 @@ bool sampleStop(Handle handle)
         alSourceStop(channel.source);
         channel.held = false;
     }
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 bool sampleFree(Handle handle)
@@ -658,8 +657,7 @@ bool sampleFree(Handle handle)
         return false;
     freeSample(*gDevice, *sample);
     gDevice->samples.erase(handle);
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 // ---------------------------------------------------------------- streams
@@ -719,8 +717,7 @@ bool streamFree(Handle handle)
         return fail(ERROR_HANDLE);
     freeStream(*it->second);
     d.streams.erase(it);
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 // ---------------------------------------------------------------- channels
@@ -734,8 +731,14 @@ struct Voice
     ALuint source() const { return channel ? channel->source : stream->source; }
 };
 
-bool findVoice(Device& d, Handle handle, Voice& voice)
+// The opening of every call on a channel: the device, its lock, the voice.
+// False (with the error set) when there is no device or no such channel.
+bool lockVoice(Handle handle, std::unique_lock<std::mutex>& lock, Voice& voice)
 {
+    if (!gDevice)
+        return fail(ERROR_NOT_INITIALISED);
+    Device& d = *gDevice;
+    lock = std::unique_lock<std::mutex>(d.mutex);
     auto c = d.channels.find(handle);
     if (c != d.channels.end())
     {
@@ -754,24 +757,21 @@ bool findVoice(Device& d, Handle handle, Voice& voice)
 
 bool channelPlay(Handle handle)
 {
-    if (!gDevice)
-        return fail(ERROR_NOT_INITIALISED);
-    Device& d = *gDevice;
-    std::lock_guard<std::mutex> lock(d.mutex);
+    std::unique_lock<std::mutex> lock;
     Voice voice;
-    if (!findVoice(d, handle, voice))
+    if (!lockVoice(handle, lock, voice))
         return false;
     if (voice.channel)
     {
         alSourceRewind(voice.channel->source);
-        voice.channel->held = d.paused;
-        if (!d.paused)
+        voice.channel->held = gDevice->paused;
+        if (!gDevice->paused)
             alSourcePlay(voice.channel->source);
     }
     else
     {
         Stream& s = *voice.stream;
-        resetStreamSource(s);
+        resetSource(s.source);
         ov_pcm_seek(&s.file, 0);
         s.eof = false;
         int queued = 0;
@@ -782,22 +782,18 @@ bool channelPlay(Handle handle)
                 ++queued;
             }
         s.active = queued > 0;
-        s.held = s.active && d.paused;
+        s.held = s.active && gDevice->paused;
         if (s.active && !s.held)
             alSourcePlay(s.source);
     }
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 bool channelStop(Handle handle)
 {
-    if (!gDevice)
-        return fail(ERROR_NOT_INITIALISED);
-    Device& d = *gDevice;
-    std::lock_guard<std::mutex> lock(d.mutex);
+    std::unique_lock<std::mutex> lock;
     Voice voice;
-    if (!findVoice(d, handle, voice))
+    if (!lockVoice(handle, lock, voice))
         return false;
     if (voice.channel)
     {
@@ -806,22 +802,18 @@ bool channelStop(Handle handle)
     }
     else
     {
-        resetStreamSource(*voice.stream);
+        resetSource(voice.stream->source);
         voice.stream->active = false;
         voice.stream->held = false;
     }
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 bool channelSetLoop(Handle handle, bool loop)
 {
-    if (!gDevice)
-        return fail(ERROR_NOT_INITIALISED);
-    Device& d = *gDevice;
-    std::lock_guard<std::mutex> lock(d.mutex);
+    std::unique_lock<std::mutex> lock;
     Voice voice;
-    if (!findVoice(d, handle, voice))
+    if (!lockVoice(handle, lock, voice))
         return false;
     if (voice.channel)
         alSourcei(voice.channel->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
@@ -833,34 +825,26 @@ bool channelSetLoop(Handle handle, bool loop)
             s.eof = false;
         s.loop = loop;
     }
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 bool channelSetVolume(Handle handle, float volume)
 {
-    if (!gDevice)
-        return fail(ERROR_NOT_INITIALISED);
-    Device& d = *gDevice;
-    std::lock_guard<std::mutex> lock(d.mutex);
+    std::unique_lock<std::mutex> lock;
     Voice voice;
-    if (!findVoice(d, handle, voice))
+    if (!lockVoice(handle, lock, voice))
         return false;
     if (!(volume > 0.0f)) // NaN too
         volume = 0.0f;
     alSourcef(voice.source(), AL_GAIN, std::min(volume, 1.0f));
-    gError = ERROR_NONE;
-    return true;
+    return succeed();
 }
 
 ChannelState channelIsActive(Handle handle)
 {
-    if (!gDevice)
-        return fail(ERROR_NOT_INITIALISED), CHANNEL_STOPPED;
-    Device& d = *gDevice;
-    std::lock_guard<std::mutex> lock(d.mutex);
+    std::unique_lock<std::mutex> lock;
     Voice voice;
-    if (!findVoice(d, handle, voice))
+    if (!lockVoice(handle, lock, voice))
         return CHANNEL_STOPPED;
     gError = ERROR_NONE;
     const ALint state = sourceState(voice.source());

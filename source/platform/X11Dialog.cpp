@@ -163,9 +163,19 @@ void CX11Dialog::show()
     XFlush(mDisplay);
 }
 
-void CX11Dialog::nextEvent(XEvent& event)
+int CX11Dialog::runModal(int closeAnswer, const std::function<int(XEvent&)>& handle)
 {
-    XNextEvent(mDisplay, &event);
+    for (;;)
+    {
+        XEvent event;
+        XNextEvent(mDisplay, &event);
+        takeFocus(event);
+        if (isCloseRequest(event))
+            return closeAnswer;
+        const int answer = handle(event);
+        if (answer >= 0)
+            return answer;
+    }
 }
 
 bool CX11Dialog::isCloseRequest(const XEvent& event) const

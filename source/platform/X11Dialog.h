@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,13 +70,12 @@ public:
     int width() const { return mWidth; }
     int height() const { return mHeight; }
 
-    /// Waits for the next event of the connection.
-    void nextEvent(XEvent& event);
-    /// True for the window manager's close request (the title bar's X).
-    bool isCloseRequest(const XEvent& event) const;
-    /// Takes the keyboard focus once the window is visible (needed where no
-    /// window manager gives it, as under Xvfb).
-    void takeFocus(const XEvent& event);
+    /// The modal loop: hands every event to handle until it gives an answer
+    /// (>= 0); the window manager's close request (the title bar's X)
+    /// answers closeAnswer.
+    int runModal(int closeAnswer, const std::function<int(XEvent&)>& handle);
+    /// True for the last of a series of exposures: the time to draw.
+    static bool isLastExpose(const XEvent& event) { return event.type == Expose && event.xexpose.count == 0; }
     /// The meaning of a key press event.
     static DialogKey keyOf(XKeyEvent& event);
 
@@ -101,6 +101,11 @@ public:
     unsigned long pixel(uint32_t rgb);
 
 private:
+    bool isCloseRequest(const XEvent& event) const;
+    /// Takes the keyboard focus once the window is visible (needed where no
+    /// window manager gives it, as under Xvfb).
+    void takeFocus(const XEvent& event);
+
     Display* mDisplay = nullptr;
     Window mWindow = 0;
     GC mGc = nullptr;
@@ -112,6 +117,26 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     std::map<uint32_t, unsigned long> mPixels;
+};
+
+/// The control that the first mouse button went down on: it acts when the
+/// button comes up over it again.
+class CPressedControl
+{
+public:
+    void press(int control) { mControl = control; }
+    int control() const { return mControl; }
+    /// On a button release over the control hit (-1 for none): the control
+    /// that acts, or -1; the press ends either way.
+    int release(const XButtonEvent& event, int hit)
+    {
+        const int acting = event.button == Button1 && mControl >= 0 && hit == mControl ? mControl : -1;
+        mControl = -1;
+        return acting;
+    }
+
+private:
+    int mControl = -1;
 };
 
 /// Converts UTF-8 to the Latin-1 of the core font; what Latin-1 lacks becomes

@@ -72,8 +72,7 @@ void sc_00_billbord_depth_glow::ON_CREATE()
             applyMaterial(0.0f);
             billboardSetVisible(mBbName, false);
         }
-        mHidden = 1;
-        setObjParamI(mOffKey, 1);
+        setHidden(1);
     }
     if (CObject* self = gObjectCollector.get(me))
         CObject::createTimer(self, 1, -1, nullptr);
@@ -84,25 +83,26 @@ void sc_00_billbord_depth_glow::ON_NOTIFY(int code)
     TQ_TRACE(" ON_NOTIFY(int code)");
     switch (code)
     {
+    case 100:
+        mAlpha = 0.0f;
+        [[fallthrough]];
     case 0:
         mState = 3;
-        mHidden = 1;
-        setObjParamI(mOffKey, 1);
-        break;
-    case 100:
-        mState = 3;
-        mAlpha = 0.0f;
-        mHidden = 1;
-        setObjParamI(mOffKey, 1);
+        setHidden(1);
         break;
     case 101:
         mState = 1;
-        mHidden = 0;
-        setObjParamI(mOffKey, 0);
+        setHidden(0);
         break;
     default:
         break;
     }
+}
+
+void sc_00_billbord_depth_glow::setHidden(int hidden)
+{
+    mHidden = hidden;
+    setObjParamI(mOffKey, hidden);
 }
 
 void sc_00_billbord_depth_glow::genNewA()

@@ -59,4 +59,6 @@ public:
 private:
     /// Writes value into the material as the parameters say.
     void applyMaterial(float value);
+    /// Switches the glow off (1) or on (0) and keeps it in the "off" parameter.
+    void setHidden(int hidden);
 };

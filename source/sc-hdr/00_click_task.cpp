@@ -2,6 +2,7 @@
 
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/ParamTable.h"
 
 void sc_00_click_task::condsInit()
 {
@@ -66,10 +67,13 @@ void sc_00_click_task::dlgLoad()
 {
     TQ_TRACE(" dlgLoad()");
     mDlgParamSet = getObjParamS(mOwner, "dlg_param", mDlgParam) ? 1 : 0;
-    mDlgId = getObjParamI(mOwner, "dlg_id");
-    mDlgIdUse = getObjParamI(mOwner, "dlg_id_use");
-    mDlgObjUse = getObjParamI(mOwner, "dlg_obj_use");
-    mSoundClick = getObjParamI(mOwner, "sound_click");
+    static const IntParam<sc_00_click_task> kParams[] = {
+        {"dlg_id", &sc_00_click_task::mDlgId},
+        {"dlg_id_use", &sc_00_click_task::mDlgIdUse},
+        {"dlg_obj_use", &sc_00_click_task::mDlgObjUse},
+        {"sound_click", &sc_00_click_task::mSoundClick},
+    };
+    readIntParams(*this, mOwner, kParams);
 }
 
 void sc_00_click_task::ON_CREATE()
@@ -143,16 +147,8 @@ void sc_00_click_task::ON_NOTIFY(int code)
 void sc_00_click_task::ON_SETFOCUS()
 {
     TQ_TRACE(" ON_SETFOCUS()");
-    if (!condsCheck())
-        return;
-    mHint = getObjParamI(mOwner, "hint");
-    ScriptObject::hotSpotHovered(mOwner, mHint);
-}
-
-void sc_00_click_task::ON_KILLFOCUS()
-{
-    TQ_TRACE(" ON_KILLFOCUS()");
-    if (!condsCheck())
-        return;
-    ScriptObject::hotSpotLeft(mOwner, mHint);
+    // The hint is read afresh: the story may have changed it since.
+    if (condsCheck())
+        mHint = getObjParamI(mOwner, "hint");
+    CHotSpot::ON_SETFOCUS();
 }

@@ -6,7 +6,7 @@
 // on game variables decide whether it reacts at all.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/HotSpot.h"
 
 /// One condition: the game variable must hold the value.
 struct __MSN_CONDITION
@@ -17,7 +17,7 @@ struct __MSN_CONDITION
     int initialised = 0;
 };
 
-class sc_00_click_task : public virtual CodeScript
+class sc_00_click_task : public CHotSpot
 {
 public:
     static constexpr int kConditions = 32;
@@ -32,7 +32,6 @@ public:
     void ON_LBUTTONUP() override;
     void ON_NOTIFY(int code) override;
     void ON_SETFOCUS() override;
-    void ON_KILLFOCUS() override;
 
     /// Empties every condition.
     void condsInit();
@@ -66,4 +65,8 @@ public:
 private:
     /// Tutorial away, the line to the dialog player, clicks off until it answers.
     void sayLine(int id);
+
+protected:
+    bool answersPointer() override { return condsCheck(); }
+    int pointerHint() override { return mHint; }
 };

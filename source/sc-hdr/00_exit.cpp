@@ -3,17 +3,21 @@
 #include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/ParamTable.h"
 
 void sc_00_exit::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     mCamMove = gApp.findObjectHandle("01_cam_move");
-    mToRoom = getObjParamI(mOwner, "to_room");
-    mToCam = getObjParamI(mOwner, "to_cam");
-    mFromRoom = getObjParamI(mOwner, "from_room");
-    mAnimMsg = getObjParamI(mOwner, "anim_msg");
-    mHint = getObjParamI(mOwner, "hint");
-    mCurCam = getObjParamI(mOwner, "cur_cam");
+    static const IntParam<sc_00_exit> kParams[] = {
+        {"to_room", &sc_00_exit::mToRoom},
+        {"to_cam", &sc_00_exit::mToCam},
+        {"from_room", &sc_00_exit::mFromRoom},
+        {"anim_msg", &sc_00_exit::mAnimMsg},
+        {"hint", &sc_00_exit::mHint},
+        {"cur_cam", &sc_00_exit::mCurCam},
+    };
+    readIntParams(*this, mOwner, kParams);
     mAnimScript = ScriptObject::handleFromParam(mOwner, "anim_script");
 }
 
@@ -65,20 +69,4 @@ void sc_00_exit::ON_NOTIFY(int code, OBJECT_HANDLE sender)
         if (target)
             sendNotify(target, mOwner, reply);
     }
-}
-
-void sc_00_exit::ON_SETFOCUS()
-{
-    TQ_TRACE(" ON_SETFOCUS()");
-    if (!condsCheck())
-        return;
-    ScriptObject::hotSpotHovered(mOwner, mHint);
-}
-
-void sc_00_exit::ON_KILLFOCUS()
-{
-    TQ_TRACE(" ON_KILLFOCUS()");
-    if (!condsCheck())
-        return;
-    ScriptObject::hotSpotLeft(mOwner, mHint);
 }

@@ -4,9 +4,9 @@
 // an exit was taken; under the cursor it shows the exit cursor and a hint.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/HotSpot.h"
 
-class sc_00_exit : public virtual CodeScript
+class sc_00_exit : public CHotSpot
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -18,8 +18,6 @@ public:
     void ON_CREATE() override;
     void ON_LBUTTONUP() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
-    void ON_SETFOCUS() override;
-    void ON_KILLFOCUS() override;
 
     /// True when the exit works from the current camera ("cur_cam" 0 or
     /// equal to the game variable "cur_cam").
@@ -37,4 +35,8 @@ public:
     OBJECT_HANDLE mReplyTarget = 0;  ///< to whom (0: nobody)
     int mToCam = 0;                  ///< "to_cam"
     int mToRoom = 0;                 ///< "to_room"
+
+protected:
+    bool answersPointer() override { return condsCheck(); }
+    int pointerHint() override { return mHint; }
 };

@@ -575,11 +575,18 @@ public:
     void showIcon(int id_icon, int end);
     void setBackButtonVisible(int i);
     void setSkipButtonVisible(int i);
+    /// A button of the inventory bar (menu 3) takes show state i: at once
+    /// hidden for 0, at once shown for 2, fading for 1 and 3.
+    void setPanelButtonShown(int id, int i);
     void switchHelp(int state);
     void setHelpScroll(float alpha);
     void setHelpItemAlpha(float a);
 
     // -- bonus, item changes and pictures (00_ginterface_items.cpp) ----------------------
+    /// "item_" + slot as two digits + suffix: the saved variables of a slot.
+    static String slotKey(int slot, const char* suffix);
+    /// The id zero-filled to three digits: item 101 gives "101", 42 "042".
+    static String threeDigits(int id);
     void bonusSetId(int id);
     void bonusBonus();
     void bonus_next_task();
@@ -692,6 +699,10 @@ public:
     void pickStartUpExpl(int i);
     void pickStopDownExpl(int i);
     void pickStopUpExpl(int i);
+    /// A burst of sparkles from the particle system name at the node, over
+    /// the screen point at, for a second (the game clock of its end in stop).
+    void startBurst(OBJECT_HANDLE node, const String& name, const vec3& at, int& stop);
+    void stopBurst(const String& name, int& stop);
     void processCursorParticles();
 
     // -- play plans (00_ginterface_plans.cpp) ----------------------------------------------

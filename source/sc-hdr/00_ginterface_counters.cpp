@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <cmath>
 
@@ -23,12 +24,6 @@ float stripOf(int c)
     return (static_cast<float>(c) + 0.5f) / 32.0f - 0.5f;
 }
 
-/// "item_" + slot as two digits + suffix: the saved variables of a slot.
-String slotKey(int i, const char* suffix)
-{
-    return ScriptObject::indexedKey("item_", i, suffix);
-}
-
 const char* cstr(const String& s)
 {
     return s.empty() ? nullptr : s.c_str();
@@ -40,7 +35,7 @@ const char* cstr(const String& s)
 
 float sc_00_ginterface::cubeFunc(float x)
 {
-    return 2.9444f * x * x * x - 6.8167f * x * x + 4.8722f * x;
+    return Easing::overshoot(x);
 }
 
 float sc_00_ginterface::cubeFunc2(float x)
@@ -55,7 +50,7 @@ float sc_00_ginterface::cosFunc(float x)
 
 float sc_00_ginterface::quadFunc(float x)
 {
-    return 4.0f * x * (1.0f - x);
+    return Easing::flash(x);
 }
 
 float sc_00_ginterface::getCenterT() const
@@ -149,7 +144,7 @@ int sc_00_ginterface::updateValue(int* state, float* alpha, float show_spd, floa
 
 void sc_00_ginterface::vec3_lerp(vec3& res, const vec3& from, const vec3& to, float a)
 {
-    res = from * (1.0f - a) + to * a;
+    res = Easing::interp(from, to, a);
 }
 
 void sc_00_ginterface::vec3_interpolate_cube(vec3& cur, const vec3& begin, const vec3& end, float param)

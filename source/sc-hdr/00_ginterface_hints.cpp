@@ -252,9 +252,7 @@ void sc_00_ginterface::initHelpItem(int id)
         return;
     }
     overlaySetVisible(kHelpOverlay, kHelpIcon, nullptr, true);
-    String texture = "00_inv_";
-    strAddInt(id, texture, 3);
-    texture += "_";
+    String texture = "00_inv_" + threeDigits(id) + "_";
     strAddInt(slots[slot].layerCount - 1, texture, 2);
     texture += "_rtt";
     materialSetTexturePassUnit(kHelpMaterial, 0, 0, texture);

@@ -25,11 +25,6 @@ const float kSlideDown = 0.09765625f;
 const float kPicture = 96.0f;
 const float kPictureSize = 0.09375f;
 
-String slotKey(int i, const char* suffix)
-{
-    return ScriptObject::indexedKey("item_", i, suffix);
-}
-
 String waitKey(int k, const char* suffix)
 {
     return ScriptObject::indexedKey("item_wait_", k, suffix);
@@ -37,9 +32,7 @@ String waitKey(int k, const char* suffix)
 
 String itemMaterial(int id)
 {
-    String s = "00_ginterface/item/";
-    CVirtualScript::strAddInt(id, s, 3);
-    return s;
+    return "00_ginterface/item/" + sc_00_ginterface::threeDigits(id);
 }
 } // namespace
 

@@ -11,21 +11,17 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+String sc_00_ginterface::slotKey(int slot, const char* suffix)
 {
-String slotKey(int i, const char* suffix)
-{
-    return ScriptObject::indexedKey("item_", i, suffix);
+    return ScriptObject::indexedKey("item_", slot, suffix);
 }
 
-/// The id zero-filled to three digits: item 101 gives "101", 42 "042".
-String threeDigits(int id)
+String sc_00_ginterface::threeDigits(int id)
 {
     String s;
     CVirtualScript::strAddInt(id, s, 3);
     return s;
 }
-} // namespace
 
 // ---------------------------------------------------------------------------
 // The bonus

@@ -397,10 +397,9 @@ void sc_00_ginterface::showIcon(int id_icon, int end)
         it.showState = 1;
 }
 
-void sc_00_ginterface::setBackButtonVisible(int i)
+void sc_00_ginterface::setPanelButtonShown(int id, int i)
 {
-    TQ_TRACE(" setBackButtonVisible(int i)");
-    __MENU_ITEM& it = menus[3].items[ID_BACK];
+    __MENU_ITEM& it = menus[3].items[id];
     it.showState = i;
     if (i == 0)
         it.showAlpha = 0.0f;
@@ -408,18 +407,17 @@ void sc_00_ginterface::setBackButtonVisible(int i)
         it.showAlpha = 1.0f;
 }
 
+void sc_00_ginterface::setBackButtonVisible(int i)
+{
+    TQ_TRACE(" setBackButtonVisible(int i)");
+    setPanelButtonShown(ID_BACK, i);
+}
+
 void sc_00_ginterface::setSkipButtonVisible(int i)
 {
     TQ_TRACE(" setSkipButtonVisible(int i)");
-    for (int id : {ID_SKIP, ID_SKIP_LINE})
-    {
-        __MENU_ITEM& it = menus[3].items[id];
-        it.showState = i;
-        if (i == 0)
-            it.showAlpha = 0.0f;
-        else if (i == 2)
-            it.showAlpha = 1.0f;
-    }
+    setPanelButtonShown(ID_SKIP, i);
+    setPanelButtonShown(ID_SKIP_LINE, i);
 }
 
 void sc_00_ginterface::switchHelp(int state)

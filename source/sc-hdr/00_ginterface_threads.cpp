@@ -16,18 +16,6 @@ String threadKey(int id, const char* suffix)
     return ScriptObject::indexedKey("thread_", id, suffix);
 }
 
-String slotKey(int i, const char* suffix)
-{
-    return ScriptObject::indexedKey("item_", i, suffix);
-}
-
-String threeDigits(int id)
-{
-    String s;
-    CVirtualScript::strAddInt(id, s, 3);
-    return s;
-}
-
 /// The name with its first "az_" taken out: the visible model of a hot spot.
 String modelName(const String& name)
 {

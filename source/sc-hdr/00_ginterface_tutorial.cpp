@@ -297,36 +297,41 @@ void sc_00_ginterface::pickUpdate(int i, float inc)
         pickStopUpExpl(i);
 }
 
+void sc_00_ginterface::startBurst(OBJECT_HANDLE node, const String& name, const vec3& at, int& stop)
+{
+    particleRestart(name.c_str(), 0.0f);
+    setPosition(node, projected(at));
+    particleSetEmitting(name.c_str(), true);
+    particleSetVisible(name.c_str(), true);
+    stop = static_cast<int>(gApp.mGameClock) + 1000;
+}
+
+void sc_00_ginterface::stopBurst(const String& name, int& stop)
+{
+    particleSetEmitting(name.c_str(), false);
+    stop = -1;
+}
+
 void sc_00_ginterface::pickStartDownExpl(int i)
 {
     pickRecord& p = picks[i];
-    particleRestart(p.downName.c_str(), 0.0f);
-    setPosition(p.down, projected(p.from));
-    particleSetEmitting(p.downName.c_str(), true);
-    particleSetVisible(p.downName.c_str(), true);
-    p.downStop = static_cast<int>(gApp.mGameClock) + 1000;
+    startBurst(p.down, p.downName, p.from, p.downStop);
 }
 
 void sc_00_ginterface::pickStartUpExpl(int i)
 {
     pickRecord& p = picks[i];
-    particleRestart(p.upName.c_str(), 0.0f);
-    setPosition(p.up, projected(p.to));
-    particleSetEmitting(p.upName.c_str(), true);
-    particleSetVisible(p.upName.c_str(), true);
-    p.upStop = static_cast<int>(gApp.mGameClock) + 1000;
+    startBurst(p.up, p.upName, p.to, p.upStop);
 }
 
 void sc_00_ginterface::pickStopDownExpl(int i)
 {
-    particleSetEmitting(picks[i].downName.c_str(), false);
-    picks[i].downStop = -1;
+    stopBurst(picks[i].downName, picks[i].downStop);
 }
 
 void sc_00_ginterface::pickStopUpExpl(int i)
 {
-    particleSetEmitting(picks[i].upName.c_str(), false);
-    picks[i].upStop = -1;
+    stopBurst(picks[i].upName, picks[i].upStop);
 }
 
 void sc_00_ginterface::processCursorParticles()

@@ -10,6 +10,8 @@
 #include "Object.h"
 #include "SfxCore.h"
 #include "Trace.h"
+#include "common/Easing.h"
+#include "common/MenuGlow.h"
 
 #include <cstdio>
 
@@ -69,14 +71,12 @@ float sc_00_interface::cubeFunc(float a)
 {
     // Overshoots by about a tenth near the middle; its coefficients add up
     // to 0.9999, so the end is set to land the panels exactly.
-    if (a >= 1.0f)
-        return 1.0f;
-    return 2.9444f * a * a * a - 6.8167f * a * a + 4.8722f * a;
+    return a >= 1.0f ? 1.0f : Easing::overshoot(a);
 }
 
 float sc_00_interface::lineInterp(float a, float b, float t)
 {
-    return (1.0f - t) * a + t * b;
+    return Easing::interp(a, b, t);
 }
 
 // ---------------------------------------------------------------------------
@@ -385,24 +385,7 @@ void sc_00_interface::itemProcess(int mid, int id)
         if (item.checkFade > 1.0f)
             item.checkFade = 1.0f;
     }
-    if (item.hoverState == 1)
-    {
-        item.hoverLevel += 6.0f * mSeconds;
-        if (item.hoverLevel >= 1.0f)
-        {
-            item.hoverLevel = 1.0f;
-            item.hoverState = 2;
-        }
-    }
-    else if (item.hoverState == 3)
-    {
-        item.hoverLevel -= mSeconds;
-        if (item.hoverLevel <= 0.0f)
-        {
-            item.hoverLevel = 0.0f;
-            item.hoverState = 0;
-        }
-    }
+    MenuGlow::fadeStep(item.hoverState, item.hoverLevel, 6.0f, 1.0f, mSeconds);
 }
 
 // ---------------------------------------------------------------------------
@@ -425,13 +408,18 @@ void sc_00_interface::menuShow(int mid)
         overlaySetVisible(menu.borders[i].overlay.c_str(), nullptr, nullptr, true);
         overlaySetVisible(menu.borders[i].overlay.c_str(), elementName(menu.borders[i].name), nullptr, true);
     }
+    itemsSetVisible(menu, true);
+}
+
+void sc_00_interface::itemsSetVisible(const MENU& menu, bool visible)
+{
     for (int i = 0; i < menu.itemCount; ++i)
     {
         const ITEM& item = menu.items[i];
         const BORDER& b = menu.borders[item.border];
-        overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.name.c_str(), true);
+        overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.name.c_str(), visible);
         if (item.check != -1)
-            overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.fxName.c_str(), true);
+            overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.fxName.c_str(), visible);
     }
 }
 
@@ -455,14 +443,7 @@ void sc_00_interface::menuOnHide(int mid)
     MENU& menu = mMenus[mid];
     for (int i = 0; i < menu.borderCount; ++i)
         overlaySetVisible(menu.borders[i].overlay.c_str(), elementName(menu.borders[i].name), nullptr, false);
-    for (int i = 0; i < menu.itemCount; ++i)
-    {
-        const ITEM& item = menu.items[i];
-        const BORDER& b = menu.borders[item.border];
-        overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.name.c_str(), false);
-        if (item.check != -1)
-            overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.fxName.c_str(), false);
-    }
+    itemsSetVisible(menu, false);
     if (mid == MENU_DIALOG)
         dialogOnHide();
     else if (mid == MENU_TIP && mTipSender)
@@ -480,30 +461,12 @@ void sc_00_interface::menusOnHide()
 void sc_00_interface::menuProcess(int mid)
 {
     MENU& menu = mMenus[mid];
-    switch (menu.state)
-    {
-    case 0:
+    if (menu.state == 0)
         return;
-    case 1:
-        menu.alpha += mSeconds;
-        if (menu.alpha >= 1.0f)
-        {
-            menu.alpha = 1.0f;
-            menu.state = 2;
-        }
-        break;
-    case 3:
-        menu.alpha -= 2.0f * mSeconds;
-        if (menu.alpha <= 0.0f)
-        {
-            menu.alpha = 0.0f;
-            menu.state = 0;
-            menuOnHide(mid);
-            return;
-        }
-        break;
-    default:
-        break;
+    if (MenuGlow::fadeStep(menu.state, menu.alpha, 1.0f, 2.0f, mSeconds))
+    {
+        menuOnHide(mid);
+        return;
     }
 
     mLight.wanted = -1;
@@ -548,46 +511,17 @@ void sc_00_interface::lightSetPosition(LIGHT& l, int num_lt, float x, float y, f
     l.height = sy;
     l.wanted = 1;
     l.state = 1;
-    overlaySetPosition(l.overlay.c_str(), l.name.c_str(), nullptr, x, y);
-    overlaySetSize(l.overlay.c_str(), l.name.c_str(), nullptr, sx, sy);
-    if (num_lt != l.textureKind && num_lt >= 0 && num_lt < 3)
-    {
-        l.textureKind = num_lt;
-        materialSetTexturePassUnit(l.material, 0, 0, kLightTextures[num_lt]);
-    }
+    MenuGlow::move({l.overlay, l.name, l.material}, x, y, sx, sy, num_lt, l.textureKind, kLightTextures);
 }
 
 void sc_00_interface::lightProcess()
 {
-    materialSetColour(mLight.material, mLight.alpha, mLight.alpha, mLight.alpha, 1);
-    if (mLight.state == 1)
-    {
-        overlaySetVisible(mLight.overlay.c_str(), nullptr, nullptr, true);
-        overlaySetVisible(mLight.overlay.c_str(), mLight.name.c_str(), nullptr, true);
-        mLight.alpha += 2.0f * mSeconds;
-        if (mLight.alpha >= 1.0f)
-        {
-            mLight.alpha = 1.0f;
-            mLight.state = 2;
-        }
-    }
-    else if (mLight.state == 3)
-    {
-        mLight.alpha -= 3.0f * mSeconds;
-        if (mLight.alpha <= 0.0f)
-        {
-            mLight.alpha = 0.0f;
-            mLight.state = 0;
-            overlaySetVisible(mLight.overlay.c_str(), mLight.name.c_str(), nullptr, false);
-        }
-    }
+    MenuGlow::fade({mLight.overlay, mLight.name, mLight.material}, mLight.state, mLight.alpha, mSeconds);
 }
 
 void sc_00_interface::lightOff()
 {
-    mLight.state = 0;
-    mLight.alpha = 0.0f;
-    overlaySetVisible(mLight.overlay.c_str(), mLight.name.c_str(), nullptr, false);
+    MenuGlow::off({mLight.overlay, mLight.name, mLight.material}, mLight.state, mLight.alpha);
 }
 
 void sc_00_interface::lightHide()

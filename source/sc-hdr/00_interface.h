@@ -159,6 +159,8 @@ public:
     void menuShow(int mid);
     void menuHide(int mid);
     void menuOnHide(int mid);
+    /// Shows or hides every item of a menu (and a check box's tick).
+    void itemsSetVisible(const MENU& menu, bool visible);
     void menusOnHide();
     void menuProcess(int mid);
     void menusProcess();
@@ -220,6 +222,8 @@ public:
     void nameProcess();
     /// "save_NN.sav" of a profile.
     static String saveFileName(int id);
+    /// Does action to each file of profile id: its save, then its pictures.
+    static void forEachProfileFile(int id, void (*action)(const std::wstring& fileName));
 
     // -- options ----------------------------------------------------------------------
     void volumeSetVolume(int v, int vol);

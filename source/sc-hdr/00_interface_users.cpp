@@ -42,6 +42,17 @@ String sc_00_interface::saveFileName(int id)
     return name;
 }
 
+void sc_00_interface::forEachProfileFile(int id, void (*action)(const std::wstring& fileName))
+{
+    action(widen(saveFileName(id)));
+    for (int picture = 0; picture < kPicturesPerProfile; ++picture)
+    {
+        char name[64];
+        std::snprintf(name, sizeof(name), "screen_shot_%02d_user_%02d.jpg", picture, id);
+        action(widen(name));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Saving and loading
 
@@ -190,13 +201,7 @@ void sc_00_interface::deleteUser(int id, int no_refresh)
     TQ_TRACE(" deleteUser(int id, int no_refresh)");
     if (id < 0 || id >= kUserCount)
         return;
-    deleteUserFile(widen(saveFileName(id)));
-    for (int picture = 0; picture < kPicturesPerProfile; ++picture)
-    {
-        char name[64];
-        std::snprintf(name, sizeof(name), "screen_shot_%02d_user_%02d.jpg", picture, id);
-        deleteUserFile(widen(name));
-    }
+    forEachProfileFile(id, deleteUserFile);
 
     if (!no_refresh)
     {
@@ -226,13 +231,7 @@ void sc_00_interface::setUserAside(int id)
         return;
     // The player's files are never deleted for damage: moved aside, they
     // free the slot and can still be mended by hand.
-    setUserFileAside(widen(saveFileName(id)));
-    for (int picture = 0; picture < kPicturesPerProfile; ++picture)
-    {
-        char name[64];
-        std::snprintf(name, sizeof(name), "screen_shot_%02d_user_%02d.jpg", picture, id);
-        setUserFileAside(widen(name));
-    }
+    forEachProfileFile(id, [](const std::wstring& fileName) { setUserFileAside(fileName); });
     loadUsers();
     itemSetDisable(MENU_USERS, mUserBack, mCurSave == -1 ? 1 : 0);
 }

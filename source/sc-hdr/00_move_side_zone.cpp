@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ float sc_00_move_side_zone::cosFunc(float x)
 
 float sc_00_move_side_zone::cubeFunc(float x)
 {
-    return 2.9444f * x * x * x - 6.8167f * x * x + 4.8722f * x;
+    return Easing::overshoot(x);
 }
 
 float sc_00_move_side_zone::cubeFunc2(float x)
@@ -386,20 +387,4 @@ void sc_00_move_side_zone::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     default:
         break;
     }
-}
-
-void sc_00_move_side_zone::ON_SETFOCUS()
-{
-    TQ_TRACE(" ON_SETFOCUS()");
-    if (!ScriptObject::cameraMatches(cur_cam))
-        return;
-    ScriptObject::hotSpotHovered(mOwner, hint);
-}
-
-void sc_00_move_side_zone::ON_KILLFOCUS()
-{
-    TQ_TRACE(" ON_KILLFOCUS()");
-    if (!ScriptObject::cameraMatches(cur_cam))
-        return;
-    ScriptObject::hotSpotLeft(mOwner, hint);
 }

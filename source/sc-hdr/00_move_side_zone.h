@@ -7,11 +7,12 @@
 // game variables, so that a loaded game shows it as it was.
 #pragma once
 
-#include "CodeScript.h"
+#include "ScriptObject.h"
+#include "common/HotSpot.h"
 
 #include <OgreQuaternion.h>
 
-class sc_00_move_side_zone : public virtual CodeScript
+class sc_00_move_side_zone : public CHotSpot
 {
 public:
     static constexpr int kParts = 13;
@@ -50,8 +51,6 @@ public:
     void ON_TIME() override;
     void ON_LBUTTONUP() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
-    void ON_SETFOCUS() override;
-    void ON_KILLFOCUS() override;
 
     /// The game variable "<node>@<prm>" of the zone.
     int getMyParamI(const String& prm);
@@ -110,4 +109,8 @@ private:
     void moveUpdate(MOVE_ANIM& anim, float ca);
     void rotateUpdate(MOVE_ANIM& anim, float ca);
     void loadPart(int n);
+
+protected:
+    bool answersPointer() override { return ScriptObject::cameraMatches(cur_cam); }
+    int pointerHint() override { return hint; }
 };

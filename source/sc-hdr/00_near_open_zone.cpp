@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/ParamTable.h"
 
 std::map<int, int>& sc_00_near_open_zone::script_values()
 {
@@ -14,35 +15,41 @@ void sc_00_near_open_zone::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     cam_move = gApp.findObjectHandle("01_cam_move");
-    cam_out = getObjParamI(mOwner, "cam_out");
-    cam_in = getObjParamI(mOwner, "cam_in");
-    dialog_id_after_pick = getObjParamI(mOwner, "dialog_id_after_pick");
     picked_obj = ScriptObject::handleFromParam(mOwner, "picked_obj");
     anim_obj = ScriptObject::handleFromParam(mOwner, "anim_obj");
     getObjParamS(mOwner, "open_anim_skeleton", open_anim_skeleton);
     getObjParamS(mOwner, "open_anim", open_anim);
     getObjParamS(mOwner, "close_anim_skeleton", close_anim_skeleton);
     getObjParamS(mOwner, "close_anim", close_anim);
-    picked_script_id = getObjParamI(mOwner, "picked_script_id");
-    picked_script_value = getObjParamI(mOwner, "picked_script_value");
-    zone_script_id = getObjParamI(mOwner, "zone_script_id");
-    zone_script_value = getObjParamI(mOwner, "zone_script_value");
-    update_mission_id = getObjParamI(mOwner, "update_mission_id");
-    finish_mission_id = getObjParamI(mOwner, "finish_mission_id");
-    start_mission_id = getObjParamI(mOwner, "start_mission_id");
+    static const IntParam<sc_00_near_open_zone> kParams[] = {
+        {"cam_out", &sc_00_near_open_zone::cam_out},
+        {"cam_in", &sc_00_near_open_zone::cam_in},
+        {"dialog_id_after_pick", &sc_00_near_open_zone::dialog_id_after_pick},
+        {"picked_script_id", &sc_00_near_open_zone::picked_script_id},
+        {"picked_script_value", &sc_00_near_open_zone::picked_script_value},
+        {"zone_script_id", &sc_00_near_open_zone::zone_script_id},
+        {"zone_script_value", &sc_00_near_open_zone::zone_script_value},
+        {"update_mission_id", &sc_00_near_open_zone::update_mission_id},
+        {"finish_mission_id", &sc_00_near_open_zone::finish_mission_id},
+        {"start_mission_id", &sc_00_near_open_zone::start_mission_id},
+    };
+    readIntParams(*this, mOwner, kParams);
     String name;
     has_pick_02 = getObjParamS(mOwner, "picked_obj_02", name) ? 1 : 0;
     if (has_pick_02)
     {
         picked_obj_02 = gApp.findObjectHandle(name);
-        picked_script_id_02 = getObjParamI(mOwner, "picked_script_id_02");
-        picked_script_value_02 = getObjParamI(mOwner, "picked_script_value_02");
-        zone_script_id_02 = getObjParamI(mOwner, "zone_script_id_02");
-        zone_script_value_02 = getObjParamI(mOwner, "zone_script_value_02");
-        update_mission_id_02 = getObjParamI(mOwner, "update_mission_id_02");
-        start_mission_id_02 = getObjParamI(mOwner, "start_mission_id_02");
-        finish_mission_id_02 = getObjParamI(mOwner, "finish_mission_id_02");
-        dialog_id_after_pick_02 = getObjParamI(mOwner, "dialog_id_after_pick_02");
+        static const IntParam<sc_00_near_open_zone> kSecondPick[] = {
+            {"picked_script_id_02", &sc_00_near_open_zone::picked_script_id_02},
+            {"picked_script_value_02", &sc_00_near_open_zone::picked_script_value_02},
+            {"zone_script_id_02", &sc_00_near_open_zone::zone_script_id_02},
+            {"zone_script_value_02", &sc_00_near_open_zone::zone_script_value_02},
+            {"update_mission_id_02", &sc_00_near_open_zone::update_mission_id_02},
+            {"start_mission_id_02", &sc_00_near_open_zone::start_mission_id_02},
+            {"finish_mission_id_02", &sc_00_near_open_zone::finish_mission_id_02},
+            {"dialog_id_after_pick_02", &sc_00_near_open_zone::dialog_id_after_pick_02},
+        };
+        readIntParams(*this, mOwner, kSecondPick);
     }
 }
 

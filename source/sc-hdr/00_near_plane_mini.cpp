@@ -78,20 +78,6 @@ void sc_00_near_plane_mini::faderAnswer(int param)
     }
 }
 
-void sc_00_near_plane_mini::ON_SETFOCUS()
-{
-    TQ_TRACE(" ON_SETFOCUS()");
-    if (ScriptObject::cameraMatches(cur_cam) && getVarI("az_sparkle") != 0)
-        setCursorMode(3);
-}
-
-void sc_00_near_plane_mini::ON_KILLFOCUS()
-{
-    TQ_TRACE(" ON_KILLFOCUS()");
-    if (ScriptObject::cameraMatches(cur_cam))
-        setCursorMode(1);
-}
-
 void sc_00_near_plane_mini::ON_LBUTTONUP()
 {
     TQ_TRACE(" ON_LBUTTONUP()");

@@ -5,9 +5,10 @@
 // solved, brings the view back the same way.  A solved panel's zone hides.
 #pragma once
 
-#include "CodeScript.h"
+#include "ScriptObject.h"
+#include "common/HotSpot.h"
 
-class sc_00_near_plane_mini : public virtual CodeScript
+class sc_00_near_plane_mini : public CHotSpot
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -17,8 +18,6 @@ public:
     }
 
     void ON_CREATE() override;
-    void ON_SETFOCUS() override;
-    void ON_KILLFOCUS() override;
     void ON_LBUTTONUP() override;
     void ON_NOTIFY(int param, OBJECT_HANDLE src) override;
 
@@ -41,4 +40,7 @@ public:
     int finished = 0;                  ///< 1 once the panel reported it is solved
     OBJECT_HANDLE game_interface = 0;  ///< "00_game_interface"
     OBJECT_HANDLE minigame_script = 0; ///< the panel named by "minigame_script"
+
+protected:
+    bool answersPointer() override { return ScriptObject::cameraMatches(cur_cam); }
 };

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/ParamTable.h"
 
 bool sc_00_near_plane_zone::loadParam(String& res, const String& base, int id, const String& postfix)
 {
@@ -201,46 +202,33 @@ void sc_00_near_plane_zone::leave()
 void sc_00_near_plane_zone::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hint = getObjParamI(mOwner, "hint");
     cam_move = gApp.findObjectHandle("01_cam_move");
     movies = gApp.findObjectHandle("00_movies");
     game_interface = gApp.findObjectHandle("00_game_interface");
     loader = gApp.findObjectHandle("00_loader");
-    cam_out = getObjParamI(mOwner, "cam_out");
-    cam_in = getObjParamI(mOwner, "cam_in");
-    in_msg = getObjParamI(mOwner, "in_msg");
-    dlg_id = getObjParamI(mOwner, "dlg_id");
-    dlg_id_near = getObjParamI(mOwner, "dlg_id_near");
-    show_obj_after_zoomin = getObjParamI(mOwner, "show_obj_after_zoomin");
     anim_script = ScriptObject::handleFromParam(mOwner, "anim_script");
     anim_script2 = ScriptObject::handleFromParam(mOwner, "anim_script2");
-    cur_cam = getObjParamI(mOwner, "cur_cam");
-    anim_open_msg = getObjParamI(mOwner, "anim_open_msg");
-    anim_open_msg2 = getObjParamI(mOwner, "anim_open_msg2");
-    anim_open_msg_black = getObjParamI(mOwner, "anim_open_msg_black");
-    anim_close_msg = getObjParamI(mOwner, "anim_close_msg");
-    anim_close_msg2 = getObjParamI(mOwner, "anim_close_msg2");
-    anim_close_msg_black = getObjParamI(mOwner, "anim_close_msg_black");
-    sound_open = getObjParamI(mOwner, "sound_open");
-    sound_close = getObjParamI(mOwner, "sound_close");
+    static const IntParam<sc_00_near_plane_zone> kParams[] = {
+        {"hint", &sc_00_near_plane_zone::hint},
+        {"cam_out", &sc_00_near_plane_zone::cam_out},
+        {"cam_in", &sc_00_near_plane_zone::cam_in},
+        {"in_msg", &sc_00_near_plane_zone::in_msg},
+        {"dlg_id", &sc_00_near_plane_zone::dlg_id},
+        {"dlg_id_near", &sc_00_near_plane_zone::dlg_id_near},
+        {"show_obj_after_zoomin", &sc_00_near_plane_zone::show_obj_after_zoomin},
+        {"cur_cam", &sc_00_near_plane_zone::cur_cam},
+        {"anim_open_msg", &sc_00_near_plane_zone::anim_open_msg},
+        {"anim_open_msg2", &sc_00_near_plane_zone::anim_open_msg2},
+        {"anim_open_msg_black", &sc_00_near_plane_zone::anim_open_msg_black},
+        {"anim_close_msg", &sc_00_near_plane_zone::anim_close_msg},
+        {"anim_close_msg2", &sc_00_near_plane_zone::anim_close_msg2},
+        {"anim_close_msg_black", &sc_00_near_plane_zone::anim_close_msg_black},
+        {"sound_open", &sc_00_near_plane_zone::sound_open},
+        {"sound_close", &sc_00_near_plane_zone::sound_close},
+    };
+    readIntParams(*this, mOwner, kParams);
     loadObjs();
     loadConds();
-}
-
-void sc_00_near_plane_zone::ON_SETFOCUS()
-{
-    TQ_TRACE(" ON_SETFOCUS()");
-    if (!ScriptObject::cameraMatches(cur_cam))
-        return;
-    ScriptObject::hotSpotHovered(mOwner, hint);
-}
-
-void sc_00_near_plane_zone::ON_KILLFOCUS()
-{
-    TQ_TRACE(" ON_KILLFOCUS()");
-    if (!ScriptObject::cameraMatches(cur_cam))
-        return;
-    ScriptObject::hotSpotLeft(mOwner, hint);
 }
 
 void sc_00_near_plane_zone::ON_LBUTTONUP()

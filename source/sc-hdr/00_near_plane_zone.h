@@ -8,8 +8,10 @@
 #pragma once
 
 #include "00_msg.h"
+#include "ScriptObject.h"
+#include "common/HotSpot.h"
 
-class sc_00_near_plane_zone : public virtual CodeScript, public sc_00_msg
+class sc_00_near_plane_zone : public CHotSpot, public sc_00_msg
 {
 public:
     static constexpr int kConds = 16;
@@ -35,8 +37,6 @@ public:
     }
 
     void ON_CREATE() override;
-    void ON_SETFOCUS() override;
-    void ON_KILLFOCUS() override;
     void ON_LBUTTONUP() override;
     void ON_NOTIFY(int param, OBJECT_HANDLE src) override;
 
@@ -97,4 +97,8 @@ private:
     void blackOut();
     void returnDone();
     void leave();
+
+protected:
+    bool answersPointer() override { return ScriptObject::cameraMatches(cur_cam); }
+    int pointerHint() override { return hint; }
 };

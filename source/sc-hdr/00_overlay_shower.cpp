@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "Object.h"
 #include "Trace.h"
+#include "common/Easing.h"
 
 #include <string>
 
@@ -29,7 +30,7 @@ String paramName(const char* prefix, int index, const char* suffix = "")
 
 float sc_00_overlay_shower::cubeFunc(float x)
 {
-    return 2.9444f * x * x * x - 6.8167f * x * x + 4.8722f * x;
+    return Easing::overshoot(x);
 }
 
 void sc_00_overlay_shower::ON_CREATE()

@@ -67,19 +67,6 @@ void sc_00_simple_animator::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     notifyCammoves(code, sender);
 }
 
-void sc_00_simple_animator::ON_SETFOCUS()
-{
-    TQ_TRACE(" ON_SETFOCUS()");
-    if (getVarI("az_sparkle") != 0)
-        setCursorMode(3);
-}
-
-void sc_00_simple_animator::ON_KILLFOCUS()
-{
-    TQ_TRACE(" ON_KILLFOCUS()");
-    setCursorMode(1);
-}
-
 int sc_00_simple_animator::getMyParamI(const String& key)
 {
     return getVarI(myName() + "@" + key);

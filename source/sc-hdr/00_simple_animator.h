@@ -9,9 +9,9 @@
 // comes back in its last state when the room is loaded again.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/HotSpot.h"
 
-class sc_00_simple_animator : public virtual CodeScript
+class sc_00_simple_animator : public CHotSpot
 {
 public:
     static const int kRecords = 10;
@@ -56,9 +56,7 @@ public:
     /// The end of the current animation, a start code, a camera-move code.
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
     /// The sparkle cursor while "az_sparkle" is set.
-    void ON_SETFOCUS() override;
     /// The normal cursor.
-    void ON_KILLFOCUS() override;
 
     /// The object's state variable "<node>@<key>" as an int; 0 when absent.
     int getMyParamI(const String& key);

@@ -46,20 +46,3 @@ void sc_00_trigger::ON_NOTIFY(int code, OBJECT_HANDLE)
     else if (code == 200)
         close();
 }
-
-void sc_00_trigger::ON_SETFOCUS()
-{
-    TQ_TRACE(" ON_SETFOCUS()");
-    if (getVarI("az_sparkle") != 0)
-        setCursorMode(3);
-    if (mHint != 0)
-        sendNotifyByName("00_hint", mHint, mOwner);
-}
-
-void sc_00_trigger::ON_KILLFOCUS()
-{
-    TQ_TRACE(" ON_KILLFOCUS()");
-    setCursorMode(1);
-    if (mHint != 0)
-        sendNotifyByName("00_hint", 100, mOwner);
-}

@@ -4,9 +4,9 @@
 // the sparkle cursor.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/HotSpot.h"
 
-class sc_00_trigger : public virtual CodeScript
+class sc_00_trigger : public CHotSpot
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -18,8 +18,6 @@ public:
     void ON_CREATE() override;
     void ON_LBUTTONUP() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
-    void ON_SETFOCUS() override;
-    void ON_KILLFOCUS() override;
 
     /// Once while closed: hides the trigger and sends the open code.
     void open();
@@ -31,4 +29,7 @@ public:
     OBJECT_HANDLE mAnimScript = 0;  ///< the object named by "anim_script"
     int mHint = 0;                  ///< "hint"
     int mOpen = 0;                  ///< 1 after open, 0 after close
+
+protected:
+    int pointerHint() override { return mHint; }
 };

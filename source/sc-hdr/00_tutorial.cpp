@@ -4,6 +4,8 @@
 #include "Input.h"
 #include "Object.h"
 #include "Trace.h"
+#include "common/Easing.h"
+#include "common/MenuGlow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +55,7 @@ float sc_00_tutorial::cosFunc(float x)
 
 float sc_00_tutorial::lineInterp(float x1, float x2, float a)
 {
-    return x2 * a + x1 * (1.0f - a);
+    return Easing::interp(x1, x2, a);
 }
 
 const char* sc_00_tutorial::overlayOf(const ITEM& it) const
@@ -128,7 +130,7 @@ int sc_00_tutorial::menuAddCheckBox(int m, const String& element, const String& 
                                     int caption, int ticked, float x, float y, float tick_sx, float tick_sy)
 {
     TQ_TRACE(" menuAddCheckBox()");
-    const int index = menuAddItem(m, element, x, y, 0.0f, 0.0f);
+    const int index = menuAddTextArea(m, element, caption, x, y);
     ITEM& it = menu.items[index];
     it.tick_element = tick;
     it.material = material;
@@ -136,10 +138,6 @@ int sc_00_tutorial::menuAddCheckBox(int m, const String& element, const String& 
     it.check_amount = static_cast<float>(it.tick);
     it.tick_sx = tick_sx;
     it.tick_sy = tick_sy;
-    it.is_static = 1;
-    it.is_text = 1;
-    it.caption = caption;
-    itemSetCaption(it);
     placeItem(it);
     return index;
 }
@@ -147,13 +145,8 @@ int sc_00_tutorial::menuAddCheckBox(int m, const String& element, const String& 
 int sc_00_tutorial::menuAddStaticText(int m, const String& element, int caption, float x, float y)
 {
     TQ_TRACE(" menuAddStaticText()");
-    const int index = menuAddItem(m, element, x, y, 0.0f, 0.0f);
-    ITEM& it = menu.items[index];
-    it.is_static = 1;
-    it.is_text = 1;
-    it.disabled = 1;
-    it.caption = caption;
-    itemSetCaption(it);
+    const int index = menuAddTextArea(m, element, caption, x, y);
+    menu.items[index].disabled = 1;
     return index;
 }
 
@@ -500,24 +493,7 @@ void sc_00_tutorial::itemProcess(ITEM& it)
         else if (it.check_amount > target)
             it.check_amount = std::max(target, it.check_amount - 3.0f * dt);
     }
-    if (it.hover == 1)
-    {
-        it.hover_amount += 6.0f * dt;
-        if (it.hover_amount >= 1.0f)
-        {
-            it.hover_amount = 1.0f;
-            it.hover = 2;
-        }
-    }
-    else if (it.hover == 3)
-    {
-        it.hover_amount -= dt;
-        if (it.hover_amount <= 0.0f)
-        {
-            it.hover_amount = 0.0f;
-            it.hover = 0;
-        }
-    }
+    MenuGlow::fadeStep(it.hover, it.hover_amount, 6.0f, 1.0f, dt);
 }
 
 void sc_00_tutorial::itemProcessPress(ITEM& it)
@@ -562,9 +538,7 @@ void sc_00_tutorial::lightInit()
 
 void sc_00_tutorial::lightOff()
 {
-    light.state = 0;
-    light.alpha = 0.0f;
-    overlaySetVisible(light.overlay.c_str(), light.element.c_str(), nullptr, false);
+    MenuGlow::off({light.overlay, light.element, light.material}, light.state, light.alpha);
 }
 
 void sc_00_tutorial::lightHide()
@@ -582,41 +556,13 @@ void sc_00_tutorial::lightSetPosition(float x, float y, float sx, float sy, int 
     light.claimed = 1;
     if (light.state != 2)
         light.state = 1;
-    const char* o = light.overlay.c_str();
-    const char* e = light.element.c_str();
-    overlaySetPosition(o, e, nullptr, x, y);
-    overlaySetSize(o, e, nullptr, sx, sy);
-    if (texture != light.texture && texture >= 0 && texture < 3)
-    {
-        light.texture = texture;
-        materialSetTexturePassUnit(light.material, 0, 0, kLightTextures[texture]);
-    }
+    MenuGlow::move({light.overlay, light.element, light.material}, x, y, sx, sy, texture, light.texture,
+                   kLightTextures);
 }
 
 void sc_00_tutorial::lightProcess()
 {
-    materialSetColour(light.material, light.alpha, light.alpha, light.alpha, 1);
-    if (light.state == 1)
-    {
-        overlaySetVisible(light.overlay.c_str(), nullptr, nullptr, true);
-        overlaySetVisible(light.overlay.c_str(), light.element.c_str(), nullptr, true);
-        light.alpha += 2.0f * dt;
-        if (light.alpha >= 1.0f)
-        {
-            light.alpha = 1.0f;
-            light.state = 2;
-        }
-    }
-    else if (light.state == 3)
-    {
-        light.alpha -= 3.0f * dt;
-        if (light.alpha <= 0.0f)
-        {
-            light.alpha = 0.0f;
-            light.state = 0;
-            overlaySetVisible(light.overlay.c_str(), light.element.c_str(), nullptr, false);
-        }
-    }
+    MenuGlow::fade({light.overlay, light.element, light.material}, light.state, light.alpha, dt);
 }
 
 // ---------------------------------------------------------------------------

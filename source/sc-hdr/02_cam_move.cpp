@@ -369,14 +369,28 @@ void sc_02_cam_move::endOfFlight()
     }
 }
 
-void sc_02_cam_move::keepPending(int code, OBJECT_HANDLE from)
+bool sc_02_cam_move::takeRequest(int code, OBJECT_HANDLE from, bool moving)
 {
+    if (!moving)
+    {
+        lastCode = code;
+        lastRequester = from;
+        return true;
+    }
     // One request waits for the flight under way; a later one takes its
     // place (its requester is told in the log, the waiting one is answered).
     if (pendingCode != 0)
         Log::print("\nWARNING: 01_cam_move: request %d replaced by %d during a flight", pendingCode, code);
     pendingCode = code;
     pendingFrom = from;
+    return false;
+}
+
+void sc_02_cam_move::placeView(int room, int cam)
+{
+    setCurRoom(room);
+    setCurCam(cam);
+    sendNotifyByName("00_movies", 100, 0);
 }
 
 void sc_02_cam_move::cutToCurrent()
@@ -643,19 +657,12 @@ void sc_02_cam_move::ON_NOTIFY(int param, OBJECT_HANDLE src)
     }
     else if (param == 7770 || param == 7771)
     {
-        if (moving)
-        {
-            keepPending(param, src);
+        if (!takeRequest(param, src, moving))
             return;
-        }
-        lastCode = param;
-        lastRequester = src;
         const int room = getCurRoom();
         const int cam = getCurCam();
         const int next = roomGetNextCamera(room, cam, param - 7770);
-        setCurRoom(room);
-        setCurCam(next ? next : cam);
-        sendNotifyByName("00_movies", 100, 0);
+        placeView(room, next ? next : cam);
         sendNotifyByName("00_loader", 666, getOwner());
         fadeEnableAccelerate();
         cameraInterpAnim(getCurRoom(), getCurRoom(), getPrevCam(), getCurCam());
@@ -668,17 +675,10 @@ void sc_02_cam_move::ON_NOTIFY(int param, OBJECT_HANDLE src)
     }
     else if (param >= 7101 && param <= 7699)
     {
-        if (moving)
-        {
-            keepPending(param, src);
+        if (!takeRequest(param, src, moving))
             return;
-        }
-        lastCode = param;
-        lastRequester = src;
-        setCurRoom(param % 10);
-        const int start = roomGetStartCam(getCurRoom(), getPrevRoom());
-        setCurCam(start ? start : 1);
-        sendNotifyByName("00_movies", 100, 0);
+        const int start = roomGetStartCam(param % 10, getCurRoom());
+        placeView(param % 10, start ? start : 1);
         cameraInterpAnim(getPrevRoom(), getCurRoom(), getPrevCam(), getCurCam());
         roomVisibleGeom(getCurRoom(), 1);
         setVarI("is_camera_moving", 1);
@@ -686,48 +686,29 @@ void sc_02_cam_move::ON_NOTIFY(int param, OBJECT_HANDLE src)
     }
     else if (param >= 6101 && param <= 6699)
     {
-        if (moving)
-        {
-            keepPending(param, src);
+        if (!takeRequest(param, src, moving))
             return;
-        }
-        lastCode = param;
-        lastRequester = src;
         const int room = getCurRoom();
         setVarI("prev_cam", getCurCam());
         setVarI("prev_room", room);
-        setCurRoom(room);
-        setCurCam(param % 100);
-        sendNotifyByName("00_movies", 100, 0);
+        placeView(room, param % 100);
         cameraNearPlaneZoneInterpAnim(getPrevCam(), getCurCam(), src, cameraIsNearPlaneOut(param));
         setVarI("is_camera_moving", 1);
     }
-    else if (param == 5000)
+    else if (param >= 5000 && param <= 6000)
     {
-        setCurCam(getPrevCam());
+        // 5000 cuts back to where the view was before, 5RCC to camera CC
+        // of room R.
+        setCurCam(param == 5000 ? getPrevCam() : param % 100);
         sendNotifyByName("00_movies", 100, 0);
-        setCurRoom(getPrevRoom());
-        cutToCurrent();
-    }
-    else if (param >= 5001 && param <= 6000)
-    {
-        setCurCam(param % 100);
-        sendNotifyByName("00_movies", 100, 0);
-        setCurRoom((param - 5000) / 100);
+        setCurRoom(param == 5000 ? getPrevRoom() : (param - 5000) / 100);
         cutToCurrent();
     }
     else if (param >= 8000 && param <= 8999)
     {
-        if (moving)
-        {
-            keepPending(param, src);
+        if (!takeRequest(param, src, moving))
             return;
-        }
-        lastCode = param;
-        lastRequester = src;
-        setCurRoom((param - 8000) / 100);
-        setCurCam(param % 100);
-        sendNotifyByName("00_movies", 100, 0);
+        placeView((param - 8000) / 100, param % 100);
         setVarI("is_camera_moving", 1);
         cameraInterpAnim(getPrevRoom(), getCurRoom(), getPrevCam(), getCurCam());
         sendNotifyByName("00_loader", 666, getOwner());

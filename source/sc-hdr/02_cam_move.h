@@ -125,8 +125,11 @@ private:
     void setupLocation(int loc);
     /// The end notice of a flight: clear the moving flag, answer, tidy up.
     void endOfFlight();
-    /// Keeps a request that came during a flight for its end.
-    void keepPending(int code, OBJECT_HANDLE from);
+    /// A request for a flight: taken as the flight's code and requester
+    /// (true), or, while moving, kept for the end of the flight under way.
+    bool takeRequest(int code, OBJECT_HANDLE from, bool moving);
+    /// The current room and camera become room and cam; the movies hear of it.
+    void placeView(int room, int cam);
     /// A cut: the view jumps to the current place.
     void cutToCurrent();
 };
