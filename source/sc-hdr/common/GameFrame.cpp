@@ -87,22 +87,38 @@ void CGameFrame::pieceCode(int code, OBJECT_HANDLE /*from*/)
 void CGameFrame::startGame(OBJECT_HANDLE from)
 {
     TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    starter = from;
-    if (!(mSetup.flags & kBoardInRoom))
-        showBoard(mSetup.game);
-    initGame();
-    if (hintsInGames())
-        showHint();
-    started();
+    openGame(from, !(mSetup.flags & kBoardInRoom), true, false);
 }
 
 void CGameFrame::quitGame()
 {
     TQ_TRACE(" quitGame()");
+    closeGame(true);
+}
+
+void CGameFrame::openGame(OBJECT_HANDLE from, bool board, bool layout, bool hintFirst)
+{
+    TQ_TRACE(" openGame(OBJECT_HANDLE from, bool board, bool layout, bool hintFirst)");
+    starter = from;
+    if (board)
+        showBoard(mSetup.game);
+    if (hintFirst && hintsInGames())
+        showHint();
+    if (layout)
+        initGame();
+    if (!hintFirst && hintsInGames())
+        showHint();
+    started();
+}
+
+void CGameFrame::closeGame(bool board)
+{
+    TQ_TRACE(" closeGame(bool board)");
     if (mTick)
         ScriptObject::stopFrameTimer(getOwner(), *mTick);
     saveGame();
-    putBoardAway(mSetup.game);
+    if (board)
+        putBoardAway(mSetup.game);
     closed();
 }
 
