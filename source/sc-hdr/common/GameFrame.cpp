@@ -17,12 +17,19 @@ CGameFrame::CGameFrame(const Setup& setup, int* values, int count, int* end, int
 void CGameFrame::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
+    createGame(true, true);
+}
+
+void CGameFrame::createGame(bool board, bool load)
+{
+    TQ_TRACE(" createGame(bool board, bool load)");
     prepare();
     sounds.load(mSetup.sounds);
-    hideBoard(mSetup.game);
+    if (board)
+        hideBoard(mSetup.game);
     if (!isGameEndSet(mSetup.location, mSetup.number))
         genData();
-    else
+    else if (load)
         loadGameArray(mCount, mSetup.location, mSetup.number, mValues, mEnd);
 }
 

@@ -100,6 +100,10 @@ protected:
     virtual void started() {}
     virtual void closed() {}
 
+    /// The steps of a creation, for this frame and a room game alike:
+    /// prepare(), the sounds, the board hidden (board), and a new puzzle
+    /// drawn unless one is saved, which is loaded when load.
+    void createGame(bool board, bool load);
     /// The steps of a start, for this frame and a room game alike: the
     /// starter noted, the board under the camera (board), initGame() (when
     /// layout) and the hint when the player wants hints in games, the hint

@@ -15,10 +15,7 @@ CRoomGame::CRoomGame(const Setup& setup, int* values, int count, int* end, int* 
 void CRoomGame::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    prepare();
-    sounds.load(mSetup.sounds);
-    if (!isGameEndSet(mSetup.location, mSetup.number))
-        genData();
+    createGame(false, false);
     if (mLayout == kAtCreation)
         initGame();
 }
