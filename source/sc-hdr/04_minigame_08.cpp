@@ -5,6 +5,7 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"
+#include "common/OwnMaterial.h"
 
 #include <OgreMath.h>
 
@@ -315,14 +316,9 @@ void sc_04_minigame_08::initGame()
         Node& n = nodes[i];
         n.level = 0.0f;
         n.node = findObjectIndexed("04_04_game_node_", i);
-        n.light = findObjectIndexed("04_04_game_node_light_", i);
-        n.line = findObjectIndexed("04_04_game_line_", i);
-        // Each line and light has its own material, so that each can glow
-        // on its own.
-        n.lightMaterial = ScriptObject::indexedKey("04_04_game_node_light_", i);
-        n.lineMaterial = ScriptObject::indexedKey("04_04_game_line_", i);
-        setMaterial(n.light, 0, n.lightMaterial);
-        setMaterial(n.line, 0, n.lineMaterial);
+        // Each line and light glows on its own.
+        n.light = MiniGame::findWithOwnMaterial("04_04_game_node_light_", i, n.lightMaterial);
+        n.line = MiniGame::findWithOwnMaterial("04_04_game_line_", i, n.lineMaterial);
         n.pos = getPos(i);
         setPosition(n.node, n.pos);
         setPosition(n.light, n.pos);

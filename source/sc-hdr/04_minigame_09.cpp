@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/Highlight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,8 +152,8 @@ void sc_04_minigame_09::initGame()
         tp.cardMaterial = ScriptObject::indexedKey("04_06_game_page_", t);
         if (tp.card)
             setMaterial(tp.card, 0, tp.cardMaterial);
-        tp.current = tp.start = tp.target = placed(t) < 0 ? home(t) : boards[placed(t)].pos;
-        tp.progress = 1.0f;
+        tp.slide.rest(placed(t) < 0 ? home(t) : boards[placed(t)].pos);
+        tp.current = tp.slide.target;
         tp.lift = t * 0.01f;
         tp.highlight = 0.0f;
         tp.cardOffset = vec3::ZERO;
@@ -194,7 +195,7 @@ void sc_04_minigame_09::select()
         selected = focused;
         pointer.grab();
         grab = vec3(tp.current.x - pointer.planePoint.x, tp.current.y - pointer.planePoint.y, 1.0f);
-        tp.progress = 1.0f;
+        tp.slide.progress = 1.0f;
         placed(selected) = -1;
         sounds.play(kPickSound);
     }
@@ -224,17 +225,16 @@ void sc_04_minigame_09::deselect()
         return;
     Template& tp = temps[selected];
     // The slide adds the lift again.
-    tp.start = tp.current - vec3(0.0f, 0.0f, tp.lift);
-    tp.progress = 0.0f;
+    tp.slide.leave(tp.current - vec3(0.0f, 0.0f, tp.lift));
     if (boardUnder >= 0 && check())
     {
-        tp.target = boards[boardUnder].pos;
+        tp.slide.target = boards[boardUnder].pos;
         placed(selected) = boardUnder;
         sounds.play(kPlaceSound);
     }
     else
     {
-        tp.target = home(selected);
+        tp.slide.target = home(selected);
         sounds.play(kHomeSound);
     }
     selected = -1;
@@ -274,32 +274,24 @@ void sc_04_minigame_09::moveTemps(float dt)
     if (selected >= 0)
     {
         Template& tp = temps[selected];
-        tp.target = pointer.planePoint + grab;
-        tp.progress = 1.0f;
+        const vec3 at = tp.slide.target = pointer.planePoint + grab;
+        tp.slide.progress = 1.0f;
         boardUnder = -1;
         for (int p = 0; p < kBoards; ++p)
-            if (std::fabs(boards[p].pos.x - tp.target.x) < 1.0f && std::fabs(boards[p].pos.y - tp.target.y) < 1.0f)
+            if (std::fabs(boards[p].pos.x - at.x) < 1.0f && std::fabs(boards[p].pos.y - at.y) < 1.0f)
                 boardUnder = p;
     }
     for (int t = 0; t < kTemplates; ++t)
     {
         Template& tp = temps[t];
-        if (t == focused)
-            tp.highlight = std::min(tp.highlight + 3.0f * dt, 1.0f);
-        else
-            tp.highlight = std::max(tp.highlight - dt, 0.0f);
+        tp.highlight = MiniGame::glowTowards(tp.highlight, t == focused, dt);
         const float h = tp.highlight;
         materialBlendColour(tp.cardMaterial, 0, 0, h, h, h, 3);
 
         const vec3 lift(0.0f, 0.0f, tp.lift);
-        if (tp.progress < 1.0f)
-        {
-            const float a = tp.progress;
-            tp.current = tp.start + (tp.target - tp.start) * ((2.0f - a) * a) + lift;
-            tp.progress += 3.0f * dt;
-        }
-        else
-            tp.current = tp.target + lift;
+        const vec3 at = tp.slide.moving() ? tp.slide.advance(3.0f * dt, Easing::easeOut, MiniGame::CSlide::kEaseThenStep)
+                                          : tp.slide.target;
+        tp.current = at + lift;
         if (tp.object)
             setPosition(tp.object, tp.current);
         if (tp.card)

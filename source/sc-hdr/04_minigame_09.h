@@ -14,6 +14,7 @@
 #include "common/SavedState.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
+#include "common/Slide.h"
 
 class sc_04_minigame_09 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
@@ -70,11 +71,9 @@ public:
         int values[2] = {};
         OBJECT_HANDLE object = 0;
         OBJECT_HANDLE card = 0;
-        vec3 start = vec3::ZERO;
-        vec3 target = vec3::ZERO;
+        MiniGame::CSlide slide;
         vec3 current = vec3::ZERO;
         vec3 cardOffset = vec3::ZERO;
-        float progress = 1.0f; ///< of its slide; 1 at rest
         float lift = 0.0f;     ///< z, so that templates never share a depth
         float highlight = 0.0f;
         String cardMaterial;

@@ -266,10 +266,7 @@ void sc_05_minigame_10::initGame()
     TQ_TRACE(" initGame()");
     loadState("a new puzzle is made");
 
-    highlight = gApp.findObjectHandle("05_06_game_select");
-    setVisible(highlight, false);
-    selectFade = 0.0f;
-    selectTarget = -1;
+    marker.reset("05_06_game_select");
     light = gApp.findObjectHandle("05_06_game_svet");
     svetPhase = 0.0f;
 
@@ -291,11 +288,12 @@ void sc_05_minigame_10::initGame()
             setVisible(b.handle, false);
         else
         {
-            b.start = b.target = b.pos = getPos(state[j] % kClue);
+            b.slide.rest(getPos(state[j] % kClue));
+            b.pos = b.slide.target;
             setSymbol(b.handle, b.value);
             setVisible(b.handle, true);
         }
-        b.progress = 1.0f;
+        b.slide.progress = 1.0f;
     }
     genState();
 
@@ -325,7 +323,7 @@ int sc_05_minigame_10::findBoxm() const
 {
     TQ_TRACE(" findBoxm()");
     for (int j = 0; j < kBoxes; ++j)
-        if (state[j] < 0 && boxes[j].progress >= 1.0f)
+        if (state[j] < 0 && !boxes[j].slide.moving())
             return j;
     return kBoxes;
 }
@@ -381,7 +379,7 @@ void sc_05_minigame_10::select()
             pointer.grab();
             const vec3& from = palette[focusedSymbol].pos;
             grabOffset = vec3(from.x - pointer.planePoint.x, from.y - pointer.planePoint.y, 1.0f);
-            b.progress = 1.0f;
+            b.slide.progress = 1.0f;
             b.value = focusedSymbol;
             setVisible(b.handle, true);
             setSymbol(b.handle, b.value);
@@ -396,7 +394,7 @@ void sc_05_minigame_10::select()
         inHand = focusedBox;
         pointer.grab();
         grabOffset = vec3(b.pos.x - pointer.planePoint.x, b.pos.y - pointer.planePoint.y, 1.0f);
-        b.progress = 1.0f;
+        b.slide.progress = 1.0f;
         state[focusedBox] = -1;
         genState();
     }
@@ -406,17 +404,16 @@ void sc_05_minigame_10::deselect()
 {
     TQ_TRACE(" deselect()");
     Box& b = boxes[inHand];
-    b.start = b.pos;
-    b.progress = 0.0f;
+    b.slide.leave(b.pos);
     if (cellUnder == -1 || occupied[cellUnder] == 1)
     {
-        b.target = palette[b.value % 10].pos;
+        b.slide.target = palette[b.value % 10].pos;
         state[inHand] = -1;
         sounds.play(kSndReturn);
     }
     else
     {
-        b.target = getPos(cellUnder);
+        b.slide.target = getPos(cellUnder);
         state[inHand] = cellUnder;
         genState();
         sounds.play(kSndPlace);
@@ -437,15 +434,13 @@ void sc_05_minigame_10::moveBoxes(float inc)
             b.pos = pointer.planePoint + grabOffset;
             cellUnder = getNum(b.pos);
         }
-        else if (b.progress < 1.0f)
+        else if (b.slide.moving())
         {
-            const float t = Easing::easeOut(b.progress);
-            b.pos = Easing::interp(b.start, b.target, t);
-            b.progress += inc * 3.0f;
+            b.pos = b.slide.advance(inc * 3.0f, Easing::easeOut, MiniGame::CSlide::kEaseThenStep);
             // The move ends on its target, however the frames fell.
-            if (b.progress >= 1.0f)
+            if (!b.slide.moving())
             {
-                b.pos = b.target;
+                b.pos = b.slide.target;
                 if (state[j] == -1)
                     setVisible(b.handle, false);
                 fillCC2();
@@ -460,26 +455,11 @@ void sc_05_minigame_10::moveBoxes(float inc)
 void sc_05_minigame_10::moveSelect(float inc)
 {
     TQ_TRACE(" moveSelect(float inc)");
-    if ((focusedSymbol == -1 && focusedBox == -1) || pointer.dragState != MiniGame::CBoardPointer::kIdle || solved)
-    {
-        selectFade -= inc;
-        if (selectFade <= 0.0f)
-        {
-            selectFade = 0.0f;
-            setVisible(highlight, false);
-        }
-    }
-    else
-    {
-        selectFade += inc * 3.0f;
-        if (selectFade > 1.0f)
-            selectFade = 1.0f;
-    }
-    if (selectTarget >= 100 && selectTarget < 104)
-        setPosition(highlight, palette[selectTarget - 100].pos);
-    else if (selectTarget >= 0 && selectTarget < kBoxes)
-        setPosition(highlight, boxes[selectTarget].pos);
-    materialSetColour("05_06_game_select", selectFade, selectFade, selectFade);
+    const bool dark =
+        (focusedSymbol == -1 && focusedBox == -1) || pointer.dragState != MiniGame::CBoardPointer::kIdle || solved;
+    // Palette boxes are marked as 100 + their symbol.
+    const auto handleOf = [this](int i) { return i >= 100 ? palette[i - 100].handle : boxes[i].handle; };
+    marker.glow(!dark, inc, handleOf, vec3::ZERO, MiniGame::CHighlight::kAtZero);
 }
 
 void sc_05_minigame_10::moveSvet(float inc)
@@ -521,10 +501,7 @@ void sc_05_minigame_10::focusBox(int i)
         return;
     focusedSymbol = i;
     if (!solved)
-    {
-        setVisible(highlight, true);
-        selectTarget = 100 + i;
-    }
+        marker.show(100 + i);
 }
 
 void sc_05_minigame_10::unfocusBox()
@@ -539,8 +516,7 @@ void sc_05_minigame_10::focusBoxm(int j)
     if (j < 0 || j >= kBoxes || solved || boxes[j].value >= 10)
         return;
     focusedBox = j;
-    setVisible(highlight, true);
-    selectTarget = j;
+    marker.show(j);
 }
 
 void sc_05_minigame_10::unfocusBoxm()

@@ -10,6 +10,8 @@
 
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
+#include "common/Highlight.h"
+#include "common/Slide.h"
 
 class sc_05_minigame_10 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
@@ -26,10 +28,8 @@ public:
     {
         int value = 0;            ///< the symbol 0..3, + 10 for a clue
         OBJECT_HANDLE handle = 0;
-        vec3 start = vec3::ZERO;  ///< where its move began
-        vec3 target = vec3::ZERO; ///< where its move ends
+        MiniGame::CSlide slide;   ///< its move
         vec3 pos = vec3::ZERO;    ///< where it is
-        float progress = 1.0f;    ///< of its move; 1 and above at rest
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -102,10 +102,9 @@ public:
     int focusedBox = -1;      ///< the movable box under the cursor
     int cellUnder = -1;       ///< the cell under the box in hand
     vec3 grabOffset = vec3::ZERO; ///< the box in hand from the cursor
-    int selectTarget = -1;    ///< 100 + palette symbol, a box, or -1
-    float selectFade = 0.0f;
+    /// "05_06_game_select": on palette box i as 100 + i, or on a box.
+    MiniGame::CHighlight marker;
     float svetPhase = 0.0f;   ///< of the board light's five-second pulse
     int timer = 0;
-    OBJECT_HANDLE highlight = 0; ///< "05_06_game_select"
     OBJECT_HANDLE light = 0;     ///< "05_06_game_svet"
 };

@@ -4,6 +4,7 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"
+#include "common/OwnMaterial.h"
 
 namespace
 {
@@ -81,10 +82,7 @@ void sc_05_minigame_24::init()
     for (int i = 0; i < 3; ++i)
     {
         Wheel& w = wheels[i];
-        w.object = findObjectIndexed(kWheel, i);
-        w.material = ScriptObject::indexedKey(kWheel, i);
-        if (w.object)
-            setMaterial(w.object, 0, w.material);
+        w.object = MiniGame::findWithOwnMaterial(kWheel, i, w.material);
         w.digit = state[3 + i];
         w.moving = 0;
         w.progress = 0.0f;

@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
-#include "SfxCore.h"
 #include "Trace.h"
 #include "common/Easing.h"
 
@@ -45,7 +44,7 @@ int draw(int n)
 void sc_05_minigame_27::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    loadSnd();
+    sounds.load({"27_snd_00", "27_snd_01", "27_snd_02", "27_snd_03"});
     initGame();
     zastavka1();
     zastavka2();
@@ -55,24 +54,7 @@ void sc_05_minigame_27::ON_CREATE()
 void sc_05_minigame_27::ON_DESTROY()
 {
     TQ_TRACE(" ON_DESTROY()");
-    unloadSnd();
-}
-
-void sc_05_minigame_27::loadSnd()
-{
-    TQ_TRACE(" loadSnd()");
-    for (int i = 0; i < 4; ++i)
-        sounds[i] = CSfxCore::loadSound(ScriptObject::indexedKey("27_snd_", i), 1);
-}
-
-void sc_05_minigame_27::unloadSnd()
-{
-    TQ_TRACE(" unloadSnd()");
-    for (int& id : sounds)
-    {
-        CSfxCore::freeSound(id);
-        id = -1;
-    }
+    sounds.unload();
 }
 
 void sc_05_minigame_27::playSnd(int i)
@@ -80,7 +62,7 @@ void sc_05_minigame_27::playSnd(int i)
     TQ_TRACE(" playSnd(int i)");
     // Heard only while the player looks at the machine.
     if (getVarI("cur_cam") == 9)
-        CSfxCore::playSound(sounds[i], 1, 0, 0);
+        sounds.play(i);
 }
 
 void sc_05_minigame_27::initGame()

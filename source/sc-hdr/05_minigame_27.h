@@ -8,6 +8,7 @@
 #pragma once
 
 #include "CodeScript.h"
+#include "common/SoundSet.h"
 
 class sc_05_minigame_27 : public virtual CodeScript
 {
@@ -91,7 +92,6 @@ public:
     /// Hint points for a good score.
     void giveHelp(int num);
     void initGame();
-    void loadSnd();
     void msgProcess(Msg& m);
     /// Fades m in at v: i = 1 the points, i = 3 "game over".
     void msgShow(Msg& m, vec3 v, int i, float spd);
@@ -105,7 +105,6 @@ public:
     /// The player's fish in the middle, the messages hidden and the fish
     /// off screen, waiting to come in.
     void resetPlay();
-    void unloadSnd();
     /// Everything of a game hidden.
     void zastavka1();
     /// The attract screen: the machine waits for its start button.
@@ -116,7 +115,7 @@ public:
     Fish me;                ///< the player's fish
     Msg gameOverMsg;        ///< "05_02_game_over"
     Msg scoreMsg;           ///< "05_02_fish_msg"
-    int sounds[4] = {-1, -1, -1, -1};
+    CSoundSet sounds;       ///< "27_snd_00" to "27_snd_03"
     float dt = 0.0f;        ///< the tick: frame seconds x 3
     int playing = 0;
     int score = 0;

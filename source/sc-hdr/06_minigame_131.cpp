@@ -116,7 +116,7 @@ bool sc_06_minigame_131::stateValid() const
 vec3 sc_06_minigame_131::getPos(int w) const
 {
     TQ_TRACE(" getPos(int w)");
-    return vec3(kShelfX, w < kFreeLead ? kShelfY[w] : leads[w].target.y, kShelfZ);
+    return vec3(kShelfX, w < kFreeLead ? kShelfY[w] : leads[w].slide.target.y, kShelfZ);
 }
 
 int sc_06_minigame_131::slotOf(int w) const
@@ -142,10 +142,10 @@ void sc_06_minigame_131::initGame()
     {
         _LEAD& lead = leads[w];
         lead.object = findObjectIndexed("06_04_Piramida_", w);
-        lead.progress = 1.0f;
         lead.mass = kMasses[w];
         lead.height = kHeights[w];
-        lead.start = lead.target = lead.current = w < kFreeLead ? getPos(w) : vec3(0.0f, 0.0f, kBottom);
+        lead.slide.rest(w < kFreeLead ? getPos(w) : vec3(0.0f, 0.0f, kBottom));
+        lead.current = lead.slide.target;
         setPosition(lead.object, lead.current);
         setVisible(lead.object, true);
     }
@@ -175,8 +175,8 @@ void sc_06_minigame_131::genState(int place)
             _LEAD& lead = leads[w];
             if (place == 1)
             {
-                lead.start = lead.target = lead.current = vec3(0.0f, 0.0f, cup.height);
-                lead.progress = 1.0f;
+                lead.slide.rest(vec3(0.0f, 0.0f, cup.height));
+                lead.current = lead.slide.target;
             }
             cup.height += lead.height;
             cup.mass += lead.mass;
@@ -204,10 +204,9 @@ void sc_06_minigame_131::select()
             if (slots[i] == -1)
                 continue;
             _LEAD& lead = leads[slots[i]];
-            lead.start = lead.current;
-            lead.target = vec3(0.0f, 0.0f, h);
+            lead.slide.leave(lead.current);
+            lead.slide.target = vec3(0.0f, 0.0f, h);
             lead.kind = kBounce;
-            lead.progress = 0.0f;
             h += lead.height;
         }
     }
@@ -217,10 +216,9 @@ void sc_06_minigame_131::select()
     selected = f;
     pointer.grab();
     _LEAD& lead = leads[f];
-    lead.start = lead.shown;
-    lead.target = pointer.planePoint;
+    lead.slide.leave(lead.shown);
+    lead.slide.target = pointer.planePoint;
     lead.kind = kGlide;
-    lead.progress = 0.0f;
     genState(0);
 }
 
@@ -236,8 +234,8 @@ void sc_06_minigame_131::deselect()
     int* slots = t != -1 ? saved + kSlotBase + kSlots * t : nullptr;
     if (slots && slots[kTopSlot] == -1)
     {
-        lead.start = lead.shown - cups[t].pos;
-        lead.target = vec3(0.0f, 0.0f, cups[t].height);
+        lead.slide.leave(lead.shown - cups[t].pos);
+        lead.slide.target = vec3(0.0f, 0.0f, cups[t].height);
         lead.kind = kHop;
         saved[w] = t;
         *std::find(slots, slots + kSlots, -1) = w;
@@ -251,8 +249,8 @@ void sc_06_minigame_131::deselect()
         for (int c = kCups - 1; c >= 0 && saved[kSlotBase + kSlots * back + kTopSlot] != -1; --c)
             back = c;
         slots = saved + kSlotBase + kSlots * back;
-        lead.start = lead.shown - cups[back].pos;
-        lead.target = vec3(0.0f, 0.0f, cups[back].height);
+        lead.slide.leave(lead.shown - cups[back].pos);
+        lead.slide.target = vec3(0.0f, 0.0f, cups[back].height);
         lead.kind = kGlide;
         saved[w] = back;
         *std::find(slots, slots + kSlots, -1) = w;
@@ -260,12 +258,11 @@ void sc_06_minigame_131::deselect()
     }
     else
     {
-        lead.start = lead.shown;
-        lead.target = getPos(w);
+        lead.slide.leave(lead.shown);
+        lead.slide.target = getPos(w);
         lead.kind = kGlide;
         sounds.play(kSndBack);
     }
-    lead.progress = 0.0f;
     selected = -1;
     pointer.drop();
 }
@@ -276,26 +273,25 @@ void sc_06_minigame_131::moveLeads(float dt)
     if (selected != -1)
     {
         _LEAD& lead = leads[selected];
-        if (lead.progress < 1.0f)
-            lead.target = pointer.planePoint;
+        if (lead.slide.moving())
+            lead.slide.target = pointer.planePoint;
         else
             lead.current = pointer.planePoint;
     }
     for (int w = 0; w < kLeads; ++w)
     {
         _LEAD& lead = leads[w];
-        if (lead.progress < 1.0f)
+        if (lead.slide.moving())
         {
-            const float a = lead.progress;
-            const float f = lead.kind == kGlide ? (2.0f - a) * a : fun2(a);
-            lead.current = Easing::interp(lead.start, lead.target, f);
+            const float a = lead.slide.progress;
+            lead.current = lead.slide.advance(2.0f * dt, lead.kind == kGlide ? Easing::easeOut : fun2,
+                                              MiniGame::CSlide::kEaseThenStep);
             if (lead.kind == kHop)
                 lead.current.z += 10.0f * fun3(a);
-            lead.progress += 2.0f * dt;
-            if (lead.progress > 1.0f)
+            if (lead.slide.progress > 1.0f)
             {
                 genState(0);
-                lead.current = lead.target;
+                lead.current = lead.slide.target;
             }
         }
         lead.shown = saved[w] == -1 ? lead.current : cups[saved[w]].pos + lead.current;

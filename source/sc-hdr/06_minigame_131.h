@@ -10,6 +10,7 @@
 
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
+#include "common/Slide.h"
 
 class sc_06_minigame_131 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
@@ -38,13 +39,11 @@ public:
     {
         int mass = 0;
         OBJECT_HANDLE object = 0;
-        vec3 start = vec3::ZERO;
-        vec3 target = vec3::ZERO;
+        MiniGame::CSlide slide;
         vec3 current = vec3::ZERO; ///< relative to its cup while in one
         vec3 shown = vec3::ZERO;
         float height = 0.0f;
         int kind = kGlide;
-        float progress = 1.0f;
     };
 
     /// A beam swinging as a damped spring towards the angle its masses ask.

@@ -205,9 +205,9 @@ void sc_06_minigame_14::initGame()
     for (int i = 0; i < kFigures; ++i)
     {
         _FIGURE& figure = figures[i];
-        figure.progress = 1.0f;
         const int n = nodeOf(i);
-        figure.target = figure.start = figure.current = n == -1 ? getPos(i) : figures[n].nodePos;
+        figure.slide.rest(n == -1 ? getPos(i) : figures[n].nodePos);
+        figure.current = figure.slide.target;
         setPosition(figure.object, figure.current);
         setMaterial(figure.object, 0, ScriptObject::indexedKey("06_04_game_figure_", figure.picture));
     }
@@ -272,11 +272,11 @@ void sc_06_minigame_14::deselect()
     TQ_TRACE(" deselect()");
     const int i = selected;
     _FIGURE& figure = figures[i];
-    figure.start = figure.current;
+    const vec3 from = figure.current;
     const int n = nodeUnder;
     if (n != -1 && !figures[n].occupied && check(n, figure.picture))
     {
-        figure.target = figures[n].nodePos;
+        figure.slide.target = figures[n].nodePos;
         saved[4 * i + 3] = n;
         sounds.play(kSndPlace);
         pulse = 1;
@@ -291,11 +291,11 @@ void sc_06_minigame_14::deselect()
             t.x = kLeftInner;
         t.x = std::max(kLeftOuter, std::min(kRightOuter, t.x));
         t.y = std::max(kLow, std::min(kHigh, t.y));
-        figure.target = t;
+        figure.slide.target = t;
         sounds.play(kSndAside);
         pushApart = 1;
     }
-    figure.progress = 0.0f;
+    figure.slide.leave(from);
     pointer.drop();
     selected = -1;
     genState();
@@ -304,8 +304,8 @@ void sc_06_minigame_14::deselect()
 bool sc_06_minigame_14::collise(int i, int j)
 {
     TQ_TRACE(" collise(int i, int j)");
-    vec3& a = figures[i].target;
-    vec3& b = figures[j].target;
+    vec3& a = figures[i].slide.target;
+    vec3& b = figures[j].slide.target;
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     if (std::fabs(dx) >= kApart || std::fabs(dy) >= kApart)
@@ -324,7 +324,7 @@ bool sc_06_minigame_14::collise(int i, int j)
 bool sc_06_minigame_14::checkBorder(int i)
 {
     TQ_TRACE(" checkBorder(int i)");
-    vec3& t = figures[i].target;
+    vec3& t = figures[i].slide.target;
     const vec3 before = t;
     if (t.x > 0.0f && t.x < kRightInner)
         t.x = kRightInner + 0.1f;
@@ -376,12 +376,11 @@ void sc_06_minigame_14::moveFigures(float dt)
         _FIGURE& figure = figures[i];
         if (i == selected)
             figure.current = held;
-        else if (figure.progress >= 1.0f)
-            figure.current = figure.target;
+        else if (!figure.slide.moving())
+            figure.current = figure.slide.target;
         else
         {
-            figure.progress += 3.0f * dt;
-            figure.current = Easing::interp(figure.start, figure.target, Easing::overshoot(figure.progress));
+            figure.current = figure.slide.advance(3.0f * dt, Easing::overshoot, MiniGame::CSlide::kStepThenEase);
             moving = true;
         }
         setPosition(figure.object, figure.current);

@@ -11,6 +11,7 @@
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 #include "common/Highlight.h"
+#include "common/Slide.h"
 
 class sc_06_minigame_14 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
@@ -26,14 +27,12 @@ public:
     {
         OBJECT_HANDLE object = 0;
         OBJECT_HANDLE node = 0;
-        vec3 target = vec3::ZERO;
-        vec3 start = vec3::ZERO;
+        MiniGame::CSlide slide;
         vec3 current = vec3::ZERO;
         vec3 nodePos = vec3::ZERO;
         int occupied = 0;    ///< node i holds a figure
         int nodePicture = -1; ///< the picture of the figure on node i
         int picture = 0;
-        float progress = 1.0f;
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).

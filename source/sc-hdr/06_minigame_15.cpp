@@ -122,8 +122,8 @@ void sc_06_minigame_15::initGame()
     {
         Box& b = boxes[i];
         b.handle = findObjectIndexed("06_07_game_box_", i);
-        b.target = b.origin = b.pos = cellPos(cells[2 * i], cells[2 * i + 1]);
-        b.progress = 1.0f;
+        b.slide.rest(cellPos(cells[2 * i], cells[2 * i + 1]));
+        b.pos = b.slide.target;
         setPosition(b.handle, b.pos);
         setColor(i);
     }
@@ -210,19 +210,14 @@ void sc_06_minigame_15::moveBoxes(float inc)
     for (int k = 0; k < kBoxes; ++k)
     {
         Box& b = boxes[k];
-        if (b.progress < 1.0f)
+        if (b.slide.moving())
         {
-            b.progress += 3.0f * inc;
+            b.pos = b.slide.advance(3.0f * inc, Easing::overshoot, MiniGame::CSlide::kStepThenEase);
             // The ease overshoots on the way; the move ends on its cell.
-            if (b.progress >= 1.0f)
+            if (!b.slide.moving())
             {
-                b.progress = 1.0f;
-                b.pos = b.target;
-            }
-            else
-            {
-                const float f = Easing::overshoot(b.progress);
-                b.pos = b.target * f + b.origin * (1.0f - f);
+                b.slide.progress = 1.0f;
+                b.pos = b.slide.target;
             }
             won = false;
         }
@@ -249,9 +244,8 @@ void sc_06_minigame_15::moveBoxes(float inc)
     Box& b = boxes[selected];
     cells[2 * selected] = mx;
     cells[2 * selected + 1] = my;
-    b.origin = b.pos;
-    b.target = cellPos(mx, my);
-    b.progress = 0.0f;
+    b.slide.leave(b.pos);
+    b.slide.target = cellPos(mx, my);
     genState();
     sounds.play(kSndMove);
 }

@@ -10,6 +10,7 @@
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 #include "common/Highlight.h"
+#include "common/Slide.h"
 
 class sc_06_minigame_15 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
@@ -17,10 +18,8 @@ public:
     struct Box
     {
         OBJECT_HANDLE handle = 0;
-        vec3 target = vec3::ZERO;
-        vec3 origin = vec3::ZERO;
+        MiniGame::CSlide slide; ///< its move
         vec3 pos = vec3::ZERO;
-        float progress = 1.0f; ///< of its move; 1 at rest
     };
 
     static const int kBoxes = 16;

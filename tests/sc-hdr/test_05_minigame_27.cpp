@@ -414,11 +414,12 @@ TEST_F(Fish0527, SoundsOnlyInViewOfTheMachine)
     CSfxCore::init();
     create();
     sc_05_minigame_27* g = script();
-    for (int id : g->sounds)
+    ASSERT_EQ(g->sounds.ids().size(), 4u);
+    for (int id : g->sounds.ids())
         ASSERT_NE(id, -1);
     const auto playing = [&] {
         int count = 0;
-        for (int id : g->sounds)
+        for (int id : g->sounds.ids())
             count += CSfxCore::slot(id).mChannel != -1 ? 1 : 0;
         return count;
     };
@@ -427,7 +428,7 @@ TEST_F(Fish0527, SoundsOnlyInViewOfTheMachine)
     CVirtualScript::setVarI("cur_cam", 9);
     button(30000);
     EXPECT_EQ(playing(), 1);
-    const int first = g->sounds[0];
+    const int first = g->sounds.ids()[0];
     g->ON_DESTROY();
     EXPECT_FALSE(CSfxCore::slot(first).mUsed);
 }

@@ -3,7 +3,7 @@
 // put away, the win notice, the hint and the mouse's press and release; and
 // the frame that a game derives from, on a game of three saved numbers;
 // the frame of a game in its room, the highlight of the piece under the
-// cursor and the repair of saved records.
+// cursor, the slide of a piece let go and the repair of saved records.
 #include "HeadlessEngine.h"
 #include "Input.h"
 #include "ScriptObject.h"
@@ -13,6 +13,7 @@
 #include "common/MiniGame.h"
 #include "common/RoomGame.h"
 #include "common/SavedState.h"
+#include "common/Slide.h"
 
 #include <OgreBillboardSet.h>
 #include <OgreSceneManager.h>
@@ -473,6 +474,62 @@ TEST_F(Highlight, ItLightsOverTheMarkedPieceAndFadesOutAfterIt)
     EXPECT_TRUE(shown());
     light.hide();
     EXPECT_FALSE(shown());
+}
+
+TEST_F(Highlight, ShownWithoutAMaterialItGoesDarkOnZeroOnlyWhenAsked)
+{
+    struct Case
+    {
+        MiniGame::CHighlight::DarkAt dark;
+        bool shownOnZero;
+    };
+    for (const Case c : {Case{MiniGame::CHighlight::kBelowZero, true}, Case{MiniGame::CHighlight::kAtZero, false}})
+    {
+        light.reset("07_game_select");
+        light.show(0);
+        EXPECT_EQ(light.material, "07_game_select");
+        EXPECT_TRUE(shown());
+        const auto step = [&](bool lit, float dt) {
+            light.glow(lit, dt, [this](int k) { return pieces[k]->getHandle(); }, vec3::ZERO, c.dark);
+        };
+        // 0.375 and back by the same amount: exactly zero.
+        step(true, 0.125f);
+        step(false, 0.375f);
+        EXPECT_EQ(light.brightness, 0.0f);
+        EXPECT_EQ(shown(), c.shownOnZero) << c.dark;
+        // Past zero every light goes dark.
+        step(false, 0.1f);
+        EXPECT_EQ(light.brightness, 0.0f);
+        EXPECT_FALSE(shown()) << c.dark;
+    }
+}
+
+TEST(Slide, EachOrderEasesFromWhereThePieceWasLetGoToItsTarget)
+{
+    struct Case
+    {
+        MiniGame::CSlide::Order order;
+        float first;  ///< x after the first tick
+        float second; ///< x after the second
+    };
+    // easeOut: 0 at 0, 0.75 at 0.5, 1 at 1; the slide goes 0 to 8 in x.
+    for (const Case c : {Case{MiniGame::CSlide::kEaseThenStep, 0.0f, 6.0f},
+                         Case{MiniGame::CSlide::kStepThenEase, 6.0f, 8.0f}})
+    {
+        MiniGame::CSlide slide;
+        EXPECT_FALSE(slide.moving());
+        slide.rest(vec3(4.0f, 1.0f, 2.0f));
+        EXPECT_EQ(slide.target, vec3(4.0f, 1.0f, 2.0f));
+        EXPECT_FALSE(slide.moving());
+
+        slide.leave(vec3(0.0f, 1.0f, 2.0f));
+        slide.target = vec3(8.0f, 1.0f, 2.0f);
+        EXPECT_TRUE(slide.moving());
+        EXPECT_EQ(slide.advance(0.5f, Easing::easeOut, c.order), vec3(c.first, 1.0f, 2.0f)) << c.order;
+        EXPECT_TRUE(slide.moving());
+        EXPECT_EQ(slide.advance(0.5f, Easing::easeOut, c.order), vec3(c.second, 1.0f, 2.0f)) << c.order;
+        EXPECT_FALSE(slide.moving()) << c.order;
+    }
 }
 
 TEST(SavedRecords, EachRecordIsMendedFieldByFieldWithTheKeyOfTheBadValueLogged)

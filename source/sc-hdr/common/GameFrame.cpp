@@ -17,12 +17,19 @@ CGameFrame::CGameFrame(const Setup& setup, int* values, int count, int* end, int
 void CGameFrame::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
+    createGame(true, true);
+}
+
+void CGameFrame::createGame(bool board, bool load)
+{
+    TQ_TRACE(" createGame(bool board, bool load)");
     prepare();
     sounds.load(mSetup.sounds);
-    hideBoard(mSetup.game);
+    if (board)
+        hideBoard(mSetup.game);
     if (!isGameEndSet(mSetup.location, mSetup.number))
         genData();
-    else
+    else if (load)
         loadGameArray(mCount, mSetup.location, mSetup.number, mValues, mEnd);
 }
 
@@ -87,22 +94,38 @@ void CGameFrame::pieceCode(int code, OBJECT_HANDLE /*from*/)
 void CGameFrame::startGame(OBJECT_HANDLE from)
 {
     TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    starter = from;
-    if (!(mSetup.flags & kBoardInRoom))
-        showBoard(mSetup.game);
-    initGame();
-    if (hintsInGames())
-        showHint();
-    started();
+    openGame(from, !(mSetup.flags & kBoardInRoom), true, false);
 }
 
 void CGameFrame::quitGame()
 {
     TQ_TRACE(" quitGame()");
+    closeGame(true);
+}
+
+void CGameFrame::openGame(OBJECT_HANDLE from, bool board, bool layout, bool hintFirst)
+{
+    TQ_TRACE(" openGame(OBJECT_HANDLE from, bool board, bool layout, bool hintFirst)");
+    starter = from;
+    if (board)
+        showBoard(mSetup.game);
+    if (hintFirst && hintsInGames())
+        showHint();
+    if (layout)
+        initGame();
+    if (!hintFirst && hintsInGames())
+        showHint();
+    started();
+}
+
+void CGameFrame::closeGame(bool board)
+{
+    TQ_TRACE(" closeGame(bool board)");
     if (mTick)
         ScriptObject::stopFrameTimer(getOwner(), *mTick);
     saveGame();
-    putBoardAway(mSetup.game);
+    if (board)
+        putBoardAway(mSetup.game);
     closed();
 }
 

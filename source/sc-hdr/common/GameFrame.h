@@ -100,6 +100,19 @@ protected:
     virtual void started() {}
     virtual void closed() {}
 
+    /// The steps of a creation, for this frame and a room game alike:
+    /// prepare(), the sounds, the board hidden (board), and a new puzzle
+    /// drawn unless one is saved, which is loaded when load.
+    void createGame(bool board, bool load);
+    /// The steps of a start, for this frame and a room game alike: the
+    /// starter noted, the board under the camera (board), initGame() (when
+    /// layout) and the hint when the player wants hints in games, the hint
+    /// first when hintFirst, then started().
+    void openGame(OBJECT_HANDLE from, bool board, bool layout, bool hintFirst);
+    /// The steps of a quit: the tick stopped, saveGame(), the board put
+    /// away (board), then closed().
+    void closeGame(bool board);
+
     const Setup& mSetup;
 
 private:

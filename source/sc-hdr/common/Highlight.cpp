@@ -17,10 +17,15 @@ void CHighlight::reset(const char* name)
 
 void CHighlight::mark(int i, const String& name)
 {
-    CVirtualScript::setVisible(object, true);
-    piece = i;
+    show(i);
     material = name;
     CVirtualScript::setMaterial(object, 0, material);
+}
+
+void CHighlight::show(int i)
+{
+    CVirtualScript::setVisible(object, true);
+    piece = i;
 }
 
 void CHighlight::hide() const
@@ -28,7 +33,7 @@ void CHighlight::hide() const
     CVirtualScript::setVisible(object, false);
 }
 
-void CHighlight::fade(bool lit, float dt)
+void CHighlight::fade(bool lit, float dt, DarkAt dark)
 {
     if (lit)
     {
@@ -36,7 +41,7 @@ void CHighlight::fade(bool lit, float dt)
         return;
     }
     brightness -= dt;
-    if (brightness < 0.0f)
+    if (brightness < 0.0f || (dark == kAtZero && brightness == 0.0f))
     {
         brightness = 0.0f;
         CVirtualScript::setVisible(object, false);

@@ -20,20 +20,30 @@ inline float glowTowards(float level, bool lit, float dt)
 
 struct CHighlight
 {
+    /// Where a dimming frame goes dark and hides: once below zero, or on
+    /// zero itself.
+    enum DarkAt
+    {
+        kBelowZero,
+        kAtZero,
+    };
+
     /// At each start: the frame object name found, dark, hidden, on no
     /// piece and in its plain material of the same name.
     void reset(const char* name);
     /// The frame shown over piece i in material.
     void mark(int i, const String& material);
+    /// The frame shown over piece i in the material it has.
+    void show(int i);
     /// Hidden at once (the game is won).
     void hide() const;
     /// One tick dt seconds long: it brightens three times as fast as it
     /// dims while lit, and is hidden once dark; on a piece it stands on
     /// that piece's object (handleOf(piece)) moved by lift.
     template <class HandleOf>
-    void glow(bool lit, float dt, HandleOf handleOf, const vec3& lift = vec3::ZERO)
+    void glow(bool lit, float dt, HandleOf handleOf, const vec3& lift = vec3::ZERO, DarkAt dark = kBelowZero)
     {
-        fade(lit, dt);
+        fade(lit, dt, dark);
         if (piece != -1)
             CVirtualScript::setPosition(object, CVirtualScript::getPosition(handleOf(piece)) + lift);
         CVirtualScript::materialSetColour(material, brightness, brightness, brightness);
@@ -44,6 +54,6 @@ struct CHighlight
     String material;
     int piece = -1; ///< the piece marked last, -1 before any
 private:
-    void fade(bool lit, float dt);
+    void fade(bool lit, float dt, DarkAt dark);
 };
 } // namespace MiniGame

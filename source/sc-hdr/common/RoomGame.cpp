@@ -1,6 +1,5 @@
 #include "RoomGame.h"
 
-#include "ScriptObject.h"
 #include "Trace.h"
 
 #include <algorithm>
@@ -9,17 +8,14 @@ namespace MiniGame
 {
 CRoomGame::CRoomGame(const Setup& setup, int* values, int count, int* end, int* tick,
                      std::initializer_list<int> frameCodes, Layout layout)
-    : CGameFrame(setup, values, count, end, tick), mFrameCodes(frameCodes), mTimer(tick), mLayout(layout)
+    : CGameFrame(setup, values, count, end, tick), mFrameCodes(frameCodes), mLayout(layout)
 {
 }
 
 void CRoomGame::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    prepare();
-    sounds.load(mSetup.sounds);
-    if (!isGameEndSet(mSetup.location, mSetup.number))
-        genData();
+    createGame(false, false);
     if (mLayout == kAtCreation)
         initGame();
 }
@@ -35,21 +31,13 @@ void CRoomGame::ON_NOTIFY(int code, OBJECT_HANDLE from)
 void CRoomGame::startGame(OBJECT_HANDLE from)
 {
     TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    starter = from;
-    if (hintsInGames())
-        showHint();
-    if (mLayout == kAtStart)
-        initGame();
-    started();
+    openGame(from, false, mLayout == kAtStart, true);
 }
 
 void CRoomGame::quitGame()
 {
     TQ_TRACE(" quitGame()");
-    if (mTimer)
-        ScriptObject::stopFrameTimer(getOwner(), *mTimer);
-    saveGame();
-    closed();
+    closeGame(false);
 }
 
 void CRoomGame::moved(int sound)

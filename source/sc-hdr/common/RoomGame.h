@@ -46,7 +46,6 @@ protected:
 
 private:
     std::vector<int> mFrameCodes;
-    int* mTimer;
     Layout mLayout;
 };
 } // namespace MiniGame

@@ -19,6 +19,9 @@ public:
     void loop(int i) const;
     /// Stops sound i.
     void stop(int i) const;
+    /// The sound core's ids of the sounds in index order, as they loaded
+    /// (an id below 1 for one that did not); empty once unloaded.
+    const std::vector<int>& ids() const { return mIds; }
 
 private:
     /// The slot of sound i, or 0 when it did not load or i is beyond the list.
