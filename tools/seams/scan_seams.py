@@ -2,7 +2,9 @@
 """The seams between the scripts of source/sc-hdr, read from their sources.
 
 Lists every notification a script sends with a literal or named code
-(sendNotify / sendNotifyByName, and the codes a clickable piece reports), the
+(sendNotify / sendNotifyByName, the codes a clickable piece reports, and
+those the cut scenes' kit sends for a scene: its camera flights, dialogs and
+answers to the interface, and its dialog steps' dialogs and answers), the
 script that receives it and whether that script's handlers mention the code;
 and every game variable a script reads with getVar* (or a play plan waits on)
 and whether some script writes it with setVar* (or a plan's task sets it).
@@ -199,8 +201,54 @@ CONST = re.compile(r"(?:const\s+int|constexpr\s+int|static\s+const\s+int)\s+(\w+
 ENUM_ITEM = re.compile(r"\b(k\w+)\s*=\s*(\d+)\s*,")
 STRING_CONST = re.compile(r'const\s+char\s*\*\s*const\s+(\w+)\s*=\s*"([^"]*)"\s*;')
 HANDLE_ASSIGN = re.compile(
-    r'(\w+)\s*=\s*(?:gApp\.findObjectHandle|findObjectHandle|Loc7Scene::find|CutScene::find|'
+    r'(\w+)\s*=\s*(?:gApp\.findObjectHandle|findObjectHandle|CutScene::find|'
     r'ScriptObject::findHandle|getObjectHandle)\(\s*("[^"]+"|\w+)\s*\)')
+# The cut scenes' kit sends for them.  A scene (a CSceneScript) plays the
+# camera mover's flights and the dialog player's dialogs and answers the
+# interface through its base's helpers; its partners' handles are looked up
+# from a table of members and names; its dialog steps ask a dialog of the
+# dialog player and answer the interface when it ends.
+SCENE_BASE = re.compile(r"class\s+\w+\s*:[^{]*\bCSceneScript\b")
+SCENE_PLAYERS = {"camMove": "01_cam_move", "dialogs": "02_dialogs"}
+SCENE_CALLS = [
+    (re.compile(r"(?<![\w.:>])(?:CSceneScript::)?(?:camera|flight)\(\s*([^();]+?)\s*\)\s*;"), "01_cam_move"),
+    (re.compile(r"(?<![\w.:>])(?:CSceneScript::)?dialog\(\s*([^();]+?)\s*\)\s*;"), "02_dialogs"),
+    (re.compile(r"(?<![\w.:>])(?:CSceneScript::)?answer\(\s*([^();]+?)\s*\)\s*;"), "00_game_interface"),
+]
+# The base's stop(), called or named as a step: 100 to the interface.
+SCENE_STOP = re.compile(r"(?<![\w.:>])(?:CSceneScript::)?stop\(\s*\)\s*;|&\w+::stop\b")
+# The kit's own answers to the interface, wherever they are called.
+KIT_ANSWER = re.compile(r"(?<![\w.>])(?:CutScene::)?(?:answerInterface\(\s*[^,()]+,\s*([^();]+?)\s*\)|"
+                        r"finished\(\s*[^,()]+\s*\))\s*;")
+DIALOG_STEPS = re.compile(r"DialogStep\s+\w+\[\]\s*=\s*\{(.*?)\}\s*;", re.S)
+DIALOG_STEP = re.compile(r"\{\s*([^,{}]+?)\s*,\s*([^,{}]+?)\s*,\s*([^,{}]+?)\s*\}")
+PARTNER = re.compile(r"\{\s*&\w+::(\w+)\s*,\s*(\"[^\"]+\"|\w+)\s*\}")
+
+
+def kit_sends(s, local):
+    """The (code, object) pairs that the kit sends for a script: a scene's
+    helper calls and dialog steps, and the kit's answers to the interface."""
+    found = []
+    for m in KIT_ANSWER.finditer(s.text):
+        prefix = s.text[max(0, m.start() - 5):m.start()]
+        if prefix.endswith("void "):
+            continue  # the kit's own definition
+        found.append((100 if m.group(1) is None else evaluate(m.group(1), local), "00_game_interface"))
+    if SCENE_BASE.search(s.text):
+        for pattern, obj in SCENE_CALLS:
+            for m in pattern.finditer(s.text):
+                found.append((evaluate(m.group(1), local), obj))
+        own_stop = re.search(r"void\s+\w+::stop\(\s*\)", s.text)
+        if not own_stop and any(not s.text[max(0, m.start() - 5):m.start()].endswith("void ")
+                                for m in SCENE_STOP.finditer(s.text)):
+            found.append((100, "00_game_interface"))
+        for table in DIALOG_STEPS.findall(s.text):
+            for _start, dialog, answer in DIALOG_STEP.findall(table):
+                found.append((evaluate(dialog, local), "02_dialogs"))
+                found.append((evaluate(answer, local), "00_game_interface"))
+    return [(code, obj) for code, obj in found if code is not None]
+
+
 GET_VAR = re.compile(r'getVar[ISF]\(\s*"([^"]+)"\s*\)')
 SET_VAR = re.compile(r'setVar[ISF]\(\s*"([^"]+)"\s*,')
 # The play plans write and wait on game variables through their tasks: the
@@ -371,6 +419,17 @@ def handled_codes(script, scripts, values):
     # Tables of steps: {code, ...} rows in the script's own arrays.
     for m in re.finditer(r"\{\s*(\d{3,5})\s*,", text):
         single.add(int(m.group(1)))
+    # A scene's cues ({code, &step}) and dialog steps ({start, dialog,
+    # answer}: it takes the start and the dialog's end), named or literal.
+    for m in re.finditer(r"\{\s*([\w:]+)\s*,\s*&\w+::\w+\s*\}", text):
+        v = evaluate(m.group(1), values)
+        if v is not None:
+            single.add(v)
+    for table in DIALOG_STEPS.findall(text):
+        for start, dialog, _answer in DIALOG_STEP.findall(table):
+            for v in (evaluate(start, values), evaluate(dialog, values)):
+                if v is not None:
+                    single.add(v)
     # Id ranges given as {first, last} pairs (the dialog table).
     for m in re.finditer(r"\{\s*(\d{4})\s*,\s*(\d{4})\s*\}", text):
         lo, hi = int(m.group(1)), int(m.group(2))
@@ -523,6 +582,18 @@ def main():
             name = arg.strip('"') if arg.startswith('"') else strings.get(arg)
             if name:
                 handles.setdefault(var, name)
+        # The handles a scene's kit looks up for it: its players and the
+        # partners of its table.
+        if SCENE_BASE.search(s.text):
+            if "findPlayers()" in s.text:
+                for var, name in SCENE_PLAYERS.items():
+                    handles.setdefault(var, name)
+            for var, arg in PARTNER.findall(s.text):
+                name = arg.strip('"') if arg.startswith('"') else strings.get(arg)
+                if name:
+                    handles.setdefault(var, name)
+        for code, obj in kit_sends(s, local):
+            rows.append((stem, code, obj))
         # The frame sends a game's hint to "interface" for it.
         for m in FRAME_SETUP.finditer(s.text):
             code = evaluate(m.group(1).strip(), local)

@@ -21,7 +21,11 @@ public:
         int openTime;         ///< ms from the start to the opening
     };
 
-    explicit CPortalScene(const Door& door) : mDoor(door), openTime(door.openTime) {}
+    /// mostDerived: as CSceneScript's (the registry builds a door's scene).
+    explicit CPortalScene(const Door& door, int mostDerived = 1)
+        : CSceneScript(mostDerived), mDoor(door), openTime(door.openTime)
+    {
+    }
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
