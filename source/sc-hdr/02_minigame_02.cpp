@@ -335,11 +335,8 @@ void sc_02_minigame_02::deselect()
 void sc_02_minigame_02::focusPiece(int i)
 {
     TQ_TRACE(" focusPiece(int i)");
-    if (i < 0 || i >= kTiles)
-    {
-        Log::print("\nWARNING: %s: focus on tile %d, which the game does not have", kSetup.game, i);
+    if (!knownPiece(i, kTiles, "focus", "tile"))
         return;
-    }
     focused = i;
     showBonussvet(i);
 }

@@ -145,11 +145,8 @@ void sc_02_minigame_34::deselect()
 void sc_02_minigame_34::focusPiece(int i)
 {
     TQ_TRACE(" focusPiece(int i)");
-    if (i < 0 || i >= kLetters)
-    {
-        Log::print("\nWARNING: %s: focus on letter %d, which the game does not have", kSetup.game, i);
+    if (!knownPiece(i, kLetters, "focus", "letter"))
         return;
-    }
     focused = i;
 }
 

@@ -2,7 +2,6 @@
 
 #include "ScriptObject.h"
 #include "Trace.h"
-#include "common/Easing.h"
 
 #include <algorithm>
 
@@ -82,12 +81,10 @@ void sc_04_minigame_19::init()
         setMaterial(d.pillar, 2, d.drumMaterial);
         setMaterial(d.plate, 1, d.plateMaterial);
         // Each pillar shows its own sign and its drum's number on the plate.
-        materialSetTextureScroll(d.signMaterial, static_cast<float>(r) * kStep, 0.0f);
-        materialSetTextureScroll(d.plateMaterial, static_cast<float>(target(r)) * kStep, 0.0f);
-        d.start = d.end = d.current = static_cast<float>(position(r)) * kStep;
-        materialSetTextureScroll(d.drumMaterial, d.current, 0.0f);
-        d.t = 0.0f;
-        d.turning = 0;
+        materialSetTextureScroll(d.signMaterial, static_cast<float>(r) / kPositions, 0.0f);
+        materialSetTextureScroll(d.plateMaterial, static_cast<float>(target(r)) / kPositions, 0.0f);
+        d.turn.rest(static_cast<float>(position(r)) * kStep);
+        showDrum(d);
     }
 }
 
@@ -96,21 +93,15 @@ void sc_04_minigame_19::click(int p)
     TQ_TRACE(" click(int p)");
     if (p < 0 || p >= kDrums)
         return;
-    Drum& d = drums[p];
     sounds.play(0);
-    position(p) += 1;
-    d.start = d.current;
-    d.t = 0.0f;
-    d.turning = 1;
-    d.end = static_cast<float>(position(p)) * kStep;
-    if (position(p) == kPositions)
-    {
-        // Past the last position the drum goes on forward into the first.
-        position(p) = 0;
-        d.start -= 1.0f;
-        d.end -= 1.0f;
-    }
+    // Past the last position the drum goes on forward into the first.
+    drums[p].turn.stepOn(position(p), kPositions - 1, kStep);
     save();
+}
+
+void sc_04_minigame_19::showDrum(const Drum& d)
+{
+    materialSetTextureScroll(d.drumMaterial, d.turn.current / 360.0f, 0.0f);
 }
 
 void sc_04_minigame_19::ON_TIME()
@@ -124,23 +115,13 @@ void sc_04_minigame_19::barabanProcess()
 {
     bool solved = true;
     for (int r = 0; r < kDrums; ++r)
-        if (drums[r].turning || position(r) != target(r))
+        if (drums[r].turn.moving || position(r) != target(r))
             solved = false;
 
     for (Drum& d : drums)
     {
-        if (d.turning)
-        {
-            d.t += dt;
-            if (d.t > 1.0f)
-            {
-                d.t = 0.0f;
-                d.turning = 0;
-                d.start = d.end;
-            }
-            d.current = Easing::interp(d.start, d.end, Easing::overshoot(d.t));
-        }
-        materialSetTextureScroll(d.drumMaterial, d.current, 0.0f);
+        d.turn.advance(dt);
+        showDrum(d);
     }
 
     if (solved && gameEnd == 0)

@@ -13,6 +13,7 @@
 #include "CodeScript.h"
 #include "Puzzle.h"
 #include "common/SoundSet.h"
+#include "common/StepTurn.h"
 
 class sc_04_minigame_19 : public virtual CodeScript
 {
@@ -26,8 +27,9 @@ public:
     static const int kDrums = 6;
     static const int kPositions = 8;
     static const int kSaved = 12;
-    /// One position of a drum in turns of its texture.
-    static constexpr float kStep = 0.125f;
+    /// One position of a drum, in degrees of its turn; a whole turn of the
+    /// drum is one of its texture.
+    static constexpr float kStep = 45.0f;
 
     void ON_CREATE() override;
     void ON_DESTROY() override;
@@ -51,12 +53,10 @@ public:
         String signMaterial;
         String plateMaterial;
         String drumMaterial;
-        float t = 0.0f;
-        int turning = 0;
-        float start = 0.0f; ///< texture scroll, in turns
-        float end = 0.0f;
-        float current = 0.0f;
+        MiniGame::CStepTurn turn;
     };
+    /// The drum's texture scrolled to its turn.
+    void showDrum(const Drum& d);
 
     int data[kSaved] = {};
     int gameEnd = 0;

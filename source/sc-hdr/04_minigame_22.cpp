@@ -18,6 +18,8 @@ const float kStep = 6.0f;
 const float kPictureStep = 0.191f;
 /// Texture scroll of one digit on a strip of four.
 const float kDigitStep = 0.25f;
+/// A box plate turns a quarter a digit.
+const float kPlateTurn = 90.0f;
 
 enum Sound
 {
@@ -188,10 +190,8 @@ void sc_04_minigame_22::init()
         p.sign = "04_generator_koda/04_znak" + std::to_string(d + 1);
         p.plate = numbered("04_KodLarec/code_", d + 1);
         materialSetTextureScroll(p.sign, 0.0f, state != kUnsolved ? kDigitStep * digit(d) : 0.0f);
-        p.start = p.current = p.target = kDigitStep * box(d);
-        p.progress = 0.0f;
-        p.moving = 0;
-        materialSetTextureScroll(p.plate, 0.0f, p.current);
+        p.turn.rest(kPlateTurn * box(d));
+        materialSetTextureScroll(p.plate, 0.0f, p.turn.current / 360.0f);
     }
 }
 
@@ -246,20 +246,8 @@ void sc_04_minigame_22::click2(int d)
     if (d < 0 || d >= kPlates)
         return;
     sounds.play(kPlateSound);
-    Plate& p = plates[d];
-    ++box(d);
-    p.start = p.current;
-    p.target = kDigitStep * box(d);
-    p.progress = 0.0f;
-    p.moving = 1;
-    if (box(d) == 4)
-    {
-        // The strip runs on past its last digit to its first.
-        box(d) = 0;
-        p.target -= 1.0f;
-        p.start -= 1.0f;
-        p.current -= 1.0f;
-    }
+    // The strip runs on past its last digit to its first.
+    plates[d].turn.stepOn(box(d), 3, kPlateTurn);
 }
 
 void sc_04_minigame_22::check2()
@@ -267,7 +255,7 @@ void sc_04_minigame_22::check2()
     TQ_TRACE(" check2()");
     bool open = true;
     for (int d = 0; d < kPlates; ++d)
-        if (box(d) != digit(d) || plates[d].moving)
+        if (box(d) != digit(d) || plates[d].turn.moving)
             open = false;
     if (open)
         end2();
@@ -343,17 +331,12 @@ void sc_04_minigame_22::butProcess()
     {
         for (Plate& p : plates)
         {
-            if (!p.moving)
+            if (!p.turn.moving)
                 continue;
-            p.progress += dt;
-            if (p.progress >= 1.0f)
-            {
-                p.progress = 1.0f;
-                p.moving = 0;
+            p.turn.advance(dt);
+            if (!p.turn.moving)
                 check2();
-            }
-            p.current = Easing::interp(p.start, p.target, Easing::overshoot(p.progress));
-            materialSetTextureScroll(p.plate, 0.0f, p.current);
+            materialSetTextureScroll(p.plate, 0.0f, p.turn.current / 360.0f);
         }
     }
 }

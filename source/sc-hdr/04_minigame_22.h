@@ -16,6 +16,7 @@
 #include "common/MiniGame.h"
 #include "Puzzle.h"
 #include "common/SoundSet.h"
+#include "common/StepTurn.h"
 
 class sc_04_minigame_22 : public virtual CodeScript, public MiniGame::CFramedGame
 {
@@ -87,11 +88,7 @@ public:
     {
         String sign;  ///< the generator's sign plate showing this digit
         String plate; ///< the box plate
-        float start = 0.0f; ///< texture scrolls of the box plate
-        float target = 0.0f;
-        float current = 0.0f;
-        float progress = 0.0f;
-        int moving = 0;
+        MiniGame::CStepTurn turn; ///< a quarter a digit; a whole turn scrolls the texture once
         OBJECT_HANDLE door = 0;
     };
 

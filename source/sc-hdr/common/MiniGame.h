@@ -59,6 +59,12 @@ void showBoard(const String& game);
 /// Hangs the game's scene group back under the scene root and hides it.
 void putBoardAway(const String& game);
 
+/// The object "<prefix>NN" of a numbered family (0, with the engine's
+/// warning, when it is missing) dressed in a material of its own, named as
+/// the object, on sub-entity 0, so that the game colours or fades it alone;
+/// material receives that name.
+OBJECT_HANDLE dressNumbered(const String& prefix, int n, String& material);
+
 /// Logs "\nYOU WIN !!!" and tells the result display (1100, sender self).
 void announceWin(OBJECT_HANDLE self);
 /// The hint of the game (16000 + a number) to "interface", sender 0.
