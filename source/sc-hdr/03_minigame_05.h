@@ -10,7 +10,6 @@
 // button itself.
 #pragma once
 
-#include "MiniGameTools.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Log.h"
+#include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"
@@ -11,7 +12,10 @@
 
 namespace
 {
-const int kHint = 16022;
+/// The generator and the box stand in their rooms and run while they are
+/// loaded: no board, and the tick goes on after the frame's quit.
+const MiniGame::Setup kSetup = {"04_minigame_22", 4, 22, 16022, {"22_snd_00", "22_snd_01", "22_snd_02", "01_snd_00"},
+                                  MiniGame::kNoBoard};
 /// Depth of one slider step.
 const float kStep = 6.0f;
 /// Texture scroll of one slider picture.
@@ -49,20 +53,16 @@ void retire(OBJECT_HANDLE piece)
 }
 } // namespace
 
+sc_04_minigame_22::sc_04_minigame_22(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &state, nullptr)
+{
+}
+
 void sc_04_minigame_22::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    sounds.load({"22_snd_00", "22_snd_01", "22_snd_02", "01_snd_00"});
-    if (!isGameEndSet(4, 22))
-        genData();
+    CGameFrame::ON_CREATE();
     init();
     timer = ScriptObject::startFrameTimer(getOwner());
-}
-
-void sc_04_minigame_22::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
 }
 
 void sc_04_minigame_22::ON_TIME(int id)
@@ -74,27 +74,27 @@ void sc_04_minigame_22::ON_TIME(int id)
     butProcess();
 }
 
-void sc_04_minigame_22::ON_NOTIFY(int code, OBJECT_HANDLE from)
+void sc_04_minigame_22::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    // Lever releases and the pieces' focus codes mean nothing here.
     if (code == 2500)
         win();
-    else if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
-    // Lever releases and the pieces' focus codes mean nothing here.
     else if (code >= 30000 && code < 40000)
         click(code - 30000);
     else if (code >= 50000 && code < 60000)
         click2(code - 50000);
 }
 
-void sc_04_minigame_22::startGame(OBJECT_HANDLE from)
+void sc_04_minigame_22::initGame()
 {
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    requester = from;
-    if (MiniGame::hintsInGames())
-        showHint();
+    TQ_TRACE(" initGame()");
     active = 1;
+}
+
+void sc_04_minigame_22::started()
+{
+    TQ_TRACE(" started()");
     // Solved before the frame started the game: the code's fade already
     // told only the journal, and the frame would wait for ever.  A fade
     // still under way tells the frame itself when it ends.
@@ -102,35 +102,16 @@ void sc_04_minigame_22::startGame(OBJECT_HANDLE from)
         MiniGame::announceWin(getOwner());
 }
 
-void sc_04_minigame_22::quitGame()
+void sc_04_minigame_22::closed()
 {
-    TQ_TRACE(" quitGame()");
+    TQ_TRACE(" closed()");
     active = 0;
-}
-
-void sc_04_minigame_22::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    save();
-}
-
-void sc_04_minigame_22::save()
-{
-    TQ_TRACE(" save()");
-    saveGameArray(kSaved, 4, 22, data, &state);
-}
-
-void sc_04_minigame_22::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 void sc_04_minigame_22::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    state = kUnsolved;
+    clearState();
     for (int w = 0; w < kSliders; ++w)
         position(w) = ScriptObject::random(kSliders);
     for (int w = 0; w < kSliders; ++w)
@@ -144,13 +125,13 @@ void sc_04_minigame_22::genData()
     }
     for (int d = 0; d < kPlates; ++d)
         digit(d) = ScriptObject::random(3) + 1;
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_22::init()
 {
     TQ_TRACE(" init()");
-    loadGameArray(kSaved, 4, 22, data, &state);
+    loadState();
     // A damaged save must neither index past the sliders' steps nor leave a
     // code the plates can never show.
     if (state < kUnsolved || state > kBoxOpen)
@@ -215,7 +196,7 @@ void sc_04_minigame_22::click(int w)
     s.target = kStep * position(w);
     s.progress = 0.0f;
     s.moving = 1;
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_22::check()
@@ -227,7 +208,7 @@ void sc_04_minigame_22::check()
             solved = false;
     if (solved)
         end();
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_22::end()
@@ -235,7 +216,7 @@ void sc_04_minigame_22::end()
     TQ_TRACE(" end()");
     sounds.play(kSolvedSound);
     state = kCodeShown;
-    save();
+    saveGame();
     for (const Slider& s : sliders)
         retire(s.lever);
 }
@@ -259,14 +240,14 @@ void sc_04_minigame_22::check2()
             open = false;
     if (open)
         end2();
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_22::end2()
 {
     TQ_TRACE(" end2()");
     state = kBoxOpen;
-    save();
+    saveGame();
     sendNotifyByName("04_05_az_KodLarec_msz", 100, getOwner());
     for (const Plate& p : plates)
         retire(p.door);
@@ -284,7 +265,7 @@ void sc_04_minigame_22::win()
         s.progress = 0.0f;
         s.moving = 1;
     }
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_22::butProcess()

@@ -12,20 +12,14 @@
 // and all positions stay in the saved game (location 4, game 22).
 #pragma once
 
-#include "CodeScript.h"
-#include "common/MiniGame.h"
-#include "Puzzle.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 #include "common/StepTurn.h"
 
-class sc_04_minigame_22 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_04_minigame_22 : public MiniGame::CGameFrame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_22(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_22(int mostDerived = 1);
 
     static const int kSliders = 5;
     static const int kPlates = 7;
@@ -41,21 +35,19 @@ public:
         kBoxOpen = 2,
     };
 
+    /// The frame's steps, then the generator and the box set up and
+    /// running, started or not.
     void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
 
     // -- the frame ----------------------------------------------------------
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    /// A start through the frame: a win comes to the frame from now on.
+    void initGame() override;
     /// Skip: every slider slides to its solution and the generator ends as
     /// if the player had set it.
     void win();
 
-    void genData();
+    void genData() override;
     void init();
 
     // -- the generator ------------------------------------------------------
@@ -104,11 +96,13 @@ public:
     float fade = 0.0f; ///< of the code on the signs, 0..1
     Slider sliders[kSliders];
     Plate plates[kPlates];
-    CSoundSet sounds;
-    OBJECT_HANDLE requester = 0;
     int timer = 0;
 
+protected:
+    void started() override;
+    void closed() override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
+
 private:
-    void save();
     void placeSlider(const Slider& s);
 };

@@ -18,7 +18,8 @@ void CGameFrame::ON_CREATE()
     TQ_TRACE(" ON_CREATE()");
     prepare();
     sounds.load(mSetup.sounds);
-    hideBoard(mSetup.game);
+    if (!(mSetup.flags & kNoBoard))
+        hideBoard(mSetup.game);
     if (!isGameEndSet(mSetup.location, mSetup.number))
         genData();
     else
@@ -108,7 +109,7 @@ void CGameFrame::startGame(OBJECT_HANDLE from)
 {
     TQ_TRACE(" startGame(OBJECT_HANDLE from)");
     starter = from;
-    if (!(mSetup.flags & kBoardInRoom))
+    if (!(mSetup.flags & (kBoardInRoom | kNoBoard)))
         showBoard(mSetup.game);
     initGame();
     if (hintsInGames())
@@ -122,7 +123,8 @@ void CGameFrame::quitGame()
     if (mTick)
         ScriptObject::stopFrameTimer(getOwner(), *mTick);
     saveGame();
-    putBoardAway(mSetup.game);
+    if (!(mSetup.flags & kNoBoard))
+        putBoardAway(mSetup.game);
     closed();
 }
 
