@@ -5,7 +5,6 @@
 #include "common/Easing.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -29,11 +28,6 @@ enum Sound
     kSndWin = 0,
     kSndBook = 1,
 };
-
-float cosFunc(float x)
-{
-    return (1.0f - std::cos(x * 3.1415f)) * 0.5f;
-}
 } // namespace
 
 sc_03_minigame_16::sc_03_minigame_16(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &frameTimer)
@@ -330,7 +324,7 @@ void sc_03_minigame_16::svetProcess(float inc)
         if (won)
             setVisible(shelfLight, false);
     }
-    const float a = cosFunc(2.0f * shelfPulse);
+    const float a = Easing::cosine(2.0f * shelfPulse);
     materialSetColour(shelfLightMaterial, a, a, a, 1);
 }
 
@@ -361,7 +355,7 @@ void sc_03_minigame_16::openProcess(float inc)
     if (openT < 0.5f)
         setPosition(getOwner(), home + vec3(0.0f, kRise * Easing::overshoot(openT / 0.5f), 0.0f));
     else if (openT < 1.0f)
-        setPosition(getOwner(), home + vec3(kSlide * cosFunc((openT - 0.5f) / 0.5f), kRise, 0.0f));
+        setPosition(getOwner(), home + vec3(kSlide * Easing::cosine((openT - 0.5f) / 0.5f), kRise, 0.0f));
     else
     {
         sendNotify(requester, getOwner(), kOpen);

@@ -8,7 +8,6 @@
 #include "common/Easing.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -32,11 +31,6 @@ enum Sound
     kLeverSound,
     kCodeSound
 };
-
-float cosEase(float a)
-{
-    return (1.0f - std::cos(3.1415f * a)) / 2.0f;
-}
 
 String numbered(const char* base, int n)
 {
@@ -191,12 +185,17 @@ void sc_04_minigame_22::click(int w)
     sounds.play(kLeverSound);
     if (--position(w) < 0)
         position(w) = 4;
+    startSlide(w);
+    saveGame();
+}
+
+void sc_04_minigame_22::startSlide(int w)
+{
     Slider& s = sliders[w];
     s.start = s.current;
     s.target = kStep * position(w);
     s.progress = 0.0f;
     s.moving = 1;
-    saveGame();
 }
 
 void sc_04_minigame_22::check()
@@ -258,12 +257,8 @@ void sc_04_minigame_22::win()
     TQ_TRACE(" win()");
     for (int w = 0; w < kSliders; ++w)
     {
-        Slider& s = sliders[w];
         position(w) = solution(w);
-        s.start = s.current;
-        s.target = kStep * solution(w);
-        s.progress = 0.0f;
-        s.moving = 1;
+        startSlide(w);
     }
     saveGame();
 }
@@ -303,7 +298,7 @@ void sc_04_minigame_22::butProcess()
                 s.moving = 0;
                 check();
             }
-            s.current = Easing::interp(s.start, s.target, cosEase(s.progress));
+            s.current = Easing::interp(s.start, s.target, Easing::cosine(s.progress));
         }
         for (const Slider& s : sliders)
             placeSlider(s);

@@ -105,4 +105,6 @@ protected:
 
 private:
     void placeSlider(const Slider& s);
+    /// Slider w slides from where it stands to its position.
+    void startSlide(int w);
 };
