@@ -115,9 +115,7 @@ void sc_02_minigame_34::select()
     // Any letter of a group takes the whole group by its leader.
     selectedGroup = getConnect(focused);
     _LETTER& leader = letters[selectedGroup];
-    grabOffset[0] = leader.current.x - pointer.planePoint.x;
-    grabOffset[1] = leader.current.y - pointer.planePoint.y;
-    grabOffset[2] = 1.0f;
+    grabOffset = MiniGame::holdOffset(leader.current, pointer.planePoint, 1.0f);
     leader.t = 1.0f;
     pointer.grab();
     sounds.play(kGrabSound);
@@ -218,7 +216,7 @@ void sc_02_minigame_34::moveLetters(float inc)
     {
         // The carried group floats a unit nearer the camera.
         _LETTER& leader = letters[selectedGroup];
-        leader.current = pointer.planePoint + vec3(grabOffset[0], grabOffset[1], grabOffset[2]);
+        leader.current = pointer.planePoint + grabOffset;
         leader.to = leader.current;
     }
     for (int i = 0; i < kLetters; ++i)

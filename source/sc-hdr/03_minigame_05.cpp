@@ -156,13 +156,11 @@ void sc_03_minigame_05::initGame()
         _CRYSTAL& c = crystals[i];
         c.crystal = MiniGame::dressNumbered("03_04_game_cristals_", i, c.crystalMaterial);
         c.light = MiniGame::dressNumbered("03_04_game_cristals_light_", i, c.lightMaterial);
-        c.available = 1;
-        c.used = 0;
         c.alpha = 1.0f;
         c.glow = 0.0f;
-        c.t = 0.0f;
-        c.home = c.from = c.to = c.current = getPosition(c.crystal);
+        c.home = getPosition(c.crystal);
     }
+    crystalsHome();
     crystals[kReset].lightMaterial = kResetLight;
     for (int j = 0; j < kColours; ++j)
     {
@@ -264,7 +262,7 @@ void sc_03_minigame_05::select()
         held = focusedCrystal;
         pointer.grab();
         const vec3 at = getPosition(crystals[held].crystal);
-        grabOffset = vec3(at.x - pointer.planePoint.x, at.y - pointer.planePoint.y, 0.0f);
+        grabOffset = MiniGame::holdOffset(at, pointer.planePoint, 0.0f);
         carryT = 0.0f;
     }
     sounds.play(kSndPress);

@@ -128,7 +128,7 @@ void sc_03_minigame_36::select()
     selected = focused;
     pointer.grab();
     _CARD& c = cards[selected];
-    grabOffset = vec3(c.current.x - pointer.planePoint.x, c.current.y - pointer.planePoint.y, kLift);
+    grabOffset = MiniGame::holdOffset(c.current, pointer.planePoint, kLift);
     c.t = 0.0f;
     c.start = c.current;
     c.tilted = 0;

@@ -73,6 +73,14 @@ void sendHint(int hintCode);
 /// ("show_hint_in_minigames").
 bool hintsInGames();
 
+/// Where a piece grabbed at pieceAt hangs from the cursor at planePoint
+/// while it is carried: its offset in x and y on the board's plane, and
+/// lift in front of it.
+inline vec3 holdOffset(const vec3& pieceAt, const vec3& planePoint, float lift)
+{
+    return vec3(pieceAt.x - planePoint.x, pieceAt.y - planePoint.y, lift);
+}
+
 /// The mouse as a game reads it once a frame tick: the cursor (0..1 over
 /// the window) and the left button now and at the tick before.
 struct Mouse
