@@ -1,5 +1,7 @@
 // What the framed mini-games share: the frame's codes, the game's scene
-// group, the win notice, the hint and the mouse read once a frame tick.
+// group, a numbered piece in its own material, the win notice, the hint,
+// a carried piece's hold on the cursor and the mouse read once a frame
+// tick.
 //
 // A framed game is started, paused, saved and closed by the mini-game frame
 // ("00_minigame_starter" and "00_minigame_interf") through notifications:
