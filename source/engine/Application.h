@@ -79,6 +79,10 @@ public:
 
     // -- render set-up (RenderSetup.cpp) ----------------------------------
     bool runSettingsDialog();
+    /// Frames a second at most once a window is open (the display's rate
+    /// by default); 0 turns the pacing off, for a driver of its own that
+    /// steps frames of fixed game time as fast as they come.
+    void setFrameRateCap(double framesPerSecond);
     void addResourceLocations();
     /// Before the resource groups are read: a missing or cut "font.fontdef"
     /// is written anew where OGRE finds it, so that the overlays have their

@@ -55,6 +55,15 @@ double displayRate(Ogre::RenderSystem* rs)
     return hz > 0 ? hz : 60.0;
 }
 
+} // namespace
+
+void CApplication::setFrameRateCap(double framesPerSecond)
+{
+    gPacing.pacer.setRate(framesPerSecond);
+}
+
+namespace
+{
 const Ogre::ConfigOptionMap& optionsOf(Ogre::RenderSystem* rs)
 {
     return rs->getConfigOptions();

@@ -10,6 +10,7 @@
 // button itself.
 #pragma once
 
+#include "common/SavedState.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 

@@ -1,6 +1,6 @@
 #include "03_minigame_17.h"
 
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 

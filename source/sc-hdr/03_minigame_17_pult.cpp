@@ -3,7 +3,7 @@
 #include "03_minigame_17.h"
 #include "Application.h"
 #include "Log.h"
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 

@@ -1,7 +1,7 @@
 #include "03_minigame_36.h"
 
 #include "Application.h"
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"

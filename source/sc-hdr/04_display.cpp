@@ -1,6 +1,6 @@
 #include "04_display.h"
 
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"

@@ -11,7 +11,7 @@
 // the mini-game frame.
 #pragma once
 
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 

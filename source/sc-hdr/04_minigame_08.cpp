@@ -302,16 +302,10 @@ void sc_04_minigame_08::initGame()
     TQ_TRACE(" initGame()");
     loadState();
     // A damaged save must not lead the chain outside the board.
-    for (int n = 0; n < kNodes; ++n)
-    {
-        Puzzle::repair(4, 8, data, 4 * n, 0, 99, 0);
-        Puzzle::repair(4, 8, data, 4 * n + 1, 0, 99, 0);
-        Puzzle::repair(4, 8, data, 4 * n + 2, -1, kNodes - 1, -1);
-        Puzzle::repair(4, 8, data, 4 * n + 3, -1, kNodes - 1, -1);
-    }
-    Puzzle::repair(4, 8, data, kChainStart, 0, kNodes - 1, 0);
+    MiniGame::repairRecords(4, 8, data, 0, kNodes, {{0, 99, 0}, {0, 99, 0}, {-1, kNodes - 1, -1}, {-1, kNodes - 1, -1}});
+    MiniGame::repair(4, 8, data, kChainStart, 0, kNodes - 1, 0);
     const bool budgetLost = data[kBudget] < 1;
-    Puzzle::repair(4, 8, data, kBudget, 1, INT_MAX, 1);
+    MiniGame::repair(4, 8, data, kBudget, 1, INT_MAX, 1);
 
     initSvet();
     count = kNodes;
@@ -339,7 +333,7 @@ void sc_04_minigame_08::initGame()
         find(); // the board still holds what the budget came from
 
     gauge = gApp.findObjectHandle("04_04_game_line_fill");
-    mode = 0;
+    pointer.drop();
     selected = -1;
     clamped = 0;
     setLineLenght(0);
@@ -385,15 +379,6 @@ void sc_04_minigame_08::refreshLine()
     setLineLenght(static_cast<int>(curLength * 100.0f));
 }
 
-void sc_04_minigame_08::click()
-{
-    TQ_TRACE(" click()");
-    if (mode == 0)
-        select();
-    else if (mode == 2)
-        deselect();
-}
-
 void sc_04_minigame_08::select()
 {
     TQ_TRACE(" select()");
@@ -401,9 +386,7 @@ void sc_04_minigame_08::select()
     {
         sounds.play(kGrabSound);
         selected = focused;
-        grabX = cursor.x;
-        grabY = cursor.y;
-        mode = 1;
+        pointer.grab();
         // The chain ends at the grabbed node; a node outside it starts a
         // new chain, and the old one goes at the refresh.
         link(selected) = -1;
@@ -428,7 +411,7 @@ void sc_04_minigame_08::deselect()
     }
     else
         sounds.play(kRefuseSound);
-    mode = 0;
+    pointer.drop();
     selected = -1;
     refreshLine();
 }
@@ -460,16 +443,7 @@ void sc_04_minigame_08::unfocusPiece()
 void sc_04_minigame_08::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    mouse.read();
-    screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
-    if (gameEnd == 0)
-    {
-        if (MiniGame::clickWanted(mouse, mode))
-            click();
-        if (mode == 1 && mouse.buttonNow &&
-            (std::fabs(cursor.x - grabX) > 0.1f || std::fabs(cursor.y - grabY) > 0.1f))
-            mode = 2;
-    }
+    pointer.carryTick(kDepth, *this, gameEnd);
     moveLine(dt);
     moveFlash(dt);
     svetProcess(dt);
@@ -483,15 +457,12 @@ void sc_04_minigame_08::moveLine(float dt)
     if (selected >= 0)
     {
         const int drawn =
-            drawLine(selected, nodes[selected].pos, cursor, static_cast<float>(data[kBudget]) - curLength);
+            drawLine(selected, nodes[selected].pos, pointer.planePoint, static_cast<float>(data[kBudget]) - curLength);
         setLineLenght(drawn + static_cast<int>(curLength * 100.0f));
     }
     for (Node& n : nodes)
     {
-        if (n.lit)
-            n.level = std::min(1.0f, n.level + 3.0f * dt);
-        else
-            n.level = std::max(0.0f, n.level - dt);
+        n.level = MiniGame::glowTowards(n.level, n.lit, dt);
         materialSetColour(n.lightMaterial, n.level, n.level, n.level, 1);
     }
 }

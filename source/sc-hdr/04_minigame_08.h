@@ -14,11 +14,12 @@
 // that a running game holds only its board.
 #pragma once
 
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
+#include "common/Highlight.h"
 
-class sc_04_minigame_08 : public MiniGame::CGameFrame
+class sc_04_minigame_08 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -47,9 +48,8 @@ public:
 
     // -- the chain ----------------------------------------------------------
     void refreshLine();
-    void click();
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     void nextLevel();
     void focusPiece(int i) override;
     void unfocusPiece() override;
@@ -91,14 +91,11 @@ public:
     int count = kNodes;
     float dist[kNodes][kNodes] = {};
 
-    int mode = 0;          ///< 0 idle, 1 a node grabbed, 2 its line dragged
+    /// Its drag state: idle, a node grabbed, its line dragged.
+    MiniGame::CBoardPointer pointer;
     int selected = -1;
     int focused = -1;
     float curLength = 0.0f; ///< of the chain, world units
-    vec3 cursor = vec3::ZERO;
-    float grabX = 0.0f;
-    float grabY = 0.0f;
-    MiniGame::Mouse mouse;
     int clamped = 0; ///< the dragged line stands at its length limit
 
     OBJECT_HANDLE flash[2] = {0, 0};

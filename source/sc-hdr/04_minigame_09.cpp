@@ -43,6 +43,8 @@ int drawNew(int n, const int* taken, int count)
 
 sc_04_minigame_09::sc_04_minigame_09(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameOver, &timer)
 {
+    // A grab becomes a drag once the cursor has gone kDragStart or more.
+    pointer.dragThreshold = std::nextafter(kDragStart, 0.0f);
 }
 
 void sc_04_minigame_09::win()
@@ -103,13 +105,11 @@ void sc_04_minigame_09::repairSave()
     // A damaged save must not name sub-entities, boards or templates that do
     // not exist.
     for (int v = 0; v < kSymbols; ++v)
-        Puzzle::repair(4, 9, data, v, 1, 28, v + 1);
+        MiniGame::repair(4, 9, data, v, 1, 28, v + 1);
     for (int t = 0; t < kTemplates; ++t)
-        Puzzle::repair(4, 9, data, kOrder + t, 0, kTemplates - 1, t);
-    for (int i = kBoardData; i < kTemplateData + 2 * kTemplates; ++i)
-        Puzzle::repair(4, 9, data, i, 0, kSymbols - 1, 0);
-    for (int t = 0; t < kTemplates; ++t)
-        Puzzle::repair(4, 9, data, kPlaced + t, -1, kBoards - 1, -1);
+        MiniGame::repair(4, 9, data, kOrder + t, 0, kTemplates - 1, t);
+    MiniGame::repairRecords(4, 9, data, kBoardData, kTemplateData + 2 * kTemplates - kBoardData, {{0, kSymbols - 1, 0}});
+    MiniGame::repairRecords(4, 9, data, kPlaced, kTemplates, {{-1, kBoards - 1, -1}});
 }
 
 vec3 sc_04_minigame_09::home(int t)
@@ -122,7 +122,7 @@ void sc_04_minigame_09::initGame()
     TQ_TRACE(" initGame()");
     loadState();
     repairSave();
-    state = 0;
+    pointer.drop();
     selected = -1;
     boardUnder = -1;
     for (int p = 0; p < kBoards; ++p)
@@ -174,34 +174,15 @@ void sc_04_minigame_09::initGame()
 // ---------------------------------------------------------------------------
 // Dragging
 
-void sc_04_minigame_09::ON_TIME()
+void sc_04_minigame_09::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
+    TQ_TRACE(" tick(float dt)");
     // A tick already due when the game was closed comes after the close.
-    if (paused || !timer)
+    if (!timer)
         return;
-    const float dt = ScriptObject::frameSeconds();
-    mouse.read();
-    screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
-    if (!gameOver)
-    {
-        if (MiniGame::clickWanted(mouse, state))
-            click();
-        MiniGame::followDrag(mouse, state, cursor, pressX, pressY, kDragStart);
-    }
+    pointer.carryTick(kDepth, *this, gameOver);
     moveTemps(dt);
     moveBar(dt);
-}
-
-void sc_04_minigame_09::click()
-{
-    TQ_TRACE(" click()");
-    // A click without a drag leaves the template on the cursor until the
-    // next press, drag and release.
-    if (state == 0)
-        select();
-    else if (state == 2)
-        deselect();
 }
 
 void sc_04_minigame_09::select()
@@ -211,11 +192,9 @@ void sc_04_minigame_09::select()
     {
         Template& tp = temps[focused];
         selected = focused;
-        state = 1;
-        grab = vec3(tp.current.x - cursor.x, tp.current.y - cursor.y, 1.0f);
+        pointer.grab();
+        grab = vec3(tp.current.x - pointer.planePoint.x, tp.current.y - pointer.planePoint.y, 1.0f);
         tp.progress = 1.0f;
-        pressX = cursor.x;
-        pressY = cursor.y;
         placed(selected) = -1;
         sounds.play(kPickSound);
     }
@@ -259,7 +238,7 @@ void sc_04_minigame_09::deselect()
         sounds.play(kHomeSound);
     }
     selected = -1;
-    state = 0;
+    pointer.drop();
     genState();
 }
 
@@ -295,7 +274,7 @@ void sc_04_minigame_09::moveTemps(float dt)
     if (selected >= 0)
     {
         Template& tp = temps[selected];
-        tp.target = cursor + grab;
+        tp.target = pointer.planePoint + grab;
         tp.progress = 1.0f;
         boardUnder = -1;
         for (int p = 0; p < kBoards; ++p)

@@ -11,11 +11,11 @@
 // the board stays in the saved game (location 4, game 9).
 #pragma once
 
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 
-class sc_04_minigame_09 : public MiniGame::CGameFrame
+class sc_04_minigame_09 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -31,7 +31,7 @@ public:
     static const int kPlaced = 70;    ///< saved index: the board of each template, -1 home
     static const int kHoles = 18;
 
-    void ON_TIME() override;
+    void tick(float dt) override;
 
     // -- the frame ----------------------------------------------------------
     void win();
@@ -40,11 +40,12 @@ public:
     void initGame() override;
 
     // -- dragging -----------------------------------------------------------
-    void click();
     void focusPiece(int i) override;
     void unfocusPiece() override;
-    void select();
-    void deselect();
+    /// A click without a drag leaves the template on the cursor until the
+    /// next press, drag and release.
+    void select() override;
+    void deselect() override;
     /// Whether the selected template fits the board under it.
     bool check() const;
     /// The covered holes, the bar's target, and the win when all are covered.
@@ -87,15 +88,12 @@ public:
     Board boards[kBoards];
     Template temps[kTemplates];
 
-    int state = 0; ///< 0 idle, 1 a template picked up, 2 dragged
+    /// Its drag state: idle, a template picked up, dragged.
+    MiniGame::CBoardPointer pointer;
     int selected = -1;
     int focused = -1;
     int boardUnder = -1;
     vec3 grab = vec3::ZERO;
-    vec3 cursor = vec3::ZERO;
-    float pressX = 0.0f;
-    float pressY = 0.0f;
-    MiniGame::Mouse mouse;
     float barShown = 0.0f;
     float barTarget = 0.0f;
 

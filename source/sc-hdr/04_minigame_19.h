@@ -11,7 +11,7 @@
 #pragma once
 
 #include "CodeScript.h"
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "common/SoundSet.h"
 #include "common/StepTurn.h"
 

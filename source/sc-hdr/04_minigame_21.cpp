@@ -1,7 +1,7 @@
 #include "04_minigame_21.h"
 
 #include "Application.h"
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 

@@ -2,9 +2,9 @@
 
 #include "Application.h"
 #include "Log.h"
-#include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/SavedState.h"
 #include "common/Easing.h"
 
 #include <algorithm>

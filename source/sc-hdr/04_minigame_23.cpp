@@ -1,9 +1,9 @@
 #include "04_minigame_23.h"
 
 #include "Application.h"
-#include "Puzzle.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/SavedState.h"
 
 #include <OgreMath.h>
 

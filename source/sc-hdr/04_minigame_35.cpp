@@ -38,6 +38,8 @@ enum Sound
 
 sc_04_minigame_35::sc_04_minigame_35(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameOver, &timer)
 {
+    // A grab becomes a drag once the cursor has gone kDragStart or more.
+    pointer.dragThreshold = std::nextafter(kDragStart, 0.0f);
 }
 
 void sc_04_minigame_35::ON_NOTIFY(int code, OBJECT_HANDLE from)
@@ -112,14 +114,8 @@ void sc_04_minigame_35::initGame()
     loadState();
     // A damaged save must not lay pieces off the board nor turn them by
     // more than three quarters.
-    for (int i = 0; i < kPieces; ++i)
-    {
-        Puzzle::repair(2, 35, data, 4 * i, 0, 99, 50);
-        Puzzle::repair(2, 35, data, 4 * i + 1, 0, 99, 50);
-        Puzzle::repair(2, 35, data, 4 * i + 2, 0, 1, 0);
-        Puzzle::repair(2, 35, data, 4 * i + 3, 0, 3, 0);
-    }
-    state = 0;
+    MiniGame::repairRecords(2, 35, data, 0, kPieces, {{0, 99, 50}, {0, 99, 50}, {0, 1, 0}, {0, 3, 0}});
+    pointer.drop();
     selected = -1;
     allPlaced = 0;
     for (int i = 0; i < kPieces; ++i)
@@ -156,7 +152,7 @@ void sc_04_minigame_35::focusPiece(int i)
     TQ_TRACE(" focusPiece(int i)");
     if (i < 0 || i >= kPieces)
         return;
-    if (!fixed(i) && state == 0)
+    if (!fixed(i) && pointer.dragState == MiniGame::CBoardPointer::kIdle)
         arrowPiece = i;
     focused = i;
 }
@@ -166,8 +162,8 @@ bool sc_04_minigame_35::isCenter() const
     if (focused < 0)
         return false;
     const vec3& c = pieces[focused].current;
-    const float dx = cursor.x - c.x;
-    const float dy = cursor.y - c.y;
+    const float dx = pointer.planePoint.x - c.x;
+    const float dy = pointer.planePoint.y - c.y;
     return dx * dx + dy * dy < kCentre2;
 }
 
@@ -177,32 +173,20 @@ void sc_04_minigame_35::unfocusPiece()
     focused = -1;
 }
 
-void sc_04_minigame_35::ON_TIME()
+void sc_04_minigame_35::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
+    TQ_TRACE(" tick(float dt)");
     // A tick already due when the game was closed comes after the close.
-    if (paused || !timer)
+    if (!timer)
         return;
-    const float dt = ScriptObject::frameSeconds();
-    mouse.read();
-    screenToPlane(vec3(mouse.x, mouse.y, kDepth), cursor);
+    pointer.read(kDepth);
     if (!gameOver)
     {
-        if (mouse.pressed())
-        {
-            if (state == 0 && focused >= 0)
-                select();
-            else if (state == 2)
-                deselect();
-        }
-        else if (mouse.released())
-        {
-            if (state == 1 && isCenter())
-                rotate();
-            if (state == 2)
-                deselect();
-        }
-        MiniGame::followDrag(mouse, state, cursor, pressX, pressY, kDragStart);
+        // A release over the centre of a piece picked up without a drag
+        // turns it; the piece is then put down.
+        if (pointer.mouse.released() && pointer.dragState == MiniGame::CBoardPointer::kGrabbed && isCenter())
+            rotate();
+        pointer.carry(*this);
     }
     moveVitrajs(dt);
     moveArrow(dt);
@@ -215,10 +199,8 @@ void sc_04_minigame_35::select()
         return;
     const Piece& p = pieces[focused];
     selected = focused;
-    state = 1;
-    grab = vec3(p.current.x - cursor.x, p.current.y - cursor.y, 1.0f);
-    pressX = cursor.x;
-    pressY = cursor.y;
+    pointer.grab();
+    grab = vec3(p.current.x - pointer.planePoint.x, p.current.y - pointer.planePoint.y, 1.0f);
     sounds.play(kPickSound);
 }
 
@@ -248,7 +230,7 @@ void sc_04_minigame_35::rotate()
         p.start = p.target = p.current;
     }
     sounds.play(kPickSound);
-    state = 0;
+    pointer.drop();
     selected = -1;
 }
 
@@ -282,7 +264,7 @@ void sc_04_minigame_35::deselect()
     p.startAngle = p.angle;
     arrowShowing = 0;
     selected = -1;
-    state = 0;
+    pointer.drop();
 }
 
 void sc_04_minigame_35::moveVitrajs(float dt)
@@ -291,7 +273,7 @@ void sc_04_minigame_35::moveVitrajs(float dt)
     if (selected >= 0)
     {
         Piece& p = pieces[selected];
-        p.target = p.current = cursor + grab;
+        p.target = p.current = pointer.planePoint + grab;
     }
     allPlaced = 1;
     for (int i = 0; i < kPieces; ++i)
@@ -318,7 +300,7 @@ void sc_04_minigame_35::moveVitraj(int i, float dt)
         p.angle = p.targetAngle;
     }
     vec3 shown = p.current;
-    if (i == focused && !fixed(i) && state == 0)
+    if (i == focused && !fixed(i) && pointer.dragState == MiniGame::CBoardPointer::kIdle)
         shown.z += 1.0f;
     if (p.object)
     {

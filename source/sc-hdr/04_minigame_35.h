@@ -11,11 +11,11 @@
 // game 35.
 #pragma once
 
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 
-class sc_04_minigame_35 : public MiniGame::CGameFrame
+class sc_04_minigame_35 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -24,7 +24,7 @@ public:
     static const int kPieces = 11;
     static const int kSaved = 44;
 
-    void ON_TIME() override;
+    void tick(float dt) override;
     void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
 
     // -- the frame ----------------------------------------------------------
@@ -35,8 +35,8 @@ public:
 
     void focusPiece(int i) override;
     void unfocusPiece() override;
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     /// A quarter turn of the focused piece, which is then put down.
     void rotate();
     /// Whether the cursor is over the focused piece's centre.
@@ -81,14 +81,11 @@ public:
     int arrowShowing = 0;
     int arrowPiece = -1;
 
-    int state = 0; ///< 0 idle, 1 a piece picked up, 2 dragged
+    /// Its drag state: idle, a piece picked up, dragged.
+    MiniGame::CBoardPointer pointer;
     int selected = -1;
     int focused = -1;
     vec3 grab = vec3::ZERO;
-    vec3 cursor = vec3::ZERO;
-    float pressX = 0.0f;
-    float pressY = 0.0f;
-    MiniGame::Mouse mouse;
     int allPlaced = 0;
 
     int timer = 0;

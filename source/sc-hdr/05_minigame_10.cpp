@@ -301,7 +301,7 @@ void sc_05_minigame_10::initGame()
 
     // A game closed with a box in hand starts again with empty hands: the
     // box went back off the board with the state saved at the close.
-    dragState = 0;
+    pointer.drop();
     inHand = -1;
     focusedSymbol = -1;
     focusedBox = -1;
@@ -362,28 +362,10 @@ void sc_05_minigame_10::setSymbol(OBJECT_HANDLE box, int v)
 void sc_05_minigame_10::tick(float inc)
 {
     TQ_TRACE(" tick(float inc)");
-    mouse.read();
-    screenToPlane(vec3(mouse.x, mouse.y, kBoardDepth), cursor);
-    if (!solved)
-    {
-        if (MiniGame::clickWanted(mouse, dragState))
-            click();
-        if (dragState == 1 && mouse.buttonNow &&
-            (std::fabs(cursor.x - grabPoint.x) > 0.1f || std::fabs(cursor.y - grabPoint.y) > 0.1f))
-            dragState = 2;
-    }
+    pointer.carryTick(kBoardDepth, *this, solved);
     moveSelect(inc);
     moveSvet(inc);
     moveBoxes(inc);
-}
-
-void sc_05_minigame_10::click()
-{
-    TQ_TRACE(" click()");
-    if (dragState == 0)
-        select();
-    else if (dragState == 2)
-        deselect();
 }
 
 void sc_05_minigame_10::select()
@@ -396,12 +378,11 @@ void sc_05_minigame_10::select()
         {
             Box& b = boxes[j];
             inHand = j;
-            dragState = 1;
+            pointer.grab();
             const vec3& from = palette[focusedSymbol].pos;
-            grabOffset = vec3(from.x - cursor.x, from.y - cursor.y, 1.0f);
+            grabOffset = vec3(from.x - pointer.planePoint.x, from.y - pointer.planePoint.y, 1.0f);
             b.progress = 1.0f;
             b.value = focusedSymbol;
-            grabPoint = cursor;
             setVisible(b.handle, true);
             setSymbol(b.handle, b.value);
             state[kSymbolEntry + j] = focusedSymbol;
@@ -413,10 +394,9 @@ void sc_05_minigame_10::select()
         Box& b = boxes[focusedBox];
         sounds.play(kSndTake);
         inHand = focusedBox;
-        dragState = 1;
-        grabOffset = vec3(b.pos.x - cursor.x, b.pos.y - cursor.y, 1.0f);
+        pointer.grab();
+        grabOffset = vec3(b.pos.x - pointer.planePoint.x, b.pos.y - pointer.planePoint.y, 1.0f);
         b.progress = 1.0f;
-        grabPoint = cursor;
         state[focusedBox] = -1;
         genState();
     }
@@ -442,7 +422,7 @@ void sc_05_minigame_10::deselect()
         sounds.play(kSndPlace);
     }
     inHand = -1;
-    dragState = 0;
+    pointer.drop();
 }
 
 void sc_05_minigame_10::moveBoxes(float inc)
@@ -452,9 +432,9 @@ void sc_05_minigame_10::moveBoxes(float inc)
     for (int j = 0; j < kBoxes; ++j)
     {
         Box& b = boxes[j];
-        if (j == inHand && dragState != 0)
+        if (j == inHand && pointer.dragState != MiniGame::CBoardPointer::kIdle)
         {
-            b.pos = cursor + grabOffset;
+            b.pos = pointer.planePoint + grabOffset;
             cellUnder = getNum(b.pos);
         }
         else if (b.progress < 1.0f)
@@ -480,7 +460,7 @@ void sc_05_minigame_10::moveBoxes(float inc)
 void sc_05_minigame_10::moveSelect(float inc)
 {
     TQ_TRACE(" moveSelect(float inc)");
-    if ((focusedSymbol == -1 && focusedBox == -1) || dragState != 0 || solved)
+    if ((focusedSymbol == -1 && focusedBox == -1) || pointer.dragState != MiniGame::CBoardPointer::kIdle || solved)
     {
         selectFade -= inc;
         if (selectFade <= 0.0f)

@@ -11,7 +11,7 @@
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 
-class sc_05_minigame_10 : public MiniGame::CGameFrame
+class sc_05_minigame_10 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     /// A palette box: one per symbol.
@@ -71,10 +71,9 @@ public:
     /// The material of symbol value v (a clue's own look from 10 on).
     void setSymbol(OBJECT_HANDLE box, int v);
 
-    /// A press or a drop: takes a box at rest, drops a dragged one.
-    void click();
-    void select();
-    void deselect();
+    /// A press takes a box at rest; a drop puts a dragged one down.
+    void select() override;
+    void deselect() override;
     void moveBoxes(float inc);
     /// The highlight follows the focused box and fades in and out.
     void moveSelect(float inc);
@@ -95,18 +94,17 @@ public:
     int occupied[16] = {};    ///< 1 where a box stands
     int state[40] = {};       ///< the saved state: cells 0..16, symbols 17..33
     int solved = 0;           ///< saved as the array's end value
-    int dragState = 0;        ///< 0 idle, 1 a box in hand, 2 dragging it
+    /// The cursor on the board's plane; its drag state: idle, a box in
+    /// hand, dragging it.
+    MiniGame::CBoardPointer pointer;
     int inHand = -1;          ///< the box in hand
     int focusedSymbol = -1;   ///< the palette box under the cursor
     int focusedBox = -1;      ///< the movable box under the cursor
     int cellUnder = -1;       ///< the cell under the box in hand
     vec3 grabOffset = vec3::ZERO; ///< the box in hand from the cursor
-    vec3 grabPoint = vec3::ZERO;  ///< the cursor when the box was taken
     int selectTarget = -1;    ///< 100 + palette symbol, a box, or -1
     float selectFade = 0.0f;
     float svetPhase = 0.0f;   ///< of the board light's five-second pulse
-    vec3 cursor = vec3::ZERO; ///< the cursor on the board's plane
-    MiniGame::Mouse mouse;
     int timer = 0;
     OBJECT_HANDLE highlight = 0; ///< "05_06_game_select"
     OBJECT_HANDLE light = 0;     ///< "05_06_game_svet"

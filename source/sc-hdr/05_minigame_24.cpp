@@ -1,45 +1,35 @@
 #include "05_minigame_24.h"
 
-#include "Log.h"
 #include "common/MiniGame.h"
 #include "ScriptObject.h"
-#include "SfxCore.h"
 #include "Trace.h"
 #include "common/Easing.h"
 
 namespace
 {
-const char* const kGame = "05_minigame_24";
 const char* const kZone = "05_01_az_shkaf_door08";
 const char* const kWheel = "05_01_game_number_";
-const int kLocation = 5;
-const int kNumber = 24;
+/// The panel is opened by its zone, not by the starter: it stays in place.
+const MiniGame::Setup kSetup = {"05_minigame_24", 5, 24, 16024, {"24_snd_00"}, MiniGame::kBoardInRoom};
 const int kCount = 6;
-const int kHint = 16024;
 const int kCode[3] = {1, 2, 8};
+const int kSndTurn = 0;
 } // namespace
+
+sc_05_minigame_24::sc_05_minigame_24(int /*mostDerived*/) : CGameFrame(kSetup, state, kCount, &solved, &timer)
+{
+}
 
 void sc_05_minigame_24::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    sound = CSfxCore::loadSound("24_snd_00", 1);
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    setVisibleByName(MiniGame::sceneGroup(kGame), false);
-    setParentByName("Camera", MiniGame::sceneGroup(kGame));
-}
-
-void sc_05_minigame_24::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    CSfxCore::freeSound(sound);
-    sound = -1;
+    CGameFrame::ON_CREATE();
+    setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
 }
 
 void sc_05_minigame_24::ON_NOTIFY(int param, OBJECT_HANDLE src)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE src)");
-    (void)src;
     if (param == 1)
         show();
     else if (param == 2)
@@ -48,52 +38,46 @@ void sc_05_minigame_24::ON_NOTIFY(int param, OBJECT_HANDLE src)
         showHint();
     else if (param >= 30000 && param < 40000)
         click(param - 30000);
+    (void)src;
 }
 
 void sc_05_minigame_24::genData()
 {
     TQ_TRACE(" genData()");
+    clearState();
     for (int i = 0; i < 3; ++i)
-    {
         state[i] = kCode[i];
-        state[3 + i] = 0;
-    }
-    solved = 0;
     saveGame();
 }
 
-void sc_05_minigame_24::saveGame()
+bool sc_05_minigame_24::stateValid() const
 {
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kCount, kLocation, kNumber, state, &solved);
+    // A digit outside the wheel would never come round to the code.
+    for (int value : state)
+        if (value < 0 || value > 9)
+            return false;
+    return true;
 }
 
 void sc_05_minigame_24::show()
 {
     TQ_TRACE(" show()");
+    startGame(0);
+}
+
+void sc_05_minigame_24::initGame()
+{
+    TQ_TRACE(" initGame()");
     init();
     if (timer == 0)
         timer = ScriptObject::startFrameTimer(getOwner());
-    if (MiniGame::hintsInGames())
-        showHint();
 }
 
 void sc_05_minigame_24::init()
 {
     TQ_TRACE(" init()");
-    setVisibleByName(MiniGame::sceneGroup(kGame), true);
-    loadGameArray(kCount, kLocation, kNumber, state, &solved);
-    // A digit outside the wheel would never come round to the code: such a
-    // save gets a new lock.
-    for (int value : state)
-    {
-        if (value < 0 || value > 9)
-        {
-            Log::print("\nWARNING: %s: damaged saved state, the lock starts anew", kGame);
-            genData();
-            break;
-        }
-    }
+    setVisibleByName(MiniGame::sceneGroup(kSetup.game), true);
+    loadState("the lock starts anew");
     for (int i = 0; i < 3; ++i)
     {
         Wheel& w = wheels[i];
@@ -113,7 +97,7 @@ void sc_05_minigame_24::click(int i)
     TQ_TRACE(" click(int i)");
     if (i < 0 || i > 2)
         return;
-    CSfxCore::playSound(sound, 1, 0, 0);
+    sounds.play(kSndTurn);
     Wheel& w = wheels[i];
     w.start = w.current;
     w.moving = 1;
@@ -130,10 +114,10 @@ void sc_05_minigame_24::click(int i)
     saveGame();
 }
 
-void sc_05_minigame_24::ON_TIME()
+void sc_05_minigame_24::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    inc = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
+    inc = dt;
     buttonProcess();
 }
 
@@ -172,7 +156,7 @@ void sc_05_minigame_24::buttonProcess()
 void sc_05_minigame_24::hide()
 {
     TQ_TRACE(" hide()");
-    setVisibleByName(MiniGame::sceneGroup(kGame), false);
+    MiniGame::hideBoard(kSetup.game);
     killMyTimer();
 }
 
@@ -180,12 +164,6 @@ void sc_05_minigame_24::killMyTimer()
 {
     TQ_TRACE(" killMyTimer()");
     ScriptObject::stopFrameTimer(getOwner(), timer);
-}
-
-void sc_05_minigame_24::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 float sc_05_minigame_24::getNumber(int d)
@@ -197,6 +175,6 @@ float sc_05_minigame_24::getNumber(int d)
 float sc_05_minigame_24::cubeFun(float x)
 {
     TQ_TRACE(" cubeFun(float x)");
-    return 2.9444f * x * x * x - 6.8167f * x * x + 4.8722f * x;
+    return Easing::overshoot(x);
 }
 

@@ -6,9 +6,9 @@
 // digits are saved with every press.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/GameFrame.h"
 
-class sc_05_minigame_24 : public virtual CodeScript
+class sc_05_minigame_24 : public MiniGame::CGameFrame
 {
 public:
     /// One number wheel: its digit is a vertical scroll of its texture, a
@@ -26,18 +26,19 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_minigame_24(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_05_minigame_24(int mostDerived = 1);
 
+    /// The frame's creation; the panel then hangs under the camera.
     void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
+    /// The zone's 1 (open) and 2 (close) and the hint; no other frame code.
     void ON_NOTIFY(int param, OBJECT_HANDLE src) override;
 
     /// A new lock: code 1, 2, 8, all wheels at 0; saved at once.
-    void genData();
+    void genData() override;
+    /// Every saved digit lies on the wheel.
+    bool stateValid() const override;
+    /// The saved wheels laid out and the tick started (each opening).
+    void initGame() override;
     /// Opens the panel with the saved wheels and starts the tick.
     void show();
     /// Closes the panel and stops the tick.
@@ -46,18 +47,16 @@ public:
     void init();
     /// Wheel i turns on by one digit.
     void click(int i);
+    void tick(float dt) override;
     /// One tick of the wheels; reports the solved lock.
     void buttonProcess();
     void killMyTimer();
-    void showHint();
-    void saveGame();
 
     /// The scroll of digit d.
     static float getNumber(int d);
     /// The turn's curve: overshoots the digit a little and settles back.
     static float cubeFun(float x);
 
-    int sound = -1;
     float inc = 0.0f;   ///< the last frame's seconds
     Wheel wheels[3];
     int state[6] = {};  ///< the code (0..2) and the wheels' digits (3..5)

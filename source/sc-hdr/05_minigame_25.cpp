@@ -7,8 +7,6 @@
 
 namespace
 {
-const int kLocation = 5;
-const int kNumber = 25;
 const int kHint = 16016;
 const int kFailure = 16017;
 // The tip window answers a tip with its code on the click that closes it and
@@ -27,20 +25,29 @@ const char* const kDoor = "05_03_tonel_door_anim";
 const char* const kCounter = "Minigame31";
 const char* const kDigits = "Minigame31FX";
 const char* const kEnding = "minigame_ending";
+
+/// The ride is in its room; the tip window answers the hint, which pauses
+/// the ride.
+const MiniGame::Setup kSetup = {"05_minigame_25", 5, 25, kHint,
+                                  {"25_snd_00", "25_snd_01", "01_snd_00"},
+                                  MiniGame::kHintAnswered | MiniGame::kBoardInRoom};
 } // namespace
+
+sc_05_minigame_25::sc_05_minigame_25(int /*mostDerived*/) : CGameFrame(kSetup, &savedValue, 1, &gameOver, &timer)
+{
+}
 
 void sc_05_minigame_25::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    sounds.load({"25_snd_00", "25_snd_01", "01_snd_00"});
+    sounds.load(kSetup.sounds);
     ztmInit();
     counterCreate();
 }
 
-void sc_05_minigame_25::ON_DESTROY()
+void sc_05_minigame_25::release()
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
+    TQ_TRACE(" release()");
     counterDestroy();
 }
 
@@ -65,23 +72,9 @@ void sc_05_minigame_25::ON_NOTIFY(int param, OBJECT_HANDLE from)
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
     switch (param)
     {
-    case MiniGame::kStart:
-        startGame(from);
-        start();
-        return;
-    case MiniGame::kClose:
-        quitGame();
-        return;
     case MiniGame::kResultShown:
         sendNotifyByName("00_minigame_starter", MiniGame::kClose, getOwner());
         quitGame();
-        return;
-    case MiniGame::kSave:
-        saveGame();
-        sendNotifyByName("interface", 100, 0);
-        return;
-    case MiniGame::kHint:
-        showHint();
         return;
     case kHint:
         setPause(1);
@@ -110,10 +103,15 @@ void sc_05_minigame_25::ON_NOTIFY(int param, OBJECT_HANDLE from)
         setPause(0);
         return;
     default:
-        break;
+        CGameFrame::ON_NOTIFY(param, from);
     }
-    if (param >= 40000 && param < 50000)
-        click(param - 40000);
+}
+
+void sc_05_minigame_25::pieceCode(int code, OBJECT_HANDLE /*from*/)
+{
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    if (code >= 40000 && code < 50000)
+        click(code - 40000);
 }
 
 void sc_05_minigame_25::startGame(OBJECT_HANDLE from)
@@ -122,18 +120,19 @@ void sc_05_minigame_25::startGame(OBJECT_HANDLE from)
     ScriptObject::stopFrameTimer(getOwner(), timer);
     timer = ScriptObject::startFrameTimer(getOwner());
     sounds.loop(kSndRide);
-    requester = from;
+    starter = from;
     setParentByName("Camera", "05_minigame_10.scene");
     cameraAttachToBone(gApp.findObjectHandle(kWagon), "05_03_Vagon01_bone02");
     if (MiniGame::hintsInGames())
         showHint();
     initGame();
+    start();
 }
 
 void sc_05_minigame_25::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(1, kLocation, kNumber, &savedValue, &gameOver);
+    loadState();
     sendNotifyByName(kWagon, 1, 0);
     sendNotifyByName(kDoor, 1, 0);
     for (int i = 0; i < kLevers; ++i)
@@ -180,18 +179,6 @@ void sc_05_minigame_25::quitGame()
     setVisible(gApp.findObjectHandle("01_hero_worker"), false);
 }
 
-void sc_05_minigame_25::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(1, kLocation, kNumber, &savedValue, &gameOver);
-}
-
-void sc_05_minigame_25::showHint()
-{
-    TQ_TRACE(" showHint()");
-    sendNotifyByName("interface", kHint, getOwner());
-}
-
 void sc_05_minigame_25::click(int i)
 {
     TQ_TRACE(" click(int i)");
@@ -220,9 +207,7 @@ void sc_05_minigame_25::finish()
     won = restCount() == 0;
     if (won)
     {
-        sounds.play(kSndWin);
-        MiniGame::announceWin(getOwner());
-        gameOver = 1;
+        winGame(kSndWin);
         sendNotifyByName("00_loader", 1500, getOwner());
     }
     else

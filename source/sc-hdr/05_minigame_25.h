@@ -9,34 +9,36 @@
 // quitting at once.
 #pragma once
 
-#include "CodeScript.h"
-#include "Puzzle.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_05_minigame_25 : public virtual CodeScript
+class sc_05_minigame_25 : public MiniGame::CGameFrame
 {
 public:
     static const int kLevers = 15;
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_minigame_25(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_05_minigame_25(int mostDerived = 1);
 
+    /// The sounds, the fade and the counter; the run has no puzzle to draw.
     void ON_CREATE() override;
-    void ON_DESTROY() override;
+    /// The run's clock: it runs out even while the ride is paused.
     void ON_TIME(int id) override;
+    /// The frame's codes, but its echo of the win closes the game and a
+    /// pause also stops the wagon; the tips' answers pause and resume.
     void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
 
-    void startGame(OBJECT_HANDLE from);
+    /// The ride set up and begun.
+    void startGame(OBJECT_HANDLE from) override;
+    /// Nothing to draw: every run starts with all levers up.
+    void genData() override {}
     /// Levers up, hot zones shown, counter full, the ride back at its start.
-    void initGame();
+    void initGame() override;
     /// The ride begins and the 57 seconds with it.
     void start();
-    void quitGame();
-    void saveGame();
-    void showHint();
+    void quitGame() override;
+    /// The levers' clicks: 40000 + lever.
+    void pieceCode(int code, OBJECT_HANDLE from) override;
+    void release() override;
     void click(int i);
     int restCount() const;
     /// The 57 seconds are over: won, or the failure and its fade.
@@ -63,8 +65,6 @@ public:
     OBJECT_HANDLE levers[kLevers] = {};
     int pulled[kLevers] = {};
     int won = 0;
-    int paused = 0;
-    OBJECT_HANDLE requester = 0;
     float elapsed = 0.0f; ///< seconds of the run
     int timer = 0;
     int running = 0;      ///< the 57 seconds are armed
@@ -75,6 +75,4 @@ public:
     String fadeMaterial;
     int fadeDirection = 0; ///< 1 towards black, 0 back
     float fadeAlpha = 0.0f;
-
-    CSoundSet sounds;
 };

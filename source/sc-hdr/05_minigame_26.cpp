@@ -2,10 +2,8 @@
 
 #include "Application.h"
 #include "AnimatableObject.h"
-#include "Log.h"
 #include "Object.h"
 #include "ScriptObject.h"
-#include "SfxCore.h"
 #include "Trace.h"
 
 #include <cmath>
@@ -15,70 +13,47 @@ namespace
 const char* const kScreen = "orig_05_foto_avtomat/displei";
 const char* const kPicture = "05_FotoAvtomat_rtt";
 const char* const kWorkerGroup = "01_hero_worker.scene";
-const int kLocation = 5;
-const int kNumber = 26;
-const int kCount = 2;
+/// No frame codes, no hint: the booth is a toy of its room.
+const MiniGame::Setup kSetup = {"05_minigame_26", 5, 26, 0, {"26_snd_00"}};
 const int kBorders = 5;
+const int kSndShutter = 0;
 // Visibility bits: the worker only for the booth's camera while near, for
 // every camera while far.
 const uint32_t kBoothOnly = 0x200;
 const uint32_t kEveryView = 0xff;
-
-CAnimatableObject* animatedOf(OBJECT_HANDLE handle)
-{
-    return dynamic_cast<CAnimatableObject*>(gObjectCollector.get(handle));
-}
 } // namespace
 
-void sc_05_minigame_26::ON_CREATE()
+sc_05_minigame_26::sc_05_minigame_26(int /*mostDerived*/) : CRoomGame(kSetup, state, 2, &game_end, &timer, {})
 {
-    TQ_TRACE(" ON_CREATE()");
-    loadSnd();
+}
+
+void sc_05_minigame_26::prepare()
+{
+    TQ_TRACE(" prepare()");
     worker = gApp.findObjectHandle("01_hero_worker");
-    initGame();
 }
 
-void sc_05_minigame_26::ON_DESTROY()
+void sc_05_minigame_26::genData()
 {
-    TQ_TRACE(" ON_DESTROY()");
-    unloadSnd();
+    TQ_TRACE(" genData()");
+    clearState();
 }
 
-void sc_05_minigame_26::loadSnd()
+bool sc_05_minigame_26::stateValid() const
 {
-    TQ_TRACE(" loadSnd()");
-    sound = CSfxCore::loadSound("26_snd_00", 1);
-}
-
-void sc_05_minigame_26::unloadSnd()
-{
-    TQ_TRACE(" unloadSnd()");
-    CSfxCore::freeSound(sound);
-    sound = -1;
+    return state[0] >= 0 && state[0] < kBorders && state[1] >= 0 && state[1] <= 1;
 }
 
 void sc_05_minigame_26::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kCount, kLocation, kNumber, state, &game_end);
-    if (state[0] < 0 || state[0] >= kBorders || state[1] < 0 || state[1] > 1)
-    {
-        Log::print("\nWARNING: 05_minigame_26: damaged saved state, the booth starts far with border 0");
-        state[0] = 0;
-        state[1] = 0;
-    }
+    loadState("the booth starts far with border 0");
     materialSetTexturePassUnit(kScreen, 0, 0, kPicture);
     setBorder(state[0]);
     set(state[1]);
     button = gApp.findObjectHandle("05_02_FotoAvtomat_knopka");
     if (button)
         buttonPos = getPosition(button);
-}
-
-void sc_05_minigame_26::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kCount, kLocation, kNumber, state, &game_end);
 }
 
 void sc_05_minigame_26::ON_LBUTTONDOWN()
@@ -93,7 +68,7 @@ void sc_05_minigame_26::click()
     // One push and return per click: clicks during the bounce are lost.
     if (timer != 0)
         return;
-    CSfxCore::playSound(sound, 1, 0, 0);
+    sounds.play(kSndShutter);
     state[0] = (state[0] + 1) % kBorders;
     setBorder(state[0]);
     saveGame();
@@ -114,10 +89,9 @@ void sc_05_minigame_26::ON_TIME(int id)
         ScriptObject::stopFrameTimer(getOwner(), timer);
 }
 
-void sc_05_minigame_26::ON_NOTIFY(int code, OBJECT_HANDLE from)
+void sc_05_minigame_26::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    (void)from;
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (code == 100)
         _near();
     else if (code == 200)
@@ -183,7 +157,7 @@ void sc_05_minigame_26::set2()
     TQ_TRACE(" set2()");
     setPosition(worker, vec3(4439.0f, -1087.0f, 0.0f));
     setOrientationDeg(worker, vec3(0.0f, 0.0f, -45.0f));
-    if (CAnimatableObject* person = animatedOf(worker))
+    if (auto* person = dynamic_cast<CAnimatableObject*>(ScriptObject::of(worker)))
     {
         person->stop();
         animAddPoint(worker, "static_01", 0, 0);

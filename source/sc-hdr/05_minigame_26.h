@@ -6,27 +6,29 @@
 // state are saved.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/RoomGame.h"
 
-class sc_05_minigame_26 : public virtual CodeScript
+class sc_05_minigame_26 : public MiniGame::CRoomGame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_05_minigame_26(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_05_minigame_26(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
+    /// The button's bounce.
     void ON_TIME(int id) override;
     void ON_LBUTTONDOWN() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
     void ON_SETFOCUS() override;
     void ON_KILLFOCUS() override;
 
+    /// The worker found before the booth is laid out.
+    void prepare() override;
+    /// Far, with border 0 (not saved until the booth is used).
+    void genData() override;
+    bool stateValid() const override;
     /// The saved border and near state on the screen; the button found.
-    void initGame();
+    void initGame() override;
+    /// The player near (100) or far (200).
+    void pieceCode(int code, OBJECT_HANDLE from) override;
     /// Shutter, next border, saved, and the button's bounce begins.
     void click();
     /// The near state: rendering with the worker posed, or off.
@@ -37,16 +39,12 @@ public:
     void setBorder(int i);
     void _near();
     void _far();
-    void saveGame();
-    void loadSnd();
-    void unloadSnd();
 
     float t = 0.0f;                 ///< bounce time: game seconds x 3 since the click
     OBJECT_HANDLE button = 0;       ///< "05_02_FotoAvtomat_knopka"
     vec3 buttonPos = vec3::ZERO;    ///< the button at rest
     int game_end = 0;               ///< the array's end value as read
     OBJECT_HANDLE worker = 0;       ///< "01_hero_worker"
-    int sound = -1;                 ///< the shutter
     int timer = 0;                  ///< the bounce's tick, 0 when none
     int state[2] = {};              ///< border 0..4, near 1 / far 0
 };

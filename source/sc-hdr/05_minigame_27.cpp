@@ -100,30 +100,12 @@ void sc_05_minigame_27::initGame()
     backgroundLeft = gApp.findObjectHandle("05_02_fon_left");
     backgroundRight = gApp.findObjectHandle("05_02_fon_right");
 
-    me.pos = vec3(0.0f, -25.0f, -100.0f);
-    me.state = 0;
-    me.t = 0.0f;
-    me.spin = 0.0f;
-    me.material = kMyLook;
-    look(me.handle, 0, me.material);
-    for (Msg* m : {&scoreMsg, &gameOverMsg})
-    {
-        m->state = 0;
-        setVisible(m->handle, false);
-    }
-
     for (int i = 0; i < 5; ++i)
     {
-        Fish& f = fish[i];
-        f.handle = findObjectIndexed("05_02_fish_", i);
-        f.state = 1;
-        f.pos = vec3(0.0f, -25.0f + 20.0f * i, -100.0f);
-        f.x0 = -100.0f;
-        f.y0 = -100.0f;
-        f.px = 0.0f;
-        f.py = 0.0f;
-        f.material = ScriptObject::indexedKey("05_02_fish_05_", i);
+        fish[i].handle = findObjectIndexed("05_02_fish_", i);
+        fish[i].material = ScriptObject::indexedKey("05_02_fish_05_", i);
     }
+    resetPlay();
 
     for (Button& b : buttons)
     {
@@ -340,16 +322,7 @@ void sc_05_minigame_27::fishAngel(Fish& f)
     playSnd(kSndFood);
     score += score <= 1000 ? 100 : 50;
     setScore(score);
-    f.state = 1;
-    f.t = 0.0f;
-    f.x0 = me.pos.x;
-    f.y0 = me.pos.y;
-    f.px = 0.0f;
-    f.py = 10.0f;
-    f.pa = 0.0f;
-    f.pw = static_cast<float>(draw(11) - 5);
-    f.spin = 0.0f;
-    look(f.handle, 0, f.material);
+    leave(f, 1, 0.0f, 10.0f, 0.0f, static_cast<float>(draw(11) - 5));
     msgShow(scoreMsg, f.pos, 1, 1.0f);
 }
 
@@ -358,21 +331,13 @@ void sc_05_minigame_27::fishEaten(Fish& f)
     TQ_TRACE(" fishEaten(Fish &f)");
     playSnd(kSndDeath);
     setScore(score);
-    f.state = 1;
-    f.pw = 0.0f;
-    f.t = 0.0f;
-    f.x0 = me.pos.x;
-    f.y0 = me.pos.y;
-    f.px = static_cast<float>(draw(11) - 5);
-    f.py = static_cast<float>(draw(5) + 5);
+    // Drawn in this order: across, up, then the spin.
+    const float px = static_cast<float>(draw(11) - 5);
+    const float py = static_cast<float>(draw(5) + 5);
     f.spinSpeed = static_cast<float>(draw(20) - 10);
-    f.spin = 0.0f;
-    f.pa = -2.0f;
     f.material = "05_02_fish_07";
-    look(f.handle, 0, f.material);
-    setConfigI(kOverOption, 1);
-    sendNotifyByName("00_movies", 100, 0);
-    msgShow(scoreMsg, me.pos, 1, 1.0f);
+    leave(f, 1, px, py, -2.0f, 0.0f);
+    lost();
 }
 
 void sc_05_minigame_27::fishCatch(Fish& f, int i)
@@ -382,27 +347,37 @@ void sc_05_minigame_27::fishCatch(Fish& f, int i)
     setVisible(f.handle, false);
     f.state = 1;
     look(fish[i].handle, 0, "05_02_fish_02_me");
-    setConfigI(kOverOption, 1);
-    sendNotifyByName("00_movies", 100, 0);
-    msgShow(scoreMsg, me.pos, 1, 1.0f);
+    lost();
 }
 
 void sc_05_minigame_27::fishBoom(Fish& f)
 {
     TQ_TRACE(" fishBoom(Fish &f)");
     playSnd(kSndDeath);
-    f.pw = 0.0f;
-    f.state = 2;
+    f.spinSpeed = 5.0f;
+    f.material = kMyLook;
+    leave(f, 2, static_cast<float>(draw(11) - 5), -2.0f, -2.0f, 0.0f);
+    lost();
+}
+
+void sc_05_minigame_27::leave(Fish& f, int path, float px, float py, float pa, float pw)
+{
+    TQ_TRACE(" leave(Fish &f, int path, float px, float py, float pa, float pw)");
+    f.state = path;
     f.t = 0.0f;
     f.x0 = me.pos.x;
     f.y0 = me.pos.y;
-    f.px = static_cast<float>(draw(11) - 5);
-    f.py = -2.0f;
-    f.spinSpeed = 5.0f;
+    f.px = px;
+    f.py = py;
+    f.pa = pa;
+    f.pw = pw;
     f.spin = 0.0f;
-    f.pa = -2.0f;
-    f.material = kMyLook;
     look(f.handle, 0, f.material);
+}
+
+void sc_05_minigame_27::lost()
+{
+    TQ_TRACE(" lost()");
     setConfigI(kOverOption, 1);
     sendNotifyByName("00_movies", 100, 0);
     msgShow(scoreMsg, me.pos, 1, 1.0f);
@@ -435,30 +410,24 @@ void sc_05_minigame_27::msgShow(Msg& m, vec3 v, int i, float spd)
 void sc_05_minigame_27::msgProcess(Msg& m)
 {
     TQ_TRACE(" msgProcess(Msg &m)");
-    if (m.state == 2)
+    if (m.state != 1 && m.state != 2)
+        return;
+    // In (state 1) the sprite grows and shows; out (2) it shrinks back and
+    // goes.
+    const bool in = m.state == 1;
+    m.t += dt * m.speed;
+    materialSetAlpha(m.material, in ? m.t : 1.0f - m.t);
+    if (m.t > 1.0f)
     {
-        m.t += dt * m.speed;
-        materialSetAlpha(m.material, 1.0f - m.t);
-        if (m.t > 1.0f)
-        {
-            m.state = 3;
-            setVisible(m.handle, false);
-        }
-        if (m.scaling)
-            setScale(m.handle, vec3(Easing::interp(m.scaleTo, m.scaleFrom, m.t)));
-    }
-    else if (m.state == 1)
-    {
-        m.t += dt * m.speed;
-        materialSetAlpha(m.material, m.t);
-        if (m.t > 1.0f)
-        {
-            m.state = 2;
+        m.state = in ? 2 : 3;
+        if (in)
             m.t = 0.0f;
-        }
-        if (m.scaling)
-            setScale(m.handle, vec3(Easing::interp(m.scaleFrom, m.scaleTo, m.t)));
+        else
+            setVisible(m.handle, false);
     }
+    if (m.scaling)
+        setScale(m.handle, vec3(in ? Easing::interp(m.scaleFrom, m.scaleTo, m.t)
+                                   : Easing::interp(m.scaleTo, m.scaleFrom, m.t)));
 }
 
 void sc_05_minigame_27::game_over()
@@ -517,6 +486,13 @@ void sc_05_minigame_27::startGame()
     score = 0;
     setScore(score);
 
+    resetPlay();
+    playing = 1;
+}
+
+void sc_05_minigame_27::resetPlay()
+{
+    TQ_TRACE(" resetPlay()");
     me.pos = vec3(0.0f, -25.0f, -100.0f);
     me.state = 0;
     me.t = 0.0f;
@@ -542,7 +518,6 @@ void sc_05_minigame_27::startGame()
         f.px = 0.0f;
         f.py = 0.0f;
     }
-    playing = 1;
 }
 
 void sc_05_minigame_27::zastavka1()

@@ -82,6 +82,12 @@ public:
     /// The squared distance of two fish across and up.
     static float len(const Fish& a, const Fish& b);
     void game_over();
+    /// f leaves the play along a path (1 falls, 2 the player's fish
+    /// sinks) from the player's fish: px across, py up, pa the upward
+    /// acceleration, pw the wobble; it shows its material.
+    void leave(Fish& f, int path, float px, float py, float pa, float pw);
+    /// The player's fish is lost: the game is over at the next chance.
+    void lost();
     /// Hint points for a good score.
     void giveHelp(int num);
     void initGame();
@@ -96,6 +102,9 @@ public:
     void setNum(int pos, int s);
     void setScore(int s);
     void startGame();
+    /// The player's fish in the middle, the messages hidden and the fish
+    /// off screen, waiting to come in.
+    void resetPlay();
     void unloadSnd();
     /// Everything of a game hidden.
     void zastavka1();

@@ -78,10 +78,10 @@ void sc_06_minigame_13::tick(float dt)
     pointer.read(kDepth);
     if (won)
         return;
-    if (pointer.clickWanted())
-        click();
+    // A grab never becomes a drag in the tick that takes it: the press
+    // point is still under the cursor.
     const int before = pointer.dragState;
-    pointer.followDrag();
+    pointer.carry(*this);
     if (before == MiniGame::CBoardPointer::kGrabbed && pointer.dragState == MiniGame::CBoardPointer::kDragging)
     {
         sounds.play(kSndDrag);
@@ -137,11 +137,7 @@ void sc_06_minigame_13::initGame()
 {
     TQ_TRACE(" initGame()");
     loadState();
-    highlight = gApp.findObjectHandle("06_01_game_select");
-    brightness = 0.0f;
-    highlightMaterial = "06_01_game_select";
-    setVisible(highlight, false);
-    highlighted = -1;
+    highlight.reset("06_01_game_select");
     spare = gApp.findObjectHandle("06_01_game_box_move");
     for (int k = 0; k < kBoxes; ++k)
     {
@@ -187,15 +183,6 @@ void sc_06_minigame_13::setPic3(int p)
         return;
     setMaterial(spare, 0, ScriptObject::indexedKey("06_01_game_pic_", p));
     sparePicture = p;
-}
-
-void sc_06_minigame_13::click()
-{
-    TQ_TRACE(" click()");
-    if (pointer.dragState == MiniGame::CBoardPointer::kIdle)
-        select();
-    else if (pointer.dragState == MiniGame::CBoardPointer::kDragging)
-        deselect();
 }
 
 void sc_06_minigame_13::select()
@@ -329,14 +316,15 @@ void sc_06_minigame_13::deselect()
         saved[kShown + k] = pictures[n];
     }
     // The highlight moves with its box when that box was on the line.
-    if (highlighted != -1)
+    int& marked = highlight.piece;
+    if (marked != -1)
     {
-        const int r = highlighted / kSide;
-        const int c = highlighted % kSide;
+        const int r = marked / kSide;
+        const int c = marked % kSide;
         if (direction == kRow && r == heldRow)
-            highlighted = kSide * r + (shift + c) % kSide;
+            marked = kSide * r + (shift + c) % kSide;
         else if (direction == kColumn && c == heldColumn)
-            highlighted = c + kSide * ((shift + r) % kSide);
+            marked = c + kSide * ((shift + r) % kSide);
     }
     sounds.play(kSndRelease);
     pointer.drop();
@@ -351,14 +339,8 @@ void sc_06_minigame_13::focusPiece(int i)
     focused = i;
     if (pointer.dragState != MiniGame::CBoardPointer::kIdle || won)
         return;
-    setVisible(highlight, true);
-    highlighted = i;
     const int p = boxes[i].picture;
-    if (p >= 0 && p < kPictures)
-    {
-        highlightMaterial = ScriptObject::indexedKey("06_01_game_select_", p);
-        setMaterial(highlight, 0, highlightMaterial);
-    }
+    highlight.mark(i, p >= 0 && p < kPictures ? ScriptObject::indexedKey("06_01_game_select_", p) : highlight.material);
 }
 
 void sc_06_minigame_13::unfocusPiece()
@@ -371,25 +353,13 @@ void sc_06_minigame_13::moveSelect(float dt)
 {
     TQ_TRACE(" moveSelect(float dt)");
     const bool held = pointer.dragState != MiniGame::CBoardPointer::kIdle;
-    if ((!held && focused != -1) || (held && focused == highlighted))
-        brightness = std::min(1.0f, brightness + 3.0f * dt);
-    else
-    {
-        brightness -= dt;
-        if (brightness < 0.0f)
-        {
-            brightness = 0.0f;
-            setVisible(highlight, false);
-        }
-    }
-    if (highlighted != -1)
-        setPosition(highlight, getPosition(boxes[highlighted].box));
-    materialSetColour(highlightMaterial, brightness, brightness, brightness, 1);
+    const bool lit = (!held && focused != -1) || (held && focused == highlight.piece);
+    highlight.glow(lit, dt, [this](int k) { return boxes[k].box; });
 }
 
 void sc_06_minigame_13::win()
 {
     TQ_TRACE(" win()");
     winGame(kSndWin);
-    setVisible(highlight, false);
+    highlight.hide();
 }

@@ -9,8 +9,9 @@
 
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
+#include "common/Highlight.h"
 
-class sc_06_minigame_13 : public MiniGame::CGameFrame
+class sc_06_minigame_13 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     static const int kSide = 5;
@@ -47,11 +48,10 @@ public:
     void initGame() override;
     /// Whether the loaded array holds pictures this game can show.
     bool stateValid() const override;
-    void click();
-    void select();
+    void select() override;
     /// The dragged line is let go: its pictures move by the whole cells
     /// it was dragged, and it eases back home.
-    void deselect();
+    void deselect() override;
     void moveBoxes(float dt);
     void moveSelect(float dt);
     void focusPiece(int i) override;
@@ -66,14 +66,11 @@ public:
     _BOX boxes[kBoxes];
     OBJECT_HANDLE spare = 0;
     int sparePicture = -1;
-    OBJECT_HANDLE highlight = 0;
-    float brightness = 0.0f;
-    String highlightMaterial = "06_01_game_select";
+    MiniGame::CHighlight highlight; ///< on the box under the cursor
     int direction = kNone;
     int heldRow = -1;
     int heldColumn = -1;
     int focused = -1;
-    int highlighted = -1;
     int mayTurn = 1; ///< the drag's direction may still change
     float settle = 1.0f; ///< 1 once a released line has settled
     float dragOffset = 0.0f;

@@ -73,9 +73,7 @@ void sc_06_minigame_131::tick(float dt)
     screenToPlane2(vec3(pointer.mouse.x, pointer.mouse.y, kDropDepth), dropPoint);
     if (won)
         return;
-    if (pointer.clickWanted())
-        click();
-    pointer.followDrag();
+    pointer.carry(*this);
     moveLeads(dt);
     moveCups(dt);
 }
@@ -184,15 +182,6 @@ void sc_06_minigame_131::genState(int place)
             cup.mass += lead.mass;
         }
     }
-}
-
-void sc_06_minigame_131::click()
-{
-    TQ_TRACE(" click()");
-    if (pointer.dragState == MiniGame::CBoardPointer::kIdle)
-        select();
-    else if (pointer.dragState == MiniGame::CBoardPointer::kDragging)
-        deselect();
 }
 
 void sc_06_minigame_131::select()

@@ -11,7 +11,7 @@
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 
-class sc_06_minigame_131 : public MiniGame::CGameFrame
+class sc_06_minigame_131 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     static const int kLeads = 6;
@@ -68,11 +68,10 @@ public:
     /// The cups' stack heights and masses; with place set, the weights in
     /// the cups are put at rest on their places.
     void genState(int place);
-    void click();
     void focusPiece(int i) override;
     void unfocusPiece() override;
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     void moveLeads(float dt);
     /// The cups where the scales' bones hold them now.
     void findCups();

@@ -82,9 +82,7 @@ void sc_06_minigame_14::tick(float dt)
         moveFon2(dt);
         return;
     }
-    if (pointer.clickWanted())
-        click();
-    pointer.followDrag();
+    pointer.carry(*this);
     moveSelect(dt);
     moveFigures(dt);
     moveFon(dt);
@@ -181,11 +179,7 @@ void sc_06_minigame_14::initGame()
 {
     TQ_TRACE(" initGame()");
     loadState();
-    highlight = gApp.findObjectHandle("06_04_game_select");
-    brightness = 0.0f;
-    highlightMaterial = "06_04_game_select";
-    setVisible(highlight, false);
-    highlighted = -1;
+    highlight.reset("06_04_game_select");
     setFon(0.0f);
     phase = 1.0f;
     pulse = 0;
@@ -243,15 +237,6 @@ void sc_06_minigame_14::genState()
         figures[n].occupied = 1;
         figures[n].nodePicture = figures[i].picture;
     }
-}
-
-void sc_06_minigame_14::click()
-{
-    TQ_TRACE(" click()");
-    if (pointer.dragState == MiniGame::CBoardPointer::kIdle)
-        select();
-    else if (pointer.dragState == MiniGame::CBoardPointer::kDragging)
-        deselect();
 }
 
 void sc_06_minigame_14::select()
@@ -422,10 +407,7 @@ void sc_06_minigame_14::focusPiece(int i)
     focused = i;
     if (pointer.dragState != MiniGame::CBoardPointer::kIdle || won)
         return;
-    setVisible(highlight, true);
-    highlighted = i;
-    highlightMaterial = ScriptObject::indexedKey("06_04_game_select_", figures[i].picture / 3);
-    setMaterial(highlight, 0, highlightMaterial);
+    highlight.mark(i, ScriptObject::indexedKey("06_04_game_select_", figures[i].picture / 3));
 }
 
 void sc_06_minigame_14::unfocusPiece()
@@ -437,20 +419,8 @@ void sc_06_minigame_14::unfocusPiece()
 void sc_06_minigame_14::moveSelect(float dt)
 {
     TQ_TRACE(" moveSelect(float dt)");
-    if (pointer.dragState == MiniGame::CBoardPointer::kIdle && focused != -1)
-        brightness = std::min(1.0f, brightness + 3.0f * dt);
-    else
-    {
-        brightness -= dt;
-        if (brightness < 0.0f)
-        {
-            brightness = 0.0f;
-            setVisible(highlight, false);
-        }
-    }
-    if (highlighted != -1)
-        setPosition(highlight, getPosition(figures[highlighted].object) + vec3(0.0f, 0.0f, 1.0f));
-    materialSetColour(highlightMaterial, brightness, brightness, brightness, 1);
+    const bool lit = pointer.dragState == MiniGame::CBoardPointer::kIdle && focused != -1;
+    highlight.glow(lit, dt, [this](int k) { return figures[k].object; }, vec3(0.0f, 0.0f, 1.0f));
 }
 
 void sc_06_minigame_14::moveFon(float dt)

@@ -10,8 +10,9 @@
 
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
+#include "common/Highlight.h"
 
-class sc_06_minigame_14 : public MiniGame::CGameFrame
+class sc_06_minigame_14 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     static const int kFigures = 10;
@@ -51,9 +52,8 @@ public:
     bool stateValid() const override;
     /// The nodes' occupation from the figures that stand on them.
     void genState();
-    void click();
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     /// Whether picture may stand on node n beside the figures joined to it.
     bool check(int n, int picture) const;
     /// Pushes the free figures apart and inside the strips.
@@ -79,10 +79,7 @@ public:
     int nodeUnder = -1;
     vec3 grabOffset = vec3::ZERO;
     int pushApart = 0;
-    OBJECT_HANDLE highlight = 0;
-    float brightness = 0.0f;
-    String highlightMaterial = "06_04_game_select";
-    int highlighted = -1;
+    MiniGame::CHighlight highlight; ///< on the figure under the cursor
     float phase = 1.0f;
     int pulse = 0;
     MiniGame::CBoardPointer pointer; ///< its drag state is the game's state

@@ -139,11 +139,7 @@ void sc_06_minigame_15::initGame()
 void sc_06_minigame_15::initSelect()
 {
     TQ_TRACE(" initSelect()");
-    frame = gApp.findObjectHandle("06_07_game_box_select");
-    glow = 0.0f;
-    frameMaterial = "06_07_game_box_select";
-    setVisible(frame, false);
-    framed = -1;
+    frame.reset("06_07_game_box_select");
 }
 
 void sc_06_minigame_15::setColor(int i)
@@ -164,10 +160,7 @@ void sc_06_minigame_15::focusPiece(int i)
     focused = i;
     if (pointer.dragState == MiniGame::CBoardPointer::kIdle && !gameOver)
     {
-        setVisible(frame, true);
-        framed = i;
-        frameMaterial = ScriptObject::indexedKey("06_07_game_box_select_", i / 4);
-        setMaterial(frame, 0, frameMaterial);
+        frame.mark(i, ScriptObject::indexedKey("06_07_game_box_select_", i / 4));
     }
 }
 
@@ -183,20 +176,9 @@ void sc_06_minigame_15::tick(float inc)
     pointer.read(kBoardDepth);
     if (gameOver)
         return;
-    if (pointer.clickWanted())
-        click();
-    pointer.followDrag();
+    pointer.carry(*this);
     moveSelect(inc);
     moveBoxes(inc);
-}
-
-void sc_06_minigame_15::click()
-{
-    TQ_TRACE(" click()");
-    if (pointer.dragState == MiniGame::CBoardPointer::kIdle)
-        select();
-    else if (pointer.dragState == MiniGame::CBoardPointer::kDragging)
-        deselect();
 }
 
 void sc_06_minigame_15::select()
@@ -218,24 +200,7 @@ void sc_06_minigame_15::deselect()
 void sc_06_minigame_15::moveSelect(float inc)
 {
     TQ_TRACE(" moveSelect(float inc)");
-    if (focused == -1)
-    {
-        glow -= inc;
-        if (glow < 0.0f)
-        {
-            glow = 0.0f;
-            setVisible(frame, false);
-        }
-    }
-    else
-    {
-        glow += 3.0f * inc;
-        if (glow > 1.0f)
-            glow = 1.0f;
-    }
-    if (framed != -1)
-        setPosition(frame, getPosition(boxes[framed].handle));
-    materialSetColour(frameMaterial, glow, glow, glow);
+    frame.glow(focused != -1, inc, [this](int k) { return boxes[k].handle; });
 }
 
 void sc_06_minigame_15::moveBoxes(float inc)
@@ -295,5 +260,5 @@ void sc_06_minigame_15::win()
 {
     TQ_TRACE(" win()");
     winGame(kSndWin);
-    setVisible(frame, false);
+    frame.hide();
 }

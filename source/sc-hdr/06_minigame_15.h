@@ -9,8 +9,9 @@
 
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
+#include "common/Highlight.h"
 
-class sc_06_minigame_15 : public MiniGame::CGameFrame
+class sc_06_minigame_15 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     struct Box
@@ -42,9 +43,8 @@ public:
 
     void focusPiece(int i) override;
     void unfocusPiece() override;
-    void click();
-    void select();
-    void deselect();
+    void select() override;
+    void deselect() override;
     void moveSelect(float inc);
     void moveBoxes(float inc);
     void win();
@@ -67,9 +67,6 @@ public:
     int focused = -1;
     MiniGame::CBoardPointer pointer;
     OBJECT_HANDLE background = 0; ///< "06_07_game_fon"
-    OBJECT_HANDLE frame = 0;      ///< "06_07_game_box_select"
-    float glow = 0.0f;
-    String frameMaterial;
-    int framed = -1;
+    MiniGame::CHighlight frame; ///< "06_07_game_box_select", on the box under the cursor
     int timer = 0;
 };

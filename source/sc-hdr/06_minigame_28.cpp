@@ -1,72 +1,51 @@
 #include "06_minigame_28.h"
 
 #include "common/MiniGame.h"
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
 namespace
 {
-const int kLocation = 6;
-const int kNumber = 28;
-const int kHint = 16028;
+const MiniGame::Setup kSetup = {"06_minigame_28", 6, 28, 16028, {"01_snd_00", "28_snd_00"}};
 const float kStep = 120.0f;
 
 const int kSndWin = 0;
 const int kSndTurn = 1;
 } // namespace
 
-void sc_06_minigame_28::ON_CREATE()
+sc_06_minigame_28::sc_06_minigame_28(int /*mostDerived*/)
+    : CRoomGame(kSetup, positions, kKnobs, &gameOver, &timer,
+                {MiniGame::kResultShown, MiniGame::kStart, MiniGame::kSave, MiniGame::kHint})
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "28_snd_00"});
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    initGame();
-    vertProcess(0.0f);
 }
 
-void sc_06_minigame_28::ON_DESTROY()
+void sc_06_minigame_28::tick(float dt)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
+    TQ_TRACE(" tick(float dt)");
+    vertProcess(dt);
 }
 
-void sc_06_minigame_28::ON_TIME()
+void sc_06_minigame_28::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
-    TQ_TRACE(" ON_TIME()");
-    vertProcess(ScriptObject::frameSeconds());
-}
-
-void sc_06_minigame_28::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    (void)from;
-    if (param >= 40000 && param < 50000)
-        click(param - 40000);
-    else if (param == MiniGame::kResultShown)
-        sendNotifyByName("00_minigame_starter", MiniGame::kStart, getOwner());
-    else if (param == MiniGame::kStart)
-    {
-        if (MiniGame::hintsInGames())
-            showHint();
-        started = 1;
-    }
-    else if (param == MiniGame::kSave)
-    {
-        saveGame();
-        sendNotifyByName("interface", 100, 0);
-    }
-    else if (param == MiniGame::kHint)
-        showHint();
-    else if (param == 2500)
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    if (code >= 40000 && code < 50000)
+        click(code - 40000);
+    else if (code == 2500)
         win2();
+}
+
+void sc_06_minigame_28::startGame(OBJECT_HANDLE from)
+{
+    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
+    CRoomGame::startGame(from);
+    started = 1;
 }
 
 void sc_06_minigame_28::genData()
 {
     TQ_TRACE(" genData()");
-    gameOver = 0;
+    clearState();
     for (int& p : positions)
         p = ScriptObject::random(3);
     saveGame();
@@ -75,28 +54,17 @@ void sc_06_minigame_28::genData()
 void sc_06_minigame_28::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kKnobs, kLocation, kNumber, positions, &gameOver);
+    loadState();
     for (int k = 0; k < kKnobs; ++k)
     {
-        Puzzle::repair(kLocation, kNumber, positions, k, 0, 2, 0);
+        MiniGame::repair(kSetup.location, kSetup.number, positions, k, 0, 2, 0);
         Knob& n = knobs[k];
         n.handle = findObjectIndexed("06_02_vertelka_", k + 1);
         n.rest(positions[k] * kStep);
     }
     if (!gameOver)
         timer = ScriptObject::startFrameTimer(getOwner());
-}
-
-void sc_06_minigame_28::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kKnobs, kLocation, kNumber, positions, &gameOver);
-}
-
-void sc_06_minigame_28::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
+    vertProcess(0.0f);
 }
 
 void sc_06_minigame_28::click(int i)
@@ -106,9 +74,8 @@ void sc_06_minigame_28::click(int i)
     // knobs stay as they stand.
     if (i < 0 || i >= kKnobs || !timer)
         return;
-    sounds.play(kSndTurn);
     knobs[i].stepOn(positions[i], 2, kStep);
-    saveGame();
+    moved(kSndTurn);
 }
 
 bool sc_06_minigame_28::isOk(int k, int pos)
@@ -137,11 +104,10 @@ void sc_06_minigame_28::vertProcess(float inc)
 void sc_06_minigame_28::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
     ScriptObject::stopFrameTimer(getOwner(), timer);
     gameOver = 1;
     saveGame();
-    MiniGame::announceWin(getOwner());
+    winGame(kSndWin);
     started = 0;
 }
 

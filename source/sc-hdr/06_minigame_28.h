@@ -6,12 +6,10 @@
 // the mini-game frame only through 1100, 1200, 2000, 2010 and the skip 2500.
 #pragma once
 
-#include "CodeScript.h"
-#include "common/MiniGame.h"
-#include "common/SoundSet.h"
+#include "common/RoomGame.h"
 #include "common/StepTurn.h"
 
-class sc_06_minigame_28 : public virtual CodeScript
+class sc_06_minigame_28 : public MiniGame::CRoomGame
 {
 public:
     struct Knob : MiniGame::CStepTurn
@@ -22,21 +20,17 @@ public:
     static const int kKnobs = 10;
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_minigame_28(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
-
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
+    explicit sc_06_minigame_28(int mostDerived = 1);
 
     /// Random positions; saved.
-    void genData();
-    void initGame();
-    void saveGame();
-    void showHint();
+    void genData() override;
+    /// The knobs at their saved angles; the tick unless the game is won.
+    void initGame() override;
+    /// 1200: the win may come from now on.
+    void startGame(OBJECT_HANDLE from) override;
+    /// Clicks (40000 + knob) and the skip (2500).
+    void pieceCode(int code, OBJECT_HANDLE from) override;
+    void tick(float dt) override;
     void click(int i);
     /// Turns the knobs on by inc seconds and reports the win once started.
     void vertProcess(float inc);
@@ -51,5 +45,4 @@ public:
     int gameOver = 0;
     int started = 0;
     int timer = 0;
-    CSoundSet sounds;
 };

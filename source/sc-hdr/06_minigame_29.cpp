@@ -1,6 +1,6 @@
 #include "06_minigame_29.h"
 
-#include "Puzzle.h"
+#include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -9,49 +9,37 @@
 
 namespace
 {
-const int kLocation = 6;
-const int kNumber = 29;
-const int kCount = 8;
+/// The location's plan alone drives the pillars: no frame codes, no hint.
+const MiniGame::Setup kSetup = {"06_minigame_29", 6, 29, 0, {"29_snd_00"}};
 const float kStep = 90.0f;
 const float kShortLengths[] = {0.19f, 0.26f, 0.185f, 0.71f};
 const int kSndTurn = 0;
 } // namespace
 
-void sc_06_minigame_29::ON_CREATE()
+sc_06_minigame_29::sc_06_minigame_29(int /*mostDerived*/)
+    : CRoomGame(kSetup, state, 2 * kPillars, &gameOver, &timer, {})
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"29_snd_00"});
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    initGame();
 }
 
-void sc_06_minigame_29::ON_DESTROY()
+void sc_06_minigame_29::tick(float dt)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
+    TQ_TRACE(" tick(float dt)");
+    vertProcess(dt);
 }
 
-void sc_06_minigame_29::ON_TIME()
+void sc_06_minigame_29::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
-    TQ_TRACE(" ON_TIME()");
-    vertProcess(ScriptObject::frameSeconds());
-}
-
-void sc_06_minigame_29::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    (void)from;
-    if (param >= 40000 && param < 50000)
-        click(param - 40000);
-    else if (param >= 60000 && param < 70000)
-        used(param - 60000);
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    if (code >= 40000 && code < 50000)
+        click(code - 40000);
+    else if (code >= 60000 && code < 70000)
+        used(code - 60000);
 }
 
 void sc_06_minigame_29::genData()
 {
     TQ_TRACE(" genData()");
-    gameOver = 0;
+    clearState();
     for (int k = 0; k < kPillars; ++k)
     {
         state[k] = ScriptObject::random(3) + 1;
@@ -63,11 +51,11 @@ void sc_06_minigame_29::genData()
 void sc_06_minigame_29::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kCount, kLocation, kNumber, state, &gameOver);
+    loadState();
     for (int k = 0; k < kPillars; ++k)
     {
-        Puzzle::repair(kLocation, kNumber, state, k, 0, 3, 0);
-        Puzzle::repair(kLocation, kNumber, state, kPillars + k, 0, 1, 0);
+        MiniGame::repair(kSetup.location, kSetup.number, state, k, 0, 3, 0);
+        MiniGame::repair(kSetup.location, kSetup.number, state, kPillars + k, 0, 1, 0);
         Stolb& s = pillars[k];
         s.pillar = findObjectIndexed("06_05_stolbik_", k + 1);
         // The last pillar's record drives the first beam.
@@ -83,12 +71,6 @@ void sc_06_minigame_29::initGame()
     timer = ScriptObject::startFrameTimer(getOwner());
 }
 
-void sc_06_minigame_29::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kCount, kLocation, kNumber, state, &gameOver);
-}
-
 void sc_06_minigame_29::click(int i)
 {
     TQ_TRACE(" click(int i)");
@@ -96,9 +78,8 @@ void sc_06_minigame_29::click(int i)
     // pillars stay as they stand.
     if (i < 0 || i >= kPillars || !timer)
         return;
-    sounds.play(kSndTurn);
     pillars[i].stepOn(state[i], 3, kStep);
-    saveGame();
+    moved(kSndTurn);
 }
 
 void sc_06_minigame_29::used(int i)

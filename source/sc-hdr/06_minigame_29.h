@@ -8,12 +8,10 @@
 // game tells "00_game_interface" with 111.  No mini-game frame is involved.
 #pragma once
 
-#include "CodeScript.h"
-#include "common/MiniGame.h"
-#include "common/SoundSet.h"
+#include "common/RoomGame.h"
 #include "common/StepTurn.h"
 
-class sc_06_minigame_29 : public virtual CodeScript
+class sc_06_minigame_29 : public MiniGame::CRoomGame
 {
 public:
     struct Stolb : MiniGame::CStepTurn
@@ -30,20 +28,14 @@ public:
     static const int kPillars = 4;
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_minigame_29(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
-
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
+    explicit sc_06_minigame_29(int mostDerived = 1);
 
     /// Random positions, never the first quarter; nothing usable; saved.
-    void genData();
-    void initGame();
-    void saveGame();
+    void genData() override;
+    void initGame() override;
+    /// Clicks (40000 + pillar) and the usable pillars (60000 + pillar).
+    void pieceCode(int code, OBJECT_HANDLE from) override;
+    void tick(float dt) override;
     void click(int i);
     void used(int i);
     void vertProcess(float inc);
@@ -54,5 +46,4 @@ public:
     Stolb pillars[kPillars];
     int gameOver = 0;
     int timer = 0;
-    CSoundSet sounds;
 };

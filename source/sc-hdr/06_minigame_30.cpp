@@ -3,7 +3,8 @@
 #include "CutScene.h"
 #include "Loc7Scene.h"
 #include "Log.h"
-#include "Puzzle.h"
+#include "common/Highlight.h"
+#include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -12,9 +13,9 @@
 
 namespace
 {
-const int kLocation = 6;
-const int kNumber = 30;
-const int kHint = 16030;
+/// The hall is the room itself; the frame's save has nothing to add: the
+/// block lasts only as drawn.
+const MiniGame::Setup kSetup = {"06_minigame_30", 6, 30, 16030, {"01_snd_00", "30_snd_00", "30_snd_01", "30_snd_02"}};
 
 const int kSndWin = 0;
 const int kSndRise = 1;
@@ -67,18 +68,12 @@ void rangeOf(int rows, int& first, int& end)
 }
 } // namespace
 
-void sc_06_minigame_30::ON_CREATE()
+sc_06_minigame_30::sc_06_minigame_30(int /*mostDerived*/)
+    : CRoomGame(kSetup, block, kBlock, &gameOver, &timer,
+                {MiniGame::kResultShown, MiniGame::kStart, MiniGame::kClose, MiniGame::kPause, MiniGame::kResume,
+                 MiniGame::kHint},
+                kAtStart)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "30_snd_00", "30_snd_01", "30_snd_02"});
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-}
-
-void sc_06_minigame_30::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
 }
 
 void sc_06_minigame_30::ON_TIME(int id)
@@ -91,14 +86,9 @@ void sc_06_minigame_30::ON_TIME(int id)
     heroProcess(inc);
 }
 
-void sc_06_minigame_30::ON_NOTIFY(int param, OBJECT_HANDLE from)
+void sc_06_minigame_30::pieceCode(int param, OBJECT_HANDLE /*from*/)
 {
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    // The block lasts only as drawn: the frame's save has nothing to add.
-    if (param == MiniGame::kSave)
-        return;
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
+    TQ_TRACE(" pieceCode(int param, OBJECT_HANDLE from)");
     if (param == 100)
     {
         if (block[kRowCounter] == 0)
@@ -119,31 +109,15 @@ void sc_06_minigame_30::ON_NOTIFY(int param, OBJECT_HANDLE from)
         click(param - 40000);
 }
 
-void sc_06_minigame_30::startGame(OBJECT_HANDLE from)
+void sc_06_minigame_30::started()
 {
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    (void)from;
-    if (MiniGame::hintsInGames())
-        showHint();
-    initGame();
+    TQ_TRACE(" started()");
     sendNotifyByName("06_06_oblomki", 300, 0);
     heroInit();
     sendNotifyByName("06_06_lava_msz", 105, 0);
     if (block[kRowCounter] == 0)
         addNextRow();
     startTick();
-}
-
-void sc_06_minigame_30::quitGame()
-{
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-}
-
-void sc_06_minigame_30::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 void sc_06_minigame_30::startTick()
@@ -158,26 +132,22 @@ void sc_06_minigame_30::startTick()
 void sc_06_minigame_30::genData()
 {
     TQ_TRACE(" genData()");
-    for (int& v : block)
-        v = 0;
-    gameOver = 0;
+    clearState();
     for (int r = 0; r < 4; ++r)
         block[kSequence + r] = drawSign();
     block[kLastPillar] = -1;
-    saveGameArray(kBlock, kLocation, kNumber, block, &gameOver);
+    CGameFrame::saveGame();
 }
 
 void sc_06_minigame_30::initGame()
 {
     TQ_TRACE(" initGame()");
-    loadGameArray(kBlock, kLocation, kNumber, block, &gameOver);
-    for (int r = 0; r < 4; ++r)
-        Puzzle::repair(kLocation, kNumber, block, kSequence + r, 0, 3, 0);
-    for (int k = 0; k < kPillars; ++k)
-        Puzzle::repair(kLocation, kNumber, block, kSigns + k, 0, 3, 0);
+    loadState();
+    MiniGame::repairRecords(kSetup.location, kSetup.number, block, kSequence, 4, {{0, 3, 0}});
+    MiniGame::repairRecords(kSetup.location, kSetup.number, block, kSigns, kPillars, {{0, 3, 0}});
     // The restart table is gone with the last run: a saved counter above 0
     // would put the hero where no click of this run has taken him.
-    Puzzle::repair(kLocation, kNumber, block, kRowCounter, 0, 0, 0);
+    MiniGame::repair(kSetup.location, kSetup.number, block, kRowCounter, 0, 0, 0);
     for (int r = 0; r < 6; ++r)
     {
         restartPos[r] = vec3(kBankX, kBankY, kHeroZ);
@@ -536,15 +506,9 @@ void sc_06_minigame_30::stolbProcess(float inc)
         const float c = cosFunc(s.height);
         setPosition(s.pillar, vec3(s.base.x, s.base.y, s.base.z + kRise * c));
         materialSetTextureScroll2(s.lavaMat, 0, 1, 0.0f, s.height * 0.7f + (1.0f - s.height) * 1.5f);
-        if (s.focused)
-            s.glow = std::min(1.0f, s.glow + 3.0f * inc);
-        else
-            s.glow = std::max(0.0f, s.glow - inc);
+        s.glow = MiniGame::glowTowards(s.glow, s.focused, inc);
         materialSetColour2(s.pillarMat, 2, s.glow, s.glow, s.glow, 1);
-        if (s.used)
-            s.usedFade = std::min(1.0f, s.usedFade + 3.0f * inc);
-        else
-            s.usedFade = std::max(0.0f, s.usedFade - inc);
+        s.usedFade = MiniGame::glowTowards(s.usedFade, s.used, inc);
         materialSetColour2(s.pillarMat, 1, s.usedFade, s.usedFade, s.usedFade, 1);
         materialSetColour2(s.pillarMat, 0, 1.0f - s.usedFade, 1.0f - s.usedFade, 1.0f - s.usedFade, 1);
     }
@@ -553,7 +517,6 @@ void sc_06_minigame_30::stolbProcess(float inc)
 void sc_06_minigame_30::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kSndWin);
-    MiniGame::announceWin(getOwner());
+    winGame(kSndWin);
     ScriptObject::stopFrameTimer(getOwner(), timer);
 }

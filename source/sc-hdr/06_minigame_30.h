@@ -9,11 +9,9 @@
 // board of its own and switches no camera.
 #pragma once
 
-#include "CodeScript.h"
-#include "common/MiniGame.h"
-#include "common/SoundSet.h"
+#include "common/RoomGame.h"
 
-class sc_06_minigame_30 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_06_minigame_30 : public MiniGame::CRoomGame
 {
 public:
     struct Stolb
@@ -52,26 +50,21 @@ public:
     static const int kLastPillar = 18;
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_minigame_30(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_06_minigame_30(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
 
-    // The frame's codes.
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
+    /// The hero set out and the current row raised (after initGame()).
+    void started() override;
     /// The block is written only when it is drawn: nothing to save.
     void saveGame() override {}
-    void showHint() override;
+    /// The loader's 100 and 666 and the pillars' focus, loss of focus and
+    /// clicks.
+    void pieceCode(int param, OBJECT_HANDLE from) override;
 
     /// A new sign sequence; saved.
-    void genData();
-    void initGame();
+    void genData() override;
+    void initGame() override;
     void setPic(int i, int c);
     void addNextRow();
     void addRow(int c);
@@ -125,5 +118,4 @@ public:
     Stolb stolbs[kPillars];
     float lavaPhase = 0.0f;
     int timer = 0;
-    CSoundSet sounds;
 };

@@ -8,6 +8,7 @@
 #include "00_ginterface.h"
 #include "00_interface.h"
 #include "Application.h"
+#include "GameFrames.h"
 #include "GamePlayer.h"
 #include "Input.h"
 #include "Log.h"
@@ -56,7 +57,10 @@ protected:
         // software renderer takes most of a play's time, in proportion to
         // the pixels it fills.
         if (!mWatch)
+        {
             mServer.start(kScreenWidth, kScreenHeight);
+            drawEvery(kDrawEvery);
+        }
         if (!hasDisplay())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         // A folder of its own: the recording, the log and the screenshots
@@ -66,6 +70,7 @@ protected:
     }
     void TearDown() override
     {
+        drawEvery(1);
         // A failed play leaves the game's log beside its screenshots; so does
         // a passed one when TQ_KEEP_LOG is set, for reading what it logged.
         if (HasFailure() || std::getenv("TQ_KEEP_LOG"))
@@ -119,6 +124,9 @@ protected:
                                                " @ 32-bit colour\n"));
         }
         ASSERT_TRUE(gApp.setup());
+        // Frames of fixed game time as fast as the machine draws them.
+        if (!mWatch)
+            gApp.setFrameRateCap(0);
     }
 
     void frame()
@@ -129,7 +137,7 @@ protected:
             pause(10);
         }
         else
-            gApp.mRoot->renderOneFrame(player.frameSeconds);
+            gameFrame(player.frameSeconds);
     }
 
     /// How many colours the window shows on the screen in a rectangle
@@ -163,6 +171,7 @@ protected:
     std::string screenshot()
     {
         const std::string shot = leftBehind("_" + std::to_string(player.frames()) + ".png");
+        drawLatest();
         unsigned long window = 0;
         gApp.mWindow->getCustomAttribute("WINDOW", &window);
         return shell("import -window " + std::to_string(window) + " " + shot + " 2>/dev/null") ? shot
@@ -449,6 +458,8 @@ protected:
     std::vector<UnderWay> mCutScenesUnderWay;
     std::map<std::string, CutSceneSeen> mCutScenes;
     std::vector<std::pair<std::string, std::pair<int, int>>> mLastThreads;
+    /// A play draws one frame in this many (see GameFrames.h).
+    static constexpr int kDrawEvery = 4;
     static constexpr int kScreenWidth = 640;
     static constexpr int kScreenHeight = 480;
     TempDir mDir;

@@ -365,7 +365,7 @@ TEST_F(LineGame, RefusedDropsLeaveTheChainAsItWas)
         EXPECT_TRUE(PuzzleFixture::played("01_snd_03"));
         EXPECT_FALSE(PuzzleFixture::played("01_snd_05"));
         EXPECT_EQ(links(), before);
-        EXPECT_EQ(game->mode, 0);
+        EXPECT_EQ(game->pointer.dragState, 0);
         EXPECT_EQ(game->selected, -1);
     }
 }
@@ -379,7 +379,7 @@ TEST_F(LineGame, GrabbingCutsTheChainOrStartsANewOne)
     send(10001);
     PuzzleFixture::aim(at(1), true);
     fx.engine->frame();
-    EXPECT_EQ(game->mode, 1);
+    EXPECT_EQ(game->pointer.dragState, 1);
     EXPECT_EQ(links(), chainTo(1));
     EXPECT_EQ(lit()[1], 1);
     EXPECT_EQ(lit()[2], 0);
@@ -387,7 +387,7 @@ TEST_F(LineGame, GrabbingCutsTheChainOrStartsANewOne)
     // Its line follows the cursor while grabbed.
     PuzzleFixture::aim(at(1) + vec3(0.0f, 2.0f, 0.0f), true);
     fx.engine->frame();
-    EXPECT_EQ(game->mode, 2);
+    EXPECT_EQ(game->pointer.dragState, 2);
     EXPECT_TRUE(PuzzleFixture::shown("04_04_game_line_01"));
     EXPECT_NEAR(bone(1, "line_bone_02")->getPosition().y, at(1).y + 2.0f, 1e-2f);
     send(20001);
@@ -465,7 +465,7 @@ TEST_F(LineGame, JoiningTheLastNodeWinsOnceAndAWonBoardWinsAgainAtItsNextStart)
     EXPECT_EQ(game->svetOn, 0);
     PuzzleFixture::aim(at(3), true);
     fx.engine->frame();
-    EXPECT_EQ(game->mode, 0);
+    EXPECT_EQ(game->pointer.dragState, 0);
     EXPECT_EQ(links(), chainTo(10));
     PuzzleFixture::aim(at(3), false);
 
@@ -495,7 +495,7 @@ TEST_F(LineGame, PauseStopsTheMouseAndADamagedSaveIsRepaired)
     send(10005);
     PuzzleFixture::aim(at(5), true);
     fx.engine->frame();
-    EXPECT_EQ(game->mode, 0);
+    EXPECT_EQ(game->pointer.dragState, 0);
     PuzzleFixture::aim(at(5), false);
     fx.engine->frame();
     send(1500);

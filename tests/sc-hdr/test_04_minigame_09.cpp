@@ -263,7 +263,7 @@ TEST_F(TemplateGame, ThePressPicksUpTheFocusedTemplateOnly)
     start();
     PuzzleFixture::aim(at(4), true); // no focus: nothing happens
     fx.engine->frame(0.02f);
-    EXPECT_EQ(game->state, 0);
+    EXPECT_EQ(game->pointer.dragState, 0);
     EXPECT_EQ(game->selected, -1);
     PuzzleFixture::aim(at(4), false);
     fx.engine->frame(0.02f);

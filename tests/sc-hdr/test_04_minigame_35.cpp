@@ -246,7 +246,7 @@ TEST_F(GlassGame, AReleaseAwayFromTheCentreLeavesThePieceOnTheCursor)
     press(vec3(5.0f, 5.0f, -114.76f), true);
     press(vec3(5.0f, 5.0f, -114.76f), false);
     EXPECT_EQ(game->selected, -1);
-    EXPECT_EQ(game->state, 0);
+    EXPECT_EQ(game->pointer.dragState, 0);
 }
 
 TEST_F(GlassGame, TheArrowShowsOverTheCentreOfTheHoveredPiece)

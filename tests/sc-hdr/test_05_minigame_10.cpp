@@ -364,7 +364,7 @@ TEST_F(Grid0510, AClickWithoutMovingKeepsTheBoxInHand)
     mouseAt(at, true);
     mouseAt(at, false);
     hover(nullptr);
-    EXPECT_EQ(script()->dragState, 1);
+    EXPECT_EQ(script()->pointer.dragState, 1);
     EXPECT_EQ(script()->inHand, 14);
     // The box follows the cursor, a unit in front of the board.
     mouseAt(cellPos(14), false);
@@ -374,7 +374,7 @@ TEST_F(Grid0510, AClickWithoutMovingKeepsTheBoxInHand)
     mouseAt(cellPos(14), true);
     mouseAt(cellPos(14) + vec3(0.5f, 0.0f, 0.0f), true);
     mouseAt(cellPos(14) + vec3(0.5f, 0.0f, 0.0f), false);
-    EXPECT_EQ(script()->dragState, 0);
+    EXPECT_EQ(script()->pointer.dragState, 0);
     EXPECT_EQ(script()->state[14], 14);
     EXPECT_EQ(script()->state[17 + 14], 3);
 }
@@ -419,7 +419,7 @@ TEST_F(Grid0510, ClosedWithABoxInHandTheGameStartsWithEmptyHands)
     engine.notify(game, 1300);
     engine.frames(2);
     startGame();
-    EXPECT_EQ(script()->dragState, 0);
+    EXPECT_EQ(script()->pointer.dragState, 0);
     EXPECT_EQ(script()->inHand, -1);
     EXPECT_FALSE(visible(boxes[15]));
     // A drop that follows places nothing invisible.

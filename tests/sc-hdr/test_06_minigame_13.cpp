@@ -311,7 +311,7 @@ TEST_F(SlidingLines, TheSpareBoxShowsTheBoxThatComesInAtTheLowEnd)
     // Let go past one and a half cells: two cells, and the highlight follows its box.
     b.engine->frames(20);
     EXPECT_EQ(shown(game), turned(mixed(), true, 1, 2));
-    EXPECT_EQ(game->highlighted, 8);
+    EXPECT_EQ(game->highlight.piece, 8);
 }
 
 TEST_F(SlidingLines, APressWithoutAMoveKeepsTheBoxHeldAndPressesWhileSettlingDoNothing)

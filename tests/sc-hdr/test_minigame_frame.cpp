@@ -1,14 +1,19 @@
 // The frame's side of every framed mini-game on the headless engine: the
 // codes a game takes from the frame, the board shown under the camera and
 // put away, the win notice, the hint and the mouse's press and release; and
-// the frame that a game derives from, on a game of three saved numbers.
+// the frame that a game derives from, on a game of three saved numbers;
+// the frame of a game in its room, the highlight of the piece under the
+// cursor and the repair of saved records.
 #include "BoardFixture.h"
 #include "HeadlessEngine.h"
 #include "Input.h"
 #include "ScriptObject.h"
 #include "SpyNotes.h"
 #include "common/GameFrame.h"
+#include "common/Highlight.h"
 #include "common/MiniGame.h"
+#include "common/RoomGame.h"
+#include "common/SavedState.h"
 
 #include <OgreBillboardSet.h>
 #include <OgreMaterialManager.h>
@@ -395,5 +400,192 @@ TEST_F(GameFrame, TheHintGoesAsTheGameAsks)
     engine.notify(game, 1200);
     engine.frames(2);
     EXPECT_EQ(notes("interface"), std::vector<std::string>{note(16098, nullptr)});
+}
+} // namespace
+
+namespace
+{
+/// A game of three saved numbers whose pieces stand in its room.
+class RoomTiny : public MiniGame::CRoomGame
+{
+public:
+    RoomTiny(const MiniGame::Setup& setup, Layout layout)
+        : CRoomGame(setup, values, 3, &won, &tick, {MiniGame::kStart, MiniGame::kHint}, layout)
+    {
+    }
+    void genData() override
+    {
+        clearState();
+        values[0] = 4;
+        saveGame();
+    }
+    void initGame() override
+    {
+        ++laidOut;
+        loadState();
+        ScriptObject::stopFrameTimer(getOwner(), tick);
+        tick = ScriptObject::startFrameTimer(getOwner());
+    }
+    void started() override { ++starts; }
+    void pieceCode(int code, OBJECT_HANDLE /*from*/) override { own.push_back(code); }
+
+    int values[3] = {};
+    int won = 0;
+    int tick = 0;
+    int laidOut = 0;
+    int starts = 0;
+    std::vector<int> own;
+};
+
+const MiniGame::Setup kRoomTiny = {"07_minigame_97", 7, 97, 16097, {}};
+
+class RoomGame : public ::testing::Test
+{
+protected:
+    RoomGame()
+    {
+        for (const char* spy : {"00_minigame_starter", "00_minigame_interf", "interface"})
+            engine.addRecorder(spy);
+        room = engine.addObject("07_minigame_97.scene");
+        room->getNode()->attachObject(gApp.mSceneMgr->createBillboardSet("room_piece"));
+    }
+    RoomTiny* create(MiniGame::CRoomGame::Layout layout)
+    {
+        game = engine.addObjectWithScript("room_game_" + std::to_string(++made), new RoomTiny(kRoomTiny, layout));
+        engine.frame();
+        tq::RecordingScript::calls().clear();
+        return tq::HeadlessEngine::scriptOf<RoomTiny>(game);
+    }
+
+    tq::HeadlessEngine engine;
+    CObject* room = nullptr;
+    CObject* game = nullptr;
+    int made = 0;
+};
+
+TEST_F(RoomGame, ItTakesOnlyTheFrameCodesItNamesAndLeavesTheRoomAsItIs)
+{
+    Ogre::Node* parent = room->getNode()->getParent();
+    RoomTiny* tiny = create(MiniGame::CRoomGame::kAtCreation);
+    EXPECT_EQ(CVirtualScript::getVarI(CVirtualScript::makeGameArrayKey(7, 97, 0)), 4);
+    EXPECT_EQ(tiny->laidOut, 1);
+    EXPECT_EQ(game->mTimers.live, 1);
+
+    // Codes the game does not name are its own, however the frame reads them.
+    for (int code : {1300, 1400, 2000, 1100, 40001})
+        engine.notify(game, code);
+    engine.frames(2);
+    EXPECT_EQ(tiny->own, (std::vector<int>{1300, 1400, 2000, 1100, 40001}));
+    EXPECT_EQ(tiny->paused, 0);
+    EXPECT_EQ(game->mTimers.live, 1);
+    EXPECT_TRUE(notes("interface").empty());
+    EXPECT_TRUE(notes("00_minigame_starter").empty());
+
+    CVirtualScript::setConfigI("show_hint_in_minigames", 1);
+    engine.notify(game, 1200);
+    engine.notify(game, 2010);
+    engine.frames(2);
+    EXPECT_EQ(tiny->starts, 1);
+    EXPECT_EQ(tiny->laidOut, 1) << "laid out once, at creation";
+    EXPECT_EQ(notes("interface"), (std::vector<std::string>{note(16097, nullptr), note(16097, nullptr)}));
+    EXPECT_TRUE(room->getNode()->getAttachedObject(0)->getVisible());
+    EXPECT_EQ(room->getNode()->getParent(), parent);
+}
+
+TEST_F(RoomGame, LaidOutAtEachStartItWaitsForTheFirst)
+{
+    RoomTiny* tiny = create(MiniGame::CRoomGame::kAtStart);
+    EXPECT_EQ(tiny->laidOut, 0);
+    EXPECT_EQ(game->mTimers.live, 0);
+    for (int start = 1; start <= 2; ++start)
+    {
+        engine.notify(game, 1200);
+        engine.frames(2);
+        EXPECT_EQ(tiny->laidOut, start);
+        EXPECT_EQ(tiny->starts, start);
+        EXPECT_EQ(game->mTimers.live, 1);
+    }
+    EXPECT_EQ(tiny->values[0], 4);
+}
+
+class Highlight : public ::testing::Test
+{
+protected:
+    Highlight()
+    {
+        frame = engine.addObject("07_game_select");
+        frame->getNode()->attachObject(gApp.mSceneMgr->createBillboardSet("select_piece"));
+        for (int i = 0; i < 2; ++i)
+        {
+            pieces[i] = engine.addObject("07_game_piece_0" + std::to_string(i));
+            CVirtualScript::setPosition(pieces[i]->getHandle(), vec3(10.0f * (i + 1), 5.0f, -50.0f));
+        }
+        engine.frame();
+        light.reset("07_game_select");
+    }
+    bool shown() const { return frame->getNode()->getAttachedObject(0)->getVisible(); }
+    void glow(bool lit, float dt)
+    {
+        light.glow(lit, dt, [this](int k) { return pieces[k]->getHandle(); }, vec3(0.0f, 0.0f, 1.0f));
+    }
+
+    tq::HeadlessEngine engine;
+    CObject* frame = nullptr;
+    CObject* pieces[2] = {};
+    MiniGame::CHighlight light;
+};
+
+TEST_F(Highlight, ItLightsOverTheMarkedPieceAndFadesOutAfterIt)
+{
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(light.object, frame->getHandle());
+    EXPECT_EQ(light.material, "07_game_select");
+    EXPECT_EQ(light.piece, -1);
+
+    light.mark(1, "07_game_select_02");
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(light.material, "07_game_select_02");
+    // Lit, it brightens three times as fast as it dims; it stands over the
+    // piece, lifted.
+    glow(true, 0.1f);
+    EXPECT_NEAR(light.brightness, 0.3f, 1e-6f);
+    EXPECT_TRUE(CVirtualScript::getPosition(frame->getHandle()).positionEquals(vec3(20.0f, 5.0f, -49.0f)));
+    glow(true, 0.5f);
+    EXPECT_FLOAT_EQ(light.brightness, 1.0f);
+
+    // The piece moves and the frame with it, while it fades.
+    CVirtualScript::setPosition(pieces[1]->getHandle(), vec3(0.0f, 0.0f, -50.0f));
+    glow(false, 0.5f);
+    EXPECT_NEAR(light.brightness, 0.5f, 1e-6f);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(CVirtualScript::getPosition(frame->getHandle()).positionEquals(vec3(0.0f, 0.0f, -49.0f)));
+    glow(false, 0.6f);
+    EXPECT_FLOAT_EQ(light.brightness, 0.0f);
+    EXPECT_FALSE(shown());
+
+    light.mark(0, "07_game_select_01");
+    EXPECT_TRUE(shown());
+    light.hide();
+    EXPECT_FALSE(shown());
+}
+
+TEST(SavedRecords, EachRecordIsMendedFieldByFieldWithTheKeyOfTheBadValueLogged)
+{
+    tq::HeadlessEngine engine;
+    // Two records of (position 0..9 or 5, flag 0..1 or 0) from index 1.
+    int values[6] = {42, 3, 1, 12, 7, 42};
+    engine.clearLog();
+    MiniGame::repairRecords(7, 96, values, 1, 2, {{0, 9, 5}, {0, 1, 0}});
+    EXPECT_EQ(std::vector<int>(values, values + 6), (std::vector<int>{42, 3, 1, 5, 0, 42}));
+    const std::string& log = engine.log();
+    const size_t first = log.find("\nWARNING: saved value [" + CVirtualScript::makeGameArrayKey(7, 96, 3) +
+                                  "] = 12 is out of range, 5 taken instead");
+    const size_t second = log.find("\nWARNING: saved value [" + CVirtualScript::makeGameArrayKey(7, 96, 4) +
+                                   "] = 7 is out of range, 0 taken instead");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    // Nothing else: the values in range are left alone.
+    EXPECT_EQ(log.find("WARNING", second + 2), std::string::npos);
 }
 } // namespace

@@ -31,6 +31,11 @@ namespace
 class NewGame : public tq::WindowedGame
 {
 protected:
+    void SetUp() override
+    {
+        tq::WindowedGame::SetUp();
+        fastFrames();
+    }
     /// Frames until done() holds; false after about limit frames.
     bool pumpUntil(const std::function<bool()>& done, int limit = 3000)
     {

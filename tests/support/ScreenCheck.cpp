@@ -1,5 +1,7 @@
 #include "ScreenCheck.h"
 
+#include "GameFrames.h"
+
 #include <OgreImage.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
@@ -376,6 +378,7 @@ std::vector<std::string> ScreenCheck::overlaps(const std::set<std::string>& mean
 bool ScreenCheck::screenshot(Ogre::RenderWindow* window, const std::string& path, size_t& colours)
 {
     colours = 0;
+    drawLatest();
     // The window's alpha is not what the player sees (the X server shows
     // colour alone; a material that writes no alpha leaves holes in it), so
     // the picture is read and written without it.
@@ -413,6 +416,7 @@ std::vector<unsigned char> ScreenCheck::pixels(Ogre::RenderWindow* window, int l
     top = std::max(top, 0);
     if (right <= left || bottom <= top)
         return {};
+    drawLatest();
     std::vector<unsigned char> bytes(static_cast<size_t>(right - left) * (bottom - top) * 3);
     Ogre::PixelBox box(right - left, bottom - top, 1, Ogre::PF_BYTE_RGB, bytes.data());
     window->copyContentsToMemory(Ogre::Box(left, top, right, bottom), box, Ogre::RenderTarget::FB_BACK);

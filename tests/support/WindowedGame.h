@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Application.h"
+#include "GameFrames.h"
 #include "Input.h"
 #include "PrivateXServer.h"
 #include "TestSupport.h"
@@ -48,6 +49,7 @@ protected:
     }
     void TearDown() override
     {
+        drawEvery(1);
         // Shut down while the plug-ins' statics still stand.
         delete gApp.mInput;
         gApp.mInput = nullptr;
@@ -73,11 +75,22 @@ protected:
     /// on the load of the machine the test runs on.
     void pump(int frames)
     {
+        // The game sets its pacing when it opens its window.
+        if (mFast && gApp.mWindow)
+            gApp.setFrameRateCap(0);
         for (int i = 0; i < frames && !gApp.mQuit; ++i)
         {
-            gApp.mRoot->renderOneFrame(kFrameSeconds);
-            pause(5);
+            gameFrame(kFrameSeconds);
+            pause(mFast ? 1 : 5);
         }
+    }
+    /// For a test that walks through much of the game: frames come as fast
+    /// as the machine runs them, one in kFastDrawEvery drawn (the pictures
+    /// the test reads are always drawn first: see GameFrames.h).
+    void fastFrames()
+    {
+        mFast = true;
+        drawEvery(kFastDrawEvery);
     }
     /// Frames for the given seconds of game time.
     void pumpFor(double seconds) { pump(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
@@ -108,6 +121,8 @@ protected:
     }
 
     static constexpr float kFrameSeconds = 1.0f / 30.0f;
+    static constexpr int kFastDrawEvery = 4;
+    bool mFast = false;
     PrivateXServer mServer; // stops after TearDown has closed the window
     TempDir mDir;
     unsigned long mWindow = 0;

@@ -1,5 +1,7 @@
 #include "XDriver.h"
 
+#include "GameFrames.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -111,10 +113,24 @@ std::string windowName(unsigned long window)
 
 bool windowSize(unsigned long window, int& width, int& height)
 {
-    const std::string text = shellOutput("xdotool getwindowgeometry " + std::to_string(window) + " 2>/dev/null");
-    const size_t at = text.find("Geometry: ");
-    return at != std::string::npos &&
-           std::sscanf(text.c_str() + at, "Geometry: %dx%d", &width, &height) == 2;
+    // Asked of the server directly: a test that reads the window every few
+    // frames would otherwise start a process each time.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    // A window that is gone is an answer of false, not the end of the test
+    // (Xlib's own handler would exit).
+    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XWindowAttributes attributes;
+    const bool ok = XGetWindowAttributes(display, window, &attributes) != 0;
+    XSetErrorHandler(previous);
+    if (ok)
+    {
+        width = attributes.width;
+        height = attributes.height;
+    }
+    XCloseDisplay(display);
+    return ok;
 }
 
 bool focusWindow(unsigned long window)
@@ -153,6 +169,7 @@ bool sendCloseRequest(unsigned long window)
 
 bool windowPixel(unsigned long window, int x, int y, unsigned& rgb)
 {
+    drawLatest();
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return false;
@@ -175,6 +192,7 @@ bool windowPixel(unsigned long window, int x, int y, unsigned& rgb)
 
 int windowColours(unsigned long window, float left, float top, float right, float bottom)
 {
+    drawLatest();
     int width = 0, height = 0;
     if (!windowSize(window, width, height) || width <= 0 || height <= 0)
         return 0;

@@ -1,6 +1,7 @@
 #include "GameFrame.h"
 
 #include "Log.h"
+#include "SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -50,8 +51,7 @@ void CGameFrame::loadState(const char* outcome)
     if (outcome)
         Log::print("\nWARNING: %s: damaged saved state, %s", mSetup.game, outcome);
     else
-        Log::print("\nWARNING: saved state %d_%d of the mini-game is damaged, a new game is drawn", mSetup.location,
-                   mSetup.number);
+        warnDamagedState(mSetup.location, mSetup.number);
     genData();
 }
 

@@ -1,0 +1,65 @@
+#include "GameFrames.h"
+
+#include "Application.h"
+
+#include <OgreControllerManager.h>
+#include <OgreRenderSystem.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+
+namespace tq
+{
+namespace
+{
+int gEvery = 1;
+int gSinceDrawn = 0;
+bool gBehind = false;
+} // namespace
+
+bool gameFrame(float seconds)
+{
+    Ogre::Root* root = gApp.mRoot;
+    if (!root)
+        return false;
+    if (++gSinceDrawn >= gEvery || !gApp.mWindow)
+    {
+        gSinceDrawn = 0;
+        gBehind = false;
+        return root->renderOneFrame(seconds);
+    }
+    // What renderOneFrame does, less the drawing.  Drawing a scene also
+    // brings its state up to date, which the game's logic and its picking
+    // read: the controllers (particle emission, texture animations) take
+    // the frame's time, the scene's node animations move their nodes, and
+    // the nodes' world transforms and bounds follow their parents.
+    Ogre::FrameEvent evt;
+    evt.timeSinceLastEvent = seconds;
+    evt.timeSinceLastFrame = seconds;
+    if (!root->_fireFrameStarted(evt))
+        return false;
+    Ogre::ControllerManager::getSingleton().updateAllControllers();
+    if (gApp.mSceneMgr)
+    {
+        gApp.mSceneMgr->_applySceneAnimations();
+        gApp.mSceneMgr->_updateSceneGraph(gApp.mCamera);
+    }
+    gBehind = true;
+    if (!root->_fireFrameRenderingQueued(evt))
+        return false;
+    return root->_fireFrameEnded(evt);
+}
+
+void drawEvery(int n)
+{
+    gEvery = n < 1 ? 1 : n;
+    gSinceDrawn = 0;
+}
+
+void drawLatest()
+{
+    if (!gBehind || !gApp.mRoot || !gApp.mWindow)
+        return;
+    gBehind = false;
+    gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(true);
+}
+} // namespace tq
