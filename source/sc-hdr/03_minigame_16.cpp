@@ -8,9 +8,7 @@
 
 namespace
 {
-/// The shelf stands in the room, whose group holds the books and the
-/// cabinet: it has no board of its own.
-const MiniGame::Setup kSetup = {"03_minigame_16", 3, 16, 16033, {"01_snd_00", "02_31"}, MiniGame::kNoBoard};
+const MiniGame::Setup kSetup = {"03_minigame_16", 3, 16, 16033, {"01_snd_00", "02_31"}};
 const int kOpen = 200;
 const int kOpeningVoice = 3027;
 const char* const kOpenVar = "03_05_libraryshkaf@open";
@@ -30,7 +28,11 @@ enum Sound
 };
 } // namespace
 
-sc_03_minigame_16::sc_03_minigame_16(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &frameTimer)
+/// The shelf stands in the room, whose group holds the books and the
+/// cabinet; nothing to pause.
+sc_03_minigame_16::sc_03_minigame_16(int /*mostDerived*/)
+    : CRoomGame(kSetup, saved, kSaved, &won, &frameTimer,
+                {MiniGame::kResultShown, MiniGame::kStart, MiniGame::kClose, MiniGame::kSave, MiniGame::kHint})
 {
 }
 
@@ -44,8 +46,7 @@ void sc_03_minigame_16::prepare()
 void sc_03_minigame_16::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    CGameFrame::ON_CREATE();
-    init();
+    CRoomGame::ON_CREATE();
     home = getPosition(getOwner());
     if (getVarI(kOpenVar) != 0)
     {
@@ -136,9 +137,9 @@ bool sc_03_minigame_16::stateValid() const
     return true;
 }
 
-void sc_03_minigame_16::init()
+void sc_03_minigame_16::initGame()
 {
-    TQ_TRACE(" init()");
+    TQ_TRACE(" initGame()");
     loadState();
     for (int k = 0; k < kBooks; ++k)
     {
@@ -363,9 +364,9 @@ void sc_03_minigame_16::openProcess(float inc)
     }
 }
 
-void sc_03_minigame_16::initGame()
+void sc_03_minigame_16::started()
 {
-    TQ_TRACE(" initGame()");
+    TQ_TRACE(" started()");
     requester = starter;
     if (frameTimer == 0)
         frameTimer = ScriptObject::startFrameTimer(getOwner());

@@ -10,11 +10,11 @@
 // ("03_05_superkniga"); the game reads the button itself.
 #pragma once
 
-#include "common/GameFrame.h"
+#include "common/RoomGame.h"
 
 #include <OgreQuaternion.h>
 
-class sc_03_minigame_16 : public MiniGame::CGameFrame
+class sc_03_minigame_16 : public MiniGame::CRoomGame
 {
 public:
     static const int kBooks = 44;
@@ -36,17 +36,14 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_03_minigame_16(int mostDerived = 1);
 
-    /// The frame's steps, then the books dressed and the cabinet where it
-    /// was left.
+    /// The room game's steps, then the cabinet where it was left.
     void ON_CREATE() override;
     void ON_TIME(int param) override;
 
     /// Draws the coloured books and shuffles their colours; saves.
     void genData() override;
-    /// A start: the tick and the shelf's light; the books stay as they are.
+    /// At creation: loads the state and dresses the books.
     void initGame() override;
-    /// Loads the state and dresses the books.
-    void init();
     /// Finds the shelf light and hides it.
     void initSvet();
     /// Finds the book light and hides it.
@@ -95,5 +92,7 @@ public:
 protected:
     void prepare() override;
     void pieceCode(int code, OBJECT_HANDLE from) override;
+    /// A start: the tick and the shelf's light; the books stay as they are.
+    void started() override;
     void closed() override;
 };

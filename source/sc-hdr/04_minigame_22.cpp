@@ -11,10 +11,7 @@
 
 namespace
 {
-/// The generator and the box stand in their rooms and run while they are
-/// loaded: no board, and the tick goes on after the frame's quit.
-const MiniGame::Setup kSetup = {"04_minigame_22", 4, 22, 16022, {"22_snd_00", "22_snd_01", "22_snd_02", "01_snd_00"},
-                                  MiniGame::kNoBoard};
+const MiniGame::Setup kSetup = {"04_minigame_22", 4, 22, 16022, {"22_snd_00", "22_snd_01", "22_snd_02", "01_snd_00"}};
 /// Depth of one slider step.
 const float kStep = 6.0f;
 /// Texture scroll of one slider picture.
@@ -47,16 +44,13 @@ void retire(OBJECT_HANDLE piece)
 }
 } // namespace
 
-sc_04_minigame_22::sc_04_minigame_22(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &state, nullptr)
+/// The generator and the box stand in their rooms and run while they are
+/// loaded: the tick is the game's own and goes on after the frame's quit.
+sc_04_minigame_22::sc_04_minigame_22(int /*mostDerived*/)
+    : CRoomGame(kSetup, data, kSaved, &state, nullptr,
+                {MiniGame::kResultShown, MiniGame::kStart, MiniGame::kClose, MiniGame::kPause, MiniGame::kResume,
+                 MiniGame::kSave, MiniGame::kHint})
 {
-}
-
-void sc_04_minigame_22::ON_CREATE()
-{
-    TQ_TRACE(" ON_CREATE()");
-    CGameFrame::ON_CREATE();
-    init();
-    timer = ScriptObject::startFrameTimer(getOwner());
 }
 
 void sc_04_minigame_22::ON_TIME(int id)
@@ -80,15 +74,10 @@ void sc_04_minigame_22::pieceCode(int code, OBJECT_HANDLE /*from*/)
         click2(code - 50000);
 }
 
-void sc_04_minigame_22::initGame()
-{
-    TQ_TRACE(" initGame()");
-    active = 1;
-}
-
 void sc_04_minigame_22::started()
 {
     TQ_TRACE(" started()");
+    active = 1;
     // Solved before the frame started the game: the code's fade already
     // told only the journal, and the frame would wait for ever.  A fade
     // still under way tells the frame itself when it ends.
@@ -122,9 +111,9 @@ void sc_04_minigame_22::genData()
     saveGame();
 }
 
-void sc_04_minigame_22::init()
+void sc_04_minigame_22::initGame()
 {
-    TQ_TRACE(" init()");
+    TQ_TRACE(" initGame()");
     loadState();
     // A damaged save must neither index past the sliders' steps nor leave a
     // code the plates can never show.
@@ -168,6 +157,7 @@ void sc_04_minigame_22::init()
         p.turn.rest(kPlateTurn * box(d));
         materialSetTextureScroll(p.plate, 0.0f, p.turn.current / 360.0f);
     }
+    timer = ScriptObject::startFrameTimer(getOwner());
 }
 
 void sc_04_minigame_22::placeSlider(const Slider& s)

@@ -12,10 +12,10 @@
 // and all positions stay in the saved game (location 4, game 22).
 #pragma once
 
-#include "common/GameFrame.h"
+#include "common/RoomGame.h"
 #include "common/StepTurn.h"
 
-class sc_04_minigame_22 : public MiniGame::CGameFrame
+class sc_04_minigame_22 : public MiniGame::CRoomGame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -35,20 +35,17 @@ public:
         kBoxOpen = 2,
     };
 
-    /// The frame's steps, then the generator and the box set up and
-    /// running, started or not.
-    void ON_CREATE() override;
     void ON_TIME(int id) override;
 
     // -- the frame ----------------------------------------------------------
-    /// A start through the frame: a win comes to the frame from now on.
+    /// At creation: the generator and the box set up and running, started
+    /// or not.
     void initGame() override;
     /// Skip: every slider slides to its solution and the generator ends as
     /// if the player had set it.
     void win();
 
     void genData() override;
-    void init();
 
     // -- the generator ------------------------------------------------------
     /// Lever w pulls its slider one step back (from 0 round to 4).
@@ -99,6 +96,7 @@ public:
     int timer = 0;
 
 protected:
+    /// A start through the frame: a win comes to the frame from now on.
     void started() override;
     void closed() override;
     void pieceCode(int code, OBJECT_HANDLE from) override;

@@ -197,7 +197,6 @@ const MiniGame::Setup kTiny = {"07_minigame_98", 7, 98, 16098, {}};
 const MiniGame::Setup kTinyAnswered = {"07_minigame_98", 7, 98, 16098, {}, MiniGame::kHintAnswered};
 const MiniGame::Setup kTinyWhileOpen = {"07_minigame_98", 7, 98, 16098, {}, MiniGame::kHintWhileOpen};
 const MiniGame::Setup kTinyInRoom = {"07_minigame_98", 7, 98, 16098, {}, MiniGame::kBoardInRoom};
-const MiniGame::Setup kTinyNoBoard = {"07_minigame_98", 7, 98, 16098, {}, MiniGame::kNoBoard};
 
 /// The tiny game as the panel of a close-up zone, with three pieces.
 class TinyPanel : public TinyGame
@@ -304,27 +303,6 @@ TEST_F(GameFrame, AGameInTheRoomLeavesItsBoardWhereTheRoomHasIt)
     engine.frames(2);
     EXPECT_EQ(board->getNode()->getParent(), before);
     EXPECT_EQ(game->mTimers.live, 1);
-}
-
-TEST_F(GameFrame, AGameWithoutABoardLeavesTheRoomsGroupShownAndInPlace)
-{
-    // The room's group of the game's name holds what the game plays on.
-    Ogre::Node* before = board->getNode()->getParent();
-    TinyGame* tiny = create(kTinyNoBoard);
-    EXPECT_TRUE(boardShown());
-    engine.notify(game, 1200);
-    engine.frames(2);
-    EXPECT_TRUE(boardShown());
-    EXPECT_EQ(board->getNode()->getParent(), before);
-    EXPECT_EQ(game->mTimers.live, 1);
-
-    tiny->values[1] = 4;
-    engine.notify(game, 1300);
-    engine.frames(2);
-    EXPECT_TRUE(boardShown());
-    EXPECT_EQ(board->getNode()->getParent(), before);
-    EXPECT_EQ(game->mTimers.live, 0);
-    EXPECT_EQ(saved(1), 4);
 }
 
 TEST_F(GameFrame, AZonesPanelOpensOnOneClosesOnTwoAndLogsCodesOfPiecesItLacks)

@@ -19,8 +19,7 @@ void CGameFrame::ON_CREATE()
     TQ_TRACE(" ON_CREATE()");
     prepare();
     sounds.load(mSetup.sounds);
-    if (!(mSetup.flags & kNoBoard))
-        hideBoard(mSetup.game);
+    hideBoard(mSetup.game);
     if (!isGameEndSet(mSetup.location, mSetup.number))
         genData();
     else
@@ -109,7 +108,7 @@ void CGameFrame::startGame(OBJECT_HANDLE from)
 {
     TQ_TRACE(" startGame(OBJECT_HANDLE from)");
     starter = from;
-    if (!(mSetup.flags & (kBoardInRoom | kNoBoard)))
+    if (!(mSetup.flags & kBoardInRoom))
         showBoard(mSetup.game);
     initGame();
     if (hintsInGames())
@@ -123,8 +122,7 @@ void CGameFrame::quitGame()
     if (mTick)
         ScriptObject::stopFrameTimer(getOwner(), *mTick);
     saveGame();
-    if (!(mSetup.flags & kNoBoard))
-        putBoardAway(mSetup.game);
+    putBoardAway(mSetup.game);
     closed();
 }
 

@@ -21,7 +21,6 @@ enum SetupFlag
     kHintAnswered = 1,  ///< the hint is sent by the game, so that the tip window answers it
     kHintWhileOpen = 2, ///< no hint once the game is won
     kBoardInRoom = 4,   ///< a start leaves the board where the room has it, not under the camera
-    kNoBoard = 8,       ///< the game plays in the room: no board of its own is hidden, shown or put away
 };
 
 /// The codes of a panel that its close-up zone opens and closes, where the
