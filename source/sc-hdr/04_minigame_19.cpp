@@ -2,27 +2,23 @@
 
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/SavedState.h"
 
 #include <algorithm>
 
-void sc_04_minigame_19::ON_CREATE()
+namespace
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"19_snd_00"});
-    if (!isGameEndSet(4, 19))
-        genData();
-    init();
+/// No start, end or hint of the frame: the location's plan asks with 100.
+const MiniGame::Setup kSetup = {"04_minigame_19", 4, 19, 0, {"19_snd_00"}};
+} // namespace
+
+sc_04_minigame_19::sc_04_minigame_19(int /*mostDerived*/) : CRoomGame(kSetup, data, kSaved, &gameEnd, &timer, {})
+{
 }
 
-void sc_04_minigame_19::ON_DESTROY()
+void sc_04_minigame_19::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_04_minigame_19::ON_NOTIFY(int code, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (code == 100)
     {
         requester = from;
@@ -41,26 +37,20 @@ void sc_04_minigame_19::ON_NOTIFY(int code, OBJECT_HANDLE from)
         click(code - 30000);
 }
 
-void sc_04_minigame_19::save()
-{
-    saveGameArray(kSaved, 4, 19, data, &gameEnd);
-}
-
 void sc_04_minigame_19::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameEnd = 0;
+    clearState();
     // Targets 1..5 on drums that start at 0: every drum must turn.
     for (int r = 0; r < kDrums; ++r)
         target(r) = ScriptObject::random(5) + 1;
-    save();
+    saveGame();
 }
 
-void sc_04_minigame_19::init()
+void sc_04_minigame_19::initGame()
 {
-    TQ_TRACE(" init()");
-    loadGameArray(kSaved, 4, 19, data, &gameEnd);
+    TQ_TRACE(" initGame()");
+    loadState();
     for (int r = 0; r < kDrums; ++r)
     {
         Puzzle::repair(4, 19, data, r, 0, kPositions - 1, 1);
@@ -96,7 +86,7 @@ void sc_04_minigame_19::click(int p)
     sounds.play(0);
     // Past the last position the drum goes on forward into the first.
     drums[p].turn.stepOn(position(p), kPositions - 1, kStep);
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_19::showDrum(const Drum& d)
@@ -104,10 +94,10 @@ void sc_04_minigame_19::showDrum(const Drum& d)
     materialSetTextureScroll(d.drumMaterial, d.turn.current / 360.0f, 0.0f);
 }
 
-void sc_04_minigame_19::ON_TIME()
+void sc_04_minigame_19::tick(float step)
 {
-    TQ_TRACE(" ON_TIME()");
-    dt = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float step)");
+    dt = step;
     barabanProcess();
 }
 
@@ -127,7 +117,7 @@ void sc_04_minigame_19::barabanProcess()
     if (solved && gameEnd == 0)
     {
         gameEnd = 1;
-        save();
+        saveGame();
         sendNotify(requester, getOwner(), 100);
         ScriptObject::stopFrameTimer(getOwner(), timer);
     }

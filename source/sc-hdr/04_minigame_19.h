@@ -10,19 +10,14 @@
 // plus their drum's index on a press.
 #pragma once
 
-#include "CodeScript.h"
-#include "common/SavedState.h"
-#include "common/SoundSet.h"
+#include "common/RoomGame.h"
 #include "common/StepTurn.h"
 
-class sc_04_minigame_19 : public virtual CodeScript
+class sc_04_minigame_19 : public MiniGame::CRoomGame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_19(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_19(int mostDerived = 1);
 
     static const int kDrums = 6;
     static const int kPositions = 8;
@@ -31,16 +26,12 @@ public:
     /// drum is one of its texture.
     static constexpr float kStep = 45.0f;
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
-
-    void genData();
-    void init();
+    void genData() override;
+    /// At creation: the drums and plates dressed from the save.
+    void initGame() override;
+    void tick(float step) override;
     void click(int p);
     void barabanProcess();
-    void save();
 
     int& target(int r) { return data[r]; }
     int& position(int r) { return data[kDrums + r]; }
@@ -63,6 +54,8 @@ public:
     Drum drums[kDrums];
     OBJECT_HANDLE requester = 0;
     float dt = 0.0f;
-    CSoundSet sounds;
     int timer = 0;
+
+protected:
+    void pieceCode(int code, OBJECT_HANDLE from) override;
 };
