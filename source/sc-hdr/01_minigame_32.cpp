@@ -301,7 +301,7 @@ void sc_01_minigame_32::select()
     sounds.play(kSndPick);
     selectedGear = focusedGear;
     Gear& gear = gears[selectedGear];
-    grabOffset = vec3(gear.current.x - pointer.planePoint.x, gear.current.y - pointer.planePoint.y, kLift);
+    grabOffset = MiniGame::holdOffset(gear.current, pointer.planePoint, kLift);
     gear.from = gear.current;
     gear.t = 0.0f;
     pointer.grab();

@@ -153,10 +153,8 @@ void sc_01_minigame_33::initGame()
     for (int i = 0; i < kSwitches; ++i)
     {
         Lamp& lamp = lamps[i];
-        lamp.object = findObjectIndexed("01_01_game_lamp_light_", i);
+        lamp.object = MiniGame::dressNumbered("01_01_game_lamp_light_", i, lamp.material);
         lamp.phase = 1.0f;
-        lamp.material = ScriptObject::indexedKey("01_01_game_lamp_light_", i);
-        setMaterial(lamp.object, 0, lamp.material);
     }
     buttonFocused = 0;
     buttonGlow = 0.0f;

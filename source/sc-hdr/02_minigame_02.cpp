@@ -289,9 +289,7 @@ void sc_02_minigame_02::select()
     sounds.play(kGrabSound);
     selected = focused;
     _TILE& tile = tiles[selected];
-    grabOffset[0] = tile.current.x - pointer.planePoint.x;
-    grabOffset[1] = tile.current.y - pointer.planePoint.y;
-    grabOffset[2] = 3.0f;
+    grabOffset = MiniGame::holdOffset(tile.current, pointer.planePoint, 3.0f);
     tile.t = 1.0f;
     pointer.grab();
     // A placed tile picked up frees its places at once.
@@ -335,11 +333,8 @@ void sc_02_minigame_02::deselect()
 void sc_02_minigame_02::focusPiece(int i)
 {
     TQ_TRACE(" focusPiece(int i)");
-    if (i < 0 || i >= kTiles)
-    {
-        Log::print("\nWARNING: %s: focus on tile %d, which the game does not have", kSetup.game, i);
+    if (!knownPiece(i, kTiles, "focus", "tile"))
         return;
-    }
     focused = i;
     showBonussvet(i);
 }
@@ -396,7 +391,7 @@ void sc_02_minigame_02::moveWords(float inc)
         // The carried tile floats 3 units nearer the camera; near a row's
         // line it aims at the slot under its left end.
         _TILE& tile = tiles[selected];
-        tile.to = pointer.planePoint + vec3(grabOffset[0], grabOffset[1], grabOffset[2]);
+        tile.to = pointer.planePoint + grabOffset;
         tile.t = 1.0f;
         const float halfLength = static_cast<float>(tile.length) * 4.65f / 2.0f;
         if (std::fabs(tile.to.y - row0origin.y) < 2.325f)

@@ -95,7 +95,7 @@ public:
     int highlightIndex = 0;
     int highlightOn = 0;
     int highlightTile = 0;
-    float grabOffset[3] = {0.0f, 0.0f, 3.0f};
+    vec3 grabOffset = vec3(0.0f, 0.0f, 3.0f);
     int selected = -1;
     int focused = -1;
     int won = 0;

@@ -92,11 +92,8 @@ void sc_02_minigame_03::click()
 void sc_02_minigame_03::focusPiece(int i)
 {
     TQ_TRACE(" focusPiece(int i)");
-    if (i < 0 || i >= kTubes)
-    {
-        Log::print("\nWARNING: %s: focus on tube %d, which the game does not have", kSetup.game, i);
+    if (!knownPiece(i, kTubes, "focus", "tube"))
         return;
-    }
     focused = i;
 }
 

@@ -4,14 +4,12 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
-#include "common/Easing.h"
 
 #include <algorithm>
 
 namespace
 {
 const char* const kName = "02_minigame_18";
-const char* const kBoard = "02_minigame_18.scene";
 const char* const kWheelPrefix = "02_03_game_number_";
 const char* const kZone = "02_03_az_room_stol_diski_door_npm";
 const char* const kPlate = "02_plahka_svet";
@@ -20,31 +18,32 @@ const char* const kLampLit = "02_torsher/02_torsher_nl";
 const char* const kPlateMaterial = "orig_02_plahka_svet/orig_02_plahka_svet";
 const char* const kPlateDigits[] = {"orig_02_plahka_svet/02_nomer1", "orig_02_plahka_svet/02_nomer2",
                                     "orig_02_plahka_svet/02_nomer3"};
-const int kLocation = 2;
-const int kNumber = 18;
-const int kHint = 16034;
+/// The tip window answers the hint.
+const MiniGame::Setup kSetup = {kName, 2, 18, 16034, {"02_snd_01"}, MiniGame::kHintAnswered};
 const int kHintClosed = 26034;
 const int kSolvedCode = 555;
 const int kPlateLit = 6; ///< index of the plate's flag in the saved array
 const int kTargetDigits = 8; ///< the plate's texture carries eight digits
 const int kWheelDigits = 10;
-
-enum Code
-{
-    kShow = 1,
-    kHide = 2,
-    kLight = 100,
-};
+const float kDigitTurn = 36.0f;
+const int kLight = 100;
 } // namespace
+
+sc_02_minigame_18::sc_02_minigame_18(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &solved, &wheelTimer)
+{
+}
+
+void sc_02_minigame_18::prepare()
+{
+    TQ_TRACE(" prepare()");
+    // The panel waits under the camera, where its zone shows it.
+    setParentByName("Camera", MiniGame::sceneGroup(kName));
+}
 
 void sc_02_minigame_18::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    loadSnd();
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    setVisibleByName(kBoard, false);
-    setParentByName("Camera", kBoard);
+    CGameFrame::ON_CREATE();
     loadSaved();
     if (saved[kPlateLit] == 0)
         setVisible(gApp.findObjectHandle(kPlate), false);
@@ -52,33 +51,23 @@ void sc_02_minigame_18::ON_CREATE()
         showPlashka();
 }
 
-void sc_02_minigame_18::ON_DESTROY()
+void sc_02_minigame_18::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    unloadSnd();
-}
-
-void sc_02_minigame_18::ON_NOTIFY(int param, OBJECT_HANDLE src)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE src)");
-    if (param == kShow)
-        show();
-    else if (param == kHide)
-        hide();
-    else if (param == kLight)
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    if (zoneCode(code, from))
+        return;
+    if (code == kLight)
     {
-        plateRequester = src;
+        plateRequester = from;
         answerCode = kLight;
         showPlashka();
         saved[kPlateLit] = 1;
-        saveGameArray(kSaved, kLocation, kNumber, saved, &solved);
+        saveGame();
     }
-    else if (param == 2010)
-        showHint();
-    else if (param == kHintClosed)
+    else if (code == kHintClosed)
         sendNotifyByName("00_game_interface", 3, getOwner());
-    else if (param >= 30000 && param < 40000)
-        click(param - 30000);
+    else if (code >= 30000 && code < 40000)
+        click(code - 30000);
 }
 
 void sc_02_minigame_18::ON_TIME(int param)
@@ -94,17 +83,16 @@ void sc_02_minigame_18::ON_TIME(int param)
 void sc_02_minigame_18::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    solved = 0;
+    clearState();
     for (int i = 0; i < kWheels; ++i)
         saved[i] = ScriptObject::random(kTargetDigits);
-    saveGameArray(kSaved, kLocation, kNumber, saved, &solved);
+    saveGame();
 }
 
 void sc_02_minigame_18::loadSaved()
 {
     TQ_TRACE(" loadSaved()");
-    loadGameArray(kSaved, kLocation, kNumber, saved, &solved);
+    loadState();
     // A digit the textures cannot show would never come right.
     for (int i = 0; i < 2 * kWheels; ++i)
     {
@@ -117,65 +105,32 @@ void sc_02_minigame_18::loadSaved()
     }
 }
 
-void sc_02_minigame_18::init()
+void sc_02_minigame_18::initGame()
 {
-    TQ_TRACE(" init()");
-    setVisibleByName(kBoard, true);
+    TQ_TRACE(" initGame()");
     loadSaved();
     for (int i = 0; i < kWheels; ++i)
     {
         _WHEEL& w = wheels[i];
-        w.obj = findObjectIndexed(kWheelPrefix, i);
-        w.material = ScriptObject::indexedKey(kWheelPrefix, i);
-        if (w.obj)
-            setMaterial(w.obj, 0, w.material);
-        w.moving = 0;
-        w.t = 0.0f;
+        w.obj = MiniGame::dressNumbered(kWheelPrefix, i, w.material);
         w.digit = saved[kWheels + i];
-        w.from = w.to = w.current = getNumber(w.digit);
+        w.roll.rest(w.digit * kDigitTurn);
     }
-}
-
-void sc_02_minigame_18::show()
-{
-    TQ_TRACE(" show()");
-    init();
     if (wheelTimer == 0)
-        wheelTimer = ScriptObject::startTimer(getOwner(), 1, -1);
-    if (MiniGame::hintsInGames())
-        showHint();
-}
-
-void sc_02_minigame_18::hide()
-{
-    TQ_TRACE(" hide()");
-    setVisibleByName(kBoard, false);
-    killMyTimer();
+        wheelTimer = ScriptObject::startFrameTimer(getOwner());
 }
 
 void sc_02_minigame_18::click(int i)
 {
     TQ_TRACE(" click(int i)");
-    if (i < 0 || i >= kWheels)
-    {
-        Log::print("\nWARNING: %s: press on wheel %d, which the panel does not have", kName, i);
+    if (!knownPiece(i, kWheels, "press", "wheel"))
         return;
-    }
-    playSnd(0);
+    sounds.play(0);
     _WHEEL& w = wheels[i];
-    w.moving = 1;
-    w.t = 0.0f;
-    w.from = w.current;
-    w.digit += 1;
-    if (w.digit == kWheelDigits)
-    {
-        // On over the wrap: from 9 the wheel rolls down a tenth more to 0.
-        w.digit = 0;
-        w.from = w.current + 1.0f;
-    }
-    w.to = getNumber(w.digit);
+    // On over the wrap: from 9 the wheel rolls down a tenth more to 0.
+    w.roll.stepOn(w.digit, kWheelDigits - 1, kDigitTurn);
     saved[kWheels + i] = w.digit;
-    saveGameArray(kSaved, kLocation, kNumber, saved, &solved);
+    saveGame();
 }
 
 void sc_02_minigame_18::buttonProcess()
@@ -185,29 +140,17 @@ void sc_02_minigame_18::buttonProcess()
     for (int i = 0; i < kWheels; ++i)
     {
         _WHEEL& w = wheels[i];
-        if (w.moving || w.digit != saved[i])
+        if (w.roll.moving || w.digit != saved[i])
             allRight = 0;
-        if (w.moving)
-        {
-            w.t += dt;
-            if (w.t > 1.0f)
-            {
-                // The ease only nears its end: a finished roll is set on
-                // its digit.
-                w.moving = 0;
-                w.t = 0.0f;
-                w.from = w.to;
-            }
-            w.current = Easing::interp(w.from, w.to, Easing::overshoot(w.t));
-        }
-        materialSetTextureScroll(w.material, 0.0f, w.current);
+        w.roll.advance(dt);
+        materialSetTextureScroll(w.material, 0.0f, getNumber(w.roll.current / kDigitTurn));
     }
     if (allRight)
     {
         solved = 1;
-        saveGameArray(kSaved, kLocation, kNumber, saved, &solved);
+        saveGame();
         sendNotifyByName(kZone, kSolvedCode, getOwner());
-        killMyTimer();
+        ScriptObject::stopFrameTimer(getOwner(), wheelTimer);
     }
 }
 
@@ -223,8 +166,8 @@ void sc_02_minigame_18::showPlashka()
     if (lamp)
         setMaterial(lamp, 1, kLampLit);
     // Lit again while lighting: one timer, started afresh.
-    ScriptObject::stopTimer(getOwner(), plateTimer);
-    plateTimer = ScriptObject::startTimer(getOwner(), 1, -1);
+    ScriptObject::stopFrameTimer(getOwner(), plateTimer);
+    plateTimer = ScriptObject::startFrameTimer(getOwner());
 }
 
 void sc_02_minigame_18::plashkaProcess()
@@ -234,8 +177,7 @@ void sc_02_minigame_18::plashkaProcess()
     setPlashkaColor(plateGlow);
     if (plateGlow >= 1.0f)
     {
-        ScriptObject::stopTimer(getOwner(), plateTimer);
-        plateTimer = 0;
+        ScriptObject::stopFrameTimer(getOwner(), plateTimer);
         sendNotify(plateRequester, getOwner(), answerCode);
     }
 }
@@ -249,39 +191,8 @@ void sc_02_minigame_18::setPlashkaColor(float a)
     materialSetAlpha2(kLampLit, 1, 0, a);
 }
 
-float sc_02_minigame_18::getNumber(int i)
+float sc_02_minigame_18::getNumber(float i)
 {
-    TQ_TRACE(" getNumber(int i)");
-    return static_cast<float>(i) * -0.1f - 0.09f;
-}
-
-void sc_02_minigame_18::killMyTimer()
-{
-    TQ_TRACE(" killMyTimer()");
-    ScriptObject::stopTimer(getOwner(), wheelTimer);
-    wheelTimer = 0;
-}
-
-void sc_02_minigame_18::loadSnd()
-{
-    TQ_TRACE(" loadSnd()");
-    sound.load({"02_snd_01"});
-}
-
-void sc_02_minigame_18::unloadSnd()
-{
-    TQ_TRACE(" unloadSnd()");
-    sound.unload();
-}
-
-void sc_02_minigame_18::playSnd(int i)
-{
-    TQ_TRACE(" playSnd(int i)");
-    sound.play(i);
-}
-
-void sc_02_minigame_18::showHint()
-{
-    TQ_TRACE(" showHint()");
-    sendNotifyByName("interface", kHint, getOwner());
+    TQ_TRACE(" getNumber(float i)");
+    return i * -0.1f - 0.09f;
 }

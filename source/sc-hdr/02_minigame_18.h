@@ -1,7 +1,7 @@
 // The script registered as "02_minigame_18.sc": the number-wheel panel on
 // the disc desk's door in location 2 (object
-// "02_03_az_room_stol_diski_door_mg").  It is no framed mini-game: its
-// close-up zone "02_03_az_room_stol_diski_door_npm" shows it (1) and
+// "02_03_az_room_stol_diski_door_mg").  It is no mini-game of the starter:
+// its close-up zone "02_03_az_room_stol_diski_door_npm" shows it (1) and
 // hides it (2).  Three wheels ("02_03_game_number_00" to "_02") show a
 // digit each; a press on a wheel (30000 + n from its piece) rolls it on by
 // one.  The lit plate "02_plahka_svet" shows the three target digits once
@@ -13,11 +13,10 @@
 // solved.
 #pragma once
 
-#include "CodeScript.h"
-#include "common/MiniGame.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
+#include "common/StepTurn.h"
 
-class sc_02_minigame_18 : public virtual CodeScript
+class sc_02_minigame_18 : public MiniGame::CGameFrame
 {
 public:
     static const int kWheels = 3;
@@ -25,46 +24,30 @@ public:
 
     struct _WHEEL
     {
-        int moving = 0;
         int digit = 0;
-        float t = 0.0f;
-        float from = 0.0f; ///< texture scrolls of the wheel's material
-        float to = 0.0f;
-        float current = 0.0f;
-        String material;   ///< named as the wheel's object
+        MiniGame::CStepTurn roll; ///< 36 degrees a digit
+        String material;          ///< named as the wheel's object
         OBJECT_HANDLE obj = 0;
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_02_minigame_18(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_02_minigame_18(int mostDerived = 1);
 
     void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME(int param) override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE src) override;
 
-    void genData();
-    void init();
-    void show();
-    void hide();
+    void genData() override;
+    void initGame() override;
     void click(int i);
     void buttonProcess();
     void plashkaProcess();
     void showPlashka();
     void setPlashkaColor(float a);
-    /// The texture scroll that shows digit i.
-    float getNumber(int i);
-    void killMyTimer();
-    void loadSnd();
-    void unloadSnd();
-    void playSnd(int i);
-    void showHint();
+    /// The texture scroll that shows digit i (a fraction on the way to the
+    /// next one).
+    static float getNumber(float i);
 
     int solved = 0;
-    CSoundSet sound;
     float dt = 0.0f;
     int answerCode = 0;
     _WHEEL wheels[kWheels];
@@ -73,6 +56,10 @@ public:
     int wheelTimer = 0;
     int plateTimer = 0;
     int saved[kSaved] = {};
+
+protected:
+    void prepare() override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
 
 private:
     void loadSaved();

@@ -115,9 +115,7 @@ void sc_02_minigame_34::select()
     // Any letter of a group takes the whole group by its leader.
     selectedGroup = getConnect(focused);
     _LETTER& leader = letters[selectedGroup];
-    grabOffset[0] = leader.current.x - pointer.planePoint.x;
-    grabOffset[1] = leader.current.y - pointer.planePoint.y;
-    grabOffset[2] = 1.0f;
+    grabOffset = MiniGame::holdOffset(leader.current, pointer.planePoint, 1.0f);
     leader.t = 1.0f;
     pointer.grab();
     sounds.play(kGrabSound);
@@ -145,11 +143,8 @@ void sc_02_minigame_34::deselect()
 void sc_02_minigame_34::focusPiece(int i)
 {
     TQ_TRACE(" focusPiece(int i)");
-    if (i < 0 || i >= kLetters)
-    {
-        Log::print("\nWARNING: %s: focus on letter %d, which the game does not have", kSetup.game, i);
+    if (!knownPiece(i, kLetters, "focus", "letter"))
         return;
-    }
     focused = i;
 }
 
@@ -221,7 +216,7 @@ void sc_02_minigame_34::moveLetters(float inc)
     {
         // The carried group floats a unit nearer the camera.
         _LETTER& leader = letters[selectedGroup];
-        leader.current = pointer.planePoint + vec3(grabOffset[0], grabOffset[1], grabOffset[2]);
+        leader.current = pointer.planePoint + grabOffset;
         leader.to = leader.current;
     }
     for (int i = 0; i < kLetters; ++i)

@@ -62,7 +62,7 @@ public:
     void setAlpha(float a);
 
     float glow = 0.0f;
-    float grabOffset[3] = {0.0f, 0.0f, 1.0f};
+    vec3 grabOffset = vec3(0.0f, 0.0f, 1.0f);
     int selectedGroup = -1;
     int focused = -1;
     int won = 0;

@@ -349,7 +349,7 @@ void sc_03_minigame_04::select()
     selected = focused;
     pointer.grab();
     _CHIP& chip = chips[selected];
-    grabOffset = vec3(chip.current.x - pointer.planePoint.x, chip.current.y - pointer.planePoint.y, 1.0f);
+    grabOffset = MiniGame::holdOffset(chip.current, pointer.planePoint, 1.0f);
     chip.t = 1.0f;
     command(selected)[kSlot] = -1;
     genLight();

@@ -154,26 +154,18 @@ void sc_03_minigame_05::initGame()
     for (int i = 0; i < kColours; ++i)
     {
         _CRYSTAL& c = crystals[i];
-        c.crystal = findObjectIndexed("03_04_game_cristals_", i);
-        c.light = findObjectIndexed("03_04_game_cristals_light_", i);
-        c.crystalMaterial = ScriptObject::indexedKey("03_04_game_cristals_", i);
-        c.lightMaterial = ScriptObject::indexedKey("03_04_game_cristals_light_", i);
-        setMaterial(c.crystal, 0, c.crystalMaterial);
-        setMaterial(c.light, 0, c.lightMaterial);
-        c.available = 1;
-        c.used = 0;
+        c.crystal = MiniGame::dressNumbered("03_04_game_cristals_", i, c.crystalMaterial);
+        c.light = MiniGame::dressNumbered("03_04_game_cristals_light_", i, c.lightMaterial);
         c.alpha = 1.0f;
         c.glow = 0.0f;
-        c.t = 0.0f;
-        c.home = c.from = c.to = c.current = getPosition(c.crystal);
+        c.home = getPosition(c.crystal);
     }
+    crystalsHome();
     crystals[kReset].lightMaterial = kResetLight;
     for (int j = 0; j < kColours; ++j)
     {
         _PLANE& p = planes[j];
-        p.plane = findObjectIndexed("03_04_game_plane_", j);
-        p.material = ScriptObject::indexedKey("03_04_game_plane_", j);
-        setMaterial(p.plane, 0, p.material);
+        p.plane = MiniGame::dressNumbered("03_04_game_plane_", j, p.material);
         p.whiteness = 0.0f;
         p.coloured = 0;
         materialSetColour(p.material, 0.0f, 0.0f, 0.0f, 0);
@@ -270,7 +262,7 @@ void sc_03_minigame_05::select()
         held = focusedCrystal;
         pointer.grab();
         const vec3 at = getPosition(crystals[held].crystal);
-        grabOffset = vec3(at.x - pointer.planePoint.x, at.y - pointer.planePoint.y, 0.0f);
+        grabOffset = MiniGame::holdOffset(at, pointer.planePoint, 0.0f);
         carryT = 0.0f;
     }
     sounds.play(kSndPress);

@@ -136,9 +136,7 @@ void sc_03_minigame_06::initGame()
     for (int s = 0; s < 2; ++s)
     {
         _HIGHLIGHT& h = highlights[s];
-        h.object = findObjectIndexed("03_05_game_sel_", s);
-        h.material = ScriptObject::indexedKey("03_05_game_sel_", s);
-        setMaterial(h.object, 0, h.material);
+        h.object = MiniGame::dressNumbered("03_05_game_sel_", s, h.material);
         h.alpha = 0.0f;
         h.active = 0;
         setVisible(h.object, false);

@@ -5,13 +5,10 @@
 #include "common/Easing.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
-const int kLocation = 3;
-const int kNumber = 16;
-const int kHint = 16033;
+const MiniGame::Setup kSetup = {"03_minigame_16", 3, 16, 16033, {"01_snd_00", "02_31"}};
 const int kOpen = 200;
 const int kOpeningVoice = 3027;
 const char* const kOpenVar = "03_05_libraryshkaf@open";
@@ -29,22 +26,27 @@ enum Sound
     kSndWin = 0,
     kSndBook = 1,
 };
-
-float cosFunc(float x)
-{
-    return (1.0f - std::cos(x * 3.1415f)) * 0.5f;
-}
 } // namespace
+
+/// The shelf stands in the room, whose group holds the books and the
+/// cabinet; nothing to pause.
+sc_03_minigame_16::sc_03_minigame_16(int /*mostDerived*/)
+    : CRoomGame(kSetup, saved, kSaved, &won, &frameTimer,
+                {MiniGame::kResultShown, MiniGame::kStart, MiniGame::kClose, MiniGame::kSave, MiniGame::kHint})
+{
+}
+
+void sc_03_minigame_16::prepare()
+{
+    TQ_TRACE(" prepare()");
+    initSvet();
+    initSvet2();
+}
 
 void sc_03_minigame_16::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    initSvet();
-    initSvet2();
-    sounds.load({"01_snd_00", "02_31"});
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    init();
+    CRoomGame::ON_CREATE();
     home = getPosition(getOwner());
     if (getVarI(kOpenVar) != 0)
     {
@@ -54,37 +56,25 @@ void sc_03_minigame_16::ON_CREATE()
     }
 }
 
-void sc_03_minigame_16::ON_DESTROY()
+void sc_03_minigame_16::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_03_minigame_16::ON_NOTIFY(int param, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    // The shelf stands in the room: nothing to pause.
-    if (param == MiniGame::kPause || param == MiniGame::kResume)
-        return;
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param == kOpen)
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    if (code != kOpen)
     {
-        sendNotifyByName("00_movies", kOpeningVoice, 0);
-        if (openTimer == 0)
-            openTimer = ScriptObject::startFrameTimer(getOwner());
-        requester = from;
-        setVarI(kOpenVar, 1);
+        CGameFrame::pieceCode(code, from);
+        return;
     }
-    else if (param >= 10000 && param < 20000)
-        focusBook(param - 10000);
-    else if (param >= 20000 && param < 30000)
-        unfocusBook();
+    sendNotifyByName("00_movies", kOpeningVoice, 0);
+    if (openTimer == 0)
+        openTimer = ScriptObject::startFrameTimer(getOwner());
+    requester = from;
+    setVarI(kOpenVar, 1);
 }
 
 void sc_03_minigame_16::ON_TIME(int param)
 {
     TQ_TRACE(" ON_TIME(int param)");
+    // The shelf stands in the room: it goes on while the frame pauses.
     const float dt = ScriptObject::frameSeconds();
     if (param != 0 && param == frameTimer)
     {
@@ -103,8 +93,7 @@ void sc_03_minigame_16::ON_TIME(int param)
 void sc_03_minigame_16::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(saved, saved + kSaved, 0);
-    won = 0;
+    clearState();
     for (int k = 0; k < kEntries; ++k)
     {
         int book = 0;
@@ -128,7 +117,7 @@ void sc_03_minigame_16::genData()
         if (a != b)
             std::swap(saved[3 * a + 2], saved[3 * b + 2]);
     }
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
+    saveGame();
 }
 
 bool sc_03_minigame_16::stateValid() const
@@ -148,15 +137,10 @@ bool sc_03_minigame_16::stateValid() const
     return true;
 }
 
-void sc_03_minigame_16::init()
+void sc_03_minigame_16::initGame()
 {
-    TQ_TRACE(" init()");
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
-    if (!stateValid())
-    {
-        MiniGameTools::warnDamagedState(kLocation, kNumber);
-        genData();
-    }
+    TQ_TRACE(" initGame()");
+    loadState();
     for (int k = 0; k < kBooks; ++k)
     {
         _BOOK& book = books[k];
@@ -239,7 +223,7 @@ void sc_03_minigame_16::change()
         books[s].picked = 0;
     }
     first = second = -1;
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
+    saveGame();
 }
 
 bool sc_03_minigame_16::check() const
@@ -260,23 +244,17 @@ int sc_03_minigame_16::find(int s) const
     return -1;
 }
 
-void sc_03_minigame_16::finish()
+void sc_03_minigame_16::focusPiece(int i)
 {
-    TQ_TRACE(" finish()");
-    MiniGame::announceWin(getOwner());
-}
-
-void sc_03_minigame_16::focusBook(int i)
-{
-    TQ_TRACE(" focusBook(int i)");
+    TQ_TRACE(" focusPiece(int i)");
     focused = i >= 0 && i < kBooks ? i : -1;
     if (focused != -1 && books[focused].colour != 0 && !won)
         showSvet2(focused);
 }
 
-void sc_03_minigame_16::unfocusBook()
+void sc_03_minigame_16::unfocusPiece()
 {
-    TQ_TRACE(" unfocusBook()");
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
     bookLightOn = 0;
 }
@@ -323,9 +301,7 @@ void sc_03_minigame_16::bookProcess(float inc)
     }
     if (done)
     {
-        sounds.play(kSndWin);
-        finish();
-        won = 1;
+        winGame(kSndWin);
         // The win is kept at once: the frame closes the game without a save,
         // and a room left before the next save would forget it.
         saveGame();
@@ -349,7 +325,7 @@ void sc_03_minigame_16::svetProcess(float inc)
         if (won)
             setVisible(shelfLight, false);
     }
-    const float a = cosFunc(2.0f * shelfPulse);
+    const float a = Easing::cosine(2.0f * shelfPulse);
     materialSetColour(shelfLightMaterial, a, a, a, 1);
 }
 
@@ -380,7 +356,7 @@ void sc_03_minigame_16::openProcess(float inc)
     if (openT < 0.5f)
         setPosition(getOwner(), home + vec3(0.0f, kRise * Easing::overshoot(openT / 0.5f), 0.0f));
     else if (openT < 1.0f)
-        setPosition(getOwner(), home + vec3(kSlide * cosFunc((openT - 0.5f) / 0.5f), kRise, 0.0f));
+        setPosition(getOwner(), home + vec3(kSlide * Easing::cosine((openT - 0.5f) / 0.5f), kRise, 0.0f));
     else
     {
         sendNotify(requester, getOwner(), kOpen);
@@ -388,34 +364,18 @@ void sc_03_minigame_16::openProcess(float inc)
     }
 }
 
-void sc_03_minigame_16::startGame(OBJECT_HANDLE from)
+void sc_03_minigame_16::started()
 {
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    requester = from;
-    if (MiniGame::hintsInGames())
-        showHint();
+    TQ_TRACE(" started()");
+    requester = starter;
     if (frameTimer == 0)
         frameTimer = ScriptObject::startFrameTimer(getOwner());
     setVisible(shelfLight, true);
 }
 
-void sc_03_minigame_16::quitGame()
+void sc_03_minigame_16::closed()
 {
-    TQ_TRACE(" quitGame()");
+    TQ_TRACE(" closed()");
     setVisible(shelfLight, false);
     setVisible(bookLight, false);
-    ScriptObject::stopFrameTimer(getOwner(), frameTimer);
-    saveGame();
-}
-
-void sc_03_minigame_16::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_03_minigame_16::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }

@@ -10,14 +10,11 @@
 // ("03_05_superkniga"); the game reads the button itself.
 #pragma once
 
-#include "CodeScript.h"
-#include "common/MiniGame.h"
-#include "common/SavedState.h"
-#include "common/SoundSet.h"
+#include "common/RoomGame.h"
 
 #include <OgreQuaternion.h>
 
-class sc_03_minigame_16 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_03_minigame_16 : public MiniGame::CRoomGame
 {
 public:
     static const int kBooks = 44;
@@ -37,25 +34,16 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_minigame_16(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_03_minigame_16(int mostDerived = 1);
 
+    /// The room game's steps, then the cabinet where it was left.
     void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME(int param) override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
-
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
 
     /// Draws the coloured books and shuffles their colours; saves.
-    void genData();
-    /// Loads the state and dresses the books.
-    void init();
+    void genData() override;
+    /// At creation: loads the state and dresses the books.
+    void initGame() override;
     /// Finds the shelf light and hides it.
     void initSvet();
     /// Finds the book light and hides it.
@@ -69,10 +57,8 @@ public:
     bool check() const;
     /// The entry of book s, -1 for a plain book.
     int find(int s) const;
-    /// Tells the frame about the win.
-    void finish();
-    void focusBook(int i);
-    void unfocusBook();
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
     void showSvet2(int i);
     void hideSvet2();
     void bookProcess(float inc);
@@ -82,12 +68,11 @@ public:
     void openProcess(float inc);
 
     /// Whether the loaded array holds a state this game can play.
-    bool stateValid() const;
+    bool stateValid() const override;
 
     _BOOK books[kBooks];
     int focused = -1;
     int won = 0;
-    CSoundSet sounds;
     MiniGame::Mouse mouse;
     float openT = 0.0f; ///< the cabinet's opening, 0..1
     vec3 home = vec3::ZERO;
@@ -103,4 +88,11 @@ public:
     int bookLightBook = 0;
     int frameTimer = 0, openTimer = 0;
     int saved[kSaved] = {}; ///< per entry: book, colour wanted, colour shown
+
+protected:
+    void prepare() override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
+    /// A start: the tick and the shelf's light; the books stay as they are.
+    void started() override;
+    void closed() override;
 };

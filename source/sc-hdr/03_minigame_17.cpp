@@ -1,6 +1,5 @@
 #include "03_minigame_17.h"
 
-#include "common/MiniGame.h"
 #include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -9,30 +8,30 @@
 
 namespace
 {
-const char* const kGroup = "03_minigame_17.scene";
 const char* const kStarPrefix = "03_05_game_star_";
-const int kHint = 16035;
+/// The tip window answers the hint.
+const MiniGame::Setup kSetup = {"03_minigame_17", sc_03_minigame_17::kLocation, sc_03_minigame_17::kNumber, 16035,
+                                  {}, MiniGame::kHintAnswered};
+const int kArrived = 10;
 } // namespace
 
-void sc_03_minigame_17::ON_CREATE()
+sc_03_minigame_17::sc_03_minigame_17(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    setVisibleByName(kGroup, false);
-    setParentByName("Camera", kGroup);
-    // The array in hand must be the saved one before anything saves it:
-    // the panel's buttons share it.
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
-    else
-        loadGameArray(kSaved, kLocation, kNumber, saved, &won);
+}
+
+void sc_03_minigame_17::prepare()
+{
+    TQ_TRACE(" prepare()");
+    // The chart waits under the camera, where its zone shows it.  The
+    // array in hand is the saved one before anything saves it: the panel's
+    // buttons share it.
+    setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
 }
 
 void sc_03_minigame_17::genData()
 {
     TQ_TRACE(" genData()");
-    for (int& v : saved)
-        v = 0;
-    won = 0;
+    clearState();
     for (int k = 0; k < kStars; ++k)
     {
         int place;
@@ -41,42 +40,20 @@ void sc_03_minigame_17::genData()
         while (saved[place] != 0);
         saved[place] = 1;
     }
-    save();
+    saveGame();
 }
 
-void sc_03_minigame_17::save()
+void sc_03_minigame_17::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" save()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_03_minigame_17::ON_NOTIFY(int param, OBJECT_HANDLE /*src*/)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE src)");
-    switch (param)
-    {
-    case 1:
-        show();
-        break;
-    case 2:
-        hide();
-        break;
-    case 10:
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    if (!zoneCode(code, from) && code == kArrived)
         arrive();
-        break;
-    case MiniGame::kHint:
-        sendNotifyByName("interface", kHint, getOwner());
-        break;
-    default:
-        break;
-    }
 }
 
-void sc_03_minigame_17::show()
+void sc_03_minigame_17::initGame()
 {
-    TQ_TRACE(" show()");
-    setVisibleByName(kGroup, true);
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
+    TQ_TRACE(" initGame()");
+    loadState();
     shownCount = 0;
     for (int i = 0; i < kPlaces; ++i)
     {
@@ -95,15 +72,6 @@ void sc_03_minigame_17::show()
     }
     if (timer == 0)
         timer = ScriptObject::startFrameTimer(getOwner());
-    if (MiniGame::hintsInGames())
-        sendNotifyByName("interface", kHint, getOwner());
-}
-
-void sc_03_minigame_17::hide()
-{
-    TQ_TRACE(" hide()");
-    setVisibleByName(kGroup, false);
-    ScriptObject::stopFrameTimer(getOwner(), timer);
 }
 
 void sc_03_minigame_17::arrive()
@@ -114,13 +82,12 @@ void sc_03_minigame_17::arrive()
     arrived = 1;
     sendNotifyByName("journal", 2000, 0);
     sendNotifyByName("00_game_interface", 800, 0);
-    save();
+    saveGame();
 }
 
-void sc_03_minigame_17::ON_TIME()
+void sc_03_minigame_17::tick(float step)
 {
-    TQ_TRACE(" ON_TIME()");
-    const float step = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float step)");
     for (int k = 0; k < shownCount; ++k)
     {
         phase[k] += step * speed[k] * 0.3f;

@@ -10,9 +10,9 @@
 // to 24 the star flags, 25 to 49 the panel's buttons, 50 unused.
 #pragma once
 
-#include "CodeScript.h"
+#include "common/GameFrame.h"
 
-class sc_03_minigame_17 : public virtual CodeScript
+class sc_03_minigame_17 : public MiniGame::CGameFrame
 {
 public:
     static const int kPlaces = 25;
@@ -23,20 +23,14 @@ public:
     static const int kButtonsAt = kPlaces; ///< the panel's first button in the array
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_minigame_17(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_03_minigame_17(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE src) override;
-
-    void genData();
-    void show();
-    void hide();
+    void genData() override;
+    /// The chart shown: its stars read from the save and twinkling.
+    void initGame() override;
+    /// The stars twinkle, each at its own speed.
+    void tick(float step) override;
     void arrive();
-    void save();
 
     float phase[kStars] = {};
     int won = 0;
@@ -47,4 +41,8 @@ public:
     int timer = 0;      ///< the frame tick while the chart shows
     int saved[kSaved] = {};
     int arrived = 0;    ///< 1 after the first arrival of this visit
+
+protected:
+    void prepare() override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
 };

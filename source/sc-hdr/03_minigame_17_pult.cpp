@@ -12,28 +12,24 @@
 
 namespace
 {
-const char* const kGroup = "03_minigame_17_pult.scene";
 const char* const kButtonPrefix = "03_05_game_button_";
 const char* const kDisplay = "03_05_game_display";
 const int kLocation = sc_03_minigame_17::kLocation;
 const int kNumber = sc_03_minigame_17::kNumber;
 const int kButtonsAt = sc_03_minigame_17::kButtonsAt;
-const int kHint = 16036;
+const MiniGame::Setup kSetup = {"03_minigame_17_pult", kLocation, kNumber, 16036, {"17_snd_00"}};
 } // namespace
 
-void sc_03_minigame_17_pult::ON_CREATE()
+sc_03_minigame_17_pult::sc_03_minigame_17_pult(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &opened, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"17_snd_00"});
-    fader = gApp.findObjectHandle("00_fader");
-    setVisibleByName(kGroup, false);
-    setParentByName("Camera", kGroup);
 }
 
-void sc_03_minigame_17_pult::ON_DESTROY()
+void sc_03_minigame_17_pult::prepare()
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
+    TQ_TRACE(" prepare()");
+    fader = gApp.findObjectHandle("00_fader");
+    // The panel waits under the camera, where its zone shows it.
+    setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
 }
 
 void sc_03_minigame_17_pult::ON_SETFOCUS()
@@ -63,27 +59,19 @@ void sc_03_minigame_17_pult::ON_LBUTTONUP()
     sendNotify(fader, getOwner(), 5511);
 }
 
-void sc_03_minigame_17_pult::ON_NOTIFY(int param, OBJECT_HANDLE /*src*/)
+void sc_03_minigame_17_pult::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE src)");
-    if (param >= 30000 && param < 40000)
-    {
-        const int i = param - 30000;
-        if (i < kButtons)
-            press(i);
-    }
-    else if (param == 1)
-        show();
-    else if (param == 2)
-        hide();
-    else if (param == MiniGame::kHint)
-        MiniGame::sendHint(kHint);
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    if (zoneCode(code, from))
+        return;
+    if (code >= 30000 && code < 40000 && code - 30000 < kButtons)
+        press(code - 30000);
 }
 
 void sc_03_minigame_17_pult::load()
 {
     TQ_TRACE(" load()");
-    loadGameArray(kSaved, kLocation, kNumber, saved, &opened);
+    loadState();
     for (int i = 0; i < kSaved; ++i)
         Puzzle::repair(kLocation, kNumber, saved, i, 0, 1, 0);
     for (int i = 0; i < kButtons; ++i)
@@ -94,36 +82,14 @@ void sc_03_minigame_17_pult::load()
     loaded = 1;
 }
 
-void sc_03_minigame_17_pult::save()
+void sc_03_minigame_17_pult::initGame()
 {
-    TQ_TRACE(" save()");
-    saveGameArray(kSaved, kLocation, kNumber, saved, &opened);
-}
-
-void sc_03_minigame_17_pult::show()
-{
-    TQ_TRACE(" show()");
-    setVisibleByName(kGroup, true);
+    TQ_TRACE(" initGame()");
     load();
     for (int i = 0; i < kButtons; ++i)
-    {
-        _BUTTON& b = buttons[i];
-        b.obj = findObjectIndexed(kButtonPrefix, i);
-        b.material = kButtonPrefix;
-        strAddInt(i, b.material, 2);
-        setMaterial(b.obj, 0, b.material);
-    }
+        buttons[i].obj = MiniGame::dressNumbered(kButtonPrefix, i, buttons[i].material);
     if (timer == 0)
         timer = ScriptObject::startFrameTimer(getOwner());
-    if (MiniGame::hintsInGames())
-        MiniGame::sendHint(kHint);
-}
-
-void sc_03_minigame_17_pult::hide()
-{
-    TQ_TRACE(" hide()");
-    setVisibleByName(kGroup, false);
-    ScriptObject::stopFrameTimer(getOwner(), timer);
 }
 
 void sc_03_minigame_17_pult::press(int i)
@@ -138,13 +104,13 @@ void sc_03_minigame_17_pult::press(int i)
     _BUTTON& b = buttons[i];
     b.state = 1 - b.state;
     saved[kButtonsAt + i] = b.state;
-    save();
+    saveGame();
 }
 
-void sc_03_minigame_17_pult::ON_TIME()
+void sc_03_minigame_17_pult::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    step = ScriptObject::frameSeconds();
+    TQ_TRACE(" tick(float dt)");
+    step = dt;
     moveButtons();
     moveDisplay();
 }
@@ -170,7 +136,7 @@ void sc_03_minigame_17_pult::moveButtons()
     {
         opened = 1;
         sendNotifyByName("03_05_az_Door01_npm", 555, getOwner());
-        save();
+        saveGame();
         materialSetTexturePassUnit(kDisplay, 0, 0, "03_05_game_display_arrow.tga");
     }
 }

@@ -12,11 +12,9 @@
 // door has opened.
 #pragma once
 
-#include "CodeScript.h"
-#include "common/MiniGame.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_03_minigame_17_pult : public virtual CodeScript
+class sc_03_minigame_17_pult : public MiniGame::CGameFrame
 {
 public:
     static const int kButtons = 25;
@@ -31,26 +29,21 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_minigame_17_pult(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_03_minigame_17_pult(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
     void ON_LBUTTONDOWN() override;
     void ON_LBUTTONUP() override;
     void ON_SETFOCUS() override;
     void ON_KILLFOCUS() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE src) override;
 
-    void show();
-    void hide();
+    /// The star chart draws the stars: the panel has nothing to draw.
+    void genData() override {}
+    /// The panel shown: its buttons from the save, each in its own material.
+    void initGame() override;
+    void tick(float dt) override;
     void press(int i);
     void moveButtons();
     void moveDisplay();
-    void save();
     /// Takes the shared array and the buttons' states from the save.
     void load();
 
@@ -58,9 +51,12 @@ public:
     float displayPhase = 0.0f;
     OBJECT_HANDLE fader = 0;
     int opened = 0;     ///< 1 once the door has opened
-    CSoundSet sounds; ///< the press
     float step = 0.0f;  ///< seconds of this frame
     int timer = 0;      ///< the frame tick while the panel shows
     int saved[kSaved] = {};
     int loaded = 0;     ///< 1 once the shared array has been read in this visit
+
+protected:
+    void prepare() override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
 };

@@ -10,14 +10,13 @@
 
 namespace
 {
-const char* const kGame = "03_minigame_36";
 const char* const kCardPrefix = "03_06_game_card_";
 const char* const kCardMaterial = "03_36_card/card";
 const char* const kFadingCardMaterial = "03_36_card/card_alpha";
 const char* const kDisplay = "03_36_displey";
-const int kLocation = 2;
-const int kNumber = 36;
-const int kHint = 16049;
+/// Saved as location 2, game 36; no hint once the reader is full.
+const MiniGame::Setup kSetup = {"03_minigame_36", 2, 36, 16049,
+                                  {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}, MiniGame::kHintWhileOpen};
 const float kDepth = 108.116f;
 const float kLift = 6.0f; ///< a carried card hangs this far in front of the plane
 
@@ -29,11 +28,6 @@ enum Sound
     kHomeSound,
 };
 
-float smoothStep(float t)
-{
-    return 3.0f * t * t - 2.0f * t * t * t;
-}
-
 void dressCard(const sc_03_minigame_36::_CARD& card, bool fading)
 {
     CVirtualScript::setMaterial(card.obj, 0, fading ? card.fadingMaterial : card.numberMaterial);
@@ -42,35 +36,25 @@ void dressCard(const sc_03_minigame_36::_CARD& card, bool fading)
 }
 } // namespace
 
-void sc_03_minigame_36::ON_CREATE()
+sc_03_minigame_36::sc_03_minigame_36(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"});
-    MiniGame::hideBoard(kGame);
-    if (!isGameEndSet(kLocation, kNumber))
-        genData();
+    pointer.dragThreshold = 0.2f;
 }
 
-void sc_03_minigame_36::ON_DESTROY()
+void sc_03_minigame_36::focusPiece(int i)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
+    focused = i;
 }
 
-void sc_03_minigame_36::ON_NOTIFY(int param, OBJECT_HANDLE from)
+void sc_03_minigame_36::unfocusPiece()
 {
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE from)");
-    if (MiniGame::frameCode(*this, param, getOwner(), from))
-        return;
-    if (param >= 10000 && param < 20000)
-        focused = param - 10000;
-    else if (param >= 20000 && param < 30000)
-        focused = -1;
+    focused = -1;
 }
 
 void sc_03_minigame_36::genData()
 {
     TQ_TRACE(" genData()");
+    clearState();
     for (int k = 0; k < kOrder; ++k)
     {
         int card;
@@ -79,32 +63,16 @@ void sc_03_minigame_36::genData()
         while (std::find(order, order + k, card) != order + k);
         order[k] = card;
     }
-    progress = 0;
-    won = 0;
     saveGame();
 }
 
-void sc_03_minigame_36::saveGame()
+void sc_03_minigame_36::initGame()
 {
-    TQ_TRACE(" saveGame()");
-    int saved[kSaved];
-    std::copy(order, order + kOrder, saved);
-    saved[kOrder] = progress;
-    saveGameArray(kSaved, kLocation, kNumber, saved, &won);
-}
-
-void sc_03_minigame_36::startGame(OBJECT_HANDLE /*from*/)
-{
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    MiniGame::showBoard(kGame);
-
-    int saved[kSaved] = {};
-    loadGameArray(kSaved, kLocation, kNumber, saved, &won);
+    TQ_TRACE(" initGame()");
+    loadState();
     for (int k = 0; k < kOrder; ++k)
-        Puzzle::repair(kLocation, kNumber, saved, k, 0, kCards - 1, k);
-    Puzzle::repair(kLocation, kNumber, saved, kOrder, 0, kOrder, 0);
-    std::copy(saved, saved + kOrder, order);
-    progress = saved[kOrder];
+        Puzzle::repair(kSetup.location, kSetup.number, saved, k, 0, kCards - 1, k);
+    Puzzle::repair(kSetup.location, kSetup.number, saved, kOrder, 0, kOrder, 0);
 
     slotMouth = getPosition(gApp.findObjectHandle("03_06_game_card_out"));
     slotInside = getPosition(gApp.findObjectHandle("03_06_game_card_in"));
@@ -142,60 +110,25 @@ void sc_03_minigame_36::startGame(OBJECT_HANDLE /*from*/)
     ScriptObject::stopFrameTimer(getOwner(), timer);
     timer = ScriptObject::startFrameTimer(getOwner());
     shownFill = targetFill = static_cast<float>(progress) / 6.0f;
-    if (MiniGame::hintsInGames())
-        showHint();
 }
 
-void sc_03_minigame_36::quitGame()
+void sc_03_minigame_36::tick(float inc)
 {
-    TQ_TRACE(" quitGame()");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    saveGame();
-    MiniGame::putBoardAway(kGame);
-}
-
-void sc_03_minigame_36::showHint()
-{
-    TQ_TRACE(" showHint()");
-    if (won == 0)
-        MiniGame::sendHint(kHint);
-}
-
-void sc_03_minigame_36::ON_TIME()
-{
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    const float inc = ScriptObject::frameSeconds();
-    pointer.read(kDepth);
-    if (won == 0)
-    {
-        if (pointer.clickWanted())
-            click();
-        pointer.followDrag();
-    }
+    TQ_TRACE(" tick(float inc)");
+    pointer.carryTick(kDepth, *this, won);
     moveCards(inc);
     moveFill(inc);
 }
 
-void sc_03_minigame_36::click()
+void sc_03_minigame_36::select()
 {
-    TQ_TRACE(" click()");
-    if (pointer.dragState == MiniGame::CBoardPointer::kIdle)
-        pickUp();
-    else if (pointer.dragState == MiniGame::CBoardPointer::kDragging)
-        drop();
-}
-
-void sc_03_minigame_36::pickUp()
-{
-    TQ_TRACE(" pickUp()");
+    TQ_TRACE(" select()");
     if (focused < 0 || focused >= kCards)
         return;
     selected = focused;
     pointer.grab();
     _CARD& c = cards[selected];
-    grabOffset = vec3(c.current.x - pointer.planePoint.x, c.current.y - pointer.planePoint.y, kLift);
+    grabOffset = MiniGame::holdOffset(c.current, pointer.planePoint, kLift);
     c.t = 0.0f;
     c.start = c.current;
     c.tilted = 0;
@@ -205,9 +138,9 @@ void sc_03_minigame_36::pickUp()
     sounds.play(kPickSound);
 }
 
-void sc_03_minigame_36::drop()
+void sc_03_minigame_36::deselect()
 {
-    TQ_TRACE(" drop()");
+    TQ_TRACE(" deselect()");
     if (selected < 0)
         return;
     _CARD& c = cards[selected];
@@ -263,7 +196,7 @@ void sc_03_minigame_36::moveCard(int i, float inc)
     else
     {
         const float t = c.t;
-        const float s = smoothStep(t);
+        const float s = Easing::smoothStep(t);
         switch (c.kind)
         {
         case kEase:
@@ -305,7 +238,7 @@ void sc_03_minigame_36::moveCard(int i, float inc)
         c.tiltBlend = std::min(1.0f, c.tiltBlend + 3.0f * inc);
     else
         c.tiltBlend = std::max(0.0f, c.tiltBlend - 3.0f * inc);
-    c.angle = c.tilt * smoothStep(c.tiltBlend);
+    c.angle = c.tilt * Easing::smoothStep(c.tiltBlend);
     setOrientationDeg(c.obj, vec3(0.0f, 0.0f, c.angle));
 }
 
@@ -361,7 +294,5 @@ void sc_03_minigame_36::moveFill(float inc)
 void sc_03_minigame_36::win()
 {
     TQ_TRACE(" win()");
-    sounds.play(kWinSound);
-    MiniGame::announceWin(getOwner());
-    won = 1;
+    winGame(kWinSound);
 }

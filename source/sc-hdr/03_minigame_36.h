@@ -12,11 +12,10 @@
 // value is won.
 #pragma once
 
-#include "CodeScript.h"
 #include "common/BoardPointer.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_03_minigame_36 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_03_minigame_36 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
     static const int kCards = 10;
@@ -49,25 +48,19 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_03_minigame_36(int mostDerived = 1)
-    {
-        (void)mostDerived;
-        pointer.dragThreshold = 0.2f;
-    }
+    explicit sc_03_minigame_36(int mostDerived = 1);
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE from) override;
+    void genData() override;
+    void initGame() override;
+    void tick(float inc) override;
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
 
-    void genData();
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
-    void click();
-    void pickUp();
-    void drop();
+    /// A press over a card picks it up.
+    void select() override;
+    /// The end of a drag lets the card go: into the reader over it, home
+    /// elsewhere.
+    void deselect() override;
     void moveCards(float inc);
     void moveCard(int i, float inc);
     /// Card i has slid into the reader.
@@ -85,12 +78,12 @@ public:
     float targetFill = 0.0f;
     int focused = -1;
     int won = 0;
-    CSoundSet sounds;
     vec3 slotInside = vec3::ZERO;
     MiniGame::CBoardPointer pointer;
     vec3 slotMouth = vec3::ZERO;
     int timer = 0;           ///< the frame tick while the game runs
-    int order[kOrder] = {};  ///< the cards the reader expects, in order
-    int progress = 0;        ///< how many of them are in
+    int saved[kSaved] = {};
+    int* const order = saved;        ///< the cards the reader expects, in order
+    int& progress = saved[kOrder];   ///< how many of them are in
     int homesKnown = 0;      ///< 1 once the cards' homes have been read
 };

@@ -147,7 +147,7 @@ void sc_04_minigame_07::select()
     selected = focused;
     pointer.grab();
     Button& b = buttons[selected];
-    grabOffset = vec3(b.current.x - pointer.planePoint.x, b.current.y - pointer.planePoint.y, 2.0f);
+    grabOffset = MiniGame::holdOffset(b.current, pointer.planePoint, 2.0f);
     b.t = 1.0f;
     sounds.play(kGrabSound);
 }

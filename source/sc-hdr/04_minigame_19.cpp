@@ -2,28 +2,23 @@
 
 #include "ScriptObject.h"
 #include "Trace.h"
-#include "common/Easing.h"
+#include "common/SavedState.h"
 
 #include <algorithm>
 
-void sc_04_minigame_19::ON_CREATE()
+namespace
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"19_snd_00"});
-    if (!isGameEndSet(4, 19))
-        genData();
-    init();
+/// No start, end or hint of the frame: the location's plan asks with 100.
+const MiniGame::Setup kSetup = {"04_minigame_19", 4, 19, 0, {"19_snd_00"}};
+} // namespace
+
+sc_04_minigame_19::sc_04_minigame_19(int /*mostDerived*/) : CRoomGame(kSetup, data, kSaved, &gameEnd, &timer, {})
+{
 }
 
-void sc_04_minigame_19::ON_DESTROY()
+void sc_04_minigame_19::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
-}
-
-void sc_04_minigame_19::ON_NOTIFY(int code, OBJECT_HANDLE from)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (code == 100)
     {
         requester = from;
@@ -42,26 +37,20 @@ void sc_04_minigame_19::ON_NOTIFY(int code, OBJECT_HANDLE from)
         click(code - 30000);
 }
 
-void sc_04_minigame_19::save()
-{
-    saveGameArray(kSaved, 4, 19, data, &gameEnd);
-}
-
 void sc_04_minigame_19::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameEnd = 0;
+    clearState();
     // Targets 1..5 on drums that start at 0: every drum must turn.
     for (int r = 0; r < kDrums; ++r)
         target(r) = ScriptObject::random(5) + 1;
-    save();
+    saveGame();
 }
 
-void sc_04_minigame_19::init()
+void sc_04_minigame_19::initGame()
 {
-    TQ_TRACE(" init()");
-    loadGameArray(kSaved, 4, 19, data, &gameEnd);
+    TQ_TRACE(" initGame()");
+    loadState();
     for (int r = 0; r < kDrums; ++r)
     {
         Puzzle::repair(4, 19, data, r, 0, kPositions - 1, 1);
@@ -82,12 +71,10 @@ void sc_04_minigame_19::init()
         setMaterial(d.pillar, 2, d.drumMaterial);
         setMaterial(d.plate, 1, d.plateMaterial);
         // Each pillar shows its own sign and its drum's number on the plate.
-        materialSetTextureScroll(d.signMaterial, static_cast<float>(r) * kStep, 0.0f);
-        materialSetTextureScroll(d.plateMaterial, static_cast<float>(target(r)) * kStep, 0.0f);
-        d.start = d.end = d.current = static_cast<float>(position(r)) * kStep;
-        materialSetTextureScroll(d.drumMaterial, d.current, 0.0f);
-        d.t = 0.0f;
-        d.turning = 0;
+        materialSetTextureScroll(d.signMaterial, static_cast<float>(r) / kPositions, 0.0f);
+        materialSetTextureScroll(d.plateMaterial, static_cast<float>(target(r)) / kPositions, 0.0f);
+        d.turn.rest(static_cast<float>(position(r)) * kStep);
+        showDrum(d);
     }
 }
 
@@ -96,27 +83,21 @@ void sc_04_minigame_19::click(int p)
     TQ_TRACE(" click(int p)");
     if (p < 0 || p >= kDrums)
         return;
-    Drum& d = drums[p];
     sounds.play(0);
-    position(p) += 1;
-    d.start = d.current;
-    d.t = 0.0f;
-    d.turning = 1;
-    d.end = static_cast<float>(position(p)) * kStep;
-    if (position(p) == kPositions)
-    {
-        // Past the last position the drum goes on forward into the first.
-        position(p) = 0;
-        d.start -= 1.0f;
-        d.end -= 1.0f;
-    }
-    save();
+    // Past the last position the drum goes on forward into the first.
+    drums[p].turn.stepOn(position(p), kPositions - 1, kStep);
+    saveGame();
 }
 
-void sc_04_minigame_19::ON_TIME()
+void sc_04_minigame_19::showDrum(const Drum& d)
 {
-    TQ_TRACE(" ON_TIME()");
-    dt = ScriptObject::frameSeconds();
+    materialSetTextureScroll(d.drumMaterial, d.turn.current / 360.0f, 0.0f);
+}
+
+void sc_04_minigame_19::tick(float step)
+{
+    TQ_TRACE(" tick(float step)");
+    dt = step;
     barabanProcess();
 }
 
@@ -124,29 +105,19 @@ void sc_04_minigame_19::barabanProcess()
 {
     bool solved = true;
     for (int r = 0; r < kDrums; ++r)
-        if (drums[r].turning || position(r) != target(r))
+        if (drums[r].turn.moving || position(r) != target(r))
             solved = false;
 
     for (Drum& d : drums)
     {
-        if (d.turning)
-        {
-            d.t += dt;
-            if (d.t > 1.0f)
-            {
-                d.t = 0.0f;
-                d.turning = 0;
-                d.start = d.end;
-            }
-            d.current = Easing::interp(d.start, d.end, Easing::overshoot(d.t));
-        }
-        materialSetTextureScroll(d.drumMaterial, d.current, 0.0f);
+        d.turn.advance(dt);
+        showDrum(d);
     }
 
     if (solved && gameEnd == 0)
     {
         gameEnd = 1;
-        save();
+        saveGame();
         sendNotify(requester, getOwner(), 100);
         ScriptObject::stopFrameTimer(getOwner(), timer);
     }

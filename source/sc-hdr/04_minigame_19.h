@@ -10,35 +10,28 @@
 // plus their drum's index on a press.
 #pragma once
 
-#include "CodeScript.h"
-#include "common/SavedState.h"
-#include "common/SoundSet.h"
+#include "common/RoomGame.h"
+#include "common/StepTurn.h"
 
-class sc_04_minigame_19 : public virtual CodeScript
+class sc_04_minigame_19 : public MiniGame::CRoomGame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_19(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_19(int mostDerived = 1);
 
     static const int kDrums = 6;
     static const int kPositions = 8;
     static const int kSaved = 12;
-    /// One position of a drum in turns of its texture.
-    static constexpr float kStep = 0.125f;
+    /// One position of a drum, in degrees of its turn; a whole turn of the
+    /// drum is one of its texture.
+    static constexpr float kStep = 45.0f;
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
-
-    void genData();
-    void init();
+    void genData() override;
+    /// At creation: the drums and plates dressed from the save.
+    void initGame() override;
+    void tick(float step) override;
     void click(int p);
     void barabanProcess();
-    void save();
 
     int& target(int r) { return data[r]; }
     int& position(int r) { return data[kDrums + r]; }
@@ -51,18 +44,18 @@ public:
         String signMaterial;
         String plateMaterial;
         String drumMaterial;
-        float t = 0.0f;
-        int turning = 0;
-        float start = 0.0f; ///< texture scroll, in turns
-        float end = 0.0f;
-        float current = 0.0f;
+        MiniGame::CStepTurn turn;
     };
+    /// The drum's texture scrolled to its turn.
+    void showDrum(const Drum& d);
 
     int data[kSaved] = {};
     int gameEnd = 0;
     Drum drums[kDrums];
     OBJECT_HANDLE requester = 0;
     float dt = 0.0f;
-    CSoundSet sounds;
     int timer = 0;
+
+protected:
+    void pieceCode(int code, OBJECT_HANDLE from) override;
 };

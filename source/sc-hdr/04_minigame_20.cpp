@@ -4,12 +4,12 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/SavedState.h"
 
 #include <algorithm>
 
 namespace
 {
-const char* const kScene = "04_minigame_20.scene";
 const char* const kZone = "04_03_az_pult_npm";
 const char* const kOverlay = "Minigame20Text";
 /// The two captions: the task of the first use and that of the second.
@@ -18,7 +18,7 @@ const char* const kCaption[2] = {"Minigame20Text00", "Minigame20Text01"};
 const int kCaptionText[2] = {6052, 6053};
 const float kCaptionY[2] = {0.158f, 0.206f};
 const char* const kWindow = "04_03_game_window2";
-const int kHint = 16042;
+const MiniGame::Setup kSetup = {"04_minigame_20", 4, 20, 16042, {"20_snd_00", "20_snd_01", "20_snd_02"}};
 
 enum Sound
 {
@@ -28,64 +28,38 @@ enum Sound
 };
 } // namespace
 
-void sc_04_minigame_20::ON_CREATE()
+sc_04_minigame_20::sc_04_minigame_20(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameEnd, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    initText();
-    sounds.load({"20_snd_00", "20_snd_01", "20_snd_02"});
-    setVisibleByName(kScene, false);
-    setParentByName("Camera", kScene);
-    if (!isGameEndSet(4, 20))
-        genData();
 }
 
-void sc_04_minigame_20::ON_DESTROY()
+void sc_04_minigame_20::prepare()
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
+    TQ_TRACE(" prepare()");
+    initText();
+    // The panel waits under the camera, where its zone shows it.
+    setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
+}
+
+void sc_04_minigame_20::release()
+{
+    TQ_TRACE(" release()");
     destroyText();
 }
 
-void sc_04_minigame_20::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
+void sc_04_minigame_20::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (code == 1)
-    {
-        init();
-        setTextColor();
-        if (getConfigI("show_hint_in_minigames") != 0)
-            showHint();
-    }
-    else if (code == 2)
-        hide();
-    else if (code == 2010)
-        showHint();
-    else if (code == 1400)
-        paused = 1;
-    else if (code == 1500)
-        paused = 0;
-    else if (code >= 10000 && code < 20000)
-        selectSetPos(code - 10000);
-    else if (code >= 20000 && code < 30000)
-        selectHide();
-    else if (code >= 30000 && code < 40000)
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    if (zoneCode(code, from))
+        return;
+    if (code >= 30000 && code < 40000)
         click(code - 30000);
-}
-
-void sc_04_minigame_20::save()
-{
-    saveGameArray(kSaved, 4, 20, data, &gameEnd);
+    else
+        CGameFrame::pieceCode(code, from);
 }
 
 bool sc_04_minigame_20::secondUse()
 {
     return getVarI("04_03_az_pult_npm@second_pass") != 0;
-}
-
-void sc_04_minigame_20::showHint()
-{
-    TQ_TRACE(" showHint()");
-    sendNotifyByName("interface", kHint, 0);
 }
 
 bool sc_04_minigame_20::isNull(int v)
@@ -96,8 +70,7 @@ bool sc_04_minigame_20::isNull(int v)
 void sc_04_minigame_20::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameEnd = 0;
+    clearState();
     // The codes to type have three digits, none of them 0.
     do
     {
@@ -107,16 +80,15 @@ void sc_04_minigame_20::genData()
     do
         data[kC] = ScriptObject::random(900) + 100;
     while (isNull(data[kC]));
-    save();
+    saveGame();
 }
 
-void sc_04_minigame_20::init()
+void sc_04_minigame_20::initGame()
 {
-    TQ_TRACE(" init()");
+    TQ_TRACE(" initGame()");
     solved = 0;
     overlaySetVisible(kOverlay, nullptr, nullptr, true);
-    setVisibleByName(kScene, true);
-    loadGameArray(kSaved, 4, 20, data, &gameEnd);
+    loadState();
     Puzzle::repair(4, 20, data, kTyped, 0, 999, 0);
     initSelect();
     for (int i = 0; i < kKeyObjects; ++i)
@@ -142,6 +114,7 @@ void sc_04_minigame_20::init()
     endingTime = 0.0f;
     ending = 0;
     setAlphaRooms(0.0f);
+    setTextColor();
 }
 
 void sc_04_minigame_20::initSelect()
@@ -152,13 +125,11 @@ void sc_04_minigame_20::initSelect()
     setVisible(select, false);
 }
 
-void sc_04_minigame_20::hide()
+void sc_04_minigame_20::closed()
 {
-    TQ_TRACE(" hide()");
+    TQ_TRACE(" closed()");
     overlaySetVisible(kOverlay, nullptr, nullptr, false);
-    setVisibleByName(kScene, false);
     setVisible(select, false);
-    ScriptObject::stopFrameTimer(getOwner(), timer);
 }
 
 void sc_04_minigame_20::initText()
@@ -225,7 +196,7 @@ void sc_04_minigame_20::click(int p)
         sounds.play(kDigitSound);
     }
     setPass();
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_20::setPass()
@@ -253,7 +224,7 @@ void sc_04_minigame_20::end2()
     solved = 1;
     gameEnd = 1;
     // Kept at once: no key need be pressed after the right code.
-    save();
+    saveGame();
     sendNotifyByName(kZone, 555, getOwner());
 }
 
@@ -261,6 +232,16 @@ void sc_04_minigame_20::setAlphaRooms(float a)
 {
     materialBlendColour(kWindow, 0, 0, 1.0f - a, 1.0f - a, 1.0f - a, 1);
     materialBlendColour(kWindow, 1, 0, a, a, a, 1);
+}
+
+void sc_04_minigame_20::focusPiece(int i)
+{
+    selectSetPos(i);
+}
+
+void sc_04_minigame_20::unfocusPiece()
+{
+    selectHide();
 }
 
 void sc_04_minigame_20::selectSetPos(int i)
@@ -280,12 +261,10 @@ void sc_04_minigame_20::selectHide()
     selectOn = 0;
 }
 
-void sc_04_minigame_20::ON_TIME()
+void sc_04_minigame_20::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
-    if (paused)
-        return;
-    moveSelect(ScriptObject::frameSeconds());
+    TQ_TRACE(" tick(float dt)");
+    moveSelect(dt);
 }
 
 void sc_04_minigame_20::moveSelect(float dt)

@@ -11,18 +11,13 @@
 // focus and presses.
 #pragma once
 
-#include "CodeScript.h"
-#include "common/SavedState.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_04_minigame_20 : public virtual CodeScript
+class sc_04_minigame_20 : public MiniGame::CGameFrame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_20(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_20(int mostDerived = 1);
 
     static const int kSaved = 4;
     /// The key objects "04_03_game_but_00".."09"; their pieces report the
@@ -38,21 +33,15 @@ public:
         kC
     };
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
-
-    void genData();
+    void genData() override;
     /// Whether one of the three digits of v is 0.
     static bool isNull(int v);
-    void init();
+    /// The panel shown for the present use.
+    void initGame() override;
     void initSelect();
     void initText();
     void setTextColor();
     void destroyText();
-    void hide();
-    void showHint();
 
     void click(int p);
     void setPass();
@@ -62,7 +51,6 @@ public:
     void selectSetPos(int i);
     void selectHide();
     void moveSelect(float dt);
-    void save();
     /// True on the panel's second use.
     static bool secondUse();
 
@@ -86,7 +74,14 @@ public:
     float endingTime = 0.0f; ///< 0..1 over two seconds
     int solved = 0;          ///< 555 sent in this show
 
-    CSoundSet sounds;
-    int paused = 0;
     int timer = 0;
+
+protected:
+    void prepare() override;
+    void release() override;
+    void closed() override;
+    void tick(float dt) override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
+    void focusPiece(int i) override;
+    void unfocusPiece() override;
 };

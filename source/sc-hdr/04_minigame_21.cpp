@@ -8,17 +8,19 @@
 #include <algorithm>
 #include <climits>
 
-void sc_04_minigame_21::ON_CREATE()
+namespace
 {
-    TQ_TRACE(" ON_CREATE()");
-    if (!isGameEndSet(4, 21))
-        genData();
-    init();
+/// No start, end or hint of the frame: the room's codes drive it.
+const MiniGame::Setup kSetup = {"04_minigame_21", 4, 21, 0, {}};
+} // namespace
+
+sc_04_minigame_21::sc_04_minigame_21(int /*mostDerived*/) : CRoomGame(kSetup, data, kSaved, &gameEnd, &timer, {})
+{
 }
 
-void sc_04_minigame_21::ON_NOTIFY(int code, OBJECT_HANDLE from)
+void sc_04_minigame_21::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (code == 1)
         requester = from;
     else if (code == 2)
@@ -31,16 +33,10 @@ void sc_04_minigame_21::ON_NOTIFY(int code, OBJECT_HANDLE from)
         click(code - 30000);
 }
 
-void sc_04_minigame_21::save()
-{
-    saveGameArray(kSaved, 4, 21, data, &gameEnd);
-}
-
 void sc_04_minigame_21::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameEnd = 0;
+    clearState();
     const int s = ScriptObject::random(kColours);
     data[kStart] = s;
     // Switch 2 carries the colour before the start colour: the last one to
@@ -59,7 +55,7 @@ void sc_04_minigame_21::genData()
                 taken = code(i) == code(j);
         }
     }
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_21::set_color(int i, int c)
@@ -73,10 +69,10 @@ void sc_04_minigame_21::plazmaSetAlpha(float a)
     materialSetColour("04_04_plazma", 1.0f - a, 1.0f - a, 1.0f - a, 1);
 }
 
-void sc_04_minigame_21::init()
+void sc_04_minigame_21::initGame()
 {
-    TQ_TRACE(" init()");
-    loadGameArray(kSaved, 4, 21, data, &gameEnd);
+    TQ_TRACE(" initGame()");
+    loadState();
     for (int i = 0; i < kSwitches; ++i)
     {
         Puzzle::repair(4, 21, data, i, 0, kSwitches - 1, i);
@@ -150,7 +146,7 @@ void sc_04_minigame_21::check()
     }
     if (data[kCount] == kColours)
         end();
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_21::end()

@@ -15,16 +15,13 @@
 // up).
 #pragma once
 
-#include "CodeScript.h"
+#include "common/RoomGame.h"
 
-class sc_04_minigame_21 : public virtual CodeScript
+class sc_04_minigame_21 : public MiniGame::CRoomGame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_21(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_21(int mostDerived = 1);
 
     static const int kSwitches = 7;
     static const int kColours = 5; ///< codes 0..4; 5 and 6 are the decoys
@@ -35,12 +32,11 @@ public:
     /// The lamp's colour of a pulled switch (and of the decoys).
     static const int kPulledColour = 7;
 
-    void ON_CREATE() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
 
-    void genData();
-    void init();
+    void genData() override;
+    /// At creation: the switches and the screen dressed from the save.
+    void initGame() override;
     void set_color(int i, int c);
     void plazmaSetAlpha(float a);
     void showAz();
@@ -48,7 +44,6 @@ public:
     void Color(int p);
     void check();
     void end();
-    void save();
 
     int& code(int i) { return data[i]; }
     int& pulled(int i) { return data[kPulled + i]; }
@@ -68,4 +63,7 @@ public:
     float plasma = 0.0f;
     OBJECT_HANDLE requester = 0;
     int timer = 0;
+
+protected:
+    void pieceCode(int code, OBJECT_HANDLE from) override;
 };

@@ -4,20 +4,22 @@
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/SavedState.h"
 #include "common/Easing.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
-const int kHint = 16022;
+const MiniGame::Setup kSetup = {"04_minigame_22", 4, 22, 16022, {"22_snd_00", "22_snd_01", "22_snd_02", "01_snd_00"}};
 /// Depth of one slider step.
 const float kStep = 6.0f;
 /// Texture scroll of one slider picture.
 const float kPictureStep = 0.191f;
 /// Texture scroll of one digit on a strip of four.
 const float kDigitStep = 0.25f;
+/// A box plate turns a quarter a digit.
+const float kPlateTurn = 90.0f;
 
 enum Sound
 {
@@ -26,11 +28,6 @@ enum Sound
     kLeverSound,
     kCodeSound
 };
-
-float cosEase(float a)
-{
-    return (1.0f - std::cos(3.1415f * a)) / 2.0f;
-}
 
 String numbered(const char* base, int n)
 {
@@ -47,20 +44,13 @@ void retire(OBJECT_HANDLE piece)
 }
 } // namespace
 
-void sc_04_minigame_22::ON_CREATE()
+/// The generator and the box stand in their rooms and run while they are
+/// loaded: the tick is the game's own and goes on after the frame's quit.
+sc_04_minigame_22::sc_04_minigame_22(int /*mostDerived*/)
+    : CRoomGame(kSetup, data, kSaved, &state, nullptr,
+                {MiniGame::kResultShown, MiniGame::kStart, MiniGame::kClose, MiniGame::kPause, MiniGame::kResume,
+                 MiniGame::kSave, MiniGame::kHint})
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"22_snd_00", "22_snd_01", "22_snd_02", "01_snd_00"});
-    if (!isGameEndSet(4, 22))
-        genData();
-    init();
-    timer = ScriptObject::startFrameTimer(getOwner());
-}
-
-void sc_04_minigame_22::ON_DESTROY()
-{
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
 }
 
 void sc_04_minigame_22::ON_TIME(int id)
@@ -72,26 +62,21 @@ void sc_04_minigame_22::ON_TIME(int id)
     butProcess();
 }
 
-void sc_04_minigame_22::ON_NOTIFY(int code, OBJECT_HANDLE from)
+void sc_04_minigame_22::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    // Lever releases and the pieces' focus codes mean nothing here.
     if (code == 2500)
         win();
-    else if (MiniGame::frameCode(*this, code, getOwner(), from))
-        return;
-    // Lever releases and the pieces' focus codes mean nothing here.
     else if (code >= 30000 && code < 40000)
         click(code - 30000);
     else if (code >= 50000 && code < 60000)
         click2(code - 50000);
 }
 
-void sc_04_minigame_22::startGame(OBJECT_HANDLE from)
+void sc_04_minigame_22::started()
 {
-    TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    requester = from;
-    if (MiniGame::hintsInGames())
-        showHint();
+    TQ_TRACE(" started()");
     active = 1;
     // Solved before the frame started the game: the code's fade already
     // told only the journal, and the frame would wait for ever.  A fade
@@ -100,35 +85,16 @@ void sc_04_minigame_22::startGame(OBJECT_HANDLE from)
         MiniGame::announceWin(getOwner());
 }
 
-void sc_04_minigame_22::quitGame()
+void sc_04_minigame_22::closed()
 {
-    TQ_TRACE(" quitGame()");
+    TQ_TRACE(" closed()");
     active = 0;
-}
-
-void sc_04_minigame_22::saveGame()
-{
-    TQ_TRACE(" saveGame()");
-    save();
-}
-
-void sc_04_minigame_22::save()
-{
-    TQ_TRACE(" save()");
-    saveGameArray(kSaved, 4, 22, data, &state);
-}
-
-void sc_04_minigame_22::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
 }
 
 void sc_04_minigame_22::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    state = kUnsolved;
+    clearState();
     for (int w = 0; w < kSliders; ++w)
         position(w) = ScriptObject::random(kSliders);
     for (int w = 0; w < kSliders; ++w)
@@ -142,13 +108,13 @@ void sc_04_minigame_22::genData()
     }
     for (int d = 0; d < kPlates; ++d)
         digit(d) = ScriptObject::random(3) + 1;
-    save();
+    saveGame();
 }
 
-void sc_04_minigame_22::init()
+void sc_04_minigame_22::initGame()
 {
-    TQ_TRACE(" init()");
-    loadGameArray(kSaved, 4, 22, data, &state);
+    TQ_TRACE(" initGame()");
+    loadState();
     // A damaged save must neither index past the sliders' steps nor leave a
     // code the plates can never show.
     if (state < kUnsolved || state > kBoxOpen)
@@ -188,11 +154,10 @@ void sc_04_minigame_22::init()
         p.sign = "04_generator_koda/04_znak" + std::to_string(d + 1);
         p.plate = numbered("04_KodLarec/code_", d + 1);
         materialSetTextureScroll(p.sign, 0.0f, state != kUnsolved ? kDigitStep * digit(d) : 0.0f);
-        p.start = p.current = p.target = kDigitStep * box(d);
-        p.progress = 0.0f;
-        p.moving = 0;
-        materialSetTextureScroll(p.plate, 0.0f, p.current);
+        p.turn.rest(kPlateTurn * box(d));
+        materialSetTextureScroll(p.plate, 0.0f, p.turn.current / 360.0f);
     }
+    timer = ScriptObject::startFrameTimer(getOwner());
 }
 
 void sc_04_minigame_22::placeSlider(const Slider& s)
@@ -210,12 +175,17 @@ void sc_04_minigame_22::click(int w)
     sounds.play(kLeverSound);
     if (--position(w) < 0)
         position(w) = 4;
+    startSlide(w);
+    saveGame();
+}
+
+void sc_04_minigame_22::startSlide(int w)
+{
     Slider& s = sliders[w];
     s.start = s.current;
     s.target = kStep * position(w);
     s.progress = 0.0f;
     s.moving = 1;
-    save();
 }
 
 void sc_04_minigame_22::check()
@@ -227,7 +197,7 @@ void sc_04_minigame_22::check()
             solved = false;
     if (solved)
         end();
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_22::end()
@@ -235,7 +205,7 @@ void sc_04_minigame_22::end()
     TQ_TRACE(" end()");
     sounds.play(kSolvedSound);
     state = kCodeShown;
-    save();
+    saveGame();
     for (const Slider& s : sliders)
         retire(s.lever);
 }
@@ -246,20 +216,8 @@ void sc_04_minigame_22::click2(int d)
     if (d < 0 || d >= kPlates)
         return;
     sounds.play(kPlateSound);
-    Plate& p = plates[d];
-    ++box(d);
-    p.start = p.current;
-    p.target = kDigitStep * box(d);
-    p.progress = 0.0f;
-    p.moving = 1;
-    if (box(d) == 4)
-    {
-        // The strip runs on past its last digit to its first.
-        box(d) = 0;
-        p.target -= 1.0f;
-        p.start -= 1.0f;
-        p.current -= 1.0f;
-    }
+    // The strip runs on past its last digit to its first.
+    plates[d].turn.stepOn(box(d), 3, kPlateTurn);
 }
 
 void sc_04_minigame_22::check2()
@@ -267,18 +225,18 @@ void sc_04_minigame_22::check2()
     TQ_TRACE(" check2()");
     bool open = true;
     for (int d = 0; d < kPlates; ++d)
-        if (box(d) != digit(d) || plates[d].moving)
+        if (box(d) != digit(d) || plates[d].turn.moving)
             open = false;
     if (open)
         end2();
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_22::end2()
 {
     TQ_TRACE(" end2()");
     state = kBoxOpen;
-    save();
+    saveGame();
     sendNotifyByName("04_05_az_KodLarec_msz", 100, getOwner());
     for (const Plate& p : plates)
         retire(p.door);
@@ -289,14 +247,10 @@ void sc_04_minigame_22::win()
     TQ_TRACE(" win()");
     for (int w = 0; w < kSliders; ++w)
     {
-        Slider& s = sliders[w];
         position(w) = solution(w);
-        s.start = s.current;
-        s.target = kStep * solution(w);
-        s.progress = 0.0f;
-        s.moving = 1;
+        startSlide(w);
     }
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_22::butProcess()
@@ -334,7 +288,7 @@ void sc_04_minigame_22::butProcess()
                 s.moving = 0;
                 check();
             }
-            s.current = Easing::interp(s.start, s.target, cosEase(s.progress));
+            s.current = Easing::interp(s.start, s.target, Easing::cosine(s.progress));
         }
         for (const Slider& s : sliders)
             placeSlider(s);
@@ -343,17 +297,12 @@ void sc_04_minigame_22::butProcess()
     {
         for (Plate& p : plates)
         {
-            if (!p.moving)
+            if (!p.turn.moving)
                 continue;
-            p.progress += dt;
-            if (p.progress >= 1.0f)
-            {
-                p.progress = 1.0f;
-                p.moving = 0;
+            p.turn.advance(dt);
+            if (!p.turn.moving)
                 check2();
-            }
-            p.current = Easing::interp(p.start, p.target, Easing::overshoot(p.progress));
-            materialSetTextureScroll(p.plate, 0.0f, p.current);
+            materialSetTextureScroll(p.plate, 0.0f, p.turn.current / 360.0f);
         }
     }
 }

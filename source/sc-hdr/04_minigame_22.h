@@ -12,19 +12,14 @@
 // and all positions stay in the saved game (location 4, game 22).
 #pragma once
 
-#include "CodeScript.h"
-#include "common/MiniGame.h"
-#include "common/SavedState.h"
-#include "common/SoundSet.h"
+#include "common/RoomGame.h"
+#include "common/StepTurn.h"
 
-class sc_04_minigame_22 : public virtual CodeScript, public MiniGame::CFramedGame
+class sc_04_minigame_22 : public MiniGame::CRoomGame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_22(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_22(int mostDerived = 1);
 
     static const int kSliders = 5;
     static const int kPlates = 7;
@@ -40,22 +35,17 @@ public:
         kBoxOpen = 2,
     };
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
 
     // -- the frame ----------------------------------------------------------
-    void startGame(OBJECT_HANDLE from) override;
-    void quitGame() override;
-    void saveGame() override;
-    void showHint() override;
+    /// At creation: the generator and the box set up and running, started
+    /// or not.
+    void initGame() override;
     /// Skip: every slider slides to its solution and the generator ends as
     /// if the player had set it.
     void win();
 
-    void genData();
-    void init();
+    void genData() override;
 
     // -- the generator ------------------------------------------------------
     /// Lever w pulls its slider one step back (from 0 round to 4).
@@ -87,11 +77,7 @@ public:
     {
         String sign;  ///< the generator's sign plate showing this digit
         String plate; ///< the box plate
-        float start = 0.0f; ///< texture scrolls of the box plate
-        float target = 0.0f;
-        float current = 0.0f;
-        float progress = 0.0f;
-        int moving = 0;
+        MiniGame::CStepTurn turn; ///< a quarter a digit; a whole turn scrolls the texture once
         OBJECT_HANDLE door = 0;
     };
 
@@ -107,11 +93,16 @@ public:
     float fade = 0.0f; ///< of the code on the signs, 0..1
     Slider sliders[kSliders];
     Plate plates[kPlates];
-    CSoundSet sounds;
-    OBJECT_HANDLE requester = 0;
     int timer = 0;
 
+protected:
+    /// A start through the frame: a win comes to the frame from now on.
+    void started() override;
+    void closed() override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
+
 private:
-    void save();
     void placeSlider(const Slider& s);
+    /// Slider w slides from where it stands to its position.
+    void startSlide(int w);
 };

@@ -1,9 +1,9 @@
 #include "04_minigame_23.h"
 
 #include "Application.h"
-#include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+#include "common/SavedState.h"
 
 #include <OgreMath.h>
 
@@ -13,8 +13,7 @@
 
 namespace
 {
-const char* const kPanel = "04_minigame_23.scene";
-const int kHint = 16023;
+const MiniGame::Setup kSetup = {"04_minigame_23", 4, 23, 16023, {"01_snd_00", "23_snd_00", "01_snd_01", "01_snd_03"}};
 /// The board's and the hand's distances in front of the camera.
 const float kBoardDepth = 114.76f;
 const float kHandDepth = 85.399f;
@@ -32,14 +31,15 @@ enum Sound
 };
 } // namespace
 
-void sc_04_minigame_23::ON_CREATE()
+sc_04_minigame_23::sc_04_minigame_23(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameOver, &timer)
 {
-    TQ_TRACE(" ON_CREATE()");
-    sounds.load({"01_snd_00", "23_snd_00", "01_snd_01", "01_snd_03"});
-    setVisibleByName(kPanel, false);
-    setParentByName("Camera", kPanel);
-    if (!isGameEndSet(4, 23))
-        genData();
+}
+
+void sc_04_minigame_23::prepare()
+{
+    TQ_TRACE(" prepare()");
+    // The panel waits under the camera, where its zone shows it.
+    setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
     const Ogre::Vector2 borderAt(0.75f, 0.0f), borderSize(0.25f, 1.0f / 6.0f);
     overlayCreatePanel("Minigame31", "Border", nullptr, "03_03_game_counter_border", &borderAt, &borderSize, 100);
     const Ogre::Vector2 num1At(0.9209f, 0.03125f), num2At(0.9521f, 0.03125f), numSize(0.03125f, 1.0f / 24.0f);
@@ -47,60 +47,37 @@ void sc_04_minigame_23::ON_CREATE()
     overlayCreatePanel("Minigame31FX", "NUM2", nullptr, "03_03_game_counter_num2", &num2At, &numSize, 110);
 }
 
-void sc_04_minigame_23::ON_DESTROY()
+void sc_04_minigame_23::release()
 {
-    TQ_TRACE(" ON_DESTROY()");
-    sounds.unload();
+    TQ_TRACE(" release()");
     overlayDestroy("Minigame31", "Border", nullptr);
     overlayDestroy("Minigame31FX", "NUM1", nullptr);
     overlayDestroy("Minigame31FX", "NUM2", nullptr);
 }
 
-void sc_04_minigame_23::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
+void sc_04_minigame_23::pieceCode(int code, OBJECT_HANDLE from)
 {
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (code == 1)
-    {
-        init();
-        if (MiniGame::hintsInGames())
-            showHint();
-    }
-    else if (code == 2)
-        close();
-    else if (code == MiniGame::kHint)
-        showHint();
-    else if (code >= 10000 && code < 15000)
+    TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
+    if (zoneCode(code, from))
+        return;
+    if (code >= 10000 && code < 15000)
         focused = code - 10000 < kDarts ? code - 10000 : -1;
     else if (code >= 20000 && code < 25000)
         focused = -1;
 }
 
-void sc_04_minigame_23::showHint()
-{
-    TQ_TRACE(" showHint()");
-    MiniGame::sendHint(kHint);
-}
-
-void sc_04_minigame_23::save()
-{
-    TQ_TRACE(" save()");
-    saveGameArray(kSaved, 4, 23, data, &gameOver);
-}
-
 void sc_04_minigame_23::genData()
 {
     TQ_TRACE(" genData()");
-    std::fill(std::begin(data), std::end(data), 0);
-    gameOver = 0;
+    clearState();
     data[kTarget] = ScriptObject::random(26) + 15;
-    save();
+    saveGame();
 }
 
-void sc_04_minigame_23::init()
+void sc_04_minigame_23::initGame()
 {
-    TQ_TRACE(" init()");
-    setVisibleByName(kPanel, true);
-    loadGameArray(kSaved, 4, 23, data, &gameOver);
+    TQ_TRACE(" initGame()");
+    loadState();
     // A damaged save must not put darts on sectors the board does not have.
     for (int i = 0; i < kDarts; ++i)
         Puzzle::repair(4, 23, data, i, 0, kSectors, 0);
@@ -128,13 +105,11 @@ void sc_04_minigame_23::init()
     timer = ScriptObject::startFrameTimer(getOwner());
 }
 
-void sc_04_minigame_23::close()
+void sc_04_minigame_23::closed()
 {
-    TQ_TRACE(" close()");
+    TQ_TRACE(" closed()");
     overlaySetVisible("Minigame31", nullptr, nullptr, false);
     overlaySetVisible("Minigame31FX", nullptr, nullptr, false);
-    setVisibleByName(kPanel, false);
-    ScriptObject::stopFrameTimer(getOwner(), timer);
 }
 
 vec3 sc_04_minigame_23::getPos(int i, int s) const
@@ -169,15 +144,13 @@ int sc_04_minigame_23::numbers(int s)
     return s % 2 ? (s + 1) / 2 : 10 - (s - 2) / 2;
 }
 
-void sc_04_minigame_23::ON_TIME()
+void sc_04_minigame_23::tick(float dt)
 {
-    TQ_TRACE(" ON_TIME()");
+    TQ_TRACE(" tick(float dt)");
     // A tick already due when the panel was closed comes after the close.
     if (!timer)
         return;
-    const float dt = ScriptObject::frameSeconds();
     mouse.read();
-    screenToPlane(vec3(mouse.x, mouse.y, kBoardDepth), boardPoint);
     screenToPlane(vec3(mouse.x, mouse.y, kHandDepth), handPoint);
     if (!gameOver)
     {
@@ -241,7 +214,7 @@ void sc_04_minigame_23::deselect()
     }
     selected = -1;
     state = 0;
-    save();
+    saveGame();
 }
 
 void sc_04_minigame_23::genState()
@@ -332,5 +305,5 @@ void sc_04_minigame_23::end()
     sounds.play(kSolvedSound);
     gameOver = 1;
     sendNotifyByName("04_06_az_darts_npm", 555, getOwner());
-    save();
+    saveGame();
 }

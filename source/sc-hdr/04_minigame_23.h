@@ -11,19 +11,14 @@
 // game 23).
 #pragma once
 
-#include "CodeScript.h"
 #include "common/BoardPointer.h"
-#include "common/SavedState.h"
-#include "common/SoundSet.h"
+#include "common/GameFrame.h"
 
-class sc_04_minigame_23 : public virtual CodeScript
+class sc_04_minigame_23 : public MiniGame::CGameFrame
 {
 public:
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_04_minigame_23(int mostDerived = 1)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_04_minigame_23(int mostDerived = 1);
 
     static const int kDarts = 5;
     static const int kSectors = 10;
@@ -36,15 +31,9 @@ public:
         kStick = 2, ///< flying into the board, then quivering
     };
 
-    void ON_CREATE() override;
-    void ON_DESTROY() override;
-    void ON_TIME() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
-
-    void genData();
-    void init();
-    void close();
-    void showHint();
+    void genData() override;
+    void initGame() override;
+    void tick(float dt) override;
 
     void click();
     void select();
@@ -85,7 +74,6 @@ public:
     int under = -1;
     vec3 grab = vec3::ZERO;
     float pickUp = 0.0f;
-    vec3 boardPoint = vec3::ZERO;
     vec3 handPoint = vec3::ZERO;
     float pressX = 0.0f;
     float pressY = 0.0f;
@@ -93,9 +81,11 @@ public:
     vec3 centre = vec3::ZERO;
     int shown = -1; ///< the counter's value, -1 none yet
 
-    CSoundSet sounds;
     int timer = 0;
 
-private:
-    void save();
+protected:
+    void prepare() override;
+    void release() override;
+    void closed() override;
+    void pieceCode(int code, OBJECT_HANDLE from) override;
 };

@@ -212,7 +212,7 @@ TEST_F(Reader, WhereALetGoCardGoes)
         card.current = vec3(c.x, c.y, -kDepth);
         script->selected = 3;
         script->pointer.dragState = MiniGame::CBoardPointer::kDragging;
-        script->drop();
+        script->deselect();
         EXPECT_EQ(card.kind, c.reader ? sc_03_minigame_36::kToMouth : sc_03_minigame_36::kEase);
         EXPECT_EQ(card.end, c.reader ? vec3(0.0f, 5.0f, -kDepth) : home(3));
         EXPECT_EQ(card.tilted, c.reader ? 0 : 1);

@@ -148,7 +148,7 @@ TEST_F(NumberDrums, AClickTurnsADrumOneStepForwardOverASecond)
     EXPECT_LT(midway, 0.125f * 1.1f);
     fx.engine->frames(8, 0.1f);
     EXPECT_FLOAT_EQ(shown(0), 0.125f);
-    EXPECT_EQ(drums->drums[0].turning, 0);
+    EXPECT_EQ(drums->drums[0].turn.moving, 0);
 
     // The last position turns on forward into the first.
     click(4);

@@ -4,6 +4,7 @@
 // the frame that a game derives from, on a game of three saved numbers;
 // the frame of a game in its room, the highlight of the piece under the
 // cursor, the slide of a piece let go and the repair of saved records.
+#include "BoardFixture.h"
 #include "HeadlessEngine.h"
 #include "Input.h"
 #include "ScriptObject.h"
@@ -16,6 +17,7 @@
 #include "common/Slide.h"
 
 #include <OgreBillboardSet.h>
+#include <OgreMaterialManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -116,6 +118,26 @@ TEST_F(MiniGameFrame, WinHintAndHintSetting)
     EXPECT_TRUE(MiniGame::hintsInGames());
 }
 
+TEST_F(MiniGameFrame, ANumberedPieceWearsAMaterialOfItsOwnName)
+{
+    tq::makeSectionsMesh("frame_piece.mesh", 1);
+    CObject* piece = engine.addObject("07_98_piece_04");
+    tq::giveEntity(piece, "frame_piece.mesh");
+    Ogre::MaterialManager::getSingleton().create("07_98_piece_04", "General");
+
+    String material;
+    EXPECT_EQ(MiniGame::dressNumbered("07_98_piece_", 4, material), piece->getHandle());
+    EXPECT_EQ(material, "07_98_piece_04");
+    EXPECT_EQ(tq::subMaterial(piece, 0), "07_98_piece_04");
+
+    // A missing piece: the engine's warning, and no material given to none.
+    engine.clearLog();
+    EXPECT_EQ(MiniGame::dressNumbered("07_98_piece_", 5, material), 0u);
+    EXPECT_EQ(material, "07_98_piece_05");
+    EXPECT_NE(engine.log().find("Can't find object [07_98_piece_05]"), std::string::npos);
+    EXPECT_EQ(engine.log().find("setMaterial"), std::string::npos);
+}
+
 TEST_F(MiniGameFrame, TheMouseGivesPressAndReleaseEdgesOncePerTick)
 {
     MiniGame::Mouse mouse;
@@ -177,6 +199,25 @@ const MiniGame::Setup kTinyAnswered = {"07_minigame_98", 7, 98, 16098, {}, MiniG
 const MiniGame::Setup kTinyWhileOpen = {"07_minigame_98", 7, 98, 16098, {}, MiniGame::kHintWhileOpen};
 const MiniGame::Setup kTinyInRoom = {"07_minigame_98", 7, 98, 16098, {}, MiniGame::kBoardInRoom};
 
+/// The tiny game as the panel of a close-up zone, with three pieces.
+class TinyPanel : public TinyGame
+{
+public:
+    TinyPanel() : TinyGame(kTiny) {}
+
+protected:
+    void pieceCode(int code, OBJECT_HANDLE from) override
+    {
+        if (!zoneCode(code, from))
+            TinyGame::pieceCode(code, from);
+    }
+    void focusPiece(int i) override
+    {
+        if (knownPiece(i, 3, "focus", "piece"))
+            focused = i;
+    }
+};
+
 class GameFrame : public ::testing::Test
 {
 protected:
@@ -190,9 +231,10 @@ protected:
     }
 
     /// A new object with the game (the one before stays, silent).
-    TinyGame* create(const MiniGame::Setup& setup)
+    TinyGame* create(const MiniGame::Setup& setup) { return create(new TinyGame(setup)); }
+    TinyGame* create(TinyGame* script)
     {
-        game = engine.addObjectWithScript("tiny_game_" + std::to_string(++made), new TinyGame(setup));
+        game = engine.addObjectWithScript("tiny_game_" + std::to_string(++made), script);
         engine.frame();
         tq::RecordingScript::calls().clear();
         return tq::HeadlessEngine::scriptOf<TinyGame>(game);
@@ -262,6 +304,36 @@ TEST_F(GameFrame, AGameInTheRoomLeavesItsBoardWhereTheRoomHasIt)
     engine.frames(2);
     EXPECT_EQ(board->getNode()->getParent(), before);
     EXPECT_EQ(game->mTimers.live, 1);
+}
+
+TEST_F(GameFrame, AZonesPanelOpensOnOneClosesOnTwoAndLogsCodesOfPiecesItLacks)
+{
+    CObject* zone = engine.addRecorder("07_98_zone_npm");
+    TinyGame* panel = create(new TinyPanel);
+    engine.notify(game, 1, zone);
+    engine.frames(2);
+    EXPECT_TRUE(boardShown());
+    EXPECT_EQ(panel->starter, zone->getHandle());
+    EXPECT_EQ(game->mTimers.live, 1);
+
+    engine.clearLog();
+    engine.notify(game, 10001);
+    engine.notify(game, 10003);
+    engine.frames(2);
+    EXPECT_EQ(panel->focused, 1) << "piece 3 is none of the panel's";
+    EXPECT_NE(engine.log().find("\nWARNING: 07_minigame_98: focus on piece 3, which the game does not have"),
+              std::string::npos);
+
+    panel->values[2] = 6;
+    engine.notify(game, 2);
+    engine.frames(2);
+    EXPECT_FALSE(boardShown());
+    EXPECT_EQ(game->mTimers.live, 0);
+    EXPECT_EQ(saved(2), 6);
+    // Other small codes are the game's own, not the zone's.
+    engine.notify(game, 3);
+    engine.frames(2);
+    EXPECT_FALSE(boardShown());
 }
 
 TEST_F(GameFrame, ADamagedStateIsLoggedAndDrawnAnewAtTheStart)

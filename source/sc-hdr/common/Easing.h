@@ -5,6 +5,8 @@
 
 #include "VirtualScript.h"
 
+#include <cmath>
+
 namespace Easing
 {
 /// (1 - a) x1 + a x2: a = 0 gives x1, a = 1 gives x2.
@@ -37,6 +39,13 @@ inline float smoothStep(float t)
 inline float easeOut(float t)
 {
     return t <= 1.0f ? (2.0f - t) * t : 1.0f;
+}
+
+/// (1 - cos(pi t)) / 2: half a cosine wave from 0 up to 1, slow at both
+/// ends.
+inline float cosine(float t)
+{
+    return (1.0f - std::cos(3.1415f * t)) * 0.5f;
 }
 
 /// 4t(1 - t): up from 0 to 1 at t = 0.5 and back to 0.

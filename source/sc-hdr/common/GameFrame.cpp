@@ -91,6 +91,26 @@ void CGameFrame::pieceCode(int code, OBJECT_HANDLE /*from*/)
         unfocusPiece();
 }
 
+bool CGameFrame::knownPiece(int i, int count, const char* event, const char* piece) const
+{
+    if (i >= 0 && i < count)
+        return true;
+    Log::print("\nWARNING: %s: %s on %s %d, which the game does not have", mSetup.game, event, piece, i);
+    return false;
+}
+
+bool CGameFrame::zoneCode(int code, OBJECT_HANDLE from)
+{
+    TQ_TRACE(" zoneCode(int code, OBJECT_HANDLE from)");
+    if (code == kZoneOpen)
+        startGame(from);
+    else if (code == kZoneClose)
+        quitGame();
+    else
+        return false;
+    return true;
+}
+
 void CGameFrame::startGame(OBJECT_HANDLE from)
 {
     TQ_TRACE(" startGame(OBJECT_HANDLE from)");

@@ -23,6 +23,14 @@ enum SetupFlag
     kBoardInRoom = 4,   ///< a start leaves the board where the room has it, not under the camera
 };
 
+/// The codes of a panel that its close-up zone opens and closes, where the
+/// mini-game starter does not start it.
+enum ZoneCode
+{
+    kZoneOpen = 1,
+    kZoneClose = 2,
+};
+
 /// What the frame needs to know of a game.
 struct Setup
 {
@@ -83,6 +91,14 @@ protected:
     /// damaged and a new puzzle is drawn in its place.  A game that names
     /// what it draws then (outcome) is logged with its name and that.
     void loadState(const char* outcome = nullptr);
+
+    /// Whether i is one of the game's count pieces; a code for any other
+    /// is logged as "<event> on <piece> <i>, which the game does not have".
+    bool knownPiece(int i, int count, const char* event, const char* piece) const;
+
+    /// A zone's panel: 1 starts the game (from the zone), 2 quits it.  True
+    /// when code was one of them.
+    bool zoneCode(int code, OBJECT_HANDLE from);
 
     /// One frame tick of the running game, dt seconds long.
     virtual void tick(float /*dt*/) {}

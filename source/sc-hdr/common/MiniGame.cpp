@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Input.h"
 #include "Log.h"
+#include "ScriptObject.h"
 
 namespace MiniGame
 {
@@ -57,6 +58,15 @@ void putBoardAway(const String& game)
 {
     CVirtualScript::setParentByName("", sceneGroup(game));
     CVirtualScript::setVisibleByName(sceneGroup(game), false);
+}
+
+OBJECT_HANDLE dressNumbered(const String& prefix, int n, String& material)
+{
+    const OBJECT_HANDLE obj = CVirtualScript::findObjectIndexed(prefix, n);
+    material = ScriptObject::indexedKey(prefix, n);
+    if (obj)
+        CVirtualScript::setMaterial(obj, 0, material);
+    return obj;
 }
 
 void announceWin(OBJECT_HANDLE self)

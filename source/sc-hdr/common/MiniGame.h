@@ -1,5 +1,7 @@
 // What the framed mini-games share: the frame's codes, the game's scene
-// group, the win notice, the hint and the mouse read once a frame tick.
+// group, a numbered piece in its own material, the win notice, the hint,
+// a carried piece's hold on the cursor and the mouse read once a frame
+// tick.
 //
 // A framed game is started, paused, saved and closed by the mini-game frame
 // ("00_minigame_starter" and "00_minigame_interf") through notifications:
@@ -59,6 +61,12 @@ void showBoard(const String& game);
 /// Hangs the game's scene group back under the scene root and hides it.
 void putBoardAway(const String& game);
 
+/// The object "<prefix>NN" of a numbered family (0, with the engine's
+/// warning, when it is missing) dressed in a material of its own, named as
+/// the object, on sub-entity 0, so that the game colours or fades it alone;
+/// material receives that name.
+OBJECT_HANDLE dressNumbered(const String& prefix, int n, String& material);
+
 /// Logs "\nYOU WIN !!!" and tells the result display (1100, sender self).
 void announceWin(OBJECT_HANDLE self);
 /// The hint of the game (16000 + a number) to "interface", sender 0.
@@ -66,6 +74,14 @@ void sendHint(int hintCode);
 /// True when the player asked for hints inside mini-games
 /// ("show_hint_in_minigames").
 bool hintsInGames();
+
+/// Where a piece grabbed at pieceAt hangs from the cursor at planePoint
+/// while it is carried: its offset in x and y on the board's plane, and
+/// lift in front of it.
+inline vec3 holdOffset(const vec3& pieceAt, const vec3& planePoint, float lift)
+{
+    return vec3(pieceAt.x - planePoint.x, pieceAt.y - planePoint.y, lift);
+}
 
 /// The mouse as a game reads it once a frame tick: the cursor (0..1 over
 /// the window) and the left button now and at the tick before.
