@@ -4,6 +4,7 @@
 // functions, the screen transforms of the menus and the inventory, the
 // four-state fade step, and the overlay record every panel is drawn with.
 #include "00_ginterface.h"
+#include "common/MenuGlow.h"
 
 #include "Log.h"
 #include "ScriptObject.h"
@@ -45,7 +46,7 @@ float sc_00_ginterface::cubeFunc2(float x)
 
 float sc_00_ginterface::cosFunc(float x)
 {
-    return (1.0f - std::cos(3.1415f * x)) * 0.5f;
+    return Easing::cosine(x);
 }
 
 float sc_00_ginterface::quadFunc(float x)
@@ -119,27 +120,8 @@ void sc_00_ginterface::transform3(const vec3& old_pos, const vec3& old_size, vec
 
 int sc_00_ginterface::updateValue(int* state, float* alpha, float show_spd, float hide_spd) const
 {
-    if (*state == 1)
-    {
-        *alpha += show_spd * dt;
-        if (*alpha > 1.0f)
-        {
-            *alpha = 1.0f;
-            *state = 2;
-            return 2;
-        }
-    }
-    else if (*state == 3)
-    {
-        *alpha -= hide_spd * dt;
-        if (*alpha < 0.0f)
-        {
-            *alpha = 0.0f;
-            *state = 0;
-            return 0;
-        }
-    }
-    return -1;
+    return MenuGlow::fadeStepTo(*state, *alpha, show_spd, hide_spd, dt, MenuGlow::Bound::Passed,
+                                MenuGlow::Bound::Passed);
 }
 
 void sc_00_ginterface::vec3_lerp(vec3& res, const vec3& from, const vec3& to, float a)

@@ -5,6 +5,7 @@
 // Buttons are built from one table, fade and slide with their menu, light
 // up under the cursor and act when the left button is released over them.
 #include "00_ginterface.h"
+#include "common/MenuGlow.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -506,35 +507,23 @@ void sc_00_ginterface::menuProcess(int mid)
     _MENU& m = menus[mid];
     if (m.state == 0 && mid != 3)
         return;
-    if (m.state == 1)
+    // Full only past 1; out already at 0.
+    const int faded =
+        MenuGlow::fadeStepTo(m.state, m.alpha, 2.0f, 2.0f, dt, MenuGlow::Bound::Passed, MenuGlow::Bound::Reached);
+    if (faded == 0)
     {
-        m.alpha += 2.0f * dt;
-        if (m.alpha > 1.0f)
+        for (int id = 0; id < m.count; ++id)
         {
-            m.alpha = 1.0f;
-            m.state = 2;
+            __MENU_ITEM& it = m.items[id];
+            if (it.flags & 0x40)
+                continue;
+            ovShowHide(it.main, 0);
+            if (it.flags & 1)
+                ovShowHide(it.fx, 0);
         }
-    }
-    else if (m.state == 3)
-    {
-        m.alpha -= 2.0f * dt;
-        if (m.alpha <= 0.0f)
-        {
-            m.alpha = 0.0f;
-            m.state = 0;
-            for (int id = 0; id < m.count; ++id)
-            {
-                __MENU_ITEM& it = m.items[id];
-                if (it.flags & 0x40)
-                    continue;
-                ovShowHide(it.main, 0);
-                if (it.flags & 1)
-                    ovShowHide(it.fx, 0);
-            }
-            if (mid == 3)
-                for (int i = 0; i < kSlots; ++i)
-                    ovShowHide(slots[i].picture, 0);
-        }
+        if (mid == 3)
+            for (int i = 0; i < kSlots; ++i)
+                ovShowHide(slots[i].picture, 0);
     }
     for (int id = 0; id < m.count; ++id)
     {

@@ -9,7 +9,7 @@
 
 float sc_00_move_side_zone::cosFunc(float x)
 {
-    return (1.0f - std::cos(x * 3.1415f)) * 0.5f;
+    return Easing::cosine(x);
 }
 
 float sc_00_move_side_zone::cubeFunc(float x)

@@ -50,7 +50,7 @@ const ScreenTarget kScreenTargets[6] = {
 
 float sc_00_tutorial::cosFunc(float x)
 {
-    return (1.0f - std::cos(3.1415f * x)) / 2.0f;
+    return Easing::cosine(x);
 }
 
 float sc_00_tutorial::lineInterp(float x1, float x2, float a)
@@ -376,25 +376,11 @@ void sc_00_tutorial::menuProcess(int m)
 {
     if (menu.state == 0)
         return;
-    if (menu.state == 1)
+    if (MenuGlow::fadeStepTo(menu.state, menu.alpha, 1.2f, 1.4f, dt, MenuGlow::Bound::Passed,
+                             MenuGlow::Bound::Passed) == 0)
     {
-        menu.alpha += 1.2f * dt;
-        if (menu.alpha > 1.0f)
-        {
-            menu.alpha = 1.0f;
-            menu.state = 2;
-        }
-    }
-    else if (menu.state == 3)
-    {
-        menu.alpha -= 1.4f * dt;
-        if (menu.alpha < 0.0f)
-        {
-            menu.alpha = 0.0f;
-            menu.state = 0;
-            menuOnHide(m);
-            return;
-        }
+        menuOnHide(m);
+        return;
     }
     light.claimed = 0;
     for (int i = 0; i < menu.border_count; ++i)

@@ -64,7 +64,7 @@ void sc_04_display::ON_TIME(int id)
 
 float sc_04_display::cosFunc(float x)
 {
-    return (1.0f - std::cos(3.1415f * x)) / 2.0f;
+    return Easing::cosine(x);
 }
 
 void sc_04_display::tick(float dt)

@@ -1,4 +1,5 @@
 #include "06_07_scene.h"
+#include "common/Easing.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -155,7 +156,7 @@ void sc_06_07_scene::clear()
 float sc_06_07_scene::cosFunc(float x)
 {
     TQ_TRACE(" cosFunc(float x)");
-    return (1.0f - std::cos(x * 3.1415f)) * 0.5f;
+    return Easing::cosine(x);
 }
 
 void sc_06_07_scene::stolbProcess(float inc)

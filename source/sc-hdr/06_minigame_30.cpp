@@ -1,4 +1,5 @@
 #include "06_minigame_30.h"
+#include "common/Easing.h"
 
 #include "common/CutScene.h"
 #include "Log.h"
@@ -40,11 +41,6 @@ int drawSign()
     if (s < 0)
         s += 4;
     return s;
-}
-
-float cosFunc(float a)
-{
-    return (1.0f - std::cos(a * 3.1415f)) * 0.5f;
 }
 
 float dot(const vec3& angles, const vec3& d)
@@ -502,7 +498,7 @@ void sc_06_minigame_30::stolbProcess(float inc)
     {
         if (s.raising)
             s.height = std::min(1.0f, s.height + 0.2f * inc);
-        const float c = cosFunc(s.height);
+        const float c = Easing::cosine(s.height);
         setPosition(s.pillar, vec3(s.base.x, s.base.y, s.base.z + kRise * c));
         materialSetTextureScroll2(s.lavaMat, 0, 1, 0.0f, s.height * 0.7f + (1.0f - s.height) * 1.5f);
         s.glow = MiniGame::glowTowards(s.glow, s.focused, inc);

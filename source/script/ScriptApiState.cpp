@@ -164,7 +164,11 @@ bool CVirtualScript::isGameEndSet(int a, int b)
 // ---------------------------------------------------------------------------
 // Visibility states
 
-void CVirtualScript::saveVisibility(Ogre::SceneNode* node)
+namespace
+{
+/// Calls visit for each child node below node (depth first, parents first)
+/// that carries an entity of the game's own.
+template <typename Visit> void forEachDynamicEntity(Ogre::SceneNode* node, const Visit& visit)
 {
     if (!node)
         return;
@@ -173,25 +177,26 @@ void CVirtualScript::saveVisibility(Ogre::SceneNode* node)
         Ogre::Entity* entity = dynamicEntityOf(child);
         if (!entity)
             continue;
-        setVarS(child->getName() + "@visible", entity->getVisible() ? "1" : "0");
-        saveVisibility(static_cast<Ogre::SceneNode*>(child));
+        visit(child, entity);
+        forEachDynamicEntity(static_cast<Ogre::SceneNode*>(child), visit);
     }
+}
+} // namespace
+
+void CVirtualScript::saveVisibility(Ogre::SceneNode* node)
+{
+    forEachDynamicEntity(node, [](Ogre::Node* child, Ogre::Entity* entity) {
+        setVarS(child->getName() + "@visible", entity->getVisible() ? "1" : "0");
+    });
 }
 
 void CVirtualScript::loadVisibility(Ogre::SceneNode* node)
 {
-    if (!node)
-        return;
-    for (Ogre::Node* child : node->getChildren())
-    {
-        Ogre::Entity* entity = dynamicEntityOf(child);
-        if (!entity)
-            continue;
+    forEachDynamicEntity(node, [](Ogre::Node* child, Ogre::Entity* entity) {
         String value;
         if (CAppState::getMapValue(state().mVars, child->getName() + "@visible", value))
             entity->setVisible(Ogre::StringConverter::parseInt(value) != 0);
         else
             Log::print("\nWarning: Visible of %s is unknown\n", child->getName().c_str());
-        loadVisibility(static_cast<Ogre::SceneNode*>(child));
-    }
+    });
 }

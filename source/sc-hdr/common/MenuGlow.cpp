@@ -14,28 +14,34 @@ void move(const Place& glow, float x, float y, float sx, float sy, int picture, 
     }
 }
 
-bool fadeStep(int& state, float& level, float up, float down, float seconds)
+int fadeStepTo(int& state, float& level, float up, float down, float seconds, Bound full, Bound out)
 {
     if (state == 1)
     {
         level += up * seconds;
-        if (level >= 1.0f)
+        if (level > 1.0f || (full == Bound::Reached && level == 1.0f))
         {
             level = 1.0f;
             state = 2;
+            return 2;
         }
     }
     else if (state == 3)
     {
         level -= down * seconds;
-        if (level <= 0.0f)
+        if (level < 0.0f || (out == Bound::Reached && level == 0.0f))
         {
             level = 0.0f;
             state = 0;
-            return true;
+            return 0;
         }
     }
-    return false;
+    return -1;
+}
+
+bool fadeStep(int& state, float& level, float up, float down, float seconds)
+{
+    return fadeStepTo(state, level, up, down, seconds, Bound::Reached, Bound::Reached) == 0;
 }
 
 void fade(const Place& glow, int& state, float& alpha, float seconds)

@@ -17,6 +17,16 @@ namespace MenuGlow
 /// items.
 bool fadeStep(int& state, float& level, float up, float down, float seconds);
 
+/// Where a fade ends: on the bound itself, or only once past it.
+enum class Bound
+{
+    Reached,
+    Passed
+};
+/// The same step with the ends chosen: 2 in the frame in which the level
+/// becomes full, 0 in the frame in which it goes out, else -1.
+int fadeStepTo(int& state, float& level, float up, float down, float seconds, Bound full, Bound out);
+
 /// Where a glow is drawn.
 struct Place
 {
