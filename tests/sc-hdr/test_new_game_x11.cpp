@@ -97,9 +97,11 @@ protected:
             ASSERT_NE(area, nullptr) << text->sPan2;
             visible = visible || (area->isVisible() && area->getParent() && area->getParent()->isVisible());
             EXPECT_EQ(area->getCaption().asUTF8(), "Skip");
-            EXPECT_EQ(area->getFontName().rfind("00_skip_button", 0), 0u) << area->getFontName();
-            Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(area->getFontName());
-            ASSERT_TRUE(font) << area->getFontName();
+            ASSERT_TRUE(area->getFont()) << text->sPan2;
+            const Ogre::String& fontName = area->getFont()->getName();
+            EXPECT_EQ(fontName.rfind("00_skip_button", 0), 0u) << fontName;
+            Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName(fontName);
+            ASSERT_TRUE(font) << fontName;
             EXPECT_TRUE(font->isLoaded());
             EXPECT_GT(area->getCharHeight(), 0.0f);
             const float left = area->_getDerivedLeft(), top = area->_getDerivedTop();
@@ -234,8 +236,10 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
         Ogre::TextAreaOverlayElement* area = textArea(*text);
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(area->getCaption().asUTF8(), "?");
-        EXPECT_NE(Ogre::FontManager::getSingleton().getByName(area->getFontName()), nullptr);
-        EXPECT_EQ(area->getFontName().rfind("00_instruction_button", 0), 0u) << area->getFontName();
+        ASSERT_TRUE(area->getFont());
+        const Ogre::String& fontName = area->getFont()->getName();
+        EXPECT_NE(Ogre::FontManager::getSingleton().getByName(fontName), nullptr);
+        EXPECT_EQ(fontName.rfind("00_instruction_button", 0), 0u) << fontName;
     }
     EXPECT_FALSE(logged("no font [")) << Log::captured();
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
