@@ -14,6 +14,7 @@
 #include "Log.h"
 #include "Object.h"
 #include "PrivateXServer.h"
+#include "ScreenCheck.h"
 #include "TestSupport.h"
 #include "Walkthrough.h"
 #include "XDriver.h"
@@ -171,11 +172,8 @@ protected:
     std::string screenshot()
     {
         const std::string shot = leftBehind("_" + std::to_string(player.frames()) + ".png");
-        drawLatest();
-        unsigned long window = 0;
-        gApp.mWindow->getCustomAttribute("WINDOW", &window);
-        return shell("import -window " + std::to_string(window) + " " + shot + " 2>/dev/null") ? shot
-                                                                                              : "(no screenshot)";
+        size_t colours = 0;
+        return ScreenCheck::screenshot(gApp.mWindow, shot, colours) ? shot : "(no screenshot)";
     }
 
     /// A file of the temporary folder that outlives the test (its log, its
