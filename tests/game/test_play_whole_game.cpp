@@ -6,8 +6,7 @@
 // thread of its plan reaches its end, each cut scene of the story's frame
 // plays once on a drawn picture; how long the game took is printed, also
 // when it stops early (where, the failure says).
-// ctest: long
-// ctest: timeout 5400
+// ctest: timeout 1800
 #include "00_interface.h"
 #include "PlayedGame.h"
 
