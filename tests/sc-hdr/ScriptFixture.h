@@ -12,6 +12,7 @@
 #include "Application.h"
 #include "HeadlessEngine.h"
 #include "Input.h"
+#include "VirtualScript.h"
 
 #include <OgreDataStream.h>
 #include <OgreMaterialManager.h>
@@ -33,9 +34,13 @@ namespace tq
 class ScriptFixture
 {
 public:
-    ScriptFixture() : engine(new HeadlessEngine())
+    /// The engine on the resources of resourcesCfg (empty: none); without
+    /// overlays, the test makes its own overlay system if it needs one.
+    explicit ScriptFixture(const std::string& resourcesCfg = std::string(), bool overlays = true)
+        : engine(new HeadlessEngine(resourcesCfg))
     {
-        gApp.mOverlaySystem = new Ogre::OverlaySystem();
+        if (overlays)
+            gApp.mOverlaySystem = new Ogre::OverlaySystem();
         // Never deleted: OGRE's resources may still point at it when the
         // program ends, and the process ends right after.
         if (!Ogre::TextureManager::getSingletonPtr())
@@ -101,6 +106,14 @@ public:
         gApp.mInput->mCursorX = x;
         gApp.mInput->mCursorY = y;
         gApp.mInput->mLeftDown = down;
+    }
+
+    /// The cursor over a point of the camera's space (the default camera
+    /// sits at the origin and looks down -Z), the button held or not.
+    static void aim(const vec3& point, bool down)
+    {
+        const Ogre::Vector2 screen = CVirtualScript::projectPoint(point);
+        mouse(screen.x, screen.y, down);
     }
 
     std::unique_ptr<HeadlessEngine> engine;
