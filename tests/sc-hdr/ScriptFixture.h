@@ -61,19 +61,23 @@ public:
         Ogre::OverlayManager::getSingleton().parseScript(stream, "General");
     }
 
-    /// A material of plain passes, each with one texture unit.
-    static void material(const std::string& name, int passes = 1)
+    /// A material of plain passes, each with units texture units.
+    static void material(const std::string& name, int passes = 1, int units = 1)
     {
         Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().create(name, "General");
-        m->getTechnique(0)->getPass(0)->createTextureUnitState();
-        for (int p = 1; p < passes; ++p)
-            m->getTechnique(0)->createPass()->createTextureUnitState();
+        for (int p = 0; p < passes; ++p)
+        {
+            Ogre::Pass* pass = p == 0 ? m->getTechnique(0)->getPass(0) : m->getTechnique(0)->createPass();
+            for (int u = 0; u < units; ++u)
+                pass->createTextureUnitState();
+        }
     }
 
-    static Ogre::TextureUnitState* unit(const std::string& material, int pass = 0)
+    /// A texture unit of the material, null when there is no such material.
+    static Ogre::TextureUnitState* unit(const std::string& material, int pass = 0, int index = 0)
     {
         Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().getByName(material);
-        return m ? m->getTechnique(0)->getPass(pass)->getTextureUnitState(0) : nullptr;
+        return m ? m->getTechnique(0)->getPass(pass)->getTextureUnitState(index) : nullptr;
     }
 
     static void text(int id, const char* utf8)

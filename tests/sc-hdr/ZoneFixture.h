@@ -9,6 +9,7 @@
 #include "HeadlessEngine.h"
 #include "Input.h"
 #include "TestSupport.h"
+#include "SpyNotes.h"
 #include "VirtualScript.h"
 
 #include <OgreEntity.h>
@@ -73,40 +74,13 @@ protected:
     }
 
     /// Spies under the given names.
-    void spies(std::initializer_list<const char*> names)
-    {
-        for (const char* name : names)
-            mSpies[name] = engine.addRecorder(name);
-    }
-    CObject* spy(const std::string& name) { return mSpies.at(name); }
-
+    void spies(std::initializer_list<const char*> names) { mSpyBook.add(engine, names); }
+    CObject* spy(const std::string& name) { return mSpyBook.spy(name); }
     /// What the spy was told since the last call, as "code" or "code from
     /// <sender's node name>".
-    std::vector<std::string> told(const std::string& label)
-    {
-        std::vector<std::string> result;
-        const std::vector<std::string> calls = RecordingScript::callsOf(label);
-        size_t& seen = mSeen[label];
-        for (size_t i = seen; i < calls.size(); ++i)
-        {
-            const std::string& call = calls[i];
-            const size_t comma = call.find(',');
-            if (call.compare(0, 10, "ON_NOTIFY(") != 0 || comma == std::string::npos)
-                continue;
-            const std::string code = call.substr(10, comma - 10);
-            const OBJECT_HANDLE sender = static_cast<OBJECT_HANDLE>(std::stoul(call.substr(comma + 1)));
-            CObject* from = gObjectCollector.get(sender);
-            result.push_back(from ? code + " from " + from->getNodeName() : code);
-        }
-        seen = calls.size();
-        return result;
-    }
+    Told told(const std::string& label) { return mSpyBook.told(label); }
     /// Forgets what every spy was told so far.
-    void forgetTold()
-    {
-        for (const auto& s : mSpies)
-            told(s.first);
-    }
+    void forgetTold() { mSpyBook.forgetTold(); }
 
     /// Starts watching the cursor: clicks on, particle cursor still.
     void watchCursor()
@@ -146,9 +120,6 @@ protected:
     HeadlessEngine engine;
     CInput* mInput = nullptr;
     Ogre::ParticleSystem* mCursorParticles = nullptr;
-    std::map<std::string, CObject*> mSpies;
-    std::map<std::string, size_t> mSeen;
+    SpyBook mSpyBook;
 };
-
-typedef std::vector<std::string> Told;
 } // namespace tq
