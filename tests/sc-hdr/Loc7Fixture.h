@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "Character.h"
 #include "HeadlessEngine.h"
+#include "ScriptFixture.h"
 #include "SpyNotes.h"
 #include "TestSupport.h"
 
@@ -195,8 +196,7 @@ protected:
     {
         if (!particlesReady)
         {
-            gApp.mRoot->loadPlugin(std::string(TQ_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
-            Ogre::ParticleSystemManager::getSingleton()._initialise();
+            engine->startParticles();
             particlesReady = true;
         }
         for (const char* name : names)
@@ -213,21 +213,11 @@ protected:
     }
 
     /// A material of plain passes, each with two texture units.
-    static void material(const std::string& name, int passes = 1)
-    {
-        Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().create(name, "General");
-        for (int p = 0; p < passes; ++p)
-        {
-            Ogre::Pass* pass = p == 0 ? m->getTechnique(0)->getPass(0) : m->getTechnique(0)->createPass();
-            pass->createTextureUnitState();
-            pass->createTextureUnitState();
-        }
-    }
+    static void material(const std::string& name, int passes = 1) { ScriptFixture::material(name, passes, 2); }
 
     static Ogre::TextureUnitState* unit(const std::string& material, int pass = 0, int unit = 0)
     {
-        Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().getByName(material);
-        return m->getTechnique(0)->getPass(pass)->getTextureUnitState(unit);
+        return ScriptFixture::unit(material, pass, unit);
     }
 
     /// The manual colour of a unit's colour operation (its red part).

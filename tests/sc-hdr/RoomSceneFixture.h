@@ -63,8 +63,7 @@ protected:
     void boot(const std::string& resourcesCfg)
     {
         engine.reset(new HeadlessEngine(resourcesCfg));
-        gApp.mRoot->loadPlugin(std::string(TQ_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
-        Ogre::ParticleSystemManager::getSingleton()._initialise();
+        engine->startParticles();
         if (!Ogre::TextureManager::getSingletonPtr())
             new Ogre::DefaultTextureManager(); // never deleted: materials may point at it until the process ends
         RecordingScript::calls().clear();

@@ -38,8 +38,7 @@ protected:
 
     void SetUp() override
     {
-        gApp.mRoot->loadPlugin(std::string(TQ_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
-        Ogre::ParticleSystemManager::getSingleton()._initialise();
+        engine.startParticles();
         mCursorParticles = gApp.mSceneMgr->createParticleSystem("cur_new_loc", 10);
         mCursorParticles->addEmitter("Point");
         mInput = new CInput(nullptr, -1, "");
