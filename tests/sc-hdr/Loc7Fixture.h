@@ -50,9 +50,7 @@ protected:
         ASSERT_FALSE(cfg.empty());
         engine.reset(new HeadlessEngine(cfg));
         overlays.reset(new OverlayScope());
-        // Materials take texture names without loading them.
-        if (!Ogre::TextureManager::getSingletonPtr())
-            new Ogre::DefaultTextureManager();
+        ScriptFixture::nullTextures();
     }
 
     void TearDown() override

@@ -64,8 +64,7 @@ protected:
     {
         engine.reset(new HeadlessEngine(resourcesCfg));
         engine->startParticles();
-        if (!Ogre::TextureManager::getSingletonPtr())
-            new Ogre::DefaultTextureManager(); // never deleted: materials may point at it until the process ends
+        ScriptFixture::nullTextures();
         RecordingScript::calls().clear();
     }
 

@@ -44,10 +44,7 @@ protected:
     void SetUp() override
     {
         ZoneFixture::SetUp();
-        // Never deleted: OGRE's resources may still point at it when the
-        // program ends, and the process ends right after.
-        if (!Ogre::TextureManager::getSingletonPtr())
-            new Ogre::DefaultTextureManager();
+        ScriptFixture::nullTextures();
     }
 
     void TearDown() override

@@ -41,10 +41,7 @@ public:
     {
         if (overlays)
             gApp.mOverlaySystem = new Ogre::OverlaySystem();
-        // Never deleted: OGRE's resources may still point at it when the
-        // program ends, and the process ends right after.
-        if (!Ogre::TextureManager::getSingletonPtr())
-            new Ogre::DefaultTextureManager();
+        nullTextures();
         gApp.mInput = new CInput(nullptr, -1, std::string());
         gApp.mInput->setWindowSize(1024, 768);
         gApp.mInput->setCursor(true);
@@ -53,6 +50,15 @@ public:
     {
         delete gApp.mInput;
         gApp.mInput = nullptr;
+    }
+
+    /// A texture manager that loads nothing, so that materials take
+    /// texture names.  Never deleted: OGRE's resources may still point at
+    /// it when the program ends, and the process ends right after.
+    static void nullTextures()
+    {
+        if (!Ogre::TextureManager::getSingletonPtr())
+            new Ogre::DefaultTextureManager();
     }
 
     static void overlayScript(const std::string& text)
