@@ -104,16 +104,7 @@ protected:
     /// A spy that is also a prop: a billboard that hears codes.
     CObject* spyProp(const char* name) { return withPlane(engine->addRecorder(name)); }
 
-    static CObject* withPlane(CObject* object)
-    {
-        if (!Ogre::MeshManager::getSingleton().resourceExists("loc7Plane", "General"))
-            Ogre::MeshManager::getSingleton().createPlane("loc7Plane", "General",
-                                                          Ogre::Plane(Ogre::Vector3::UNIT_Z, 0), 1, 1);
-        const std::string name = object->getNode()->getName();
-        object->mEntity = gApp.mSceneMgr->createEntity(name, "loc7Plane");
-        object->getNode()->attachObject(object->mEntity);
-        return object;
-    }
+    static CObject* withPlane(CObject* object) { return ScriptFixture::withPlane(object); }
 
     /// The scene script on its own object, created, with the spies' record
     /// emptied.

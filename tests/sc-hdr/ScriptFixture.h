@@ -15,8 +15,12 @@
 #include "VirtualScript.h"
 
 #include <OgreDataStream.h>
+#include <OgreEntity.h>
 #include <OgreMaterialManager.h>
+#include <OgreMeshManager.h>
 #include <OgrePass.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 #include <OgreTextureUnitState.h>
@@ -59,6 +63,17 @@ public:
     {
         if (!Ogre::TextureManager::getSingletonPtr())
             new Ogre::DefaultTextureManager();
+    }
+
+    /// Gives the object an entity of a small plane, named after its node.
+    static CObject* withPlane(CObject* object)
+    {
+        if (!Ogre::MeshManager::getSingleton().resourceExists("fixturePlane", "General"))
+            Ogre::MeshManager::getSingleton().createPlane("fixturePlane", "General",
+                                                          Ogre::Plane(Ogre::Vector3::UNIT_Z, 0), 1, 1);
+        object->mEntity = gApp.mSceneMgr->createEntity(object->getNode()->getName(), "fixturePlane");
+        object->getNode()->attachObject(object->mEntity);
+        return object;
     }
 
     static void overlayScript(const std::string& text)

@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "HeadlessEngine.h"
 #include "Input.h"
+#include "ScriptFixture.h"
 #include "TestSupport.h"
 #include "SpyNotes.h"
 #include "VirtualScript.h"
@@ -61,12 +62,7 @@ protected:
     CObject* prop(const std::string& name, const std::string& script = std::string(), const Params& params = {},
                   Ogre::SceneNode* parent = nullptr)
     {
-        if (!Ogre::MeshManager::getSingleton().resourceExists("zonePlane", "General"))
-            Ogre::MeshManager::getSingleton().createPlane("zonePlane", "General",
-                                                          Ogre::Plane(Ogre::Vector3::UNIT_Z, 0), 1, 1);
-        CObject* object = engine.addObject(name, script, parent);
-        object->mEntity = gApp.mSceneMgr->createEntity(name, "zonePlane");
-        object->getNode()->attachObject(object->mEntity);
+        CObject* object = ScriptFixture::withPlane(engine.addObject(name, script, parent));
         for (const auto& p : params)
             object->mParams[p.first] = p.second;
         return object;
