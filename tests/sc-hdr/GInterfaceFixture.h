@@ -6,6 +6,7 @@
 #pragma once
 
 #include "00_ginterface.h"
+#include "ScriptFixture.h"
 #include "ZoneFixture.h"
 
 #include <OgreMaterialManager.h>
@@ -31,8 +32,7 @@ protected:
     {
         ZoneFixture::SetUp();
         gApp.mOverlaySystem = new Ogre::OverlaySystem();
-        if (!Ogre::TextureManager::getSingletonPtr())
-            new Ogre::DefaultTextureManager();
+        ScriptFixture::nullTextures();
         CVirtualScript::setConfigI("game_state", 100);
         CVirtualScript::setConfigI("load_from_save", 0);
         CVirtualScript::setVarI("cur_loc", 7); // no play plan

@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "Character.h"
 #include "HeadlessEngine.h"
+#include "ScriptFixture.h"
 #include "SpyNotes.h"
 #include "TestSupport.h"
 
@@ -49,9 +50,7 @@ protected:
         ASSERT_FALSE(cfg.empty());
         engine.reset(new HeadlessEngine(cfg));
         overlays.reset(new OverlayScope());
-        // Materials take texture names without loading them.
-        if (!Ogre::TextureManager::getSingletonPtr())
-            new Ogre::DefaultTextureManager();
+        ScriptFixture::nullTextures();
     }
 
     void TearDown() override
@@ -105,16 +104,7 @@ protected:
     /// A spy that is also a prop: a billboard that hears codes.
     CObject* spyProp(const char* name) { return withPlane(engine->addRecorder(name)); }
 
-    static CObject* withPlane(CObject* object)
-    {
-        if (!Ogre::MeshManager::getSingleton().resourceExists("loc7Plane", "General"))
-            Ogre::MeshManager::getSingleton().createPlane("loc7Plane", "General",
-                                                          Ogre::Plane(Ogre::Vector3::UNIT_Z, 0), 1, 1);
-        const std::string name = object->getNode()->getName();
-        object->mEntity = gApp.mSceneMgr->createEntity(name, "loc7Plane");
-        object->getNode()->attachObject(object->mEntity);
-        return object;
-    }
+    static CObject* withPlane(CObject* object) { return ScriptFixture::withPlane(object); }
 
     /// The scene script on its own object, created, with the spies' record
     /// emptied.
@@ -195,8 +185,7 @@ protected:
     {
         if (!particlesReady)
         {
-            gApp.mRoot->loadPlugin(std::string(TQ_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
-            Ogre::ParticleSystemManager::getSingleton()._initialise();
+            engine->startParticles();
             particlesReady = true;
         }
         for (const char* name : names)
@@ -213,21 +202,11 @@ protected:
     }
 
     /// A material of plain passes, each with two texture units.
-    static void material(const std::string& name, int passes = 1)
-    {
-        Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().create(name, "General");
-        for (int p = 0; p < passes; ++p)
-        {
-            Ogre::Pass* pass = p == 0 ? m->getTechnique(0)->getPass(0) : m->getTechnique(0)->createPass();
-            pass->createTextureUnitState();
-            pass->createTextureUnitState();
-        }
-    }
+    static void material(const std::string& name, int passes = 1) { ScriptFixture::material(name, passes, 2); }
 
     static Ogre::TextureUnitState* unit(const std::string& material, int pass = 0, int unit = 0)
     {
-        Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().getByName(material);
-        return m->getTechnique(0)->getPass(pass)->getTextureUnitState(unit);
+        return ScriptFixture::unit(material, pass, unit);
     }
 
     /// The manual colour of a unit's colour operation (its red part).

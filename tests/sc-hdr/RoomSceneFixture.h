@@ -14,7 +14,10 @@
 #include "Application.h"
 #include "HeadlessEngine.h"
 #include "Object.h"
+#include "ScriptFixture.h"
+#include "SpyNotes.h"
 #include "TestSupport.h"
+#include "TriangleMesh.h"
 #include "VirtualScript.h"
 
 #include <OgreAnimationState.h>
@@ -47,8 +50,6 @@
 
 namespace tq
 {
-typedef std::vector<std::string> Told;
-
 class RoomSceneFixture : public ::testing::Test
 {
 protected:
@@ -62,10 +63,8 @@ protected:
     void boot(const std::string& resourcesCfg)
     {
         engine.reset(new HeadlessEngine(resourcesCfg));
-        gApp.mRoot->loadPlugin(std::string(TQ_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
-        Ogre::ParticleSystemManager::getSingleton()._initialise();
-        if (!Ogre::TextureManager::getSingletonPtr())
-            new Ogre::DefaultTextureManager(); // never deleted: materials may point at it until the process ends
+        engine->startParticles();
+        ScriptFixture::nullTextures();
         RecordingScript::calls().clear();
     }
 
@@ -78,40 +77,13 @@ protected:
     }
 
     /// Spies under the given names.
-    void spies(std::initializer_list<const char*> names)
-    {
-        for (const char* name : names)
-            mSpies[name] = engine->addRecorder(name);
-    }
-    CObject* spy(const std::string& name) { return mSpies.at(name); }
-
+    void spies(std::initializer_list<const char*> names) { mSpyBook.add(*engine, names); }
+    CObject* spy(const std::string& name) { return mSpyBook.spy(name); }
     /// What the spy was told since the last call, as "code" or "code from
     /// <sender's node name>".
-    Told told(const std::string& label)
-    {
-        Told result;
-        const std::vector<std::string> calls = RecordingScript::callsOf(label);
-        size_t& seen = mSeen[label];
-        for (size_t i = seen; i < calls.size(); ++i)
-        {
-            const std::string& call = calls[i];
-            const size_t comma = call.find(',');
-            if (call.compare(0, 10, "ON_NOTIFY(") != 0 || comma == std::string::npos)
-                continue;
-            const std::string code = call.substr(10, comma - 10);
-            const OBJECT_HANDLE sender = static_cast<OBJECT_HANDLE>(std::stoul(call.substr(comma + 1)));
-            CObject* from = gObjectCollector.get(sender);
-            result.push_back(from ? code + " from " + from->getNodeName() : code);
-        }
-        seen = calls.size();
-        return result;
-    }
+    Told told(const std::string& label) { return mSpyBook.told(label); }
     /// Forgets what every spy was told so far.
-    void forgetTold()
-    {
-        for (const auto& s : mSpies)
-            told(s.first);
-    }
+    void forgetTold() { mSpyBook.forgetTold(); }
 
     /// A scene object with an entity of sections sub-entities.
     CObject* prop(const std::string& name, int sections = 1)
@@ -160,18 +132,11 @@ protected:
     /// A material of passes with units texture units each.
     static void material(const std::string& name, int passes = 1, int units = 1)
     {
-        Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().create(name, "General");
-        for (int p = 0; p < passes; ++p)
-        {
-            Ogre::Pass* pass = p == 0 ? m->getTechnique(0)->getPass(0) : m->getTechnique(0)->createPass();
-            for (int u = 0; u < units; ++u)
-                pass->createTextureUnitState();
-        }
+        ScriptFixture::material(name, passes, units);
     }
     static Ogre::TextureUnitState* unit(const std::string& material, int pass, int unit)
     {
-        return Ogre::MaterialManager::getSingleton().getByName(material)->getTechnique(0)->getPass(pass)->getTextureUnitState(
-            unit);
+        return ScriptFixture::unit(material, pass, unit);
     }
 
     /// Whether what hangs at the object's node shows.
@@ -259,8 +224,7 @@ protected:
     }
 
     std::unique_ptr<HeadlessEngine> engine;
-    std::map<std::string, CObject*> mSpies;
-    std::map<std::string, size_t> mSeen;
+    SpyBook mSpyBook;
 
 private:
     static std::string sectionsMesh(int sections)
@@ -268,18 +232,7 @@ private:
         const std::string name = "sceneFixture" + std::to_string(sections);
         if (Ogre::MeshManager::getSingleton().resourceExists(name, "General"))
             return name;
-        Ogre::ManualObject* manual = gApp.mSceneMgr->createManualObject();
-        for (int k = 0; k < sections; ++k)
-        {
-            manual->begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
-            manual->position(0, 0, 0);
-            manual->position(1, 0, 0);
-            manual->position(0, 1, 0);
-            manual->triangle(0, 1, 2);
-            manual->end();
-        }
-        manual->convertToMesh(name);
-        gApp.mSceneMgr->destroyManualObject(manual);
+        makeSectionsMesh(gApp.mSceneMgr, name, sections);
         return name;
     }
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "AnimatableObject.h"
+#include "ScriptFixture.h"
 #include "ZoneFixture.h"
 
 #include <OgreAnimation.h>
@@ -43,10 +44,7 @@ protected:
     void SetUp() override
     {
         ZoneFixture::SetUp();
-        // Never deleted: OGRE's resources may still point at it when the
-        // program ends, and the process ends right after.
-        if (!Ogre::TextureManager::getSingletonPtr())
-            new Ogre::DefaultTextureManager();
+        ScriptFixture::nullTextures();
     }
 
     void TearDown() override
@@ -192,22 +190,12 @@ protected:
     /// A material of passes, each with units texture units.
     static void material(const std::string& name, int passes = 1, int units = 1)
     {
-        Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().create(name, "General");
-        for (int p = 0; p < passes; ++p)
-        {
-            Ogre::Pass* pass = p == 0 ? m->getTechnique(0)->getPass(0) : m->getTechnique(0)->createPass();
-            for (int u = 0; u < units; ++u)
-                pass->createTextureUnitState();
-        }
+        ScriptFixture::material(name, passes, units);
     }
 
     static Ogre::TextureUnitState* unit(const std::string& material, int pass = 0, int index = 0)
     {
-        return Ogre::MaterialManager::getSingleton()
-            .getByName(material)
-            ->getTechnique(0)
-            ->getPass(pass)
-            ->getTextureUnitState(index);
+        return ScriptFixture::unit(material, pass, index);
     }
 
     /// The manual colour of a unit's colour operation as "r g b".

@@ -1,5 +1,5 @@
 // Helpers of the script tests: the notifications a RecordingScript spy got,
-// and OGRE's overlay system for scripts that drive overlays on the headless
+// spies kept by name with what each was told since last asked, and OGRE's overlay system for scripts that drive overlays on the headless
 // engine (which runs without one).
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,53 @@ inline std::string note(int code, const CObject* sender)
 {
     return std::to_string(code) + "," + std::to_string(sender ? sender->getHandle() : 0);
 }
+
+typedef std::vector<std::string> Told;
+
+/// Spies by name, and what each was told since it was last asked.
+class SpyBook
+{
+public:
+    /// Spies under the given names.
+    void add(HeadlessEngine& engine, std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            mSpies[name] = engine.addRecorder(name);
+    }
+    CObject* spy(const std::string& name) const { return mSpies.at(name); }
+
+    /// What the spy was told since the last call, as "code" or "code from
+    /// <sender's node name>".
+    Told told(const std::string& label)
+    {
+        Told result;
+        const std::vector<std::string> calls = RecordingScript::callsOf(label);
+        size_t& seen = mSeen[label];
+        for (size_t i = seen; i < calls.size(); ++i)
+        {
+            const std::string& call = calls[i];
+            const size_t comma = call.find(',');
+            if (call.compare(0, 10, "ON_NOTIFY(") != 0 || comma == std::string::npos)
+                continue;
+            const std::string code = call.substr(10, comma - 10);
+            const OBJECT_HANDLE sender = static_cast<OBJECT_HANDLE>(std::stoul(call.substr(comma + 1)));
+            CObject* from = gObjectCollector.get(sender);
+            result.push_back(from ? code + " from " + from->getNodeName() : code);
+        }
+        seen = calls.size();
+        return result;
+    }
+    /// Forgets what every spy was told so far.
+    void forgetTold()
+    {
+        for (const auto& s : mSpies)
+            told(s.first);
+    }
+
+private:
+    std::map<std::string, CObject*> mSpies;
+    std::map<std::string, size_t> mSeen;
+};
 
 /// The overlay system for the life of the object, emptied at its end.
 class OverlayScope

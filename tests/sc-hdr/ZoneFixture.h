@@ -8,7 +8,9 @@
 #include "Application.h"
 #include "HeadlessEngine.h"
 #include "Input.h"
+#include "ScriptFixture.h"
 #include "TestSupport.h"
+#include "SpyNotes.h"
 #include "VirtualScript.h"
 
 #include <OgreEntity.h>
@@ -37,8 +39,7 @@ protected:
 
     void SetUp() override
     {
-        gApp.mRoot->loadPlugin(std::string(TQ_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
-        Ogre::ParticleSystemManager::getSingleton()._initialise();
+        engine.startParticles();
         mCursorParticles = gApp.mSceneMgr->createParticleSystem("cur_new_loc", 10);
         mCursorParticles->addEmitter("Point");
         mInput = new CInput(nullptr, -1, "");
@@ -61,52 +62,20 @@ protected:
     CObject* prop(const std::string& name, const std::string& script = std::string(), const Params& params = {},
                   Ogre::SceneNode* parent = nullptr)
     {
-        if (!Ogre::MeshManager::getSingleton().resourceExists("zonePlane", "General"))
-            Ogre::MeshManager::getSingleton().createPlane("zonePlane", "General",
-                                                          Ogre::Plane(Ogre::Vector3::UNIT_Z, 0), 1, 1);
-        CObject* object = engine.addObject(name, script, parent);
-        object->mEntity = gApp.mSceneMgr->createEntity(name, "zonePlane");
-        object->getNode()->attachObject(object->mEntity);
+        CObject* object = ScriptFixture::withPlane(engine.addObject(name, script, parent));
         for (const auto& p : params)
             object->mParams[p.first] = p.second;
         return object;
     }
 
     /// Spies under the given names.
-    void spies(std::initializer_list<const char*> names)
-    {
-        for (const char* name : names)
-            mSpies[name] = engine.addRecorder(name);
-    }
-    CObject* spy(const std::string& name) { return mSpies.at(name); }
-
+    void spies(std::initializer_list<const char*> names) { mSpyBook.add(engine, names); }
+    CObject* spy(const std::string& name) { return mSpyBook.spy(name); }
     /// What the spy was told since the last call, as "code" or "code from
     /// <sender's node name>".
-    std::vector<std::string> told(const std::string& label)
-    {
-        std::vector<std::string> result;
-        const std::vector<std::string> calls = RecordingScript::callsOf(label);
-        size_t& seen = mSeen[label];
-        for (size_t i = seen; i < calls.size(); ++i)
-        {
-            const std::string& call = calls[i];
-            const size_t comma = call.find(',');
-            if (call.compare(0, 10, "ON_NOTIFY(") != 0 || comma == std::string::npos)
-                continue;
-            const std::string code = call.substr(10, comma - 10);
-            const OBJECT_HANDLE sender = static_cast<OBJECT_HANDLE>(std::stoul(call.substr(comma + 1)));
-            CObject* from = gObjectCollector.get(sender);
-            result.push_back(from ? code + " from " + from->getNodeName() : code);
-        }
-        seen = calls.size();
-        return result;
-    }
+    Told told(const std::string& label) { return mSpyBook.told(label); }
     /// Forgets what every spy was told so far.
-    void forgetTold()
-    {
-        for (const auto& s : mSpies)
-            told(s.first);
-    }
+    void forgetTold() { mSpyBook.forgetTold(); }
 
     /// Starts watching the cursor: clicks on, particle cursor still.
     void watchCursor()
@@ -146,9 +115,6 @@ protected:
     HeadlessEngine engine;
     CInput* mInput = nullptr;
     Ogre::ParticleSystem* mCursorParticles = nullptr;
-    std::map<std::string, CObject*> mSpies;
-    std::map<std::string, size_t> mSeen;
+    SpyBook mSpyBook;
 };
-
-typedef std::vector<std::string> Told;
 } // namespace tq

@@ -8,7 +8,7 @@
 #include "00_fader.h"
 #include "00_near_plane_mini.h"
 #include "02_minigame_18.h"
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 #include "GInterfaceFixture.h"
 #include "RealCameraMover.h"
 

@@ -1,7 +1,7 @@
 // The push button of the switches-and-lamps lock: it has no number, sends
 // fixed codes and nothing when the button goes down.
 #include "01_01_button.h"
-#include "PieceCheck.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

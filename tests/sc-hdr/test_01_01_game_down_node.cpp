@@ -1,7 +1,7 @@
 // A lower node of the node-and-line board: the second family of the
 // board's pieces, with focus codes of its own; its number from its name.
 #include "01_01_game_down_node.h"
-#include "PieceCheck.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

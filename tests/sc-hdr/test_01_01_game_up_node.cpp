@@ -1,7 +1,7 @@
 // An upper node of the node-and-line board: the codes of a visit, from the
 // number in its object's name, reach the board with sender 0.
 #include "01_01_game_up_node.h"
-#include "PieceCheck.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the order of leaving one gear for the next, a missing game and orders
 // sent to the piece.
 #include "01_01_gear.h"
-#include "PieceCheck.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

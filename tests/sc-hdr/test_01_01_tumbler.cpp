@@ -2,7 +2,7 @@
 // "01_01_game_tumbler_NN": the codes of a visit, from that number, reach the
 // lock with sender 0.
 #include "01_01_tumbler.h"
-#include "PieceCheck.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

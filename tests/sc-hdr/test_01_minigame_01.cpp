@@ -4,7 +4,7 @@
 // win, the focus light, pause, and a damaged saved board.
 #include "00_interface.h"
 #include "01_minigame_01.h"
-#include "PuzzleBoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreTextureUnitState.h>
 

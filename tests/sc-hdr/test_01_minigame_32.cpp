@@ -3,7 +3,7 @@
 // trembling board, the hint's answer, and a damaged saved board.
 #include "00_interface.h"
 #include "01_minigame_32.h"
-#include "PuzzleBoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <gtest/gtest.h>
 

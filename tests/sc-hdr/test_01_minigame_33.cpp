@@ -3,7 +3,7 @@
 // bar that fills and drops every switch after four wrong checks, the text,
 // pause, hint, close, and a damaged saved lock.
 #include "01_minigame_33.h"
-#include "PuzzleBoardFixture.h"
+#include "MiniGameFixture.h"
 #include "Message.h"
 
 #include <OgreTextureUnitState.h>

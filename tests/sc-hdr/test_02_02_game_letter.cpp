@@ -1,7 +1,7 @@
 // A letter of the letter-joining puzzle: the codes of a visit, from the
 // number in its object's name, reach the puzzle with sender 0.
 #include "02_02_game_letter.h"
-#include "PieceCheck.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A tube of the tube-turning puzzle: the codes of a visit, from the number
 // in its object's name, reach the puzzle with sender 0.
 #include "02_03_game_03_tube.h"
-#include "PieceCheck.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A number plate of the number-wheel panel: the codes of a visit, from the
 // number in its object's name, reach the panel's object with sender 0.
 #include "02_03_game_number.h"
-#include "PieceCheck.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A word of the sign-phrase puzzle: the codes of a visit, from the number
 // in its object's name, reach the puzzle with sender 0.
 #include "02_03_game_word.h"
-#include "PieceCheck.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // overlay; the pointer drags the tiles, whose focus codes come as their
 // pieces send them.
 #include "02_minigame_02.h"
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>

@@ -2,7 +2,7 @@
 // their focus codes sent as their pieces send them and the button read
 // from the input layer; the tubes' angles are read from their nodes.
 #include "02_minigame_03.h"
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <gtest/gtest.h>
 

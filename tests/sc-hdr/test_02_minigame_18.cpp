@@ -3,7 +3,7 @@
 // zone, the interface and the script that lights the plate; the wheels'
 // presses come as their pieces send them.
 #include "02_minigame_18.h"
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>

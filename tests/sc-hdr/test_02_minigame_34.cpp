@@ -3,7 +3,7 @@
 // over the field in front of the camera, and the letters' focus codes come
 // as their pieces send them.
 #include "02_minigame_34.h"
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>

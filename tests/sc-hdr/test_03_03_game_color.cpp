@@ -1,6 +1,6 @@
 // The piece "03_03_game_color.sc" on the headless engine: the codes its puzzle
 // hears for one full click, the pointer coming and going.
-#include "PieceRunFixture.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // door panel, shown and hidden by the close-up zone's codes, twinkling on
 // one clock, and the journal picture on the first arrival.
 #include "03_minigame_17.h"
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // their glows, the door opening once exactly the chart's stars are lit and
 // settled, the pulsing display, and the array shared with the star chart.
 #include "03_minigame_17_pult.h"
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <gtest/gtest.h>
 

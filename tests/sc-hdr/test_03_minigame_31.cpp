@@ -3,7 +3,7 @@
 // of the particle system, the counter overlays and their digit textures,
 // the win, the saved array and the frame's codes.
 #include "03_minigame_31.h"
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreParticleEmitter.h>
 #include <OgreParticleSystem.h>

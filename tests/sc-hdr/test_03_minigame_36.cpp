@@ -3,7 +3,7 @@
 // codes sent as their pieces send them; the flight into the reader, the
 // right and the wrong card, the display's fill, the win and the save.
 #include "03_minigame_36.h"
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <gtest/gtest.h>
 

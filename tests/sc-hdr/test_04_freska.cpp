@@ -2,7 +2,7 @@
 // fades in, changed on 200 as the light fades out, and put back as the
 // saved "freska@state" says when the room is loaded again.
 #include "04_freska.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreTechnique.h>

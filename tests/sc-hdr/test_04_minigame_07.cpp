@@ -3,7 +3,7 @@
 // mouse (right, wrong, beside it), the lock and its break, the win when the
 // sixth screen is fully lit, and a damaged save.
 #include "04_minigame_07.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>

@@ -4,7 +4,7 @@
 // and discarding the chain, the line stopped at the budget, the win, and a
 // damaged save.
 #include "04_minigame_08.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreBone.h>
 #include <OgreMaterialManager.h>

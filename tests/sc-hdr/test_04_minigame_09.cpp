@@ -5,7 +5,7 @@
 // back up, the bar, the win, the frame's codes and a restored or damaged
 // save.
 #include "04_minigame_09.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreTechnique.h>

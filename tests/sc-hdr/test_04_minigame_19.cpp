@@ -4,7 +4,7 @@
 // before the request, and the one answer when every drum shows its number,
 // also to the story's real task engine.
 #include "04_minigame_19.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 #include "StoryInterface.h"
 
 #include <OgreTextureUnitState.h>

@@ -4,7 +4,7 @@
 // the one report to the close-up zone, and the key highlight; and the
 // second use in the story, with the real close-up zone and task engine.
 #include "04_minigame_20.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 #include "StoryInterface.h"
 
 #include <OgreMaterialManager.h>

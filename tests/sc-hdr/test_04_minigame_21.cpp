@@ -4,7 +4,7 @@
 // and the cannon screen's fade with its answer.
 #include "04_minigame_21.h"
 #include "04_minigame_21_laser.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreTextureUnitState.h>
 

@@ -5,7 +5,7 @@
 // box plates turning one way round and opening the door zone, the skip,
 // reloads and a damaged save.
 #include "04_minigame_22.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 #include "ResultDisplay.h"
 #include "SpyNotes.h"
 #include "common/Easing.h"

@@ -4,7 +4,7 @@
 // miss or hit a taken sector), the counter, the solution once every dart is
 // at rest, and a restored or damaged save.
 #include "04_minigame_23.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreCamera.h>
 #include <OgreTextureUnitState.h>

@@ -4,7 +4,7 @@
 // the arrow over the hovered piece, fixed pieces, the win, the frame's codes
 // and a restored or damaged save.
 #include "04_minigame_35.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 
 #include <OgreTextureUnitState.h>
 

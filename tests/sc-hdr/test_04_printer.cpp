@@ -2,7 +2,7 @@
 // about 1.43 s) from 100 until 200, stops where it is, and blinks again
 // after a reload while "04_printer@flash" says so.
 #include "04_printer.h"
-#include "PuzzleFixture.h"
+#include "MiniGameFixture.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 // until the message is dismissed), the pause, the quit and the frame's echo.
 #include "00_interface.h"
 #include "05_minigame_25.h"
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 #include "GeneratedNodes.h"
 #include "RealInterface.h"
 #include "ZoneFixture.h"

@@ -3,7 +3,7 @@
 // at the low end of a moving line, the highlight, the win once a move has
 // settled, and the state kept across a close and a new start.
 #include "06_minigame_13.h"
-#include "GameBoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <gtest/gtest.h>
 

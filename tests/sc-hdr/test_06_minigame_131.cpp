@@ -3,7 +3,7 @@
 // in the cups, the beams swinging under their masses, and the win once
 // the right masses have come to rest level.
 #include "06_minigame_131.h"
-#include "GameBoardFixture.h"
+#include "MiniGameFixture.h"
 #include "TriangleMesh.h"
 
 #include <OgreBone.h>

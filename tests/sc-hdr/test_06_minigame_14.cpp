@@ -3,7 +3,7 @@
 // figures pushed apart, the background's pulse, and the win once every
 // figure has come to rest on a node.
 #include "06_minigame_14.h"
-#include "GameBoardFixture.h"
+#include "MiniGameFixture.h"
 #include "ScriptObject.h"
 
 #include <gtest/gtest.h>

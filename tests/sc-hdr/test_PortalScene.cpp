@@ -6,7 +6,7 @@
 #include "04_04_scene.h"
 #include "ActorSceneFixture.h"
 
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // the frame that a game derives from, on a game of three saved numbers;
 // the frame of a game in its room, the highlight of the piece under the
 // cursor, the slide of a piece let go and the repair of saved records.
-#include "BoardFixture.h"
+#include "MiniGameFixture.h"
 #include "HeadlessEngine.h"
 #include "Input.h"
 #include "ScriptObject.h"

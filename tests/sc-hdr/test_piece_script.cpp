@@ -1,7 +1,7 @@
 // What every clickable piece does on the headless engine, shown on the
 // chips of the light puzzle: the puzzle found once at creation, focus
 // passing from piece to piece, and notifications to a piece left unanswered.
-#include "PieceRunFixture.h"
+#include "PieceFixture.h"
 
 #include <gtest/gtest.h>
 

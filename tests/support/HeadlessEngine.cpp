@@ -2,6 +2,9 @@
 
 #include "Log.h"
 
+#include <OgreParticleSystem.h>
+#include <OgreParticleSystemManager.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -46,6 +49,12 @@ HeadlessEngine::HeadlessEngine(const std::string& resourcesCfg)
 HeadlessEngine::~HeadlessEngine()
 {
     Log::captureEnd();
+}
+
+void HeadlessEngine::startParticles()
+{
+    gApp.mRoot->loadPlugin(std::string(TQ_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
+    Ogre::ParticleSystemManager::getSingleton()._initialise();
 }
 
 namespace

@@ -103,6 +103,10 @@ public:
     /// A notification from sender (null: none) as a script sends it.
     void notify(CObject* target, int code, CObject* sender = nullptr);
 
+    /// Loads OGRE's particle plug-in and readies its manager, for scripts
+    /// that drive particle systems.
+    void startParticles();
+
     /// Everything logged since set-up or the last clearLog.
     std::string log() const;
     void clearLog();
