@@ -26,6 +26,7 @@ public:
     void ON_KILLFOCUS() override;
 
     /// Moves the effect objects' bones and the billboard by the mummy's position.
+    using CodeScript::init; // the other overload stays callable
     void init();
     /// Starts the effect: animations, effect objects shown, the delay timer.
     void start();

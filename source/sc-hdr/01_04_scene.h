@@ -22,6 +22,7 @@ public:
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
     /// The thinking hero and the dialog.
+    using CodeScript::init; // the other overload stays callable
     void init();
     /// The boss's picture.
     void start1();

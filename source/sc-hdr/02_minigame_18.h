@@ -34,6 +34,7 @@ public:
     explicit sc_02_minigame_18(int mostDerived = 1);
 
     void ON_CREATE() override;
+    using MiniGame::CGameFrame::ON_TIME; // the other overload stays callable
     void ON_TIME(int param) override;
 
     void genData() override;

@@ -16,6 +16,7 @@ public:
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
     void clear() override;
+    using CodeScript::init; // the other overload stays callable
     void init();
     void start();
     void stop();

@@ -38,6 +38,7 @@ public:
 
     /// The room game's steps, then the cabinet where it was left.
     void ON_CREATE() override;
+    using MiniGame::CGameFrame::ON_TIME; // the other overload stays callable
     void ON_TIME(int param) override;
 
     /// Draws the coloured books and shuffles their colours; saves.

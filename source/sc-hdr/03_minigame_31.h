@@ -20,6 +20,7 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_03_minigame_31(int mostDerived = 1);
 
+    using MiniGame::CGameFrame::ON_TIME; // the other overload stays callable
     void ON_TIME(int param) override;
 
     /// No pair found yet; saved.

@@ -21,6 +21,7 @@ public:
     void ON_NOTIFY(int code, OBJECT_HANDLE from) override;
 
     /// Puts the window and fresco into the state the save holds.
+    using CodeScript::init; // the other overload stays callable
     void init();
     void start1();
     void stop1();

@@ -32,6 +32,7 @@ public:
     /// The lamp's colour of a pulled switch (and of the decoys).
     static const int kPulledColour = 7;
 
+    using MiniGame::CGameFrame::ON_TIME; // the other overload stays callable
     void ON_TIME(int id) override;
 
     void genData() override;

@@ -35,6 +35,7 @@ public:
         kBoxOpen = 2,
     };
 
+    using MiniGame::CGameFrame::ON_TIME; // the other overload stays callable
     void ON_TIME(int id) override;
 
     // -- the frame ----------------------------------------------------------

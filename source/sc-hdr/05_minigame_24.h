@@ -44,6 +44,7 @@ public:
     /// Closes the panel and stops the tick.
     void hide();
     /// The panel shown, the saved state laid out on the wheels.
+    using CodeScript::init; // the other overload stays callable
     void init();
     /// Wheel i turns on by one digit.
     void click(int i);

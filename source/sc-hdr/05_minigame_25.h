@@ -22,6 +22,7 @@ public:
     /// The sounds, the fade and the counter; the run has no puzzle to draw.
     void ON_CREATE() override;
     /// The run's clock: it runs out even while the ride is paused.
+    using MiniGame::CGameFrame::ON_TIME; // the other overload stays callable
     void ON_TIME(int id) override;
     /// The frame's codes, but its echo of the win closes the game and a
     /// pause also stops the wagon; the tips' answers pause and resume.

@@ -15,6 +15,7 @@ public:
     explicit sc_05_minigame_26(int mostDerived = 1);
 
     /// The button's bounce.
+    using MiniGame::CGameFrame::ON_TIME; // the other overload stays callable
     void ON_TIME(int id) override;
     void ON_LBUTTONDOWN() override;
     void ON_SETFOCUS() override;

@@ -18,6 +18,7 @@ public:
     void start1_a();
     /// The actors in place, the second flight.
     void start1_b();
+    using CodeScript::init; // the other overload stays callable
     void init();
     void clear() override;
 

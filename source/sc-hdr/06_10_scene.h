@@ -27,6 +27,7 @@ public:
     void ON_TIME(int id) override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
+    using CodeScript::init; // the other overload stays callable
     void init(Item& item, OBJECT_HANDLE obj, OBJECT_HANDLE parent, const String& bone);
     void attachAndShow(Item& item);
     void detachAndHide(Item& item);

@@ -52,6 +52,7 @@ public:
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_06_minigame_30(int mostDerived = 1);
 
+    using MiniGame::CGameFrame::ON_TIME; // the other overload stays callable
     void ON_TIME(int id) override;
 
     /// The hero set out and the current row raised (after initGame()).
