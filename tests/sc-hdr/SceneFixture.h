@@ -8,6 +8,7 @@
 
 #include "AnimatableObject.h"
 #include "ScriptFixture.h"
+#include "TriangleMesh.h"
 #include "ZoneFixture.h"
 
 #include <OgreAnimation.h>
@@ -75,15 +76,7 @@ protected:
     /// A one-triangle mesh bound to bone 0 of the skeleton.
     static void skinnedMesh(const std::string& mesh, const std::string& skeletonName)
     {
-        Ogre::ManualObject* manual = gApp.mSceneMgr->createManualObject();
-        manual->begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
-        manual->position(0, 0, 0);
-        manual->position(1, 0, 0);
-        manual->position(0, 1, 0);
-        manual->triangle(0, 1, 2);
-        manual->end();
-        Ogre::MeshPtr m = manual->convertToMesh(mesh);
-        gApp.mSceneMgr->destroyManualObject(manual);
+        Ogre::MeshPtr m = tq::makeSectionsMesh(gApp.mSceneMgr, mesh, 1);
         m->setSkeletonName(skeletonName);
         for (unsigned int v = 0; v < 3; ++v)
         {
