@@ -60,7 +60,7 @@ protected:
         if (!mWatch)
         {
             mServer.start(kScreenWidth, kScreenHeight);
-            drawEvery(kDrawEvery);
+            fastFrames(true);
         }
         if (!hasDisplay())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        drawEvery(1);
+        fastFrames(false);
         // A failed play leaves the game's log beside its screenshots; so does
         // a passed one when TQ_KEEP_LOG is set, for reading what it logged.
         if (HasFailure() || std::getenv("TQ_KEEP_LOG"))
@@ -125,9 +125,6 @@ protected:
                                                " @ 32-bit colour\n"));
         }
         ASSERT_TRUE(gApp.setup());
-        // Frames of fixed game time as fast as the machine draws them.
-        if (!mWatch)
-            gApp.setFrameRateCap(0);
     }
 
     void frame()
@@ -456,8 +453,6 @@ protected:
     std::vector<UnderWay> mCutScenesUnderWay;
     std::map<std::string, CutSceneSeen> mCutScenes;
     std::vector<std::pair<std::string, std::pair<int, int>>> mLastThreads;
-    /// A play draws one frame in this many (see GameFrames.h).
-    static constexpr int kDrawEvery = 4;
     static constexpr int kScreenWidth = 640;
     static constexpr int kScreenHeight = 480;
     TempDir mDir;

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         tq::WindowedGame::SetUp();
-        fastFrames();
+        useFastFrames();
     }
     /// Frames until done() holds; false after about limit frames.
     bool pumpUntil(const std::function<bool()>& done, int limit = 3000)

@@ -97,7 +97,7 @@ protected:
                                       "\nVideo Mode=" + std::to_string(size.width) + " x " +
                                       std::to_string(size.height) + " @ 32-bit colour\n"));
         tq::WindowedGame::SetUp();
-        fastFrames();
+        useFastFrames();
     }
 
     bool pumpUntil(const std::function<bool()>& done, int limit = 3000)

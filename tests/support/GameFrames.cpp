@@ -11,6 +11,7 @@ namespace tq
 {
 namespace
 {
+const int kFastDrawEvery = 4;
 int gEvery = 1;
 int gSinceDrawn = 0;
 bool gBehind = false;
@@ -21,6 +22,9 @@ bool gameFrame(float seconds)
     Ogre::Root* root = gApp.mRoot;
     if (!root)
         return false;
+    // The game sets its pacing anew whenever it opens its window.
+    if (gEvery > 1)
+        gApp.setFrameRateCap(0);
     if (++gSinceDrawn >= gEvery || !gApp.mWindow)
     {
         gSinceDrawn = 0;
@@ -49,9 +53,9 @@ bool gameFrame(float seconds)
     return root->_fireFrameEnded(evt);
 }
 
-void drawEvery(int n)
+void fastFrames(bool on)
 {
-    gEvery = n < 1 ? 1 : n;
+    gEvery = on ? kFastDrawEvery : 1;
     gSinceDrawn = 0;
 }
 

@@ -11,14 +11,15 @@
 
 namespace tq
 {
-/// One frame of the given game time; drawn when it is the n-th since the
-/// last drawn one (see drawEvery).  False when a frame listener ended the
-/// loop.
+/// One frame of the given game time; with fast frames, drawn when it is
+/// the fourth since the last drawn one.  False when a frame listener ended
+/// the loop.
 bool gameFrame(float seconds);
 
-/// How often frames are drawn: every n-th (1: every frame, the default).
-/// Set back to 1 by drawEvery(1) or at the end of a test that changed it.
-void drawEvery(int n);
+/// Fast frames on or off (off by default; a test that turns them on turns
+/// them off at its end): one frame in four is drawn, and the frames are not
+/// paced to the display but come as fast as the machine runs them.
+void fastFrames(bool on);
 
 /// Draws the latest frame when it was not drawn; called before the
 /// window's picture is read.

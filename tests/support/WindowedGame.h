@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        drawEvery(1);
+        fastFrames(false);
         // Shut down while the plug-ins' statics still stand.
         delete gApp.mInput;
         gApp.mInput = nullptr;
@@ -75,22 +75,18 @@ protected:
     /// on the load of the machine the test runs on.
     void pump(int frames)
     {
-        // The game sets its pacing when it opens its window.
-        if (mFast && gApp.mWindow)
-            gApp.setFrameRateCap(0);
         for (int i = 0; i < frames && !gApp.mQuit; ++i)
         {
             gameFrame(kFrameSeconds);
             pause(mFast ? 1 : 5);
         }
     }
-    /// For a test that walks through much of the game: frames come as fast
-    /// as the machine runs them, one in kFastDrawEvery drawn (the pictures
-    /// the test reads are always drawn first: see GameFrames.h).
-    void fastFrames()
+    /// For a test that walks through much of the game: fast frames (see
+    /// GameFrames.h), with a shorter pause between them.
+    void useFastFrames()
     {
         mFast = true;
-        drawEvery(kFastDrawEvery);
+        fastFrames(true);
     }
     /// Frames for the given seconds of game time.
     void pumpFor(double seconds) { pump(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
@@ -121,7 +117,6 @@ protected:
     }
 
     static constexpr float kFrameSeconds = 1.0f / 30.0f;
-    static constexpr int kFastDrawEvery = 4;
     bool mFast = false;
     PrivateXServer mServer; // stops after TearDown has closed the window
     TempDir mDir;
