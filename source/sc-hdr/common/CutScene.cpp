@@ -39,14 +39,12 @@ void start(OBJECT_HANDLE handle)
 
 void nextPoint(OBJECT_HANDLE handle)
 {
-    if (CAnimatableObject* walker = actor(handle))
-        walker->leavePoint(false);
+    CAnimatableObject::setPoint(handle, 0);
 }
 
 void skipToLast(OBJECT_HANDLE handle)
 {
-    if (CAnimatableObject* walker = actor(handle))
-        walker->leavePoint(true);
+    CAnimatableObject::setPoint(handle, 1);
 }
 
 void setCyclic(OBJECT_HANDLE handle, bool cyclic)
