@@ -80,14 +80,10 @@ void Scene::loadSceneFile(const std::string& name, const std::string& group, boo
     }
 
     Log::print("\nCREATE LOADER\n");
-    try
-    {
-        loader->load(name, group.empty() ? std::string("General") : group, gApp.mSceneMgr, gApp.mWindow);
-    }
-    catch (const Ogre::Exception& e)
-    {
-        Log::print("\nERROR: Scene %s failed to load: %s", name.c_str(), e.getDescription().c_str());
-    }
+    // A fatal error of the file (no such file, broken XML, a node name in
+    // use twice) is an OGRE exception: it ends the run in the entry point's
+    // message box rather than leaving a room half built.
+    loader->load(name, group.empty() ? std::string("General") : group, gApp.mSceneMgr, gApp.mWindow);
     loader.reset();
     gApp.useFirstCamera();
 }
