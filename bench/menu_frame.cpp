@@ -14,6 +14,7 @@
 // Counters: "cpu_ms" is the process's CPU time a frame, every thread of
 // the software renderer counted; "width"/"height" the viewport's size.
 #include "Application.h"
+#include "Input.h"
 #include "Object.h"
 
 #include <OgreEntity.h>
