@@ -29,6 +29,10 @@ void debugOutput(const char* text);
 /// Milliseconds from an arbitrary start, monotonic, wrapping at 32 bits.
 uint32_t milliseconds();
 
+/// Hands the heap's free pages back to the system, so that a process that
+/// freed much (a room's unload) does not stay at its peak.
+void releaseFreeMemory();
+
 // ---------------------------------------------------------------- message boxes
 enum MessageBoxFlags : unsigned
 {
