@@ -205,6 +205,16 @@ protected:
         const Ogre::Vector3 c = meanColourIn(left, top, right, bottom);
         return (c.x + c.y + c.z) / 3.0f;
     }
+    /// With TQ_SHOTS set to a folder, the window's picture goes there as
+    /// <name>.png, for a person to look at.
+    void keepShot(const std::string& name)
+    {
+        const char* keep = std::getenv("TQ_SHOTS");
+        if (!keep)
+            return;
+        size_t colours = 0;
+        ScreenCheck::screenshot(gApp.mWindow, std::string(keep) + "/" + name + ".png", colours);
+    }
     static vec3 positionOf(const std::string& name)
     {
         CObject* object = gApp.findObject(name);
