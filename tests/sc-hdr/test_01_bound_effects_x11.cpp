@@ -1,7 +1,8 @@
 // The shared scripts that the rooms of locations 1 and 2 bind, seen working
 // in the real game under Xvfb, as a player meets them after a new game:
-// the lightning over the yard's sky (00_sky on "01_fon_01", started by the
-// plan's code after the opening), the switch on the mast (00_trigger) that
+// the priest's machine of the prologue lit by its scene, the lightning over
+// the yard's sky (00_sky on "01_fon_01", started by the plan's code after
+// the opening), a hint's paper and glow, the switch on the mast (00_trigger) that
 // lights its lamp through the lamp's material changer, the toolbox that
 // opens as the view flies to it and hands out what lies in it
 // (00_near_open_zone), the help glint over a thing still to be found after
@@ -15,6 +16,10 @@
 #include "Walkthrough.h"
 
 #include <OgreMaterialManager.h>
+#include <OgreParticleSystem.h>
+#include <OgreSceneManager.h>
+#include <OgreSubEntity.h>
+#include <OgreEntity.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
@@ -86,6 +91,15 @@ protected:
 TEST_F(BoundEffects, TheYardsSkyLampToolboxAndHelpGlintAndLocationTwosLightAndStaticWork)
 {
     ASSERT_NO_FATAL_FAILURE(startFirstGame());
+
+    // The prologue: when the spot has risen onto the priest's machine, the
+    // machine's body lights up.
+    CObject* machine = gApp.findObject("07_hrenovina");
+    ASSERT_NE(machine, nullptr);
+    ASSERT_TRUE(player.waitUntil([&] {
+        return machine->getEntity()->getSubEntity(0)->getMaterialName() == "07_hrenovina/hrenovina2";
+    }, 30 * 30, "the machine's lit body")) << player.error();
+
     ASSERT_NO_FATAL_FAILURE(goToCamera(2));
 
     // The toolbox by the drums: a click flies the view to it while its lid
@@ -162,6 +176,22 @@ TEST_F(BoundEffects, TheYardsSkyLampToolboxAndHelpGlintAndLocationTwosLightAndSt
         return brightest > 0.0f && brightest > glintBefore + 40.0f;
     }, 2400, "a glint over a thing of camera 2")) << "brightest " << brightest << " over " << glintedAt;
     keepShot("01_help_glint");
+
+    // A hint: the paper frames the view while the glow spirals in on the
+    // object of the hint and flares on it at the end.
+    sc_00_ginterface* gi = gameInterface();
+    ASSERT_NE(gi, nullptr);
+    CVirtualScript::setVarI("help_num", 2);
+    gi->helpPress();
+    ASSERT_TRUE(player.waitUntil([&] { return gi->hintState == 2; }, 300, "the hint shown")) << player.error();
+    player.frames(90);
+    EXPECT_TRUE(tq::GamePlayer::overlayShown("HelpBkOverlay"));
+    const Ogre::Vector3 paper = meanColourIn(0.035f, 0.35f, 0.06f, 0.55f);
+    EXPECT_TRUE(paper.x > 170.0f && paper.x > paper.z + 30.0f) << "no paper at the view's edge: " << paper;
+    EXPECT_GT(gApp.mSceneMgr->getParticleSystem("00_help_particle")->getNumParticles(), 10u) << "no glow";
+    keepShot("01_hint");
+    ASSERT_TRUE(player.waitUntil([&] { return gi->hintState == 0; }, 12 * 30, "the hint's end")) << player.error();
+    EXPECT_FALSE(tq::GamePlayer::overlayShown("HelpBkOverlay"));
 
     // Location 2: the bathroom is dark until its switch is thrown; then its
     // walls take the light map of the lit room.
