@@ -26,7 +26,9 @@
 // from above and the dim blue of a room with its light off.
 // "00_magia_<nn>.tga", nn 00 to 10: the frames of the magic flare round the
 // mummy, a star whose rays grow and fade.  "00_noise.tga": the static of a
-// screen with no picture, which its interference script jumps about.  Uncompressed 32-bit TGA, rows from the bottom.
+// screen with no picture, which its interference script jumps about.
+// "02_burn_spot.tga" and "02_fire_spot.tga": the charred spot and the ring
+// of flame that grow on the burning photograph, clear round them.  Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/Picture.h"
 
 #include <algorithm>
@@ -287,6 +289,20 @@ Colour magic(double u, double v, int f)
     return Colour{level, level * 0.85, level * 1.0, level};
 }
 
+/// A spot round the middle: charred brown, or a ring of flame with a dark
+/// heart; clear outside it.
+Colour burnSpot(double u, double v, bool fire)
+{
+    const double r = std::hypot(u - 0.5, v - 0.5) * 2.0;
+    if (r >= 1.0)
+        return Colour{0, 0, 0, 0};
+    const double ragged = 0.85 + 0.1 * std::sin(std::atan2(v - 0.5, u - 0.5) * 7.0);
+    if (!fire)
+        return Colour{0.12, 0.07, 0.04, std::clamp((ragged - r) * 8.0, 0.0, 1.0)};
+    const double ring = std::max(0.0, 1.0 - std::fabs(r - ragged * 0.8) * 6.0);
+    return Colour{1.0, 0.55 + 0.35 * ring, 0.1, ring};
+}
+
 /// Screen static: grey dots of a fixed random pattern.
 Colour noise(double u, double v)
 {
@@ -341,5 +357,7 @@ int main(int argc, char** argv)
         ok = writePicture(folder + name, 64, 64, [frame](double u, double v) { return magic(u, v, frame); }) && ok;
     }
     ok = writePicture(folder + "00_noise.tga", 64, 64, noise) && ok;
+    ok = writePicture(folder + "02_burn_spot.tga", 64, 64, [](double u, double v) { return burnSpot(u, v, false); }) && ok;
+    ok = writePicture(folder + "02_fire_spot.tga", 64, 64, [](double u, double v) { return burnSpot(u, v, true); }) && ok;
     return ok ? 0 : 1;
 }
