@@ -333,7 +333,7 @@ TEST_F(SceneTest, AliasesCollectOverScenesAndTheFirstPatternWins)
     EXPECT_EQ(aliases.count("x"), 0u);
 }
 
-TEST_F(SceneTest, IncludedFilesComeFirstAndObjectsKeepTheirOwnFileName)
+TEST_F(SceneTest, IncludedFilesComeFirstAndTheIncludingFilesLaterNodesCarryTheLastIncludedName)
 {
     write("inner.scene", nodes("<node name=\"inner\" script=\"00_msg.sc\"/>"));
     load("<scene formatVersion=\"0.2.0\"><includes><include name=\"inner.scene\"/><include/>"
@@ -343,8 +343,9 @@ TEST_F(SceneTest, IncludedFilesComeFirstAndObjectsKeepTheirOwnFileName)
          "outer.scene");
     EXPECT_EQ(createdInOrder(), (std::vector<std::string>{"inner", "outer", "child"}));
     EXPECT_EQ(objectOf(node("inner"))->mSceneFile, "inner.scene");
-    EXPECT_EQ(objectOf(node("outer"))->mSceneFile, "outer.scene");
-    EXPECT_EQ(objectOf(node("child"))->mSceneFile, "outer.scene");
+    // The document name is not restored after the include.
+    EXPECT_EQ(objectOf(node("outer"))->mSceneFile, "inner.scene");
+    EXPECT_EQ(objectOf(node("child"))->mSceneFile, "inner.scene");
     EXPECT_TRUE(ogreLog->has("dsi::WARNING->Unknown XMLNode of type 'bogus' encountered while reading 'nodes', "
                              "skipping this node."));
 
@@ -361,6 +362,47 @@ TEST_F(SceneTest, IncludedFilesComeFirstAndObjectsKeepTheirOwnFileName)
     const size_t innerDone = at("done loading", loading);
     EXPECT_LT(at("parsing node 'inner'", loading), innerDone);
     EXPECT_LT(innerDone, at("parsing environment", innerDone));
+}
+
+TEST_F(SceneTest, AfterIncludesObjectsCarryTheNameOfTheLastDocumentThatWasRead)
+{
+    // start.scene includes a.scene and b.scene; b.scene includes c.scene
+    // before its own node.  Every document's own nodes come after its
+    // includes, so each takes the name of the last document read before it.
+    write("a.scene", nodes("<node name=\"a_node\"/>"));
+    write("c.scene", nodes("<node name=\"c_node\"/>"));
+    write("b.scene", "<scene formatVersion=\"0.2.0\"><includes><include name=\"c.scene\"/></includes>"
+                     "<nodes><node name=\"b_node\"/></nodes></scene>");
+    write("plain.scene", nodes("<node name=\"plain_node\"/>"));
+    load("<scene formatVersion=\"0.2.0\"><includes><include name=\"a.scene\"/><include name=\"b.scene\"/>"
+         "</includes><nodes><node name=\"start_node\"/></nodes></scene>",
+         "start.scene");
+    loadFile("plain.scene");
+    const struct
+    {
+        const char* node;
+        const char* sceneFile;
+    } cases[] = {
+        {"a_node", "a.scene"},     // a file without includes: its own name
+        {"c_node", "c.scene"},     //
+        {"b_node", "c.scene"},     // after its own include
+        {"start_node", "c.scene"}, // after two levels of includes: the innermost last one
+        {"plain_node", "plain.scene"}, // a new load starts with its own name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(objectOf(node(c.node))->mSceneFile, c.sceneFile) << c.node;
+}
+
+TEST_F(SceneTest, ANodesFaultAfterAnIncludeIsLoggedWithTheFileItIsWrittenIn)
+{
+    write("first.scene", nodes("<node name=\"first\"/>"));
+    load("<scene formatVersion=\"0.2.0\"><includes><include name=\"first.scene\"/></includes>"
+         "<nodes>\n<node name=\"typo\" script=\"00_mgs.sc\"/></nodes></scene>",
+         "second.scene");
+    EXPECT_TRUE(ogreLog->has("dsi::ERROR->second.scene: node 'typo' (line 2) names the script '00_mgs.sc', which is "
+                             "unknown or did not start; the node has no script"))
+        << ::testing::PrintToString(ogreLog->starting("dsi::ERROR->"));
+    EXPECT_EQ(objectOf(node("typo"))->mSceneFile, "first.scene");
 }
 
 TEST_F(SceneTest, IncludeCyclesAreRefusedWithTheCycleNamed)
