@@ -18,7 +18,7 @@ namespace
 // counts them.  The loader counts the steps of every scene it opens (and
 // of the scenes that one includes) and the count replaces the estimate, so
 // the bar reaches its end even where this table is behind the data.
-const int32_t kExpectedSteps[] = {0, 1068, 1591, 2892, 2759, 1937, 2358};
+const int32_t kExpectedSteps[] = {0, 1060, 1595, 2901, 2770, 1945, 2368};
 const int kLocations = static_cast<int>(sizeof(kExpectedSteps) / sizeof(kExpectedSteps[0]));
 } // namespace
 
