@@ -4,6 +4,7 @@
 // drawn from its first camera.
 #pragma once
 
+#include "../game/KeptVisibility.h"
 #include "../game/PlayedGame.h"
 
 #include "00_ginterface.h"
@@ -188,7 +189,8 @@ protected:
     };
 
     /// Each location in turn: loaded from its start, its plan's threads
-    /// built, no fault in the log, every room drawn.
+    /// built, no fault in the log, what its tasks show or hide kept by a
+    /// save, every room drawn.
     void expectLocationsLoad(std::initializer_list<Case> cases)
     {
         for (const Case& c : cases)
@@ -204,6 +206,8 @@ protected:
             ASSERT_NE(gi, nullptr);
             EXPECT_EQ(gi->threads.size(), c.threads);
             EXPECT_EQ(faults(), "");
+            // What the plan shows, hides or takes away is kept by a save.
+            EXPECT_EQ(tq::taskObjectsNotKept(), std::vector<std::string>());
             expectFiguresMoveWithTheirWalkingMotions();
             ASSERT_NO_FATAL_FAILURE(expectRoomsDrawn(c.location, c.rooms));
         }

@@ -5,6 +5,7 @@
 #include "AnimatableObject.h"
 #include "Hero.h"
 #include "Object.h"
+#include "VirtualScript.h"
 #include "dsi/dotSceneLoaderImpl-0.2.0.h"
 #include "lib/dsi/dotSceneAttributes.h"
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 namespace
 {
@@ -403,6 +405,56 @@ TEST_F(SceneTest, ANodesFaultAfterAnIncludeIsLoggedWithTheFileItIsWrittenIn)
                              "unknown or did not start; the node has no script"))
         << ::testing::PrintToString(ogreLog->starting("dsi::ERROR->"));
     EXPECT_EQ(objectOf(node("typo"))->mSceneFile, "first.scene");
+}
+
+TEST_F(SceneTest, ASaveKeepsTheVisibilityOfTheDynamicFilesObjectsAsTheLoaderHangsAndNamesThem)
+{
+    // A location's start scene as the room generator writes one: each file
+    // hangs its objects under a group named after it; the groups of the
+    // files shown or hidden in play carry an entity, and the start scene's
+    // own node after the includes carries the last included file's name.
+    tq::makeBoxMesh("box.mesh");
+    const std::string box = "<entity meshFile=\"box.mesh\"/>";
+    write("09_room.scene", nodes("<node name=\"09_room.scene\"><node name=\"09_wall\">" + box + "</node></node>"));
+    write("09_dyn.scene",
+          nodes("<node name=\"09_dyn.scene\">" + box + "<node name=\"09_door\">" + box + "<node name=\"09_knob\">" +
+                box + "</node></node><node name=\"09_holder\"><node name=\"09_inside\">" + box +
+                "</node></node></node>"));
+    // A group without an entity, as the generator wrote them before: the
+    // walk stops there.
+    write("09_az.scene", nodes("<node name=\"09_az.scene\"><node name=\"09_az_key\">" + box + "</node></node>"));
+    load("<scene formatVersion=\"0.2.0\"><includes><include name=\"09_room.scene\"/>"
+         "<include name=\"09_dyn.scene\"/><include name=\"09_az.scene\"/></includes>"
+         "<nodes><node name=\"09_own\">" + box + "</node></nodes></scene>",
+         "09_location_start.scene");
+    ASSERT_EQ(objectOf(node("09_own"))->mSceneFile, "09_az.scene");
+
+    auto entity = [&](const char* name) { return objectOf(node(name))->getEntity(); };
+    entity("09_knob")->setVisible(false);
+    entity("09_own")->setVisible(false);
+    gApp.mAppState.mVars.clear();
+    CVirtualScript::saveVisibility(gApp.mSceneMgr->getRootSceneNode());
+    const std::map<std::string, std::string> saved = {{"09_dyn.scene@visible", "1"},
+                                                      {"09_door@visible", "1"},
+                                                      {"09_knob@visible", "0"},
+                                                      {"09_own@visible", "0"}};
+    EXPECT_EQ(gApp.mAppState.mVars, saved);
+
+    // Played on, then the saved game comes back.
+    entity("09_knob")->setVisible(true);
+    entity("09_own")->setVisible(true);
+    entity("09_door")->setVisible(false);
+    entity("09_inside")->setVisible(false);
+    entity("09_az_key")->setVisible(false);
+    CVirtualScript::loadVisibility(gApp.mSceneMgr->getRootSceneNode());
+    EXPECT_TRUE(entity("09_door")->getVisible());
+    EXPECT_FALSE(entity("09_knob")->getVisible());
+    EXPECT_FALSE(entity("09_own")->getVisible());
+    // Below an object without an entity, and outside the dynamic files,
+    // nothing is restored.
+    EXPECT_FALSE(entity("09_inside")->getVisible());
+    EXPECT_FALSE(entity("09_az_key")->getVisible());
+    gApp.mAppState.mVars.clear();
 }
 
 TEST_F(SceneTest, IncludeCyclesAreRefusedWithTheCycleNamed)
