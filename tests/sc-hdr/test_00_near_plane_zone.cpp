@@ -376,7 +376,7 @@ protected:
     /// The location's hot spots and the real peers, the interface up.
     void enter(const Place& p)
     {
-        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", p.scene}).empty());
+        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", "00_plate.mesh", p.scene}).empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
         spies({"00_movies", "00_hint", "journal", "00_sfx_env", "02_dialogs", p.gameObject});
         loader = tq::RealLoader::add(engine);
