@@ -77,6 +77,13 @@ TEST_F(Items, TheBonusIsFoundCollectedAndLetsTheWaitingThreadGoOn)
     EXPECT_EQ(var("thread_00_cur__TASK"), 0);
     EXPECT_EQ(var("bonus_thread"), 0);
     EXPECT_EQ(gi->interfaceActive, 0);
+    // A message that reaches the threads before the tip is closed finds the
+    // coins all picked once more: the bonus is not given again (three more
+    // hints and another tip for every message).
+    notify(1);
+    notify(777, coin2);
+    EXPECT_EQ(var("help_num"), 5);
+    EXPECT_TRUE(told("interface").empty());
 
     notify(25002, spy("interface"));
     EXPECT_EQ(gi->interfaceActive, 1);
