@@ -17,7 +17,8 @@ const char* const kCaption[2] = {"Minigame20TextContainer00", "Minigame20TextCon
 const int kCaptionText[2] = {6052, 6053};
 const float kCaptionY[2] = {0.158f, 0.206f};
 const char* const kWindow = "04_03_game_window2";
-const MiniGame::Setup kSetup = {"04_minigame_20", 4, 20, 16042, {"20_snd_00", "20_snd_01", "20_snd_02"}};
+const MiniGame::Setup kSetup = {"04_minigame_20", 4, 20, 16042, {"20_snd_00", "20_snd_01", "20_snd_02"},
+                                  MiniGame::kZonePanel | MiniGame::kPausable};
 
 enum Sound
 {
