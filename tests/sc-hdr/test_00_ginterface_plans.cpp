@@ -396,7 +396,10 @@ TEST_F(Location2Loader, TheLoadersBlackScreenCarriesTheProjectorSceneToItsEnd)
     // Continued at the fade after the projector's cut scene: the loader's
     // answer at the black ends the fade (its first answer, without a
     // sender, does not), and the same answer is taken for the fade back
-    // in, so the thread runs on to the blanket's animation.
+    // in, so the thread runs on to the blanket's animation.  Task 44 asks
+    // the loader to clear the screen (102) without waiting for an answer:
+    // the real loader never answers 102, and a wait would hold thread 0 at
+    // task 44 for good.
     CVirtualScript::setVarI("thread_00_cur__TASK", 41);
     CVirtualScript::setConfigI("load_from_save", 1);
     start();
