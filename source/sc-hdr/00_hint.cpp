@@ -4,6 +4,8 @@
 #include "Object.h"
 #include "Trace.h"
 
+#include <OgreException.h>
+
 #include <string>
 
 namespace
@@ -44,9 +46,17 @@ void sc_00_hint::ON_CREATE()
     // text area so and gives the plain template "TextArea", that one.
     overlayCreateFromTemplate(o, "HintComment", mBorder1.c_str(), mText.c_str(), &textAt, &textSize, 500,
                               "TextArea");
-    float madeWidth = -1.0f, madeHeight = -1.0f;
-    overlayGetSize(o, mBorder1.c_str(), mText.c_str(), madeWidth, madeHeight);
-    if (madeWidth < 0.0f)
+    bool made = true;
+    try
+    {
+        float width = 0.0f, height = 0.0f;
+        overlayGetSize(o, mBorder1.c_str(), mText.c_str(), width, height); // throws for a missing element
+    }
+    catch (const Ogre::Exception&)
+    {
+        made = false;
+    }
+    if (!made)
         overlayCreateFromTemplate(o, "TextArea", mBorder1.c_str(), mText.c_str(), &textAt, &textSize, 500,
                                   "TextArea");
     overlaySetCharHeight(o, mBorder1.c_str(), mText.c_str(), charHeight);
@@ -85,6 +95,7 @@ void sc_00_hint::ON_NOTIFY(int code)
 
 void sc_00_hint::killDelayTimer()
 {
+    TQ_TRACE(" killDelayTimer()");
     if (!mDelayTimer)
         return;
     if (CObject* self = gObjectCollector.get(getOwner()))

@@ -2,13 +2,14 @@
 //
 // An operation names an overlay, optionally one of its top-level elements
 // and optionally a child of that element.  A missing overlay makes every
-// call do nothing; a missing element or child is logged and skipped, so a
-// screen whose overlay script lacks an element still runs.
+// call do nothing; a missing element or child is an OGRE exception, which
+// ends the calling handler (the dispatcher catches and logs it).
 #include "VirtualScript.h"
 
 #include "Application.h"
 #include "Log.h"
 
+#include <OgreException.h>
 #include <OgreHardwareBuffer.h>
 #include <OgreMaterialManager.h>
 #include <OgreHardwareVertexBuffer.h>
@@ -71,8 +72,9 @@ Ogre::OverlayElement* topLevelOf(Ogre::Overlay* overlay, const char* e)
     return nullptr;
 }
 
-// The element e of overlay o, or its child c; null when missing (logged
-// unless quiet).
+// The element e of overlay o, or its child c; null when the overlay or the
+// element name is missing.  An element or child that the overlay lacks
+// throws, as OGRE does for a missing child (quiet: null instead).
 Ogre::OverlayElement* elementOf(const char* o, const char* e, const char* c, bool quiet = false)
 {
     Ogre::Overlay* overlay = overlayOf(o);
@@ -81,22 +83,26 @@ Ogre::OverlayElement* elementOf(const char* o, const char* e, const char* c, boo
     Ogre::OverlayElement* top = topLevelOf(overlay, e);
     if (!top)
     {
-        if (!quiet)
-            Log::print("\nWARNING: overlay [%s] has no element [%s]", o, e);
-        return nullptr;
+        if (quiet)
+            return nullptr;
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("Overlay ") + o + " has no element " + e + ".", "CVirtualScript overlay");
     }
     if (!c)
         return top;
     Ogre::OverlayContainer* container = dynamic_cast<Ogre::OverlayContainer*>(top);
-    const Ogre::OverlayContainer::ChildMap* children = container ? &container->getChildren() : nullptr;
-    auto it = children ? children->find(c) : Ogre::OverlayContainer::ChildMap::const_iterator();
-    if (!children || it == children->end())
+    if (quiet)
     {
-        if (!quiet)
-            Log::print("\nWARNING: overlay element [%s] of [%s] has no child [%s]", e, o, c);
-        return nullptr;
+        if (!container)
+            return nullptr;
+        const Ogre::OverlayContainer::ChildMap& children = container->getChildren();
+        auto it = children.find(c);
+        return it == children.end() ? nullptr : it->second;
     }
-    return it->second;
+    if (!container)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("Overlay element ") + e + " of " + o + " holds no children.", "CVirtualScript overlay");
+    return container->getChild(c);
 }
 
 Ogre::TextAreaOverlayElement* textAreaOf(const char* o, const char* e, const char* c)
