@@ -24,6 +24,7 @@
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
 #include <gtest/gtest.h>
@@ -441,6 +442,64 @@ protected:
             << "\"Continue\" is offered after the ending";
         EXPECT_GE(coloursIn(0.1f, 0.1f, 0.9f, 0.9f), 2) << "the main menu is not drawn; the screen is in "
                                                         << screenshot();
+    }
+
+    /// The game begun again as a player starts it after quitting: what it
+    /// knew of the last run forgotten (the game variables), the options read
+    /// again from "options.ini", and the start scene loaded anew, whose
+    /// logos lead to the main menu, which loads the player's profile.
+    void startAgain()
+    {
+        gApp.mAppState.mVars.clear();
+        CVirtualScript::setConfigI("game_state", 0);
+        gApp.mAppState.loadOptions();
+        gApp.postUnloadScene();
+        gApp.postLoadScene("start.scene");
+        ASSERT_TRUE(player.waitUntil([&] {
+            player.clickAt(0.02f, 0.02f);
+            return GamePlayer::menuShown(sc_00_interface::MENU_MAIN);
+        }, 3000, "the main menu of the game begun again")) << player.error();
+    }
+
+    /// The main menu's options show the volumes (per cent, as the knobs were
+    /// left) and the tutorial and advanced-mode boxes (1 ticked) as given:
+    /// the knobs stand where those volumes put them on their bars.
+    void expectOptionsShown(int sound, int music, int tutorial, int advanced)
+    {
+        ASSERT_TRUE(player.waitUntil([&] { return GamePlayer::menuShown(sc_00_interface::MENU_MAIN); }, 600,
+                                     "the main menu"))
+            << player.error();
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(player.elementPoint("OptionsText", x, y)) << "the main menu offers no options";
+        player.clickAt(x, y);
+        ASSERT_TRUE(player.waitUntil([&] { return GamePlayer::menuShown(sc_00_interface::MENU_OPTIONS); }, 600,
+                                     "the options"))
+            << player.error();
+        sc_00_interface* menu = mainMenu();
+        ASSERT_TRUE(menu);
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        const struct
+        {
+            const char* knob;
+            const char* bar;
+            int wanted;
+        } sliders[] = {{"OptionsGameVolumeControl", "OptionsGameVolumeBar", sound},
+                       {"OptionsMusicVolumeControl", "OptionsMusicVolumeBar", music}};
+        for (int v = 0; v < 2; ++v)
+        {
+            EXPECT_NEAR(menu->mVolumes[v].percent, sliders[v].wanted, 2) << sliders[v].knob;
+            // The knob runs over the middle half of its bar.
+            Ogre::OverlayElement* knob = overlays.getOverlayElement(sliders[v].knob);
+            Ogre::OverlayElement* bar = overlays.getOverlayElement(sliders[v].bar);
+            const float at = (knob->_getDerivedLeft() + knob->_getWidth() / 2.0f - bar->_getDerivedLeft()) /
+                             bar->_getWidth();
+            EXPECT_NEAR(at, 0.25f + 0.5f * sliders[v].wanted / 100.0f, 0.02f) << sliders[v].knob << " on its bar";
+        }
+        const int options = sc_00_interface::MENU_OPTIONS;
+        EXPECT_EQ(menu->mMenus[options].items[menu->mCheckBox2].check, tutorial ? 0 : 1) << "the tutorial's box";
+        EXPECT_EQ(menu->mMenus[options].items[menu->mCheckBox3].check, advanced ? 0 : 1) << "the advanced mode's box";
+        EXPECT_EQ(GamePlayer::var("advanced"), advanced);
+        EXPECT_EQ(GamePlayer::var("tutorial_on"), tutorial);
     }
 
     struct UnderWay

@@ -10,6 +10,7 @@
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tq
@@ -130,8 +131,35 @@ bool takePoint(GamePlayer& player, const std::string& name, float& x, float& y, 
             return true;
         player.frames(kStillFrames);
     }
-    // Covered, or down in a strip of the interface.
+    // Down by the interface's border, where the player's look at the
+    // middle of the picture does not reach: any point that picking keeps
+    // on the piece.
     CObject* piece = gApp.findObject(name);
+    if (piece && piece->getNode() && player.settled())
+    {
+        piece->getNode()->_update(true, false);
+        const Ogre::AxisAlignedBox box = piece->getNode()->_getWorldAABB();
+        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+        for (const Ogre::Vector3& corner : box.getAllCorners())
+        {
+            float cx = 0.0f, cy = 0.0f;
+            worldOnScreen(corner, cx, cy);
+            left = std::min(left, cx);
+            right = std::max(right, cx);
+            top = std::min(top, cy);
+            bottom = std::max(bottom, cy);
+        }
+        const int n = 5;
+        for (int i = 0; !box.isNull() && i < n * n; ++i)
+        {
+            x = std::max(0.02f, std::min(0.98f, left + (right - left) * ((i % n) + 0.5f) / n));
+            y = std::max(0.02f, std::min(0.98f, top + (bottom - top) * ((i / n) + 0.5f) / n));
+            if (player.steadyPick(x, y) == piece)
+                return true;
+        }
+    }
+    // Covered by other pieces: taken into the open of its board.
+    piece = gApp.findObject(name);
     return piece && player.uncoverMiddle(piece, x, y, budget);
 }
 

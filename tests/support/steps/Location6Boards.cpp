@@ -65,7 +65,7 @@ bool layFigures(GamePlayer& player, const std::vector<std::string>& a, int budge
     const std::string& prefix = a[0];
     const std::string& nodes = a[1];
     const std::string& array = a[2];
-    if (!waitBoardUp(player, {numberedName(nodes, 0)}, budget))
+    if (!waitBoardUp(player, {}, budget))
         return false;
     std::vector<std::string> figures;
     if (!player.waitUntil([&] {

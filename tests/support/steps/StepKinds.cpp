@@ -13,6 +13,8 @@ bool carryBoxesHome(GamePlayer& player, const Args& args, int budget);
 bool layFigures(GamePlayer& player, const Args& args, int budget);
 bool balanceScales(GamePlayer& player, const Args& args, int budget);
 bool crossPillars(GamePlayer& player, const Args& args, int budget);
+bool playArcade(GamePlayer& player, const Args& args, int budget);
+bool usePhotoBooth(GamePlayer& player, const Args& args, int budget);
 bool waitGameClosed(GamePlayer& player, const Args& args, int budget);
 bool askForHint(GamePlayer& player, const Args& args, int budget);
 bool readJournal(GamePlayer& player, const Args& args, int budget);
@@ -51,6 +53,12 @@ const StepKind kKinds[] = {
     // won VAR: wait for the game just won to keep its end in VAR ("none":
     // it keeps none) and to close, handing the view back
     {"won", 1, waitGameClosed},
+    // arcade MACHINE START LEFT RIGHT: start the fish arcade with its start
+    // button and steer its fish with the other two until it is eaten
+    {"arcade", 4, playArcade},
+    // photo BOOTH SCREEN CLICKS: click the photo booth, each click a new
+    // border on its screen's material
+    {"photo", 3, usePhotoBooth},
     {"hint", 0, askForHint},
     // journal-pages: open the journal, read its task page and its pictures
     // one by one, close it with its own button
