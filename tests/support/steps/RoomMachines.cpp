@@ -9,10 +9,9 @@
 #include "Application.h"
 #include "Object.h"
 
-#include <OgreMaterialManager.h>
-#include <OgrePass.h>
-#include <OgreTechnique.h>
-#include <OgreTextureUnitState.h>
+#include <OgreSceneNode.h>
+
+#include <algorithm>
 
 namespace tq
 {
@@ -42,15 +41,6 @@ bool hold(GamePlayer& player, const std::string& piece, int frames, int budget)
     return true;
 }
 
-/// The texture of a unit of a material's first technique, or empty.
-std::string textureOf(const std::string& material, unsigned short pass, unsigned short unit)
-{
-    Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().getByName(material);
-    if (!m || m->getNumTechniques() == 0 || m->getTechnique(0)->getNumPasses() <= pass ||
-        m->getTechnique(0)->getPass(pass)->getNumTextureUnitStates() <= unit)
-        return std::string();
-    return m->getTechnique(0)->getPass(pass)->getTextureUnitState(unit)->getTextureName();
-}
 } // namespace
 
 // arcade MACHINE START LEFT RIGHT: the arcade's start button held until the
@@ -81,16 +71,17 @@ bool playArcade(GamePlayer& player, const std::vector<std::string>& a, int budge
     return player.waitUntil([&] { return player.settled(); }, budget, "the machine to settle");
 }
 
-// photo BOOTH SCREEN CLICKS: the booth clicked CLICKS times, each click
-// turning the border laid over the picture on its screen (the screen's
-// material, second pass) to the next of five.
+// photo BOOTH BUTTON CLICKS: the booth clicked CLICKS times; each click
+// bounces its button BUTTON (pushed in and back) and takes the next of its
+// five borders, which the booth keeps with the game.  (The borders' pictures
+// over the screen are the sample data's to draw.)
 bool usePhotoBooth(GamePlayer& player, const std::vector<std::string>& a, int budget)
 {
     sc_05_minigame_26* booth = scriptOf<sc_05_minigame_26>(a[0]);
-    const std::string& screen = a[1];
+    CObject* button = gApp.findObject(a[1]);
     const int clicks = std::atoi(a[2].c_str());
-    if (!booth)
-        return player.fail("no photo booth " + a[0]);
+    if (!booth || !button || !button->getNode())
+        return player.fail("no photo booth " + a[0] + " with its button " + a[1]);
     if (booth->state[1] != 1)
         return player.fail("the photo booth does not know that the player came near");
     for (int c = 0; c < clicks; ++c)
@@ -101,12 +92,18 @@ bool usePhotoBooth(GamePlayer& player, const std::vector<std::string>& a, int bu
         if (!player.waitUntil([&] { return booth->timer == 0 && player.settled() && player.objectPoint(a[0], x, y, why); },
                               budget, a[0] + " to be clicked"))
             return player.fail(why);
+        const Ogre::Vector3 rest = button->getNode()->getPosition();
+        float pushed = 0.0f;
         player.clickAt(x, y);
-        char wanted[40];
-        std::snprintf(wanted, sizeof wanted, "05_02_foto_border_%02d.tga", border);
-        if (!player.waitUntil([&] { return textureOf(screen, 1, 0) == wanted; }, budget,
-                              std::string("the booth's screen to show ") + wanted))
+        if (!player.waitUntil([&] {
+                pushed = std::max(pushed, button->getNode()->getPosition().distance(rest));
+                return booth->timer == 0;
+            }, budget, "the booth's button to bounce back"))
             return false;
+        if (pushed < 0.01f)
+            return player.fail("the booth's button did not move under the click");
+        if (booth->state[0] != border || gameVar("5_26_variable_0") != border)
+            return player.fail("the booth did not take border " + std::to_string(border));
     }
     return true;
 }

@@ -56,8 +56,8 @@ const StepKind kKinds[] = {
     // arcade MACHINE START LEFT RIGHT: start the fish arcade with its start
     // button and steer its fish with the other two until it is eaten
     {"arcade", 4, playArcade},
-    // photo BOOTH SCREEN CLICKS: click the photo booth, each click a new
-    // border on its screen's material
+    // photo BOOTH BUTTON CLICKS: click the photo booth, each click bouncing
+    // its button and taking the next border
     {"photo", 3, usePhotoBooth},
     {"hint", 0, askForHint},
     // journal-pages: open the journal, read its task page and its pictures
