@@ -455,10 +455,18 @@ protected:
         gApp.mAppState.loadOptions();
         gApp.postUnloadScene();
         gApp.postLoadScene("start.scene");
+        ASSERT_TRUE(player.waitUntil([&] { return !mainMenu(); }, 300, "the menu of the last run to go"))
+            << player.error();
+        // The logos give way to clicks; a returning player is asked the
+        // survey's question before the main menu.
         ASSERT_TRUE(player.waitUntil([&] {
-            player.clickAt(0.02f, 0.02f);
+            float x = 0.0f, y = 0.0f;
+            if (GamePlayer::menuShown(sc_00_interface::MENU_SURVEY) && player.elementPoint("SurveyOk", x, y))
+                player.clickAt(x, y);
+            else if (!mainMenu())
+                player.clickAt(0.02f, 0.02f);
             return GamePlayer::menuShown(sc_00_interface::MENU_MAIN);
-        }, 3000, "the main menu of the game begun again")) << player.error();
+        }, 3000, "the main menu of the game begun again")) << player.error() << "; " << player.state();
     }
 
     /// The main menu's options show the volumes (per cent, as the knobs were
@@ -469,12 +477,26 @@ protected:
         ASSERT_TRUE(player.waitUntil([&] { return GamePlayer::menuShown(sc_00_interface::MENU_MAIN); }, 600,
                                      "the main menu"))
             << player.error();
-        float x = 0.0f, y = 0.0f;
-        ASSERT_TRUE(player.elementPoint("OptionsText", x, y)) << "the main menu offers no options";
-        player.clickAt(x, y);
+        // The menu's frame slides in after its items have come up: a person
+        // clicks once it stands still.
+        float x = 0.0f, y = 0.0f, lastX = -1.0f, lastY = -1.0f;
+        ASSERT_TRUE(player.waitUntil([&] {
+            const bool still = player.elementPoint("OptionsText", x, y) && x == lastX && y == lastY;
+            lastX = x;
+            lastY = y;
+            return still;
+        }, 600, "the main menu's options item at rest", 30))
+            << player.error();
+        // A text's element has no height of its own: the click goes to the
+        // middle of the item's line, as the menu measures it.
+        sc_00_interface* main = mainMenu();
+        ASSERT_TRUE(main);
+        const sc_00_interface::ITEM& item = main->mMenus[sc_00_interface::MENU_MAIN].items[main->mOptionsText];
+        Ogre::OverlayElement* text = Ogre::OverlayManager::getSingleton().getOverlayElement("OptionsText");
+        player.clickAt(text->_getDerivedLeft() + item.width / 2.0f, text->_getDerivedTop() + item.height / 2.0f);
         ASSERT_TRUE(player.waitUntil([&] { return GamePlayer::menuShown(sc_00_interface::MENU_OPTIONS); }, 600,
                                      "the options"))
-            << player.error();
+            << player.error() << "; " << player.state();
         sc_00_interface* menu = mainMenu();
         ASSERT_TRUE(menu);
         Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
