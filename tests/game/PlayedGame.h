@@ -24,6 +24,7 @@
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
 #include <gtest/gtest.h>
@@ -229,13 +230,15 @@ protected:
                     (player.frames() - framesBefore) * player.frameSeconds, seconds);
     }
 
-    /// The logo screens clicked away up to the name box of a first run.
-    void reachNameBox()
+    /// The logo screens clicked away up to the name box of a first run; or,
+    /// watched, each played to its end.
+    void reachNameBox(bool watchLogos = false)
     {
         ASSERT_TRUE(player.waitUntil([&] {
-            player.clickAt(0.02f, 0.02f);
+            if (!watchLogos)
+                player.clickAt(0.02f, 0.02f);
             return GamePlayer::menuShown(sc_00_interface::MENU_NAME);
-        }, 600, "the name box of the first run")) << player.error();
+        }, watchLogos ? 3000 : 600, "the name box of the first run")) << player.error();
     }
 
     /// Plays a location's walkthrough to its end with a trip to the main
@@ -451,6 +454,166 @@ protected:
             << "\"Continue\" is offered after the ending";
         EXPECT_GE(coloursIn(0.1f, 0.1f, 0.9f, 0.9f), 2) << "the main menu is not drawn; the screen is in "
                                                         << screenshot();
+    }
+
+    /// The game begun again as a player starts it after quitting: what it
+    /// knew of the last run forgotten (the game variables), the options read
+    /// again from "options.ini", and the start scene loaded anew, whose
+    /// logos lead to the main menu, which loads the player's profile.
+    void startAgain()
+    {
+        gApp.mAppState.mVars.clear();
+        CVirtualScript::setConfigI("game_state", 0);
+        gApp.mAppState.loadOptions();
+        gApp.postUnloadScene();
+        gApp.postLoadScene("start.scene");
+        ASSERT_TRUE(player.waitUntil([&] { return !mainMenu(); }, 300, "the menu of the last run to go"))
+            << player.error();
+        // The logos give way to clicks; a returning player is asked the
+        // survey's question before the main menu.
+        ASSERT_TRUE(player.waitUntil([&] {
+            float x = 0.0f, y = 0.0f;
+            if (GamePlayer::menuShown(sc_00_interface::MENU_SURVEY) && player.elementPoint("SurveyOk", x, y))
+                player.clickAt(x, y);
+            else if (!mainMenu())
+                player.clickAt(0.02f, 0.02f);
+            return GamePlayer::menuShown(sc_00_interface::MENU_MAIN);
+        }, 3000, "the main menu of the game begun again")) << player.error() << "; " << player.state();
+    }
+
+    /// Clicks a text item of a menu of the main menu's script once it stands
+    /// still, in the middle of its line as the menu measures it (a text's
+    /// element has no height of its own); then frames until the menu
+    /// `then` is shown.
+    void clickMenuText(int mid, const std::string& name, int then)
+    {
+        sc_00_interface* menu = mainMenu();
+        ASSERT_TRUE(menu);
+        const sc_00_interface::ITEM* item = nullptr;
+        for (const sc_00_interface::ITEM& i : menu->mMenus[mid].items)
+            if (i.name == name)
+                item = &i;
+        ASSERT_TRUE(item) << "menu " << mid << " has no item " << name;
+        float x = 0.0f, y = 0.0f, lastX = -1.0f, lastY = -1.0f;
+        ASSERT_TRUE(player.waitUntil([&] {
+            const bool still = GamePlayer::menuShown(mid) && player.elementPoint(name, x, y) && x == lastX &&
+                               y == lastY;
+            lastX = x;
+            lastY = y;
+            return still;
+        }, 600, name + " at rest", 30))
+            << player.error();
+        Ogre::OverlayElement* text = Ogre::OverlayManager::getSingleton().getOverlayElement(name);
+        player.clickAt(text->_getDerivedLeft() + item->width / 2.0f, text->_getDerivedTop() + item->height / 2.0f);
+        ASSERT_TRUE(player.waitUntil([&] { return GamePlayer::menuShown(then); }, 600, "menu " + std::to_string(then)))
+            << player.error() << " after " << name << "; " << player.state();
+    }
+
+    /// Types a name into the name box, letter by letter.
+    void typeName(const std::string& name)
+    {
+        static const int kLetterKeys[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                            49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+        for (char c : name)
+            player.typeKey(kLetterKeys[std::tolower(static_cast<unsigned char>(c)) - 'a'], static_cast<unsigned>(c));
+        player.frames(10);
+    }
+
+    /// A second player's profile made, chosen, renamed and deleted through
+    /// the main menu's profiles and name box, back to the first player: the
+    /// main menu greets that one again and only that one's save is left.
+    void playProfilesRound()
+    {
+        using Menu = sc_00_interface;
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_MAIN, "UserChangeText", Menu::MENU_USERS));
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_USERS, "UserCreate", Menu::MENU_NAME));
+        typeName("Bo");
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_NAME, "NameOk", Menu::MENU_MAIN));
+        sc_00_interface* menu = mainMenu();
+        ASSERT_TRUE(menu);
+        const int first = 0, second = menu->mCurSave;
+        EXPECT_NE(second, first) << "the new profile did not become the current one";
+        EXPECT_EQ(GamePlayer::var("cur_loc"), 0) << "a new profile has no game to continue";
+        // Back to the first player, then the second renamed and deleted.
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_MAIN, "UserChangeText", Menu::MENU_USERS));
+        char line[8];
+        std::snprintf(line, sizeof line, "User%02d", first);
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_USERS, line, Menu::MENU_USERS));
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_USERS, "UserSelect", Menu::MENU_MAIN));
+        EXPECT_EQ(mainMenu()->mCurSave, first);
+        EXPECT_EQ(CVirtualScript::getVarS("name"), "anna") << "the first player's profile is not loaded";
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_MAIN, "UserChangeText", Menu::MENU_USERS));
+        std::snprintf(line, sizeof line, "User%02d", second);
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_USERS, line, Menu::MENU_USERS));
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_USERS, "UserRename", Menu::MENU_NAME));
+        typeName("b");
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_NAME, "NameOk", Menu::MENU_USERS));
+        EXPECT_EQ(mainMenu()->mNames[second], "bob") << "the letters come without Shift";
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_USERS, "UserDelete", Menu::MENU_DIALOG));
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_DIALOG, "DeleteYes", Menu::MENU_USERS));
+        EXPECT_EQ(mainMenu()->mExists[second], 0) << "the deleted profile is still listed";
+        ASSERT_NO_FATAL_FAILURE(clickMenuText(Menu::MENU_USERS, "UserBack", Menu::MENU_MAIN));
+        EXPECT_EQ(mainMenu()->mCurSave, first);
+        char save[16];
+        std::snprintf(save, sizeof save, "save_%02d.sav", second);
+        EXPECT_FALSE(std::filesystem::exists(gApp.mAppState.getSaveFolderA(save, true))) << save << " is left";
+        std::snprintf(save, sizeof save, "save_%02d.sav", first);
+        EXPECT_TRUE(std::filesystem::exists(gApp.mAppState.getSaveFolderA(save, true))) << save << " is gone";
+    }
+
+    /// The main menu's options show the volumes (per cent, as the knobs were
+    /// left) and the tutorial and advanced-mode boxes (1 ticked) as given:
+    /// the knobs stand where those volumes put them on their bars.
+    void expectOptionsShown(int sound, int music, int tutorial, int advanced)
+    {
+        ASSERT_TRUE(player.waitUntil([&] { return GamePlayer::menuShown(sc_00_interface::MENU_MAIN); }, 600,
+                                     "the main menu"))
+            << player.error();
+        // The menu's frame slides in after its items have come up: a person
+        // clicks once it stands still.
+        float x = 0.0f, y = 0.0f, lastX = -1.0f, lastY = -1.0f;
+        ASSERT_TRUE(player.waitUntil([&] {
+            const bool still = player.elementPoint("OptionsText", x, y) && x == lastX && y == lastY;
+            lastX = x;
+            lastY = y;
+            return still;
+        }, 600, "the main menu's options item at rest", 30))
+            << player.error();
+        // A text's element has no height of its own: the click goes to the
+        // middle of the item's line, as the menu measures it.
+        sc_00_interface* main = mainMenu();
+        ASSERT_TRUE(main);
+        const sc_00_interface::ITEM& item = main->mMenus[sc_00_interface::MENU_MAIN].items[main->mOptionsText];
+        Ogre::OverlayElement* text = Ogre::OverlayManager::getSingleton().getOverlayElement("OptionsText");
+        player.clickAt(text->_getDerivedLeft() + item.width / 2.0f, text->_getDerivedTop() + item.height / 2.0f);
+        ASSERT_TRUE(player.waitUntil([&] { return GamePlayer::menuShown(sc_00_interface::MENU_OPTIONS); }, 600,
+                                     "the options"))
+            << player.error() << "; " << player.state();
+        sc_00_interface* menu = mainMenu();
+        ASSERT_TRUE(menu);
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        const struct
+        {
+            const char* knob;
+            const char* bar;
+            int wanted;
+        } sliders[] = {{"OptionsGameVolumeControl", "OptionsGameVolumeBar", sound},
+                       {"OptionsMusicVolumeControl", "OptionsMusicVolumeBar", music}};
+        for (int v = 0; v < 2; ++v)
+        {
+            EXPECT_NEAR(menu->mVolumes[v].percent, sliders[v].wanted, 2) << sliders[v].knob;
+            // The knob runs over the middle half of its bar.
+            Ogre::OverlayElement* knob = overlays.getOverlayElement(sliders[v].knob);
+            Ogre::OverlayElement* bar = overlays.getOverlayElement(sliders[v].bar);
+            const float at = (knob->_getDerivedLeft() + knob->_getWidth() / 2.0f - bar->_getDerivedLeft()) /
+                             bar->_getWidth();
+            EXPECT_NEAR(at, 0.25f + 0.5f * sliders[v].wanted / 100.0f, 0.02f) << sliders[v].knob << " on its bar";
+        }
+        const int options = sc_00_interface::MENU_OPTIONS;
+        EXPECT_EQ(menu->mMenus[options].items[menu->mCheckBox2].check, tutorial ? 0 : 1) << "the tutorial's box";
+        EXPECT_EQ(menu->mMenus[options].items[menu->mCheckBox3].check, advanced ? 0 : 1) << "the advanced mode's box";
+        EXPECT_EQ(GamePlayer::var("advanced"), advanced);
+        EXPECT_EQ(GamePlayer::var("tutorial_on"), tutorial);
     }
 
     struct UnderWay

@@ -46,6 +46,8 @@ TEST(Walkthrough, ReadsStepsWithBudgetsAndMarksAndRefusesBadLinesByNumber)
         {"click a\njump b\n", "x.txt:2 'jump b': unknown action 'jump'"},
         {"use 101\n", "x.txt:1 'use 101': 'use' takes 2 argument(s)"},
         {"\n\nskip now\n", "x.txt:3 'skip now': 'skip' takes 0 argument(s)"},
+        // A step kind of its own file (tests/support/steps) is read the same way.
+        {"hint\nladder a b\n", "x.txt:2 'ladder a b': 'ladder' takes 3 argument(s)"},
     };
     for (const auto& row : bad)
     {

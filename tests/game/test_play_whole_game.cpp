@@ -5,7 +5,9 @@
 // menu.  Each location's load shows its room and leaves the log clean, every
 // thread of its plan reaches its end, each cut scene of the story's frame
 // plays once on a drawn picture; how long the game took is printed, also
-// when it stops early (where, the failure says).
+// when it stops early (where, the failure says).  Every mini-game the story
+// starts is won by the player on the way; the options set in location 1
+// are found again when the game is begun anew.
 // ctest: timeout 1800
 #include "00_interface.h"
 #include "PlayedGame.h"
@@ -44,7 +46,8 @@ TEST_F(PlayWholeGame, FromNewGameThroughEveryLocationAndFlashbackToTheEndingAndT
     int location = 1;
     const PlayTime time{player, location};
 
-    ASSERT_NO_FATAL_FAILURE(reachNameBox());
+    // A first player watches the logos to their ends.
+    ASSERT_NO_FATAL_FAILURE(reachNameBox(true));
     player.logFault();
     player.afterFrame = [this] {
         noteThreads();
@@ -93,5 +96,18 @@ TEST_F(PlayWholeGame, FromNewGameThroughEveryLocationAndFlashbackToTheEndingAndT
     // the other: that one thread stays open.
     const std::vector<std::string> left = threadsLeft();
     EXPECT_TRUE(left.size() == 1 && left[0].rfind("thread 4 ", 0) == 0) << ::testing::PrintToString(left);
+
+    // The options set through the in-game menu in location 6 (06.txt) are
+    // found again when the game is begun anew: the volumes in
+    // "options.ini", the tutorial and the advanced mode in the profile.
+    ASSERT_NO_FATAL_FAILURE(startAgain());
+    ASSERT_NO_FATAL_FAILURE(expectOptionsShown(35, 65, 0, 1));
+    ASSERT_NO_FATAL_FAILURE(clickMenuText(sc_00_interface::MENU_OPTIONS, "OptionsBack", sc_00_interface::MENU_MAIN));
+    // A second player comes and goes through the profiles.
+    ASSERT_NO_FATAL_FAILURE(playProfilesRound());
+    const std::string ini = tq::readFile(gApp.mAppState.getSaveFolderA("options.ini", true));
+    EXPECT_NE(ini.find("SoundVolume=3"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("MusicVolume=6"), std::string::npos) << ini;
+    expectCleanLog("the game begun again");
 }
 } // namespace

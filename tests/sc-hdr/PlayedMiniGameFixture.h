@@ -1,5 +1,5 @@
-// The fixture of the mini-games that a location's walkthrough skips, each
-// played to its win in a test of its own: the real game under Xvfb, the
+// The fixture of the mini-games played to their wins in tests of their own,
+// beside the location plays that win them on the way: the real game under Xvfb, the
 // location loaded as the one before hands over to it, a mini-game started
 // by a task of the interface as the location's plan starts it, and the
 // automated player's steps (walkthrough lines of the test's own) through

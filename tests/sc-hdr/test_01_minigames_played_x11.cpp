@@ -1,6 +1,6 @@
-// Location 1's mini-games that its walkthrough skips, each started in the
-// loaded location as its plan starts it and solved by the automated player
-// through the input layer on the real game under Xvfb: the generator's gear
+// Location 1's framed mini-games on their own (its walkthrough wins them too
+// on the way), each started in the loaded location as its plan starts it and
+// solved by the automated player through the input layer on the real game under Xvfb: the generator's gear
 // board, whose six loose gears are dragged from the tray onto the pins of
 // the chain between the driving gear and the generator's; and the
 // combination lock, whose switches are raised slot by slot as its lamps

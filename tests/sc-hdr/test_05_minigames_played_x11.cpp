@@ -1,6 +1,6 @@
-// Location 5's mini-games that its walkthrough skips, each started in the
-// loaded location as its plan starts it and solved by the automated player
-// through the input layer on the real game under Xvfb: the lever ride on
+// Location 5's framed mini-games on their own (its walkthrough wins them too
+// on the way), each started in the loaded location as its plan starts it and
+// solved by the automated player through the input layer on the real game under Xvfb: the lever ride on
 // the wagon, whose view rides past the switchboard while the player pulls
 // the fifteen levers' hot zones, and the safe's square of symbols, filled
 // by dragging symbols from its palette onto the cells that its clues leave

@@ -13,6 +13,8 @@
 
 #include "00_minigame_starter.h"
 #include "ScreenCheck.h"
+#include "steps/BoxCorners.h"
+#include "steps/SlidingPicture.h"
 
 #include <OgreBone.h>
 #include <OgreCamera.h>
@@ -46,242 +48,15 @@ std::string numbered(const std::string& base, int n)
     return base + digits;
 }
 
-// ---------------------------------------------------------------------------
-// How a person works the sliding picture out: a line slid (a whole row
-// sideways or a whole column up, round the board), or a pair of crossing
-// lines slid there and back, which trades three boxes; each time the move
-// that brings the most boxes right.
-
-struct Slide
-{
-    bool row;
-    int line;
-    int by; ///< cells to the right or upwards, 1 to 4
-};
-
-using Pictures = std::array<int, 25>;
-
-void slide(Pictures& cells, const Slide& s)
-{
-    Pictures before = cells;
-    for (int n = 0; n < 5; ++n)
-    {
-        const int to = (n + s.by) % 5;
-        if (s.row)
-            cells[5 * s.line + to] = before[5 * s.line + n];
-        else
-            cells[5 * to + s.line] = before[5 * n + s.line];
-    }
-}
-
-int rightOnes(const Pictures& cells, const Pictures& wanted)
-{
-    int right = 0;
-    for (int k = 0; k < 25; ++k)
-        right += cells[k] == wanted[k];
-    return right;
-}
-
-/// The slides that turn shown into wanted; empty when none were found.
-std::vector<Slide> slidesFor(Pictures shown, const Pictures& wanted)
-{
-    std::vector<std::vector<Slide>> tries;
-    for (int row = 0; row < 2; ++row)
-        for (int line = 0; line < 5; ++line)
-            for (int by = 1; by < 5; ++by)
-                tries.push_back({{row == 1, line, by}});
-    for (int r = 0; r < 5; ++r)
-        for (int a = 1; a < 5; ++a)
-            for (int c = 0; c < 5; ++c)
-                for (int b = 1; b < 5; ++b)
-                {
-                    const Slide R{true, r, a}, Rback{true, r, 5 - a}, C{false, c, b}, Cback{false, c, 5 - b};
-                    tries.push_back({R, C, Rback, Cback});
-                    tries.push_back({C, R, Cback, Rback});
-                }
-    std::mt19937 chance(6);
-    std::vector<Slide> slides;
-    for (int round = 0; round < 300 && shown != wanted; ++round)
-    {
-        const std::vector<Slide>* best = nullptr;
-        int bestRight = rightOnes(shown, wanted);
-        for (const std::vector<Slide>& t : tries)
-        {
-            Pictures after = shown;
-            for (const Slide& s : t)
-                slide(after, s);
-            const int right = rightOnes(after, wanted);
-            if (right > bestRight || (right == bestRight && best && t.size() < best->size()))
-            {
-                best = &t;
-                bestRight = right;
-            }
-        }
-        // Stuck: any trade of three, and on from there.
-        if (!best)
-            best = &tries[20 + chance() % (tries.size() - 20)];
-        // A line of one picture slides to no change: the picture may come
-        // right before the trade's last slide.
-        for (size_t i = 0; i < best->size() && shown != wanted; ++i)
-        {
-            slide(shown, (*best)[i]);
-            slides.push_back((*best)[i]);
-        }
-    }
-    if (shown != wanted)
-        slides.clear();
-    return slides;
-}
-
-// ---------------------------------------------------------------------------
-// How a person works the chest's boxes out: the field of 5 x 5 cells, the cross
-// of walls and free cells in the middle; a box carried along free cells to
-// another free cell is one move.  The search goes for the boxes' distances
-// to their colours' corners first (a weighted best-first search).
-
-const int kWalls15[] = {2, 10, 12, 14, 22}; ///< cells as x * 5 + y
-
-using Field = std::array<int, 25>; ///< a box's colour 0 to 3, -1 free, -2 wall
-
-int cornerOf(int cell)
-{
-    const int x = cell / 5, y = cell % 5;
-    return x == 2 || y == 2 ? -1 : x / 3 + (y / 3) * 2;
-}
-
-std::vector<int> neighbours(const Field& f, int cell)
-{
-    std::vector<int> n;
-    const int x = cell / 5, y = cell % 5;
-    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const auto& d : steps)
-    {
-        const int nx = x + d[0], ny = y + d[1];
-        if (nx >= 0 && nx < 5 && ny >= 0 && ny < 5 && f[nx * 5 + ny] != -2)
-            n.push_back(nx * 5 + ny);
-    }
-    return n;
-}
-
-uint64_t keyOf(const Field& f)
-{
-    uint64_t key = 0;
-    for (int c : f)
-        if (c != -2)
-            key = key * 5 + static_cast<uint64_t>(c + 1);
-    return key;
-}
-
-/// A box's way: the cells it passes, from where it stands to where it stays.
-using Carry = std::vector<int>;
-
-std::vector<Carry> carriesFor(const Field& start)
-{
-    // Steps from each cell to the nearest cell of each corner.
-    int away[25][4];
-    for (int from = 0; from < 25; ++from)
-    {
-        for (int c = 0; c < 4; ++c)
-            away[from][c] = 99;
-        if (start[from] == -2)
-            continue;
-        std::vector<int> steps(25, -1);
-        std::queue<int> next;
-        steps[from] = 0;
-        next.push(from);
-        while (!next.empty())
-        {
-            const int at = next.front();
-            next.pop();
-            if (cornerOf(at) >= 0)
-                away[from][cornerOf(at)] = std::min(away[from][cornerOf(at)], steps[at]);
-            for (int n : neighbours(start, at))
-                if (steps[n] == -1)
-                {
-                    steps[n] = steps[at] + 1;
-                    next.push(n);
-                }
-        }
-    }
-    auto distance = [&](const Field& f) {
-        int sum = 0;
-        for (int cell = 0; cell < 25; ++cell)
-            if (f[cell] >= 0)
-                sum += away[cell][f[cell]];
-        return sum;
-    };
-    struct Seen
-    {
-        uint64_t before;
-        Carry carry;
-        int moves;
-    };
-    std::unordered_map<uint64_t, Seen> seen;
-    std::unordered_map<uint64_t, Field> fields;
-    using Open = std::pair<int, uint64_t>;
-    std::priority_queue<Open, std::vector<Open>, std::greater<Open>> open;
-    const uint64_t first = keyOf(start);
-    seen[first] = {first, {}, 0};
-    fields[first] = start;
-    open.push({3 * distance(start), first});
-    while (!open.empty() && seen.size() < 400000)
-    {
-        const uint64_t key = open.top().second;
-        open.pop();
-        const Field f = fields[key];
-        if (distance(f) == 0)
-        {
-            std::vector<Carry> carries;
-            for (uint64_t at = key; at != first; at = seen[at].before)
-                carries.push_back(seen[at].carry);
-            std::reverse(carries.begin(), carries.end());
-            return carries;
-        }
-        const int moves = seen[key].moves + 1;
-        for (int from = 0; from < 25; ++from)
-        {
-            if (f[from] < 0)
-                continue;
-            // Every free cell the box can be carried to, by the shortest way.
-            std::vector<int> back(25, -1);
-            std::queue<int> next;
-            back[from] = from;
-            next.push(from);
-            while (!next.empty())
-            {
-                const int at = next.front();
-                next.pop();
-                for (int n : neighbours(f, at))
-                    if (back[n] == -1 && f[n] == -1)
-                    {
-                        back[n] = at;
-                        next.push(n);
-                    }
-            }
-            for (int to = 0; to < 25; ++to)
-            {
-                if (to == from || back[to] == -1)
-                    continue;
-                Field after = f;
-                after[to] = f[from];
-                after[from] = -1;
-                const uint64_t k = keyOf(after);
-                auto it = seen.find(k);
-                if (it != seen.end() && it->second.moves <= moves)
-                    continue;
-                Carry carry;
-                for (int at = to; at != from; at = back[at])
-                    carry.push_back(at);
-                carry.push_back(from);
-                std::reverse(carry.begin(), carry.end());
-                seen[k] = {key, carry, moves};
-                fields[k] = after;
-                open.push({moves + 3 * distance(after), k});
-            }
-        }
-    }
-    return {};
-}
+// The sliding picture's and the chest's solutions are the automated
+// player's own (tests/support/steps), as its walkthrough steps use them.
+using tq::Carry;
+using tq::Field;
+using tq::Pictures;
+using tq::Slide;
+using tq::carriesFor;
+using tq::slide;
+using tq::slidesFor;
 
 class PlayedMiniGames : public tq::LocationRooms
 {
@@ -615,7 +390,7 @@ TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUnti
     };
     Field field;
     field.fill(-1);
-    for (int w : kWalls15)
+    for (int w : tq::kChestWalls)
         field[w] = -2;
     std::map<int, int> boxAt; // cell -> box
     for (int b = 0; b < 16; ++b)

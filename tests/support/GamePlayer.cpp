@@ -5,6 +5,7 @@
 #include "00_ginterface.h"
 #include "00_interface.h"
 #include "00_loader.h"
+#include "00_minigame_starter.h"
 #include "00_near_open_zone.h"
 #include "00_near_plane_zone.h"
 #include "00_overlay_shower.h"
@@ -14,6 +15,7 @@
 #include "Log.h"
 #include "Object.h"
 #include "VirtualScript.h"
+#include "steps/StepKinds.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -453,6 +455,13 @@ CObject* findInRoom(const std::function<bool(CObject*)>& test)
     return nullptr;
 }
 /// A document of the current room is shown and waits to be read.
+/// The number of the mini-game the starter last started.
+int startedGame()
+{
+    const sc_00_minigame_starter* starter = scriptNamed<sc_00_minigame_starter>("00_minigame_starter");
+    return starter ? starter->game : 0;
+}
+
 bool documentShown()
 {
     return findInRoom<sc_00_overlay_shower>([](CObject* o) {
@@ -535,15 +544,16 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
              waitUntil([&] { return settled(); }, budget, "the flight out of the close-up");
     else if (verb == "skip")
     {
-        // A skip is for a mini-game or a cut scene: between two of them a
-        // person waits for the next to begin, and the skip button of a
-        // mini-game takes a click once its line has filled up.
+        // A skip is for a cut scene: between two of them a person waits for
+        // the next to begin.  A mini-game is played to its win instead.
         int mode = 0;
         ok = waitUntil([&] {
                  sc_00_ginterface* now = gameInterface();
                  mode = now ? now->playMode : 0;
                  return (mode == 2 || mode == 3) && !now->skipLocked;
              }, budget, "a mini-game or cut scene to skip") &&
+             // The player wins every mini-game the story starts.
+             (mode != 2 || fail("mini-game " + std::to_string(startedGame()) + " is to be won, not skipped")) &&
              clickButton(3, sc_00_ginterface::ID_SKIP, budget) &&
              // A mini-game asks first whether to skip it: yes.
              waitUntil([&] {
@@ -657,6 +667,8 @@ bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
         ok = pullAlongRide(a[0], std::atoi(a[1].c_str()), budget);
     else if (verb == "lock")
         ok = openLock(a[0], std::atoi(a[1].c_str()), a[2], a[3], a[4], budget);
+    else if (const StepKind* kind = findStepKind(verb))
+        ok = kind->perform(*this, a, budget);
     if (!ok)
         return false;
     const std::string fault = newFault();

@@ -110,7 +110,8 @@ public:
     /// Seconds of game time per frame, for the budgets' messages.
     float frameSeconds = 1.0f / 30.0f;
 
-private:
+    // -- the building blocks of the steps, also of the step kinds in
+    // tests/support/steps ---------------------------------------------------
     /// A pointer left on a button of the bar (an item that came into the
     /// slot under it, a bar shown again after a dialog) keeps the room from
     /// taking clicks and the cursor off: a person moves it back to the view.
@@ -186,7 +187,10 @@ private:
     bool goToCamera(int camera, int budget);
     /// Through the exit of the current room whose "to_room" is that room.
     bool goToRoom(int room, int budget);
+    /// Records why the step fails (the first reason only); false.
     bool fail(const std::string& why);
+
+private:
     /// Closes the tutorial's hint window when it is shown.
     void closeTutorial();
     /// Clicks on a dialog's line or a tip window once it has been read.

@@ -1,6 +1,7 @@
 #include "Walkthrough.h"
 
 #include "TestSupport.h"
+#include "steps/StepKinds.h"
 
 #include <sstream>
 
@@ -86,18 +87,28 @@ bool Walkthrough::parse(const std::string& text, const std::string& fileName)
             continue;
         const size_t end = line.find_last_not_of(" \t\r");
         step.text = line.substr(line.find_first_not_of(" \t"), end + 1 - line.find_first_not_of(" \t"));
-        const VerbRow* row = nullptr;
+        size_t args = 0;
+        bool known = false;
         for (const VerbRow& r : kVerbs)
             if (step.verb == r.verb)
-                row = &r;
-        if (!row)
+            {
+                known = true;
+                args = r.args;
+            }
+        // The step kinds of their own files (tests/support/steps).
+        if (const StepKind* kind = known ? nullptr : findStepKind(step.verb))
+        {
+            known = true;
+            args = kind->args;
+        }
+        if (!known)
         {
             error = where(step) + ": unknown action '" + step.verb + "'";
             return false;
         }
-        if (step.args.size() != row->args)
+        if (step.args.size() != args)
         {
-            error = where(step) + ": '" + step.verb + "' takes " + std::to_string(row->args) + " argument(s)";
+            error = where(step) + ": '" + step.verb + "' takes " + std::to_string(args) + " argument(s)";
             return false;
         }
         steps.push_back(step);
