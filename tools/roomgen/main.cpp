@@ -43,6 +43,11 @@
 //                                              kept as written
 //   texts <a>-<b> <words with %d or %r>        a range of entries (%r: the
 //                                              number's last two digits)
+//
+// The texts of table data/rooms/NN.txt lie in data/texts/NN.txt, text and
+// texts lines alone: a location's go into NN_texts.scene, which each of its
+// start scenes includes, a shared table's into its first file.  (A text
+// line in a room table goes into the file above it.)
 //   <name>[{a-b}] <script|-> <look|-> <x,y,z> [key=value...]
 //                                              one object (a family with
 //                                              {a-b}: two digits there, or
@@ -715,6 +720,64 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
 }
 
 /// Reads one table; the object lines of a family are expanded here.
+/// One "text" or "texts" line, its first word read.
+void readText(const std::string& first, std::istringstream& words, const std::string& line, const std::string& where,
+              std::vector<std::pair<int, std::string>>& into)
+{
+    std::string range, rest, word;
+    words >> range;
+    while (words >> word)
+        rest += (rest.empty() ? "" : " ") + word;
+    const size_t open = line.find('"');
+    const size_t close = line.rfind('"');
+    if (open != std::string::npos && close > open)
+        rest = line.substr(open + 1, close - open - 1);
+    int a = 0, b = 0;
+    if (first == "text")
+        into.emplace_back(std::atoi(range.c_str()), rest);
+    else if (std::sscanf(range.c_str(), "%d-%d", &a, &b) == 2)
+        for (int i = a; i <= b; ++i)
+            into.emplace_back(i, member(rest, i));
+    else
+        fail(where, "bad range " + range);
+}
+
+/// The texts table of a room table: data/texts/NN.txt beside data/rooms/NN.txt.
+/// Nothing when there is none.
+bool readTextsTable(const std::string& path, std::vector<std::pair<int, std::string>>& into)
+{
+    std::ifstream in(path);
+    if (!in)
+        return true;
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line))
+    {
+        ++lineNo;
+        const std::string where = path + ":" + std::to_string(lineNo);
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos)
+            line.erase(hash);
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first))
+            continue;
+        if (first == "text" || first == "texts")
+            readText(first, words, line, where, into);
+        else
+            fail(where, "a texts table holds only text and texts lines");
+    }
+    return true;
+}
+
+std::string textsTableOf(const std::string& roomTable)
+{
+    const size_t slash = roomTable.find_last_of('/');
+    const std::string name = slash == std::string::npos ? roomTable : roomTable.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? std::string(".") : roomTable.substr(0, slash);
+    return folder + "/../texts/" + name;
+}
+
 bool readTable(const std::string& path, Table& table)
 {
     std::ifstream in(path);
@@ -820,22 +883,7 @@ bool readTable(const std::string& path, Table& table)
                 fail(where, "text before any file");
                 continue;
             }
-            std::string range, rest, word;
-            words >> range;
-            while (words >> word)
-                rest += (rest.empty() ? "" : " ") + word;
-            const size_t open = line.find('"');
-            const size_t close = line.rfind('"');
-            if (open != std::string::npos && close > open)
-                rest = line.substr(open + 1, close - open - 1);
-            int a = 0, b = 0;
-            if (first == "text")
-                file->texts.emplace_back(std::atoi(range.c_str()), rest);
-            else if (std::sscanf(range.c_str(), "%d-%d", &a, &b) == 2)
-                for (int i = a; i <= b; ++i)
-                    file->texts.emplace_back(i, member(rest, i));
-            else
-                fail(where, "bad range " + range);
+            readText(first, words, line, where, file->texts);
         }
         else
         {
@@ -922,6 +970,31 @@ bool readTable(const std::string& path, Table& table)
             index(file->objects);
         }
     }
+
+    // The table's texts table: a location's texts go into a file of their
+    // own that each of its start scenes includes, a shared table's into its
+    // first file, which every location includes.
+    std::vector<std::pair<int, std::string>> texts;
+    readTextsTable(textsTableOf(path), texts);
+    if (texts.empty())
+        return true;
+    if (table.start.empty() && table.scenes.empty())
+    {
+        if (table.files.empty())
+            fail(path, "texts for a table without files");
+        else
+            table.files.front().texts.insert(table.files.front().texts.end(), texts.begin(), texts.end());
+        return true;
+    }
+    const size_t slash = path.find_last_of('/');
+    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    stem = stem.substr(0, stem.rfind('.'));
+    File own;
+    own.name = own.group = stem + "_texts.scene";
+    own.texts = texts;
+    table.files.push_back(own);
+    for (StartScene& scene : table.scenes)
+        scene.files.push_back(own.name);
     return true;
 }
 } // namespace
