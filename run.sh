@@ -12,7 +12,7 @@ shift || true
 packages=(cmake g++ make pkg-config ccache
   libogre-1.12-dev ogre-1.12-tools libois-dev libtinyxml-dev zlib1g-dev
   libopenal-dev libvorbis-dev libx11-dev libgtest-dev libbenchmark-dev
-  libjpeg-dev libxrender-dev
+  libjpeg-dev libxrender-dev libfreetype-dev
   xvfb xauth xdotool libgl1-mesa-dri fonts-dejavu-core clang libclang-rt-14-dev)
 
 install_packages() {

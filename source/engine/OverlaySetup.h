@@ -1,5 +1,5 @@
-// The overlay system of the game: OGRE's, with text areas that keep their
-// spaces when they are made from templates.
+// The overlay system of the game: OGRE's, with text areas whose spaces are
+// as wide as their font's own, also when they are made from templates.
 #pragma once
 
 namespace Ogre

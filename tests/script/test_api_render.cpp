@@ -590,8 +590,12 @@ TEST_F(ApiRender, TextAreasFromTemplatesKeepTheirSpaces)
     };
     inkWidth("H"); // the font loads during the first frame that shows text
     const int together = inkWidth("HH"), apart = inkWidth("H H"), wider = inkWidth("H  H");
+    const int zero = inkWidth("H0H") - together;
     ASSERT_GT(together, 0);
-    // A space is about as wide as a digit: a good part of an H, every time.
-    EXPECT_GT(apart - together, together / 4) << together << " " << apart;
-    EXPECT_NEAR(wider - apart, apart - together, 2) << together << " " << apart << " " << wider;
+    // A space is the font's own: in DejaVu Sans half as wide as the digit
+    // zero (not as wide, which doubled every gap between words), the same
+    // for every space.
+    EXPECT_GT(apart - together, together / 8) << together << " " << apart;
+    EXPECT_NEAR(apart - together, zero * 0.5, 1.5) << together << " " << apart << " " << zero;
+    EXPECT_NEAR(wider - apart, apart - together, 1.5) << together << " " << apart << " " << wider;
 }

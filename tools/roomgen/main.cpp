@@ -82,6 +82,7 @@
 //                        "shut", "<motion>", "<motion>_held") and the
 //                        simple animator's records 00 to 02 (look "rig")
 #include "../common/Picture.h"
+#include "../common/Texts.h"
 
 #include <cctype>
 #include <algorithm>
@@ -239,36 +240,7 @@ bool familyOf(const std::string& word, std::string& pattern, int& first, int& la
     return true;
 }
 
-/// Member i of a family.
-/// A member of a numbered family: "%d" (or "%02d", zero-padded to the
-/// width) in the pattern becomes the number, "%r" its last two digits (a
-/// text numbered by location, 200 and room names the room).  Nothing else
-/// in the pattern is read as a format.
-std::string member(const std::string& pattern, int i)
-{
-    std::string out;
-    for (size_t k = 0; k < pattern.size(); ++k)
-    {
-        size_t end = k + 1;
-        const bool pad = end < pattern.size() && pattern[end] == '0';
-        if (pad)
-            ++end;
-        size_t width = 0;
-        while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end])))
-            width = width * 10 + static_cast<size_t>(pattern[end++] - '0');
-        if (pattern[k] != '%' || end >= pattern.size() || (pattern[end] != 'd' && pattern[end] != 'r'))
-        {
-            out += pattern[k];
-            continue;
-        }
-        std::string number = std::to_string(pattern[end] == 'd' ? i : i % 100);
-        if (number.size() < width)
-            number.insert(0, width - number.size(), pad ? '0' : ' ');
-        out += number;
-        k = end;
-    }
-    return out;
-}
+using Texts::member;
 
 /// Every node name once over all tables: OGRE refuses a second node of a
 /// name, and the loader would stop the whole location there.
@@ -720,64 +692,6 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
 }
 
 /// Reads one table; the object lines of a family are expanded here.
-/// One "text" or "texts" line, its first word read.
-void readText(const std::string& first, std::istringstream& words, const std::string& line, const std::string& where,
-              std::vector<std::pair<int, std::string>>& into)
-{
-    std::string range, rest, word;
-    words >> range;
-    while (words >> word)
-        rest += (rest.empty() ? "" : " ") + word;
-    const size_t open = line.find('"');
-    const size_t close = line.rfind('"');
-    if (open != std::string::npos && close > open)
-        rest = line.substr(open + 1, close - open - 1);
-    int a = 0, b = 0;
-    if (first == "text")
-        into.emplace_back(std::atoi(range.c_str()), rest);
-    else if (std::sscanf(range.c_str(), "%d-%d", &a, &b) == 2)
-        for (int i = a; i <= b; ++i)
-            into.emplace_back(i, member(rest, i));
-    else
-        fail(where, "bad range " + range);
-}
-
-/// The texts table of a room table: data/texts/NN.txt beside data/rooms/NN.txt.
-/// Nothing when there is none.
-bool readTextsTable(const std::string& path, std::vector<std::pair<int, std::string>>& into)
-{
-    std::ifstream in(path);
-    if (!in)
-        return true;
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line))
-    {
-        ++lineNo;
-        const std::string where = path + ":" + std::to_string(lineNo);
-        const size_t hash = line.find('#');
-        if (hash != std::string::npos)
-            line.erase(hash);
-        std::istringstream words(line);
-        std::string first;
-        if (!(words >> first))
-            continue;
-        if (first == "text" || first == "texts")
-            readText(first, words, line, where, into);
-        else
-            fail(where, "a texts table holds only text and texts lines");
-    }
-    return true;
-}
-
-std::string textsTableOf(const std::string& roomTable)
-{
-    const size_t slash = roomTable.find_last_of('/');
-    const std::string name = slash == std::string::npos ? roomTable : roomTable.substr(slash + 1);
-    const std::string folder = slash == std::string::npos ? std::string(".") : roomTable.substr(0, slash);
-    return folder + "/../texts/" + name;
-}
-
 bool readTable(const std::string& path, Table& table)
 {
     std::ifstream in(path);
@@ -883,7 +797,9 @@ bool readTable(const std::string& path, Table& table)
                 fail(where, "text before any file");
                 continue;
             }
-            readText(first, words, line, where, file->texts);
+            std::string error;
+            if (!Texts::readLine(first, words, line, file->texts, error))
+                fail(where, error);
         }
         else
         {
@@ -974,8 +890,8 @@ bool readTable(const std::string& path, Table& table)
     // The table's texts table: a location's texts go into a file of their
     // own that each of its start scenes includes, a shared table's into its
     // first file, which every location includes.
-    std::vector<std::pair<int, std::string>> texts;
-    readTextsTable(textsTableOf(path), texts);
+    Texts::Table texts;
+    Texts::readTable(Texts::tableOf(path), texts, fail);
     if (texts.empty())
         return true;
     if (table.start.empty() && table.scenes.empty())
