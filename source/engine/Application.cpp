@@ -117,6 +117,7 @@ bool CApplication::setup()
     mSceneMgr->addRenderQueueListener(mOverlaySystem);
     CSfxCore::init();
     initResources();
+    orderOverlayElements();
     setupFonts();
     mRoot->addFrameListener(this);
     Scene::initGame();

@@ -2,6 +2,7 @@
 
 #include <OgreResourceGroupManager.h>
 #include <Overlay/OgreFont.h>
+#include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElementFactory.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
@@ -10,6 +11,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <limits>
 #include <map>
 
 namespace
@@ -79,21 +81,29 @@ public:
     }
 
 protected:
-    // OGRE gives a space the width of the digit zero, about twice a
-    // font's own space: every gap between words came out double.  A text
-    // area whose space width nobody set takes the font's own, from the
-    // advances of the two glyphs in the font file.
     void updatePositionGeometry() override
     {
+        // OGRE widens a text area to its longest line.  Overlays outlive
+        // scenes: a menu built again in the next scene read the widened
+        // width as its text's and centred the text by it, beside its panel.
+        // A text area keeps the width it was given.
+        const Ogre::Real width = mWidth, pixelWidth = mPixelWidth;
+        mWidth = mPixelWidth = std::numeric_limits<float>::max();
+        // OGRE gives a space the width of the digit zero, about twice a
+        // font's own space: every gap between words came out double.  A
+        // text area whose space width nobody set takes the font's own, from
+        // the advances of the two glyphs in the font file.
         if (mSpaceWidthOverridden || !mFont || mFont->getType() != Ogre::FT_TRUETYPE)
-        {
             Ogre::TextAreaOverlayElement::updatePositionGeometry();
-            return;
+        else
+        {
+            mSpaceWidth = mFont->getGlyphAspectRatio('0') * mCharHeight * spaceToZero(*mFont);
+            mSpaceWidthOverridden = true;
+            Ogre::TextAreaOverlayElement::updatePositionGeometry();
+            mSpaceWidthOverridden = false;
         }
-        mSpaceWidth = mFont->getGlyphAspectRatio('0') * mCharHeight * spaceToZero(*mFont);
-        mSpaceWidthOverridden = true;
-        Ogre::TextAreaOverlayElement::updatePositionGeometry();
-        mSpaceWidthOverridden = false;
+        mWidth = width;
+        mPixelWidth = pixelWidth;
     }
 };
 
@@ -126,3 +136,20 @@ Ogre::OverlaySystem* createOverlaySystem()
     delete ogres;
     return system;
 }
+
+void orderOverlayElements()
+{
+    // An overlay script adds each element to its parent, which gives it the
+    // parent's z-order plus one: every child of a panel shares one z-order,
+    // and which of two that overlap is drawn over the other is left to the
+    // render queue (a volume knob went under its bar).  Setting an
+    // overlay's z-order numbers its elements as OGRE means them to be:
+    // each child above the one before it.
+    auto overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
+    while (overlays.hasMoreElements())
+    {
+        Ogre::Overlay* overlay = overlays.getNext();
+        overlay->setZOrder(overlay->getZOrder());
+    }
+}
+

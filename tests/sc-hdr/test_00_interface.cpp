@@ -7,6 +7,7 @@
 #include "00_interface.h"
 #include "FakeKeyboard.h"
 #include "HeadlessEngine.h"
+#include "OverlaySetup.h"
 #include "Input.h"
 #include "Log.h"
 #include "SfxCore.h"
@@ -815,6 +816,21 @@ TEST_F(Interface, VolumeSlidersWriteTheirOptionsAndGroups)
     EXPECT_EQ(value, 100);
 }
 
+TEST_F(Interface, KnobsAndBallsLieOverTheElementsTheyMoveOn)
+{
+    boot({50, -1});
+    // As the game's set-up numbers the overlays read from the scripts.
+    orderOverlayElements();
+    for (const char* knob : {"OptionsGameVolumeControl", "OptionsMusicVolumeControl"})
+    {
+        const std::string bar = std::string(knob).replace(std::string(knob).find("Control"), 7, "Bar");
+        EXPECT_GT(element(knob)->getZOrder(), element(bar)->getZOrder()) << knob;
+    }
+    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
+        EXPECT_GT(element(std::string(box) + "Ball")->getZOrder(), element(box)->getZOrder()) << box;
+    EXPECT_GT(element("OptionsGameVolumeBar")->getZOrder(), element("OptionsBorder")->getZOrder());
+}
+
 TEST_F(Interface, CheckBoxesSwitchTheirSettings)
 {
     writeProfile(0, "Anna", {{"tutorial_on", "1"}});
@@ -844,6 +860,19 @@ TEST_F(Interface, CheckBoxesSwitchTheirSettings)
         EXPECT_EQ(CVirtualScript::getVarI("hint_respawn_time"), e.respawn);
         EXPECT_EQ(CVirtualScript::getVarI("skip_minigame_time"), e.skip);
     }
+
+    // Chosen from the main menu, the profile's choices are saved at once:
+    // the next start reads them back; nothing else saves the profile there.
+    EXPECT_EQ(savedValue(0, "tutorial_on"), "0");
+    EXPECT_EQ(savedValue(0, "advanced"), "0");
+    click("CheckBox3");
+    EXPECT_EQ(savedValue(0, "advanced"), "1");
+    EXPECT_EQ(savedValue(0, "hint_respawn_time"), "60");
+    // From the in-game menu they go with the game's own saves.
+    menu->mReturnMenu = Menu::MENU_GAME;
+    click("CheckBox3");
+    EXPECT_EQ(CVirtualScript::getVarI("advanced"), 0);
+    EXPECT_EQ(savedValue(0, "advanced"), "1");
 
     // The in-game menu takes the tutorial box from the game.
     gApp.mAppState.mVars["tutorial_on"] = "1";

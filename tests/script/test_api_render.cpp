@@ -553,6 +553,22 @@ TEST_F(ApiRender, WindowModeKeepsTheSavedSizeAndReactivatesEveryObject)
     EXPECT_EQ(activated, (std::set<CObject*>{a.get(), b.get()}));
     gApp.mMessages.clear();
 }
+TEST_F(ApiRender, ATextAreaKeepsTheWidthItWasGivenWhateverItsCaption)
+{
+    // OGRE would widen it to its longest line, and a menu built again in
+    // the next scene would centre its text by that width.
+    Ogre::TextAreaOverlayElement* text = makeText();
+    text->setWidth(0.1f);
+    gApp.mStrings.load("00001", Ogre::UTFString(std::string("HH HH HH")));
+    CVirtualScript::overlaySetCaption("menu", "frame", "text", 1, -1, -1, nullptr);
+    int red = 0, white = 0;
+    countPixels(red, white);
+    EXPECT_GT(white, 100) << "the caption is drawn past its width";
+    EXPECT_FLOAT_EQ(text->getWidth(), 0.1f);
+    countPixels(red, white);
+    EXPECT_FLOAT_EQ(text->getWidth(), 0.1f);
+}
+
 TEST_F(ApiRender, TextAreasFromTemplatesKeepTheirSpaces)
 {
     // A template that sets no space width, as most of the game's do.

@@ -162,6 +162,19 @@ const std::vector<Item>* gItems = nullptr;
 /// the item's scale holds a box's corners.
 double gItemRadius = 18.0;
 
+/// Where the item camera of the file being written stands; whether it has one.
+Vec gItemCamera;
+bool gHasItemCamera = false;
+
+/// An item's object, which the item camera films: the item's picture.
+bool isItemPicture(const Object& o)
+{
+    for (size_t i = 0; gHasItemCamera && gItems && i < gItems->size(); ++i)
+        if ((*gItems)[i].object == o.name)
+            return true;
+    return false;
+}
+
 /// The names of an item's picture: its render texture (0 the black outline
 /// of an item still to be found, 1 its own picture).
 std::string itemTexture(int id, int which)
@@ -377,6 +390,22 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     out << ">\n";
     const std::string in = indent + "    ";
     writeVec(out, in, "position", o.pos);
+    if (isItemPicture(o))
+    {
+        // The item's picture, upright and square, facing the item camera
+        // and filling what it sees.
+        const Vec away{2 * o.pos.x - gItemCamera.x, 2 * o.pos.y - gItemCamera.y, 2 * o.pos.z - gItemCamera.z};
+        double q[4];
+        lookAt(o.pos, away, q);
+        out << in << "<rotation qw=\"" << num(q[0]) << "\" qx=\"" << num(q[1]) << "\" qy=\"" << num(q[2])
+            << "\" qz=\"" << num(q[3]) << "\"/>\n";
+        const double side = 2.0 * gItemRadius * 0.95;
+        writeVec(out, in, "scale", Vec{side, side, 1.0});
+        out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"00_plate.mesh\" material=\""
+            << xmlEscape(o.name) << "\" selectable=\"false\"/>\n";
+        out << indent << "</node>\n";
+        return;
+    }
     const std::string at = key(o, "at"), r = key(o, "r"), s = key(o, "s");
     if (!at.empty())
     {
@@ -580,6 +609,13 @@ bool writeFile(const std::string& folder, const File& file, const std::string& w
             }
     if (gItemRadius <= 0.0)
         gItemRadius = 18.0;
+    gHasItemCamera = false;
+    for (const Object& o : file.objects)
+        if (key(o, "rtt") == "items")
+        {
+            gItemCamera = o.pos;
+            gHasItemCamera = true;
+        }
     out << "    <nodes>\n";
     if (!file.objects.empty())
     {
@@ -1038,8 +1074,18 @@ int main(int argc, char** argv)
             }
             if (materials.insert(item.object).second)
             {
-                writeMaterial(out, item.object, gLooks[object->look].colour, "lit");
-                writeMaterial(out, item.object + "_black", Vec(), "glow");
+                // The item's picture (tools/itemgen), and the same in black:
+                // the outline of an item still to be found.
+                char file[32];
+                std::snprintf(file, sizeof file, "00_item_%03d.tga", item.id);
+                for (int black = 0; black < 2; ++black)
+                    out << "material " << item.object << (black ? "_black" : "") << "\n{\n    technique\n    {\n"
+                        << "        pass\n        {\n            lighting off\n            cull_hardware none\n"
+                        << "            scene_blend alpha_blend\n            depth_write off\n"
+                        << "            texture_unit\n            {\n                texture " << file << "\n"
+                        << "                tex_address_mode clamp\n"
+                        << (black ? "                colour_op_ex modulate src_texture src_manual 0 0 0\n" : "")
+                        << "            }\n        }\n    }\n}\n\n";
             }
             char picture[48];
             std::snprintf(picture, sizeof picture, "00_ginterface/item/%03d", item.id);
