@@ -163,24 +163,57 @@ void BM_RoomChange(benchmark::State& state)
 BENCHMARK(BM_RoomChange)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->UseManualTime()->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-// The main menu (0) and every location, in this order in one process, each
-// after 100 frames in it (textures are loaded when first drawn).
+// What the game holds in one place when it came there the long way, against
+// the same place loaded alone: the main menu (0), then every location in
+// order in one process, and the main menu again at the end (8), each after
+// 100 frames in it (textures are loaded when first drawn).  The figure
+// "alone" comes from a fresh process of this program that loads only that
+// place (--resident-alone=<place>); "over_alone" is what the tour left behind.
+// Run the whole tour in order: --benchmark_filter=ResidentMemory.
+std::string gSelf;
+
+long residentAfterFrames(int location)
+{
+    changeTo(location);
+    for (int i = 0; i < 100; ++i)
+        frame();
+    return residentKiB();
+}
+
+long residentAlone(int location)
+{
+    const std::string command =
+        "'" + gSelf + "' '" + gGameFolder + "' --resident-alone=" + std::to_string(location) + " 2>/dev/null";
+    FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        return 0;
+    long kib = 0;
+    if (std::fscanf(child, "%ld", &kib) != 1)
+        kib = 0;
+    pclose(child);
+    return kib;
+}
+
 void BM_ResidentMemory(benchmark::State& state)
 {
-    const int location = static_cast<int>(state.range(0));
+    const int stop = static_cast<int>(state.range(0));
+    const int location = stop == 8 ? 0 : stop;
     if (!startedWith(state, location))
         return;
+    long kib = 0;
     for (auto _ : state)
     {
         const double start = now();
-        changeTo(location);
-        for (int i = 0; i < 100; ++i)
-            frame();
+        kib = residentAfterFrames(location);
         state.SetIterationTime(now() - start);
     }
-    state.counters["resident_MiB"] = static_cast<double>(residentKiB()) / 1024.0;
+    const long alone = residentAlone(location);
+    state.counters["resident_MiB"] = static_cast<double>(kib) / 1024.0;
+    state.counters["alone_MiB"] = static_cast<double>(alone) / 1024.0;
+    state.counters["over_alone_MiB"] = static_cast<double>(kib - alone) / 1024.0;
 }
-BENCHMARK(BM_ResidentMemory)->DenseRange(0, 7)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemory)->DenseRange(0, 6)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 bool hasLayer(const CAnimatableObject* figure, const char* name)
 {
     for (const CAnimatableObject::AnimLayer& layer : figure->mLayers)
@@ -256,6 +289,7 @@ BENCHMARK(BM_FramesLogged)
 
 int main(int argc, char** argv)
 {
+    gSelf = argv[0];
     // The game folder comes first when given (a private copy, say).
     if (argc > 1 && argv[1][0] != '-')
     {
@@ -263,6 +297,14 @@ int main(int argc, char** argv)
         for (int i = 1; i + 1 < argc; ++i)
             argv[i] = argv[i + 1];
         --argc;
+    }
+    // One place loaded alone, for BM_ResidentMemory: its resident KiB.
+    if (argc > 1 && std::strncmp(argv[1], "--resident-alone=", 17) == 0)
+    {
+        const int location = std::atoi(argv[1] + 17);
+        std::printf("%ld\n", setUp() && exists(location) ? residentAfterFrames(location) : 0L);
+        std::fflush(stdout);
+        std::_Exit(0);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,9 @@
 // TinyXML parsing the file alone (the floor: what no loader can go below).
 // BM_DsiLoaderShares splits one load into TinyXML's parse, OGRE's making of
 // the objects and the loader's own work, measured side by side in one run.
+// BM_Unload times the game's unload of such a room (every object's destroy
+// record, then the unload record) per object, beside OGRE's own clearing of
+// the same scene.  The files are written into the build's bench folder.
 #include "Application.h"
 #include "LoadProgress.h"
 #include "dsi/dotSceneLoader.h"
@@ -36,7 +39,7 @@ namespace
 {
 std::string fileOf(int nodes)
 {
-    return "bench_" + std::to_string(nodes) + ".scene";
+    return std::string(TQ_BENCH_DIR) + "/bench_" + std::to_string(nodes) + ".scene";
 }
 
 // Every node has an entity; every tenth a light, every hundredth a camera.
@@ -316,6 +319,53 @@ void BM_OgreDotScene(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OgreDotScene)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// Apart, so that a profiler can count each alone (valgrind --tool=callgrind
+// --toggle-collect=...unloadAsTheGame*).
+__attribute__((noinline)) void unloadAsTheGame()
+{
+    gApp.postUnloadScene();
+    gApp.processMessages();
+}
+
+__attribute__((noinline)) void clearAsOgre()
+{
+    gApp.mSceneMgr->clearScene();
+}
+
+// The game's unload of a loaded room: the destroy record of every object
+// (postUnloadScene) and the unload record, worked off as a frame does; and,
+// as the anchor, OGRE's own clearing of the same scene, loaded the same way.
+// Counters: microseconds an object for each.
+void BM_Unload(benchmark::State& state)
+{
+    setUp();
+    const int nodes = static_cast<int>(state.range(0));
+    const std::string file = fileOf(nodes);
+    std::vector<double> unloads, clears;
+    for (auto _ : state)
+    {
+        for (int part = 0; part < 2; ++part)
+        {
+            state.PauseTiming();
+            loadAsTheGame(file);
+            gApp.processMessages(); // the create records
+            settleHeap();
+            state.ResumeTiming();
+            const double start = threadSeconds();
+            if (part == 0)
+                unloadAsTheGame();
+            else
+                clearAsOgre();
+            settleHeap();
+            (part == 0 ? unloads : clears).push_back(threadSeconds() - start);
+            clearScene(state);
+        }
+    }
+    state.counters["unload_us_per_object"] = median(unloads) * 1e6 / nodes;
+    state.counters["clear_us_per_object"] = median(clears) * 1e6 / nodes;
+}
+BENCHMARK(BM_Unload)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

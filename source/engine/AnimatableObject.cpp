@@ -473,6 +473,12 @@ void CAnimatableObject::fadeOut(int index)
     }
 }
 
+void CAnimatableObject::setPoint(OBJECT_HANDLE object, int toLast)
+{
+    if (CAnimatableObject* animated = dynamic_cast<CAnimatableObject*>(gObjectCollector.get(object)))
+        animated->leavePoint(toLast != 0);
+}
+
 void CAnimatableObject::leavePoint(bool toLast)
 {
     if (mPointList.empty() || mCurrentPoint < 0 || mCurrentPoint > lastIndex())

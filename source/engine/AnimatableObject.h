@@ -162,6 +162,11 @@ public:
     /// Ends the current way-point now: fades out what changes and goes on
     /// to the next way-point, or with toLast to the last one.
     void leavePoint(bool toLast);
+    /// The scripts' call for leavePoint on an animated object given by its
+    /// handle: toLast 0 moves on to the next way-point (an actor started on
+    /// its opening pose walks at once), 1 straight to the last.  Nothing for
+    /// a handle that is no animated object.
+    static void setPoint(OBJECT_HANDLE object, int toLast);
 
     /// The frame update: way-point motion, then the layers.
     void update(const Ogre::FrameEvent& evt) override;

@@ -69,8 +69,9 @@ public:
     /// 1 and the key's value when the file holds the key; 0 otherwise (value
     /// emptied when only the key is missing).
     int readSaveValue(const String& fileName, const String& key, String& value);
-    /// Changes one key that the file already holds; 1 when the file was
-    /// rewritten, 0 when nothing was written.
+    /// Changes one key that the file already holds (a key it lacks is not
+    /// added); the game-variable map is not touched.  Always 0: a failed
+    /// write is logged by mapSave.
     int writeSaveValue(const String& key, const String& fileName, const String& value);
     /// Deletes the save file, read-only or not.
     void deleteSlot(const String& fileName);

@@ -2,11 +2,13 @@
 #include "Application.h"
 
 #include "DataArchive.h"
+#include "FolderArchive.h"
 #include "GameLogFile.h"
 #include "Input.h"
 #include "Log.h"
 #include "LogOutput.h"
 #include "Object.h"
+#include "ResourceNames.h"
 #include "Scene.h"
 #include "ScriptStatistics.h"
 #include "SfxCore.h"
@@ -108,6 +110,8 @@ bool CApplication::setup()
     mArchiveFactory = createDataArchiveFactory();
     if (mArchiveFactory)
         Ogre::ArchiveManager::getSingleton().addArchiveFactory(mArchiveFactory);
+    registerFolderArchives();
+    CResourceNames::install();
 
     if (!runSettingsDialog())
         return false;
@@ -137,6 +141,8 @@ bool CApplication::setupHeadless(const std::string& resourcesCfg)
     mArchiveFactory = createDataArchiveFactory();
     if (mArchiveFactory)
         Ogre::ArchiveManager::getSingleton().addArchiveFactory(mArchiveFactory);
+    registerFolderArchives();
+    CResourceNames::install();
     if (!resourcesCfg.empty())
     {
         Ogre::ConfigFile cfg;

@@ -1,6 +1,7 @@
 #include "DataArchive.h"
 
 #include "Log.h"
+#include "platform/Platform.h"
 
 #include <OgreException.h>
 #include <OgreStringVector.h>
@@ -25,13 +26,11 @@ const uint32_t kMaxNameLength = 4096;
 const uint64_t kMaxInflateRatio = 1032;
 const char* const kBaseMaterial = "00_base.material";
 
-// Names compare without regard to ASCII case whatever the C locale says.
-std::string lowerCase(std::string text)
+// Names compare without regard to letter case, as on the file system the
+// packs were made on, whatever the C locale says.
+std::string lowerCase(const std::string& text)
 {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
+    return Platform::foldCase(text);
 }
 
 uint32_t wordFrom(const unsigned char* p)
@@ -529,8 +528,9 @@ Ogre::FileInfoListPtr CDataArchive::listFileInfo(bool, bool) const
 Ogre::StringVectorPtr CDataArchive::find(const Ogre::String& pattern, bool, bool) const
 {
     auto names = std::make_shared<Ogre::StringVector>();
+    const Ogre::String folded = lowerCase(pattern);
     for (const DataArchiveEntry& entry : mEntries)
-        if (Ogre::StringUtil::match(entry.name, pattern, false))
+        if (Ogre::StringUtil::match(entry.name, folded, false))
             names->push_back(entry.name);
     return names;
 }
@@ -549,9 +549,10 @@ Ogre::FileInfoListPtr CDataArchive::findFileInfo(const Ogre::String& pattern, bo
 {
     // The base materials come first: other material scripts refer to them.
     auto infos = std::make_shared<Ogre::FileInfoList>();
+    const Ogre::String folded = lowerCase(pattern);
     for (const DataArchiveEntry& entry : mEntries)
     {
-        if (!Ogre::StringUtil::match(entry.name, pattern, false))
+        if (!Ogre::StringUtil::match(entry.name, folded, false))
             continue;
         if (entry.name == kBaseMaterial)
             infos->insert(infos->begin(), fileInfo(entry));

@@ -5,10 +5,8 @@
 #include "Log.h"
 #include "Object.h"
 #include "Scene.h"
+#include "VirtualScript.h"
 #include "platform/Platform.h"
-
-#include <OgreCamera.h>
-#include <OgreSceneNode.h>
 
 #include <ois/OISKeyboard.h>
 #include <ois/OISMouse.h>
@@ -106,44 +104,10 @@ void CEventPlayer::moveCursor(float x, float y)
     mInput->handleMouseMoved(state);
 }
 
-bool CEventPlayer::objectUnderCursor(const std::string& name)
+bool CEventPlayer::objectUnderCursor(CObject* object)
 {
-    CObject* object = gApp.findObject(name);
-    if (!object)
-        return true;
-    // The frame's picking has not seen the new cursor position yet.
     Scene::pickObject();
     return gApp.mHovered == object;
-}
-
-bool CEventPlayer::pressReady(const CEventRecord& event)
-{
-    if (event.device != CEventRecord::DEVICE_MOUSE || event.action != CEventRecord::ACTION_PRESS ||
-        event.object.empty() || !mInput)
-        return true;
-    moveCursor(event.x, event.y);
-    // Only the picking counts: a press that the game did not take when it
-    // was recorded (the cursor off in a dialog) stays one it does not take.
-    const bool found = objectUnderCursor(event.object);
-    const uint32_t now = gApp.mGameClock;
-    if (!mWaiting)
-    {
-        if (found)
-            return true;
-        mWaiting = true;
-        mWaitBegan = now;
-        mFound = false;
-    }
-    if (found && !mFound)
-        mFoundSince = now;
-    mFound = found;
-    const bool settled = found && now - mFoundSince >= kObjectSettleMs;
-    if (!settled && now - mWaitBegan < kObjectWaitMs)
-        return false;
-    // The rest of the recording keeps its pace from this press on.
-    mStart += now - mWaitBegan;
-    mWaiting = false;
-    return true;
 }
 
 void CEventPlayer::play()
@@ -151,9 +115,8 @@ void CEventPlayer::play()
     if (mCurrent >= mEvents.size())
         return;
     const CEventRecord event = mEvents[mCurrent];
-    if (!mWaiting && gApp.mGameClock - mStart <= event.time)
-        return;
-    if (!pressReady(event))
+    // Due once the game clock has passed the event's time.
+    if (gApp.mGameClock - mStart <= event.time)
         return;
     ++mCurrent;
     if (event.device != CEventRecord::DEVICE_MOUSE || !mInput)
@@ -163,30 +126,35 @@ void CEventPlayer::play()
     if (event.action == CEventRecord::ACTION_MOVE)
         return;
 
-    if (!event.object.empty() && !objectUnderCursor(event.object))
+    CObject* object = event.object.empty() ? nullptr : gApp.findObject(event.object);
+    if (object)
     {
-        // The room may have moved since the recording: try the object where
-        // it stands now, and when that misses too, replay the click as it
-        // was recorded rather than wait for the object.
         int tries = 1;
-        CObject* object = gApp.findObject(event.object);
-        Ogre::Camera* camera = gApp.mCamera;
-        if (object && object->getNode() && camera)
+        bool found = objectUnderCursor(object);
+        while (!found && tries < kObjectTries)
         {
-            const Ogre::Vector3 world = object->getNode()->_getDerivedPosition();
-            const Ogre::Vector3 p = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
-            moveCursor(p.x * 0.5f + 0.5f, 1.0f - (p.y * 0.5f + 0.5f));
+            moveCursor(event.x, event.y);
+            found = objectUnderCursor(object);
             ++tries;
-            if (objectUnderCursor(event.object))
-                tries = 0;
         }
-        if (tries)
+        if (!found)
         {
             const std::string hovered = hoveredName();
             Log::print("\n* * * * * *\nERROR: Event player can't found %s (try %d) %s!\n* * * * * * *\n",
                        event.object.c_str(), tries, hovered.empty() ? "null" : hovered.c_str());
-            moveCursor(event.x, event.y);
-            Scene::pickObject();
+            // The room may have moved since the recording: the click goes
+            // again in the next frame where the object stands now.  A copy
+            // that misses there too is not put back again, or a click on an
+            // object that is never under its own place would repeat forever.
+            Ogre::Vector2 screen;
+            if (!event.repeated && CVirtualScript::worldToScreen(object->getHandle(), screen))
+            {
+                CEventRecord again = event;
+                again.x = screen.x;
+                again.y = screen.y;
+                again.repeated = true;
+                mEvents.insert(mEvents.begin() + static_cast<std::ptrdiff_t>(mCurrent), again);
+            }
         }
     }
 

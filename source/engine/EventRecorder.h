@@ -1,9 +1,8 @@
 // The event recorder and player: "-record" writes every mouse and keyboard
 // event to "game.env", "-play" replays the mouse events of that file, one a
 // frame, checking that each click lands on the object it landed on when it
-// was recorded.  A replay whose frames come slower than the recording's is
-// behind the game's motions: a press then waits until the game shows its
-// object, and the rest of the recording moves on from there.
+// was recorded.  A click that misses its object is replayed at once and
+// once more in the next frame, at the object's place on the screen.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +17,7 @@ class MouseState;
 } // namespace OIS
 
 class CInput;
+class CObject;
 
 /// One recorded event.
 struct CEventRecord
@@ -41,6 +41,9 @@ struct CEventRecord
     float x = 0.0f;    ///< cursor position as fractions of the window
     float y = 0.0f;
     std::string object; ///< hovered object's node name, empty for none
+    /// A copy put back by the replay at its object's screen position (not
+    /// in the file): when it misses again it is not put back once more.
+    bool repeated = false;
 };
 
 /// The text format of "game.env".
@@ -100,13 +103,9 @@ public:
     /// Events still to come, the next one first.
     size_t pending() const { return mEvents.size() - mCurrent; }
 
-    /// How long a due press may wait for its object to come under the
-    /// cursor, in milliseconds of game time, before it is replayed anyway.
-    static constexpr uint32_t kObjectWaitMs = 15000;
-    /// How long the object must have stayed under the cursor once the press
-    /// had to wait: the end of a flight, as a person waits for the view to
-    /// come to rest before clicking.
-    static constexpr uint32_t kObjectSettleMs = 1000;
+    /// Times the cursor is put on a click's point and the object looked
+    /// for there, in all, before the click counts as missing its object.
+    static constexpr int kObjectTries = 101;
 
     std::vector<CEventRecord> mEvents;
     int mMode = MODE_RECORD;
@@ -118,17 +117,9 @@ private:
     /// Puts the cursor at a window fraction: the system pointer and the
     /// input layer's mouse-moved handler.
     void moveCursor(float x, float y);
-    /// Whether the named object is under the cursor after picking again;
-    /// an object that does not exist counts as found.
-    bool objectUnderCursor(const std::string& name);
-    /// Whether the due press may go now; false while it waits for the game
-    /// to show its object (a replay whose frames come slower than the
-    /// recording's is behind it).
-    bool pressReady(const CEventRecord& event);
+    /// Whether the object is under the cursor, picking at the cursor's
+    /// place now (the frame's picking has not seen it yet).
+    bool objectUnderCursor(CObject* object);
 
     CInput* mInput = nullptr;
-    bool mWaiting = false;     ///< the due press waits for its object
-    uint32_t mWaitBegan = 0;   ///< game clock when it began to wait
-    uint32_t mFoundSince = 0;  ///< game clock since when the object is hovered
-    bool mFound = false;
 };

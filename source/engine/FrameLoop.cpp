@@ -146,11 +146,9 @@ bool CApplication::frameStarted(const Ogre::FrameEvent& evt)
     if (!active)
         return true;
 
-    // 7. the game clock; a frame never counts less than 1 ms, so that very
-    // fast frames still move timers and fades.
-    int32_t ms = static_cast<int32_t>(evt.timeSinceLastFrame * 1000.0);
-    if (ms < 1)
-        ms = 1;
+    // 7. the game clock: whole milliseconds, truncated (a sub-millisecond
+    // frame adds nothing; the pacer keeps real frames far above that).
+    const int32_t ms = static_cast<int32_t>(evt.timeSinceLastFrame * 1000.0);
     mFrameMs = ms;
     mGameClock += static_cast<uint32_t>(ms);
 

@@ -172,6 +172,21 @@ void CInput::setCursor(bool on)
     mCursorOn = on ? 1 : 0;
 }
 
+void CInput::resetCursorState()
+{
+    for (int index : {kHeldLeft, kHeldRight})
+    {
+        mDownNow[index] = false;
+        mDownOnceShown[index] = false;
+        mReleaseNextFrame[index] = false;
+        setShown(index, false);
+    }
+    mHeldQueue.erase(std::remove_if(mHeldQueue.begin(), mHeldQueue.end(),
+                                    [](const HeldChange& change) { return change.index >= 256; }),
+                     mHeldQueue.end());
+    updateWindowSize();
+}
+
 OIS::MouseState CInput::corrected(const OIS::MouseState& state) const
 {
     OIS::MouseState result = state;

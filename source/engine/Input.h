@@ -47,6 +47,12 @@ public:
     void setCursorArea(float left, float top, float width, float height);
     /// Clicks and the wheel reach the game only while the cursor is on.
     void setCursor(bool on);
+    /// After the window changed between full screen and windowed: the
+    /// buttons count as let go (their release may never come from the
+    /// window that was), without button messages, and the cursor is
+    /// measured against the window's new size.  Whether the cursor is on
+    /// stays as the scripts set it.
+    void resetCursorState();
     bool cursorOn() const { return mCursorOn != 0; }
     /// The left button is down on the mouse now; mLeftDown may still show a
     /// button let go during this frame, or not yet show a press that waits.

@@ -13,12 +13,10 @@
 
 namespace
 {
-// Expected loader steps of each location, by "cur_loc": the estimate that
-// the bar starts with, as the generated sample data of locations 1 to 6
-// counts them.  The loader counts the steps of every scene it opens (and
-// of the scenes that one includes) and the count replaces the estimate, so
-// the bar reaches its end even where this table is behind the data.
-const int32_t kExpectedSteps[] = {0, 1068, 1591, 2892, 2759, 1937, 2358};
+// Expected loader steps of each location, by "cur_loc", as the game's rooms
+// make them.  The bar is only a guide: the queue fills it when the room's
+// scripts take over, however many steps the load made.
+const int32_t kExpectedSteps[] = {0, 2156, 2441, 5193, 4053, 3554, 4129};
 const int kLocations = static_cast<int>(sizeof(kExpectedSteps) / sizeof(kExpectedSteps[0]));
 } // namespace
 
@@ -31,14 +29,6 @@ int32_t CLoadProgress::expectedSteps(int location)
     if (location < 0 || location >= kLocations)
         return 0;
     return kExpectedSteps[location];
-}
-
-void CLoadProgress::expectSteps(int steps)
-{
-    if (!mCounted)
-        mExpected = 0;
-    mCounted = true;
-    mExpected += steps;
 }
 
 float CLoadProgress::barValue() const

@@ -18,10 +18,6 @@ public:
     void step(const std::string& text) override;
     /// One step without text (the queue's create records).
     void step() { step(std::string()); }
-    /// The loader counted the steps of a document: the first count of a
-    /// load replaces the location's estimate, the counts of included
-    /// documents add to it.
-    void expectSteps(int steps) override;
     /// The bar counts steps; their texts are not needed.
     bool readsTexts() const override { return false; }
 
@@ -30,15 +26,13 @@ public:
     float barValue() const;
 
     /// The expected steps of a location ("cur_loc"); 0 for a location the
-    /// table does not know.  Only an estimate until the loader has counted
-    /// the scene's own steps (expectSteps).
+    /// table does not know.
     static int32_t expectedSteps(int location);
 
     int32_t mSteps = 0;       ///< steps made so far
     uint32_t mLastRedraw = 0; ///< ms of the last bar redraw; 0: none yet
     int32_t mExpected = 0;    ///< expected total of steps
     int32_t mRedraws = 0;     ///< bar redraws made (diagnostics)
-    bool mCounted = false;    ///< mExpected comes from the loader's count
 
     /// The millisecond clock; tests put a clock of their own here.
     uint32_t (*mClock)() = nullptr;

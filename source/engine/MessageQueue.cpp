@@ -17,12 +17,14 @@
 #include <OgreSceneQuery.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeleton.h>
 #include <OgreSkeletonManager.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -87,6 +89,34 @@ void CApplication::postLoadScene(const std::string& sceneName)
     mMessages.push_back(msg);
 }
 
+namespace
+{
+// A node leaves its parent's list of children by a search from the front of
+// the list, and the parent's last child moves into the gap.  The unload
+// destroys the objects' nodes one by one in slot order, most of them
+// children of the root: lined up behind the root's other children as first,
+// last, last but one, ..., second, each stands at the front of the search
+// when its turn comes, so that a room unloads in time proportional to its
+// size rather than to its square.  The order of the root's children means
+// nothing to the room while it goes.
+void lineUpForRemoval(Ogre::SceneNode& parent, const std::vector<Ogre::Node*>& order)
+{
+    if (order.size() < 3)
+        return;
+    const std::unordered_set<Ogre::Node*> leaving(order.begin(), order.end());
+    std::vector<Ogre::Node*> staying;
+    for (Ogre::Node* child : parent.getChildren())
+        if (!leaving.count(child))
+            staying.push_back(child);
+    parent.removeAllChildren();
+    for (Ogre::Node* child : staying)
+        parent.addChild(child);
+    parent.addChild(order.front());
+    for (auto it = order.rbegin(); it + 1 != order.rend(); ++it)
+        parent.addChild(*it);
+}
+} // namespace
+
 void CApplication::postUnloadScene()
 {
     if (mSceneMgr && mSceneMgr->hasCamera("default"))
@@ -95,13 +125,19 @@ void CApplication::postUnloadScene()
         if (mViewport)
             mViewport->setCamera(mCamera);
     }
+    Ogre::SceneNode* root = mSceneMgr ? mSceneMgr->getRootSceneNode() : nullptr;
+    std::vector<Ogre::Node*> removals;
     for (int slot = 0; slot < gObjectCollector.count(); ++slot)
     {
         CMessage msg;
         msg.target = gObjectCollector.at(slot);
         msg.type = MSG_DESTROY;
         mMessages.push_back(msg);
+        if (msg.target && msg.target->getNode() && msg.target->getNode()->getParent() == root)
+            removals.push_back(msg.target->getNode());
     }
+    if (root)
+        lineUpForRemoval(*root, removals);
     CMessage unload;
     unload.type = MSG_UNLOADSCENE;
     mMessages.push_back(unload);
@@ -143,6 +179,22 @@ CObject* CApplication::findObjectByNode(Ogre::SceneNode* node)
 
 namespace
 {
+// Textures read from files that are still loaded after the unload belong to
+// materials that outlive the room: the overlays of the other screens (the
+// in-game interface at the menu, the journal, the mini-games' frame).  Such a
+// material loads its texture again when it is next drawn, so the room's
+// change frees them all; render targets and textures made in code (fonts,
+// pictures drawn by a script) have no file to come back from and stay.
+void unloadFileTextures(Ogre::TextureManager& textures)
+{
+    for (const auto& entry : textures.getResourceIterator())
+    {
+        Ogre::Texture* texture = static_cast<Ogre::Texture*>(entry.second.get());
+        if (texture->isLoaded() && !texture->isManuallyLoaded() && !(texture->getUsage() & Ogre::TU_RENDERTARGET))
+            texture->unload();
+    }
+}
+
 void unloadScene(CApplication& app)
 {
     app.enableCompositors(false);
@@ -181,12 +233,28 @@ void unloadScene(CApplication& app)
         for (Ogre::ResourcePtr& texture : targets)
         {
             Log::print("\n\nRemove rtt texture %s", texture->getName().c_str());
+            const std::string name = texture->getName();
+            const std::string group = texture->getGroup();
             textures->remove(texture);
+            // The materials that showed the target name it again, as their
+            // scripts did before a scene made it, and the target's memory
+            // goes with its last holder; the next scene that makes a target
+            // of that name points them at it.
+            Ogre::TexturePtr named = Ogre::static_pointer_cast<Ogre::Texture>(textures->create(name, group));
+            if (Scene::pointTextureUnits(name, named) == 0)
+                textures->remove(named);
         }
     }
 
+    // The animations that the room's figures linked into a shared skeleton
+    // (the figure's mesh outlives the room in the menu's characters) hold
+    // their skeletons; the next room links again what it plays.
     if (Ogre::SkeletonManager* skeletons = Ogre::SkeletonManager::getSingletonPtr())
+    {
+        for (const auto& entry : skeletons->getResourceIterator())
+            Ogre::static_pointer_cast<Ogre::Skeleton>(entry.second)->removeAllLinkedSkeletonAnimationSources();
         skeletons->unloadUnreferencedResources(false);
+    }
     if (Ogre::MeshManager* meshes = Ogre::MeshManager::getSingletonPtr())
         meshes->unloadUnreferencedResources(false);
     if (Ogre::MaterialManager* materials = Ogre::MaterialManager::getSingletonPtr())
@@ -195,6 +263,8 @@ void unloadScene(CApplication& app)
         textures->unloadUnreferencedResources(false);
     if (Ogre::MaterialManager* materials = Ogre::MaterialManager::getSingletonPtr())
         materials->unloadUnreferencedResources(false);
+    if (textures)
+        unloadFileTextures(*textures);
 
     auto kb = [](Ogre::ResourceManager* manager) {
         return manager ? static_cast<int>(manager->getMemoryUsage() / 1024) : 0;
@@ -306,6 +376,9 @@ void CApplication::processMessages()
                 Log::print("\nPROGRESS %d/%d\n", mLoadProgress->mSteps, mLoadProgress->mExpected);
                 delete mLoadProgress;
                 mLoadProgress = nullptr;
+                // What the previous room and the load freed goes back to the
+                // system rather than keeping the process at its peak.
+                Platform::releaseFreeMemory();
             }
         }
 

@@ -4,6 +4,7 @@
 #include "Input.h"
 
 #include "Log.h"
+#include "ResourceNames.h"
 #include "platform/FramePacer.h"
 #include "platform/Platform.h"
 
@@ -502,14 +503,13 @@ public:
 private:
     static std::string repaired(const std::string& name)
     {
-        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-        if (groups.resourceExists("General", name))
+        if (CResourceNames::exists("General", name))
             return name;
         const size_t dot = name.rfind('.');
         const std::string stem = name.substr(0, dot);
-        if (groups.resourceExists("General", stem + ".png"))
+        if (CResourceNames::exists("General", stem + ".png"))
             return stem + ".png";
-        if (groups.resourceExists("General", stem + ".jpg"))
+        if (CResourceNames::exists("General", stem + ".jpg"))
             return stem + ".jpg";
         return "BaseWhite";
     }

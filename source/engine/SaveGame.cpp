@@ -226,7 +226,8 @@ int CAppState::writeSaveValue(const String& key, const String& fileName, const S
     if (it == scratch.end())
         return 0;
     it->second = value;
-    return mapSave(fileName, scratch) ? 1 : 0;
+    mapSave(fileName, scratch);
+    return 0;
 }
 
 void CAppState::deleteSlot(const String& fileName)

@@ -1,6 +1,8 @@
 // Scene loading and picking.
 #pragma once
 
+#include <OgreTexture.h>
+
 #include <string>
 
 namespace Scene
@@ -15,6 +17,10 @@ void loadScene(const std::string& name, bool immediate);
 /// scene's first camera.  A file that fails to load is logged; the game
 /// goes on with what was made.
 void loadSceneFile(const std::string& name, const std::string& group, bool immediate = false);
+/// Points every material's texture unit that shows the texture of that name
+/// at the given texture (a render target a scene made, or the name alone
+/// while no scene makes it).
+int pointTextureUnits(const std::string& name, const Ogre::TexturePtr& texture);
 /// true hides every overlay; false every overlay but the three loader
 /// overlays.
 void hideOverlays(bool all);

@@ -9,6 +9,9 @@
 #include <OgreCompositorChain.h>
 #include <OgreCompositorManager.h>
 #include <OgreException.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
 #include <OgreSceneManager.h>
 #include <OgreStaticGeometry.h>
 #include <Overlay/OgreOverlay.h>
@@ -80,16 +83,30 @@ void Scene::loadSceneFile(const std::string& name, const std::string& group, boo
     }
 
     Log::print("\nCREATE LOADER\n");
-    try
-    {
-        loader->load(name, group.empty() ? std::string("General") : group, gApp.mSceneMgr, gApp.mWindow);
-    }
-    catch (const Ogre::Exception& e)
-    {
-        Log::print("\nERROR: Scene %s failed to load: %s", name.c_str(), e.getDescription().c_str());
-    }
+    // A fatal error of the file (no such file, broken XML, a node name in
+    // use twice) is an OGRE exception: it ends the run in the entry point's
+    // message box rather than leaving a room half built.
+    loader->load(name, group.empty() ? std::string("General") : group, gApp.mSceneMgr, gApp.mWindow);
     loader.reset();
     gApp.useFirstCamera();
+}
+
+int Scene::pointTextureUnits(const std::string& name, const Ogre::TexturePtr& texture)
+{
+    int pointed = 0;
+    for (const auto& entry : Ogre::MaterialManager::getSingleton().getResourceIterator())
+    {
+        auto* material = static_cast<Ogre::Material*>(entry.second.get());
+        for (Ogre::Technique* technique : material->getTechniques())
+            for (Ogre::Pass* pass : technique->getPasses())
+                for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                    if (unit->getTextureName() == name)
+                    {
+                        unit->_setTexturePtr(texture);
+                        ++pointed;
+                    }
+    }
+    return pointed;
 }
 
 void Scene::hideOverlays(bool all)

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Log.h"
+#include "ResourceNames.h"
 #include "platform/FileIO.h"
 #include "platform/Platform.h"
 #include "platform/SoundDevice.h"
@@ -77,12 +78,9 @@ int optionInt(const char* key)
 
 bool resourceExists(const std::string& name)
 {
-    Ogre::ResourceGroupManager* groups = Ogre::ResourceGroupManager::getSingletonPtr();
-    if (!groups)
-        return false;
     try
     {
-        return groups->resourceExists(kResourceGroup, name);
+        return CResourceNames::exists(kResourceGroup, name);
     }
     catch (const Ogre::Exception&)
     {
@@ -157,8 +155,13 @@ SoundDevice::Handle openStream(const std::string& fileName)
         {
             if (setting.first != "FileSystem")
                 continue;
-            const std::string path = Platform::normalisePath(setting.second + "\\" + fileName);
-            if (SoundDevice::Handle stream = SoundDevice::streamCreateFile(path))
+            // The data names its music as a file system that ignores
+            // letter case finds it.
+            const std::string folder = Platform::normalisePath(setting.second);
+            std::string spelled;
+            if (!Platform::findPathNoCase(folder, fileName, spelled))
+                spelled = Platform::normalisePath(fileName);
+            if (SoundDevice::Handle stream = SoundDevice::streamCreateFile(folder + "/" + spelled))
                 return stream;
         }
     return 0;

@@ -29,6 +29,10 @@ void debugOutput(const char* text);
 /// Milliseconds from an arbitrary start, monotonic, wrapping at 32 bits.
 uint32_t milliseconds();
 
+/// Hands the heap's free pages back to the system, so that a process that
+/// freed much (a room's unload) does not stay at its peak.
+void releaseFreeMemory();
+
 // ---------------------------------------------------------------- message boxes
 enum MessageBoxFlags : unsigned
 {
@@ -54,6 +58,16 @@ int messageBox(const std::string& text, const std::string& caption, unsigned fla
 /// into slashes.  Every path that comes from data or code passes through here.
 std::string normalisePath(const std::string& path);
 bool fileExists(const std::string& path);
+/// A name in the one case that names compare in, as a file system that
+/// ignores letter case compares them: every letter lower-cased, accented and
+/// other non-Latin letters of a UTF-8 name too.  A name that is no UTF-8 has
+/// only its ASCII letters lower-cased.
+std::string foldCase(const std::string& name);
+/// The file or folder at relative (slashes or backslashes) below folder, as
+/// it is spelled on disk: each part of the path is taken as it is when it
+/// exists, else the entry of its folder whose name folds to the same (the
+/// first in name order).  False when some part has no such entry.
+bool findPathNoCase(const std::string& folder, const std::string& relative, std::string& actual);
 bool deleteFile(const std::string& path);
 /// Gives a file a new name in the same file system, replacing nothing that
 /// is not already gone; the change reaches the disk before it returns.

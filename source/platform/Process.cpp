@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -49,6 +50,11 @@ uint32_t milliseconds()
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u +
                                  static_cast<uint64_t>(ts.tv_nsec) / 1000000u);
+}
+
+void releaseFreeMemory()
+{
+    malloc_trim(0);
 }
 
 std::string normalisePath(const std::string& path)

@@ -20,6 +20,7 @@ void readPercent(OBJECT_HANDLE obj, const char* key, float& value)
 
 float sc_00_billbord_depth_glow::fabs(float value)
 {
+    TQ_TRACE(" fabs(float value)");
     return value < 0.0f ? -value : value;
 }
 
@@ -101,6 +102,7 @@ void sc_00_billbord_depth_glow::ON_NOTIFY(int code)
 
 void sc_00_billbord_depth_glow::setHidden(int hidden)
 {
+    TQ_TRACE(" setHidden(int hidden)");
     mHidden = hidden;
     setObjParamI(mOffKey, hidden);
 }
@@ -190,6 +192,7 @@ void sc_00_billbord_depth_glow::ON_TIME()
 
 void sc_00_billbord_depth_glow::applyMaterial(float value)
 {
+    TQ_TRACE(" applyMaterial(float value)");
     if (mMat.empty())
         return;
     const uint16_t pass = static_cast<uint16_t>(mMatPass);

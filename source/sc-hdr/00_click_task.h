@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/HotSpot.h"
+#include "Trace.h"
 
 /// One condition: the game variable must hold the value.
 struct __MSN_CONDITION
@@ -67,6 +68,6 @@ private:
     void sayLine(int id);
 
 protected:
-    bool answersPointer() override { return condsCheck(); }
-    int pointerHint() override { return mHint; }
+    bool answersPointer() override { TQ_TRACE(" answersPointer()"); return condsCheck(); }
+    int pointerHint() override { TQ_TRACE(" pointerHint()"); return mHint; }
 };

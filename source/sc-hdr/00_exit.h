@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/HotSpot.h"
+#include "Trace.h"
 
 class sc_00_exit : public CHotSpot
 {
@@ -37,6 +38,6 @@ public:
     int mToRoom = 0;                 ///< "to_room"
 
 protected:
-    bool answersPointer() override { return condsCheck(); }
-    int pointerHint() override { return mHint; }
+    bool answersPointer() override { TQ_TRACE(" answersPointer()"); return condsCheck(); }
+    int pointerHint() override { TQ_TRACE(" pointerHint()"); return mHint; }
 };

@@ -31,6 +31,7 @@ void sc_00_fader::ON_NOTIFY(int code_, OBJECT_HANDLE sender)
 
 uint32_t sc_00_fader::getMask(int room)
 {
+    TQ_TRACE(" getMask(int room)");
     // A room number outside 1..32 has no bit of its own: the whole scene
     // (with a warning) rather than a shift out of range.
     return roomVisibilityMask(room);

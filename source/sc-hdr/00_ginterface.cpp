@@ -170,6 +170,7 @@ void sc_00_ginterface::ON_NOTIFY(int param, OBJECT_HANDLE who)
 
 void sc_00_ginterface::ON_TIME(int id)
 {
+    TQ_TRACE(" ON_TIME(int id)");
     (void)id;
     CInput* input = gApp.mInput;
     lButtonPrev = lButton;
@@ -225,6 +226,7 @@ void sc_00_ginterface::ON_TIME(int id)
 
 void sc_00_ginterface::moveT()
 {
+    TQ_TRACE(" moveT()");
     // The inventory lens grows while the cursor is at the screen's bottom.
     if (cursorY > 0.88f && inventoryDisabled == 0 && playMode == 1)
     {
@@ -243,12 +245,14 @@ void sc_00_ginterface::moveT()
 
 void sc_00_ginterface::processFadeAccelerate()
 {
+    TQ_TRACE(" processFadeAccelerate()");
     if (mouseIsLButtonClick())
         fadeAccelerateRequest();
 }
 
 void sc_00_ginterface::skipButtonProcess(float inc)
 {
+    TQ_TRACE(" skipButtonProcess(float inc)");
     const int time = getVarI("skip_minigame_time");
     skipCharge = time > 0 ? skipCharge + inc / static_cast<float>(time) : 1.1f;
     if (skipCharge > 1.0f)
@@ -263,6 +267,7 @@ void sc_00_ginterface::skipButtonProcess(float inc)
 
 void sc_00_ginterface::showHint(int mid, int id)
 {
+    TQ_TRACE(" showHint(int mid, int id)");
     if (mid == -1 || (mid == 0 && id == ID_LEFT_PANEL))
     {
         sendNotifyByName("00_hint", 100, getOwner());
@@ -288,6 +293,7 @@ void sc_00_ginterface::showHint(int mid, int id)
 
 void sc_00_ginterface::cheatKeys()
 {
+    TQ_TRACE(" cheatKeys()");
     const bool rightShift = keyDown(OIS::KC_RSHIFT);
     const int loc = getVarI("cur_loc");
     const int room = getVarI("cur_room");
@@ -321,6 +327,7 @@ void sc_00_ginterface::cheatKeys()
 
 void sc_00_ginterface::setSceneClicks(int on)
 {
+    TQ_TRACE(" setSceneClicks(int on)");
     // The same as the cursor modes: both log "Mouse Cursor OFF", re-pick,
     // and with clicks off drop the hovered object and the cursor sparkle.
     setCursorMode(on ? 0 : -1);
@@ -510,6 +517,7 @@ void sc_00_ginterface::gameStart()
 
 void sc_00_ginterface::gameOnNotify(int param, OBJECT_HANDLE who)
 {
+    TQ_TRACE(" gameOnNotify(int param, OBJECT_HANDLE who)");
     const int lastId = mouseGetLastId();
     for (size_t i = 0; i < threads.size();)
         i = threadCheckForNextStep(threads[i], param, who, lastId) ? 0 : i + 1;
@@ -520,65 +528,77 @@ void sc_00_ginterface::gameOnNotify(int param, OBJECT_HANDLE who)
 
 int sc_00_ginterface::getObjStateI(OBJECT_HANDLE obj, const String& prm) const
 {
+    TQ_TRACE(" getObjStateI(OBJECT_HANDLE obj, const String& prm)");
     return ScriptObject::objectState(obj, prm);
 }
 
 void sc_00_ginterface::setObjStateI(OBJECT_HANDLE obj, const String& prm, int value)
 {
+    TQ_TRACE(" setObjStateI(OBJECT_HANDLE obj, const String& prm, int value)");
     ScriptObject::setObjectState(obj, prm, value);
 }
 
 int sc_00_ginterface::getParamI(String& name, int i, const String& prm) const
 {
+    TQ_TRACE(" getParamI(String& name, int i, const String& prm)");
     strAddInt(i, name, 2);
     return getVarI(name + prm);
 }
 
 void sc_00_ginterface::setParamI(String& name, int i, const String& prm, int val)
 {
+    TQ_TRACE(" setParamI(String& name, int i, const String& prm, int val)");
     setVarI(ScriptObject::indexedKey(name, i, prm), val);
 }
 
 void sc_00_ginterface::getValueObject(const String& param, OBJECT_HANDLE& variable) const
 {
+    TQ_TRACE(" getValueObject(const String& param, OBJECT_HANDLE& variable)");
     const String name = getVarS(param);
     variable = name.empty() ? 0 : handleOf(name);
 }
 
 void sc_00_ginterface::setValueObject(const String& param, OBJECT_HANDLE obj)
 {
+    TQ_TRACE(" setValueObject(const String& param, OBJECT_HANDLE obj)");
     setVarS(param, ScriptObject::nodeName(obj));
 }
 
 void sc_00_ginterface::getNearPlaneMini()
 {
+    TQ_TRACE(" getNearPlaneMini()");
     getValueObject("near_plane_mini", nearPlaneMini);
 }
 
 void sc_00_ginterface::getNearPlaneObj()
 {
+    TQ_TRACE(" getNearPlaneObj()");
     getValueObject("near_plane_obj", nearPlaneObj);
 }
 
 void sc_00_ginterface::getNearPlaneObj2()
 {
+    TQ_TRACE(" getNearPlaneObj2()");
     getValueObject("near_plane_obj2", nearPlaneObj2);
 }
 
 void sc_00_ginterface::setNearPlaneMini(OBJECT_HANDLE obj)
 {
+    TQ_TRACE(" setNearPlaneMini(OBJECT_HANDLE obj)");
     nearPlaneMini = obj;
     setValueObject("near_plane_mini", obj);
 }
 
 void sc_00_ginterface::setNearPlaneObj(OBJECT_HANDLE obj)
 {
+    TQ_TRACE(" setNearPlaneObj(OBJECT_HANDLE obj)");
     nearPlaneObj = obj;
     setValueObject("near_plane_obj", obj);
 }
 
 void sc_00_ginterface::setNearPlaneObj2(OBJECT_HANDLE obj)
 {
+    TQ_TRACE(" setNearPlaneObj2(OBJECT_HANDLE obj)");
     nearPlaneObj2 = obj;
     setValueObject("near_plane_obj2", obj);
 }
@@ -588,6 +608,7 @@ void sc_00_ginterface::setNearPlaneObj2(OBJECT_HANDLE obj)
 
 void sc_00_ginterface::mouseInit()
 {
+    TQ_TRACE(" mouseInit()");
     attachedItemId = 0;
     lastItemId = 0;
     setConfigI("drag_item", 0);
@@ -595,6 +616,7 @@ void sc_00_ginterface::mouseInit()
 
 void sc_00_ginterface::mouseAttach(int id)
 {
+    TQ_TRACE(" mouseAttach(int id)");
     attachedItemId = id;
     lastItemId = id;
     setConfigI("drag_item", id);
@@ -602,6 +624,7 @@ void sc_00_ginterface::mouseAttach(int id)
 
 void sc_00_ginterface::mouseDetach()
 {
+    TQ_TRACE(" mouseDetach()");
     releaseX = cursorX;
     releaseY = cursorY;
     attachedItemId = 0;
@@ -610,6 +633,7 @@ void sc_00_ginterface::mouseDetach()
 
 int sc_00_ginterface::mouseGetLastId()
 {
+    TQ_TRACE(" mouseGetLastId()");
     const int id = lastItemId;
     lastItemId = attachedItemId;
     return id;

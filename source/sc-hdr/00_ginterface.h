@@ -35,6 +35,7 @@
 #pragma once
 
 #include "00_msg.h"
+#include "Trace.h"
 #include "CodeScript.h"
 
 #include <OgreQuaternion.h>
@@ -183,7 +184,7 @@ public:
         String name;
         int room = -1;
         int bonus_time = 0;
-        int task_count() const { return static_cast<int>(tasks.size()); }
+        int task_count() const { TQ_TRACE(" task_count()"); return static_cast<int>(tasks.size()); }
     };
 
     /// One panel of the interface: its names, where it was put and shown.
@@ -354,29 +355,29 @@ public:
     void cheatKeys();
 
     // -- interface element ids --------------------------------------------------
-    static int id_menu(int id) { return id == ID_MENU; }
-    static int id_help(int id) { return id == ID_HELP; }
-    static int id_left_panel(int id) { return id == ID_LEFT_PANEL; }
-    static int id_help_num(int id) { return id == ID_HELP_NUM; }
-    static int get_id_help_num() { return ID_HELP_NUM; }
-    static int id_journal(int id) { return id == ID_JOURNAL; }
-    static int id_right_panel(int id) { return id == ID_RIGHT_PANEL; }
-    static int id_instruction(int id) { return id == ID_INSTRUCTION; }
-    static int id_rotate_left(int id) { return id == ID_ROTATE_LEFT; }
-    static int id_rotate_right(int id) { return id == ID_ROTATE_RIGHT; }
-    static int id_inventory(int id) { return id >= 0 && id < kSlots; }
-    static int get_id_inventory(int i) { return i; }
-    static int id_bk_left(int id) { return id == ID_BK_LEFT; }
-    static int id_bk_right(int id) { return id == ID_BK_RIGHT; }
-    static int id_bk(int id) { return id == ID_BK; }
-    static int id_inventory_counter(int id) { return id >= ID_COUNTER0 && id < ID_COUNTER0 + kSlots; }
-    static int get_id_inventory_counter(int i) { return ID_COUNTER0 + i; }
-    static int id_back(int id) { return id == ID_BACK; }
-    static int get_id_back() { return ID_BACK; }
-    static int id_skip(int id) { return id == ID_SKIP; }
-    static int get_id_skip() { return ID_SKIP; }
-    static int id_skip_line(int id) { return id == ID_SKIP_LINE; }
-    static int get_id_skip_line() { return ID_SKIP_LINE; }
+    static int id_menu(int id) { TQ_TRACE(" id_menu(int id)"); return id == ID_MENU; }
+    static int id_help(int id) { TQ_TRACE(" id_help(int id)"); return id == ID_HELP; }
+    static int id_left_panel(int id) { TQ_TRACE(" id_left_panel(int id)"); return id == ID_LEFT_PANEL; }
+    static int id_help_num(int id) { TQ_TRACE(" id_help_num(int id)"); return id == ID_HELP_NUM; }
+    static int get_id_help_num() { TQ_TRACE(" get_id_help_num()"); return ID_HELP_NUM; }
+    static int id_journal(int id) { TQ_TRACE(" id_journal(int id)"); return id == ID_JOURNAL; }
+    static int id_right_panel(int id) { TQ_TRACE(" id_right_panel(int id)"); return id == ID_RIGHT_PANEL; }
+    static int id_instruction(int id) { TQ_TRACE(" id_instruction(int id)"); return id == ID_INSTRUCTION; }
+    static int id_rotate_left(int id) { TQ_TRACE(" id_rotate_left(int id)"); return id == ID_ROTATE_LEFT; }
+    static int id_rotate_right(int id) { TQ_TRACE(" id_rotate_right(int id)"); return id == ID_ROTATE_RIGHT; }
+    static int id_inventory(int id) { TQ_TRACE(" id_inventory(int id)"); return id >= 0 && id < kSlots; }
+    static int get_id_inventory(int i) { TQ_TRACE(" get_id_inventory(int i)"); return i; }
+    static int id_bk_left(int id) { TQ_TRACE(" id_bk_left(int id)"); return id == ID_BK_LEFT; }
+    static int id_bk_right(int id) { TQ_TRACE(" id_bk_right(int id)"); return id == ID_BK_RIGHT; }
+    static int id_bk(int id) { TQ_TRACE(" id_bk(int id)"); return id == ID_BK; }
+    static int id_inventory_counter(int id) { TQ_TRACE(" id_inventory_counter(int id)"); return id >= ID_COUNTER0 && id < ID_COUNTER0 + kSlots; }
+    static int get_id_inventory_counter(int i) { TQ_TRACE(" get_id_inventory_counter(int i)"); return ID_COUNTER0 + i; }
+    static int id_back(int id) { TQ_TRACE(" id_back(int id)"); return id == ID_BACK; }
+    static int get_id_back() { TQ_TRACE(" get_id_back()"); return ID_BACK; }
+    static int id_skip(int id) { TQ_TRACE(" id_skip(int id)"); return id == ID_SKIP; }
+    static int get_id_skip() { TQ_TRACE(" get_id_skip()"); return ID_SKIP; }
+    static int id_skip_line(int id) { TQ_TRACE(" id_skip_line(int id)"); return id == ID_SKIP_LINE; }
+    static int get_id_skip_line() { TQ_TRACE(" get_id_skip_line()"); return ID_SKIP_LINE; }
 
     // -- threads (00_ginterface_threads.cpp) ----------------------------------------
     void threadAdd(int help_state = HELP_ON);
@@ -408,7 +409,7 @@ public:
     void showTask(__TASK& t);
     /// The object's hint text, when it has none, is the task item's.
     void setHintFromTask(__TASK& task, __PICKED_OBJ& obj);
-    static int getHintId(int id) { return id + 2000; }
+    static int getHintId(int id) { TQ_TRACE(" getHintId(int id)"); return id + 2000; }
 
     // -- task builders (each acts on the last thread) ------------------------------
     void __TASKAddObjEx(int task_type, int param, const String& base_name, int num, int* rooms, int* cams,
@@ -661,7 +662,7 @@ public:
     void mouseDetach();
     /// The last item id, which is then replaced by the attached one.
     int mouseGetLastId();
-    bool mouseIsLButtonClick() const { return lButton && !lButtonPrev; }
+    bool mouseIsLButtonClick() const { TQ_TRACE(" mouseIsLButtonClick()"); return lButton && !lButtonPrev; }
     int mouseMoved() const;
 
     // -- hints (00_ginterface_hints.cpp) ---------------------------------------------------

@@ -36,31 +36,37 @@ const char* cstr(const String& s)
 
 float sc_00_ginterface::cubeFunc(float x)
 {
+    TQ_TRACE(" cubeFunc(float x)");
     return Easing::overshoot(x);
 }
 
 float sc_00_ginterface::cubeFunc2(float x)
 {
+    TQ_TRACE(" cubeFunc2(float x)");
     return (2.0f - x) * x;
 }
 
 float sc_00_ginterface::cosFunc(float x)
 {
+    TQ_TRACE(" cosFunc(float x)");
     return Easing::cosine(x);
 }
 
 float sc_00_ginterface::quadFunc(float x)
 {
+    TQ_TRACE(" quadFunc(float x)");
     return Easing::flash(x);
 }
 
 float sc_00_ginterface::getCenterT() const
 {
+    TQ_TRACE(" getCenterT()");
     return cursorX - 0.5f;
 }
 
 float sc_00_ginterface::funcT(float a) const
 {
+    TQ_TRACE(" funcT(float a)");
     const float lo = lensCentre - lensHalfWidth;
     const float hi = lensCentre + lensHalfWidth;
     float k = 0.0f;
@@ -75,6 +81,7 @@ float sc_00_ginterface::funcT(float a) const
 
 void sc_00_ginterface::getMatT()
 {
+    TQ_TRACE(" getMatT()");
     // A slot that slides sideways while the row closes up counts the more
     // the nearer it is to its new place, so the row's centre glides.
     float sumW = 0.0f, sumX = 0.0f;
@@ -93,6 +100,7 @@ void sc_00_ginterface::getMatT()
 
 void sc_00_ginterface::transform(const vec3& old_pos, const vec3& old_size, vec3& new_pos, vec3& new_size) const
 {
+    TQ_TRACE(" transform(const vec3& old_pos, const vec3& old_size, vec3& new_pos, vec3& new_size)");
     new_size.x = old_size.x;
     new_size.y = old_size.y;
     new_pos.x = old_pos.x + 0.5f - old_size.x / 2.0f;
@@ -101,6 +109,7 @@ void sc_00_ginterface::transform(const vec3& old_pos, const vec3& old_size, vec3
 
 void sc_00_ginterface::transform2(const vec3& old_pos, const vec3& old_size, vec3& new_pos, vec3& new_size) const
 {
+    TQ_TRACE(" transform2(const vec3& old_pos, const vec3& old_size, vec3& new_pos, vec3& new_size)");
     const float a = funcT(old_pos.x - 0.025f);
     const float b = funcT(old_pos.x + 0.025f);
     new_size.x = b - a;
@@ -112,6 +121,7 @@ void sc_00_ginterface::transform2(const vec3& old_pos, const vec3& old_size, vec
 
 void sc_00_ginterface::transform3(const vec3& old_pos, const vec3& old_size, vec3& new_pos, vec3& new_size) const
 {
+    TQ_TRACE(" transform3(const vec3& old_pos, const vec3& old_size, vec3& new_pos, vec3& new_size)");
     new_size.x = 0.05f;
     new_size.y = 0.06665f;
     new_pos.x = old_pos.x + 0.5f - 0.025f;
@@ -120,17 +130,20 @@ void sc_00_ginterface::transform3(const vec3& old_pos, const vec3& old_size, vec
 
 int sc_00_ginterface::updateValue(int* state, float* alpha, float show_spd, float hide_spd) const
 {
+    TQ_TRACE(" updateValue(int* state, float* alpha, float show_spd, float hide_spd)");
     return MenuGlow::fadeStepTo(*state, *alpha, show_spd, hide_spd, dt, MenuGlow::Bound::Passed,
                                 MenuGlow::Bound::Passed);
 }
 
 void sc_00_ginterface::vec3_lerp(vec3& res, const vec3& from, const vec3& to, float a)
 {
+    TQ_TRACE(" vec3_lerp(vec3& res, const vec3& from, const vec3& to, float a)");
     res = Easing::interp(from, to, a);
 }
 
 void sc_00_ginterface::vec3_interpolate_cube(vec3& cur, const vec3& begin, const vec3& end, float param)
 {
+    TQ_TRACE(" vec3_interpolate_cube(vec3& cur, const vec3& begin, const vec3& end, float param)");
     // The overshoot of the cubic is folded back: the point springs back
     // from its end and settles on it, never passing it.
     float t = cubeFunc(param);
@@ -210,18 +223,21 @@ void sc_00_ginterface::ovSetMaterial(___OVERLAY& ov, const String& mat)
 
 void sc_00_ginterface::ovSetPosition(___OVERLAY& ov, const vec3& pos)
 {
+    TQ_TRACE(" ovSetPosition(___OVERLAY& ov, const vec3& pos)");
     ov.pos = ov.scrPos = pos;
     overlaySetPosition(ov.sOv.c_str(), ov.sPan1.c_str(), cstr(ov.sPan2), pos.x, pos.y);
 }
 
 void sc_00_ginterface::ovSetSize(___OVERLAY& ov, const vec3& size)
 {
+    TQ_TRACE(" ovSetSize(___OVERLAY& ov, const vec3& size)");
     ov.size = ov.scrSize = size;
     overlaySetSize(ov.sOv.c_str(), ov.sPan1.c_str(), cstr(ov.sPan2), size.x, size.y);
 }
 
 void sc_00_ginterface::ovSetPosition2(___OVERLAY& ov, const vec3& new_pos, float x, float y)
 {
+    TQ_TRACE(" ovSetPosition2(___OVERLAY& ov, const vec3& new_pos, float x, float y)");
     ov.pos = new_pos;
     ov.size = vec3(x / 1024.0f, y / 768.0f, 0.0f);
     transform(vec3(new_pos.x - inventoryCentre, new_pos.y, 0.0f), ov.size, ov.scrPos, ov.scrSize);
@@ -231,6 +247,7 @@ void sc_00_ginterface::ovSetPosition2(___OVERLAY& ov, const vec3& new_pos, float
 
 void sc_00_ginterface::ovSetPosition3(___OVERLAY& ov, const vec3& new_pos, float x, float y, int scale)
 {
+    TQ_TRACE(" ovSetPosition3(___OVERLAY& ov, const vec3& new_pos, float x, float y, int scale)");
     ov.pos = new_pos;
     ov.size = vec3(x / 1024.0f, y / 1024.0f, 0.0f);
     if (scale)
@@ -243,11 +260,13 @@ void sc_00_ginterface::ovSetPosition3(___OVERLAY& ov, const vec3& new_pos, float
 
 void sc_00_ginterface::ovSetZOrder(___OVERLAY& ov, int z)
 {
+    TQ_TRACE(" ovSetZOrder(___OVERLAY& ov, int z)");
     overlaySetZOrder(ov.sOv.c_str(), z);
 }
 
 void sc_00_ginterface::ovShowHide(___OVERLAY& ov, int show)
 {
+    TQ_TRACE(" ovShowHide(___OVERLAY& ov, int show)");
     show = show ? 1 : 0;
     if (show == ov.shown)
         return;
@@ -325,11 +344,13 @@ void sc_00_ginterface::counterSetMax(int i, int c)
 
 int sc_00_ginterface::counterGetCount(int i) const
 {
+    TQ_TRACE(" counterGetCount(int i)");
     return i >= 0 && i < kCounters ? counters[i].count : 0;
 }
 
 int sc_00_ginterface::counterGetMax(int i) const
 {
+    TQ_TRACE(" counterGetMax(int i)");
     return i >= 0 && i < kCounters ? counters[i].max : 0;
 }
 
@@ -391,6 +412,7 @@ void sc_00_ginterface::counterHideAll()
 
 void sc_00_ginterface::counterUpdateVisible(int i)
 {
+    TQ_TRACE(" counterUpdateVisible(int i)");
     counterRecord& r = counters[i];
     const int v = r.wanted && r.menuShown ? 1 : 0;
     if (v == r.shown)
@@ -401,6 +423,7 @@ void sc_00_ginterface::counterUpdateVisible(int i)
 
 void sc_00_ginterface::countersProcess(float inc)
 {
+    TQ_TRACE(" countersProcess(float inc)");
     for (int i = 0; i < kCounters; ++i)
     {
         counterRecord& r = counters[i];

@@ -48,6 +48,7 @@ void sc_00_ginterface::helpDestroy()
 
 int sc_00_ginterface::needHelp()
 {
+    TQ_TRACE(" needHelp()");
     for (const _PLAY_THREAD& t : threads)
         if (threadNeedHelp(t))
             return 1;
@@ -206,11 +207,13 @@ void sc_00_ginterface::getLazerPushkaCam(int& c, int& r, OBJECT_HANDLE& obj)
 
 int sc_00_ginterface::checkLazerPushkaHelp()
 {
+    TQ_TRACE(" checkLazerPushkaHelp()");
     return getVarI("04_04_az_LazernajaPushka@used");
 }
 
 int sc_00_ginterface::rub_cam(int c)
 {
+    TQ_TRACE(" rub_cam(int c)");
     switch (c)
     {
     case 0:
@@ -262,6 +265,7 @@ void sc_00_ginterface::initHelpItem(int id)
 
 void sc_00_ginterface::helpProcess(float inc)
 {
+    TQ_TRACE(" helpProcess(float inc)");
     const int clock = static_cast<int>(gApp.mGameClock);
     if (getVarI("help_num") == 0 && playMode == 1 && nearPlaneMini == 0)
     {

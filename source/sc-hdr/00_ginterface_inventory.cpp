@@ -115,6 +115,7 @@ void sc_00_ginterface::itemDestroy(_ITEM& it)
 
 int sc_00_ginterface::slotOf(int item_id) const
 {
+    TQ_TRACE(" slotOf(int item_id)");
     for (int i = 0; i < kSlots; ++i)
         if (slots[i].used && slots[i].id == item_id)
             return i;
@@ -200,6 +201,7 @@ void sc_00_ginterface::itemAdd(_ITEM& it, int item_id, int num, int ready, int _
 
 void sc_00_ginterface::itemSetSlotTextures(int slot, int ready)
 {
+    TQ_TRACE(" itemSetSlotTextures(int slot, int ready)");
     const __MENU_ITEM& button = menus[3].items[slot];
     materialSetTexturePassUnit(button.main.mat, 0, 0, ready ? "00_interf2.tga" : "00_interf.tga");
     materialSetTexturePassUnit(button.fx.mat, 0, 0, ready ? "00_inv_select2.tga" : "00_inv_select.tga");
@@ -229,6 +231,7 @@ void sc_00_ginterface::itemHidePass(_ITEM& it, int p)
 
 void sc_00_ginterface::itemPassProcess(_ITEM& it)
 {
+    TQ_TRACE(" itemPassProcess(_ITEM& it)");
     if (!it.used)
         return;
     bool seen = false;
@@ -388,23 +391,27 @@ void sc_00_ginterface::itemRemove(_ITEM& it)
 
 bool sc_00_ginterface::isInside(const vec3& pos, const vec3& size, const vec3& p)
 {
+    TQ_TRACE(" isInside(const vec3& pos, const vec3& size, const vec3& p)");
     return pos.x < p.x && p.x < pos.x + size.x && pos.y < p.y && p.y < pos.y + size.y;
 }
 
 bool sc_00_ginterface::mayPick() const
 {
+    TQ_TRACE(" mayPick()");
     return mouseIsLButtonClick() && hintState == 0 && interfaceActive == 1 && checkMoveOk(slots[0]) &&
            getConfigI("is_dialog_start") == 0;
 }
 
 int sc_00_ginterface::mouseMoved() const
 {
+    TQ_TRACE(" mouseMoved()");
     const float dx = pressX - cursorX, dy = pressY - cursorY;
     return dx * dx + dy * dy > 0.01f ? 1 : 0;
 }
 
 int sc_00_ginterface::readyItem2(int id) const
 {
+    TQ_TRACE(" readyItem2(int id)");
     const int i = slotOf(id);
     return i >= 0 && slots[i].ready ? 1 : 0;
 }
@@ -448,6 +455,7 @@ void sc_00_ginterface::itemDetachFromMouse2(int fly)
 
 void sc_00_ginterface::invProcess()
 {
+    TQ_TRACE(" invProcess()");
     rttTextureProcess();
     for (_ITEM& it : slots)
         itemPassProcess(it);
@@ -480,6 +488,7 @@ void sc_00_ginterface::invProcess()
 
 void sc_00_ginterface::itemProcess(_ITEM& it)
 {
+    TQ_TRACE(" itemProcess(_ITEM& it)");
     if (!it.used)
         return;
     const vec3 cursor(cursorX, cursorY, 0.0f);
@@ -580,6 +589,7 @@ void sc_00_ginterface::itemProcess(_ITEM& it)
 
 void sc_00_ginterface::itemAttachToMenu(_ITEM& it)
 {
+    TQ_TRACE(" itemAttachToMenu(_ITEM& it)");
     if (!it.used || it.flyKind != 0)
         return;
     const float a = menus[3].alpha;

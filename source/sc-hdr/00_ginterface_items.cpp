@@ -13,11 +13,13 @@
 
 String sc_00_ginterface::slotKey(int slot, const char* suffix)
 {
+    TQ_TRACE(" slotKey(int slot, const char* suffix)");
     return ScriptObject::indexedKey("item_", slot, suffix);
 }
 
 String sc_00_ginterface::threeDigits(int id)
 {
+    TQ_TRACE(" threeDigits(int id)");
     String s;
     CVirtualScript::strAddInt(id, s, 3);
     return s;
@@ -95,6 +97,7 @@ void sc_00_ginterface::ereaseItem(int i)
 
 int sc_00_ginterface::existItem(int id) const
 {
+    TQ_TRACE(" existItem(int id)");
     for (const _ITEM& it : slots)
         if (it.id == id)
             return 1;
@@ -103,6 +106,7 @@ int sc_00_ginterface::existItem(int id) const
 
 int sc_00_ginterface::checkMoveOk(const _ITEM& it) const
 {
+    TQ_TRACE(" checkMoveOk(const _ITEM& it)");
     (void)it;
     for (int i = 0; i < kSlots; ++i)
     {
@@ -188,6 +192,7 @@ void sc_00_ginterface::rttRenderAll()
 
 void sc_00_ginterface::rttTextureProcess()
 {
+    TQ_TRACE(" rttTextureProcess()");
     rttBusy = 1;
     bool drawn = false;
     for (int i = 0; i < rttCount; ++i)
@@ -225,6 +230,7 @@ void sc_00_ginterface::rttRenderIdOff()
 
 void sc_00_ginterface::rttRenderIdRotate(int id, float a, int st)
 {
+    TQ_TRACE(" rttRenderIdRotate(int id, float a, int st)");
     (void)st;
     for (int i = 0; i < rttCount; ++i)
     {
@@ -238,6 +244,7 @@ void sc_00_ginterface::rttRenderIdRotate(int id, float a, int st)
 
 void sc_00_ginterface::setRttOrientation(OBJECT_HANDLE object3d, const Ogre::Quaternion& ori, float a)
 {
+    TQ_TRACE(" setRttOrientation(OBJECT_HANDLE object3d, const Ogre::Quaternion& ori, float a)");
     // The picture turns about its upright axis.
     setOrientation(object3d, ori * Ogre::Quaternion(Ogre::Radian(a), Ogre::Vector3::UNIT_Y));
 }

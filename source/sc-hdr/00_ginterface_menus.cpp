@@ -287,12 +287,14 @@ void sc_00_ginterface::menuItemDelete(__MENU_ITEM& it)
 
 void sc_00_ginterface::menuItemSetDelta(__MENU_ITEM& it, float x, float y, float sx, float sy)
 {
+    TQ_TRACE(" menuItemSetDelta(__MENU_ITEM& it, float x, float y, float sx, float sy)");
     it.main.dpos = vec3(x / 1024.0f, y / 768.0f, 0.0f);
     it.main.dsize = vec3(sx / 1024.0f, sy / 768.0f, 0.0f);
 }
 
 void sc_00_ginterface::menuItemHitArea(const __MENU_ITEM& it, vec3& pos, vec3& size)
 {
+    TQ_TRACE(" menuItemHitArea(const __MENU_ITEM& it, vec3& pos, vec3& size)");
     // On the shared rectangle the first of the corner buttons would take
     // every click.
     const bool lit = (it.flags & 1) != 0;
@@ -302,12 +304,14 @@ void sc_00_ginterface::menuItemHitArea(const __MENU_ITEM& it, vec3& pos, vec3& s
 
 void sc_00_ginterface::menuItemSetOver(__MENU_ITEM& it, float x, float y, float sx, float sy)
 {
+    TQ_TRACE(" menuItemSetOver(__MENU_ITEM& it, float x, float y, float sx, float sy)");
     it.overPos = vec3(x / 1024.0f, y / 768.0f, 0.0f);
     it.overSize = vec3(sx / 1024.0f, sy / 768.0f, 0.0f);
 }
 
 void sc_00_ginterface::menuItemUpdateHidePos(__MENU_ITEM& it)
 {
+    TQ_TRACE(" menuItemUpdateHidePos(__MENU_ITEM& it)");
     it.hidePos = it.main.pos0;
     if (it.mid == 0 || it.mid == 3)
         it.hidePos.y += kSlideDown;
@@ -400,6 +404,7 @@ void sc_00_ginterface::showIcon(int id_icon, int end)
 
 void sc_00_ginterface::setPanelButtonShown(int id, int i)
 {
+    TQ_TRACE(" setPanelButtonShown(int id, int i)");
     __MENU_ITEM& it = menus[3].items[id];
     it.showState = i;
     if (i == 0)
@@ -445,11 +450,13 @@ void sc_00_ginterface::switchHelp(int state)
 
 void sc_00_ginterface::setHelpScroll(float alpha)
 {
+    TQ_TRACE(" setHelpScroll(float alpha)");
     materialSetTextureScroll("00_ginterface/menuitems/hint", 0.0f, alpha * 0.38f);
 }
 
 void sc_00_ginterface::setHelpItemAlpha(float a)
 {
+    TQ_TRACE(" setHelpItemAlpha(float a)");
     materialSetAlphaAll("00_ginterface/item/help", a);
 }
 
@@ -465,6 +472,7 @@ void sc_00_ginterface::menuDisableItem(int mid, int id, int dis)
 
 bool sc_00_ginterface::cursorOverTutorial() const
 {
+    TQ_TRACE(" cursorOverTutorial()");
     if (!tutorialStateOn)
         return false;
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
@@ -475,6 +483,7 @@ bool sc_00_ginterface::cursorOverTutorial() const
 
 void sc_00_ginterface::menusProcess()
 {
+    TQ_TRACE(" menusProcess()");
     hoverMidPrev = hoverMid;
     hoverIdPrev = hoverId;
     hoverMid = hoverId = -1;
@@ -504,6 +513,7 @@ void sc_00_ginterface::menusProcess()
 
 void sc_00_ginterface::menuProcess(int mid)
 {
+    TQ_TRACE(" menuProcess(int mid)");
     _MENU& m = menus[mid];
     if (m.state == 0 && mid != 3)
         return;
@@ -534,6 +544,7 @@ void sc_00_ginterface::menuProcess(int mid)
 
 void sc_00_ginterface::menuItemProcess(__MENU_ITEM& it)
 {
+    TQ_TRACE(" menuItemProcess(__MENU_ITEM& it)");
     const _MENU& menu = menus[it.mid];
     const vec3 cursor(cursorX, cursorY, 0.0f);
     const bool lit = (it.flags & 1) != 0;
@@ -638,12 +649,14 @@ void sc_00_ginterface::menuItemProcess(__MENU_ITEM& it)
 
 void sc_00_ginterface::itemGetDisableMove(const __MENU_ITEM& it, vec3& dm) const
 {
+    TQ_TRACE(" itemGetDisableMove(const __MENU_ITEM& it, vec3& dm)");
     const float c = cosFunc(it.shift);
     dm = vec3(it.ampX * c, it.ampY * c, 0.0f);
 }
 
 void sc_00_ginterface::menuItemUpdateAlpha(__MENU_ITEM& it, float menuAlpha)
 {
+    TQ_TRACE(" menuItemUpdateAlpha(__MENU_ITEM& it, float menuAlpha)");
     if (it.flags & 1)
         materialSetColour(it.fx.mat, it.hoverAlpha, it.hoverAlpha, it.hoverAlpha, 1);
     if (it.flags & 2)

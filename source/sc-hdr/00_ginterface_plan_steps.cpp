@@ -33,6 +33,7 @@ void readCams(const char* list, int* cams, int num)
 
 void sc_00_ginterface::fillArray(int* array, int num, int value)
 {
+    TQ_TRACE(" fillArray(int* array, int num, int value)");
     for (int i = 0; i < num; ++i)
         array[i] = value;
 }

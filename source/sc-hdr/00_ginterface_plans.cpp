@@ -782,6 +782,7 @@ void sc_00_ginterface::initLoc2()
 void sc_00_ginterface::taskAddUncover(const char* spot, int room, int cam, int show, const char* anim,
                                       const char* revealed)
 {
+    TQ_TRACE(" taskAddUncover(const char* spot, int room, int cam, int show, const char* anim, const char* revealed)");
     taskAddClick(handleOf(spot), room, cam, show);
     taskAddNotify(anim, 100, 1);
     if (revealed)

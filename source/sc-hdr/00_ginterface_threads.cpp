@@ -107,6 +107,7 @@ void sc_00_ginterface::threadAdd(int help_state)
 
 sc_00_ginterface::_PLAY_THREAD* sc_00_ginterface::lastThread(const char* builder)
 {
+    TQ_TRACE(" lastThread(const char* builder)");
     if (threads.empty())
     {
         Log::print("\nERROR: 00_ginterface: %s() before the first thread", builder);
@@ -117,6 +118,7 @@ sc_00_ginterface::_PLAY_THREAD* sc_00_ginterface::lastThread(const char* builder
 
 sc_00_ginterface::__TASK* sc_00_ginterface::lastTask(const char* modifier)
 {
+    TQ_TRACE(" lastTask(const char* modifier)");
     _PLAY_THREAD* thread = lastThread(modifier);
     if (!thread)
         return nullptr;
@@ -130,6 +132,7 @@ sc_00_ginterface::__TASK* sc_00_ginterface::lastTask(const char* modifier)
 
 sc_00_ginterface::__PICKED_OBJ* sc_00_ginterface::lastTaskObject(const char* modifier, int pick_id)
 {
+    TQ_TRACE(" lastTaskObject(const char* modifier, int pick_id)");
     __TASK* t = lastTask(modifier);
     if (!t)
         return nullptr;
@@ -167,6 +170,7 @@ void sc_00_ginterface::threadBonusTime(int time)
 
 void sc_00_ginterface::taskInit(__TASK& t, int task_type, int param)
 {
+    TQ_TRACE(" taskInit(__TASK& t, int task_type, int param)");
     t = __TASK();
     t.type = task_type;
     t.param = param;
@@ -174,6 +178,7 @@ void sc_00_ginterface::taskInit(__TASK& t, int task_type, int param)
 
 sc_00_ginterface::__TASK* sc_00_ginterface::newTask(const char* builder, int type, int param)
 {
+    TQ_TRACE(" newTask(const char* builder, int type, int param)");
     _PLAY_THREAD* thread = lastThread(builder);
     if (!thread)
         return nullptr;
@@ -191,6 +196,7 @@ sc_00_ginterface::__TASK* sc_00_ginterface::newTask(const char* builder, int typ
 
 sc_00_ginterface::__PICKED_OBJ* sc_00_ginterface::addObject(__TASK& t, const String& name, int room, int cam)
 {
+    TQ_TRACE(" addObject(__TASK& t, const String& name, int room, int cam)");
     if (t.obj_count >= kMaxObjects)
     {
         Log::print("\nERROR: 00_ginterface: task has no room for object [%s]", name.c_str());
@@ -755,6 +761,7 @@ void sc_00_ginterface::loadTask(_PLAY_THREAD& t)
 
 int sc_00_ginterface::threadCheckForNextStep(_PLAY_THREAD& t, int param, OBJECT_HANDLE who, int lastId)
 {
+    TQ_TRACE(" threadCheckForNextStep(_PLAY_THREAD& t, int param, OBJECT_HANDLE who, int lastId)");
     if (t.room >= 0 && getVarI("cur_room") == t.room)
         setThreadActiveForHelp(t.id, 1);
     if (t.cur_task < 0 || t.cur_task >= t.task_count())
@@ -783,6 +790,7 @@ void sc_00_ginterface::threadNext(_PLAY_THREAD& t, int lastId)
 
 int sc_00_ginterface::taskIsAllPicked(const __TASK& t) const
 {
+    TQ_TRACE(" taskIsAllPicked(const __TASK& t)");
     int done = 0;
     for (int i = 0; i < t.obj_count; ++i)
         done += t.objs[i].done ? 1 : 0;
@@ -791,12 +799,14 @@ int sc_00_ginterface::taskIsAllPicked(const __TASK& t) const
 
 int sc_00_ginterface::conditionCheck(const __MSN_CONDITION& c) const
 {
+    TQ_TRACE(" conditionCheck(const __MSN_CONDITION& c)");
     const int equal = getVarI(c.param) == c.val ? 1 : 0;
     return equal == c.cond ? 1 : 0;
 }
 
 int sc_00_ginterface::taskCheckConditions(const __TASK& t, int picked_id) const
 {
+    TQ_TRACE(" taskCheckConditions(const __TASK& t, int picked_id)");
     const __PICKED_OBJ& o = t.objs[picked_id];
     for (int i = 0; i < o.cond_count && i < kMaxConditions; ++i)
         if (!conditionCheck(o.conds[i]))
@@ -965,6 +975,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
 
 void sc_00_ginterface::taskUpdateSlots(const __TASK& t, int item, float time, bool resetCounter)
 {
+    TQ_TRACE(" taskUpdateSlots(const __TASK& t, int item, float time, bool resetCounter)");
     int done = 0;
     for (int i = 0; i < t.obj_count; ++i)
         done += t.objs[i].done ? 1 : 0;
@@ -986,6 +997,7 @@ void sc_00_ginterface::taskUpdateSlots(const __TASK& t, int item, float time, bo
 
 int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE who, int lastId)
 {
+    TQ_TRACE(" taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE who, int lastId)");
     auto isObject = [&t](OBJECT_HANDLE h) {
         for (int i = 0; i < t.obj_count; ++i)
             if (t.objs[i].obj == h)
@@ -1277,6 +1289,7 @@ void sc_00_ginterface::taskEnd(__TASK& t)
 
 void sc_00_ginterface::closeCloseUpAfterGame()
 {
+    TQ_TRACE(" closeCloseUpAfterGame()");
     const int loc = getVarI("cur_loc"), room = getVarI("cur_room"), cam = getVarI("cur_cam");
     for (const CloseUpPlace& place : kCloseUpsAfterGame)
     {
@@ -1319,6 +1332,7 @@ void sc_00_ginterface::showTask(__TASK& t)
 
 void sc_00_ginterface::setHintFromTask(__TASK& task, __PICKED_OBJ& obj)
 {
+    TQ_TRACE(" setHintFromTask(__TASK& task, __PICKED_OBJ& obj)");
     if (obj.obj != 0 && CVirtualScript::getObjParamI(obj.obj, "hint") == 0)
         CVirtualScript::setObjParamI(obj.obj, "hint", getHintId(task.param));
 }
@@ -1328,6 +1342,7 @@ void sc_00_ginterface::setHintFromTask(__TASK& task, __PICKED_OBJ& obj)
 
 int sc_00_ginterface::threadNeedHelp(const _PLAY_THREAD& th)
 {
+    TQ_TRACE(" threadNeedHelp(const _PLAY_THREAD& th)");
     if (th.active_for_help == 0)
         return 0;
     if (th.cur_task < 0 || th.cur_task >= th.task_count())
@@ -1345,6 +1360,7 @@ int sc_00_ginterface::threadNeedHelp(const _PLAY_THREAD& th)
 
 int sc_00_ginterface::taskNeedHelp(const __TASK& ta, int n)
 {
+    TQ_TRACE(" taskNeedHelp(const __TASK& ta, int n)");
     // The laser cannon's game takes hints only once the cannon was used.
     if (ta.obj_count > 0 && ScriptObject::nodeName(ta.objs[0].obj) == "04_04_az_LazernajaPushka_mg")
         return checkLazerPushkaHelp();

@@ -89,6 +89,7 @@ void sc_00_ginterface::tutorialLoad()
 
 int sc_00_ginterface::tutorialReady(int i)
 {
+    TQ_TRACE(" tutorialReady(int i)");
     if (i < 0 || i >= kTutorialSteps)
         return 0;
     if (!(tutorialOn || i == 7) || tutorialTasks[i] || !interfaceActive || tutorialStateOn ||
@@ -106,12 +107,14 @@ int sc_00_ginterface::tutorialReady(int i)
 
 void sc_00_ginterface::tutorialAz(int i, OBJECT_HANDLE az)
 {
+    TQ_TRACE(" tutorialAz(int i, OBJECT_HANDLE az)");
     if (tutorialReady(i))
         tutorialAzObj = az;
 }
 
 void sc_00_ginterface::tutorialButton(int i, int mid, int id)
 {
+    TQ_TRACE(" tutorialButton(int i, int mid, int id)");
     if (tutorialReady(i))
     {
         tutorialMid = mid;
@@ -152,6 +155,7 @@ void sc_00_ginterface::tutorialFinish()
 
 void sc_00_ginterface::tutorialNotify(int param)
 {
+    TQ_TRACE(" tutorialNotify(int param)");
     (void)param;
     if (!interfaceActive || getVarI("is_camera_moving") != 0)
         return;
@@ -189,6 +193,7 @@ void sc_00_ginterface::tutorialNotify(int param)
 
 void sc_00_ginterface::tutorialState(int param, OBJECT_HANDLE sender)
 {
+    TQ_TRACE(" tutorialState(int param, OBJECT_HANDLE sender)");
     if (sender != 0 && sender == tutorialObj && param == tutorialCur + 1 && tutorialStateOn == 1)
     {
         tutorialFinish();
@@ -204,6 +209,7 @@ void sc_00_ginterface::tutorialState(int param, OBJECT_HANDLE sender)
 
 int sc_00_ginterface::needForTutorial(int mid, int id)
 {
+    TQ_TRACE(" needForTutorial(int mid, int id)");
     if (tutorialMid == -1)
         return 0;
     if (mid == 0 && id_menu(id))
@@ -269,12 +275,14 @@ float sc_00_ginterface::pickerStart(float x1, float y1, float x2, float y2)
 
 void sc_00_ginterface::pickerUpdate(float inc)
 {
+    TQ_TRACE(" pickerUpdate(float inc)");
     pickUpdate(0, inc);
     pickUpdate(1, inc);
 }
 
 void sc_00_ginterface::pickUpdate(int i, float inc)
 {
+    TQ_TRACE(" pickUpdate(int i, float inc)");
     pickRecord& p = picks[i];
     if (p.active)
     {
@@ -299,6 +307,7 @@ void sc_00_ginterface::pickUpdate(int i, float inc)
 
 void sc_00_ginterface::startBurst(OBJECT_HANDLE node, const String& name, const vec3& at, int& stop)
 {
+    TQ_TRACE(" startBurst(OBJECT_HANDLE node, const String& name, const vec3& at, int& stop)");
     particleRestart(name.c_str(), 0.0f);
     setPosition(node, projected(at));
     particleSetEmitting(name.c_str(), true);
@@ -308,34 +317,40 @@ void sc_00_ginterface::startBurst(OBJECT_HANDLE node, const String& name, const 
 
 void sc_00_ginterface::stopBurst(const String& name, int& stop)
 {
+    TQ_TRACE(" stopBurst(const String& name, int& stop)");
     particleSetEmitting(name.c_str(), false);
     stop = -1;
 }
 
 void sc_00_ginterface::pickStartDownExpl(int i)
 {
+    TQ_TRACE(" pickStartDownExpl(int i)");
     pickRecord& p = picks[i];
     startBurst(p.down, p.downName, p.from, p.downStop);
 }
 
 void sc_00_ginterface::pickStartUpExpl(int i)
 {
+    TQ_TRACE(" pickStartUpExpl(int i)");
     pickRecord& p = picks[i];
     startBurst(p.up, p.upName, p.to, p.upStop);
 }
 
 void sc_00_ginterface::pickStopDownExpl(int i)
 {
+    TQ_TRACE(" pickStopDownExpl(int i)");
     stopBurst(picks[i].downName, picks[i].downStop);
 }
 
 void sc_00_ginterface::pickStopUpExpl(int i)
 {
+    TQ_TRACE(" pickStopUpExpl(int i)");
     stopBurst(picks[i].upName, picks[i].upStop);
 }
 
 void sc_00_ginterface::processCursorParticles()
 {
+    TQ_TRACE(" processCursorParticles()");
     // A missing "00_cursor" was reported once when the sparkles were set up.
     if (cursorObj != 0)
         setPosition(cursorObj, projected(vec3(cursorX, cursorY, 300.0f)));

@@ -78,6 +78,7 @@ void sc_00_hint::ON_NOTIFY(int code)
 
 void sc_00_hint::killDelayTimer()
 {
+    TQ_TRACE(" killDelayTimer()");
     if (!mDelayTimer)
         return;
     if (CObject* self = gObjectCollector.get(getOwner()))

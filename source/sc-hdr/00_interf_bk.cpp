@@ -20,6 +20,7 @@ float clockMs()
 
 OBJECT_HANDLE sc_00_interf_bk::character(int i) const
 {
+    TQ_TRACE(" character(int i)");
     const OBJECT_HANDLE handles[4] = {hero, lord, prof, girl};
     return handles[i & 3];
 }
@@ -67,11 +68,13 @@ void sc_00_interf_bk::ON_NOTIFY(int code)
 
 float sc_00_interf_bk::func(float x)
 {
+    TQ_TRACE(" func(float x)");
     return (3.0f - 2.0f * x) * x * x;
 }
 
 void sc_00_interf_bk::setOpacity(float a)
 {
+    TQ_TRACE(" setOpacity(float a)");
     const float s = func(a);
     materialSetColour2(kMaterial, 0, 1.0f - s, 1.0f - s, 1.0f - s, 1);
     materialSetColour2(kMaterial, 1, s, s, s, 1);
@@ -100,12 +103,14 @@ void sc_00_interf_bk::startState(int i)
 
 void sc_00_interf_bk::pauseState()
 {
+    TQ_TRACE(" pauseState()");
     for (int c = 0; c < 4; ++c)
         setObjAnimSpeed(character(c), 0);
 }
 
 void sc_00_interf_bk::ON_TIME()
 {
+    TQ_TRACE(" ON_TIME()");
     float dt = static_cast<float>(gApp.mFrameMs) / 1000.0f;
     if (dt > 0.03f)
         dt = 0.03f;

@@ -54,6 +54,7 @@ sc_00_interface::sc_00_interface(int mostDerived)
 
 sc_00_interface::ITEM* sc_00_interface::itemOf(int mid, int id)
 {
+    TQ_TRACE(" itemOf(int mid, int id)");
     if (mid < 0 || mid >= kMenuCount || id < 0 || id >= mMenus[mid].itemCount)
         return nullptr;
     return &mMenus[mid].items[id];
@@ -61,6 +62,7 @@ sc_00_interface::ITEM* sc_00_interface::itemOf(int mid, int id)
 
 sc_00_interface::BORDER* sc_00_interface::borderOf(const ITEM& item)
 {
+    TQ_TRACE(" borderOf(const ITEM& item)");
     MENU& menu = mMenus[item.mid];
     if (item.border < 0 || item.border >= menu.borderCount)
         return nullptr;
@@ -69,6 +71,7 @@ sc_00_interface::BORDER* sc_00_interface::borderOf(const ITEM& item)
 
 float sc_00_interface::cubeFunc(float a)
 {
+    TQ_TRACE(" cubeFunc(float a)");
     // Overshoots by about a tenth near the middle; its coefficients add up
     // to 0.9999, so the end is set to land the panels exactly.
     return a >= 1.0f ? 1.0f : Easing::overshoot(a);
@@ -76,6 +79,7 @@ float sc_00_interface::cubeFunc(float a)
 
 float sc_00_interface::lineInterp(float a, float b, float t)
 {
+    TQ_TRACE(" lineInterp(float a, float b, float t)");
     return Easing::interp(a, b, t);
 }
 
@@ -112,6 +116,7 @@ int sc_00_interface::menuAddBorder(int mid, const char* overl, const char* name,
 
 int sc_00_interface::newItem(int border, int mid, const char* name, int kind)
 {
+    TQ_TRACE(" newItem(int border, int mid, const char* name, int kind)");
     MENU& menu = mMenus[mid];
     if (menu.itemCount >= kMaxItems || border < 0 || border >= menu.borderCount)
     {
@@ -191,6 +196,7 @@ int sc_00_interface::menuAddTextArea(int border, int mid, const char* name, int 
 int sc_00_interface::menuAddTextArea(int border, int mid, const char* name, int caption, int disabled, float x,
                                      float y)
 {
+    TQ_TRACE(" menuAddTextArea(int border, int mid, const char* name, int caption, int disabled, float x, float y)");
     const int index = menuAddTextArea(border, mid, name, caption, disabled);
     if (index >= 0)
         itemSetPosition(mid, index, mMenus[mid].borders[border].width / 2.0f + x, y);
@@ -200,6 +206,7 @@ int sc_00_interface::menuAddTextArea(int border, int mid, const char* name, int 
 int sc_00_interface::menuAddTextArea(int border, int mid, const char* name, const char* caption, int disabled,
                                      float x, float y)
 {
+    TQ_TRACE(" menuAddTextArea(int border, int mid, const char* name, const char* caption, int disabled, float x, float y)");
     const int index = menuAddTextArea(border, mid, name, 0, disabled, x, y);
     if (index >= 0)
     {
@@ -242,6 +249,7 @@ void sc_00_interface::setLt(int mid, int id, int num_lt, float x, float y, float
 
 void sc_00_interface::itemSetPosition(int mid, int id, float x, float y)
 {
+    TQ_TRACE(" itemSetPosition(int mid, int id, float x, float y)");
     ITEM* item = itemOf(mid, id);
     if (!item)
         return;
@@ -257,6 +265,7 @@ void sc_00_interface::itemSetPosition(int mid, int id, float x, float y)
 
 void sc_00_interface::itemSetCaption(int mid, int id)
 {
+    TQ_TRACE(" itemSetCaption(int mid, int id)");
     ITEM* item = itemOf(mid, id);
     BORDER* b = item ? borderOf(*item) : nullptr;
     if (!b)
@@ -266,6 +275,7 @@ void sc_00_interface::itemSetCaption(int mid, int id)
 
 void sc_00_interface::itemSetDisable(int mid, int id, int disabled)
 {
+    TQ_TRACE(" itemSetDisable(int mid, int id, int disabled)");
     ITEM* item = itemOf(mid, id);
     if (!item)
         return;
@@ -275,6 +285,7 @@ void sc_00_interface::itemSetDisable(int mid, int id, int disabled)
 
 void sc_00_interface::itemUpdateColor(int mid, int id)
 {
+    TQ_TRACE(" itemUpdateColor(int mid, int id)");
     ITEM* item = itemOf(mid, id);
     BORDER* b = item ? borderOf(*item) : nullptr;
     if (!b || item->kind != 1)
@@ -289,6 +300,7 @@ void sc_00_interface::itemUpdateColor(int mid, int id)
 
 void sc_00_interface::itemProcess(int mid, int id)
 {
+    TQ_TRACE(" itemProcess(int mid, int id)");
     MENU& menu = mMenus[mid];
     ITEM& item = menu.items[id];
     BORDER* b = borderOf(item);
@@ -413,6 +425,7 @@ void sc_00_interface::menuShow(int mid)
 
 void sc_00_interface::itemsSetVisible(const MENU& menu, bool visible)
 {
+    TQ_TRACE(" itemsSetVisible(const MENU& menu, bool visible)");
     for (int i = 0; i < menu.itemCount; ++i)
     {
         const ITEM& item = menu.items[i];
@@ -460,6 +473,7 @@ void sc_00_interface::menusOnHide()
 
 void sc_00_interface::menuProcess(int mid)
 {
+    TQ_TRACE(" menuProcess(int mid)");
     MENU& menu = mMenus[mid];
     if (menu.state == 0)
         return;
@@ -486,6 +500,7 @@ void sc_00_interface::menuProcess(int mid)
 
 void sc_00_interface::menusProcess()
 {
+    TQ_TRACE(" menusProcess()");
     for (int mid = 0; mid < kMenuCount; ++mid)
         menuProcess(mid);
 }
@@ -505,6 +520,7 @@ void sc_00_interface::lightInit()
 
 void sc_00_interface::lightSetPosition(LIGHT& l, int num_lt, float x, float y, float sx, float sy)
 {
+    TQ_TRACE(" lightSetPosition(LIGHT& l, int num_lt, float x, float y, float sx, float sy)");
     l.x = x;
     l.y = y;
     l.width = sx;
@@ -516,16 +532,19 @@ void sc_00_interface::lightSetPosition(LIGHT& l, int num_lt, float x, float y, f
 
 void sc_00_interface::lightProcess()
 {
+    TQ_TRACE(" lightProcess()");
     MenuGlow::fade({mLight.overlay, mLight.name, mLight.material}, mLight.state, mLight.alpha, mSeconds);
 }
 
 void sc_00_interface::lightOff()
 {
+    TQ_TRACE(" lightOff()");
     MenuGlow::off({mLight.overlay, mLight.name, mLight.material}, mLight.state, mLight.alpha);
 }
 
 void sc_00_interface::lightHide()
 {
+    TQ_TRACE(" lightHide()");
     lightOff();
 }
 
@@ -534,6 +553,7 @@ void sc_00_interface::lightHide()
 
 void sc_00_interface::borderProcess()
 {
+    TQ_TRACE(" borderProcess()");
     materialSetAlpha("interfaceBk/background", mBk.alpha);
     materialSetAlpha("interfaceBk/final", 0.0f);
     if (mBk.state != 3)
@@ -550,11 +570,13 @@ void sc_00_interface::borderProcess()
 
 void sc_00_interface::hideBorder()
 {
+    TQ_TRACE(" hideBorder()");
     mBk.state = 3;
 }
 
 void sc_00_interface::initBorder()
 {
+    TQ_TRACE(" initBorder()");
     mBk.state = 0;
     mBk.alpha = 0.0f;
     materialSetAlpha("interfaceBk/background", 0.0f);
@@ -565,23 +587,27 @@ void sc_00_interface::initBorder()
 
 void sc_00_interface::loadSnd()
 {
+    TQ_TRACE(" loadSnd()");
     mSound = CSfxCore::loadSound("04_38", 1);
 }
 
 void sc_00_interface::playSnd(int i)
 {
+    TQ_TRACE(" playSnd(int i)");
     if (i == 0 && mSound > 0)
         CSfxCore::playSound(mSound, 1, 0, 0);
 }
 
 void sc_00_interface::stopSnd(int i)
 {
+    TQ_TRACE(" stopSnd(int i)");
     if (i == 0 && mSound > 0)
         CSfxCore::stopSound(mSound);
 }
 
 void sc_00_interface::unloadSnd()
 {
+    TQ_TRACE(" unloadSnd()");
     if (mSound > 0)
         CSfxCore::freeSound(mSound);
     mSound = -1;
@@ -719,6 +745,7 @@ void sc_00_interface::ON_DESTROY()
 
 void sc_00_interface::ON_TIME()
 {
+    TQ_TRACE(" ON_TIME()");
     mSeconds = static_cast<float>(gApp.mFrameMs) / 1000.0f;
     mLastButton = mButton;
     CInput* input = gApp.mInput;

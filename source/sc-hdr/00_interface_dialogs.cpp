@@ -162,6 +162,7 @@ void sc_00_interface::startFromSurvey()
 
 bool sc_00_interface::menuIsUp() const
 {
+    TQ_TRACE(" menuIsUp()");
     for (const MENU& menu : mMenus)
         if (menu.state == 1 || menu.state == 2)
             return true;
@@ -173,6 +174,7 @@ bool sc_00_interface::menuIsUp() const
 
 void sc_00_interface::chordProcess()
 {
+    TQ_TRACE(" chordProcess()");
     CInput* input = gApp.mInput;
     if (!input || mChord)
         return;

@@ -149,6 +149,7 @@ void sc_00_interface::volumeSetVolume(int v, int vol)
 
 void sc_00_interface::volumeProcess()
 {
+    TQ_TRACE(" volumeProcess()");
     for (int v = 0; v < 2; ++v)
     {
         VOLUME& volume = mVolumes[v];
@@ -178,6 +179,7 @@ void sc_00_interface::volumeProcess()
 
 void sc_00_interface::volumeSavePos(int v, int vol)
 {
+    TQ_TRACE(" volumeSavePos(int v, int vol)");
     if (v == 0)
     {
         setOptionI("SoundVolume", vol);

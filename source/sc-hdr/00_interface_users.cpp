@@ -37,6 +37,7 @@ std::wstring widen(const String& text)
 
 String sc_00_interface::saveFileName(int id)
 {
+    TQ_TRACE(" saveFileName(int id)");
     char name[32];
     std::snprintf(name, sizeof(name), "save_%02d.sav", id);
     return name;
@@ -44,6 +45,7 @@ String sc_00_interface::saveFileName(int id)
 
 void sc_00_interface::forEachProfileFile(int id, void (*action)(const std::wstring& fileName))
 {
+    TQ_TRACE(" forEachProfileFile(int id, void (*action)(const std::wstring& fileName))");
     action(widen(saveFileName(id)));
     for (int picture = 0; picture < kPicturesPerProfile; ++picture)
     {
@@ -97,11 +99,13 @@ void sc_00_interface::refresh()
 
 int sc_00_interface::can_continue()
 {
+    TQ_TRACE(" can_continue()");
     return getVarI("cur_loc") != 0 && getVarI("no_survey") != 0;
 }
 
 void sc_00_interface::setHello()
 {
+    TQ_TRACE(" setHello()");
     const ITEM* item = itemOf(MENU_MAIN, mHelloText);
     if (!item)
         return;
@@ -111,6 +115,7 @@ void sc_00_interface::setHello()
 
 void sc_00_interface::setMiniGames()
 {
+    TQ_TRACE(" setMiniGames()");
 }
 
 // ---------------------------------------------------------------------------
@@ -287,6 +292,7 @@ void sc_00_interface::setNameMenuCaption(int i)
 
 int sc_00_interface::matchNames(const String& name2, int u)
 {
+    TQ_TRACE(" matchNames(const String& name2, int u)");
     for (int i = 0; i < kUserCount; ++i)
         if (i != u && mExists[i] && mNames[i] == name2)
             return 1;
@@ -295,6 +301,7 @@ int sc_00_interface::matchNames(const String& name2, int u)
 
 void sc_00_interface::checkSpace(const String& s1, String& s2)
 {
+    TQ_TRACE(" checkSpace(const String& s1, String& s2)");
     s2 = s1;
     if (!s2.empty() && s2.back() == ' ')
         s2.pop_back();
@@ -302,11 +309,13 @@ void sc_00_interface::checkSpace(const String& s1, String& s2)
 
 int sc_00_interface::isEmpty(const String& n)
 {
+    TQ_TRACE(" isEmpty(const String& n)");
     return n.find_first_not_of(' ') == String::npos ? 1 : 0;
 }
 
 int sc_00_interface::readKey()
 {
+    TQ_TRACE(" readKey()");
     CInput* input = gApp.mInput;
     if (!input)
         return -1;
@@ -322,6 +331,7 @@ int sc_00_interface::readKey()
 
 void sc_00_interface::nameProcess()
 {
+    TQ_TRACE(" nameProcess()");
     const ITEM* field = itemOf(MENU_NAME, mNameName);
     if (!field)
         return;

@@ -177,6 +177,7 @@ void sc_00_journal::restoreTasks()
 
 String sc_00_journal::screenShotName(int index)
 {
+    TQ_TRACE(" screenShotName(int index)");
     return twoDigits("screen_shot_", index) + twoDigits("_user_", getConfigI("CurSave")) + ".jpg";
 }
 
@@ -262,6 +263,7 @@ int sc_00_journal::addItemToPage(int page, const char* ov, const char* pan1, con
 int sc_00_journal::addItem(const char* ov, const char* pan1, const char* pan2, int ttype, const char* temp,
                            const char* type, const char* mat, float x, float y, float sx, float sy, int zorder)
 {
+    TQ_TRACE(" addItem(const char* ov, const char* pan1, const char* pan2, int ttype, const char* temp, const char* type, const char* mat, float x, float y, float sx, float sy, int zorder)");
     return addItemToPage(static_cast<int>(mPages.size()) - 1, ov, pan1, pan2, ttype, temp, type, mat, x, y, sx, sy,
                          zorder);
 }
@@ -269,12 +271,14 @@ int sc_00_journal::addItem(const char* ov, const char* pan1, const char* pan2, i
 void sc_00_journal::addBorder(const char* ov, const char* pan1, const char* pan2, float x, float y, float sx,
                               float sy, int zorder)
 {
+    TQ_TRACE(" addBorder(const char* ov, const char* pan1, const char* pan2, float x, float y, float sx, float sy, int zorder)");
     addItem(ov, pan1, pan2, 0, "MenuBorderPanel", "BorderPanel", nullptr, x, y, sx, sy, zorder);
 }
 
 int sc_00_journal::addButton(const char* ov, const char* pan1, const char* pan2, const char* mat, float x, float y,
                              float sx, float sy, int func, int zorder)
 {
+    TQ_TRACE(" addButton(const char* ov, const char* pan1, const char* pan2, const char* mat, float x, float y, float sx, float sy, int func, int zorder)");
     const int item = addItem(ov, pan1, pan2, 2, nullptr, nullptr, mat, x, y, sx, sy, zorder);
     if (item >= 0)
         mPages.back().items[item].func = func;
@@ -284,40 +288,47 @@ int sc_00_journal::addButton(const char* ov, const char* pan1, const char* pan2,
 int sc_00_journal::addTextToPage(int page, const char* ov, const char* pan1, const char* pan2, float x, float y,
                                  float sx, float sy, int zorder)
 {
+    TQ_TRACE(" addTextToPage(int page, const char* ov, const char* pan1, const char* pan2, float x, float y, float sx, float sy, int zorder)");
     return addItemToPage(page, ov, pan1, pan2, 1, "CounterComment", "TextArea", nullptr, x, y, sx, sy, zorder);
 }
 
 int sc_00_journal::addTextToPage2(int page, const char* ov, const char* pan1, const char* pan2, float x, float y,
                                   float sx, float sy, int zorder)
 {
+    TQ_TRACE(" addTextToPage2(int page, const char* ov, const char* pan1, const char* pan2, float x, float y, float sx, float sy, int zorder)");
     return addItemToPage(page, ov, pan1, pan2, 1, "CounterCommentLeft", "TextArea", nullptr, x, y, sx, sy, zorder);
 }
 
 int sc_00_journal::addText(const char* ov, const char* pan1, const char* pan2, float x, float y, float sx, float sy,
                            int zorder)
 {
+    TQ_TRACE(" addText(const char* ov, const char* pan1, const char* pan2, float x, float y, float sx, float sy, int zorder)");
     return addTextToPage(static_cast<int>(mPages.size()) - 1, ov, pan1, pan2, x, y, sx, sy, zorder);
 }
 
 int sc_00_journal::addPicToPage(int page, const char* ov, const char* pan1, const char* pan2, const char* mat,
                                 float x, float y, float sx, float sy, int zorder)
 {
+    TQ_TRACE(" addPicToPage(int page, const char* ov, const char* pan1, const char* pan2, const char* mat, float x, float y, float sx, float sy, int zorder)");
     return addItemToPage(page, ov, pan1, pan2, 3, nullptr, nullptr, mat, x, y, sx, sy, zorder);
 }
 
 int sc_00_journal::addPic(const char* ov, const char* pan1, const char* pan2, const char* mat, float x, float y,
                           float sx, float sy, int zorder)
 {
+    TQ_TRACE(" addPic(const char* ov, const char* pan1, const char* pan2, const char* mat, float x, float y, float sx, float sy, int zorder)");
     return addPicToPage(static_cast<int>(mPages.size()) - 1, ov, pan1, pan2, mat, x, y, sx, sy, zorder);
 }
 
 void sc_00_journal::itemSetText(const __Item& item, int str)
 {
+    TQ_TRACE(" itemSetText(const __Item& item, int str)");
     overlaySetCaption(item.ov.c_str(), item.pan1.c_str(), childOf(item), str, -1, -1, nullptr);
 }
 
 void sc_00_journal::setText(const __Item& item, int page)
 {
+    TQ_TRACE(" setText(const __Item& item, int page)");
     itemSetText(item, 75);
     const char* o = item.ov.c_str();
     const char* e = item.pan1.c_str();
@@ -337,6 +348,7 @@ void sc_00_journal::setText(const __Item& item, int page)
 
 void sc_00_journal::setTextParam(const __Item& item, float r, float g, float b, float height)
 {
+    TQ_TRACE(" setTextParam(const __Item& item, float r, float g, float b, float height)");
     const char* o = item.ov.c_str();
     const char* e = item.pan1.c_str();
     const char* c = childOf(item);
@@ -347,6 +359,7 @@ void sc_00_journal::setTextParam(const __Item& item, float r, float g, float b, 
 
 void sc_00_journal::setZone(int px_, int py_, int sx, int sy)
 {
+    TQ_TRACE(" setZone(int px_, int py_, int sx, int sy)");
     if (mPages.empty() || mPages.back().items.empty())
         return;
     __Item& item = mPages.back().items.back();
@@ -356,6 +369,7 @@ void sc_00_journal::setZone(int px_, int py_, int sx, int sy)
 
 void sc_00_journal::setItemVisible(int page, int item, int visible)
 {
+    TQ_TRACE(" setItemVisible(int page, int item, int visible)");
     if (page < 0 || page >= static_cast<int>(mPages.size()) || item < 0 ||
         item >= static_cast<int>(mPages[page].items.size()))
         return;
@@ -491,6 +505,7 @@ void sc_00_journal::journalProcess()
 
 void sc_00_journal::itemProcess(__Item& item)
 {
+    TQ_TRACE(" itemProcess(__Item& item)");
     item.highlightState = 3;
     if (item.ttype != 2)
         return;
@@ -601,12 +616,14 @@ void sc_00_journal::unload()
 
 float sc_00_journal::cubeFunc(float x)
 {
+    TQ_TRACE(" cubeFunc(float x)");
     const double d = x;
     return static_cast<float>(2.9444 * d * d * d - 6.8167 * d * d + 4.8722 * d);
 }
 
 void sc_00_journal::interp(const vec3& s, const vec3& h, vec3& c, float a)
 {
+    TQ_TRACE(" interp(const vec3& s, const vec3& h, vec3& c, float a)");
     c.x = s.x + (1.0f - a) * h.x;
     c.y = s.y + (1.0f - a) * h.y;
 }

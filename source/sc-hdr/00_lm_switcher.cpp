@@ -53,6 +53,7 @@ void sc_00_lm_switcher::switch_off()
 
 void sc_00_lm_switcher::apply(int state, const String& texture)
 {
+    TQ_TRACE(" apply(int state, const String& texture)");
     setVarI(ScriptObject::varName(getOwner(), "on_off"), state);
     for (int i = 0; i < count; ++i)
         materialSetTexturePassUnit(materials[i], 0, 1, texture);

@@ -223,11 +223,13 @@ void sc_00_loader::getLoadingWindowTexture(int loc)
 
 float sc_00_loader::getAlpha()
 {
+    TQ_TRACE(" getAlpha()");
     return alpha * alpha * (3.0f - 2.0f * alpha);
 }
 
 int sc_00_loader::readKey()
 {
+    TQ_TRACE(" readKey()");
     CInput* input = gApp.mInput;
     if (!input)
         return -1;
@@ -444,6 +446,7 @@ void sc_00_loader::fadeAccelerationStart()
 
 void sc_00_loader::fadeAccelerationStop()
 {
+    TQ_TRACE(" fadeAccelerationStop()");
     accel = 1;
     accelEnabled = 0;
 }
@@ -462,18 +465,21 @@ void sc_00_loader::button_ini()
 
 void sc_00_loader::button_show()
 {
+    TQ_TRACE(" button_show()");
     overlaySetVisible(button.overlay, button.element, nullptr, true);
     button.visible = 1;
 }
 
 void sc_00_loader::button_hide()
 {
+    TQ_TRACE(" button_hide()");
     overlaySetVisible(button.overlay, button.element, nullptr, false);
     button.visible = 0;
 }
 
 void sc_00_loader::button_setAlpha(Button* d, float a)
 {
+    TQ_TRACE(" button_setAlpha(Button* d, float a)");
     if (a < 0.0f)
         a = 0.0f;
     if (a > 0.99f)
@@ -483,6 +489,7 @@ void sc_00_loader::button_setAlpha(Button* d, float a)
 
 void sc_00_loader::button_vecShow(Button* b, vec3 /*v*/, float inc)
 {
+    TQ_TRACE(" button_vecShow(Button* b, vec3 /*v*/, float inc)");
     if (!keyWait)
         return;
     b->phase += inc;

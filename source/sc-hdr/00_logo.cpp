@@ -59,6 +59,7 @@ void sc_00_logo::ON_NOTIFY(int /*code*/)
 
 void sc_00_logo::startFlash()
 {
+    TQ_TRACE(" startFlash()");
     showLogoOverlay(true);
     materialSetTexturePassUnit(kTitleMaterial, 0, 0, "00_white.png");
     setLogoAlpha(0.0f);
@@ -83,6 +84,7 @@ void sc_00_logo::ON_TIME()
 
 String sc_00_logo::curLogoName() const
 {
+    TQ_TRACE(" curLogoName()");
     char name[32];
     std::snprintf(name, sizeof(name), "splash_%02d.jpg", cur_logo);
     return name;
@@ -90,11 +92,13 @@ String sc_00_logo::curLogoName() const
 
 bool sc_00_logo::isCurLogoExist()
 {
+    TQ_TRACE(" isCurLogoExist()");
     return resourceExists(curLogoName());
 }
 
 void sc_00_logo::loadCurLogo()
 {
+    TQ_TRACE(" loadCurLogo()");
     const String name = curLogoName();
     materialSetTexturePassUnit(kTitleMaterial, 0, 0, name);
     Log::print("logo %s", name.c_str());
@@ -102,6 +106,7 @@ void sc_00_logo::loadCurLogo()
 
 void sc_00_logo::processLogos(float inc)
 {
+    TQ_TRACE(" processLogos(float inc)");
     switch (stage)
     {
     case 0:
@@ -238,15 +243,18 @@ void sc_00_logo::processLogos(float inc)
 
 void sc_00_logo::setBlackAlpha(float a)
 {
+    TQ_TRACE(" setBlackAlpha(float a)");
     materialSetAlpha(kBlackMaterial, a);
 }
 
 void sc_00_logo::setLogoAlpha(float a)
 {
+    TQ_TRACE(" setLogoAlpha(float a)");
     materialSetAlpha(kTitleMaterial, a);
 }
 
 void sc_00_logo::showBlack(int s)
 {
+    TQ_TRACE(" showBlack(int s)");
     overlaySetVisible(kBlackOverlay, nullptr, nullptr, s != 0);
 }

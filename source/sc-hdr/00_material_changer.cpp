@@ -60,10 +60,12 @@ void sc_00_material_changer::change(int i)
 
 int sc_00_material_changer::getMyParamI(const String& prm)
 {
+    TQ_TRACE(" getMyParamI(const String& prm)");
     return getVarI(ScriptObject::varName(getOwner(), prm));
 }
 
 void sc_00_material_changer::setMyParamI(const String& prm, int val)
 {
+    TQ_TRACE(" setMyParamI(const String& prm, int val)");
     setVarI(ScriptObject::varName(getOwner(), prm), val);
 }

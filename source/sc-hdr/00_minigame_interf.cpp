@@ -40,12 +40,14 @@ void sc_00_minigame_interf::ON_CREATE()
 
 void sc_00_minigame_interf::textVisible(bool visible)
 {
+    TQ_TRACE(" textVisible(bool visible)");
     overlaySetVisible(status.overlay_name.c_str(), kTextFrame, status.text_name.c_str(), visible);
     overlaySetVisible(status.overlay_name.c_str(), kTextFrame, status.back_name.c_str(), visible);
 }
 
 void sc_00_minigame_interf::particles(bool on)
 {
+    TQ_TRACE(" particles(bool on)");
     for (const char* name : kParticles)
     {
         particleSetEmitting(name, on);

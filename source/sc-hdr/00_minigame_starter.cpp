@@ -88,12 +88,14 @@ void sc_00_minigame_starter::ON_DESTROY()
 
 bool sc_00_minigame_starter::menuMode()
 {
+    TQ_TRACE(" menuMode()");
     const int gameState = getConfigI("game_state");
     return gameState >= 1 && gameState <= 49;
 }
 
 bool sc_00_minigame_starter::takeRequest(int code, OBJECT_HANDLE from)
 {
+    TQ_TRACE(" takeRequest(int code, OBJECT_HANDLE from)");
     // An unknown number or a game missing from the scene would otherwise
     // start the game asked for before, or leave the rooms unclickable behind
     // pick mask 2 with nothing to play: such a request is refused whole.

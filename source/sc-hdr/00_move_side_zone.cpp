@@ -9,22 +9,26 @@
 
 float sc_00_move_side_zone::cosFunc(float x)
 {
+    TQ_TRACE(" cosFunc(float x)");
     return Easing::cosine(x);
 }
 
 float sc_00_move_side_zone::cubeFunc(float x)
 {
+    TQ_TRACE(" cubeFunc(float x)");
     return Easing::overshoot(x);
 }
 
 float sc_00_move_side_zone::cubeFunc2(float x)
 {
+    TQ_TRACE(" cubeFunc2(float x)");
     const float c = cubeFunc(x);
     return c > 1.0f ? 2.0f - c : c;
 }
 
 float sc_00_move_side_zone::cubeFunc3(float x)
 {
+    TQ_TRACE(" cubeFunc3(float x)");
     return 1.0f - cubeFunc2(1.0f - x);
 }
 
@@ -80,6 +84,7 @@ void sc_00_move_side_zone::loadAlts()
 
 void sc_00_move_side_zone::loadPart(int n)
 {
+    TQ_TRACE(" loadPart(int n)");
     const String base = ScriptObject::indexedKey("move_obj_", n);
     String name;
     if (!getObjParamS(mOwner, base, name))
@@ -248,12 +253,14 @@ void sc_00_move_side_zone::update()
 
 void sc_00_move_side_zone::moveUpdate(MOVE_ANIM& anim, float ca)
 {
+    TQ_TRACE(" moveUpdate(MOVE_ANIM& anim, float ca)");
     const float p = cosFunc(ca);
     setPosition(anim.obj, anim.pos_begin * (1.0f - p) + anim.pos_end * p);
 }
 
 void sc_00_move_side_zone::rotateUpdate(MOVE_ANIM& anim, float ca)
 {
+    TQ_TRACE(" rotateUpdate(MOVE_ANIM& anim, float ca)");
     float p;
     if (state == 1 || state == 2)
         p = anim.func != 0 ? cosFunc(ca) : cubeFunc2(ca);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ScriptObject.h"
+#include "Trace.h"
 #include "common/HotSpot.h"
 
 #include <OgreQuaternion.h>
@@ -111,6 +112,6 @@ private:
     void loadPart(int n);
 
 protected:
-    bool answersPointer() override { return ScriptObject::cameraMatches(cur_cam); }
-    int pointerHint() override { return hint; }
+    bool answersPointer() override { TQ_TRACE(" answersPointer()"); return ScriptObject::cameraMatches(cur_cam); }
+    int pointerHint() override { TQ_TRACE(" pointerHint()"); return hint; }
 };

@@ -117,6 +117,7 @@ void sc_00_movies::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 
 void sc_00_movies::ON_TIME(int id)
 {
+    TQ_TRACE(" ON_TIME(int id)");
     if (id != mTimer)
         return;
     const float dt = static_cast<float>(gApp.mFrameMs) / 1000.0f;
@@ -245,6 +246,7 @@ void sc_00_movies::freeCache()
 
 int sc_00_movies::getId(int param)
 {
+    TQ_TRACE(" getId(int param)");
     for (int i = 0; i < mCount; ++i)
         if (mCode[i] == param)
             return i;
@@ -253,6 +255,7 @@ int sc_00_movies::getId(int param)
 
 int sc_00_movies::loadedIndex(int param)
 {
+    TQ_TRACE(" loadedIndex(int param)");
     const int i = getId(param);
     return i != -1 && mId[i] != -1 ? i : -1;
 }

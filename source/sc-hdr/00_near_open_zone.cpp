@@ -7,6 +7,7 @@
 
 std::map<int, int>& sc_00_near_open_zone::script_values()
 {
+    TQ_TRACE(" script_values()");
     static std::map<int, int> values;
     return values;
 }
@@ -78,6 +79,7 @@ void sc_00_near_open_zone::ON_LBUTTONUP()
 
 void sc_00_near_open_zone::startWait()
 {
+    TQ_TRACE(" startWait()");
     // A second start would leave the first timer running for ever.
     if (timer == 0)
         timer = ScriptObject::startFrameTimer(mOwner);
@@ -86,6 +88,7 @@ void sc_00_near_open_zone::startWait()
 bool sc_00_near_open_zone::tryPick(OBJECT_HANDLE obj, int pickedId, int pickedValue, int zoneId, int zoneValue,
                                    int updateId, int startId, int finishId, int dialogId)
 {
+    TQ_TRACE(" tryPick(OBJECT_HANDLE obj, int pickedId, int pickedValue, int zoneId, int zoneValue, int updateId, int startId, int finishId, int dialogId)");
     std::map<int, int>& values = script_values();
     if (values[pickedId] != pickedValue || values[zoneId] != zoneValue)
         return false;

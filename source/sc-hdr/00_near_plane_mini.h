@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ScriptObject.h"
+#include "Trace.h"
 #include "common/HotSpot.h"
 
 class sc_00_near_plane_mini : public CHotSpot
@@ -42,5 +43,5 @@ public:
     OBJECT_HANDLE minigame_script = 0; ///< the panel named by "minigame_script"
 
 protected:
-    bool answersPointer() override { return ScriptObject::cameraMatches(cur_cam); }
+    bool answersPointer() override { TQ_TRACE(" answersPointer()"); return ScriptObject::cameraMatches(cur_cam); }
 };

@@ -130,6 +130,7 @@ void sc_00_near_plane_zone::to_close()
 
 void sc_00_near_plane_zone::blackIn()
 {
+    TQ_TRACE(" blackIn()");
     sendNotify(cam_move, 0, 666);
     sendNotify(anim_script, mOwner, anim_open_msg_black);
     if (show_obj_after_zoomin == 0)
@@ -139,6 +140,7 @@ void sc_00_near_plane_zone::blackIn()
 
 void sc_00_near_plane_zone::arrival()
 {
+    TQ_TRACE(" arrival()");
     if (show_obj_after_zoomin != 0)
         doObjs(1);
     if (dlg_id_near != 0)
@@ -152,6 +154,7 @@ void sc_00_near_plane_zone::arrival()
 
 void sc_00_near_plane_zone::flyOut()
 {
+    TQ_TRACE(" flyOut()");
     doObjs(0);
     sendNotify(cam_move, mOwner, cam_out + 6200);
     sendNotify(loader, mOwner, 666);
@@ -169,12 +172,14 @@ void sc_00_near_plane_zone::flyOut()
 
 void sc_00_near_plane_zone::blackOut()
 {
+    TQ_TRACE(" blackOut()");
     sendNotify(cam_move, 0, 666);
     sendNotify(anim_script, mOwner, anim_close_msg_black);
 }
 
 void sc_00_near_plane_zone::returnDone()
 {
+    TQ_TRACE(" returnDone()");
     state = 0;
     sendNotify(game_interface, mOwner, 1);
     if (!check_cond())
@@ -183,6 +188,7 @@ void sc_00_near_plane_zone::returnDone()
 
 void sc_00_near_plane_zone::leave()
 {
+    TQ_TRACE(" leave()");
     doObjs(0);
     state = 0;
     if (checkUnlock())

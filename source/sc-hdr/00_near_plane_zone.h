@@ -8,6 +8,7 @@
 #pragma once
 
 #include "00_msg.h"
+#include "Trace.h"
 #include "ScriptObject.h"
 #include "common/HotSpot.h"
 
@@ -99,6 +100,6 @@ private:
     void leave();
 
 protected:
-    bool answersPointer() override { return ScriptObject::cameraMatches(cur_cam); }
-    int pointerHint() override { return hint; }
+    bool answersPointer() override { TQ_TRACE(" answersPointer()"); return ScriptObject::cameraMatches(cur_cam); }
+    int pointerHint() override { TQ_TRACE(" pointerHint()"); return hint; }
 };

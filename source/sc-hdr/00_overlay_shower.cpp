@@ -30,6 +30,7 @@ String paramName(const char* prefix, int index, const char* suffix = "")
 
 float sc_00_overlay_shower::cubeFunc(float x)
 {
+    TQ_TRACE(" cubeFunc(float x)");
     return Easing::overshoot(x);
 }
 

@@ -23,6 +23,7 @@ void sc_00_pauser::kill()
 
 void sc_00_pauser::startTimer()
 {
+    TQ_TRACE(" startTimer()");
     kill();
     timer = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
 }

@@ -124,10 +124,12 @@ void sc_00_rotator::ON_TIME(int /*id*/)
 
 int sc_00_rotator::getMyParamI(const String& prm)
 {
+    TQ_TRACE(" getMyParamI(const String& prm)");
     return getVarI(ScriptObject::varName(getOwner(), prm));
 }
 
 void sc_00_rotator::setMyParamI(const String& prm, int val)
 {
+    TQ_TRACE(" setMyParamI(const String& prm, int val)");
     setVarI(ScriptObject::varName(getOwner(), prm), val);
 }

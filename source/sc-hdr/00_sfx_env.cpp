@@ -69,6 +69,7 @@ void sc_00_sfx_env::calcLens()
 
 int sc_00_sfx_env::plGetFamily(int tr)
 {
+    TQ_TRACE(" plGetFamily(int tr)");
     if (tr < 5)
         return tr + 4;
     if (tr < 9)
@@ -78,6 +79,7 @@ int sc_00_sfx_env::plGetFamily(int tr)
 
 int sc_00_sfx_env::getRandomNotNumbers(int min, int max, const int* i1, int count)
 {
+    TQ_TRACE(" getRandomNotNumbers(int min, int max, const int* i1, int count)");
     int r = min;
     for (int draw = 0; draw < 100; ++draw)
     {
@@ -109,17 +111,20 @@ void sc_00_sfx_env::plGenerate(int base_track, int do_not_mix_tracks)
 
 int sc_00_sfx_env::plGoNext()
 {
+    TQ_TRACE(" plGoNext()");
     mPlIndex = (mPlIndex + 1) % kListSize;
     return plGetCurrent();
 }
 
 int sc_00_sfx_env::plGetCurrent()
 {
+    TQ_TRACE(" plGetCurrent()");
     return mPl[mPlIndex];
 }
 
 void sc_00_sfx_env::plPrint()
 {
+    TQ_TRACE(" plPrint()");
     Log::print("\n\n* * * PLAY LIST * * *");
     for (int i = 0; i < kListSize; ++i)
         Log::print("\n%d. track = %d", i, mPl[i]);

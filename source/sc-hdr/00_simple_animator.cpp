@@ -21,6 +21,7 @@ String recordKey(const String& prefix, int index, const String& suffix)
 
 String sc_00_simple_animator::myName()
 {
+    TQ_TRACE(" myName()");
     CObject* object = gObjectCollector.get(getOwner());
     const char* name = object ? object->getNodeName() : nullptr;
     return name ? name : "";
@@ -28,6 +29,7 @@ String sc_00_simple_animator::myName()
 
 sc_00_simple_animator::ANIM* sc_00_simple_animator::anim(int index)
 {
+    TQ_TRACE(" anim(int index)");
     return index >= 0 && index < kRecords ? &mAnims[index] : nullptr;
 }
 
@@ -69,26 +71,31 @@ void sc_00_simple_animator::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 
 int sc_00_simple_animator::getMyParamI(const String& key)
 {
+    TQ_TRACE(" getMyParamI(const String& key)");
     return getVarI(myName() + "@" + key);
 }
 
 void sc_00_simple_animator::setMyParamI(const String& key, int value)
 {
+    TQ_TRACE(" setMyParamI(const String& key, int value)");
     setVarI(myName() + "@" + key, value);
 }
 
 int sc_00_simple_animator::loadParam(String& result, const String& prefix, int index, const String& suffix)
 {
+    TQ_TRACE(" loadParam(String& result, const String& prefix, int index, const String& suffix)");
     return getObjParamS(getOwner(), recordKey(prefix, index, suffix), result) ? 1 : 0;
 }
 
 int sc_00_simple_animator::loadParamInt(const String& prefix, int index, const String& suffix)
 {
+    TQ_TRACE(" loadParamInt(const String& prefix, int index, const String& suffix)");
     return getObjParamI(getOwner(), recordKey(prefix, index, suffix));
 }
 
 int sc_00_simple_animator::isLoadParamInt(const String& prefix, int index, const String& suffix, int& value)
 {
+    TQ_TRACE(" isLoadParamInt(const String& prefix, int index, const String& suffix, int& value)");
     String text;
     if (!loadParam(text, prefix, index, suffix))
         return 0;
@@ -152,12 +159,14 @@ void sc_00_simple_animator::loadCammoves()
 
 void sc_00_simple_animator::loadParent()
 {
+    TQ_TRACE(" loadParent()");
     const String name = getVarS(myName() + "@parent");
     mParent = name.empty() ? 0 : gApp.findObjectHandle(name);
 }
 
 void sc_00_simple_animator::setParent(OBJECT_HANDLE parent)
 {
+    TQ_TRACE(" setParent(OBJECT_HANDLE parent)");
     mParent = parent;
     CObject* object = gObjectCollector.get(parent);
     const char* name = object ? object->getNodeName() : nullptr;
@@ -184,6 +193,7 @@ void sc_00_simple_animator::playAnim(ANIM& record)
 
 void sc_00_simple_animator::playAnimAt(int index)
 {
+    TQ_TRACE(" playAnimAt(int index)");
     if (ANIM* record = anim(index))
         playAnim(*record);
     else

@@ -29,6 +29,7 @@ void sc_00_sky::ON_NOTIFY(int /*code*/)
 
 void sc_00_sky::startFrameTimer()
 {
+    TQ_TRACE(" startFrameTimer()");
     // Every further code would add a timer and step the lightning once more
     // per frame: one runs at most.
     if (timer == 0)

@@ -155,11 +155,13 @@ void sc_00_super_effect::stop()
 
 void sc_00_super_effect::add(vec3& a, const vec3& b)
 {
+    TQ_TRACE(" add(vec3& a, const vec3& b)");
     a += b;
 }
 
 void sc_00_super_effect::kill(int& id)
 {
+    TQ_TRACE(" kill(int& id)");
     if (id > 0)
         ScriptObject::stopTimer(getOwner(), id);
     id = -1;
@@ -167,6 +169,7 @@ void sc_00_super_effect::kill(int& id)
 
 void sc_00_super_effect::setGlow(float level)
 {
+    TQ_TRACE(" setGlow(float level)");
     glow = level;
     materialSetColour("pe/mummy", glow, glow, glow, 1);
 }

@@ -60,6 +60,7 @@ void sc_00_title::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 
 void sc_00_title::setAlpha(float a)
 {
+    TQ_TRACE(" setAlpha(float a)");
     materialSetAlpha("00_title", a);
     for (const TitleLine& line : kLines)
         materialSetAlpha(line.material, a);
@@ -99,6 +100,7 @@ void sc_00_title::start()
 void sc_00_title::initText(const char* element, float y, float charHeight, int stringId, float colour,
                            const char* material)
 {
+    TQ_TRACE(" initText(const char* element, float y, float charHeight, int stringId, float colour, const char* material)");
     const Ogre::Vector2 position(size * 0.25f, y * size);
     const Ogre::Vector2 extent(0.0f, 0.0f);
     overlayCreateFromTemplate(kOverlay, "Comment", kPanel, element, &position, &extent, 0, "TextArea");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/HotSpot.h"
+#include "Trace.h"
 
 class sc_00_trigger : public CHotSpot
 {
@@ -31,5 +32,5 @@ public:
     int mOpen = 0;                  ///< 1 after open, 0 after close
 
 protected:
-    int pointerHint() override { return mHint; }
+    int pointerHint() override { TQ_TRACE(" pointerHint()"); return mHint; }
 };

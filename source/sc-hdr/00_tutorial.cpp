@@ -50,21 +50,25 @@ const ScreenTarget kScreenTargets[6] = {
 
 float sc_00_tutorial::cosFunc(float x)
 {
+    TQ_TRACE(" cosFunc(float x)");
     return Easing::cosine(x);
 }
 
 float sc_00_tutorial::lineInterp(float x1, float x2, float a)
 {
+    TQ_TRACE(" lineInterp(float x1, float x2, float a)");
     return Easing::interp(x1, x2, a);
 }
 
 const char* sc_00_tutorial::overlayOf(const ITEM& it) const
 {
+    TQ_TRACE(" overlayOf(const ITEM& it)");
     return menu.borders[it.border].overlay.c_str();
 }
 
 const char* sc_00_tutorial::borderOf(const ITEM& it) const
 {
+    TQ_TRACE(" borderOf(const ITEM& it)");
     return menu.borders[it.border].element.c_str();
 }
 
@@ -164,6 +168,7 @@ int sc_00_tutorial::menuAddTextArea(int m, const String& element, int caption, f
 
 void sc_00_tutorial::setLt(ITEM& it, int texture, float lx, float ly, float lsx, float lsy)
 {
+    TQ_TRACE(" setLt(ITEM& it, int texture, float lx, float ly, float lsx, float lsy)");
     it.has_light = 1;
     it.light_texture = texture;
     it.lx = lx;
@@ -215,6 +220,7 @@ void sc_00_tutorial::menusInit()
 
 bool sc_00_tutorial::stepTarget(int s, float& x, float& y, bool& left)
 {
+    TQ_TRACE(" stepTarget(int s, float& x, float& y, bool& left)");
     if (s == 0 || s == 1)
     {
         const int cam = getVarI("cur_cam");
@@ -325,6 +331,7 @@ void sc_00_tutorial::showTut(int s)
 
 void sc_00_tutorial::showElements(bool visible)
 {
+    TQ_TRACE(" showElements(bool visible)");
     const BORDER& b = menu.borders[border];
     overlaySetVisible(b.overlay.c_str(), nullptr, nullptr, visible);
     overlaySetVisible(b.overlay.c_str(), b.element.c_str(), nullptr, visible);
@@ -369,11 +376,13 @@ void sc_00_tutorial::menuOnHide(int /*m*/)
 
 void sc_00_tutorial::menusProcess()
 {
+    TQ_TRACE(" menusProcess()");
     menuProcess(0);
 }
 
 void sc_00_tutorial::menuProcess(int m)
 {
+    TQ_TRACE(" menuProcess(int m)");
     if (menu.state == 0)
         return;
     if (MenuGlow::fadeStepTo(menu.state, menu.alpha, 1.2f, 1.4f, dt, MenuGlow::Bound::Passed,
@@ -393,6 +402,7 @@ void sc_00_tutorial::menuProcess(int m)
 
 void sc_00_tutorial::borderProcess(BORDER& b)
 {
+    TQ_TRACE(" borderProcess(BORDER& b)");
     const float a = cosFunc(menu.alpha);
     b.x = lineInterp(b.x0, b.x1, a);
     b.y = lineInterp(b.y0, b.y1, a);
@@ -401,6 +411,7 @@ void sc_00_tutorial::borderProcess(BORDER& b)
 
 void sc_00_tutorial::placeItem(ITEM& it)
 {
+    TQ_TRACE(" placeItem(ITEM& it)");
     if (menu.border_count == 0)
         return;
     const char* o = overlayOf(it);
@@ -422,6 +433,7 @@ void sc_00_tutorial::placeItem(ITEM& it)
 
 void sc_00_tutorial::itemProcess(ITEM& it)
 {
+    TQ_TRACE(" itemProcess(ITEM& it)");
     if (!it.is_static)
     {
         it.x += (it.tx - it.x) * 3.0f * dt;
@@ -495,6 +507,7 @@ void sc_00_tutorial::itemProcessPress(ITEM& it)
 
 void sc_00_tutorial::itemSetCaption(ITEM& it)
 {
+    TQ_TRACE(" itemSetCaption(ITEM& it)");
     if (it.caption == 0 || menu.border_count == 0)
         return;
     overlaySetCaption(overlayOf(it), borderOf(it), it.element.c_str(), it.caption, -1, 0, nullptr);
@@ -502,6 +515,7 @@ void sc_00_tutorial::itemSetCaption(ITEM& it)
 
 void sc_00_tutorial::itemUpdateColor(ITEM& it)
 {
+    TQ_TRACE(" itemUpdateColor(ITEM& it)");
     const float(*colour)[3] = it.disabled ? it.disabled_colour : it.colour;
     const char* o = overlayOf(it);
     const char* be = borderOf(it);
@@ -524,17 +538,20 @@ void sc_00_tutorial::lightInit()
 
 void sc_00_tutorial::lightOff()
 {
+    TQ_TRACE(" lightOff()");
     MenuGlow::off({light.overlay, light.element, light.material}, light.state, light.alpha);
 }
 
 void sc_00_tutorial::lightHide()
 {
+    TQ_TRACE(" lightHide()");
     if (light.state != 0)
         light.state = 3;
 }
 
 void sc_00_tutorial::lightSetPosition(float x, float y, float sx, float sy, int texture)
 {
+    TQ_TRACE(" lightSetPosition(float x, float y, float sx, float sy, int texture)");
     light.x = x;
     light.y = y;
     light.sx = sx;
@@ -548,6 +565,7 @@ void sc_00_tutorial::lightSetPosition(float x, float y, float sx, float sy, int 
 
 void sc_00_tutorial::lightProcess()
 {
+    TQ_TRACE(" lightProcess()");
     MenuGlow::fade({light.overlay, light.element, light.material}, light.state, light.alpha, dt);
 }
 
@@ -568,6 +586,7 @@ void sc_00_tutorial::ON_NOTIFY(int code, OBJECT_HANDLE from)
 
 void sc_00_tutorial::ON_TIME()
 {
+    TQ_TRACE(" ON_TIME()");
     dt = gApp.mFrameMs / 1000.0f;
     lbutton_before = lbutton_now;
     CInput* input = gApp.mInput;

@@ -118,26 +118,31 @@ sc_02_cam_move::sc_02_cam_move(int mostDerived) : sc_00_msg(0)
 
 int sc_02_cam_move::getCurLevel()
 {
+    TQ_TRACE(" getCurLevel()");
     return getVarI("cur_loc");
 }
 
 int sc_02_cam_move::getCurRoom()
 {
+    TQ_TRACE(" getCurRoom()");
     return getVarI("cur_room");
 }
 
 int sc_02_cam_move::getPrevRoom()
 {
+    TQ_TRACE(" getPrevRoom()");
     return getVarI("prev_room");
 }
 
 int sc_02_cam_move::getCurCam()
 {
+    TQ_TRACE(" getCurCam()");
     return getVarI("cur_cam");
 }
 
 int sc_02_cam_move::getPrevCam()
 {
+    TQ_TRACE(" getPrevCam()");
     return getVarI("prev_cam");
 }
 
@@ -160,6 +165,7 @@ void sc_02_cam_move::setCurCam(int cam)
 
 sc_02_cam_move::RoomLinks* sc_02_cam_move::roomOf(int loc, int room)
 {
+    TQ_TRACE(" roomOf(int loc, int room)");
     if (loc < 1 || loc > kLocations || room < 1 || room > kRooms)
         return nullptr;
     return &rooms[loc - 1][room - 1];
@@ -167,6 +173,7 @@ sc_02_cam_move::RoomLinks* sc_02_cam_move::roomOf(int loc, int room)
 
 void sc_02_cam_move::roomSetCameraLinks(int loc, int room, int cam, int left_cam, int right_cam)
 {
+    TQ_TRACE(" roomSetCameraLinks(int loc, int room, int cam, int left_cam, int right_cam)");
     RoomLinks* links = roomOf(loc, room);
     if (!links || cam < 1 || cam > kCameras)
         return;
@@ -176,6 +183,7 @@ void sc_02_cam_move::roomSetCameraLinks(int loc, int room, int cam, int left_cam
 
 void sc_02_cam_move::roomSetStartCam(int loc, int room, int from_room, int cam)
 {
+    TQ_TRACE(" roomSetStartCam(int loc, int room, int from_room, int cam)");
     RoomLinks* links = roomOf(loc, room);
     if (!links || from_room < 1 || from_room > kRooms)
         return;
@@ -184,6 +192,7 @@ void sc_02_cam_move::roomSetStartCam(int loc, int room, int from_room, int cam)
 
 int sc_02_cam_move::roomGetNextCamera(int room, int cam, int side)
 {
+    TQ_TRACE(" roomGetNextCamera(int room, int cam, int side)");
     // A place outside the table (a close-up camera, a room or location
     // without links) has no neighbour.
     RoomLinks* links = roomOf(getCurLevel(), room);
@@ -194,6 +203,7 @@ int sc_02_cam_move::roomGetNextCamera(int room, int cam, int side)
 
 int sc_02_cam_move::roomGetStartCam(int room, int from_room)
 {
+    TQ_TRACE(" roomGetStartCam(int room, int from_room)");
     RoomLinks* links = roomOf(getCurLevel(), room);
     if (!links || from_room < 1 || from_room > kRooms)
         return 0;
@@ -202,6 +212,7 @@ int sc_02_cam_move::roomGetStartCam(int room, int from_room)
 
 void sc_02_cam_move::setupLocation(int loc)
 {
+    TQ_TRACE(" setupLocation(int loc)");
     if (loc < 1 || loc > kLocations)
         return;
     const int l = loc - 1;
@@ -276,6 +287,7 @@ void sc_02_cam_move::setLightVisible(int room, int visible)
 
 void sc_02_cam_move::setSpeed(int value)
 {
+    TQ_TRACE(" setSpeed(int value)");
     savedSpeed = speed;
     speed = value;
     setObjAnimSpeed(getOwner(), speed);
@@ -283,12 +295,14 @@ void sc_02_cam_move::setSpeed(int value)
 
 void sc_02_cam_move::restoreSpeed()
 {
+    TQ_TRACE(" restoreSpeed()");
     speed = savedSpeed;
     setObjAnimSpeed(getOwner(), speed);
 }
 
 String sc_02_cam_move::cameraName(int room, int cam)
 {
+    TQ_TRACE(" cameraName(int room, int cam)");
     char buffer[64];
     std::snprintf(buffer, sizeof(buffer), "%02d_%02d_Camera%02d", getCurLevel(), room, cam);
     return buffer;
@@ -348,6 +362,7 @@ void sc_02_cam_move::cameraNearPlaneZoneInterpAnim(int begin, int end, OBJECT_HA
 
 void sc_02_cam_move::endOfFlight()
 {
+    TQ_TRACE(" endOfFlight()");
     setVarI("is_camera_moving", 0);
     // Each flight is answered once: a stray end notice later (an animation
     // of someone else's that ends here) must not answer it again.
@@ -371,6 +386,7 @@ void sc_02_cam_move::endOfFlight()
 
 bool sc_02_cam_move::takeRequest(int code, OBJECT_HANDLE from, bool moving)
 {
+    TQ_TRACE(" takeRequest(int code, OBJECT_HANDLE from, bool moving)");
     if (!moving)
     {
         lastCode = code;
@@ -388,6 +404,7 @@ bool sc_02_cam_move::takeRequest(int code, OBJECT_HANDLE from, bool moving)
 
 void sc_02_cam_move::placeView(int room, int cam)
 {
+    TQ_TRACE(" placeView(int room, int cam)");
     setCurRoom(room);
     setCurCam(cam);
     sendNotifyByName("00_movies", 100, 0);
@@ -395,6 +412,7 @@ void sc_02_cam_move::placeView(int room, int cam)
 
 void sc_02_cam_move::cutToCurrent()
 {
+    TQ_TRACE(" cutToCurrent()");
     // A cut replaces the flight under way, whose animation then never sends
     // its end notice.  A close-up's zone that asked for a flight in or out
     // holds the interface until its answer: it is answered here, as at the
@@ -441,6 +459,7 @@ void sc_02_cam_move::setCameraPlane(int loc, int room, int cam)
 
 void sc_02_cam_move::cameraPlaneInit(CameraPlane& plane)
 {
+    TQ_TRACE(" cameraPlaneInit(CameraPlane& plane)");
     plane.overlay = kPlaneOverlay;
     plane.panel = kPlanePanel;
     plane.material = kPlaneMaterials[0];
@@ -455,6 +474,7 @@ void sc_02_cam_move::cameraPlaneInit(CameraPlane& plane)
 
 void sc_02_cam_move::cameraPlaneAttach(CameraPlane& plane)
 {
+    TQ_TRACE(" cameraPlaneAttach(CameraPlane& plane)");
     CObject* own = gObjectCollector.get(getOwner());
     if (plane.timer)
         CObject::killTimer(own, plane.timer);
@@ -465,6 +485,7 @@ void sc_02_cam_move::cameraPlaneAttach(CameraPlane& plane)
 
 void sc_02_cam_move::cameraPlaneDetach(CameraPlane& plane)
 {
+    TQ_TRACE(" cameraPlaneDetach(CameraPlane& plane)");
     if (plane.timer)
         CObject::killTimer(gObjectCollector.get(getOwner()), plane.timer);
     plane.timer = 0;
@@ -495,6 +516,7 @@ void sc_02_cam_move::cameraPlaneVisible(CameraPlane& plane, int n)
 
 void sc_02_cam_move::cameraPlaneProcess(CameraPlane& plane)
 {
+    TQ_TRACE(" cameraPlaneProcess(CameraPlane& plane)");
     float x = 0.5f;
     float y = 0.5f;
     if (getVarI("fonarik_detach_from_mouse") != 0)
@@ -515,6 +537,7 @@ void sc_02_cam_move::cameraPlaneProcess(CameraPlane& plane)
 
 void sc_02_cam_move::cameraPlaneDestroy(CameraPlane& plane)
 {
+    TQ_TRACE(" cameraPlaneDestroy(CameraPlane& plane)");
     overlayDestroy(plane.overlay.c_str(), nullptr, nullptr);
 }
 
@@ -593,6 +616,7 @@ void sc_02_cam_move::ON_DESTROY()
 
 void sc_02_cam_move::ON_TIME(int id)
 {
+    TQ_TRACE(" ON_TIME(int id)");
     if (cp.timer && id == cp.timer)
         cameraPlaneProcess(cp);
 }

@@ -47,6 +47,7 @@ sc_02_dialogs::sc_02_dialogs(int mostDerived) : sc_00_msg(0)
 
 void sc_02_dialogs::dlg_Init()
 {
+    TQ_TRACE(" dlg_Init()");
     mStep = 0;
     mStepCount = 0;
     mDialogId = 0;
@@ -62,6 +63,7 @@ void sc_02_dialogs::dlg_Init()
 
 void sc_02_dialogs::dlg_Add(int text_id, int snd_id, int room_cam)
 {
+    TQ_TRACE(" dlg_Add(int text_id, int snd_id, int room_cam)");
     // The content keeps to the step limit; an overlong dialog loses its
     // extra steps instead of writing past the table.
     if (mStepCount >= kMaxSteps)
@@ -82,11 +84,13 @@ void sc_02_dialogs::dlg_Add(int text_id, int snd_id, int room_cam)
 
 sc_02_dialogs::Step* sc_02_dialogs::lastStep()
 {
+    TQ_TRACE(" lastStep()");
     return mStepCount > 0 ? &mSteps[mStepCount - 1] : nullptr;
 }
 
 sc_02_dialogs::Action* sc_02_dialogs::addAction(const char* name, int type)
 {
+    TQ_TRACE(" addAction(const char* name, int type)");
     Step* step = lastStep();
     if (!step || step->actionCount >= kMaxActions)
     {
@@ -102,28 +106,33 @@ sc_02_dialogs::Action* sc_02_dialogs::addAction(const char* name, int type)
 
 void sc_02_dialogs::dlg_AddPersAnim(const char* pers, const char* anim)
 {
+    TQ_TRACE(" dlg_AddPersAnim(const char* pers, const char* anim)");
     if (Action* action = addAction(pers, DLG_ANIM))
         action->anim = anim ? anim : "";
 }
 
 void sc_02_dialogs::dlg_AddPersAnim2(const char* pers, const char* anim, const char* anim2)
 {
+    TQ_TRACE(" dlg_AddPersAnim2(const char* pers, const char* anim, const char* anim2)");
     dlg_AddPersBase2(pers, anim, anim2, DLG_ANIM2);
 }
 
 void sc_02_dialogs::dlg_AddPersClear(const char* pers, const char* anim)
 {
+    TQ_TRACE(" dlg_AddPersClear(const char* pers, const char* anim)");
     if (Action* action = addAction(pers, DLG_CLEAR))
         action->anim = anim ? anim : "";
 }
 
 void sc_02_dialogs::dlg_AddPersClear2(const char* pers, const char* anim, const char* anim2)
 {
+    TQ_TRACE(" dlg_AddPersClear2(const char* pers, const char* anim, const char* anim2)");
     dlg_AddPersBase2(pers, anim, anim2, DLG_CLEAR2);
 }
 
 void sc_02_dialogs::dlg_AddPersBase2(const char* pers, const char* anim, const char* anim2, int state)
 {
+    TQ_TRACE(" dlg_AddPersBase2(const char* pers, const char* anim, const char* anim2, int state)");
     if (Action* action = addAction(pers, state))
     {
         action->anim = anim ? anim : "";
@@ -133,17 +142,20 @@ void sc_02_dialogs::dlg_AddPersBase2(const char* pers, const char* anim, const c
 
 void sc_02_dialogs::dlg_AddObjVisible(const char* pers, int vis)
 {
+    TQ_TRACE(" dlg_AddObjVisible(const char* pers, int vis)");
     addAction(pers, DLG_HIDE + (vis ? 1 : 0));
 }
 
 void sc_02_dialogs::dlg_AddObjNotify(const char* obj, int msg)
 {
+    TQ_TRACE(" dlg_AddObjNotify(const char* obj, int msg)");
     if (Action* action = addAction(obj, DLG_NOTIFY))
         action->param = msg;
 }
 
 void sc_02_dialogs::dlg_AddPersPosRot(const char* pers, float X, float Y, float Z, float rZ)
 {
+    TQ_TRACE(" dlg_AddPersPosRot(const char* pers, float X, float Y, float Z, float rZ)");
     if (Action* action = addAction(pers, DLG_POSROT))
     {
         action->x = X;
@@ -155,16 +167,19 @@ void sc_02_dialogs::dlg_AddPersPosRot(const char* pers, float X, float Y, float 
 
 void sc_02_dialogs::dlg_AfterCam(int cam)
 {
+    TQ_TRACE(" dlg_AfterCam(int cam)");
     afterCam = cam;
 }
 
 void sc_02_dialogs::dlg_SetNotifyObj(OBJECT_HANDLE notify_obj)
 {
+    TQ_TRACE(" dlg_SetNotifyObj(OBJECT_HANDLE notify_obj)");
     mNotifyObj = notify_obj;
 }
 
 void sc_02_dialogs::dlg_SetId(int id)
 {
+    TQ_TRACE(" dlg_SetId(int id)");
     mDialogId = id;
 }
 
@@ -173,11 +188,13 @@ void sc_02_dialogs::dlg_SetId(int id)
 
 void sc_02_dialogs::getUpShift(float* us)
 {
+    TQ_TRACE(" getUpShift(float* us)");
     *us = getConfigI("menu_03") != 0 ? 0.1458333f : 0.0625f;
 }
 
 void sc_02_dialogs::readButtons(bool& left, bool& right, bool& escape)
 {
+    TQ_TRACE(" readButtons(bool& left, bool& right, bool& escape)");
     const CInput* input = gApp.mInput;
     left = input && input->mLeftDown;
     right = input && input->mRightDown;
@@ -222,6 +239,7 @@ int sc_02_dialogs::dlg_firstStep()
 
 void sc_02_dialogs::playAction(const Step& step, const Action& action)
 {
+    TQ_TRACE(" playAction(const Step& step, const Action& action)");
     // Persons and objects that the scene lacks were warned about when the
     // dialog was built; their actions are skipped.
     if (!action.object)
@@ -382,11 +400,13 @@ void sc_02_dialogs::dlg_lastStep(int is_skip)
 
 void sc_02_dialogs::skip_dialog()
 {
+    TQ_TRACE(" skip_dialog()");
     dlg_playNext();
 }
 
 void sc_02_dialogs::skipButtonProcess()
 {
+    TQ_TRACE(" skipButtonProcess()");
     if (mSkipHover)
     {
         mSkipGlow += 3.0f * mFrameTime;
@@ -410,6 +430,7 @@ void sc_02_dialogs::skipButtonProcess()
 
 void sc_02_dialogs::parseId(int _sfx_id, int& lev, int& room, int& id)
 {
+    TQ_TRACE(" parseId(int _sfx_id, int& lev, int& room, int& id)");
     id = _sfx_id % 100;
     room = (_sfx_id / 100) % 100;
     lev = _sfx_id / 10000;
@@ -417,6 +438,7 @@ void sc_02_dialogs::parseId(int _sfx_id, int& lev, int& room, int& id)
 
 void sc_02_dialogs::initVoiceCache()
 {
+    TQ_TRACE(" initVoiceCache()");
     for (int l = 0; l < kLevels; ++l)
         for (int g = 0; g < kGroups; ++g)
             for (int i = 0; i < kLines; ++i)
@@ -430,6 +452,7 @@ void sc_02_dialogs::initVoiceCache()
 
 void sc_02_dialogs::addVoiceToCache(int _sfx_id)
 {
+    TQ_TRACE(" addVoiceToCache(int _sfx_id)");
     int lev = 0;
     int room = 0;
     int id = 0;
@@ -439,6 +462,7 @@ void sc_02_dialogs::addVoiceToCache(int _sfx_id)
 
 void sc_02_dialogs::addVoiceToCache2(int lev, int room, int id)
 {
+    TQ_TRACE(" addVoiceToCache2(int lev, int room, int id)");
     if (lev < 0 || lev >= kLevels || room < 0 || room >= kGroups || id < 0 || id >= kLines)
         return;
     const String name = std::to_string(lev * 10000 + room * 100 + id);
@@ -455,6 +479,7 @@ void sc_02_dialogs::addVoiceToCache2(int lev, int room, int id)
 
 int sc_02_dialogs::getFromVoiceCache(int _sfx_id, int& len)
 {
+    TQ_TRACE(" getFromVoiceCache(int _sfx_id, int& len)");
     len = 0;
     if (_sfx_id == -1)
         return -1;
@@ -471,6 +496,7 @@ int sc_02_dialogs::getFromVoiceCache(int _sfx_id, int& len)
 
 void sc_02_dialogs::freeCache()
 {
+    TQ_TRACE(" freeCache()");
     for (int l = 0; l < kLevels; ++l)
         for (int g = 0; g < kGroups; ++g)
             for (int i = 0; i < kLines; ++i)
@@ -512,6 +538,7 @@ void sc_02_dialogs::ON_DESTROY()
 
 void sc_02_dialogs::ON_TIME(int id)
 {
+    TQ_TRACE(" ON_TIME(int id)");
     mFrameTime = static_cast<float>(gApp.mFrameMs) / 1000.0f;
     if (id == mVoiceTimer)
     {

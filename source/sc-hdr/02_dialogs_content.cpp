@@ -2,6 +2,7 @@
 // from the id, and the multi-step dialogs with their cuts, persons and
 // notifications, and the voices that each location loads ahead.
 #include "02_dialogs.h"
+#include "Trace.h"
 
 #include <iterator>
 
@@ -619,6 +620,7 @@ void addAction(sc_02_dialogs& player, const ContentAction& action)
 
 bool dialogContent(sc_02_dialogs& player, int id)
 {
+    TQ_TRACE(" dialogContent(sc_02_dialogs& player, int id)");
     for (const ContentDialog& dialog : kDialogs)
     {
         if (dialog.id != id)
@@ -643,6 +645,7 @@ bool dialogContent(sc_02_dialogs& player, int id)
 
 const std::vector<int>& dialogVoices(int location)
 {
+    TQ_TRACE(" dialogVoices(int location)");
     static std::vector<int> voices[7] = {makeVoices(0), makeVoices(1), makeVoices(2), makeVoices(3),
                                          makeVoices(4), makeVoices(5), makeVoices(6)};
     return voices[location >= 1 && location <= 6 ? location : 0];

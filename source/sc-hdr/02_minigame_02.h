@@ -16,6 +16,7 @@
 #pragma once
 
 #include "common/BoardPointer.h"
+#include "Trace.h"
 #include "common/GameFrame.h"
 
 class sc_02_minigame_02 : public MiniGame::CGameFrame, public MiniGame::CCarrier
@@ -117,11 +118,11 @@ public:
 
 protected:
     // The text rows live as long as the game and show only while it runs.
-    void prepare() override { initTextrows(); }
-    void release() override { destroyTextrows(); }
-    void closed() override { hideTextrows(); }
+    void prepare() override { TQ_TRACE(" prepare()"); initTextrows(); }
+    void release() override { TQ_TRACE(" release()"); destroyTextrows(); }
+    void closed() override { TQ_TRACE(" closed()"); hideTextrows(); }
 
 private:
     /// The saved row place of tile i (-1 on the table).
-    int& rowPlace(int i) { return saved[150 + i]; }
+    int& rowPlace(int i) { TQ_TRACE(" rowPlace(int i)"); return saved[150 + i]; }
 };

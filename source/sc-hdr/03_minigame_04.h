@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/BoardPointer.h"
+#include "Trace.h"
 #include "common/GameFrame.h"
 
 class sc_03_minigame_04 : public MiniGame::CGameFrame, public MiniGame::CCarrier
@@ -77,7 +78,7 @@ public:
     void moveLights(float inc);
 
     /// The nine ints of chip i's command in the saved array.
-    int* command(int i) { return &saved[3 + 9 * i]; }
+    int* command(int i) { TQ_TRACE(" command(int i)"); return &saved[3 + 9 * i]; }
     /// Whether the loaded array holds a state this game can play.
     bool stateValid() const override;
 

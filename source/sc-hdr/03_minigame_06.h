@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/GameFrame.h"
+#include "Trace.h"
 
 class sc_03_minigame_06 : public MiniGame::CGameFrame
 {
@@ -63,7 +64,7 @@ public:
     /// Whether the tile of cell l is the first of its column.
     bool isFree(int l) const;
     /// Whether the grid has rolled in (clicks are taken).
-    bool arrived() const { return saved[49] != 0; }
+    bool arrived() const { TQ_TRACE(" arrived()"); return saved[49] != 0; }
     /// Whether the loaded array holds a state this game can play.
     bool stateValid() const override;
 

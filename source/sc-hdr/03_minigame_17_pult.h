@@ -13,6 +13,7 @@
 #pragma once
 
 #include "common/GameFrame.h"
+#include "Trace.h"
 
 class sc_03_minigame_17_pult : public MiniGame::CGameFrame
 {
@@ -37,7 +38,7 @@ public:
     void ON_KILLFOCUS() override;
 
     /// The star chart draws the stars: the panel has nothing to draw.
-    void genData() override {}
+    void genData() override { TQ_TRACE(" genData()"); }
     /// The panel shown: its buttons from the save, each in its own material.
     void initGame() override;
     void tick(float dt) override;

@@ -43,11 +43,13 @@ sc_03_minigame_36::sc_03_minigame_36(int /*mostDerived*/) : CGameFrame(kSetup, s
 
 void sc_03_minigame_36::focusPiece(int i)
 {
+    TQ_TRACE(" focusPiece(int i)");
     focused = i;
 }
 
 void sc_03_minigame_36::unfocusPiece()
 {
+    TQ_TRACE(" unfocusPiece()");
     focused = -1;
 }
 

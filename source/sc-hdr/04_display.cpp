@@ -64,6 +64,7 @@ void sc_04_display::ON_TIME(int id)
 
 float sc_04_display::cosFunc(float x)
 {
+    TQ_TRACE(" cosFunc(float x)");
     return Easing::cosine(x);
 }
 

@@ -60,11 +60,13 @@ void sc_04_minigame_07::genData()
 
 vec3 sc_04_minigame_07::getStartPos(int i)
 {
+    TQ_TRACE(" getStartPos(int i)");
     return vec3(Easing::interp(-14.0f, 14.0f, static_cast<float>(i) / 3.0f), 0.0f, -100.0f);
 }
 
 vec3 sc_04_minigame_07::getTextPos(int p) const
 {
+    TQ_TRACE(" getTextPos(int p)");
     return screens[p].pos + vec3(0.0f, 0.0f, 0.5f);
 }
 
@@ -205,17 +207,20 @@ void sc_04_minigame_07::unfocusPiece()
 
 void sc_04_minigame_07::showText(int p)
 {
+    TQ_TRACE(" showText(int p)");
     data[kLit + p] = 1;
 }
 
 void sc_04_minigame_07::hideText()
 {
+    TQ_TRACE(" hideText()");
     for (int i = 0; i < kScreens; ++i)
         data[kLit + i] = 0;
 }
 
 void sc_04_minigame_07::selGoNext()
 {
+    TQ_TRACE(" selGoNext()");
     selStart = getTextPos(data[kCurrent]);
     data[kCurrent] = (data[kCurrent] + 1) % kScreens;
     selTarget = getTextPos(data[kCurrent]);
@@ -224,6 +229,7 @@ void sc_04_minigame_07::selGoNext()
 
 void sc_04_minigame_07::setBreak(int i)
 {
+    TQ_TRACE(" setBreak(int i)");
     setVisible(breakObject, true);
     breakOn = 1;
     breakPos = getStartPos(i);
@@ -245,6 +251,7 @@ void sc_04_minigame_07::check()
 
 void sc_04_minigame_07::moveButton(float dt)
 {
+    TQ_TRACE(" moveButton(float dt)");
     overSelector = -1;
     if (selected >= 0)
     {
@@ -292,6 +299,7 @@ void sc_04_minigame_07::moveButton(float dt)
 
 void sc_04_minigame_07::moveSelect(float dt)
 {
+    TQ_TRACE(" moveSelect(float dt)");
     if (selT >= 1.0f)
     {
         setPosition(selector, selTarget);
@@ -307,6 +315,7 @@ void sc_04_minigame_07::moveSelect(float dt)
 
 void sc_04_minigame_07::moveBreak(float dt)
 {
+    TQ_TRACE(" moveBreak(float dt)");
     if (breakOn)
         breakAlpha = std::min(1.0f, breakAlpha + dt);
     else if (breakAlpha > 0.0f)
@@ -323,6 +332,7 @@ void sc_04_minigame_07::moveBreak(float dt)
 
 void sc_04_minigame_07::moveText(float dt)
 {
+    TQ_TRACE(" moveText(float dt)");
     for (int i = 0; i < kScreens; ++i)
     {
         Screen& s = screens[i];

@@ -282,6 +282,7 @@ void sc_04_minigame_08::find()
 
 vec3 sc_04_minigame_08::getPos(int i) const
 {
+    TQ_TRACE(" getPos(int i)");
     const float a = 0.01f * static_cast<float>(data[4 * i]);
     const float b = 0.01f * static_cast<float>(data[4 * i + 1]);
     return vec3(Easing::interp(-33.0f, 33.0f, a), Easing::interp(-12.0f, 33.0f, b), -kDepth);
@@ -289,6 +290,7 @@ vec3 sc_04_minigame_08::getPos(int i) const
 
 void sc_04_minigame_08::fillDistances(int i)
 {
+    TQ_TRACE(" fillDistances(int i)");
     for (int j = 0; j < i; ++j)
     {
         const float dx = nodes[i].pos.x - nodes[j].pos.x;
@@ -450,6 +452,7 @@ void sc_04_minigame_08::tick(float dt)
 
 void sc_04_minigame_08::moveLine(float dt)
 {
+    TQ_TRACE(" moveLine(float dt)");
     if (selected >= 0)
     {
         const int drawn =
@@ -465,6 +468,7 @@ void sc_04_minigame_08::moveLine(float dt)
 
 int sc_04_minigame_08::drawLine(int num, const vec3& p1, const vec3& p2, float max)
 {
+    TQ_TRACE(" drawLine(int num, const vec3& p1, const vec3& p2, float max)");
     const OBJECT_HANDLE line = nodes[num].line;
     setVisible(line, true);
     boneSetManual(line, "line_bone_01", true);
@@ -509,6 +513,7 @@ int sc_04_minigame_08::drawLine(int num, const vec3& p1, const vec3& p2, float m
 
 void sc_04_minigame_08::setLineLenght(int l)
 {
+    TQ_TRACE(" setLineLenght(int l)");
     const float budget = static_cast<float>(data[kBudget]) * 100.0f;
     // A chain over the budget shows an empty gauge, not one turned inside
     // out.
@@ -522,6 +527,7 @@ void sc_04_minigame_08::setLineLenght(int l)
 
 void sc_04_minigame_08::initFlash()
 {
+    TQ_TRACE(" initFlash()");
     for (int i = 0; i < 2; ++i)
     {
         flash[i] = findObjectIndexed("04_04_game_flash_", i);
@@ -549,6 +555,7 @@ void sc_04_minigame_08::setFlash(int f0, int f1)
 
 void sc_04_minigame_08::hideFlash()
 {
+    TQ_TRACE(" hideFlash()");
     setVisible(flash[0], false);
     setVisible(flash[1], false);
     flashOn = 0;
@@ -556,6 +563,7 @@ void sc_04_minigame_08::hideFlash()
 
 void sc_04_minigame_08::moveFlash(float dt)
 {
+    TQ_TRACE(" moveFlash(float dt)");
     if (!flashOn)
         return;
     flashTime += dt;
@@ -569,6 +577,7 @@ void sc_04_minigame_08::moveFlash(float dt)
 
 void sc_04_minigame_08::initSvet()
 {
+    TQ_TRACE(" initSvet()");
     svet = gApp.findObjectHandle("04_04_game_svet");
     svetLevel = 0.0f;
     svetOn = 0;
@@ -577,6 +586,7 @@ void sc_04_minigame_08::initSvet()
 
 void sc_04_minigame_08::showSvet(int i)
 {
+    TQ_TRACE(" showSvet(int i)");
     setPosition(svet, nodes[i].pos);
     svetNode = i;
     svetOn = 1;
@@ -585,11 +595,13 @@ void sc_04_minigame_08::showSvet(int i)
 
 void sc_04_minigame_08::hideSvet()
 {
+    TQ_TRACE(" hideSvet()");
     svetOn = 0;
 }
 
 void sc_04_minigame_08::svetProcess(float dt)
 {
+    TQ_TRACE(" svetProcess(float dt)");
     if (svetOn)
         svetLevel = std::min(1.0f, svetLevel + 3.0f * dt);
     else if (svetLevel > 0.0f)

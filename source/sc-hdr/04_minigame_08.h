@@ -15,6 +15,7 @@
 #pragma once
 
 #include "common/SavedState.h"
+#include "Trace.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 #include "common/Highlight.h"
@@ -70,8 +71,8 @@ public:
     void hideSvet();
     void svetProcess(float dt);
 
-    int& link(int n) { return data[4 * n + 2]; }
-    int& successor(int n) { return data[4 * n + 3]; }
+    int& link(int n) { TQ_TRACE(" link(int n)"); return data[4 * n + 2]; }
+    int& successor(int n) { TQ_TRACE(" successor(int n)"); return data[4 * n + 3]; }
 
     struct Node
     {

@@ -115,6 +115,7 @@ void sc_04_minigame_09::repairSave()
 
 vec3 sc_04_minigame_09::home(int t)
 {
+    TQ_TRACE(" home(int t)");
     return vec3((t / 5) * 90.0f - 45.0f, 37.0f - (t % 5) * 14.0f, -kDepth);
 }
 
@@ -204,6 +205,7 @@ void sc_04_minigame_09::select()
 
 bool sc_04_minigame_09::check() const
 {
+    TQ_TRACE(" check()");
     if (selected < 0 || boardUnder < 0)
         return false;
     const Board& b = boards[boardUnder];

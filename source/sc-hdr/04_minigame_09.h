@@ -12,6 +12,7 @@
 #pragma once
 
 #include "common/SavedState.h"
+#include "Trace.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 #include "common/Slide.h"
@@ -79,8 +80,8 @@ public:
         String cardMaterial;
     };
 
-    int& slot(int value) { return data[value]; }
-    int& placed(int t) { return data[kPlaced + t]; }
+    int& slot(int value) { TQ_TRACE(" slot(int value)"); return data[value]; }
+    int& placed(int t) { TQ_TRACE(" placed(int t)"); return data[kPlaced + t]; }
 
     int data[kSaved] = {};
     int gameOver = 0;

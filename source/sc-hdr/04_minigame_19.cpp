@@ -91,6 +91,7 @@ void sc_04_minigame_19::click(int p)
 
 void sc_04_minigame_19::showDrum(const Drum& d)
 {
+    TQ_TRACE(" showDrum(const Drum& d)");
     materialSetTextureScroll(d.drumMaterial, d.turn.current / 360.0f, 0.0f);
 }
 
@@ -103,6 +104,7 @@ void sc_04_minigame_19::tick(float step)
 
 void sc_04_minigame_19::barabanProcess()
 {
+    TQ_TRACE(" barabanProcess()");
     bool solved = true;
     for (int r = 0; r < kDrums; ++r)
         if (drums[r].turn.moving || position(r) != target(r))

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "common/RoomGame.h"
+#include "Trace.h"
 #include "common/StepTurn.h"
 
 class sc_04_minigame_19 : public MiniGame::CRoomGame
@@ -33,8 +34,8 @@ public:
     void click(int p);
     void barabanProcess();
 
-    int& target(int r) { return data[r]; }
-    int& position(int r) { return data[kDrums + r]; }
+    int& target(int r) { TQ_TRACE(" target(int r)"); return data[r]; }
+    int& position(int r) { TQ_TRACE(" position(int r)"); return data[kDrums + r]; }
 
     struct Drum
     {

@@ -59,11 +59,13 @@ void sc_04_minigame_20::pieceCode(int code, OBJECT_HANDLE from)
 
 bool sc_04_minigame_20::secondUse()
 {
+    TQ_TRACE(" secondUse()");
     return getVarI("04_03_az_pult_npm@second_pass") != 0;
 }
 
 bool sc_04_minigame_20::isNull(int v)
 {
+    TQ_TRACE(" isNull(int v)");
     return v % 10 == 0 || (v / 10) % 10 == 0 || (v / 100) % 10 == 0;
 }
 
@@ -119,6 +121,7 @@ void sc_04_minigame_20::initGame()
 
 void sc_04_minigame_20::initSelect()
 {
+    TQ_TRACE(" initSelect()");
     select = gApp.findObjectHandle("04_03_game_select");
     selectAlpha = 0.0f;
     selectOn = 0;
@@ -154,6 +157,7 @@ void sc_04_minigame_20::initText()
 
 void sc_04_minigame_20::setTextColor()
 {
+    TQ_TRACE(" setTextColor()");
     // The caption of the current use is bright, the other one dark.
     const int current = secondUse() ? 1 : 0;
     for (int i = 0; i < 2; ++i)
@@ -169,6 +173,7 @@ void sc_04_minigame_20::setTextColor()
 
 void sc_04_minigame_20::destroyText()
 {
+    TQ_TRACE(" destroyText()");
     overlayDestroy(kOverlay, nullptr, nullptr);
 }
 
@@ -201,6 +206,7 @@ void sc_04_minigame_20::click(int p)
 
 void sc_04_minigame_20::setPass()
 {
+    TQ_TRACE(" setPass()");
     const int v = data[kTyped];
     // Leading zeros stay dark.
     const int digits[3] = {v % 10, (v / 10) % 10, (v / 100) % 10};
@@ -230,17 +236,20 @@ void sc_04_minigame_20::end2()
 
 void sc_04_minigame_20::setAlphaRooms(float a)
 {
+    TQ_TRACE(" setAlphaRooms(float a)");
     materialBlendColour(kWindow, 0, 0, 1.0f - a, 1.0f - a, 1.0f - a, 1);
     materialBlendColour(kWindow, 1, 0, a, a, a, 1);
 }
 
 void sc_04_minigame_20::focusPiece(int i)
 {
+    TQ_TRACE(" focusPiece(int i)");
     selectSetPos(i);
 }
 
 void sc_04_minigame_20::unfocusPiece()
 {
+    TQ_TRACE(" unfocusPiece()");
     selectHide();
 }
 
@@ -269,6 +278,7 @@ void sc_04_minigame_20::tick(float dt)
 
 void sc_04_minigame_20::moveSelect(float dt)
 {
+    TQ_TRACE(" moveSelect(float dt)");
     if (selectOn)
         selectAlpha = std::min(1.0f, selectAlpha + 6.0f * dt);
     else if (selectAlpha > 0.0f)

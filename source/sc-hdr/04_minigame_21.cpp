@@ -60,12 +60,14 @@ void sc_04_minigame_21::genData()
 
 void sc_04_minigame_21::set_color(int i, int c)
 {
+    TQ_TRACE(" set_color(int i, int c)");
     // One row of the lamp texture per colour; the last row is the dark lamp.
     materialSetTextureScroll(switches[i].lamp, 0.0f, c < kColours ? static_cast<float>(c) * 0.125f : 0.875f);
 }
 
 void sc_04_minigame_21::plazmaSetAlpha(float a)
 {
+    TQ_TRACE(" plazmaSetAlpha(float a)");
     materialSetColour("04_04_plazma", 1.0f - a, 1.0f - a, 1.0f - a, 1);
 }
 
@@ -123,6 +125,7 @@ void sc_04_minigame_21::click(int p)
 
 void sc_04_minigame_21::Color(int p)
 {
+    TQ_TRACE(" Color(int p)");
     const int expected = (data[kStart] + data[kCount]) % kColours;
     if (code(p) != expected)
         clean = 0;

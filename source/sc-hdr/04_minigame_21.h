@@ -16,6 +16,7 @@
 #pragma once
 
 #include "common/RoomGame.h"
+#include "Trace.h"
 
 class sc_04_minigame_21 : public MiniGame::CRoomGame
 {
@@ -46,8 +47,8 @@ public:
     void check();
     void end();
 
-    int& code(int i) { return data[i]; }
-    int& pulled(int i) { return data[kPulled + i]; }
+    int& code(int i) { TQ_TRACE(" code(int i)"); return data[i]; }
+    int& pulled(int i) { TQ_TRACE(" pulled(int i)"); return data[kPulled + i]; }
 
     struct Switch
     {

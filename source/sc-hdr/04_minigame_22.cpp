@@ -181,6 +181,7 @@ void sc_04_minigame_22::click(int w)
 
 void sc_04_minigame_22::startSlide(int w)
 {
+    TQ_TRACE(" startSlide(int w)");
     Slider& s = sliders[w];
     s.start = s.current;
     s.target = kStep * position(w);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "common/RoomGame.h"
+#include "Trace.h"
 #include "common/StepTurn.h"
 
 class sc_04_minigame_22 : public MiniGame::CRoomGame
@@ -82,10 +83,10 @@ public:
         OBJECT_HANDLE door = 0;
     };
 
-    int& position(int w) { return data[w]; }
-    int& solution(int w) { return data[kSolutions + w]; }
-    int& digit(int d) { return data[kCode + d]; }
-    int& box(int d) { return data[kBox + d]; }
+    int& position(int w) { TQ_TRACE(" position(int w)"); return data[w]; }
+    int& solution(int w) { TQ_TRACE(" solution(int w)"); return data[kSolutions + w]; }
+    int& digit(int d) { TQ_TRACE(" digit(int d)"); return data[kCode + d]; }
+    int& box(int d) { TQ_TRACE(" box(int d)"); return data[kBox + d]; }
 
     int data[kSaved] = {};
     int state = kUnsolved;

@@ -114,6 +114,7 @@ void sc_04_minigame_23::closed()
 
 vec3 sc_04_minigame_23::getPos(int i, int s) const
 {
+    TQ_TRACE(" getPos(int i, int s)");
     if (s == 0)
         return vec3(-27.051f, -(4 - i) * 14.408f * 0.25f, -kHandDepth);
     const float a = (36.0f * s - 30.0f) * 3.14f / 180.0f;
@@ -122,6 +123,7 @@ vec3 sc_04_minigame_23::getPos(int i, int s) const
 
 int sc_04_minigame_23::getNum(const vec3& p) const
 {
+    TQ_TRACE(" getNum(const vec3& p)");
     const float dx = centre.x - p.x;
     const float dy = centre.y - p.y;
     const float d2 = dx * dx + dy * dy;
@@ -141,6 +143,7 @@ int sc_04_minigame_23::getNum(const vec3& p) const
 
 int sc_04_minigame_23::numbers(int s)
 {
+    TQ_TRACE(" numbers(int s)");
     return s % 2 ? (s + 1) / 2 : 10 - (s - 2) / 2;
 }
 

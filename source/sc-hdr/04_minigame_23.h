@@ -12,6 +12,7 @@
 #pragma once
 
 #include "common/BoardPointer.h"
+#include "Trace.h"
 #include "common/GameFrame.h"
 
 class sc_04_minigame_23 : public MiniGame::CGameFrame
@@ -61,7 +62,7 @@ public:
         int mode = kHome;
     };
 
-    int& sector(int i) { return data[i]; }
+    int& sector(int i) { TQ_TRACE(" sector(int i)"); return data[i]; }
 
     int data[kSaved] = {};
     int gameOver = 0;

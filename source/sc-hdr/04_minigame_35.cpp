@@ -98,6 +98,7 @@ void sc_04_minigame_35::genData()
 
 vec3 sc_04_minigame_35::gridToWorld(int x, int y, float z)
 {
+    TQ_TRACE(" gridToWorld(int x, int y, float z)");
     return vec3(x - 50.0f, (y - 50.0f) * 0.7f, z);
 }
 
@@ -159,6 +160,7 @@ void sc_04_minigame_35::focusPiece(int i)
 
 bool sc_04_minigame_35::isCenter() const
 {
+    TQ_TRACE(" isCenter()");
     if (focused < 0)
         return false;
     const vec3& c = pieces[focused].current;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "common/SavedState.h"
+#include "Trace.h"
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
 
@@ -67,10 +68,10 @@ public:
         float targetAngle = 0.0f;
     };
 
-    int& gridX(int i) { return data[4 * i]; }
-    int& gridY(int i) { return data[4 * i + 1]; }
-    int& fixed(int i) { return data[4 * i + 2]; }
-    int& rotation(int i) { return data[4 * i + 3]; }
+    int& gridX(int i) { TQ_TRACE(" gridX(int i)"); return data[4 * i]; }
+    int& gridY(int i) { TQ_TRACE(" gridY(int i)"); return data[4 * i + 1]; }
+    int& fixed(int i) { TQ_TRACE(" fixed(int i)"); return data[4 * i + 2]; }
+    int& rotation(int i) { TQ_TRACE(" rotation(int i)"); return data[4 * i + 3]; }
 
     int data[kSaved] = {};
     int gameOver = 0;

@@ -53,6 +53,7 @@ void sc_05_minigame_24::genData()
 
 bool sc_05_minigame_24::stateValid() const
 {
+    TQ_TRACE(" stateValid()");
     // A digit outside the wheel would never come round to the code.
     for (int value : state)
         if (value < 0 || value > 9)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "common/GameFrame.h"
+#include "Trace.h"
 
 class sc_05_minigame_25 : public MiniGame::CGameFrame
 {
@@ -31,7 +32,7 @@ public:
     /// The ride set up and begun.
     void startGame(OBJECT_HANDLE from) override;
     /// Nothing to draw: every run starts with all levers up.
-    void genData() override {}
+    void genData() override { TQ_TRACE(" genData()"); }
     /// Levers up, hot zones shown, counter full, the ride back at its start.
     void initGame() override;
     /// The ride begins and the 57 seconds with it.

@@ -41,6 +41,7 @@ void sc_05_minigame_26::genData()
 
 bool sc_05_minigame_26::stateValid() const
 {
+    TQ_TRACE(" stateValid()");
     return state[0] >= 0 && state[0] < kBorders && state[1] >= 0 && state[1] <= 1;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/BoardPointer.h"
+#include "Trace.h"
 #include "common/GameFrame.h"
 #include "common/Highlight.h"
 #include "common/Slide.h"
@@ -70,7 +71,7 @@ public:
     void win();
     /// The home place of figure i.
     vec3 getPos(int i) const;
-    int nodeOf(int i) const { return saved[4 * i + 3]; }
+    int nodeOf(int i) const { TQ_TRACE(" nodeOf(int i)"); return saved[4 * i + 3]; }
 
     _FIGURE figures[kFigures];
     int selected = -1;

@@ -1,4 +1,5 @@
 #include "06_minigame_30.h"
+#include "AnimatableObject.h"
 #include "common/Easing.h"
 
 #include "common/CutScene.h"
@@ -374,7 +375,7 @@ void sc_06_minigame_30::heroProcess(float inc)
             heroState = kJumping;
             jumpPhase = 0;
             animAddPoint(hero, "walk2", 0, 0);
-            CutScene::nextPoint(hero);
+            CAnimatableObject::setPoint(hero, 0);
             sounds.play(kSndTakeOff);
         }
     }
@@ -409,7 +410,7 @@ void sc_06_minigame_30::heroProcess(float inc)
         {
             ++jumpPhase;
             animAddPoint(hero, jumpPhase == 1 ? "jump" : "walk2", 0, 0);
-            CutScene::nextPoint(hero);
+            CAnimatableObject::setPoint(hero, 0);
         }
         const vec3& to = path[pathIndex];
         shown = lerpVec3(origin, to, f);
@@ -426,7 +427,7 @@ void sc_06_minigame_30::heroProcess(float inc)
             else
                 heroState = kFinalTurn;
             animAddPoint(hero, "static_01", 0, 0);
-            CutScene::nextPoint(hero);
+            CAnimatableObject::setPoint(hero, 0);
         }
     }
     else if (heroState == kFinalTurn)

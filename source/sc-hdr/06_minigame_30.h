@@ -10,6 +10,7 @@
 #pragma once
 
 #include "common/RoomGame.h"
+#include "Trace.h"
 
 class sc_06_minigame_30 : public MiniGame::CRoomGame
 {
@@ -58,7 +59,7 @@ public:
     /// The hero set out and the current row raised (after initGame()).
     void started() override;
     /// The block is written only when it is drawn: nothing to save.
-    void saveGame() override {}
+    void saveGame() override { TQ_TRACE(" saveGame()"); }
     /// The loader's 100 and 666 and the pillars' focus, loss of focus and
     /// clicks.
     void pieceCode(int param, OBJECT_HANDLE from) override;

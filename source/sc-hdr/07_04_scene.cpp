@@ -1,4 +1,5 @@
 #include "07_04_scene.h"
+#include "AnimatableObject.h"
 
 #include "common/CutScene.h"
 #include "ScriptObject.h"
@@ -60,7 +61,7 @@ void sc_07_04_scene::start1()
 void sc_07_04_scene::billboardStep()
 {
     TQ_TRACE(" billboardStep()");
-    CutScene::nextPoint(priest);
+    CAnimatableObject::setPoint(priest, 0);
     setVisible(tolvane_bb, true);
     attachObjToBone(priest, CutScene::find("07_tolvane_anim_bb"), kHand, false);
 }

@@ -1,4 +1,5 @@
 #include "ScriptObject.h"
+#include "Trace.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -8,11 +9,13 @@ namespace ScriptObject
 {
 CObject* of(OBJECT_HANDLE handle)
 {
+    TQ_TRACE(" ScriptObject::of(OBJECT_HANDLE handle)");
     return gObjectCollector.get(handle);
 }
 
 String nodeName(OBJECT_HANDLE obj)
 {
+    TQ_TRACE(" ScriptObject::nodeName(OBJECT_HANDLE obj)");
     CObject* object = of(obj);
     const char* name = object ? object->getNodeName() : nullptr;
     return name ? String(name) : String();
@@ -20,27 +23,32 @@ String nodeName(OBJECT_HANDLE obj)
 
 String varName(OBJECT_HANDLE obj, const String& key)
 {
+    TQ_TRACE(" ScriptObject::varName(OBJECT_HANDLE obj, const String& key)");
     return nodeName(obj) + "@" + key;
 }
 
 int objectState(OBJECT_HANDLE obj, const String& key)
 {
+    TQ_TRACE(" ScriptObject::objectState(OBJECT_HANDLE obj, const String& key)");
     return CVirtualScript::getVarI(varName(obj, key));
 }
 
 void setObjectState(OBJECT_HANDLE obj, const String& key, int value)
 {
+    TQ_TRACE(" ScriptObject::setObjectState(OBJECT_HANDLE obj, const String& key, int value)");
     CVirtualScript::setVarI(varName(obj, key), value);
 }
 
 int startTimer(OBJECT_HANDLE handle, uint32_t intervalMs, int repeats)
 {
+    TQ_TRACE(" ScriptObject::startTimer(OBJECT_HANDLE handle, uint32_t intervalMs, int repeats)");
     CObject* object = of(handle);
     return object ? CObject::createTimer(object, intervalMs, repeats, nullptr) : 0;
 }
 
 void stopTimer(OBJECT_HANDLE handle, int id)
 {
+    TQ_TRACE(" ScriptObject::stopTimer(OBJECT_HANDLE handle, int id)");
     CObject* object = of(handle);
     if (object && id != 0)
         CObject::killTimer(object, id);
@@ -48,22 +56,26 @@ void stopTimer(OBJECT_HANDLE handle, int id)
 
 int startFrameTimer(OBJECT_HANDLE owner)
 {
+    TQ_TRACE(" ScriptObject::startFrameTimer(OBJECT_HANDLE owner)");
     return startTimer(owner, 1, -1);
 }
 
 void stopFrameTimer(OBJECT_HANDLE owner, int& id)
 {
+    TQ_TRACE(" ScriptObject::stopFrameTimer(OBJECT_HANDLE owner, int& id)");
     stopTimer(owner, id);
     id = 0;
 }
 
 float frameSeconds()
 {
+    TQ_TRACE(" ScriptObject::frameSeconds()");
     return static_cast<float>(gApp.mFrameMs) / 1000.0f;
 }
 
 String indexedKey(const String& base, int n, const String& suffix)
 {
+    TQ_TRACE(" ScriptObject::indexedKey(const String& base, int n, const String& suffix)");
     String key = base;
     CVirtualScript::strAddInt(n, key, 2);
     return key + suffix;
@@ -71,6 +83,7 @@ String indexedKey(const String& base, int n, const String& suffix)
 
 OBJECT_HANDLE handleFromParam(OBJECT_HANDLE owner, const String& key)
 {
+    TQ_TRACE(" ScriptObject::handleFromParam(OBJECT_HANDLE owner, const String& key)");
     String name;
     if (!CVirtualScript::getObjParamS(owner, key, name))
         return 0;
@@ -79,11 +92,13 @@ OBJECT_HANDLE handleFromParam(OBJECT_HANDLE owner, const String& key)
 
 bool cameraMatches(int curCam)
 {
+    TQ_TRACE(" ScriptObject::cameraMatches(int curCam)");
     return curCam == 0 || curCam == CVirtualScript::getVarI("cur_cam");
 }
 
 void hotSpotHovered(OBJECT_HANDLE owner, int hint)
 {
+    TQ_TRACE(" ScriptObject::hotSpotHovered(OBJECT_HANDLE owner, int hint)");
     if (CVirtualScript::getVarI("az_sparkle") != 0)
         CVirtualScript::setCursorMode(3);
     if (hint != 0)
@@ -92,6 +107,7 @@ void hotSpotHovered(OBJECT_HANDLE owner, int hint)
 
 void hotSpotLeft(OBJECT_HANDLE owner, int hint)
 {
+    TQ_TRACE(" ScriptObject::hotSpotLeft(OBJECT_HANDLE owner, int hint)");
     CVirtualScript::setCursorMode(1);
     if (hint != 0)
         CVirtualScript::sendNotifyByName("00_hint", 100, owner);
@@ -99,11 +115,13 @@ void hotSpotLeft(OBJECT_HANDLE owner, int hint)
 
 bool leftButtonDown()
 {
+    TQ_TRACE(" ScriptObject::leftButtonDown()");
     return gApp.mInput && gApp.mInput->mLeftDown;
 }
 
 int random(int n)
 {
+    TQ_TRACE(" ScriptObject::random(int n)");
     return CVirtualScript::randomInt() % n;
 }
 } // namespace ScriptObject

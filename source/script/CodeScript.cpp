@@ -5,6 +5,8 @@
 #include "LogLine.h"
 #include "Object.h"
 
+#include <OgreException.h>
+
 #include <exception>
 
 CVirtualScript::~CVirtualScript() = default;
@@ -70,12 +72,20 @@ void CodeScript::dispatch(CMessage& msg)
             break;
         }
     }
-    catch (const std::exception&)
+    catch (const Ogre::Exception& e)
     {
-        // OGRE's exceptions derive from std::exception; a handler that fails
-        // in the standard library is reported the same way, and the script
-        // stays bound for its next message.
+        // What the data lacks (an overlay element, a resource) is named
+        // after the line of the script.
         Log::print("\nERROR: Exception in script %s\n", mName.c_str());
+        Log::print("\nERROR: %s", e.getDescription().c_str());
+        return;
+    }
+    catch (const std::exception& e)
+    {
+        // A handler that fails in the standard library is reported the same
+        // way, and the script stays bound for its next message.
+        Log::print("\nERROR: Exception in script %s\n", mName.c_str());
+        Log::print("\nERROR: %s", e.what());
         return;
     }
     if (msg.type != MSG_TIME && Log::active())

@@ -163,9 +163,29 @@ void buildInterpolationKeys(Ogre::NodeAnimationTrack* track, float length, const
     addKey(track, length, endPos, endRot);
 }
 
-/// A new flight animation of length seconds for node, with one track.
-Ogre::NodeAnimationTrack* createFlight(Ogre::SceneNode* node, float length)
+/// A flight starts the flown entity's animations afresh: its states are
+/// dropped here and made again from its mesh and skeleton once the flight
+/// exists (startFlight).  The object's own animation stops first, so that
+/// it is not left on a state that is gone.  An animated object or the hero
+/// keep their states: their layers hold them, and would go on with freed
+/// ones.
+void dropEntityAnimations(CObject* object)
 {
+    Ogre::Entity* entity = object->getEntity();
+    if (!entity || !entity->getAllAnimationStates() || handleKind(object->getHandle()) != OBJECT_KIND_PLAIN)
+        return;
+    stopOwnAnimation(object);
+    for (const auto& entry : entity->getAllAnimationStates()->getAnimationStates())
+        AnimIds::release(entry.second);
+    entity->getAllAnimationStates()->removeAllAnimationStates();
+}
+
+/// A new flight animation of length seconds for the object's node, with
+/// one track.
+Ogre::NodeAnimationTrack* createFlight(CObject* object, float length)
+{
+    Ogre::SceneNode* node = object->getNode();
+    dropEntityAnimations(object);
     removeInterpolation();
     Ogre::Animation* animation = gApp.mSceneMgr->createAnimation(kInterpolation, length);
     animation->setInterpolationMode(Ogre::Animation::IM_LINEAR);
@@ -184,6 +204,9 @@ int startFlight(CObject* object, int loops, OBJECT_HANDLE notify)
     node->setOrientation(Ogre::Quaternion::IDENTITY);
     node->setInitialState();
     Ogre::AnimationState* state = gApp.mSceneMgr->createAnimationState(kInterpolation);
+    if (Ogre::Entity* entity = object->getEntity())
+        if (handleKind(object->getHandle()) == OBJECT_KIND_PLAIN)
+            entity->refreshAvailableAnimationState();
     return playState(object, state, loops, notify);
 }
 
@@ -395,7 +418,7 @@ int CVirtualScript::animInterpolateTo(OBJECT_HANDLE obj, const vec3& position, c
     const Ogre::Vector3 startPos = node->getPosition();
     const Ogre::Quaternion startRot = node->getOrientation();
     const float length = flightLength(duration, startRot, orientation);
-    Ogre::NodeAnimationTrack* track = createFlight(node, length);
+    Ogre::NodeAnimationTrack* track = createFlight(object, length);
     buildInterpolationKeys(track, length, startPos, startRot, position, orientation, options);
     return startFlight(object, 1, mOwner);
 }
@@ -420,7 +443,7 @@ int CVirtualScript::animInterpolatePath(OBJECT_HANDLE obj, const std::vector<Int
     const Ogre::Quaternion startRot = keys.front().orientation;
     const Ogre::Quaternion endRot = keys.back().orientation;
     const float length = flightLength(duration, startRot, endRot);
-    Ogre::NodeAnimationTrack* track = createFlight(object->getNode(), length);
+    Ogre::NodeAnimationTrack* track = createFlight(object, length);
     // The path runs through every key's position; the orientation turns
     // from the first key's to the last's.  Both follow an eased fraction.
     Ogre::SimpleSpline path;

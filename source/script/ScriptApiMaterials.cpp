@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Log.h"
+#include "ResourceNames.h"
 
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
@@ -56,7 +57,7 @@ void setManualAlpha(Ogre::TextureUnitState* tus, float alpha)
 
 bool existsInGeneral(const String& name)
 {
-    return Ogre::ResourceGroupManager::getSingleton().resourceExists("General", name);
+    return CResourceNames::exists("General", name);
 }
 } // namespace
 

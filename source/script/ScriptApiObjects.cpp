@@ -437,6 +437,8 @@ void CVirtualScript::setWindowMode(bool fullScreen)
             Platform::setFixedSizeWindow(handle, width, height);
         }
     }
+    if (gApp.mInput)
+        gApp.mInput->resetCursorState();
     // Scripts refresh what depends on the screen in their activate handler.
     for (int slot = 0; slot < gObjectCollector.count(); ++slot)
     {

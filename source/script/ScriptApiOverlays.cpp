@@ -2,13 +2,14 @@
 //
 // An operation names an overlay, optionally one of its top-level elements
 // and optionally a child of that element.  A missing overlay makes every
-// call do nothing; a missing element or child is logged and skipped, so a
-// screen whose overlay script lacks an element still runs.
+// call do nothing; a missing element or child is an OGRE exception, which
+// ends the calling handler (the dispatcher catches and logs it).
 #include "VirtualScript.h"
 
 #include "Application.h"
 #include "Log.h"
 
+#include <OgreException.h>
 #include <OgreHardwareBuffer.h>
 #include <OgreMaterialManager.h>
 #include <OgreHardwareVertexBuffer.h>
@@ -47,7 +48,9 @@ Ogre::Overlay* overlayOf(const char* name)
     return manager->getByName(name);
 }
 
-// The element e of overlay o, or its child c; null (logged) when missing.
+// The element e of overlay o, or its child c; null when the overlay or the
+// element name is missing.  An element or child that the overlay lacks
+// throws, as OGRE does for a missing child.
 Ogre::OverlayElement* elementOf(const char* o, const char* e, const char* c)
 {
     Ogre::Overlay* overlay = overlayOf(o);
@@ -55,20 +58,11 @@ Ogre::OverlayElement* elementOf(const char* o, const char* e, const char* c)
         return nullptr;
     Ogre::OverlayContainer* container = overlay->getChild(e);
     if (!container)
-    {
-        Log::print("\nWARNING: overlay [%s] has no element [%s]", o, e);
-        return nullptr;
-    }
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("Overlay ") + o + " has no element " + e + ".", "CVirtualScript overlay");
     if (!c)
         return container;
-    const Ogre::OverlayContainer::ChildMap& children = container->getChildren();
-    auto it = children.find(c);
-    if (it == children.end())
-    {
-        Log::print("\nWARNING: overlay element [%s] of [%s] has no child [%s]", e, o, c);
-        return nullptr;
-    }
-    return it->second;
+    return container->getChild(c);
 }
 
 Ogre::TextAreaOverlayElement* textAreaOf(const char* o, const char* e, const char* c)

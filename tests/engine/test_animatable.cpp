@@ -5,6 +5,7 @@
 #include "Character.h"
 #include "HeadlessEngine.h"
 #include "SfxCore.h"
+#include "VirtualScript.h"
 
 #include <OgreAnimation.h>
 #include <OgreAnimationState.h>
@@ -279,6 +280,40 @@ TEST_F(Animatable, LeavePointGoesToTheNextOrTheLastAndFadesWhatChanges)
     guy->leavePoint(false);
     EXPECT_EQ(guy->getCurrentPoint(), 2);
     EXPECT_TRUE(runAndCollect(1).empty());
+}
+
+// A cut scene's actor: an opening pose that would stand for a thousand
+// loops, the walk to its mark that reports there, a pose at the mark.  The
+// scripts' setPoint with 0, right after start, moves it on to the walk: the
+// opening pose only holds the actor until the run is on.  Had it switched
+// to way-point 0 instead, the actor would stand there and never report.
+TEST_F(Animatable, SetPointSendsAnActorStartedOnItsOpeningPoseOnItsWay)
+{
+    addLayers();
+    const OBJECT_HANDLE rec = recorder->getHandle();
+    const OBJECT_HANDLE handle = guy->getHandle();
+    CVirtualScript::animAddPoint(handle, "idle", 0, 0);
+    CVirtualScript::animAddRotatedPoint(handle, vec3(0, 0, 0), "walk", vec3(20, 0, 0), 1, 1, rec, 200);
+    CVirtualScript::animAddPoint(handle, "dlg", 0, 0);
+    guy->start();
+    CAnimatableObject::setPoint(handle, 0);
+    EXPECT_EQ(guy->getCurrentPoint(), 1);
+    // 20 units at 50 a second: there within a second.
+    const std::vector<std::pair<int, int>> got = runAndCollect(10);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].second, 200);
+    EXPECT_EQ(guy->getCurrentPoint(), 2);
+
+    // 1 goes straight to the last way-point; a handle of no animated object
+    // is nothing.
+    guy->stop();
+    for (const char* name : {"idle", "dlg", "walk"})
+        CVirtualScript::animAddPoint(handle, name, 0, 0);
+    guy->start();
+    CAnimatableObject::setPoint(handle, 1);
+    EXPECT_EQ(guy->getCurrentPoint(), 2);
+    CAnimatableObject::setPoint(recorder->getHandle(), 0);
+    CAnimatableObject::setPoint(0, 1);
 }
 
 TEST_F(Animatable, LipLayerFollowsTheVoicesLoudness)

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DataArchive.h"
 #include "Log.h"
+#include "ResourceNames.h"
 #include "TestSupport.h"
 
 #include <OgreArchiveManager.h>
@@ -159,6 +160,33 @@ TEST_F(DataArchive, FirstOfTwoEqualNamesWinsAndBaseMaterialComesFirst)
     EXPECT_EQ((*infos)[2].filename, "zz.material");
     EXPECT_EQ(*archive.find("Z*"), (Ogre::StringVector{"zz.material"}));
     EXPECT_FALSE(archive.isCaseSensitive());
+}
+
+// The packs were made on a file system that ignores letter case, accented
+// and Cyrillic letters included.
+TEST_F(DataArchive, NamesBeyondAsciiAreFoundWhateverTheirLetterCase)
+{
+    write("a.txt", "accented");
+    write("c.txt", "cyrillic");
+    pack("wide.pak --name \xC3\x84rmel.TXT a.txt --name \xD0\x94\xD0\xB2\xD0\xB5\xD1\x80\xD1\x8C.txt c.txt");
+    mount({"wide.pak"});
+    const struct
+    {
+        const char* asked;
+        const char* text;
+    } cases[] = {
+        {"\xC3\xA4rmel.txt", "accented"},
+        {"\xC3\x84RMEL.txt", "accented"},
+        {"\xD0\xB4\xD0\xB2\xD0\xB5\xD1\x80\xD1\x8C.TXT", "cyrillic"}, // дверь
+        {"\xD0\x94\xD0\x92\xD0\x95\xD0\xA0\xD0\xAC.txt", "cyrillic"}, // ДВЕРЬ
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_TRUE(CResourceNames::exists("General", c.asked)) << c.asked;
+        EXPECT_EQ(readResource(c.asked), c.text) << c.asked;
+    }
+    Ogre::StringVectorPtr found = Ogre::ResourceGroupManager::getSingleton().findResourceNames("General", "\xC3\x84*");
+    EXPECT_EQ(*found, (Ogre::StringVector{"\xC3\xA4rmel.txt"}));
 }
 
 TEST_F(DataArchive, LoadLogListsOpenedNamesOnlyInALogRun)

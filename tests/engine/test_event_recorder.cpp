@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -230,100 +231,69 @@ TEST_F(EventPlayer, ClickOnNothingIsReplayedWithoutTheObjectCheck)
     EXPECT_FALSE(gApp.mInput->mLeftDown);
 }
 
-TEST_F(EventPlayer, ClickMissingItsObjectIsMovedOntoTheObject)
+TEST_F(EventPlayer, ClickMissingItsObjectIsReplayedAtOnceAndAgainOnTheObject)
 {
     // Recorded over the door, but the lamp is named: the lamp has moved
     // since the recording.
     const std::string door = at(Ogre::Vector3(-3, 0, -10));
-    play("00000000 mouse 00 prs " + door + " lamp\n00000000 mouse 00 rel " + door + " lamp\n");
-    // First the press waits for the lamp at the recorded point.
-    world_.engine.frames(4);
-    EXPECT_TRUE(named(RecordingScript::callsOf("lamp")).empty());
-    world_.engine.frames(CEventPlayer::kObjectWaitMs / 100 + 4, 0.1f);
-    for (const std::string& call : RecordingScript::callsOf("door"))
-        EXPECT_EQ(call.find("BUTTON"), std::string::npos) << call;
-    const std::vector<std::string> lamp = named(RecordingScript::callsOf("lamp"));
-    EXPECT_EQ(named(RecordingScript::calls()).back(), "lamp:ON_LBUTTONUP");
-    EXPECT_NE(std::find(lamp.begin(), lamp.end(), "ON_LBUTTONDOWN"), lamp.end());
-    EXPECT_EQ(world_.engine.log().find("Event player can't found"), std::string::npos);
+    CEventPlayer& player = play("00000000 mouse 00 prs " + door + " lamp\n"
+                                "00000000 mouse 00 rel " + door + " lamp\n");
+    world_.engine.frame(); // the clock passes the events' time
+    RecordingScript::calls().clear();
+    world_.engine.clearLog();
+    // Each goes at once where it was recorded, and its copy in the next
+    // frame where the lamp stands.  The copied press finds the button still
+    // held, so it sends no second button-down; the copied release reaches
+    // the lamp.
+    const struct
+    {
+        std::vector<std::string> calls;
+        size_t pending;
+    } frames[] = {
+        {{"door:ON_SETFOCUS", "door:ON_LBUTTONDOWN", "door:ON_LBUTTONDOWN"}, 2},
+        {{"door:ON_KILLFOCUS", "lamp:ON_SETFOCUS"}, 1},
+        {{"lamp:ON_KILLFOCUS", "door:ON_SETFOCUS", "door:ON_LBUTTONUP", "door:ON_LBUTTONUP"}, 1},
+        {{"door:ON_KILLFOCUS", "lamp:ON_SETFOCUS", "lamp:ON_LBUTTONUP", "lamp:ON_LBUTTONUP"}, 0},
+    };
+    for (const auto& f : frames)
+    {
+        RecordingScript::calls().clear();
+        world_.engine.frame();
+        std::vector<std::string> calls = named(RecordingScript::calls());
+        std::sort(calls.begin(), calls.end());
+        std::vector<std::string> expected = f.calls;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(player.pending(), f.pending);
+    }
+    const std::string log = world_.engine.log();
+    const std::string missed = "\n* * * * * *\nERROR: Event player can't found lamp (try 101) door!\n* * * * * * *\n";
+    EXPECT_NE(log.find(missed), std::string::npos) << log;
+    EXPECT_NE(log.find(missed, log.find(missed) + 1), std::string::npos) << "the release misses it too";
 }
 
-TEST_F(EventPlayer, ObjectThatNeverComesUnderTheCursorIsGivenUpOn)
+// The copy put back at the object's place is put back once: a lamp that is
+// never under its own place (hidden here) does not repeat the click forever.
+TEST_F(EventPlayer, ObjectThatIsNotUnderItsOwnPlaceEither)
 {
-    // A hidden lamp is found neither at the recorded point nor at its own
-    // position.
     lamp_->getEntity()->setVisible(false);
     const std::string door = at(Ogre::Vector3(-3, 0, -10));
     CEventPlayer& player = play("00000000 mouse 00 prs " + door + " lamp\n"
                                 "00000000 mouse 00 rel " + door + " lamp\n");
-    world_.engine.frames(CEventPlayer::kObjectWaitMs / 100 + 3, 0.1f);
+    world_.engine.frames(10);
     EXPECT_EQ(player.pending(), 0u);
     const std::string log = world_.engine.log();
-    EXPECT_NE(log.find("\n* * * * * *\nERROR: Event player can't found lamp (try 2) null!\n* * * * * * *\n"),
-              std::string::npos);
+    size_t misses = 0;
+    for (size_t at = log.find("can't found lamp (try 101)"); at != std::string::npos;
+         at = log.find("can't found lamp (try 101)", at + 1))
+        ++misses;
+    EXPECT_EQ(misses, 4u) << log;
     // Replayed as recorded: the click reaches what is under the recorded point.
     std::vector<std::string> buttons;
     for (const std::string& call : named(RecordingScript::callsOf("door")))
         if (call.find("BUTTON") != std::string::npos)
             buttons.push_back(call);
     EXPECT_EQ(buttons, (std::vector<std::string>{"ON_LBUTTONDOWN", "ON_LBUTTONDOWN", "ON_LBUTTONUP", "ON_LBUTTONUP"}));
-    world_.engine.frames(5);
-    EXPECT_EQ(player.pending(), 0u);
-}
-
-// A replay that draws fewer frames than the recording falls behind the
-// game's motions: a press whose object has not come under the cursor yet
-// (not shown yet, or still on its way there as the view flies) waits until
-// it has stayed there a moment, and the rest of the recording moves on from
-// the press at its recorded pace.
-TEST_F(EventPlayer, PressWaitsForTheGameToShowItsObjectAndTheRestMovesWithIt)
-{
-    struct Case
-    {
-        const char* what;
-        std::function<void(CObject* lamp)> hold, release;
-    };
-    const std::vector<Case> cases = {
-        {"the lamp not shown yet", [](CObject* lamp) { lamp->getEntity()->setVisible(false); },
-         [](CObject* lamp) { lamp->getEntity()->setVisible(true); }},
-        {"the lamp still on its way", [](CObject* lamp) { lamp->getNode()->translate(0, 4, 0); },
-         [](CObject* lamp) { lamp->getNode()->translate(0, -4, 0); }},
-    };
-    auto lampButtons = [] {
-        std::vector<std::string> buttons;
-        for (const std::string& call : named(RecordingScript::callsOf("lamp")))
-            if (call.find("BUTTON") != std::string::npos)
-                buttons.push_back(call);
-        return buttons;
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        RecordingScript::calls().clear();
-        const std::string lamp = at(Ogre::Vector3(3, 0, -10));
-        c.hold(lamp_);
-        CEventPlayer& player = play("00000000 mouse 00 prs " + lamp + " lamp\n"
-                                    "00000500 mouse 00 rel " + lamp + " lamp\n");
-        world_.engine.frames(30, 0.1f);
-        EXPECT_TRUE(lampButtons().empty());
-        EXPECT_EQ(player.pending(), 2u);
-
-        c.release(lamp_);
-        int frames = 0;
-        while (player.pending() == 2u && frames++ < 100)
-            world_.engine.frame(0.1f);
-        // Pressed once the lamp had stayed under the cursor for a moment.
-        EXPECT_GE(frames, static_cast<int>(CEventPlayer::kObjectSettleMs / 100));
-        EXPECT_EQ(lampButtons(), (std::vector<std::string>{"ON_LBUTTONDOWN", "ON_LBUTTONDOWN"}));
-        // The release keeps its half second after the press.
-        world_.engine.frames(4, 0.1f);
-        EXPECT_EQ(player.pending(), 1u);
-        world_.engine.frames(2, 0.1f);
-        EXPECT_EQ(player.pending(), 0u);
-        EXPECT_EQ(lampButtons(),
-                  (std::vector<std::string>{"ON_LBUTTONDOWN", "ON_LBUTTONDOWN", "ON_LBUTTONUP", "ON_LBUTTONUP"}));
-        EXPECT_EQ(world_.engine.log().find("Event player can't found"), std::string::npos);
-    }
 }
 
 TEST_F(EventPlayer, MissingOrDamagedRecordingPlaysNothing)

@@ -15,17 +15,20 @@ protected:
     tq::TempDir dir;
 };
 
-TEST_F(FrameLoop, ClockAddsTruncatedMillisecondsButAtLeastOne)
+TEST_F(FrameLoop, ClockAddsWholeMillisecondsTruncated)
 {
-    const uint32_t start = gApp.mGameClock;
-    EXPECT_TRUE(gApp.frameStep(0.0167f));
-    EXPECT_EQ(gApp.mFrameMs, 16);
-    EXPECT_EQ(gApp.mGameClock - start, 16u);
-    // Sub-millisecond frames still move the clock, so timers and fades go on
-    // at very high frame rates.
-    EXPECT_TRUE(gApp.frameStep(0.0009999f));
-    EXPECT_EQ(gApp.mFrameMs, 1);
-    EXPECT_EQ(gApp.mGameClock - start, 17u);
+    const struct
+    {
+        float seconds;
+        int32_t ms;
+    } cases[] = {{0.0167f, 16}, {0.0009999f, 0}, {0.0f, 0}, {0.0105f, 10}};
+    for (const auto& c : cases)
+    {
+        const uint32_t start = gApp.mGameClock;
+        EXPECT_TRUE(gApp.frameStep(c.seconds));
+        EXPECT_EQ(gApp.mFrameMs, c.ms) << c.seconds;
+        EXPECT_EQ(gApp.mGameClock - start, static_cast<uint32_t>(c.ms)) << c.seconds;
+    }
 }
 
 TEST_F(FrameLoop, ClockWrapsAtThirtyTwoBits)

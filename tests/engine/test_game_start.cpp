@@ -218,3 +218,27 @@ TEST_F(GameStart, ACutFontDefinitionIsLoggedAndTheGameStarts)
     EXPECT_EQ(tq::readFile(path), cut);
 }
 } // namespace
+
+namespace
+{
+TEST_F(GameStart, ARoomWithANodeNameInUseEndsTheRunInTheExceptionBox)
+{
+    // The main menu's room names its interface node twice: the load that the
+    // logo screens ask for throws, and the entry point shows it and ends.
+    const std::string scene = gameDir() + "/media/00_interface_start.scene";
+    std::string text = tq::readFile(scene);
+    const std::string node = "<node name=\"interface\" script=\"00_interface.sc\"/>";
+    const size_t at = text.find(node);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + node.size(), "<node name=\"interface\"/>");
+    ASSERT_TRUE(tq::writeFile(scene, text));
+
+    const pid_t game = start({"-log"});
+    EXPECT_TRUE(endsCleanly(game, 180)) << errors(0);
+    const std::string err = errors(0);
+    const size_t box = err.find("[An exception has occured!] ");
+    ASSERT_NE(box, std::string::npos) << err;
+    EXPECT_NE(err.find("interface", box), std::string::npos) << err;
+    EXPECT_EQ(err.find("Scene 00_interface_start.scene loaded for"), std::string::npos) << err;
+}
+} // namespace

@@ -2,6 +2,8 @@
 // swapped buttons, the cursor switch and its clamp, and the keys the engine
 // answers itself.
 #include "Application.h"
+#include "Input.h"
+#include "VirtualScript.h"
 #include "PickingFixture.h"
 
 #include <OgreCamera.h>
@@ -67,6 +69,29 @@ TEST_F(Input, ClickSendsDownAndUpWithThePickedPoint)
 TEST_F(Input, HeldButtonSendsOneDown)
 {
     input().handlePress(0);
+    input().handlePress(0);
+    world_.engine.frame();
+    EXPECT_EQ(calls(), button(true));
+}
+
+TEST_F(Input, WindowModeSwitchLetsGoOfTheButtonsSoTheNextPressClicks)
+{
+    // The release of a press held across the switch never comes: without
+    // the reset the next press would send no button-down.
+    input().handlePress(0);
+    input().handlePress(1);
+    world_.engine.frame();
+    ASSERT_EQ(calls(), button(true));
+    RecordingScript::calls().clear();
+    CVirtualScript::setWindowMode(false);
+    EXPECT_FALSE(input().mLeftDown);
+    EXPECT_FALSE(input().mRightDown);
+    EXPECT_FALSE(input().leftHeld());
+    EXPECT_TRUE(input().cursorOn());
+    world_.engine.frame();
+    // No button message of its own, only the activate message to everyone.
+    EXPECT_EQ(calls(), (std::vector<std::string>{"ON_ACTIVATE()"}));
+    RecordingScript::calls().clear();
     input().handlePress(0);
     world_.engine.frame();
     EXPECT_EQ(calls(), button(true));

@@ -27,6 +27,13 @@ typedef std::vector<std::string> Calls;
 class Queue : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        // The rooms the tests load: a room that is not there ends the run.
+        for (const char* room : {"next.scene", "room.scene", "x.scene", "y.scene"})
+            ASSERT_TRUE(tq::writeFile(dir.file(room), "<scene formatVersion=\"0.2.0\"/>"));
+    }
+
     tq::TempDir dir;
     tq::HeadlessEngine engine;
 

@@ -302,7 +302,8 @@ TEST_F(SaveGame, ProfileHelpersWorkOnAScratchMap)
     EXPECT_NE(Log::captured().find("\nERROR: There is not ~name~ in save file save_01.sav\n"), std::string::npos)
         << Log::captured();
 
-    EXPECT_EQ(state.writeSaveValue("name", "save_01.sav", "Berit"), 1);
+    // The answer is 0 whether or not the file was rewritten.
+    EXPECT_EQ(state.writeSaveValue("name", "save_01.sav", "Berit"), 0);
     VarMap map;
     ASSERT_EQ(state._mapLoad("save_01.sav", map), 1);
     EXPECT_EQ(map, (VarMap{{"name", "Berit"}, {"cur_loc", "3"}}));

@@ -38,12 +38,11 @@ uint32_t fakeClock()
 
 TEST(LoadProgress, ExpectedStepsByLocation)
 {
-    // Each location's count is checked against its generated scene by the
-    // location loading tests; here, what lies around the table.
-    EXPECT_EQ(CLoadProgress::expectedSteps(0), 0);
-    for (int location = 1; location < 7; ++location)
-        EXPECT_GT(CLoadProgress::expectedSteps(location), 0) << location;
-    // The last location and anything else outside the table expect nothing.
+    const int32_t expected[] = {0, 2156, 2441, 5193, 4053, 3554, 4129};
+    for (int location = 0; location < 7; ++location)
+        EXPECT_EQ(CLoadProgress::expectedSteps(location), expected[location]) << location;
+    // Anything outside the table expects nothing: the bar is full after the
+    // first step.
     for (int location : {7, 8, -1, 1000})
         EXPECT_EQ(CLoadProgress::expectedSteps(location), 0) << location;
 }
@@ -192,19 +191,21 @@ TEST_F(SceneLoading, StartSceneLoadsWithoutTheLoadingScreen)
     EXPECT_EQ(gApp.mCamera, gApp.mSceneMgr->getCamera("a_view"));
 }
 
-TEST_F(SceneLoading, OtherScenesCountTheirStepsAndTheBarReachesItsEnd)
+TEST_F(SceneLoading, OtherScenesStepAgainstTheLocationsTableAndEndWithAFullBar)
 {
     gApp.mAppState.mVars["cur_loc"] = "3";
     Scene::loadScene("room.scene", false);
     ASSERT_NE(gApp.mLoadProgress, nullptr);
     // Six section texts, "done loading", three nodes, one entity, one light,
-    // one billboard set with its billboard, one rectangle, one camera; and
-    // two create records to come.  The location's estimate is replaced.
+    // one billboard set with its billboard, one rectangle, one camera,
+    // against the table's expectation for location 3.
     EXPECT_EQ(gApp.mLoadProgress->mSteps, 7 + 3 + 1 + 1 + 2 + 1 + 1);
-    EXPECT_EQ(gApp.mLoadProgress->mExpected, 18);
+    EXPECT_EQ(gApp.mLoadProgress->mExpected, 5193);
+    EXPECT_NEAR(gApp.mLoadProgress->barValue(), 16.0f / 5193.0f, 1e-6f);
 
     // The queue steps once per create record (two nodes have scripts), then
-    // ends the loading at the first other record: the bar was full.
+    // ends the loading at the first other record with a full bar, however
+    // short of the table the room was.
     gApp.frameStep(0.01f);
     CMessage notify;
     notify.type = MSG_NOTIFY;
@@ -212,59 +213,16 @@ TEST_F(SceneLoading, OtherScenesCountTheirStepsAndTheBarReachesItsEnd)
     gApp.postMessage(notify);
     gApp.frameStep(0.01f);
     EXPECT_EQ(gApp.mLoadProgress, nullptr);
-    EXPECT_NE(Log::captured().find("\nPROGRESS 18/18\n"), std::string::npos);
+    EXPECT_NE(Log::captured().find("\nPROGRESS 18/5193\n"), std::string::npos) << Log::captured();
 }
 
-// Whatever a room holds, the count the loader announces is the number of
-// steps the bar makes: the bar ends full, never early and never short.
-TEST_F(SceneLoading, AnnouncedStepsMatchTheStepsMade)
-{
-    ASSERT_TRUE(tq::writeFile("shared.scene", R"(<scene><nodes>
-        <node name="hud" script="00_msg.sc"><overlay name="nothing"/></node></nodes></scene>)"));
-    ASSERT_TRUE(tq::writeFile("inner.scene", R"(<scene><includes><include name="shared.scene"/></includes>
-        <nodes><node name="deep"/></nodes></scene>)"));
-    const struct
-    {
-        const char* label;
-        const char* text;
-    } rooms[] = {
-        {"empty", "<scene/>"},
-        {"the crate room", kRoom},
-        {"nested nodes, targets, clipping, billboards",
-         R"(<scene><nodes><node name="a" script="00_msg.sc"><lookTarget nodeName="b"/>
-              <node name="b"><trackTarget nodeName="a"/><camera name="c"><clipping near="1" far="9"/></camera>
-                <node name="d" script=""><billboardSet name="bs"><billboard/><billboard/><billboard/></billboardSet>
-                </node></node></node></nodes></scene>)"},
-        {"environment and includes two deep",
-         R"(<scene><environment><fog mode="linear"/><skyDome material="none"/></environment>
-              <includes><include name="inner.scene"/><include/></includes>
-              <nodes><node name="own" script="00_msg.sc"/></nodes></scene>)"},
-    };
-    for (const auto& room : rooms)
-    {
-        ASSERT_TRUE(tq::writeFile("counted.scene", room.text)) << room.label;
-        gApp.mAppState.mVars["cur_loc"] = "2";
-        gApp.postLoadScene("counted.scene");
-        gApp.frameStep(0.01f); // the load
-        ASSERT_NE(gApp.mLoadProgress, nullptr) << room.label;
-        const int32_t expected = gApp.mLoadProgress->mExpected;
-        gApp.frameStep(0.01f); // the create records
-        EXPECT_EQ(gApp.mLoadProgress->mSteps, expected) << room.label;
-        EXPECT_EQ(gApp.mLoadProgress->barValue(), 1.0f) << room.label;
-        delete gApp.mLoadProgress;
-        gApp.mLoadProgress = nullptr;
-        gApp.postUnloadScene();
-        gApp.frameStep(0.01f);
-    }
-}
-
-TEST_F(SceneLoading, LocationOutsideTheTableCountsItsStepsToo)
+TEST_F(SceneLoading, LocationOutsideTheTableShowsAFullBarAfterTheFirstStep)
 {
     gApp.mAppState.mVars["cur_loc"] = "7";
     Scene::loadScene("room.scene", false);
     ASSERT_NE(gApp.mLoadProgress, nullptr);
-    EXPECT_EQ(gApp.mLoadProgress->mExpected, 18);
-    EXPECT_LT(gApp.mLoadProgress->barValue(), 1.0f);
+    EXPECT_EQ(gApp.mLoadProgress->mExpected, 0);
+    EXPECT_EQ(gApp.mLoadProgress->barValue(), 1.0f);
 }
 
 TEST_F(SceneLoading, LoadWithoutUnloadReplacesTheWorldGeometry)
@@ -283,16 +241,38 @@ TEST_F(SceneLoading, WorldIsDumpedWithTheLogSwitch)
     EXPECT_TRUE(!tq::readFile("world.dump").empty());
 }
 
-TEST_F(SceneLoading, BrokenSceneIsLoggedAndTheGameGoesOn)
+TEST_F(SceneLoading, FatalSceneErrorsReachTheFramesCaller)
 {
-    ASSERT_TRUE(tq::writeFile("broken.scene", "<scene><nodes>"));
-    Scene::loadScene("broken.scene", false);
-    Scene::loadScene("missing.scene", false);
-    const std::string log = Log::captured();
-    EXPECT_NE(log.find("\nERROR: Scene broken.scene failed to load: something went wrong while loading the .scene"),
-              std::string::npos);
-    EXPECT_NE(log.find("\nERROR: Scene missing.scene failed to load"), std::string::npos);
-    EXPECT_TRUE(gApp.mSceneMgr->hasStaticGeometry("world"));
+    // Broken XML, a file that is nowhere, a node name used twice: the load
+    // throws out of the frame (the entry point shows it in its box) rather
+    // than playing a room half built.
+    const struct
+    {
+        const char* scene;
+        const char* text;
+    } cases[] = {
+        {"broken.scene", "<scene><nodes>"},
+        {"missing.scene", nullptr},
+        {"twins.scene", "<scene><nodes><node name=\"twin\"/><node name=\"twin\" script=\"00_msg.sc\"/></nodes></scene>"},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.text)
+        {
+            ASSERT_TRUE(tq::writeFile(c.scene, c.text));
+        }
+        EXPECT_THROW(Scene::loadScene(c.scene, false), Ogre::Exception) << c.scene;
+        gApp.postUnloadScene();
+        gApp.frameStep(0.01f);
+        gApp.postLoadScene(c.scene);
+        EXPECT_THROW(gApp.frameStep(0.01f), Ogre::Exception) << c.scene;
+        gApp.postUnloadScene();
+        gApp.frameStep(0.01f);
+    }
+    // The loader is gone with its exception: the next room loads.
+    gApp.postLoadScene("room.scene");
+    gApp.frameStep(0.01f);
+    EXPECT_TRUE(gApp.mSceneMgr->hasSceneNode("crate"));
 }
 
 size_t heapInUse()

@@ -271,6 +271,24 @@ TEST_F(SfxCore, IdsThatHoldNoSoundAreLoggedNotUsed)
     EXPECT_EQ(CSfxCore::slot(1).mChannel, -1);
 }
 
+// The data names its sounds as a file system that ignores letter case
+// finds them: a sample through the resource groups, a stream from the folder.
+TEST_F(SfxCore, NamesFindTheirFilesWhateverTheirLetterCase)
+{
+    tone("Fx_Ä", 0.5, 500);
+    start();
+    for (const char* name : {"fx_ä", "FX_Ä", "Fx_Ä"})
+        for (int memFlag : {1, 0})
+        {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(memFlag));
+            Log::captureBegin();
+            const int id = CSfxCore::loadSound(name, memFlag);
+            EXPECT_GT(id, 0) << Log::captured();
+            EXPECT_EQ(CSfxCore::slot(id).mStream != 0, memFlag == 0);
+            CSfxCore::freeSound(id);
+        }
+}
+
 TEST_F(SfxCore, MissingDamagedAndOverlongNamesAreRefused)
 {
     ASSERT_TRUE(tq::writeFile(media + "/bad_a.ogg", std::string(3000, 'z')));

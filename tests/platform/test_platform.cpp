@@ -68,6 +68,47 @@ TEST(Files, PathsAreNormalisedAndFoldersCreated)
     EXPECT_FALSE(Platform::fileExists("a/b/c/f"));
 }
 
+TEST(Files, NamesFoldAsAFileSystemThatIgnoresLetterCase)
+{
+    const struct
+    {
+        const char* name;
+        const char* folded;
+    } cases[] = {
+        {"Door_01.PNG", "door_01.png"},
+        {"\xC3\x84RMEL.ogg", "\xC3\xA4rmel.ogg"},         // accented Latin
+        {"\xD0\x94\xD0\xB2\xD0\x95\xD0\xA0\xD0\xAC", // Cyrillic: ДвЕРЬ
+         "\xD0\xB4\xD0\xB2\xD0\xB5\xD1\x80\xD1\x8C"},
+        {"Bad\xFF\xC4Name", "bad\xFF\xC4name"}, // no UTF-8: its ASCII letters only
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Platform::foldCase(c.name), c.folded) << c.name;
+
+    tq::TempDir dir;
+    ASSERT_TRUE(Platform::createFolders(dir.file("Media/Sounds")));
+    ASSERT_TRUE(tq::writeFile(dir.file("Media/Sounds/Music_\xC3\x84.ogg"), "x"));
+    ASSERT_TRUE(tq::writeFile(dir.file("Media/exact.txt"), "x"));
+    ASSERT_TRUE(tq::writeFile(dir.file("Media/EXACT.txt"), "x"));
+    const struct
+    {
+        const char* relative;
+        const char* actual; // null: none
+    } paths[] = {
+        {"media/sounds/music_\xC3\xA4.ogg", "Media/Sounds/Music_\xC3\x84.ogg"},
+        {"MEDIA\\SOUNDS\\MUSIC_\xC3\x84.OGG", "Media/Sounds/Music_\xC3\x84.ogg"},
+        {"Media/EXACT.txt", "Media/EXACT.txt"}, // an exact name wins
+        {"media/Exact.TXT", "Media/EXACT.txt"}, // else the first in name order
+        {"media/sounds/missing.ogg", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& p : paths)
+    {
+        std::string actual = "unchanged";
+        EXPECT_EQ(Platform::findPathNoCase(dir.path(), p.relative, actual), p.actual != nullptr) << p.relative;
+        EXPECT_EQ(actual, p.actual ? p.actual : "unchanged") << p.relative;
+    }
+}
+
 TEST(Files, AppDataFolderFollowsXdgThenHome)
 {
     tq::TempDir dir;

@@ -13,7 +13,12 @@
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayContainer.h>
 #include <Overlay/OgreOverlayManager.h>
+
+#include <utility>
+#include <vector>
 
 namespace tq
 {
@@ -26,10 +31,7 @@ public:
     /// interface's 1111 and the player.
     static CObject* add(HeadlessEngine& engine, int createdIn = 0)
     {
-        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-        for (const char* name : {"LoaderOverlay", "loadingWindow", "loadingWindow2", "loadingWindow3"})
-            if (!overlays.getByName(name))
-                overlays.create(name);
+        makeOverlays();
         if (!Ogre::MaterialManager::getSingleton().resourceExists("interf/00_black", "General"))
             Ogre::MaterialManager::getSingleton()
                 .create("interf/00_black", "General")
@@ -42,6 +44,36 @@ public:
         engine.frames(4, 0.25f);
         CVirtualScript::setConfigI("game_state", gameState);
         return loader;
+    }
+
+    /// The loader's overlays with the elements it addresses, as the game's
+    /// overlay script makes them: the loading window's frame with its texts
+    /// and bar, and the second window's button.
+    static void makeOverlays()
+    {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        for (const char* name : {"LoaderOverlay", "loadingWindow", "loadingWindow2", "loadingWindow3"})
+            if (!overlays.getByName(name))
+                overlays.create(name);
+        const struct
+        {
+            const char* overlay;
+            const char* element;
+            std::vector<std::pair<const char*, const char*>> children; // name, type
+        } parts[] = {
+            {"loadingWindow", "LoadingTimeFrame2",
+             {{"LoadingText", "TextArea"}, {"LoadingText2", "TextArea"}, {"LoadingTimeLine", "Panel"}}},
+            {"loadingWindow2", "LoadingButton", {}},
+        };
+        for (const auto& part : parts)
+        {
+            if (overlays.hasOverlayElement(part.element))
+                continue;
+            auto* container = static_cast<Ogre::OverlayContainer*>(overlays.createOverlayElement("Panel", part.element));
+            for (const auto& child : part.children)
+                container->addChild(overlays.createOverlayElement(child.second, child.first));
+            overlays.getByName(part.overlay)->add2D(container);
+        }
     }
 
     /// Whether the screen is fully black now.

@@ -38,9 +38,7 @@ protected:
         engine.reset(new HeadlessEngine());
         gApp.mOverlaySystem = new Ogre::OverlaySystem();
         gApp.mInput = new CInput(nullptr, -1, std::string());
-        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-        for (const char* name : {"LoaderOverlay", "loadingWindow", "loadingWindow2", "loadingWindow3"})
-            overlays.create(name);
+        tq::RealLoader::makeOverlays();
         Ogre::MaterialPtr black = Ogre::MaterialManager::getSingleton().create("interf/00_black", "General");
         black->getTechnique(0)->getPass(0)->createTextureUnitState();
         requester = engine->addRecorder("requester");

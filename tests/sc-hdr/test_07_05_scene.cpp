@@ -4,6 +4,7 @@
 #include "00_loader.h"
 #include "07_05_scene.h"
 #include "Loc7Fixture.h"
+#include "RealLoader.h"
 #include "VirtualScript.h"
 
 #include <OgreCamera.h>
@@ -55,9 +56,7 @@ protected:
     /// fade-in that opens a scene.
     CObject* addLoader()
     {
-        Ogre::OverlayManager& om = Ogre::OverlayManager::getSingleton();
-        for (const char* name : {"LoaderOverlay", "loadingWindow", "loadingWindow2", "loadingWindow3"})
-            om.create(name);
+        tq::RealLoader::makeOverlays();
         material("interf/00_black");
         CVirtualScript::setConfigI("game_state", 0);
         CObject* object = engine->addObject("00_loader", "00_loader.sc");

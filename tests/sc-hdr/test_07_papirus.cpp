@@ -1,6 +1,6 @@
 // The parchment frame: 100 shows the overlay and its container, 200 hides
-// them, each as often as asked, and a room without the overlay or without
-// its container goes on.
+// them, each as often as asked; a room without the overlay goes on, one
+// without its container shows the overlay and ends the handler there.
 #include "07_papirus.h"
 #include "Loc7Fixture.h"
 
@@ -60,8 +60,9 @@ TEST_F(Parchment, WithoutTheContainerTheOverlayStillShows)
     engine->clearLog();
     say(100);
     EXPECT_TRUE(overlay->isVisible());
-    EXPECT_NE(engine->log().find("WARNING: overlay [CutSceneOverlay] has no element [CutSceneContainer]"),
-              std::string::npos);
+    // The missing element ends the handler, which the dispatcher reports.
+    EXPECT_NE(engine->log().find("\nERROR: Exception in script 07_papirus.sc\n"), std::string::npos)
+        << engine->log();
 }
 
 TEST_F(Parchment, WithoutTheOverlayNothingHappens)

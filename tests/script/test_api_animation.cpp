@@ -312,6 +312,42 @@ TEST_F(ApiAnimation, FlightToATransformEndsThereAndNotifiesTheCaller)
     EXPECT_EQ(gApp.findObject("cam0")->mAnimState, nullptr);
 }
 
+TEST_F(ApiAnimation, FlightStartsTheFlownEntitysAnimationsAfresh)
+{
+    // A prop holding a pose of its idle half-way is flown: its entity's
+    // states come back as new ones, off at their start.
+    CObject* prop = addProp("prop");
+    CVirtualScript::startLinkedAnimation(prop->getHandle(), "01_guy_idle.skeleton", "idle", 1, 0);
+    Ogre::AnimationState* idle = prop->getEntity()->getAnimationState("idle");
+    idle->setTimePosition(0.7f);
+    idle->setWeight(0.4f);
+    script->animInterpolateTo(prop->getHandle(), vec3(0, 0, 50), Ogre::Quaternion::IDENTITY, 1.0f, 0);
+    const Ogre::AnimationStateSet* states = prop->getEntity()->getAllAnimationStates();
+    ASSERT_TRUE(states->hasAnimationState("idle"));
+    for (const auto& entry : states->getAnimationStates())
+    {
+        const Ogre::AnimationState* state = entry.second;
+        EXPECT_FALSE(state->getEnabled()) << entry.first;
+        EXPECT_EQ(state->getTimePosition(), 0.0f) << entry.first;
+        EXPECT_EQ(state->getWeight(), 1.0f) << entry.first;
+    }
+    EXPECT_EQ(prop->mAnimState, gApp.mSceneMgr->getAnimationState("InterpolateAnimation"));
+
+    // A walker's layers hold their states: flown, it walks on.
+    CAnimatableObject* guy = addWalker("guy");
+    CVirtualScript::animAddPoint(guy->getHandle(), "walk", 0, 0);
+    guy->start();
+    engine->frames(4, kDt);
+    Ogre::AnimationState* walk = guy->getEntity()->getAnimationState("walk");
+    ASSERT_TRUE(walk->getEnabled());
+    script->animInterpolateTo(guy->getHandle(), vec3(0, 0, 50), Ogre::Quaternion::IDENTITY, 1.0f, 0);
+    const float before = walk->getTimePosition();
+    engine->frames(2, kDt);
+    EXPECT_EQ(guy->getEntity()->getAnimationState("walk"), walk);
+    EXPECT_TRUE(walk->getEnabled());
+    EXPECT_NE(walk->getTimePosition(), before);
+}
+
 TEST_F(ApiAnimation, FlightAlongAPathPassesItsKeysAndTurnsEased)
 {
     CObject* flyer = engine->addObject("cam");

@@ -166,6 +166,33 @@ protected:
         }
     }
 
+    /// The columns of the window's red and white pixels after one frame:
+    /// the leftmost and rightmost of each (-1 when there are none).
+    void pixelColumns(int& redLeft, int& redRight, int& whiteLeft, int& whiteRight)
+    {
+        gApp.mRoot->renderOneFrame();
+        std::vector<unsigned char> rgb(kWidth * kHeight * 3);
+        Ogre::PixelBox box(kWidth, kHeight, 1, Ogre::PF_BYTE_RGB, rgb.data());
+        gApp.mWindow->copyContentsToMemory(box, box);
+        redLeft = redRight = whiteLeft = whiteRight = -1;
+        for (size_t i = 0; i < rgb.size(); i += 3)
+        {
+            const int x = static_cast<int>((i / 3) % kWidth);
+            int* left = nullptr;
+            int* right = nullptr;
+            if (rgb[i] > 200 && rgb[i + 1] < 60 && rgb[i + 2] < 60)
+                left = &redLeft, right = &redRight;
+            else if (rgb[i] > 200 && rgb[i + 1] > 200 && rgb[i + 2] > 200)
+                left = &whiteLeft, right = &whiteRight;
+            else
+                continue;
+            if (*left < 0 || x < *left)
+                *left = x;
+            if (x > *right)
+                *right = x;
+        }
+    }
+
     /// A square of a lighting-free red material filling the camera's view.
     void makeRedWall()
     {
@@ -204,6 +231,17 @@ TEST_F(ApiRender, ColourCodesPaintTheirGlyphs)
     EXPECT_GT(red, allWhite / 3);
     EXPECT_GT(white, allWhite / 3);
     EXPECT_LT(white, allWhite * 2 / 3);
+
+    // The digit zero draws a glyph like any letter: a range after zeros
+    // colours its own letters, not the zeros before them.
+    gApp.mStrings.load("00005", Ogre::UTFString(std::string("00[c=1 0 0 1]HH[]")));
+    CVirtualScript::overlaySetCaption("menu", "frame", "text", 5, -1, -1, nullptr);
+    EXPECT_EQ(text->getCaption().asUTF8(), "00HH");
+    int redLeft = 0, redRight = 0, whiteLeft = 0, whiteRight = 0;
+    pixelColumns(redLeft, redRight, whiteLeft, whiteRight);
+    ASSERT_GE(redLeft, 0);
+    ASSERT_GE(whiteLeft, 0);
+    EXPECT_LT(whiteRight, redLeft) << "the zeros are white, the letters after them red";
 
     // A range that reaches past the shortened text is cut at its end, and a
     // first character past the text leaves an empty caption.
@@ -285,10 +323,13 @@ TEST_F(ApiRender, PanelsAreCreatedPlacedAndDestroyed)
     CVirtualScript::overlaySetVisible("hud", nullptr, nullptr, true);
     EXPECT_TRUE(hud->isVisible());
 
-    // A missing element is logged and skipped, not thrown.
-    Log::captureBegin();
-    CVirtualScript::overlaySetVisible("hud", "nothing", nullptr, true);
-    EXPECT_NE(Log::captured().find("has no element [nothing]"), std::string::npos);
+    // A missing element or child is OGRE's error, which ends the caller's
+    // handler (the dispatcher catches it); a missing overlay does nothing.
+    EXPECT_THROW(CVirtualScript::overlaySetVisible("hud", "nothing", nullptr, true), Ogre::ItemIdentityException);
+    EXPECT_THROW(CVirtualScript::overlaySetVisible("hud", "bar", "nothing", true), Ogre::ItemIdentityException);
+    EXPECT_THROW(CVirtualScript::overlayGetCaptionLength("hud", "nothing", nullptr), Ogre::ItemIdentityException);
+    EXPECT_NO_THROW(CVirtualScript::overlaySetVisible("nothing", "bar", nullptr, true));
+    EXPECT_EQ(CVirtualScript::overlayGetCaptionLength("hud", nullptr, nullptr), 0);
 
     // An unknown material leaves the new panel bare, with a log line.
     Log::captureBegin();

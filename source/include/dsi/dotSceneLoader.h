@@ -28,10 +28,6 @@ public:
     virtual ~loadListener() = default;
     /// One progress step with its text.
     virtual void step(const String& text) = 0;
-    /// Steps that a document about to be parsed will make, its create
-    /// records included (not the steps of the documents it includes, which
-    /// announce their own when they are opened).
-    virtual void expectSteps(int steps) { (void)steps; }
     /// false for a listener that only counts the steps: the loader then
     /// makes no texts for it.
     virtual bool readsTexts() const { return true; }
@@ -52,8 +48,6 @@ public:
     void notifyProgress(const char* what, const String& name);
     /// The same for a name that lies in the document.
     void notifyProgress(const char* what, const char* name);
-    /// Tells every listener how many steps a document will make.
-    void notifyExpectedSteps(int steps);
 
 protected:
     std::set<loadListener*> mListeners;

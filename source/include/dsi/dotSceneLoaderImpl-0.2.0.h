@@ -123,10 +123,6 @@ protected:
     void parseStringsTable(const TiXmlElement* element);
     void parseScriptAliases(const TiXmlElement* element);
     void parseIncludes(const TiXmlElement* element);
-    /// The progress steps that parsing the document makes, and the create
-    /// records of its scripted nodes (each a step of the loading screen);
-    /// included documents count their own.
-    static int countSteps(const TiXmlElement* root);
     void parseEnvironment(const TiXmlElement* element);
     /// The node tree.  Top-level node elements that have been read leave
     /// the document a batch at a time, unless a deferred target points into
@@ -175,8 +171,6 @@ protected:
     /// The render target of a camera's "rtt" child; null when refused.
     void createRenderTexture(const String& textureName, const String& cameraName, int width,
                              int height, uint32_t mask, int bpp);
-    /// Points the texture units that name the texture at it.
-    void pointMaterialsAt(const Ogre::TexturePtr& texture);
 
     String mGroup;
     String mFileName;

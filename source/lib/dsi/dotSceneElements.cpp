@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "Log.h"
 #include "Object.h"
+#include "Scene.h"
 
 #include <OgreBillboard.h>
 #include <OgreBillboardSet.h>
@@ -559,21 +560,7 @@ void dotSceneLoaderImpl020::createRenderTexture(const String& textureName, const
     viewport->setVisibilityMask(mask);
     target->setAutoUpdated(false);
     if (takenAhead)
-        pointMaterialsAt(texture);
-}
-
-void dotSceneLoaderImpl020::pointMaterialsAt(const Ogre::TexturePtr& texture)
-{
-    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
-    for (const auto& entry : materials.getResourceIterator())
-    {
-        auto* material = static_cast<Ogre::Material*>(entry.second.get());
-        for (Ogre::Technique* technique : material->getTechniques())
-            for (Ogre::Pass* pass : technique->getPasses())
-                for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
-                    if (unit->getTextureName() == texture->getName())
-                        unit->setTexture(texture);
-    }
+        Scene::pointTextureUnits(textureName, texture);
 }
 
 // ---------------------------------------------------------------------------

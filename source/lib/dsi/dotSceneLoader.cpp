@@ -170,12 +170,6 @@ void progressListener::notifyProgress(const char* what, const char* name)
     notifyProgress(mTextsRead ? String(what) + " '" + name + "'" : kUnread);
 }
 
-void progressListener::notifyExpectedSteps(int steps)
-{
-    for (loadListener* listener : mListeners)
-        listener->expectSteps(steps);
-}
-
 dotSceneLoader::dotSceneLoader()
 {
     gCurrentLoader = this;

@@ -126,72 +126,6 @@ String dotSceneLoaderImpl020::getNameAttribute(const TiXmlElement* element)
 }
 
 // ---------------------------------------------------------------------------
-// Steps of a document
-
-namespace
-{
-// The steps of one node element and the nodes below it: one for the node,
-// one for its create record when it has a script, and one for each thing
-// on it that the parser announces.
-int countNodeSteps(const TiXmlElement* node)
-{
-    int steps = 1;
-    const char* script = node->Attribute("script");
-    if (script && *script)
-        ++steps;
-    for (const TiXmlElement* item = node->FirstChildElement(); item; item = item->NextSiblingElement())
-    {
-        switch (nodeChildKindOf(item->Value()))
-        {
-        case NODE_CHILD_NODE:
-            steps += countNodeSteps(item);
-            break;
-        case NODE_CHILD_ENTITY:
-        case NODE_CHILD_RECT2D:
-        case NODE_CHILD_OVERLAY:
-        case NODE_CHILD_LIGHT:
-        case NODE_CHILD_PARTICLE_SYSTEM:
-        case NODE_CHILD_RIBBON_TRAIL:
-        case NODE_CHILD_LOOK_TARGET:
-        case NODE_CHILD_TRACK_TARGET:
-            ++steps;
-            break;
-        case NODE_CHILD_CAMERA:
-            steps += item->FirstChildElement("clipping") ? 2 : 1;
-            break;
-        case NODE_CHILD_BILLBOARD_SET:
-            ++steps;
-            for (const TiXmlElement* b = item->FirstChildElement("billboard"); b; b = b->NextSiblingElement("billboard"))
-                ++steps;
-            break;
-        default:
-            break;
-        }
-    }
-    return steps;
-}
-} // namespace
-
-int dotSceneLoaderImpl020::countSteps(const TiXmlElement* root)
-{
-    // The seven section texts, from "parsing string" to "done loading".
-    int steps = 7;
-    if (const TiXmlElement* includes = root->FirstChildElement("includes"))
-        for (const TiXmlElement* item = includes->FirstChildElement("include"); item;
-             item = item->NextSiblingElement("include"))
-            if (item->Attribute("name"))
-                ++steps;
-    if (const TiXmlElement* environment = root->FirstChildElement("environment"))
-        for (const char* sky : {"skyBox", "skyDome", "skyPlane", "fog"})
-            if (environment->FirstChildElement(sky))
-                ++steps;
-    if (const TiXmlElement* nodes = root->FirstChildElement("nodes"))
-        for (const TiXmlElement* node = nodes->FirstChildElement("node"); node; node = node->NextSiblingElement("node"))
-            steps += countNodeSteps(node);
-    return steps;
-}
-
-// ---------------------------------------------------------------------------
 // The document
 
 void dotSceneLoaderImpl020::load(TiXmlDocument* document, Ogre::SceneManager* sceneManager,
@@ -225,8 +159,6 @@ void dotSceneLoaderImpl020::load(TiXmlDocument* document, Ogre::SceneManager* sc
     else if (String(version) != "0.2.0")
         logWarning(".scene file versionFormat attribute is not 0.2.0, will try to parse anyway...");
 
-    if (!mListeners.empty())
-        notifyExpectedSteps(countSteps(root));
     mOpenDocuments.push_back(mFileName);
     try
     {

@@ -176,17 +176,9 @@ void dotSceneLoaderImpl020::parseNodes(TiXmlElement* element)
         case NODE_CHILD_NODE:
         {
             const size_t targets = mLookTargets.size() + mTrackTargets.size();
-            // A node that cannot be made costs that node, not the room.
-            try
-            {
-                parseNode(mRootNode, item);
-            }
-            catch (const Ogre::Exception& e)
-            {
-                logError(mFileName + ": node '" + getNameAttribute(item) + "' (line " +
-                         std::to_string(item->Row()) + ") failed, the scene goes on without it: " +
-                         e.getDescription());
-            }
+            // A node that cannot be made (a name already in use) throws to
+            // the loader's caller: the room is not played half built.
+            parseNode(mRootNode, item);
             // A node that left a deferred target stays until the targets
             // are resolved; the others are released in batches.
             if (mLookTargets.size() + mTrackTargets.size() == targets)

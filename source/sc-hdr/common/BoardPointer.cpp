@@ -1,4 +1,5 @@
 #include "BoardPointer.h"
+#include "Trace.h"
 
 #include <cmath>
 
@@ -6,6 +7,7 @@ namespace MiniGame
 {
 void CBoardPointer::read(float depth)
 {
+    TQ_TRACE(" read(float depth)");
     mouse.read();
     cursor = vec3(mouse.x, mouse.y, depth);
     CVirtualScript::screenToPlane(cursor, planePoint);
@@ -13,11 +15,13 @@ void CBoardPointer::read(float depth)
 
 bool clickWanted(const Mouse& mouse, int dragState)
 {
+    TQ_TRACE(" MiniGame::clickWanted(const Mouse& mouse, int dragState)");
     return mouse.pressed() || (mouse.released() && dragState == CBoardPointer::kDragging);
 }
 
 void followDrag(const Mouse& mouse, int& dragState, const vec3& cursor, float pressX, float pressY, float reach)
 {
+    TQ_TRACE(" MiniGame::followDrag(const Mouse& mouse, int& dragState, const vec3& cursor, float pressX, float pressY, float reach)");
     if (dragState == CBoardPointer::kGrabbed && mouse.buttonNow &&
         (std::fabs(cursor.x - pressX) >= reach || std::fabs(cursor.y - pressY) >= reach))
         dragState = CBoardPointer::kDragging;
@@ -25,11 +29,13 @@ void followDrag(const Mouse& mouse, int& dragState, const vec3& cursor, float pr
 
 bool CBoardPointer::clickWanted() const
 {
+    TQ_TRACE(" clickWanted()");
     return MiniGame::clickWanted(mouse, dragState);
 }
 
 void CBoardPointer::followDrag()
 {
+    TQ_TRACE(" followDrag()");
     if (dragState == kGrabbed && mouse.buttonNow &&
         (std::fabs(planePoint.x - pressPoint[0]) > dragThreshold ||
          std::fabs(planePoint.y - pressPoint[1]) > dragThreshold))
@@ -38,6 +44,7 @@ void CBoardPointer::followDrag()
 
 void CBoardPointer::carry(CCarrier& game)
 {
+    TQ_TRACE(" carry(CCarrier& game)");
     if (clickWanted())
     {
         if (dragState == kIdle)
@@ -50,6 +57,7 @@ void CBoardPointer::carry(CCarrier& game)
 
 void CBoardPointer::carryTick(float depth, CCarrier& game, int won)
 {
+    TQ_TRACE(" carryTick(float depth, CCarrier& game, int won)");
     read(depth);
     if (!won)
         carry(game);
@@ -57,6 +65,7 @@ void CBoardPointer::carryTick(float depth, CCarrier& game, int won)
 
 void CBoardPointer::grab()
 {
+    TQ_TRACE(" grab()");
     dragState = kGrabbed;
     pressPoint[0] = planePoint.x;
     pressPoint[1] = planePoint.y;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "MiniGame.h"
+#include "Trace.h"
 
 namespace MiniGame
 {
@@ -65,7 +66,7 @@ public:
     /// A piece was taken at the cursor.
     void grab();
     /// The piece was put down.
-    void drop() { dragState = kIdle; }
+    void drop() { TQ_TRACE(" drop()"); dragState = kIdle; }
 
     Mouse mouse;
     vec3 cursor = vec3::ZERO;     ///< screen x, y (0..1) and the plane's depth

@@ -12,51 +12,58 @@ namespace CutScene
 {
 OBJECT_HANDLE find(const String& name)
 {
+    TQ_TRACE(" CutScene::find(const String& name)");
     return gApp.findObjectHandle(name);
 }
 
 bool isFrom(OBJECT_HANDLE sender, const char* name)
 {
+    TQ_TRACE(" CutScene::isFrom(OBJECT_HANDLE sender, const char* name)");
     return sender != 0 && sender == find(name);
 }
 
 CAnimatableObject* actor(OBJECT_HANDLE handle)
 {
+    TQ_TRACE(" CutScene::actor(OBJECT_HANDLE handle)");
     return handle ? dynamic_cast<CAnimatableObject*>(ScriptObject::of(handle)) : nullptr;
 }
 
 void stop(OBJECT_HANDLE handle)
 {
+    TQ_TRACE(" CutScene::stop(OBJECT_HANDLE handle)");
     if (CAnimatableObject* walker = actor(handle))
         walker->stop();
 }
 
 void start(OBJECT_HANDLE handle)
 {
+    TQ_TRACE(" CutScene::start(OBJECT_HANDLE handle)");
     if (CAnimatableObject* walker = actor(handle))
         walker->start();
 }
 
 void nextPoint(OBJECT_HANDLE handle)
 {
-    if (CAnimatableObject* walker = actor(handle))
-        walker->leavePoint(false);
+    TQ_TRACE(" CutScene::nextPoint(OBJECT_HANDLE handle)");
+    CAnimatableObject::setPoint(handle, 0);
 }
 
 void skipToLast(OBJECT_HANDLE handle)
 {
-    if (CAnimatableObject* walker = actor(handle))
-        walker->leavePoint(true);
+    TQ_TRACE(" CutScene::skipToLast(OBJECT_HANDLE handle)");
+    CAnimatableObject::setPoint(handle, 1);
 }
 
 void setCyclic(OBJECT_HANDLE handle, bool cyclic)
 {
+    TQ_TRACE(" CutScene::setCyclic(OBJECT_HANDLE handle, bool cyclic)");
     if (CAnimatableObject* walker = actor(handle))
         walker->mLoop = cyclic ? 1 : 0;
 }
 
 void queue(OBJECT_HANDLE handle, const String& name, int loops, OBJECT_HANDLE target, int code)
 {
+    TQ_TRACE(" CutScene::queue(OBJECT_HANDLE handle, const String& name, int loops, OBJECT_HANDLE target, int code)");
     // The API logs a missing actor; a scene whose actor is not in the room
     // goes on quietly instead.
     if (handle != 0)
@@ -66,6 +73,7 @@ void queue(OBJECT_HANDLE handle, const String& name, int loops, OBJECT_HANDLE ta
 void walkTo(OBJECT_HANDLE handle, const String& name, const vec3& position, float rotZ, OBJECT_HANDLE target,
             int code)
 {
+    TQ_TRACE(" CutScene::walkTo(OBJECT_HANDLE handle, const String& name, const vec3& position, float rotZ, OBJECT_HANDLE target, int code)");
     if (handle != 0)
         CVirtualScript::animAddRotatedPoint(handle, vec3(0.0f, 0.0f, rotZ), name, position, 1, 1, target, code);
 }
@@ -103,6 +111,7 @@ void walk(OBJECT_HANDLE handle, const Walk& way, OBJECT_HANDLE target, int code,
 
 void place(OBJECT_HANDLE handle, const Placement& where)
 {
+    TQ_TRACE(" CutScene::place(OBJECT_HANDLE handle, const Placement& where)");
     CVirtualScript::setPositionRotZ(handle, where.x, where.y, where.z, where.turnDeg);
 }
 
@@ -115,18 +124,21 @@ void showAt(OBJECT_HANDLE handle, float x, float y, float z, float angleDeg)
 
 void showAt(OBJECT_HANDLE handle, const Placement& where)
 {
+    TQ_TRACE(" CutScene::showAt(OBJECT_HANDLE handle, const Placement& where)");
     CVirtualScript::setVisible(handle, true);
     place(handle, where);
 }
 
 void enter(OBJECT_HANDLE handle, float x, float y, float z, float angleDeg)
 {
+    TQ_TRACE(" CutScene::enter(OBJECT_HANDLE handle, float x, float y, float z, float angleDeg)");
     showAt(handle, x, y, z, angleDeg);
     stop(handle);
 }
 
 void leave(OBJECT_HANDLE handle)
 {
+    TQ_TRACE(" CutScene::leave(OBJECT_HANDLE handle)");
     CVirtualScript::setVisible(handle, false);
     stop(handle);
 }
@@ -140,12 +152,14 @@ void carry(OBJECT_HANDLE carrier, OBJECT_HANDLE prop, const char* bone)
 
 void putAway(OBJECT_HANDLE carrier, OBJECT_HANDLE prop)
 {
+    TQ_TRACE(" CutScene::putAway(OBJECT_HANDLE carrier, OBJECT_HANDLE prop)");
     CVirtualScript::attachObjToBone(carrier, prop, nullptr, false);
     CVirtualScript::setVisible(prop, false);
 }
 
 void stopOwnAnimation(OBJECT_HANDLE handle)
 {
+    TQ_TRACE(" CutScene::stopOwnAnimation(OBJECT_HANDLE handle)");
     Log::print("\nstopping ani");
     CObject* object = ScriptObject::of(handle);
     if (!object || !object->mAnimState)
@@ -157,11 +171,13 @@ void stopOwnAnimation(OBJECT_HANDLE handle)
 
 void showNamed(const String& name, bool visible)
 {
+    TQ_TRACE(" CutScene::showNamed(const String& name, bool visible)");
     CVirtualScript::setVisible(gApp.findObjectHandle(name), visible);
 }
 
 void placeLike(OBJECT_HANDLE object, OBJECT_HANDLE model)
 {
+    TQ_TRACE(" CutScene::placeLike(OBJECT_HANDLE object, OBJECT_HANDLE model)");
     if (!ScriptObject::of(object) || !ScriptObject::of(model))
         return;
     CVirtualScript::setPosition(object, CVirtualScript::getPosition(model));
@@ -183,16 +199,19 @@ void answerInterface(OBJECT_HANDLE self, int code)
 
 void finished(OBJECT_HANDLE scene)
 {
+    TQ_TRACE(" CutScene::finished(OBJECT_HANDLE scene)");
     answerInterface(scene, 100);
 }
 
 int startOnce(OBJECT_HANDLE owner, int intervalMs)
 {
+    TQ_TRACE(" CutScene::startOnce(OBJECT_HANDLE owner, int intervalMs)");
     return ScriptObject::startTimer(owner, intervalMs > 0 ? static_cast<uint32_t>(intervalMs) : 0u, 1);
 }
 
 void stopTimer(OBJECT_HANDLE owner, int& timer, int none)
 {
+    TQ_TRACE(" CutScene::stopTimer(OBJECT_HANDLE owner, int& timer, int none)");
     if (timer != 0 && timer != -1)
         ScriptObject::stopTimer(owner, timer);
     timer = none;

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "VirtualScript.h"
+#include "Trace.h"
 
 #include <cstddef>
 
@@ -78,6 +79,7 @@ void playAll(OBJECT_HANDLE handle, const Point* points, size_t count, bool cycli
 template <size_t N>
 void playAll(OBJECT_HANDLE handle, const Point (&points)[N], bool cyclic)
 {
+    TQ_TRACE(" CutScene::playAll(OBJECT_HANDLE handle, const Point (&points)[N], bool cyclic)");
     playAll(handle, points, N, cyclic);
 }
 
@@ -163,6 +165,7 @@ bool playDialogStep(const DialogStep* steps, size_t count, int code, OBJECT_HAND
 template <size_t N>
 bool playDialogStep(const DialogStep (&steps)[N], int code, OBJECT_HANDLE dialogs, OBJECT_HANDLE self)
 {
+    TQ_TRACE(" CutScene::playDialogStep(const DialogStep (&steps)[N], int code, OBJECT_HANDLE dialogs, OBJECT_HANDLE self)");
     return playDialogStep(steps, N, code, dialogs, self);
 }
 
@@ -178,6 +181,7 @@ struct Cue
 template <class T, size_t N>
 bool cue(T& scene, const Cue<T> (&cues)[N], int code)
 {
+    TQ_TRACE(" CutScene::cue(T& scene, const Cue<T> (&cues)[N], int code)");
     bool taken = false;
     for (const Cue<T>& c : cues)
         if (c.code == code)
@@ -192,6 +196,7 @@ bool cue(T& scene, const Cue<T> (&cues)[N], int code)
 template <class T, size_t N>
 void chain(T& scene, void (T::*const (&steps)[N])(), int n)
 {
+    TQ_TRACE(" CutScene::chain(T& scene, void (T::*const (&steps)[N])(), int n)");
     if (n >= 1 && static_cast<size_t>(n) <= N)
         (scene.*steps[n - 1])();
 }
@@ -207,6 +212,7 @@ struct Partner
 template <class T, size_t N>
 void findAll(T& scene, const Partner<T> (&partners)[N])
 {
+    TQ_TRACE(" CutScene::findAll(T& scene, const Partner<T> (&partners)[N])");
     for (const Partner<T>& p : partners)
         scene.*p.handle = find(p.name);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "VirtualScript.h"
+#include "Trace.h"
 
 #include <cmath>
 
@@ -12,12 +13,14 @@ namespace Easing
 /// (1 - a) x1 + a x2: a = 0 gives x1, a = 1 gives x2.
 inline float interp(float x1, float x2, float a)
 {
+    TQ_TRACE(" Easing::interp(float x1, float x2, float a)");
     return (1.0f - a) * x1 + a * x2;
 }
 
 /// interp on each axis.
 inline vec3 interp(const vec3& from, const vec3& to, float a)
 {
+    TQ_TRACE(" Easing::interp(const vec3& from, const vec3& to, float a)");
     return vec3(interp(from.x, to.x, a), interp(from.y, to.y, a), interp(from.z, to.z, a));
 }
 
@@ -26,18 +29,21 @@ inline vec3 interp(const vec3& from, const vec3& to, float a)
 /// into its place.
 inline float overshoot(float t)
 {
+    TQ_TRACE(" Easing::overshoot(float t)");
     return 2.9444f * t * t * t - 6.8167f * t * t + 4.8722f * t;
 }
 
 /// 3t^2 - 2t^3: starts and ends slowly.
 inline float smoothStep(float t)
 {
+    TQ_TRACE(" Easing::smoothStep(float t)");
     return 3.0f * t * t - 2.0f * t * t * t;
 }
 
 /// (2 - t)t up to t = 1, then 1: a quick start and a soft arrival.
 inline float easeOut(float t)
 {
+    TQ_TRACE(" Easing::easeOut(float t)");
     return t <= 1.0f ? (2.0f - t) * t : 1.0f;
 }
 
@@ -45,12 +51,14 @@ inline float easeOut(float t)
 /// ends.
 inline float cosine(float t)
 {
+    TQ_TRACE(" Easing::cosine(float t)");
     return (1.0f - std::cos(3.1415f * t)) * 0.5f;
 }
 
 /// 4t(1 - t): up from 0 to 1 at t = 0.5 and back to 0.
 inline float flash(float t)
 {
+    TQ_TRACE(" Easing::flash(float t)");
     return 4.0f * t * (1.0f - t);
 }
 } // namespace Easing

@@ -93,6 +93,7 @@ void CGameFrame::pieceCode(int code, OBJECT_HANDLE /*from*/)
 
 bool CGameFrame::knownPiece(int i, int count, const char* event, const char* piece) const
 {
+    TQ_TRACE(" knownPiece(int i, int count, const char* event, const char* piece)");
     if (i >= 0 && i < count)
         return true;
     Log::print("\nWARNING: %s: %s on %s %d, which the game does not have", mSetup.game, event, piece, i);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "CodeScript.h"
+#include "Trace.h"
 #include "MiniGame.h"
 #include "SoundSet.h"
 
@@ -74,7 +75,7 @@ public:
     /// A new puzzle, saved at once.
     virtual void genData() = 0;
     /// Whether the saved array holds a state the game can show.
-    virtual bool stateValid() const { return true; }
+    virtual bool stateValid() const { TQ_TRACE(" stateValid()"); return true; }
     /// Each start: the pieces found and placed, the frame timer started.
     virtual void initGame() = 0;
 
@@ -101,20 +102,20 @@ protected:
     bool zoneCode(int code, OBJECT_HANDLE from);
 
     /// One frame tick of the running game, dt seconds long.
-    virtual void tick(float /*dt*/) {}
+    virtual void tick(float /*dt*/) { TQ_TRACE(" tick(float /*dt*/)"); }
 
     /// The game's own codes.  By default the pieces' reports: the cursor
     /// over piece n as 10000 + n, off it as 20000 + n; others are ignored.
     virtual void pieceCode(int code, OBJECT_HANDLE from);
-    virtual void focusPiece(int /*i*/) {}
-    virtual void unfocusPiece() {}
+    virtual void focusPiece(int /*i*/) { TQ_TRACE(" focusPiece(int /*i*/)"); }
+    virtual void unfocusPiece() { TQ_TRACE(" unfocusPiece()"); }
 
     /// What a game adds: before the frame's steps at creation, after them
     /// at destruction, at the end of a start and of a quit.
-    virtual void prepare() {}
-    virtual void release() {}
-    virtual void started() {}
-    virtual void closed() {}
+    virtual void prepare() { TQ_TRACE(" prepare()"); }
+    virtual void release() { TQ_TRACE(" release()"); }
+    virtual void started() { TQ_TRACE(" started()"); }
+    virtual void closed() { TQ_TRACE(" closed()"); }
 
     /// The steps of a creation, for this frame and a room game alike:
     /// prepare(), the sounds, the board hidden (board), and a new puzzle

@@ -1,4 +1,5 @@
 #include "Highlight.h"
+#include "Trace.h"
 
 #include "Application.h"
 
@@ -8,6 +9,7 @@ namespace MiniGame
 {
 void CHighlight::reset(const char* name)
 {
+    TQ_TRACE(" reset(const char* name)");
     object = gApp.findObjectHandle(name);
     brightness = 0.0f;
     material = name;
@@ -17,6 +19,7 @@ void CHighlight::reset(const char* name)
 
 void CHighlight::mark(int i, const String& name)
 {
+    TQ_TRACE(" mark(int i, const String& name)");
     show(i);
     material = name;
     CVirtualScript::setMaterial(object, 0, material);
@@ -24,17 +27,20 @@ void CHighlight::mark(int i, const String& name)
 
 void CHighlight::show(int i)
 {
+    TQ_TRACE(" show(int i)");
     CVirtualScript::setVisible(object, true);
     piece = i;
 }
 
 void CHighlight::hide() const
 {
+    TQ_TRACE(" hide()");
     CVirtualScript::setVisible(object, false);
 }
 
 void CHighlight::fade(bool lit, float dt, DarkAt dark)
 {
+    TQ_TRACE(" fade(bool lit, float dt, DarkAt dark)");
     if (lit)
     {
         brightness = std::min(1.0f, brightness + 3.0f * dt);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "VirtualScript.h"
+#include "Trace.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ namespace MiniGame
 /// times as fast as it goes down.
 inline float glowTowards(float level, bool lit, float dt)
 {
+    TQ_TRACE(" MiniGame::glowTowards(float level, bool lit, float dt)");
     return lit ? std::min(1.0f, level + 3.0f * dt) : std::max(0.0f, level - dt);
 }
 
@@ -43,6 +45,7 @@ struct CHighlight
     template <class HandleOf>
     void glow(bool lit, float dt, HandleOf handleOf, const vec3& lift = vec3::ZERO, DarkAt dark = kBelowZero)
     {
+        TQ_TRACE(" glow(bool lit, float dt, HandleOf handleOf, const vec3& lift = vec3::ZERO, DarkAt dark = kBelowZero)");
         fade(lit, dt, dark);
         if (piece != -1)
             CVirtualScript::setPosition(object, CVirtualScript::getPosition(handleOf(piece)) + lift);

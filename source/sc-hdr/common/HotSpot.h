@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CodeScript.h"
+#include "Trace.h"
 
 class CHotSpot : public virtual CodeScript
 {
@@ -16,7 +17,7 @@ public:
 
 protected:
     /// Whether the pointer is answered now: always, unless a hot spot says.
-    virtual bool answersPointer() { return true; }
+    virtual bool answersPointer() { TQ_TRACE(" answersPointer()"); return true; }
     /// The hint shown over the hot spot (0: none).
-    virtual int pointerHint() { return 0; }
+    virtual int pointerHint() { TQ_TRACE(" pointerHint()"); return 0; }
 };

@@ -1,10 +1,12 @@
 #include "common/MenuGlow.h"
+#include "Trace.h"
 
 namespace MenuGlow
 {
 void move(const Place& glow, float x, float y, float sx, float sy, int picture, int& current,
           const char* const (&pictures)[3])
 {
+    TQ_TRACE(" MenuGlow::move(const Place& glow, float x, float y, float sx, float sy, int picture, int& current, const char* const (&pictures)[3])");
     CVirtualScript::overlaySetPosition(glow.overlay.c_str(), glow.element.c_str(), nullptr, x, y);
     CVirtualScript::overlaySetSize(glow.overlay.c_str(), glow.element.c_str(), nullptr, sx, sy);
     if (picture != current && picture >= 0 && picture < 3)
@@ -16,6 +18,7 @@ void move(const Place& glow, float x, float y, float sx, float sy, int picture, 
 
 int fadeStepTo(int& state, float& level, float up, float down, float seconds, Bound full, Bound out)
 {
+    TQ_TRACE(" MenuGlow::fadeStepTo(int& state, float& level, float up, float down, float seconds, Bound full, Bound out)");
     if (state == 1)
     {
         level += up * seconds;
@@ -41,11 +44,13 @@ int fadeStepTo(int& state, float& level, float up, float down, float seconds, Bo
 
 bool fadeStep(int& state, float& level, float up, float down, float seconds)
 {
+    TQ_TRACE(" MenuGlow::fadeStep(int& state, float& level, float up, float down, float seconds)");
     return fadeStepTo(state, level, up, down, seconds, Bound::Reached, Bound::Reached) == 0;
 }
 
 void fade(const Place& glow, int& state, float& alpha, float seconds)
 {
+    TQ_TRACE(" MenuGlow::fade(const Place& glow, int& state, float& alpha, float seconds)");
     CVirtualScript::materialSetColour(glow.material, alpha, alpha, alpha, 1);
     if (state == 1)
     {
@@ -58,6 +63,7 @@ void fade(const Place& glow, int& state, float& alpha, float seconds)
 
 void off(const Place& glow, int& state, float& alpha)
 {
+    TQ_TRACE(" MenuGlow::off(const Place& glow, int& state, float& alpha)");
     state = 0;
     alpha = 0.0f;
     CVirtualScript::overlaySetVisible(glow.overlay.c_str(), glow.element.c_str(), nullptr, false);

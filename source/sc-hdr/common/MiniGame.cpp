@@ -1,4 +1,5 @@
 #include "MiniGame.h"
+#include "Trace.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -9,6 +10,7 @@ namespace MiniGame
 {
 bool frameCode(CFramedGame& game, int code, OBJECT_HANDLE self, OBJECT_HANDLE from)
 {
+    TQ_TRACE(" MiniGame::frameCode(CFramedGame& game, int code, OBJECT_HANDLE self, OBJECT_HANDLE from)");
     switch (code)
     {
     case kStart:
@@ -40,28 +42,33 @@ bool frameCode(CFramedGame& game, int code, OBJECT_HANDLE self, OBJECT_HANDLE fr
 
 String sceneGroup(const String& game)
 {
+    TQ_TRACE(" MiniGame::sceneGroup(const String& game)");
     return game + ".scene";
 }
 
 void hideBoard(const String& game)
 {
+    TQ_TRACE(" MiniGame::hideBoard(const String& game)");
     CVirtualScript::setVisibleByName(sceneGroup(game), false);
 }
 
 void showBoard(const String& game)
 {
+    TQ_TRACE(" MiniGame::showBoard(const String& game)");
     CVirtualScript::setVisibleByName(sceneGroup(game), true);
     CVirtualScript::setParentByName("Camera", sceneGroup(game));
 }
 
 void putBoardAway(const String& game)
 {
+    TQ_TRACE(" MiniGame::putBoardAway(const String& game)");
     CVirtualScript::setParentByName("", sceneGroup(game));
     CVirtualScript::setVisibleByName(sceneGroup(game), false);
 }
 
 OBJECT_HANDLE dressNumbered(const String& prefix, int n, String& material)
 {
+    TQ_TRACE(" MiniGame::dressNumbered(const String& prefix, int n, String& material)");
     const OBJECT_HANDLE obj = CVirtualScript::findObjectIndexed(prefix, n);
     material = ScriptObject::indexedKey(prefix, n);
     if (obj)
@@ -71,22 +78,26 @@ OBJECT_HANDLE dressNumbered(const String& prefix, int n, String& material)
 
 void announceWin(OBJECT_HANDLE self)
 {
+    TQ_TRACE(" MiniGame::announceWin(OBJECT_HANDLE self)");
     Log::print("\nYOU WIN !!!");
     CVirtualScript::sendNotifyByName("00_minigame_interf", kResultShown, self);
 }
 
 void sendHint(int hintCode)
 {
+    TQ_TRACE(" MiniGame::sendHint(int hintCode)");
     CVirtualScript::sendNotifyByName("interface", hintCode, 0);
 }
 
 bool hintsInGames()
 {
+    TQ_TRACE(" MiniGame::hintsInGames()");
     return CVirtualScript::getConfigI("show_hint_in_minigames") != 0;
 }
 
 void Mouse::read()
 {
+    TQ_TRACE(" read()");
     buttonBefore = buttonNow;
     const CInput* input = gApp.mInput;
     if (!input)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "VirtualScript.h"
+#include "Trace.h"
 
 namespace MiniGame
 {
@@ -80,6 +81,7 @@ bool hintsInGames();
 /// lift in front of it.
 inline vec3 holdOffset(const vec3& pieceAt, const vec3& planePoint, float lift)
 {
+    TQ_TRACE(" MiniGame::holdOffset(const vec3& pieceAt, const vec3& planePoint, float lift)");
     return vec3(pieceAt.x - planePoint.x, pieceAt.y - planePoint.y, lift);
 }
 
@@ -94,7 +96,7 @@ struct Mouse
 
     /// Reads the cursor and the button (nothing without an input layer).
     void read();
-    bool pressed() const { return buttonNow && !buttonBefore; }
-    bool released() const { return !buttonNow && buttonBefore; }
+    bool pressed() const { TQ_TRACE(" pressed()"); return buttonNow && !buttonBefore; }
+    bool released() const { TQ_TRACE(" released()"); return !buttonNow && buttonBefore; }
 };
 } // namespace MiniGame

@@ -1,4 +1,5 @@
 #include "OwnMaterial.h"
+#include "Trace.h"
 
 #include "ScriptObject.h"
 
@@ -6,6 +7,7 @@ namespace MiniGame
 {
 OBJECT_HANDLE findWithOwnMaterial(const String& prefix, int n, String& material)
 {
+    TQ_TRACE(" MiniGame::findWithOwnMaterial(const String& prefix, int n, String& material)");
     material = ScriptObject::indexedKey(prefix, n);
     const OBJECT_HANDLE object = CVirtualScript::findObjectIndexed(prefix, n);
     if (object)

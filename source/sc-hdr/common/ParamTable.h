@@ -5,6 +5,7 @@
 #pragma once
 
 #include "VirtualScript.h"
+#include "Trace.h"
 
 #include <cstddef>
 
@@ -19,6 +20,7 @@ struct IntParam
 template <class Script, size_t N>
 void readIntParams(Script& script, OBJECT_HANDLE owner, const IntParam<Script> (&params)[N])
 {
+    TQ_TRACE(" readIntParams(Script& script, OBJECT_HANDLE owner, const IntParam<Script> (&params)[N])");
     for (const IntParam<Script>& param : params)
         script.*param.member = CVirtualScript::getObjParamI(owner, param.key);
 }

@@ -13,6 +13,7 @@ void warnDamagedState(int a, int b)
 
 void repair(int a, int b, int* values, int index, int lo, int hi, int fallback)
 {
+    TQ_TRACE(" MiniGame::repair(int a, int b, int* values, int index, int lo, int hi, int fallback)");
     const int value = values[index];
     if (value >= lo && value <= hi)
         return;
@@ -23,6 +24,7 @@ void repair(int a, int b, int* values, int index, int lo, int hi, int fallback)
 
 void repairRecords(int a, int b, int* values, int first, int count, std::initializer_list<Range> fields)
 {
+    TQ_TRACE(" MiniGame::repairRecords(int a, int b, int* values, int first, int count, std::initializer_list<Range> fields)");
     int index = first;
     for (int r = 0; r < count; ++r)
         for (const Range& field : fields)

@@ -4,22 +4,26 @@
 
 void CSceneScript::findPlayers()
 {
+    TQ_TRACE(" findPlayers()");
     camMove = CutScene::find("01_cam_move");
     dialogs = CutScene::find("02_dialogs");
 }
 
 void CSceneScript::camera(int code)
 {
+    TQ_TRACE(" camera(int code)");
     sendNotify(camMove, 0, code);
 }
 
 void CSceneScript::flight(int code)
 {
+    TQ_TRACE(" flight(int code)");
     sendNotify(camMove, getOwner(), code);
 }
 
 void CSceneScript::dialog(int id)
 {
+    TQ_TRACE(" dialog(int id)");
     sendNotify(dialogs, getOwner(), id);
 }
 
@@ -31,10 +35,12 @@ void CSceneScript::stop()
 
 void CSceneScript::answer(int code)
 {
+    TQ_TRACE(" answer(int code)");
     CutScene::answerInterface(getOwner(), code);
 }
 
 int CSceneScript::once(int intervalMs)
 {
+    TQ_TRACE(" once(int intervalMs)");
     return CutScene::startOnce(getOwner(), intervalMs);
 }

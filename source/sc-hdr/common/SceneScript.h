@@ -6,6 +6,7 @@
 #pragma once
 
 #include "00_msg.h"
+#include "Trace.h"
 #include "common/CutScene.h"
 
 class CSceneScript : public virtual CodeScript, public virtual sc_00_msg
@@ -19,7 +20,7 @@ public:
 
     /// Undoes what the scene showed; the loader's answer (the room is
     /// being left or loaded afresh) asks for it.
-    virtual void clear() {}
+    virtual void clear() { TQ_TRACE(" clear()"); }
 
     /// What a scene does with a code: the dialog step it belongs to, else
     /// the steps of its cues; the loader's answer clears the scene.  True
@@ -27,6 +28,7 @@ public:
     template <class T, size_t N>
     bool take(const CutScene::Cue<T> (&cues)[N], int code)
     {
+        TQ_TRACE(" take(const CutScene::Cue<T> (&cues)[N], int code)");
         if (CutScene::cue(static_cast<T&>(*this), cues, code))
             return true;
         if (code == mLoaderAnswer)
@@ -36,6 +38,7 @@ public:
     template <size_t N>
     bool take(const CutScene::DialogStep (&steps)[N], int code)
     {
+        TQ_TRACE(" take(const CutScene::DialogStep (&steps)[N], int code)");
         if (playDialogStep(steps, code))
             return true;
         if (code == mLoaderAnswer)
@@ -45,6 +48,7 @@ public:
     template <size_t N, class T, size_t M>
     bool take(const CutScene::DialogStep (&steps)[N], const CutScene::Cue<T> (&cues)[M], int code)
     {
+        TQ_TRACE(" take(const CutScene::DialogStep (&steps)[N], const CutScene::Cue<T> (&cues)[M], int code)");
         return playDialogStep(steps, code) || take(cues, code);
     }
 
@@ -66,6 +70,7 @@ public:
     template <size_t N>
     bool playDialogStep(const CutScene::DialogStep (&steps)[N], int code)
     {
+        TQ_TRACE(" playDialogStep(const CutScene::DialogStep (&steps)[N], int code)");
         return CutScene::playDialogStep(steps, code, dialogs, getOwner());
     }
     /// A one-shot timer of the scene's own object (see CutScene::startOnce).

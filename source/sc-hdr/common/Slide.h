@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Easing.h"
+#include "Trace.h"
 
 namespace MiniGame
 {
@@ -20,6 +21,7 @@ struct CSlide
     /// At rest on at: no slide.
     void rest(const vec3& at)
     {
+        TQ_TRACE(" rest(const vec3& at)");
         start = target = at;
         progress = 1.0f;
     }
@@ -27,17 +29,19 @@ struct CSlide
     /// A slide from from begins; its target is set by the caller.
     void leave(const vec3& from)
     {
+        TQ_TRACE(" leave(const vec3& from)");
         start = from;
         progress = 0.0f;
     }
 
     /// Whether the slide is under way.
-    bool moving() const { return progress < 1.0f; }
+    bool moving() const { TQ_TRACE(" moving()"); return progress < 1.0f; }
 
     /// One tick of a slide under way: the progress on by step, the point on
     /// the way eased by ease, in the game's order; the point is returned.
     vec3 advance(float step, float (*ease)(float), Order order)
     {
+        TQ_TRACE(" advance(float step, float (*ease)(float), Order order)");
         if (order == kStepThenEase)
             progress += step;
         const vec3 at = Easing::interp(start, target, ease(progress));

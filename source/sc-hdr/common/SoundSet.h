@@ -4,6 +4,7 @@
 #pragma once
 
 #include <vector>
+#include "Trace.h"
 
 class CSoundSet
 {
@@ -21,7 +22,7 @@ public:
     void stop(int i) const;
     /// The sound core's ids of the sounds in index order, as they loaded
     /// (an id below 1 for one that did not); empty once unloaded.
-    const std::vector<int>& ids() const { return mIds; }
+    const std::vector<int>& ids() const { TQ_TRACE(" ids()"); return mIds; }
 
 private:
     /// The slot of sound i, or 0 when it did not load or i is beyond the list.

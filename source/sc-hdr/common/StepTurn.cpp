@@ -1,4 +1,5 @@
 #include "StepTurn.h"
+#include "Trace.h"
 
 #include "Easing.h"
 
@@ -6,6 +7,7 @@ namespace MiniGame
 {
 void CStepTurn::rest(float angle)
 {
+    TQ_TRACE(" rest(float angle)");
     moving = 0;
     start = target = current = angle;
     progress = 0.0f;
@@ -13,6 +15,7 @@ void CStepTurn::rest(float angle)
 
 void CStepTurn::stepOn(int& position, int last, float step)
 {
+    TQ_TRACE(" stepOn(int& position, int last, float step)");
     start = current;
     ++position;
     target = position * step;
@@ -30,6 +33,7 @@ void CStepTurn::stepOn(int& position, int last, float step)
 
 void CStepTurn::advance(float inc)
 {
+    TQ_TRACE(" advance(float inc)");
     if (!moving)
         return;
     progress += inc;

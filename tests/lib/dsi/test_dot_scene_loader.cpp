@@ -233,17 +233,24 @@ TEST_F(SceneTest, ParseErrorsNameTheFileLineAndColumn)
     }
 }
 
-TEST_F(SceneTest, AFailingNodeAndAnUnknownScriptAreLoggedWithFileAndNodeAndTheRestLoads)
+TEST_F(SceneTest, ANodeNameInUseThrowsToTheCaller)
 {
-    // The second "twin" cannot be made: OGRE refuses a second node of a name.
-    load(nodes("<node name=\"twin\"/>\n<node name=\"twin\"><node name=\"inside\"/></node>\n"
+    // OGRE refuses a second node of a name; the loader passes that on.
+    EXPECT_THROW(load(nodes("<node name=\"twin\"/>\n<node name=\"twin\"><node name=\"inside\"/></node>\n"
+                            "<node name=\"after\" script=\"00_msg.sc\"/>")),
+                 Ogre::ItemIdentityException);
+    EXPECT_FALSE(gApp.mSceneMgr->hasSceneNode("inside"));
+    EXPECT_FALSE(gApp.mSceneMgr->hasSceneNode("after"));
+    EXPECT_EQ(dsi::dotSceneLoader::current(), nullptr);
+}
+
+TEST_F(SceneTest, AnUnknownScriptIsLoggedWithFileAndNodeAndTheRestLoads)
+{
+    load(nodes("<node name=\"first\"/>\n<node name=\"skip\"/>\n"
                "<node name=\"typo\" script=\"00_mgs.sc\"/>\n<node name=\"after\" script=\"00_msg.sc\"/>"));
     EXPECT_TRUE(gApp.mSceneMgr->hasSceneNode("after"));
     EXPECT_TRUE(gApp.mSceneMgr->hasSceneNode("typo"));
     ASSERT_NE(objectOf(gApp.mSceneMgr->getSceneNode("after"))->getScript(), nullptr);
-    EXPECT_EQ(ogreLog->starting("dsi::ERROR->test.scene: node 'twin' (line 2) failed, the scene goes on without it: ")
-                  .size(),
-              1u);
     EXPECT_TRUE(ogreLog->has("dsi::ERROR->test.scene: node 'typo' (line 3) names the script '00_mgs.sc', which is "
                              "unknown or did not start; the node has no script"));
 }
@@ -534,21 +541,13 @@ TEST_F(SceneTest, NodeTransformAndTheSectionsOwnTransform)
 TEST_F(SceneTest, NodeChildrenCountOnlyUnderTheirWholeName)
 {
     // Names that begin or end like a known element are none of them, and
-    // neither make a step that the loading bar waits for.
-    struct StepCounter : dsi::loadListener
-    {
-        void step(const std::string&) override { ++steps; }
-        void expectSteps(int count) override { expected += count; }
-        int steps = 0;
-        int expected = 0;
-    } counter;
+    // make no step of the loading bar.
     write("near.scene", nodes("<node name=\"n\"><positions x=\"5\" y=\"5\" z=\"5\"/><position x=\"1\" y=\"2\" z=\"3\"/>"
                               "<pos x=\"7\" y=\"7\" z=\"7\"/><Node name=\"upper\"/><node2 name=\"longer\"/>"
                               "<nod name=\"shorter\"/><lights name=\"l1\"/><ligh name=\"l2\"/><entity2/>"
                               "<e/><camera name=\"c\"/></node>"));
     dsi::dotSceneLoader loader;
     loader.addProgressListener(&progress);
-    loader.addProgressListener(&counter);
     loader.load("near.scene", "General", gApp.mSceneMgr, nullptr);
     EXPECT_EQ(node("n")->getPosition(), Ogre::Vector3(1, 2, 3));
     for (const char* name : {"upper", "longer", "shorter"})
@@ -558,7 +557,10 @@ TEST_F(SceneTest, NodeChildrenCountOnlyUnderTheirWholeName)
     EXPECT_TRUE(ogreLog->starting("dsi::ERROR->entity").empty());
     // The one whole name among them still counts.
     EXPECT_TRUE(gApp.mSceneMgr->hasCamera("c"));
-    EXPECT_EQ(counter.expected, counter.steps);
+    const std::vector<std::string> expected = {"parsing string",     "parsing aliases",  "parsing includes",
+                                               "parsing environment", "parsing nodes",    "parsing node 'n'",
+                                               "parsing camera 'c'",  "parsing externals", "done loading"};
+    EXPECT_EQ(progress.texts, expected);
 }
 
 TEST_F(SceneTest, ParamsKeepTheFirstValueOfAName)
@@ -739,8 +741,8 @@ TEST_F(SceneTest, LookTargetsTurnOnceOrAreRefused)
 TEST_F(SceneTest, ARoomOfManyNodesKeepsWhatItsTargetsNeed)
 {
     // More nodes than the loader reads before it lets the first ones go:
-    // targets that point back and forth across them, a target deep in a
-    // node's children, and a node that fails among them.
+    // targets that point back and forth across them, and a target deep in a
+    // node's children.
     std::string inner;
     for (int i = 0; i < 700; ++i)
     {
@@ -751,8 +753,7 @@ TEST_F(SceneTest, ARoomOfManyNodesKeepsWhatItsTargetsNeed)
             extra = "<node name=\"deep\"><lookTarget><position x=\"300\" y=\"0\" z=\"10\"/></lookTarget></node>";
         else if (i == 650)
             extra = "<trackTarget nodeName=\"n1\"><offset x=\"2\" y=\"0\" z=\"0\"/></trackTarget>";
-        // A second "n10" cannot be made; the room goes on.
-        const std::string name = i == 400 ? "n10" : "n" + std::to_string(i);
+        const std::string name = "n" + std::to_string(i);
         inner += "<node name=\"" + name + "\"><position x=\"" + std::to_string(i) + "\" y=\"0\" z=\"0\"/>" + extra +
                  "<params><param name=\"index\" value=\"" + std::to_string(i) + "\"/></params></node>\n";
     }
@@ -764,9 +765,7 @@ TEST_F(SceneTest, ARoomOfManyNodesKeepsWhatItsTargetsNeed)
     // -Z, the default local direction, now points at +Z.
     const Ogre::Vector3 facing = node("deep")->getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
     EXPECT_TRUE(facing.positionEquals(Ogre::Vector3::UNIT_Z, 1e-4f)) << facing;
-    EXPECT_FALSE(gApp.mSceneMgr->hasSceneNode("n400"));
-    EXPECT_EQ(ogreLog->starting("dsi::ERROR->many.scene: node 'n10' (line 401) failed").size(), 1u);
-    for (int i : {1, 255, 256, 257, 399, 401, 512, 699})
+    for (int i : {1, 255, 256, 257, 399, 400, 401, 512, 699})
     {
         const std::string name = "n" + std::to_string(i);
         EXPECT_EQ(node(name)->getPosition(), Ogre::Vector3(static_cast<float>(i), 0, 0)) << name;

@@ -1,0 +1,216 @@
+// What a frame of the main menu costs, layer by layer, beside two anchors
+// drawn by plain OGRE in the same window: a frame that draws nothing (the
+// clear and the swap) and one full-screen textured quad.  The menu stands
+// still while it is measured: the characters' rotation keeps its state, so
+// every run draws the same picture.
+//
+//   xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env ALSOFT_DRIVERS=null
+//     LP_NUM_THREADS=2 XDG_DATA_HOME=<temp> build-rel/bench/bench_menu_frame
+//     <game folder> --benchmark_repetitions=5
+//
+// The window is the one the game opens from the options in XDG_DATA_HOME
+// (windowed 800x600 on a 1024x768 screen by default; write "Full Screen=Yes"
+// and "Video Mode=1024 x 768" under [Options] for the full screen).
+// Counters: "cpu_ms" is the process's CPU time a frame, every thread of
+// the software renderer counted; "width"/"height" the viewport's size.
+#include "Application.h"
+#include "Input.h"
+#include "Object.h"
+
+#include <OgreEntity.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreRectangle2D.h>
+#include <OgreRenderTexture.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <OgreViewport.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+std::string gGameFolder = TQ_GAME_DIR;
+
+void frame()
+{
+    Ogre::Root* root = gApp.mRoot;
+    root->_fireFrameStarted();
+    root->_updateAllRenderTargets();
+    root->_fireFrameEnded();
+}
+
+double processSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The pieces of the menu that the layers switch.
+struct Menu
+{
+    Ogre::Entity* screen = nullptr;      ///< the background: picture and characters
+    Ogre::MaterialPtr material;          ///< its two passes
+    Ogre::RenderTarget* stage = nullptr; ///< the characters' render target
+    Ogre::Rectangle2D* quad = nullptr;   ///< the anchor's quad
+    Ogre::SceneNode* quadNode = nullptr;
+};
+Menu gMenu;
+
+// The game at its main menu with a profile, so that the menu itself shows
+// (not the first run's name box); null when it cannot start.
+bool setUp()
+{
+    static int state = 0;
+    if (state != 0)
+        return state == 1;
+    state = -1;
+    if (!std::getenv("DISPLAY") || chdir(gGameFolder.c_str()) != 0)
+        return false;
+    gApp.readSwitches("-nosfx");
+    if (!gApp.setup())
+        return false;
+    gApp.setFrameRateCap(0.0);
+    CAppState::VarMap profile;
+    profile["name"] = "Bench";
+    gApp.mAppState.mapSave("save_00.sav", profile);
+    gApp.mAppState.mOptions["CurSave"].value = "0";
+    gApp.mAppState.mOptions["CurSave"].persistent = 1;
+    gApp.mAppState.saveOption("CurSave");
+    gApp.mAppState.mVars["cur_loc"] = "0";
+    gApp.postUnloadScene();
+    gApp.postLoadScene("00_interface_start.scene");
+    // The menu's fades and the characters' first turn.
+    for (int i = 0; i < 400; ++i)
+        frame();
+
+    Ogre::SceneManager* scene = gApp.mSceneMgr;
+    if (scene->hasSceneNode("00_menu_rtt"))
+    {
+        Ogre::SceneNode* node = scene->getSceneNode("00_menu_rtt");
+        if (node->numAttachedObjects() > 0)
+            gMenu.screen = dynamic_cast<Ogre::Entity*>(node->getAttachedObject(0));
+    }
+    gMenu.material = Ogre::MaterialManager::getSingleton().getByName("00_menu_rtt");
+    Ogre::TexturePtr stage = Ogre::TextureManager::getSingleton().getByName("00_rtt_font");
+    if (stage)
+        gMenu.stage = stage->getBuffer()->getRenderTarget();
+    if (!gMenu.screen || !gMenu.material || !gMenu.stage)
+        return false;
+
+    // The anchor: the menu's own picture on one pass, no blending.
+    Ogre::MaterialPtr plain = Ogre::MaterialManager::getSingleton().create("bench/quad", "General");
+    Ogre::Pass* pass = plain->getTechnique(0)->getPass(0);
+    pass->setLightingEnabled(false);
+    pass->setDepthCheckEnabled(false);
+    pass->setDepthWriteEnabled(false);
+    pass->createTextureUnitState("splash_01.jpg");
+    gMenu.quad = new Ogre::Rectangle2D(true);
+    gMenu.quad->setCorners(-1.0f, 1.0f, 1.0f, -1.0f);
+    gMenu.quad->setBoundingBox(Ogre::AxisAlignedBox::BOX_INFINITE);
+    gMenu.quad->setMaterial(plain);
+    gMenu.quadNode = scene->getRootSceneNode()->createChildSceneNode("bench_quad");
+    gMenu.quadNode->attachObject(gMenu.quad);
+    state = 1;
+    return true;
+}
+
+enum Layer
+{
+    MENU,            ///< everything the player sees
+    PICTURE,         ///< the background's first pass: the picture
+    CHARACTERS,      ///< its second pass: the stage's render target added over it
+    STAGE,           ///< the stage drawn into its render target, nothing shown
+    OVERLAYS,        ///< the title and the menu's panels
+    ANCHOR_EMPTY,    ///< nothing drawn: the clear and the swap
+    ANCHOR_QUAD,     ///< one full-screen textured quad
+};
+
+const char* const kLayerNames[] = {"menu", "picture", "characters", "stage", "overlays", "anchor_empty",
+                                   "anchor_quad"};
+
+// Shows the layer alone (on a copy of the background's material, whose
+// passes it may take out), or everything again.
+void show(Layer layer, bool on)
+{
+    const bool all = !on || layer == MENU;
+    gMenu.screen->setVisible(all || layer == PICTURE || layer == CHARACTERS);
+    gMenu.stage->setAutoUpdated(all || layer == CHARACTERS || layer == STAGE);
+    gApp.mViewport->setOverlaysEnabled(all || layer == OVERLAYS);
+    gMenu.quadNode->setVisible(on && layer == ANCHOR_QUAD);
+    if (on && (layer == PICTURE || layer == CHARACTERS))
+        gMenu.material->getTechnique(0)->removePass(layer == PICTURE ? 1 : 0);
+}
+
+void BM_MenuFrame(benchmark::State& state)
+{
+    if (!setUp())
+    {
+        state.SkipWithError("the game did not reach its main menu (no display?)");
+        return;
+    }
+    const Layer layer = static_cast<Layer>(state.range(0));
+    state.SetLabel(kLayerNames[layer]);
+    // Passes are taken out of a copy of the material, so that the menu's
+    // own comes back whole.
+    Ogre::MaterialPtr original = gMenu.material;
+    gMenu.material = original->clone("bench/menu_layers");
+    gMenu.screen->setMaterial(gMenu.material);
+    show(layer, true);
+    for (int i = 0; i < 20; ++i)
+        frame();
+    const int frames = 100;
+    double cpu = 0.0;
+    for (auto _ : state)
+    {
+        const double start = processSeconds();
+        for (int i = 0; i < frames; ++i)
+            frame();
+        const double took = processSeconds() - start;
+        state.SetIterationTime(took / frames);
+        cpu += took;
+    }
+    show(layer, false);
+    gMenu.screen->setMaterial(original);
+    Ogre::MaterialManager::getSingleton().remove(gMenu.material);
+    gMenu.material = original;
+    state.counters["cpu_ms"] = 1000.0 * cpu / (static_cast<double>(state.iterations()) * frames);
+    state.counters["width"] = gApp.mViewport->getActualWidth();
+    state.counters["height"] = gApp.mViewport->getActualHeight();
+}
+BENCHMARK(BM_MenuFrame)->DenseRange(MENU, ANCHOR_QUAD)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && argv[1][0] != '-')
+    {
+        gGameFolder = argv[1];
+        for (int i = 1; i + 1 < argc; ++i)
+            argv[i] = argv[i + 1];
+        --argc;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete gApp.mInput;
+    gApp.mInput = nullptr;
+    if (gApp.mRoot)
+    {
+        gApp.reattachObjectNodes();
+        gApp.teardown();
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
