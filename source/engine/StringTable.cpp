@@ -40,7 +40,9 @@ StringTable::Text StringTable::find(const std::string& id) const
     auto it = mTexts.find(id);
     if (it != mTexts.end())
         return it->second;
-    if (mMissingLogged.insert(id).second)
+    // Id 0 stands for no text (a caption whose parameter is not given,
+    // before its text comes); it is no missing id.
+    if (id != "00000" && mMissingLogged.insert(id).second)
         Log::print("\nWARNING: No text with the id %s in the string table", id.c_str());
     return notFound();
 }

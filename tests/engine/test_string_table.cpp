@@ -41,6 +41,7 @@ TEST(StringTable, AMissingIdIsLoggedTheFirstTimeItIsAskedFor)
         table.get(7);
         table.get(10144);
         table.get(20101);
+        table.get(0); // no text: a caption before its text comes
     }
     const std::string log = Log::captured();
     Log::captureEnd();

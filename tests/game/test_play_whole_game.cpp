@@ -93,5 +93,7 @@ TEST_F(PlayWholeGame, FromNewGameThroughEveryLocationAndFlashbackToTheEndingAndT
     // the other: that one thread stays open.
     const std::vector<std::string> left = threadsLeft();
     EXPECT_TRUE(left.size() == 1 && left[0].rfind("thread 4 ", 0) == 0) << ::testing::PrintToString(left);
+    // Every text read on the way was one.
+    EXPECT_TRUE(mUnread.empty()) << ::testing::PrintToString(mUnread);
 }
 } // namespace

@@ -616,6 +616,7 @@ TEST_P(Screens, EveryScreenLooksFinished)
     tutorialLayers.insert("MainBorder+__GameInterface*"); // the window opens over the bar
     tutorialLayers.insert("MainOk+MainOk2");              // the caption's shadow
     bool tutorialSeen = false, titleSeen = false, lineSeen = false;
+    int lineFrames = 0;
     bool clicking = false;
     player.afterFrame = [&] {
         if (clicking)
@@ -634,7 +635,9 @@ TEST_P(Screens, EveryScreenLooksFinished)
             EXPECT_TRUE(std::regex_search(title, std::regex("airfield"))) << title;
             look("location_title", kInterfaceLayers);
         }
-        if (!lineSeen && overlayShown("TextLinesOverlay") && elementShown("Line"))
+        const bool lineShown = overlayShown("TextLinesOverlay") && elementShown("Line");
+        lineFrames = lineShown ? lineFrames + 1 : 0;
+        if (!lineSeen && lineFrames >= 10) // placed and drawn
         {
             const std::string line =
                 Ogre::OverlayManager::getSingleton().getOverlayElement("Line")->getCaption().asUTF8();
