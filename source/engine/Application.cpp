@@ -121,7 +121,6 @@ bool CApplication::setup()
     mSceneMgr->addRenderQueueListener(mOverlaySystem);
     CSfxCore::init();
     initResources();
-    orderOverlayElements();
     setupFonts();
     mRoot->addFrameListener(this);
     Scene::initGame();

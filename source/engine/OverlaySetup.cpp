@@ -2,7 +2,6 @@
 
 #include <OgreResourceGroupManager.h>
 #include <Overlay/OgreFont.h>
-#include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElementFactory.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
@@ -135,21 +134,5 @@ Ogre::OverlaySystem* createOverlaySystem()
     manager.addOverlayElementFactory(textAreas);
     delete ogres;
     return system;
-}
-
-void orderOverlayElements()
-{
-    // An overlay script adds each element to its parent, which gives it the
-    // parent's z-order plus one: every child of a panel shares one z-order,
-    // and which of two that overlap is drawn over the other is left to the
-    // render queue (a volume knob went under its bar).  Setting an
-    // overlay's z-order numbers its elements as OGRE means them to be:
-    // each child above the one before it.
-    auto overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
-    while (overlays.hasMoreElements())
-    {
-        Ogre::Overlay* overlay = overlays.getNext();
-        overlay->setZOrder(overlay->getZOrder());
-    }
 }
 

@@ -13,7 +13,3 @@ class OverlaySystem;
 /// any overlay script is parsed; the caller owns the result.
 Ogre::OverlaySystem* createOverlaySystem();
 
-/// Numbers the elements of every overlay read from the scripts in their
-/// z-order, each child of a panel above the one before it.  Call it once
-/// the resource groups are read.
-void orderOverlayElements();

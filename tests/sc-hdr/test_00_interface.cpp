@@ -7,7 +7,6 @@
 #include "00_interface.h"
 #include "FakeKeyboard.h"
 #include "HeadlessEngine.h"
-#include "OverlaySetup.h"
 #include "Input.h"
 #include "Log.h"
 #include "SfxCore.h"
@@ -814,21 +813,6 @@ TEST_F(Interface, VolumeSlidersWriteTheirOptionsAndGroups)
     int value = -1;
     CVirtualScript::getOptionI("SoundVolume", value);
     EXPECT_EQ(value, 100);
-}
-
-TEST_F(Interface, KnobsAndBallsLieOverTheElementsTheyMoveOn)
-{
-    boot({50, -1});
-    // As the game's set-up numbers the overlays read from the scripts.
-    orderOverlayElements();
-    for (const char* knob : {"OptionsGameVolumeControl", "OptionsMusicVolumeControl"})
-    {
-        const std::string bar = std::string(knob).replace(std::string(knob).find("Control"), 7, "Bar");
-        EXPECT_GT(element(knob)->getZOrder(), element(bar)->getZOrder()) << knob;
-    }
-    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
-        EXPECT_GT(element(std::string(box) + "Ball")->getZOrder(), element(box)->getZOrder()) << box;
-    EXPECT_GT(element("OptionsGameVolumeBar")->getZOrder(), element("OptionsBorder")->getZOrder());
 }
 
 TEST_F(Interface, CheckBoxesSwitchTheirSettings)
