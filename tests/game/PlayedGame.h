@@ -79,6 +79,14 @@ protected:
             const std::string log = leftBehind(".log");
             std::ofstream(log) << Log::captured();
             std::cout << "the game's log is in " << log << "\n";
+            // OGRE's log of a "-log" run (the resources it could not find
+            // among the game's lines) and the archive's "load.log".
+            for (const char* file : {"game.log", "load.log"})
+            {
+                std::error_code failed;
+                std::filesystem::copy_file(gameDir() + "/" + file, leftBehind(std::string("_") + file),
+                                           std::filesystem::copy_options::overwrite_existing, failed);
+            }
         }
         // Shut down while the plug-ins' statics still stand.
         delete gApp.mInput;

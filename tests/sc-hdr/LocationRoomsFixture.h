@@ -11,8 +11,11 @@
 #include "AnimatableObject.h"
 #include "CodeScript.h"
 #include "Object.h"
+#include "ScreenCheck.h"
 
 #include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreRenderWindow.h>
 #include <OgreLog.h>
 #include <OgreLogManager.h>
 #include <OgreSceneManager.h>
@@ -49,13 +52,18 @@ protected:
     void TearDown() override
     {
         if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
-            if (logs->getDefaultLog())
+            if (mWatching && logs->getDefaultLog())
                 logs->getDefaultLog()->removeListener(&mMissing);
         tq::PlayedGame::TearDown();
     }
 
     /// From now on, the resources that OGRE cannot find collect in mMissing.
-    void watchMissingResources() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&mMissing); }
+    void watchMissingResources()
+    {
+        if (!mWatching)
+            Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&mMissing);
+        mWatching = true;
+    }
 
     static sc_00_ginterface* gameInterface()
     {
@@ -96,12 +104,12 @@ protected:
     /// location's rooms: a run without a sound device refuses every sound, a
     /// fresh user folder holds no save slots, the one generated figure has
     /// neither the hand bones nor every motion that the scenes name, the
-    /// inventory's pictures, the interface's help icon and the view's own
-    /// camera node; and the generated meshes have one part where the
-    /// pillars' and switches' puzzles colour three.
+    /// inventory's pictures and the view's own camera node; the group node
+    /// of a location's dynamic objects carries no room; and the generated
+    /// meshes have one part where the pillars' and switches' puzzles colour
+    /// three.
     const std::vector<std::string> kElsewhere = {"to cache failed", "save_0", "attachObjToBone", "RTT 00_inv_",
-                                                 "unused animation",
-                                                 "00_ginterface/item/help", "No parent node of camera",
+                                                 "unused animation", "No parent node of camera",
                                                  "has no visibility bit", "Can not get subentity"};
 
     /// Every forbidden line logged since the location was asked for.
@@ -126,6 +134,97 @@ protected:
             begin = end + 1;
         }
         return found;
+    }
+
+    // -- looking at a place through an eye of the test's own -----------------
+    /// The window shows what an eye at `from` looking at `to` sees, every
+    /// room's objects included (the game's own view stays where the story
+    /// holds it); lookBack() returns the window to the game's view.
+    void lookAt(const vec3& from, const vec3& to)
+    {
+        Ogre::SceneManager* scene = gApp.mSceneMgr;
+        if (!mEye)
+        {
+            Ogre::Camera* view = gApp.mViewport->getCamera();
+            mGameView = view;
+            mGameMask = gApp.mViewport->getVisibilityMask();
+            mEye = scene->createCamera("test_eye");
+            mEye->setAspectRatio(view->getAspectRatio());
+            mEye->setFOVy(view->getFOVy());
+            mEye->setNearClipDistance(view->getNearClipDistance());
+            mEye->setFarClipDistance(view->getFarClipDistance());
+            scene->getRootSceneNode()->createChildSceneNode("test_eye")->attachObject(mEye);
+        }
+        Ogre::SceneNode* node = mEye->getParentSceneNode();
+        node->setPosition(from);
+        node->setFixedYawAxis(true, Ogre::Vector3::UNIT_Z);
+        node->lookAt(to, Ogre::Node::TS_WORLD);
+        gApp.mViewport->setCamera(mEye);
+        gApp.mViewport->setVisibilityMask(0xFFFFFFFF);
+    }
+    void lookBack()
+    {
+        if (!mEye)
+            return;
+        gApp.mViewport->setCamera(mGameView);
+        gApp.mViewport->setVisibilityMask(mGameMask);
+        gApp.mSceneMgr->destroyCamera(mEye);
+        gApp.mSceneMgr->destroySceneNode("test_eye");
+        mEye = nullptr;
+    }
+    /// Where a world point shows in the window, in fractions of it.
+    static Ogre::Vector2 onScreen(const vec3& world)
+    {
+        Ogre::Camera* camera = gApp.mViewport->getCamera();
+        const vec3 p = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
+        return Ogre::Vector2(p.x * 0.5f + 0.5f, 0.5f - p.y * 0.5f);
+    }
+    /// The mean red, green and blue (0 to 255) of the window's pixels in a
+    /// rectangle given in fractions of the window.
+    static Ogre::Vector3 meanColourIn(float left, float top, float right, float bottom)
+    {
+        Ogre::RenderWindow* window = gApp.mWindow;
+        const int x = static_cast<int>(left * window->getWidth()), y = static_cast<int>(top * window->getHeight());
+        const int w = std::max(1, static_cast<int>((right - left) * window->getWidth()));
+        const int h = std::max(1, static_cast<int>((bottom - top) * window->getHeight()));
+        const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(window, x, y, w, h);
+        Ogre::Vector3 sum = Ogre::Vector3::ZERO;
+        for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+            sum += Ogre::Vector3(bytes[i], bytes[i + 1], bytes[i + 2]);
+        return bytes.empty() ? sum : sum / static_cast<float>(bytes.size() / 3);
+    }
+    /// The mean brightness (0 to 255) of a small square round a world point.
+    static float brightnessAround(const vec3& world, float half = 0.02f)
+    {
+        const Ogre::Vector2 at = onScreen(world);
+        const Ogre::Vector3 c = meanColourIn(at.x - half, at.y - half, at.x + half, at.y + half);
+        return (c.x + c.y + c.z) / 3.0f;
+    }
+    static float brightnessIn(float left, float top, float right, float bottom)
+    {
+        const Ogre::Vector3 c = meanColourIn(left, top, right, bottom);
+        return (c.x + c.y + c.z) / 3.0f;
+    }
+    /// With TQ_SHOTS set to a folder, the window's picture goes there as
+    /// <name>.png, for a person to look at.
+    void keepShot(const std::string& name)
+    {
+        const char* keep = std::getenv("TQ_SHOTS");
+        if (!keep)
+            return;
+        size_t colours = 0;
+        ScreenCheck::screenshot(gApp.mWindow, std::string(keep) + "/" + name + ".png", colours);
+    }
+    static vec3 positionOf(const std::string& name)
+    {
+        CObject* object = gApp.findObject(name);
+        return object && object->getNode() ? object->getNode()->_getDerivedPosition() : vec3::ZERO;
+    }
+    /// Whether the object's entity is drawn.
+    static bool entityShown(const std::string& name)
+    {
+        CObject* object = gApp.findObject(name);
+        return object && object->getEntity() && object->getEntity()->isVisible();
     }
 
     /// Each room from its first camera, through an eye of the test's own
@@ -173,12 +272,16 @@ protected:
     void startFirstGame()
     {
         ASSERT_NO_FATAL_FAILURE(start("-log -nosfx"));
+        // From the first scene on, as location 1 loads with the new game.
+        watchMissingResources();
         ASSERT_TRUE(player.waitUntil([&] {
             player.clickAt(0.02f, 0.02f);
             return tq::GamePlayer::menuShown(sc_00_interface::MENU_NAME);
         }, 600, "the name box of the first run")) << player.error();
         player.startNewGame("Anna");
         ASSERT_NE(Log::captured().find("Scene 01_location_start.scene loaded"), std::string::npos) << player.error();
+        EXPECT_EQ(mMissing.lines, "") << "the boot, the menu or location 1 names resources that the data lacks";
+        mMissing.lines.clear();
     }
 
     struct Case
@@ -188,9 +291,11 @@ protected:
     };
 
     /// Each location in turn: loaded from its start, its plan's threads
-    /// built, no fault in the log, every room drawn.
+    /// built, no fault in the log and no resource that OGRE could not find,
+    /// every room drawn.
     void expectLocationsLoad(std::initializer_list<Case> cases)
     {
+        watchMissingResources();
         for (const Case& c : cases)
         {
             char table[64];
@@ -204,6 +309,8 @@ protected:
             ASSERT_NE(gi, nullptr);
             EXPECT_EQ(gi->threads.size(), c.threads);
             EXPECT_EQ(faults(), "");
+            EXPECT_EQ(mMissing.lines, "") << "location " << c.location << " names resources that the data lacks";
+            mMissing.lines.clear();
             expectFiguresMoveWithTheirWalkingMotions();
             ASSERT_NO_FATAL_FAILURE(expectRoomsDrawn(c.location, c.rooms));
         }
@@ -236,5 +343,9 @@ protected:
 
     size_t mLogFrom = 0;
     MissingResources mMissing;
+    bool mWatching = false;
+    Ogre::Camera* mEye = nullptr;
+    Ogre::Camera* mGameView = nullptr;
+    uint32_t mGameMask = 0;
 };
 } // namespace tq

@@ -214,7 +214,7 @@ TEST_F(RoomSeam, TheMachinesGemPulsesOnceShown)
     CObject* gem = gApp.findObject("07_tolvane1_01_bb");
     auto* flash = tq::HeadlessEngine::scriptOf<sc_07_tolvane_flash>(gem);
     ASSERT_NE(flash, nullptr);
-    EXPECT_EQ(flash->material, "07_gem");
+    EXPECT_EQ(flash->material, "07_gem_flash");
     send(100);
     // The machine rises, turns green and shows the gem some 22 s in.
     play(24.0f);

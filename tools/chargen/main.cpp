@@ -513,7 +513,7 @@ bool parsePropMotion(const std::string& spec, PropMotion& motion)
 
 bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool parts, const std::string& out,
                Ogre::SkeletonSerializer& skeletons, Ogre::MeshSerializer& meshes,
-               const std::vector<PropMotion>& motions = {})
+               const std::vector<PropMotion>& motions = {}, const std::vector<std::string>& materials = {})
 {
     Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(name + ".skeleton", kGroup, true);
     skeleton->load();
@@ -565,10 +565,15 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
         for (const Vector3& n : normals)
         {
             const Vector3 u = n.perpendicular(), v = n.crossProduct(u);
+            // Each face shows a whole picture, so that a material's texture
+            // and its scroll show on the prop.
+            const Ogre::Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+            int corner = 0;
             for (const Vector3& c : {n - u - v, n + u - v, n + u + v, n - u + v})
             {
                 mo.position(places[i] + c * 0.5f * bones[i].size);
                 mo.normal(n);
+                mo.textureCoord(uv[corner++]);
                 sectionBones.back().push_back(static_cast<unsigned short>(i));
             }
             mo.triangle(count, count + 1, count + 2);
@@ -581,7 +586,12 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
     for (size_t s = 0; s < sectionBones.size(); ++s)
     {
         Ogre::SubMesh* sub = mesh->getSubMesh(static_cast<unsigned short>(s));
-        sub->setMaterialName("BaseWhite", kGroup);
+        // The mesh file keeps a sub-mesh's material by name; the material is
+        // the game's, made here as a stand-in so that the name is taken.
+        const std::string material = s < materials.size() ? materials[s] : "BaseWhite";
+        if (!Ogre::MaterialManager::getSingleton().resourceExists(material, kGroup))
+            Ogre::MaterialManager::getSingleton().create(material, kGroup);
+        sub->setMaterialName(material, kGroup);
         for (size_t v = 0; v < sectionBones[s].size(); ++v)
         {
             Ogre::VertexBoneAssignment assignment;
@@ -640,12 +650,21 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
             words >> word >> name;
             std::vector<PropBone> bones;
             std::vector<PropMotion> motions;
+            std::vector<std::string> materials;
             bool parts = false;
             while (words >> spec)
             {
                 if (bones.empty() && spec == "parts")
                 {
                     parts = true;
+                    continue;
+                }
+                if (spec.compare(0, 10, "materials=") == 0)
+                {
+                    std::stringstream list(spec.substr(10));
+                    std::string material;
+                    while (std::getline(list, material, ','))
+                        materials.push_back(material);
                     continue;
                 }
                 if (spec.compare(0, 7, "motion=") == 0)
@@ -669,7 +688,8 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
                 }
                 bones.push_back(bone);
             }
-            if (name.empty() || bones.empty() || !writeProp(name, bones, parts, out, skeletons, meshes, motions))
+            if (name.empty() || bones.empty() ||
+                !writeProp(name, bones, parts, out, skeletons, meshes, motions, materials))
                 ok = false;
             continue;
         }

@@ -36,6 +36,9 @@
 //   01_01_gear.mesh   the gear game's cog wheel at the size the game shows
 //                     it, in the four sub-meshes of 00_gear.mesh, its front
 //                     mapped flat onto the wheel's picture
+//   04_display.mesh   a display of room 04_03 at its size, 60 x 6 x 45 cm on
+//                     its base at the origin: its script scales the node
+//                     from nothing up to (1, 1, 1), so the size is the mesh's
 //   01_01_pipka.mesh  the gear game's pin, a stud on a washer, squeezed so
 //                     that it shows round at the scale the game gives it
 //
@@ -96,6 +99,11 @@ void box(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::Vector3
 void buildBox(Ogre::ManualObject* m)
 {
     box(m, Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_SCALE);
+}
+
+void buildDisplay(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0.0f, 0.0f, 22.5f), Ogre::Vector3(60.0f, 6.0f, 45.0f));
 }
 
 void buildFloor(Ogre::ManualObject* m)
@@ -459,6 +467,7 @@ int main(int argc, char** argv)
             {"01_01_gear.mesh", "BaseWhite",
              {buildGameGearWheel, buildGameGearTeeth, buildGameGearHub, buildGameGearRing}},
             {"01_01_pipka.mesh", "BaseWhite", {buildGamePin}},
+            {"04_display.mesh", "BaseWhite", {buildDisplay}},
         };
         Ogre::MeshSerializer serializer;
         try

@@ -22,6 +22,14 @@
 // tops, each a shape of its own in a colour of its own (a ring, a
 // triangle, a cross, a square), so that a person tells them apart at a
 // glance from the hall's far end.
+// "04_03_game_symbol_<nn>.tga", nn 00 to 03: the symbols of the ring on the
+// six screens of room 04_03, bright strokes on a dark screen (a sun, a
+// moon, a wave, an eye), which the buttons carry too.
+// "04_03_rooms_<nn>.tga", nn 00 to 02: what the window of the code game
+// shows of the rooms behind it, the hall dark, then one lamp lit, then two.
+// "03_05_game_display.tga" and "03_05_game_display_arrow.tga": the door
+// panel's screen of room 03_05, a field of stars, and once the code is
+// right an arrow to the door.
 // Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/Picture.h"
 
@@ -170,6 +178,64 @@ Colour pillarSign(double u, double v, int sign)
     return on ? kSigns[sign] : kStone;
 }
 
+/// A symbol of the screens: a bright stroke drawing on a dark screen.
+Colour screenSymbol(double u, double v, int symbol)
+{
+    static const Colour kScreen{0.05, 0.08, 0.12, 1.0};
+    static const Colour kStroke{0.55, 0.95, 1.0, 1.0};
+    const double x = u - 0.5, y = v - 0.5, r = std::hypot(x, y);
+    bool on = false;
+    switch (symbol)
+    {
+    case 0: // a sun: a disc with rays
+        on = r < 0.16 || (r < 0.38 && r > 0.24 && std::fmod(std::atan2(y, x) + 7.0, 0.785) < 0.2);
+        break;
+    case 1: // a moon: a disc with a bite taken out
+        on = r < 0.32 && std::hypot(x - 0.14, y + 0.06) > 0.26;
+        break;
+    case 2: // a wave: two rows of a sine
+        on = std::fabs(y - 0.12 - 0.1 * std::sin(x * 18.0)) < 0.05 || std::fabs(y + 0.12 - 0.1 * std::sin(x * 18.0)) < 0.05;
+        on = on && std::fabs(x) < 0.38;
+        break;
+    default: // an eye: a lens with a pupil
+        on = (std::fabs(y) < 0.2 - 1.2 * x * x && std::fabs(y) > 0.14 - 1.2 * x * x && std::fabs(x) < 0.4) || r < 0.08;
+        break;
+    }
+    return on ? kStroke : kScreen;
+}
+
+/// The window's view of the rooms: a hall in perspective, dark, and lit by
+/// as many lamps as the stage has.
+Colour roomsView(double u, double v, int lamps)
+{
+    const Colour wall{0.16, 0.14, 0.13, 1.0}, floor{0.10, 0.09, 0.08, 1.0};
+    // The far wall is the middle rectangle; floor below, ceiling above.
+    const bool farWall = std::fabs(u - 0.5) < 0.22 && std::fabs(v - 0.5) < 0.18;
+    Colour c = farWall ? mix(wall, Colour{0.3, 0.27, 0.24, 1.0}, 0.5) : (v > 0.5 ? floor : wall);
+    for (int lamp = 0; lamp < lamps; ++lamp)
+    {
+        const double lu = lamp == 0 ? 0.32 : 0.68, d = std::hypot(u - lu, v - 0.36);
+        if (d < 0.035)
+            return Colour{1.0, 0.95, 0.7, 1.0};
+        c = mix(c, Colour{1.0, 0.8, 0.45, 1.0}, std::max(0.0, 0.6 - d * 2.2));
+    }
+    return c;
+}
+
+/// The door panel's screen: stars on black, or an arrow pointing right.
+Colour doorDisplay(double u, double v, bool arrow)
+{
+    static const Colour kDark{0.02, 0.03, 0.06, 1.0}, kGreen{0.3, 1.0, 0.45, 1.0};
+    if (arrow)
+        return onGlyph(kArrow, u, v, 0.2, 0.2, 0.8, 0.8) ? kGreen : kDark;
+    // A few stars at fixed places.
+    static const double kStars[][2] = {{0.2, 0.3}, {0.7, 0.2}, {0.45, 0.55}, {0.8, 0.7}, {0.3, 0.8}, {0.6, 0.85}};
+    for (const auto& s : kStars)
+        if (std::hypot(u - s[0], v - s[1]) < 0.03)
+            return Colour{0.9, 0.95, 1.0, 1.0};
+    return kDark;
+}
+
 std::string twoDigits(int n)
 {
     char text[8];
@@ -217,5 +283,17 @@ int main(int argc, char** argv)
         ok = writePicture(folder + "06_06_stolbik_znak_" + twoDigits(sign) + ".tga", 64, 64,
                           [&](double u, double v) { return pillarSign(u, v, sign); }) &&
              ok;
+    for (int symbol = 0; symbol < 4; ++symbol)
+        ok = writePicture(folder + "04_03_game_symbol_" + twoDigits(symbol) + ".tga", 64, 64,
+                          [&](double u, double v) { return screenSymbol(u, v, symbol); }) &&
+             ok;
+    for (int lamps = 0; lamps < 3; ++lamps)
+        ok = writePicture(folder + "04_03_rooms_" + twoDigits(lamps) + ".tga", 128, 128,
+                          [&](double u, double v) { return roomsView(u, v, lamps); }) &&
+             ok;
+    ok = writePicture(folder + "03_05_game_display.tga", 64, 64, [](double u, double v) { return doorDisplay(u, v, false); }) && ok;
+    ok = writePicture(folder + "03_05_game_display_arrow.tga", 64, 64,
+                      [](double u, double v) { return doorDisplay(u, v, true); }) &&
+         ok;
     return ok ? 0 : 1;
 }

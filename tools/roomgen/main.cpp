@@ -70,9 +70,16 @@
 //   rtt=<texture>        the camera renders into that one render texture
 //                        (a screen in the room that a script shows)
 //   light=<r,g,b>        a point light on the node, named like the node
-//   billboard=<mat>:<n>  a hidden billboard set of one n x n billboard in
-//                        that material, named like the node (a glow that
-//                        its script shows)
+//   billboard=<mat>:<n>[:shown]
+//                        a billboard set of one n x n billboard in that
+//                        material, named like the node: hidden (a glow
+//                        that its script shows), or shown (a glow whose
+//                        script only changes its material)
+//   ps=<template>        a particle system of that template (data/game/media
+//                        *.particle), named like the node, its emitters off
+//                        until a script starts them
+//   mat=-                the entity keeps the mesh's own materials (a prop
+//                        whose parts wear materials of their own)
 //   anim=<skel>:<name>   an animation layer (several allowed)
 //   anims=<a>,<b>...     the figure's animation layers 01_guy_<a>.skeleton:<a>
 //   in=<node>            a child of that node of the same file
@@ -367,7 +374,7 @@ void addOpening(Object& o, const std::string& motion)
 bool isOwnKey(const std::string& k)
 {
     static const std::set<std::string> own = {"s", "r", "at", "d", "type", "mat", "camera", "light", "anim", "anims",
-                                              "in", "rtt", "pick", "billboard"};
+                                              "in", "rtt", "pick", "billboard", "ps"};
     return own.count(k) != 0;
 }
 
@@ -444,9 +451,10 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             std::string material = key(o, "mat");
             if (material.empty())
                 material = "00_look_" + o.look;
-            out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"" << look->second.mesh
-                << "\" material=\"" << material << "\" selectable=\"" << (key(o, "pick") == "no" ? "false" : "true")
-                << "\"/>\n";
+            out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"" << look->second.mesh << "\"";
+            if (material != "-")
+                out << " material=\"" << material << "\"";
+            out << " selectable=\"" << (key(o, "pick") == "no" ? "false" : "true") << "\"/>\n";
         }
     }
     const std::string camera = key(o, "camera");
@@ -496,14 +504,24 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     {
         const size_t colon = billboard.find(':');
         const double size = colon == std::string::npos ? 0.0 : std::atof(billboard.c_str() + colon + 1);
-        if (size <= 0.0)
+        const size_t shownAt = billboard.find(":shown");
+        if (size <= 0.0 || (shownAt != std::string::npos && shownAt + 6 != billboard.size()))
             fail(where, o.name + ": bad billboard=" + billboard);
         out << in << "<billboardSet name=\"" << xmlEscape(o.name) << "\" material=\""
             << xmlEscape(billboard.substr(0, colon)) << "\" width=\"" << num(size) << "\" height=\"" << num(size)
-            << "\" show=\"false\"><billboard name=\"" << xmlEscape(o.name) << "\">"
+            << "\" show=\"" << (shownAt == std::string::npos ? "false" : "true") << "\"><billboard name=\""
+            << xmlEscape(o.name) << "\">"
             << "<position x=\"0\" y=\"0\" z=\"0\"/><colourDiffuse r=\"1\" g=\"1\" b=\"1\"/>"
             << "</billboard></billboardSet>\n";
     }
+    const std::string particles = key(o, "ps");
+    // Movable objects of one node that share its name stop the loader's
+    // attaching, and with it the rest of the file.
+    if (o.look != "-" && (!particles.empty() || !key(o, "billboard").empty()))
+        fail(where, o.name + ": an entity and a billboard set or particle system of the node's name");
+    if (!particles.empty())
+        out << in << "<particleSystem name=\"" << xmlEscape(o.name) << "\" templateName=\"" << xmlEscape(particles)
+            << "\" play=\"false\"/>\n";
     bool params = false;
     for (const auto& kv : o.keys)
     {

@@ -11,12 +11,26 @@
 // and the back button's plaque with its word, the hint's corner panel with
 // the plaque of the menu button beside the hint,
 // the discs under the counters, the counters' digit strip, the glow of a
-// button under the cursor (and of the tutorial window's close button,
-// "00_inv_tutorial_button_fx.tga") and an empty picture; "00_interf.tga" and
+// button under the cursor and an empty picture; "00_interf.tga" and
 // "00_interf2.tga", a slot of the bar, empty and with an item ready to use,
 // and "00_inv_select.tga" and "00_inv_select2.tga", their glows.  Dark wood with brass edges,
-// like the menus' brown and gold.  Uncompressed 32-bit TGA, rows from the
-// bottom.
+// like the menus' brown and gold.
+// "00_inv_tutorial_button_fx.tga": the glow that the tutorial lays over the
+// interface's button it points at.  "00_inv_hint_papirus_<nn>.tga", nn 00
+// to 02: three frames of the paper behind a hint, its stains drifting from
+// frame to frame.  "00_help_glint.tga": a four-pointed glint, the help
+// glint's and the hint's flare (light added over the picture).
+// "07_hrenovina_zelen.tga": the green light that rises on the priest's
+// machine, clear below and green above, scrolled up by its scene.
+// "06_lava_flow.tga": streaks of molten lava that the lava's second layer
+// scrolls.  "02_lm_on.tga" and "02_lm_off.tga": the light maps of the
+// rooms of location 2 that a light switch changes, a lamp's warm light
+// from above and the dim blue of a room with its light off.
+// "00_magia_<nn>.tga", nn 00 to 10: the frames of the magic flare round the
+// mummy, a star whose rays grow and fade.  "00_noise.tga": the static of a
+// screen with no picture, which its interference script jumps about.
+// "02_burn_spot.tga" and "02_fire_spot.tga": the charred spot and the ring
+// of flame that grow on the burning photograph, clear round them.  Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/Lettering.h"
 #include "../common/Picture.h"
 
@@ -254,6 +268,91 @@ Colour digits(double u, double v)
         return kClear;
     return kDigits[value][row][col] == '#' ? kInk : kClear;
 }
+/// The hint's paper: a frame of parchment round a clear middle, its torn
+/// inner edge and its brown stains drifting with the frame.
+Colour papyrus(double u, double v, int frame)
+{
+    const double phase = frame * 2.1;
+    const double stain = 0.5 + 0.25 * std::sin(u * 11.0 + phase) * std::sin(v * 7.0 - phase * 0.7) +
+                         0.25 * std::sin((u + v) * 17.0 + phase * 1.3);
+    const double edge = std::min(std::min(u, 1.0 - u), std::min(v, 1.0 - v));
+    const double torn = 0.1 + 0.015 * std::sin(u * 40.0 + phase) + 0.015 * std::sin(v * 37.0 - phase);
+    Colour c = mix(kParchment, Colour{0.55, 0.4, 0.25, 1.0}, stain * 0.45 + std::max(0.0, edge - torn + 0.03) * 12.0);
+    c.a = std::clamp((torn - edge) * 40.0, 0.0, 0.95);
+    return c;
+}
+
+/// A four-pointed glint: a bright core and two thin crossed rays.
+Colour glint(double u, double v)
+{
+    const double x = std::fabs(u - 0.5) * 2.0, y = std::fabs(v - 0.5) * 2.0;
+    const double core = std::max(0.0, 1.0 - std::hypot(x, y) * 2.5);
+    const double rays = std::max(0.0, 1.0 - x) * std::max(0.0, 1.0 - y * 12.0) +
+                        std::max(0.0, 1.0 - y) * std::max(0.0, 1.0 - x * 12.0);
+    const double level = std::min(1.0, core + rays);
+    return Colour{level, level, level * 0.9, level};
+}
+
+/// The machine's green light: clear in the lower half, green in the upper,
+/// with a soft edge between.
+Colour risingGreen(double u, double v)
+{
+    (void)u;
+    const double level = std::clamp((0.55 - v) * 8.0, 0.0, 1.0);
+    return Colour{0.2, 1.0, 0.35, level * 0.85};
+}
+
+/// Molten lava: bright streaks along v over a dark red crust.
+Colour lavaFlow(double u, double v)
+{
+    const double streak = 0.5 + 0.5 * std::sin(u * 25.0 + std::sin(v * 6.283 * 2.0) * 2.0);
+    const double glow = std::pow(streak, 3.0);
+    return mix(Colour{0.45, 0.06, 0.02, 1.0}, Colour{1.0, 0.85, 0.3, 1.0}, glow);
+}
+/// A room's light map: with the light on, warm light that falls off from
+/// the top; off, a dim blue.
+Colour lightMap(double u, double v, bool on)
+{
+    (void)u;
+    if (!on)
+        return Colour{0.32, 0.34, 0.45, 1.0};
+    const double level = 1.0 - 0.35 * v;
+    return Colour{level, level * 0.95, level * 0.82, 1.0};
+}
+/// Frame f of 11 of the magic flare: a star of eight rays that grows to
+/// its full size at the middle frame and fades after it.
+Colour magic(double u, double v, int f)
+{
+    const double x = u - 0.5, y = v - 0.5, r = std::hypot(x, y) * 2.0;
+    const double t = f / 10.0;
+    const double size = 0.3 + 0.7 * std::sin(t * 3.14159 * 0.5 + 0.3);
+    const double fade = f <= 5 ? 1.0 : 1.0 - (f - 5) / 6.0;
+    const double rays = std::pow(std::fabs(std::cos(std::atan2(y, x) * 4.0 + t * 2.0)), 12.0);
+    const double level = std::max(0.0, 1.0 - r / size) * (0.35 + 0.65 * rays) * fade;
+    return Colour{level, level * 0.85, level * 1.0, level};
+}
+
+/// A spot round the middle: charred brown, or a ring of flame with a dark
+/// heart; clear outside it.
+Colour burnSpot(double u, double v, bool fire)
+{
+    const double r = std::hypot(u - 0.5, v - 0.5) * 2.0;
+    if (r >= 1.0)
+        return Colour{0, 0, 0, 0};
+    const double ragged = 0.85 + 0.1 * std::sin(std::atan2(v - 0.5, u - 0.5) * 7.0);
+    if (!fire)
+        return Colour{0.12, 0.07, 0.04, std::clamp((ragged - r) * 8.0, 0.0, 1.0)};
+    const double ring = std::max(0.0, 1.0 - std::fabs(r - ragged * 0.8) * 6.0);
+    return Colour{1.0, 0.55 + 0.35 * ring, 0.1, ring};
+}
+
+/// Screen static: grey dots of a fixed random pattern.
+Colour noise(double u, double v)
+{
+    const unsigned cell = static_cast<unsigned>(u * 64.0) * 73856093u ^ static_cast<unsigned>(v * 64.0) * 19349663u;
+    const double level = 0.25 + 0.6 * ((cell * 2654435761u) >> 24) / 255.0;
+    return Colour{level, level, level * 1.05, 1.0};
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -292,9 +391,27 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "00_gi_corner_hint.tga", 256, 128,
                       [&](double u, double v) { return hintCorner(u, v, menu); }) && ok;
     ok = writePicture(folder + "00_gi_glow.tga", 128, 128, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
-    // The glow of the tutorial window's close button under the pointer.
-    ok = writePicture(folder + "00_inv_tutorial_button_fx.tga", 128, 64,
-                      [](double u, double v) { return glow(u, v, 1.0); }) && ok;
     ok = writePicture(folder + "00_gi_digits.tga", 32, 1024, digits) && ok;
+    ok = writePicture(folder + "00_inv_tutorial_button_fx.tga", 128, 64, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        char name[48];
+        std::snprintf(name, sizeof name, "00_inv_hint_papirus_%02d.tga", frame);
+        ok = writePicture(folder + name, 256, 256, [frame](double u, double v) { return papyrus(u, v, frame); }) && ok;
+    }
+    ok = writePicture(folder + "00_help_glint.tga", 64, 64, glint) && ok;
+    ok = writePicture(folder + "07_hrenovina_zelen.tga", 16, 64, risingGreen) && ok;
+    ok = writePicture(folder + "06_lava_flow.tga", 64, 64, lavaFlow) && ok;
+    ok = writePicture(folder + "02_lm_on.tga", 8, 32, [](double u, double v) { return lightMap(u, v, true); }) && ok;
+    ok = writePicture(folder + "02_lm_off.tga", 8, 8, [](double u, double v) { return lightMap(u, v, false); }) && ok;
+    for (int frame = 0; frame <= 10; ++frame)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "00_magia_%02d.tga", frame);
+        ok = writePicture(folder + name, 64, 64, [frame](double u, double v) { return magic(u, v, frame); }) && ok;
+    }
+    ok = writePicture(folder + "00_noise.tga", 64, 64, noise) && ok;
+    ok = writePicture(folder + "02_burn_spot.tga", 64, 64, [](double u, double v) { return burnSpot(u, v, false); }) && ok;
+    ok = writePicture(folder + "02_fire_spot.tga", 64, 64, [](double u, double v) { return burnSpot(u, v, true); }) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,183 @@
+// The scripts that the rooms of locations 4 to 6 bind, seen working in the
+// real game under Xvfb: the displays of room 04_03 unfolding when the plan
+// starts them (04_display); the sparks over the broken cable of room 05_03
+// (05_iskri) and the gem's flash of the priest's flashback
+// (07_tolvane_flash); in location 6 the brazier's flickering fire
+// (00_random_flash), the magic that makes the mummy vanish
+// (00_super_effect) and the statue hall's picture of the priest on the
+// plane before the view (06_03_scene through rttview).  Each is judged by
+// the window's pixels.
+// ctest: timeout 600
+#include "LocationRoomsFixture.h"
+
+#include <OgreParticleSystem.h>
+#include <OgreSceneManager.h>
+
+#include <map>
+
+namespace
+{
+class BoundEffects : public tq::LocationRooms
+{
+protected:
+    static void notify(const std::string& name, int code)
+    {
+        CObject* object = gApp.findObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        CVirtualScript::sendNotify(object->getHandle(), 0, code);
+    }
+    /// The brightest pixel (the mean of its red, green and blue) in a small
+    /// square round a world point.
+    static float brightestAround(const vec3& world, float half = 0.03f)
+    {
+        const Ogre::Vector2 at = onScreen(world);
+        Ogre::RenderWindow* window = gApp.mWindow;
+        const int x = static_cast<int>((at.x - half) * window->getWidth());
+        const int y = static_cast<int>((at.y - half) * window->getHeight());
+        const int side = std::max(2, static_cast<int>(2.0f * half * window->getWidth()));
+        const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(window, x, y, side, side);
+        float best = 0.0f;
+        for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+            best = std::max(best, (bytes[i] + bytes[i + 1] + bytes[i + 2]) / 3.0f);
+        return best;
+    }
+    /// The pixels of a square round a world point, red, green and blue.
+    static std::vector<unsigned char> pixelsAround(const vec3& world, float half)
+    {
+        const Ogre::Vector2 at = onScreen(world);
+        Ogre::RenderWindow* window = gApp.mWindow;
+        const int x = static_cast<int>((at.x - half) * window->getWidth());
+        const int y = static_cast<int>((at.y - half) * window->getHeight());
+        const int side = std::max(2, static_cast<int>(2.0f * half * window->getWidth()));
+        return tq::ScreenCheck::pixels(window, x, y, side, side);
+    }
+    /// The darkest and the brightest that a square round a world point is
+    /// over some frames.
+    std::pair<float, float> rangeAround(const vec3& world, int frames)
+    {
+        float low = 255.0f, high = 0.0f;
+        for (int i = 0; i < frames; i += 2)
+        {
+            player.frames(2);
+            const float b = brightnessAround(world);
+            low = std::min(low, b);
+            high = std::max(high, b);
+        }
+        return {low, high};
+    }
+};
+
+TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPictureWork)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+
+    // Room 04_03's displays: hidden by the plan, they unfold one after
+    // another to their full size when it starts them.
+    ASSERT_NO_FATAL_FAILURE(enter(4));
+    const char* const displays[] = {"04_03_displei1",    "04_03_displei2",    "04_03_displei3",   "04_03_displei4",
+                                    "04_03_displei4_01", "04_03_displei4_02", "04_03_displei4_03"};
+    lookAt(vec3(6000.0f, -250.0f, 260.0f), vec3(6000.0f, 300.0f, 60.0f));
+    player.frames(4);
+    const float hidden = brightnessAround(positionOf("04_03_displei2") + vec3(0.0f, 0.0f, 25.0f));
+    for (const char* display : displays)
+        notify(display, 100);
+    player.frames(3 * 30);
+    for (const char* display : displays)
+    {
+        CObject* object = gApp.findObject(display);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(entityShown(display)) << display;
+        EXPECT_TRUE(object->getNode()->getScale().positionEquals(vec3(1.0f, 1.0f, 1.0f), 0.01f))
+            << display << " stands at " << object->getNode()->getScale();
+    }
+    EXPECT_GT(brightnessAround(positionOf("04_03_displei2") + vec3(0.0f, 0.0f, 25.0f)), hidden + 25.0f)
+        << "no display where the display stands; see " << screenshot();
+    keepShot("04_displays");
+    lookBack();
+
+    // Room 05_03: now and then one of the breaks of the cable sparks; seen
+    // from close by, a spray of white-hot points that is gone a moment
+    // later.
+    ASSERT_NO_FATAL_FAILURE(enter(5));
+    lookAt(vec3(6050.0f, -600.0f, 420.0f), vec3(6050.0f, 60.0f, 75.0f));
+    std::string sparking;
+    ASSERT_TRUE(player.waitUntil([&] {
+        for (int n = 1; n <= 13; ++n)
+        {
+            char name[32];
+            std::snprintf(name, sizeof name, "05_03_iskri_%02d", n);
+            Ogre::ParticleSystem* sparks = gApp.mSceneMgr->getParticleSystem(name);
+            if (sparks->getNumParticles() > 10)
+                sparking = name;
+        }
+        return !sparking.empty();
+    }, 40 * 30, "a spark over the cable"));
+    const vec3 brk = positionOf(sparking);
+    lookAt(brk + vec3(0.0f, -200.0f, 100.0f), brk);
+    player.frames(1);
+    const std::vector<unsigned char> spark = pixelsAround(brk, 0.1f);
+    keepShot("05_sparks");
+    player.frames(40);
+    const std::vector<unsigned char> quiet = pixelsAround(brk, 0.1f);
+    int lit = 0;
+    for (size_t i = 0; i + 2 < spark.size() && i + 2 < quiet.size(); i += 3)
+        lit += spark[i] + spark[i + 1] + spark[i + 2] > quiet[i] + quiet[i + 1] + quiet[i + 2] + 120 ? 1 : 0;
+    EXPECT_GT(lit, 10) << sparking << " sparks unseen; see " << screenshot();
+
+    // The gem of the priest's flashback pulses once a second when its scene
+    // shows it.
+    const vec3 gem = positionOf("07_tolvane_anim_bb");
+    lookAt(gem + vec3(0.0f, -400.0f, 0.0f), gem);
+    CObject* gemBillboard = gApp.findObject("07_tolvane_anim_bb");
+    ASSERT_NE(gemBillboard, nullptr);
+    CVirtualScript::setVisible(gemBillboard->getHandle(), true);
+    const std::pair<float, float> pulse = rangeAround(gem, 45);
+    EXPECT_GT(pulse.second, pulse.first + 30.0f) << "the gem's halo does not pulse; see " << screenshot();
+    keepShot("05_gem_flash");
+    lookBack();
+
+    // Location 6: the brazier of the statue hall flickers.
+    ASSERT_NO_FATAL_FAILURE(enter(6));
+    const vec3 brazier = positionOf("06_03_brazier");
+    lookAt(brazier + vec3(0.0f, -300.0f, 120.0f), brazier);
+    const std::pair<float, float> flicker = rangeAround(brazier, 60);
+    EXPECT_GT(flicker.second, flicker.first + 20.0f) << "the brazier's fire does not flicker; see " << screenshot();
+    keepShot("06_brazier");
+
+    // The magic round the mummy: moved to it, flaring up over it, and the
+    // mummy gone when it has passed.
+    const vec3 mummy = positionOf("06_mummy");
+    const vec3 overMummy = mummy + vec3(0.0f, 0.0f, 160.0f);
+    lookAt(mummy + vec3(0.0f, -700.0f, 200.0f), mummy + vec3(0.0f, 0.0f, 100.0f));
+    player.frames(4);
+    const float before = brightestAround(overMummy);
+    ASSERT_TRUE(entityShown("06_mummy"));
+    notify("00_super_effect", 50);
+    player.frames(2);
+    EXPECT_TRUE(positionOf("00_super_effect_billboard").positionEquals(overMummy, 1.0f))
+        << "the flare was not moved over the mummy";
+    notify("00_super_effect", 112);
+    float flare = 0.0f;
+    ASSERT_TRUE(player.waitUntil([&] {
+        const float now = brightestAround(overMummy);
+        if (now > flare && now > before + 40.0f)
+            keepShot("06_mummy_magic");
+        flare = std::max(flare, now);
+        return !entityShown("06_mummy") && !entityShown("00_super_effect_anim_obj_01");
+    }, 12 * 30, "the end of the magic"));
+    EXPECT_GT(flare, before + 40.0f) << "no flare over the mummy";
+    lookBack();
+
+    // The statue hall's picture of the priest, as the dialog's step asks
+    // for it: the left plane before the view shows the stage with the
+    // priest, not the plane's washed-out glass.
+    notify("06_03_scene", 101);
+    player.frames(3 * 30);
+    ASSERT_TRUE(entityShown("rtt_plane_left"));
+    const Ogre::Vector2 plane = onScreen(positionOf("rtt_plane_left"));
+    EXPECT_GE(coloursIn(plane.x - 0.08f, plane.y - 0.08f, plane.x + 0.08f, plane.y + 0.08f), 4)
+        << "the picture shows no subject; see " << screenshot();
+    EXPECT_LT(brightnessIn(plane.x - 0.08f, plane.y - 0.08f, plane.x + 0.08f, plane.y + 0.08f), 230.0f);
+    keepShot("06_03_picture");
+}
+} // namespace
