@@ -3,7 +3,9 @@
 // points of its string tables (texts\font.fontdef), for every text of the
 // sample data: the texts tables of data/texts, the text lines of the room
 // tables and the string tables of the hand-written scenes ("en" texts).
-// The file is byte for byte what the game's string table writes.
+// The file is what the game's string table writes, but for the word "font"
+// before the font's name, which OGRE 1.12's script compiler asks for: it
+// reads the older form too, with an error line in its log at every start.
 #include "../common/Texts.h"
 
 #include <cstdint>
@@ -177,7 +179,7 @@ int main(int argc, char** argv)
     std::snprintf(line, sizeof line, "\n//Auto-generated fontdef file for %d code points\n\n",
                   static_cast<int>(units.size()));
     out += line;
-    out += "00_font_01\n{\ntype\ttruetype\nsource\tgeorgia.ttf\nsize\t16\nresolution\t96\ncode_points\t";
+    out += "font 00_font_01\n{\ntype\ttruetype\nsource\tgeorgia.ttf\nsize\t16\nresolution\t96\ncode_points\t";
     for (unsigned cp : units)
     {
         std::snprintf(line, sizeof line, "%u-%u ", cp, cp);
