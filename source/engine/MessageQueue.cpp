@@ -233,16 +233,7 @@ void unloadScene(CApplication& app)
         for (Ogre::ResourcePtr& texture : targets)
         {
             Log::print("\n\nRemove rtt texture %s", texture->getName().c_str());
-            const std::string name = texture->getName();
-            const std::string group = texture->getGroup();
-            textures->remove(texture);
-            // The materials that showed the target name it again, as their
-            // scripts did before a scene made it, and the target's memory
-            // goes with its last holder; the next scene that makes a target
-            // of that name points them at it.
-            Ogre::TexturePtr named = Ogre::static_pointer_cast<Ogre::Texture>(textures->create(name, group));
-            if (Scene::pointTextureUnits(name, named) == 0)
-                textures->remove(named);
+            Scene::releaseRenderTarget(Ogre::static_pointer_cast<Ogre::Texture>(texture));
         }
     }
 

@@ -18,9 +18,16 @@ void loadScene(const std::string& name, bool immediate);
 /// goes on with what was made.
 void loadSceneFile(const std::string& name, const std::string& group, bool immediate = false);
 /// Points every material's texture unit that shows the texture of that name
-/// at the given texture (a render target a scene made, or the name alone
-/// while no scene makes it).
+/// at the given texture; the number of units pointed.
 int pointTextureUnits(const std::string& name, const Ogre::TexturePtr& texture);
+/// The unload's end of a render target: the texture leaves the manager, and
+/// the texture units that still show it are given a stand-in of the same
+/// name that draws nothing (one clear texel), so that the target's memory
+/// goes with the room and a later scene's target of that name takes them
+/// over (the loader treats a stand-in as a name taken ahead).
+void releaseRenderTarget(const Ogre::TexturePtr& target);
+/// Whether the texture stands in for a render target that no scene makes.
+bool isRenderTargetStandIn(const Ogre::TexturePtr& texture);
 /// true hides every overlay; false every overlay but the three loader
 /// overlays.
 void hideOverlays(bool all);

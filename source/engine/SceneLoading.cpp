@@ -9,6 +9,8 @@
 #include <OgreCompositorChain.h>
 #include <OgreCompositorManager.h>
 #include <OgreException.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreTextureManager.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>
@@ -17,8 +19,10 @@
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -107,6 +111,46 @@ int Scene::pointTextureUnits(const std::string& name, const Ogre::TexturePtr& te
                     }
     }
     return pointed;
+}
+
+namespace
+{
+// Makes a stand-in's one clear texel, at its making and whenever it is
+// loaded again.
+class StandInLoader : public Ogre::ManualResourceLoader
+{
+public:
+    void loadResource(Ogre::Resource* resource) override
+    {
+        auto* texture = static_cast<Ogre::Texture*>(resource);
+        texture->createInternalResources();
+        uint32_t clear = 0;
+        texture->getBuffer()->blitFromMemory(Ogre::PixelBox(1, 1, 1, Ogre::PF_BYTE_RGBA, &clear));
+    }
+};
+StandInLoader gStandInLoader;
+std::set<std::string> gStandIns;
+} // namespace
+
+void Scene::releaseRenderTarget(const Ogre::TexturePtr& target)
+{
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    const std::string name = target->getName();
+    const std::string group = target->getGroup();
+    textures.remove(target);
+    Ogre::TexturePtr standIn = textures.createManual(name, group, Ogre::TEX_TYPE_2D, 1, 1, 0, Ogre::PF_BYTE_RGBA,
+                                                     Ogre::TU_DEFAULT, &gStandInLoader);
+    standIn->load();
+    if (pointTextureUnits(name, standIn) > 0)
+        gStandIns.insert(name);
+    else
+        textures.remove(standIn);
+}
+
+bool Scene::isRenderTargetStandIn(const Ogre::TexturePtr& texture)
+{
+    return texture && texture->isManuallyLoaded() && gStandIns.count(texture->getName()) > 0 &&
+           !(texture->getUsage() & Ogre::TU_RENDERTARGET);
 }
 
 void Scene::hideOverlays(bool all)

@@ -146,8 +146,7 @@ void sc_00_billbord_depth_glow::ON_TIME()
     }
     else
     {
-        // A switched-off particle glow stays dark when the camera comes near.
-        if (mParticles && !mHidden)
+        if (mParticles)
             particleSetEmitting(mBbName, true);
         if ((mDontCareCameraMove || getVarI("is_camera_moving") == 0) && !mHidden && mState != 2)
         {

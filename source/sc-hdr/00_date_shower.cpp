@@ -5,8 +5,6 @@
 #include "Object.h"
 #include "Trace.h"
 
-const char* const sc_00_date_shower::kFrame = "DateTextFrame";
-
 namespace
 {
 const int kHideCode = 200;
@@ -22,21 +20,21 @@ void sc_00_date_shower::ON_CREATE()
     const Ogre::Vector2 shadowAt(0.503f, 0.653f);
     const Ogre::Vector2 size(0.2f, 0.2f);
     const char* o = mOverlay.c_str();
-    overlayCreateFromTemplate(o, "DatePlaceTextBlack", kFrame, mShadow.c_str(), &shadowAt, &size, 150, "TextArea");
-    overlayCreateFromTemplate(o, "DatePlaceText", kFrame, mText.c_str(), &textAt, &size, 150, "TextArea");
+    overlayCreateFromTemplate(o, "DatePlaceTextBlack", mShadow.c_str(), nullptr, &shadowAt, &size, 150, "TextArea");
+    overlayCreateFromTemplate(o, "DatePlaceText", mText.c_str(), nullptr, &textAt, &size, 150, "TextArea");
     const int text = getObjParamI(getOwner(), "text");
-    overlaySetCaption(o, kFrame, mText.c_str(), text, -1, -1, nullptr);
-    overlaySetCaption(o, kFrame, mShadow.c_str(), text, -1, -1, nullptr);
+    overlaySetCaption(o, mText.c_str(), nullptr, text, -1, -1, nullptr);
+    overlaySetCaption(o, mShadow.c_str(), nullptr, text, -1, -1, nullptr);
     // The templates name the font, whose material is mFontMaterial.
-    overlaySetCharHeight(o, kFrame, mText.c_str(), 0.04f);
-    overlaySetCharHeight(o, kFrame, mShadow.c_str(), 0.04f);
+    overlaySetCharHeight(o, mText.c_str(), nullptr, 0.04f);
+    overlaySetCharHeight(o, mShadow.c_str(), nullptr, 0.04f);
 }
 
 void sc_00_date_shower::ON_DESTROY()
 {
     TQ_TRACE(" ON_DESTROY()");
-    overlayDestroy(mOverlay.c_str(), kFrame, mText.c_str());
-    overlayDestroy(mOverlay.c_str(), kFrame, mShadow.c_str());
+    overlayDestroy(mOverlay.c_str(), mText.c_str(), nullptr);
+    overlayDestroy(mOverlay.c_str(), mShadow.c_str(), nullptr);
 }
 
 void sc_00_date_shower::ON_NOTIFY(int code, OBJECT_HANDLE sender)
@@ -62,8 +60,8 @@ void sc_00_date_shower::start(int id, OBJECT_HANDLE sender)
     mAlpha = 0.0f;
     setAlpha(mAlpha);
     overlaySetVisible(mOverlay.c_str(), nullptr, nullptr, true);
-    overlaySetCaption(mOverlay.c_str(), kFrame, mText.c_str(), id, -1, -1, nullptr);
-    overlaySetCaption(mOverlay.c_str(), kFrame, mShadow.c_str(), id, -1, -1, nullptr);
+    overlaySetCaption(mOverlay.c_str(), mText.c_str(), nullptr, id, -1, -1, nullptr);
+    overlaySetCaption(mOverlay.c_str(), mShadow.c_str(), nullptr, id, -1, -1, nullptr);
 }
 
 void sc_00_date_shower::ON_TIME()

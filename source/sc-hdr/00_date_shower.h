@@ -31,10 +31,6 @@ public:
     /// Alpha of the caption's font material.
     void setAlpha(float alpha);
 
-    /// The overlay element that holds the two texts.  Text areas cannot hang
-    /// in an overlay directly, so the data gives them a container.
-    static const char* const kFrame;
-
     float mSpeed = 0.01f;                      ///< kept from the constructor; the fade uses the frame time
     float mAlpha = 0.0f;
     String mFontMaterial = "Fonts/00_date_text";

@@ -779,7 +779,6 @@ public:
     OBJECT_HANDLE nearPlaneMini = 0;
     OBJECT_HANDLE nearPlaneObj = 0;   ///< the close-up the player is in
     OBJECT_HANDLE nearPlaneObj2 = 0;
-    OBJECT_HANDLE closeUpBeforeGame = 0; ///< the close-up a running mini-game was started from
 
     // the mouse
     float cursorX = 0.0f, cursorY = 0.0f;

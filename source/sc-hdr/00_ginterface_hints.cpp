@@ -81,11 +81,9 @@ void sc_00_ginterface::helpOnBlackScreen()
             sendNotifyByName("01_cam_move", 600, 0);
             return;
         }
+        // The eight seconds run from the press: the fade to black is part
+        // of them.
         hintState = 2;
-        // The hint's eight seconds run from the moment it is seen: the
-        // loader's fade to black took a second or so of them since the press.
-        hintStartTime = static_cast<int>(gApp.mGameClock);
-        hintEndTime = hintStartTime + kHintMs;
         overlaySetVisible(kHelpOverlay, nullptr, nullptr, true);
         const int left = getVarI("help_num") - 1;
         setVarI("help_num", left);

@@ -60,22 +60,6 @@ bool answererMissing(const sc_00_ginterface::__TASK& t)
     }
 }
 
-/// Whether a dialog task other than this one has started and not ended: the
-/// dialog player plays it after the current one.
-bool otherDialogRunning(const std::vector<sc_00_ginterface::_PLAY_THREAD>& threads,
-                        const sc_00_ginterface::__TASK& t)
-{
-    for (const sc_00_ginterface::_PLAY_THREAD& th : threads)
-    {
-        if (th.cur_task < 0 || th.cur_task >= th.task_count())
-            continue;
-        const sc_00_ginterface::__TASK& other = th.tasks[th.cur_task];
-        if (&other != &t && other.type == sc_00_ginterface::TT_DIALOG && other.state == 1 && !answererMissing(other))
-            return true;
-    }
-    return false;
-}
-
 /// Close-ups that are closed when a mini-game ends in their place.
 struct CloseUpPlace
 {
@@ -882,7 +866,6 @@ void sc_00_ginterface::taskStart(__TASK& t)
         switchHelp(1);
         if (nearPlaneObj != 0)
             sendNotify(nearPlaneObj, getOwner(), 2);
-        closeUpBeforeGame = nearPlaneObj;
         setNearPlaneObj(0);
         for (int i = 0; i < t.obj_count; ++i)
             sendNotify(t.objs[i].obj, getOwner(), t.param);
@@ -1243,12 +1226,6 @@ void sc_00_ginterface::taskEnd(__TASK& t)
         }
         break;
     case TT_DIALOG:
-        // The dialog player goes on with another thread's dialog, queued
-        // behind this one: the inventory comes back after the last of them.
-        // (A dialog that was stopped answers nobody; once the player is idle
-        // the inventory comes back whatever such a task still waits for.)
-        if (getConfigI("is_dialog_start") != 0 && otherDialogRunning(threads, t))
-            break;
         invDisable(0);
         if (nearPlaneObj == 0)
             menuShow(1, 0);
@@ -1295,16 +1272,9 @@ void sc_00_ginterface::closeCloseUpAfterGame()
     {
         if (place.loc != loc || place.room != room || place.cam != cam)
             continue;
-        // The place's object is the close-up of that view in the rooms it
-        // was named for; a room may give the view a zone of another name
-        // (and the name to a plain hot spot, which never answers the back
-        // button).  The close-up the game was started from is the one the
-        // player comes back to when the camera returns to its view.
-        const bool backToStart = closeUpBeforeGame != 0 && getObjParamI(closeUpBeforeGame, "cam_in") == cam;
-        setNearPlaneObj(backToStart ? closeUpBeforeGame : gApp.findObjectHandle(place.object));
+        setNearPlaneObj(gApp.findObjectHandle(place.object));
         sendNotify(nearPlaneObj, getOwner(), 556);
     }
-    closeUpBeforeGame = 0;
 }
 
 void sc_00_ginterface::showTask(__TASK& t)

@@ -4,6 +4,8 @@
 #include "Object.h"
 #include "Trace.h"
 
+#include <OgreException.h>
+
 #include <string>
 
 namespace
@@ -40,8 +42,23 @@ void sc_00_hint::ON_CREATE()
     overlayCreatePanel(o, mBorder2.c_str(), nullptr, kLeft, &leftAt, &endSize, 500);
     overlayCreatePanel(o, mBorder3.c_str(), nullptr, kRight, &rightAt, &endSize, 500);
     const Ogre::Vector2 textAt(0.01f, shift), textSize(width - 0.02f, charHeight);
+    // The text's template is "HintComment", or, where the data names its
+    // text area so and gives the plain template "TextArea", that one.
     overlayCreateFromTemplate(o, "HintComment", mBorder1.c_str(), mText.c_str(), &textAt, &textSize, 500,
                               "TextArea");
+    bool made = true;
+    try
+    {
+        float width = 0.0f, height = 0.0f;
+        overlayGetSize(o, mBorder1.c_str(), mText.c_str(), width, height); // throws for a missing element
+    }
+    catch (const Ogre::Exception&)
+    {
+        made = false;
+    }
+    if (!made)
+        overlayCreateFromTemplate(o, "TextArea", mBorder1.c_str(), mText.c_str(), &textAt, &textSize, 500,
+                                  "TextArea");
     overlaySetCharHeight(o, mBorder1.c_str(), mText.c_str(), charHeight);
     overlaySetVisible(o, nullptr, nullptr, false);
     setAlpha();

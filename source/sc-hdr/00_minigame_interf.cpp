@@ -13,10 +13,6 @@ const char* const kDecoration = "00_anim_obj_minigame";
 const char* const kDecorationScene = "00_anim_obj_minigame.scene";
 const char* const kDecorationMaterial = "pe/anim_obj_minigame";
 const char* const kParticles[2] = {"minigame_01", "minigame_02"};
-// OGRE takes only containers at the top of an overlay: the two text areas
-// sit in a full-screen frame without material.
-const char* const kTextFrame = "MinigameTextFrame";
-
 int leftButton()
 {
     return gApp.mInput && gApp.mInput->mLeftDown ? 1 : 0;
@@ -41,8 +37,8 @@ void sc_00_minigame_interf::ON_CREATE()
 void sc_00_minigame_interf::textVisible(bool visible)
 {
     TQ_TRACE(" textVisible(bool visible)");
-    overlaySetVisible(status.overlay_name.c_str(), kTextFrame, status.text_name.c_str(), visible);
-    overlaySetVisible(status.overlay_name.c_str(), kTextFrame, status.back_name.c_str(), visible);
+    overlaySetVisible(status.overlay_name.c_str(), status.text_name.c_str(), nullptr, visible);
+    overlaySetVisible(status.overlay_name.c_str(), status.back_name.c_str(), nullptr, visible);
 }
 
 void sc_00_minigame_interf::particles(bool on)
@@ -63,12 +59,12 @@ void sc_00_minigame_interf::stextInit(STATUS_TEXT* st, int str)
     st->back_name = "MinigameTextBack";
     st->font_material = "Fonts/00_font_03";
     const char* o = st->overlay_name.c_str();
-    overlaySetVisible(o, kTextFrame, st->text_name.c_str(), false);
-    overlaySetVisible(o, kTextFrame, st->back_name.c_str(), false);
-    overlaySetCaption(o, kTextFrame, st->text_name.c_str(), str, -1, 0, nullptr);
-    overlaySetCaption(o, kTextFrame, st->back_name.c_str(), str, -1, 0, nullptr);
-    overlaySetMaterial(o, kTextFrame, st->text_name.c_str(), st->font_material.c_str());
-    overlaySetMaterial(o, kTextFrame, st->back_name.c_str(), st->font_material.c_str());
+    overlaySetVisible(o, st->text_name.c_str(), nullptr, false);
+    overlaySetVisible(o, st->back_name.c_str(), nullptr, false);
+    overlaySetCaption(o, st->text_name.c_str(), nullptr, str, -1, 0, nullptr);
+    overlaySetCaption(o, st->back_name.c_str(), nullptr, str, -1, 0, nullptr);
+    overlaySetMaterial(o, st->text_name.c_str(), nullptr, st->font_material.c_str());
+    overlaySetMaterial(o, st->back_name.c_str(), nullptr, st->font_material.c_str());
     st->phase = 0.0f;
     st->state = 0;
 }
@@ -82,11 +78,11 @@ void sc_00_minigame_interf::stextStart(STATUS_TEXT* st, int str)
     materialSetAlpha(st->font_material, 0.0f);
 
     const char* o = st->overlay_name.c_str();
-    overlaySetVisible(o, kTextFrame, st->text_name.c_str(), true);
-    overlaySetVisible(o, kTextFrame, st->back_name.c_str(), true);
+    overlaySetVisible(o, st->text_name.c_str(), nullptr, true);
+    overlaySetVisible(o, st->back_name.c_str(), nullptr, true);
     overlaySetVisible(o, nullptr, nullptr, true);
-    overlaySetCaption(o, kTextFrame, st->text_name.c_str(), str, -1, 0, nullptr);
-    overlaySetCaption(o, kTextFrame, st->back_name.c_str(), str, -1, 0, nullptr);
+    overlaySetCaption(o, st->text_name.c_str(), nullptr, str, -1, 0, nullptr);
+    overlaySetCaption(o, st->back_name.c_str(), nullptr, str, -1, 0, nullptr);
 
     const OBJECT_HANDLE decoration = gApp.findObjectHandle(kDecoration);
     setVisible(decoration, true);
@@ -117,19 +113,19 @@ int sc_00_minigame_interf::stextProcess(STATUS_TEXT* st, float inc)
     materialSetAlpha(st->font_material, phase < 0.5f ? 2.0f * phase : 2.0f * (1.0f - phase));
 
     const char* o = st->overlay_name.c_str();
-    overlaySetCharHeight(o, kTextFrame, st->text_name.c_str(), 0.03f + 0.07f * phase);
-    overlaySetCharHeight(o, kTextFrame, st->back_name.c_str(), 0.032f + 0.07f * phase);
+    overlaySetCharHeight(o, st->text_name.c_str(), nullptr, 0.03f + 0.07f * phase);
+    overlaySetCharHeight(o, st->back_name.c_str(), nullptr, 0.032f + 0.07f * phase);
     const float top = 0.4f + 0.05f * std::sin(10.0f * phase);
-    overlaySetPosition(o, kTextFrame, st->text_name.c_str(), 0.5f, top);
-    overlaySetPosition(o, kTextFrame, st->back_name.c_str(), 0.5f, top);
+    overlaySetPosition(o, st->text_name.c_str(), nullptr, 0.5f, top);
+    overlaySetPosition(o, st->back_name.c_str(), nullptr, 0.5f, top);
     return 0;
 }
 
 void sc_00_minigame_interf::stextCleanup(STATUS_TEXT* st)
 {
     TQ_TRACE(" stextCleanup(STATUS_TEXT *st)");
-    overlaySetVisible(st->overlay_name.c_str(), kTextFrame, st->text_name.c_str(), false);
-    overlaySetVisible(st->overlay_name.c_str(), kTextFrame, st->back_name.c_str(), false);
+    overlaySetVisible(st->overlay_name.c_str(), st->text_name.c_str(), nullptr, false);
+    overlaySetVisible(st->overlay_name.c_str(), st->back_name.c_str(), nullptr, false);
     materialSetAlpha(st->font_material, 1.0f);
 }
 

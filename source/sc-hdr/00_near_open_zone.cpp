@@ -124,10 +124,9 @@ void sc_00_near_open_zone::ON_NOTIFY(int param, OBJECT_HANDLE src)
         if (tryPick(picked_obj, picked_script_id, picked_script_value, zone_script_id, zone_script_value,
                     update_mission_id, start_mission_id, finish_mission_id, dialog_id_after_pick))
             return;
-        // Without "picked_obj_02" there is no second pick: its ids of 0
-        // would otherwise raise counter 0 that other zones count on.
-        if (has_pick_02 &&
-            tryPick(picked_obj_02, picked_script_id_02, picked_script_value_02, zone_script_id_02,
+        // Without "picked_obj_02" the second pick has ids and values 0: it
+        // takes nothing, and raises counter 0 while that is 0.
+        if (tryPick(picked_obj_02, picked_script_id_02, picked_script_value_02, zone_script_id_02,
                     zone_script_value_02, update_mission_id_02, start_mission_id_02, finish_mission_id_02,
                     dialog_id_after_pick_02))
             return;

@@ -58,12 +58,10 @@ sc_01_minigame_32::sc_01_minigame_32(int /*mostDerived*/)
 void sc_01_minigame_32::pieceCode(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    // The tip window answers the hint with its code on a click and with
-    // the code + 10000 once it has gone, whichever way it was closed: only
-    // that one always comes.  Both lie in the ranges of the pieces' codes.
+    // The tip window's answer to a click on the hint lies in the range of
+    // the pieces' focus codes and goes before them; its later code + 10000
+    // falls among the losses of focus.
     if (code == kHint)
-        return;
-    if (code == kHint + 10000)
         sendNotifyByName("00_game_interface", kHintAnswer, getOwner());
     else
         CGameFrame::pieceCode(code, from);

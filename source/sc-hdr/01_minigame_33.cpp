@@ -81,33 +81,29 @@ void sc_01_minigame_33::initText()
 {
     TQ_TRACE(" initText()");
     const char* o = overlayName.c_str();
-    // The two texts hang in a frame over the whole screen that shows
-    // nothing of its own, so that their places are screen places.
-    const Ogre::Vector2 origin(0.0f, 0.0f);
-    const Ogre::Vector2 screen(1.0f, 1.0f);
-    overlayCreatePanel(o, o, nullptr, nullptr, &origin, &screen, 150);
     const Ogre::Vector2 size(0.1f, 0.1f);
     const Ogre::Vector2 shadowAt(0.502f, 0.606f);
     const Ogre::Vector2 frontAt(0.5f, 0.604f);
     const char* shadow = shadowElement.c_str();
     const char* front = frontElement.c_str();
-    overlayCreateFromTemplate(o, "CounterComment", o, shadow, &shadowAt, &size, 150, "TextArea");
-    overlayCreateFromTemplate(o, "CounterComment", o, front, &frontAt, &size, 150, "TextArea");
+    overlayCreateFromTemplate(o, "CounterComment", shadow, nullptr, &shadowAt, &size, 150, "TextArea");
+    overlayCreateFromTemplate(o, "CounterComment", front, nullptr, &frontAt, &size, 150, "TextArea");
     for (const char* element : {shadow, front})
     {
-        overlaySetCaption(o, o, element, kCaption, -1, -1, nullptr);
-        overlaySetCharHeight(o, o, element, 0.04f);
+        overlaySetCaption(o, element, nullptr, kCaption, -1, -1, nullptr);
+        overlaySetCharHeight(o, element, nullptr, 0.04f);
     }
-    overlaySetColourTop(o, o, shadow, 0.2f, 0.2f, 0.0f, 1.0f);
-    overlaySetColourBottom(o, o, shadow, 0.4f, 0.4f, 0.0f, 1.0f);
-    overlaySetColourTop(o, o, front, 1.0f, 1.0f, 0.8f, 1.0f);
-    overlaySetColourBottom(o, o, front, 1.0f, 1.0f, 0.8f, 1.0f);
+    overlaySetColourTop(o, shadow, nullptr, 0.2f, 0.2f, 0.0f, 1.0f);
+    overlaySetColourBottom(o, shadow, nullptr, 0.4f, 0.4f, 0.0f, 1.0f);
+    overlaySetColourTop(o, front, nullptr, 1.0f, 1.0f, 0.8f, 1.0f);
+    overlaySetColourBottom(o, front, nullptr, 1.0f, 1.0f, 0.8f, 1.0f);
 }
 
 void sc_01_minigame_33::destroyText()
 {
     TQ_TRACE(" destroyText()");
-    overlayDestroy(overlayName.c_str(), overlayName.c_str(), nullptr);
+    overlayDestroy(overlayName.c_str(), shadowElement.c_str(), nullptr);
+    overlayDestroy(overlayName.c_str(), frontElement.c_str(), nullptr);
 }
 
 void sc_01_minigame_33::genData()

@@ -185,11 +185,7 @@ void sc_02_minigame_02::initTextrows()
 void sc_02_minigame_02::initTextRow(Textrow& row, const String& ov, const String& _pan, int r, int len)
 {
     TQ_TRACE(" initTextRow(Textrow &row, const String &ov, const String &_pan, int r, int len)");
-    // The row's cells hang in a panel over the whole screen, which draws
-    // nothing itself.
-    const Ogre::Vector2 corner(0.0f, 0.0f);
-    const Ogre::Vector2 screen(1.0f, 1.0f);
-    overlayCreatePanel(ov.c_str(), _pan.c_str(), nullptr, nullptr, &corner, &screen, 100);
+    // The row's name is the prefix of its cells' names.
     for (int i = 0; i < kRowLength; ++i)
         initLetter(row.letters[i], ov, _pan, r, i, len);
 }
@@ -205,10 +201,9 @@ void sc_02_minigame_02::initLetter(Letter& l, const String& ov, const String& pa
     if (!l.shown)
         return;
     const Ogre::Vector2 at(0.125f + static_cast<float>(i) * 0.0394f, 0.23f + static_cast<float>(r) * 0.22f);
-    overlayCreateFromTemplate(ov.c_str(), kTextTemplate, pan.c_str(), l.element.c_str(), &at, nullptr, 100,
-                              "TextArea");
-    overlaySetCaption(ov.c_str(), pan.c_str(), l.element.c_str(), kFirstText + r, i - first, 1, nullptr);
-    overlaySetMaterial(ov.c_str(), pan.c_str(), l.element.c_str(), textMaterial.c_str());
+    overlayCreateFromTemplate(ov.c_str(), kTextTemplate, l.element.c_str(), nullptr, &at, nullptr, 100, "TextArea");
+    overlaySetCaption(ov.c_str(), l.element.c_str(), nullptr, kFirstText + r, i - first, 1, nullptr);
+    overlaySetMaterial(ov.c_str(), l.element.c_str(), nullptr, textMaterial.c_str());
 }
 
 void sc_02_minigame_02::showTextrows()

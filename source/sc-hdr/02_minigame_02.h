@@ -41,7 +41,7 @@ public:
     /// One cell of a plain-text row.
     struct Letter
     {
-        String panel;   ///< the row's panel in the overlay
+        String panel;   ///< the row's name, the prefix of its cells' names
         String element; ///< the cell's text element
         int shown = 0;  ///< 1 when the cell holds a character of the text
     };

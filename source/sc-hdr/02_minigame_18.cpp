@@ -19,7 +19,7 @@ const char* const kPlateMaterial = "orig_02_plahka_svet/orig_02_plahka_svet";
 const char* const kPlateDigits[] = {"orig_02_plahka_svet/02_nomer1", "orig_02_plahka_svet/02_nomer2",
                                     "orig_02_plahka_svet/02_nomer3"};
 /// The tip window answers the hint.
-const MiniGame::Setup kSetup = {kName, 2, 18, 16034, {"02_snd_01"}, MiniGame::kHintAnswered};
+const MiniGame::Setup kSetup = {kName, 2, 18, 16034, {"02_snd_01"}, MiniGame::kHintAnswered | MiniGame::kZonePanel};
 const int kHintClosed = 26034;
 const int kSolvedCode = 555;
 const int kPlateLit = 6; ///< index of the plate's flag in the saved array

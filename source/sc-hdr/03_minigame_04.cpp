@@ -306,9 +306,8 @@ void sc_03_minigame_04::genLight()
     }
     for (_PANEL& panel : panels)
     {
-        // A panel fading out keeps the lamps it faded with; one that a chip
-        // lights shows its new light at once, even before it went dark.
-        if (panel.brightness > 0.0f && !panel.active)
+        // A panel that is still lit keeps its lamps until it has faded out.
+        if (panel.brightness > 0.0f)
             continue;
         const String* materials[3] = {&panel.greenMaterial, &panel.redMaterial, &panel.blueMaterial};
         for (int colour = 0; colour < 3; ++colour)

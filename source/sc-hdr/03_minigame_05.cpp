@@ -199,29 +199,28 @@ void sc_03_minigame_05::initText()
     getConfigF("03_minigame_05_reset_button_y", y);
     getConfigF("03_minigame_05_reset_button_char_height", height);
     const char* o = overlayName.c_str();
-    const char* frame = frameElement.c_str();
-    // Text areas hang in a container: a frame over the whole screen, so
-    // that their places are the screen's.
-    const Ogre::Vector2 origin(0.0f, 0.0f), screen(1.0f, 1.0f), size(0.1f, 0.1f);
-    overlayCreatePanel(o, frame, nullptr, nullptr, &origin, &screen, 150);
+    const char* shadow = shadowElement.c_str();
+    const char* front = frontElement.c_str();
+    const Ogre::Vector2 size(0.1f, 0.1f);
     const Ogre::Vector2 shadowAt(x + 0.002f, y + 0.002f), frontAt(x, y);
-    overlayCreateFromTemplate(o, "CounterComment", frame, shadowElement.c_str(), &shadowAt, &size, 150, "TextArea");
-    overlayCreateFromTemplate(o, "CounterComment", frame, frontElement.c_str(), &frontAt, &size, 150, "TextArea");
-    for (const String* element : {&shadowElement, &frontElement})
+    overlayCreateFromTemplate(o, "CounterComment", shadow, nullptr, &shadowAt, &size, 150, "TextArea");
+    overlayCreateFromTemplate(o, "CounterComment", front, nullptr, &frontAt, &size, 150, "TextArea");
+    for (const char* element : {shadow, front})
     {
-        overlaySetCaption(o, frame, element->c_str(), kCaptionText, -1, -1, nullptr);
-        overlaySetCharHeight(o, frame, element->c_str(), height);
+        overlaySetCaption(o, element, nullptr, kCaptionText, -1, -1, nullptr);
+        overlaySetCharHeight(o, element, nullptr, height);
     }
-    overlaySetColourTop(o, frame, shadowElement.c_str(), 0.2f, 0.2f, 0.0f, 1.0f);
-    overlaySetColourBottom(o, frame, shadowElement.c_str(), 0.4f, 0.4f, 0.0f, 1.0f);
-    overlaySetColourTop(o, frame, frontElement.c_str(), 1.0f, 1.0f, 0.8f, 1.0f);
-    overlaySetColourBottom(o, frame, frontElement.c_str(), 1.0f, 1.0f, 0.8f, 1.0f);
+    overlaySetColourTop(o, shadow, nullptr, 0.2f, 0.2f, 0.0f, 1.0f);
+    overlaySetColourBottom(o, shadow, nullptr, 0.4f, 0.4f, 0.0f, 1.0f);
+    overlaySetColourTop(o, front, nullptr, 1.0f, 1.0f, 0.8f, 1.0f);
+    overlaySetColourBottom(o, front, nullptr, 1.0f, 1.0f, 0.8f, 1.0f);
 }
 
 void sc_03_minigame_05::destroyText()
 {
     TQ_TRACE(" destroyText()");
-    overlayDestroy(overlayName.c_str(), frameElement.c_str(), nullptr);
+    overlayDestroy(overlayName.c_str(), shadowElement.c_str(), nullptr);
+    overlayDestroy(overlayName.c_str(), frontElement.c_str(), nullptr);
 }
 
 void sc_03_minigame_05::setColor(int pl, int c)

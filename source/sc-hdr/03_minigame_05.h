@@ -100,9 +100,8 @@ public:
     float carryT = 0.0f; ///< glide of the carried crystal to its carry point
     int phase = kShowing;
     String overlayName = "Minigame05Text";
-    String frameElement = "Minigame05TextFrame";
     String shadowElement = "Minigame05TextContainer";
-    String frontElement = "Minigame05TextFront";
+    String frontElement; ///< the front text's name is empty
     int timerId = 0;
     int saved[kSaved] = {}; ///< targets of planes 0..4, colours given, pattern to show
 };

@@ -302,9 +302,6 @@ void sc_03_minigame_16::bookProcess(float inc)
     if (done)
     {
         winGame(kSndWin);
-        // The win is kept at once: the frame closes the game without a save,
-        // and a room left before the next save would forget it.
-        saveGame();
         hideSvet2();
     }
 }
@@ -371,6 +368,13 @@ void sc_03_minigame_16::started()
     if (frameTimer == 0)
         frameTimer = ScriptObject::startFrameTimer(getOwner());
     setVisible(shelfLight, true);
+}
+
+void sc_03_minigame_16::quitGame()
+{
+    TQ_TRACE(" quitGame()");
+    ScriptObject::stopFrameTimer(getOwner(), frameTimer);
+    closed();
 }
 
 void sc_03_minigame_16::closed()

@@ -96,4 +96,7 @@ protected:
     /// A start: the tick and the shelf's light; the books stay as they are.
     void started() override;
     void closed() override;
+    /// The tick stopped and the lights off, without a save: the array is
+    /// saved after every swap and at 2000.
+    void quitGame() override;
 };

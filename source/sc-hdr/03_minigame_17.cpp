@@ -11,7 +11,7 @@ namespace
 const char* const kStarPrefix = "03_05_game_star_";
 /// The tip window answers the hint.
 const MiniGame::Setup kSetup = {"03_minigame_17", sc_03_minigame_17::kLocation, sc_03_minigame_17::kNumber, 16035,
-                                  {}, MiniGame::kHintAnswered};
+                                  {}, MiniGame::kHintAnswered | MiniGame::kZonePanel};
 const int kArrived = 10;
 } // namespace
 

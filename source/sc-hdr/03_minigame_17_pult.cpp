@@ -17,7 +17,7 @@ const char* const kDisplay = "03_05_game_display";
 const int kLocation = sc_03_minigame_17::kLocation;
 const int kNumber = sc_03_minigame_17::kNumber;
 const int kButtonsAt = sc_03_minigame_17::kButtonsAt;
-const MiniGame::Setup kSetup = {"03_minigame_17_pult", kLocation, kNumber, 16036, {"17_snd_00"}};
+const MiniGame::Setup kSetup = {"03_minigame_17_pult", kLocation, kNumber, 16036, {"17_snd_00"}, MiniGame::kZonePanel};
 } // namespace
 
 sc_03_minigame_17_pult::sc_03_minigame_17_pult(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &opened, &timer)

@@ -21,14 +21,8 @@ void sc_04_minigame_19::pieceCode(int code, OBJECT_HANDLE from)
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (code == 100)
     {
+        // A puzzle solved before (its end flag saved) never answers again.
         requester = from;
-        // Solved before the request came (a saved game, or drums turned
-        // before the task asked): the task still waits for its answer.
-        if (gameEnd != 0)
-        {
-            sendNotify(requester, getOwner(), 100);
-            return;
-        }
         // A repeated request keeps the one tick that runs.
         if (timer == 0)
             timer = ScriptObject::startFrameTimer(getOwner());

@@ -13,12 +13,12 @@ namespace
 const char* const kZone = "04_03_az_pult_npm";
 const char* const kOverlay = "Minigame20Text";
 /// The two captions: the task of the first use and that of the second.
-const char* const kCaptionBox[2] = {"Minigame20TextContainer00", "Minigame20TextContainer01"};
-const char* const kCaption[2] = {"Minigame20Text00", "Minigame20Text01"};
+const char* const kCaption[2] = {"Minigame20TextContainer00", "Minigame20TextContainer01"};
 const int kCaptionText[2] = {6052, 6053};
 const float kCaptionY[2] = {0.158f, 0.206f};
 const char* const kWindow = "04_03_game_window2";
-const MiniGame::Setup kSetup = {"04_minigame_20", 4, 20, 16042, {"20_snd_00", "20_snd_01", "20_snd_02"}};
+const MiniGame::Setup kSetup = {"04_minigame_20", 4, 20, 16042, {"20_snd_00", "20_snd_01", "20_snd_02"},
+                                  MiniGame::kZonePanel | MiniGame::kPausable};
 
 enum Sound
 {
@@ -138,21 +138,16 @@ void sc_04_minigame_20::closed()
 void sc_04_minigame_20::initText()
 {
     TQ_TRACE(" initText()");
-    // Text areas cannot stand in an overlay on their own: each caption
-    // lies in a bare panel of its own at the caption's place.
     const Ogre::Vector2 size(0.1f, 0.1f);
-    const Ogre::Vector2 origin(0.0f, 0.0f);
     for (int i = 0; i < 2; ++i)
     {
         const Ogre::Vector2 at(0.73f, kCaptionY[i]);
-        overlayCreatePanel(kOverlay, kCaptionBox[i], nullptr, nullptr, &at, &size, 150);
-        overlayCreateFromTemplate(kOverlay, "CounterComment", kCaptionBox[i], kCaption[i], &origin, &size, 150,
-                                  "TextArea");
-        overlaySetTextById(kOverlay, kCaptionBox[i], kCaption[i], kCaptionText[i], -1);
-        overlaySetCharHeight(kOverlay, kCaptionBox[i], kCaption[i], 0.03f);
+        overlayCreateFromTemplate(kOverlay, "CounterComment", kCaption[i], nullptr, &at, &size, 150, "TextArea");
+        overlaySetTextById(kOverlay, kCaption[i], nullptr, kCaptionText[i], -1);
+        overlaySetCharHeight(kOverlay, kCaption[i], nullptr, 0.03f);
     }
-    overlaySetColourTop(kOverlay, kCaptionBox[1], kCaption[1], 0.0f, 0.17647f, 0.33333f, 1.0f);
-    overlaySetColourBottom(kOverlay, kCaptionBox[1], kCaption[1], 0.0f, 0.17647f, 0.33333f, 1.0f);
+    overlaySetColourTop(kOverlay, kCaption[1], nullptr, 0.0f, 0.17647f, 0.33333f, 1.0f);
+    overlaySetColourBottom(kOverlay, kCaption[1], nullptr, 0.0f, 0.17647f, 0.33333f, 1.0f);
 }
 
 void sc_04_minigame_20::setTextColor()
@@ -166,8 +161,8 @@ void sc_04_minigame_20::setTextColor()
         const float r = bright ? 1.0f : 0.0f;
         const float g = bright ? 1.0f : 0.176f;
         const float b = bright ? 0.8f : 0.333f;
-        overlaySetColourTop(kOverlay, kCaptionBox[i], kCaption[i], r, g, b, 1.0f);
-        overlaySetColourBottom(kOverlay, kCaptionBox[i], kCaption[i], r, g, b, 1.0f);
+        overlaySetColourTop(kOverlay, kCaption[i], nullptr, r, g, b, 1.0f);
+        overlaySetColourBottom(kOverlay, kCaption[i], nullptr, r, g, b, 1.0f);
     }
 }
 

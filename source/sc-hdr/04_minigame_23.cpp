@@ -13,7 +13,8 @@
 
 namespace
 {
-const MiniGame::Setup kSetup = {"04_minigame_23", 4, 23, 16023, {"01_snd_00", "23_snd_00", "01_snd_01", "01_snd_03"}};
+const MiniGame::Setup kSetup = {"04_minigame_23", 4, 23, 16023, {"01_snd_00", "23_snd_00", "01_snd_01", "01_snd_03"},
+                                  MiniGame::kZonePanel};
 /// The board's and the hand's distances in front of the camera.
 const float kBoardDepth = 114.76f;
 const float kHandDepth = 85.399f;

@@ -68,11 +68,9 @@ void sc_06_03_scene::ON_TIME(int id)
     TQ_TRACE(" ON_TIME(int id)");
     if (id == 0)
         return;
-    // Only the view's own tick steps its fade: the virus ticks every frame
-    // too, and the picture would otherwise fade in twice as fast while the
-    // virus shows.
-    if (id == view.fade_timer)
-        processRTTViewFadeOut(view);
+    // Every tick of the object steps the view's fade: while the virus
+    // ticks beside the view's own timer the picture fades twice as fast.
+    processRTTViewFadeOut(view);
     if (id == virus_timer)
         processVirus();
     if (id == fade_timer)

@@ -93,8 +93,8 @@ void sc_06_minigame_28::vertProcess(float inc)
         Knob& n = knobs[k];
         n.advance(inc);
         setOrientationDeg(n.handle, vec3(0.0f, 0.0f, n.current));
-        // The win stops the tick: a knob still turning would stop halfway.
-        if (!isOk(k, positions[k]) || n.moving)
+        // Positions count, not the turns still under way.
+        if (!isOk(k, positions[k]))
             won = false;
     }
     if (won && started)
@@ -114,8 +114,6 @@ void sc_06_minigame_28::win()
 void sc_06_minigame_28::win2()
 {
     TQ_TRACE(" win2()");
-    if (!timer)
-        return;
     for (int k = 0; k < kKnobs; ++k)
     {
         Knob& n = knobs[k];

@@ -74,9 +74,9 @@ void sc_06_minigame_29::initGame()
 void sc_06_minigame_29::click(int i)
 {
     TQ_TRACE(" click(int i)");
-    // Without the tick (the game is won) a turn would never be shown: the
-    // pillars stay as they stand.
-    if (i < 0 || i >= kPillars || !timer)
+    // After the win the turn is saved, though without the tick it is not
+    // shown until the next visit.
+    if (i < 0 || i >= kPillars)
         return;
     pillars[i].stepOn(state[i], 3, kStep);
     moved(kSndTurn);

@@ -48,20 +48,60 @@ Ogre::Overlay* overlayOf(const char* name)
     return manager->getByName(name);
 }
 
+// OGRE 1.12 hangs only containers at the top of an overlay, where the game
+// also places text areas.  Such an element stands in a frame, a bare
+// container over the whole screen (its own places are the screen's): the
+// API makes one for an element it creates, named after the element with
+// kHolderSuffix, and an overlay script holds its text areas in a frame of
+// its own.  Either way the element is named as the overlay's own.
+const char* const kHolderSuffix = "/Holder";
+
+// The top-level element e of overlay, or an element that a top-level frame
+// holds directly; null when there is none.
+Ogre::OverlayElement* topLevelOf(Ogre::Overlay* overlay, const char* e)
+{
+    if (Ogre::OverlayContainer* container = overlay->getChild(e))
+        return container;
+    for (Ogre::OverlayContainer* frame : overlay->get2DElements())
+    {
+        const Ogre::OverlayContainer::ChildMap& children = frame->getChildren();
+        auto it = children.find(e);
+        if (it != children.end())
+            return it->second;
+    }
+    return nullptr;
+}
+
 // The element e of overlay o, or its child c; null when the overlay or the
 // element name is missing.  An element or child that the overlay lacks
-// throws, as OGRE does for a missing child.
-Ogre::OverlayElement* elementOf(const char* o, const char* e, const char* c)
+// throws, as OGRE does for a missing child (quiet: null instead).
+Ogre::OverlayElement* elementOf(const char* o, const char* e, const char* c, bool quiet = false)
 {
     Ogre::Overlay* overlay = overlayOf(o);
     if (!overlay || !e)
         return nullptr;
-    Ogre::OverlayContainer* container = overlay->getChild(e);
-    if (!container)
+    Ogre::OverlayElement* top = topLevelOf(overlay, e);
+    if (!top)
+    {
+        if (quiet)
+            return nullptr;
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
                     std::string("Overlay ") + o + " has no element " + e + ".", "CVirtualScript overlay");
+    }
     if (!c)
-        return container;
+        return top;
+    Ogre::OverlayContainer* container = dynamic_cast<Ogre::OverlayContainer*>(top);
+    if (quiet)
+    {
+        if (!container)
+            return nullptr;
+        const Ogre::OverlayContainer::ChildMap& children = container->getChildren();
+        auto it = children.find(c);
+        return it == children.end() ? nullptr : it->second;
+    }
+    if (!container)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("Overlay element ") + e + " of " + o + " holds no children.", "CVirtualScript overlay");
     return container->getChild(c);
 }
 
@@ -480,9 +520,57 @@ int CVirtualScript::stringLength(int id)
     return static_cast<int>(gApp.mStrings.get(id).length());
 }
 
+namespace
+{
+// The row of line elements named prefix and a number (from 0, or from 1
+// when there is no 0), beside where the one element would stand.
+std::vector<Ogre::OverlayElement*> lineRow(const char* o, const char* e, const char* c)
+{
+    std::vector<Ogre::OverlayElement*> row;
+    const std::string prefix = c ? c : e;
+    for (int first = 0; first < 2 && row.empty(); ++first)
+        for (int n = first;; ++n)
+        {
+            const std::string name = prefix + std::to_string(n);
+            Ogre::OverlayElement* line = c ? elementOf(o, e, name.c_str(), true) : elementOf(o, name.c_str(), nullptr, true);
+            if (!line)
+                break;
+            row.push_back(line);
+        }
+    return row;
+}
+} // namespace
+
 int CVirtualScript::overlaySetTextById(const char* o, const char* e, const char* c, int id, int lineLength)
 {
     const Text source = gApp.mStrings.get(id);
+    if (overlayOf(o) && e && !elementOf(o, e, c, true))
+    {
+        // No element of that name: it may be the prefix of a row of line
+        // elements, which take the wrapped lines in turn (without colours).
+        const std::vector<Ogre::OverlayElement*> row = lineRow(o, e, c);
+        if (!row.empty())
+        {
+            const Text text = wrapLines(stripColourTags(source, nullptr), lineLength);
+            int lines = 0;
+            for (size_t from = 0; from < text.size();)
+            {
+                size_t end = text.find('\n', from);
+                if (end == Text::npos)
+                    end = text.size();
+                if (static_cast<size_t>(lines) < row.size())
+                    row[lines]->setCaption(text.substr(from, end - from));
+                ++lines;
+                from = end + 1;
+            }
+            for (size_t i = static_cast<size_t>(lines); i < row.size(); ++i)
+                row[i]->setCaption(Text());
+            if (static_cast<size_t>(lines) > row.size())
+                Log::print("\nWARNING: text %d has %d lines, the row [%s] of [%s] only %d", id, lines, c ? c : e, o,
+                           static_cast<int>(row.size()));
+            return lines;
+        }
+    }
     setCaptionWithColours(o, e, c, source, -1, -1, nullptr, lineLength);
     Ogre::OverlayElement* element = elementOf(o, e, c);
     if (!element)
@@ -569,32 +657,45 @@ Ogre::OverlayElement* createElements(const char* o, const char* e, const char* c
         overlay->setZOrder(static_cast<unsigned short>(z < 0 ? 0 : (z > 650 ? 650 : z)));
     }
     Ogre::OverlayElement* created = nullptr;
-    Ogre::OverlayContainer* container = overlay->getChild(e);
-    if (!container)
+    Ogre::OverlayElement* top = topLevelOf(overlay, e);
+    if (!top)
     {
-        if (manager->hasOverlayElement(e))
+        const std::string holderName = std::string(e) + kHolderSuffix;
+        if (manager->hasOverlayElement(e) || manager->hasOverlayElement(holderName))
         {
             Log::print("\nWARNING: overlay element [%s] exists elsewhere, not created in [%s]", e, o);
             return nullptr;
         }
         Ogre::OverlayElement* made = make(e, true);
-        container = dynamic_cast<Ogre::OverlayContainer*>(made);
-        if (!container)
-        {
-            // Only containers hang directly in an overlay.
-            if (made)
-            {
-                Log::print("\nWARNING: overlay element [%s] is no container, not added to [%s]", e, o);
-                manager->destroyOverlayElement(made);
-            }
+        if (!made)
             return nullptr;
+        made->setMetricsMode(Ogre::GMM_RELATIVE);
+        if (Ogre::OverlayContainer* container = dynamic_cast<Ogre::OverlayContainer*>(made))
+        {
+            overlay->add2D(container);
         }
-        container->setMetricsMode(Ogre::GMM_RELATIVE);
-        overlay->add2D(container);
-        created = container;
+        else
+        {
+            // A text area at the top of the overlay: in a frame of its own.
+            auto* holder = static_cast<Ogre::OverlayContainer*>(manager->createOverlayElement("Panel", holderName));
+            holder->setMetricsMode(Ogre::GMM_RELATIVE);
+            holder->setPosition(0, 0);
+            holder->setDimensions(1, 1);
+            static_cast<Ogre::PanelOverlayElement*>(holder)->setTransparent(true);
+            overlay->add2D(holder);
+            holder->addChild(made);
+        }
+        top = made;
+        created = made;
     }
+    Ogre::OverlayContainer* container = dynamic_cast<Ogre::OverlayContainer*>(top);
     if (c)
     {
+        if (!container)
+        {
+            Log::print("\nWARNING: overlay element [%s] of [%s] holds no children, [%s] not created", e, o, c);
+            return created;
+        }
         if (manager->hasOverlayElement(c))
         {
             Log::print("\nWARNING: overlay element [%s] exists already, not created in [%s]", c, e);
@@ -692,10 +793,17 @@ void CVirtualScript::overlayDestroy(const char* o, const char* e, const char* c)
     Ogre::OverlayElement* element = elementOf(o, e, c);
     if (!element)
         return;
-    if (c)
-        static_cast<Ogre::OverlayContainer*>(overlay->getChild(e))->removeChild(c);
+    Ogre::OverlayContainer* parent = element->getParent();
+    if (parent)
+        parent->removeChild(element->getName());
     else
         overlay->remove2D(static_cast<Ogre::OverlayContainer*>(element));
     collectDescendants(element, doomed);
+    // The frame the API made for a top-level text area goes with it.
+    if (!c && parent && parent->getName() == std::string(e) + kHolderSuffix && parent->getChildren().empty())
+    {
+        overlay->remove2D(parent);
+        doomed.push_back(parent);
+    }
     destroyElements(doomed);
 }

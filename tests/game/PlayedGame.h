@@ -155,11 +155,13 @@ protected:
         return windowColours(window, left, top, right, bottom);
     }
 
-    /// The room is drawn (many colours in the middle of the window, not one
-    /// colour after a load) and the interface's overlays are up.
+    /// The room is drawn (several colours in the middle of the window, not
+    /// one colour after a load) and the interface's overlays are up.  A view
+    /// whose finds have all been taken may show no more than its sky, ground
+    /// and a few flat-coloured props.
     void expectRoomAndInterfaceShown(const std::string& when)
     {
-        bool shown = coloursIn(0.1f, 0.1f, 0.9f, 0.8f) >= 8;
+        bool shown = coloursIn(0.1f, 0.1f, 0.9f, 0.8f) >= 4;
         EXPECT_TRUE(shown) << when << ": the room is not drawn";
         Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
         for (const char* name : {"__GameInterface", "__GameInterfaceInventory"})

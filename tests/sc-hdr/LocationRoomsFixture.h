@@ -4,6 +4,7 @@
 // drawn from its first camera.
 #pragma once
 
+#include "../game/KeptVisibility.h"
 #include "../game/PlayedGame.h"
 
 #include "00_ginterface.h"
@@ -292,7 +293,7 @@ protected:
 
     /// Each location in turn: loaded from its start, its plan's threads
     /// built, no fault in the log and no resource that OGRE could not find,
-    /// every room drawn.
+    /// what its tasks show or hide kept by a save, every room drawn.
     void expectLocationsLoad(std::initializer_list<Case> cases)
     {
         watchMissingResources();
@@ -311,6 +312,8 @@ protected:
             EXPECT_EQ(faults(), "");
             EXPECT_EQ(mMissing.lines, "") << "location " << c.location << " names resources that the data lacks";
             mMissing.lines.clear();
+            // What the plan shows, hides or takes away is kept by a save.
+            EXPECT_EQ(tq::taskObjectsNotKept(), std::vector<std::string>());
             expectFiguresMoveWithTheirWalkingMotions();
             ASSERT_NO_FATAL_FAILURE(expectRoomsDrawn(c.location, c.rooms));
         }

@@ -24,7 +24,7 @@ public:
     {
         Ogre::OverlayManager& manager = Ogre::OverlayManager::getSingleton();
         Ogre::Overlay* overlay = manager.create("GameInterfaceOverlay");
-        auto* frame = static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "MinigameTextFrame"));
+        auto* frame = static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "ResultTexts"));
         for (const char* text : {"MinigameText", "MinigameTextBack"})
         {
             auto* area = static_cast<Ogre::TextAreaOverlayElement*>(manager.createOverlayElement("TextArea", text));

@@ -12,16 +12,9 @@ namespace
 using tq::RecordingScript;
 using tq::ScriptFixture;
 
+// The game's data gives only the templates: the script makes the overlay
+// "DateText" and both texts at its top.
 const char* const kOverlays = R"(
-overlay DateText
-{
-    overlay_element DateTextFrame Panel
-    {
-        metrics_mode relative
-        width 1
-        height 1
-    }
-}
 template container Panel(DatePlaceText)
 {
     metrics_mode relative
@@ -82,7 +75,9 @@ TEST_F(DateShower, FadesInStaysThreeSecondsFadesOutAndReplies)
 {
     Ogre::OverlayElement* text = element("DateTextContainer");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getParent()->getName(), "DateTextFrame");
+    EXPECT_EQ(text->getTypeName(), "TextArea");
+    ASSERT_NE(overlay("DateText"), nullptr);
+    EXPECT_EQ(overlay("DateText")->getZOrder(), 150);
     EXPECT_EQ(text->getCaption().asUTF8(), "Prologue");
     EXPECT_EQ(ScriptFixture::caption("DateTextContainerBk"), "Prologue");
     EXPECT_NEAR(text->getLeft(), 0.5f, 1e-6f);
@@ -179,7 +174,7 @@ TEST_F(DateShower, DestroyRemovesBothTexts)
     engine->frame();
     EXPECT_EQ(element("DateTextContainer"), nullptr);
     EXPECT_EQ(element("DateTextContainerBk"), nullptr);
-    EXPECT_NE(element("DateTextFrame"), nullptr);
+    EXPECT_TRUE(overlay("DateText")->get2DElements().empty());
 }
 
 TEST(DateShowerWithoutOverlay, KeepsItsTimingAndReplies)

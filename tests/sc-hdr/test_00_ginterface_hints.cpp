@@ -65,6 +65,7 @@ TEST_F(Hints, AHintCutsToAFindAndGoesBackAfterAClick)
 {
     CVirtualScript::setVarI("help_num", 2);
     twoThreads();
+    const int pressed = static_cast<int>(gApp.mGameClock);
     gi->menuItemOnPress(0, GI::ID_HELP);
     engine.frames(1);
     EXPECT_TRUE(fadingOut());
@@ -81,10 +82,15 @@ TEST_F(Hints, AHintCutsToAFindAndGoesBackAfterAClick)
     EXPECT_EQ(gi->helpItemShown, 0); // a find shows no item
     EXPECT_NE(engine.log().find("Help `01_az_detal_01` thread-0 pick-0"), std::string::npos);
 
-    // Dark for the first fifth, bright at the middle.
-    ticks(10);
+    // Dark for the first fifth, bright at the middle, of the eight seconds
+    // from the press.
+    const auto until = [&](int ms) {
+        while (static_cast<int>(gApp.mGameClock) < pressed + ms)
+            ticks(1);
+    };
+    until(1000);
     EXPECT_FLOAT_EQ(glow(), 0.0f);
-    ticks(70);
+    until(3950);
     EXPECT_GT(glow(), 0.9f);
 
     clickAt(0.5f, 0.5f);
@@ -104,8 +110,13 @@ TEST_F(Hints, AUseHintShowsTheItemGrowingInAndEndsByItself)
     CVirtualScript::setVarI("help_num", 1);
     CVirtualScript::setVarI("hint_respawn_time", 60);
     twoThreads(false);
+    const int pressed = static_cast<int>(gApp.mGameClock);
     gi->helpPress();
     untilBlack();
+    // The eight seconds run from the press: the fade to black took some.
+    EXPECT_GT(static_cast<int>(gApp.mGameClock), pressed);
+    EXPECT_EQ(gi->hintStartTime, pressed);
+    EXPECT_EQ(gi->hintEndTime, pressed + 8000);
     EXPECT_EQ(told("01_cam_move"), (Told{"5307", "600"}));
     EXPECT_EQ(gi->helpItemShown, 1);
     EXPECT_EQ(unit("00_ginterface/item/help")->getTextureName().find("00_inv_104_00_rtt"), 0u);
@@ -117,8 +128,12 @@ TEST_F(Hints, AUseHintShowsTheItemGrowingInAndEndsByItself)
     EXPECT_NEAR(gi->helpOverlay.size.x, 0.125f * (0.8f + 0.3f * f), 0.01f);
     EXPECT_NEAR(unit("00_ginterface/item/help")->getAlphaBlendMode().alphaArg2, f, 0.02f);
 
-    ticks(125); // past the eight seconds
+    // It ends at the first tick past the eight seconds from the press.
+    for (int i = 0; i < 400 && gi->hintState == 2; ++i)
+        ticks(1);
     EXPECT_EQ(gi->hintState, 3);
+    EXPECT_GT(static_cast<int>(gApp.mGameClock), pressed + 8000);
+    EXPECT_LE(static_cast<int>(gApp.mGameClock), pressed + 8000 + 50);
 }
 
 TEST_F(Hints, PressesThatFindNothingToShowDoNothing)

@@ -3,7 +3,9 @@
 // changing into another in its slot, a slot's saved variables cleared, the
 // pictures registered per item, drawn once and again when the window comes
 // back, the loader told when all are drawn, and the hover preview.
+#include "00_interface.h"
 #include "GInterfaceFixture.h"
+#include "RealInterface.h"
 
 #include <OgreEntity.h>
 #include <OgreSubEntity.h>
@@ -77,6 +79,13 @@ TEST_F(Items, TheBonusIsFoundCollectedAndLetsTheWaitingThreadGoOn)
     EXPECT_EQ(var("thread_00_cur__TASK"), 0);
     EXPECT_EQ(var("bonus_thread"), 0);
     EXPECT_EQ(gi->interfaceActive, 0);
+    // A message that reaches the threads before the tip is closed finds the
+    // coins all picked once more: the bonus is not given again (three more
+    // hints and another tip for every message).
+    notify(1);
+    notify(777, coin2);
+    EXPECT_EQ(var("help_num"), 5);
+    EXPECT_TRUE(told("interface").empty());
 
     notify(25002, spy("interface"));
     EXPECT_EQ(gi->interfaceActive, 1);
@@ -181,5 +190,82 @@ TEST_F(Items, TheHoveredItemsPictureTurns)
     EXPECT_FALSE(key->getNode()->getOrientation().equals(before, Ogre::Degree(1)));
     mouse(0.5f, 0.3f, false);
     EXPECT_FALSE(visible(key));
+}
+} // namespace
+
+namespace
+{
+// The bonus tip, closed by a click on the hot spot that lies under it:
+// the tip answers the interface only once the button is let go, so the
+// release that the interface's answer would hand back to the room is no
+// click on the spot.  Through the real input layer and picking, with the
+// real menu's tip window, the real interface and a real click task.
+class TipOverASpot : public tq::GInterfaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        spies({"00_loader", "00_hint", "00_movies", "01_cam_move"});
+        // Picking on: the cursor stays over the spot, as the player's does.
+        gApp.mPickingOff = false;
+        gApp.mCamera->setNearClipDistance(0.1f);
+        gApp.mPickMask = 1;
+        menu = tq::RealInterface::add(engine, 100);
+        spot = prop("01_az_spot", "00_click_task.sc");
+        spot->getNode()->setPosition(0.0f, 0.0f, -10.0f);
+        Ogre::Entity* entity = spot->getEntity();
+        entity->getUserObjectBindings().setUserAny(Ogre::Any(spot));
+        entity->setQueryFlags(1);
+        spot->mPickable = true;
+        gApp.mSceneMgr->getRootSceneNode()->_update(true, false);
+        mInput->mCursorX = 0.5f;
+        mInput->mCursorY = 0.5f;
+    }
+    /// The left button pressed (down) or let go, and the frames after it.
+    void button(bool down)
+    {
+        if (down)
+            mInput->handlePress(0);
+        else
+            mInput->handleRelease(0);
+        ticks(3);
+    }
+
+    void play()
+    {
+        notify(555);
+        notify(550);
+        forgetTold();
+    }
+
+    CObject* menu = nullptr;
+    CObject* spot = nullptr;
+};
+
+TEST_F(TipOverASpot, TheClickThatClosesTheTipDoesNotClickTheSpotUnderIt)
+{
+    start();
+    gi->threadAdd();
+    gi->taskAddClick(h(spot), 1, 1);
+    gi->taskAddSetParam("spot_clicked", 1);
+    play();
+    ticks(3);
+    ASSERT_EQ(gApp.mHovered, spot);
+
+    gi->deactivateWhile(h(menu), 15000, 1); // the bonus tip, as startBonusTimer asks for it
+    tq::RealInterface::settle(engine);
+    ASSERT_EQ(tq::HeadlessEngine::scriptOf<sc_00_interface>(menu)->mMenus[sc_00_interface::MENU_TIP].state, 2);
+    button(true);
+    button(false);
+    ticks(10);
+    EXPECT_EQ(gi->interfaceActive, 1);
+    EXPECT_EQ(var("spot_clicked"), 0);
+    ASSERT_EQ(gApp.mHovered, spot);
+
+    // The next click is the spot's.
+    button(true);
+    button(false);
+    EXPECT_EQ(var("spot_clicked"), 1);
 }
 } // namespace

@@ -349,13 +349,14 @@ protected:
 
 TEST_F(MenusUnderTheTutorial, AClickOnTheWindowIsItsAloneButAPressItCameUnderEndsOnTheScene)
 {
-    // A crowbar found: it flies into the first slot, and the tutorial's
-    // step 9 points at the slot, as the pick sets it up.
+    // A crowbar found: it flies into the first slot.  The tutorial's step 9
+    // points at a spot that brings the window down over the journal's
+    // button.
     gi->invAddTask(104, 0, 1, 0, 0);
     ticks(25);
-    const Rect slot = rectOf(gi->slots[0].picture);
-    CVirtualScript::setConfigI("tutorial_arrow_pos_x", static_cast<int>(slot.left * 100.0f));
-    CVirtualScript::setConfigI("tutorial_arrow_pos_y", static_cast<int>(slot.midY() * 100.0f));
+    const Rect journal = rectOf(gi->menus[0].items[GI::ID_JOURNAL].main);
+    CVirtualScript::setConfigI("tutorial_arrow_pos_x", static_cast<int>((journal.midX() + 0.2f) * 100.0f));
+    CVirtualScript::setConfigI("tutorial_arrow_pos_y", 100);
     // The window comes in while a press on the scene is held where it
     // comes to rest: that press ends on the scene.
     watchCursor();
@@ -368,8 +369,8 @@ TEST_F(MenusUnderTheTutorial, AClickOnTheWindowIsItsAloneButAPressItCameUnderEnd
     mouse(0.2f, 0.75f, false);
     EXPECT_FALSE(mInput->cursorOn());
     ASSERT_EQ(gi->tutorialStateOn, 1);
-    const Rect overJournal = overlap(rectOf("TutorialSkipButton"), rectOf(gi->menus[0].items[GI::ID_JOURNAL].main));
-    ASSERT_FALSE(overJournal.empty()) << "the close button leaves the journal's button free";
+    const Rect overJournal = overlap(rectOf("MainBorder"), journal);
+    ASSERT_FALSE(overJournal.empty()) << "the window leaves the journal's button free";
 
     // Over the window neither the button nor the scene takes the click.
     watchCursor();
@@ -378,10 +379,14 @@ TEST_F(MenusUnderTheTutorial, AClickOnTheWindowIsItsAloneButAPressItCameUnderEnd
     mouse(overJournal.midX(), overJournal.midY(), false);
     EXPECT_EQ(gi->hoverMid, -1);
     EXPECT_EQ(cursor(), "off");
-
-    // The close button over the journal's: the window goes, the journal
-    // stays shut and the game is not paused.
     clickAt(overJournal.midX(), overJournal.midY());
+    EXPECT_EQ(windowState(), 2);
+    EXPECT_TRUE(told("journal").empty());
+    EXPECT_TRUE(told("00_pauser").empty());
+
+    // The close button: the window goes, the game is not paused.
+    const Rect close = rectOf("TutorialSkipButton");
+    clickAt(close.midX(), close.midY());
     EXPECT_EQ(windowState(), 3);
     ticks(20);
     EXPECT_EQ(windowState(), 0);
@@ -390,10 +395,11 @@ TEST_F(MenusUnderTheTutorial, AClickOnTheWindowIsItsAloneButAPressItCameUnderEnd
     EXPECT_TRUE(told("00_pauser").empty());
     EXPECT_EQ(gi->inventoryDisabled, 0);
 
-    // With the window gone a click on the journal's lit spot opens it.
-    EXPECT_EQ(gi->hoverMid, 0);
+    // With the window gone a click on the journal's button opens it.
     vec3 spot, size;
     GI::menuItemHitArea(gi->menus[0].items[GI::ID_JOURNAL], spot, size);
+    mouse(spot.x + size.x / 2, spot.y + size.y / 2, false);
+    EXPECT_EQ(gi->hoverMid, 0);
     clickAt(spot.x + size.x / 2, spot.y + size.y / 2);
     engine.frames(1);
     EXPECT_EQ(told("journal"), (Told{"101 from 00_game_interface"}));

@@ -55,18 +55,18 @@ TEST_F(PlanNotices, PropsMoveOnTheCodeTheirPlanSendsThem)
     };
     const vec3 drop(0, 0, -1), lift(0, 0, 1.5f), aside(1, 0, 0);
     const Case cases[] = {
-        {"06_01_objects.scene", "06_01_plita", 100, "drop", drop},
-        {"06_01_objects.scene", "06_01_plita_01", 100, "drop", drop},
-        {"06_01_objects.scene", "06_01_stars_03", 100, "lift", lift},
-        {"06_01_objects.scene", "06_01_stars_04", 100, "lift", lift},
-        {"06_01_objects.scene", "06_01_stars_05", 100, "lift", lift},
-        {"06_01_objects.scene", "06_01_stars_06", 100, "lift", lift},
-        {"06_01_objects.scene", "06_01_stars_07", 100, "lift", lift},
-        {"06_02_objects.scene", "06_02_wall", 100, "drop", drop},
-        {"06_02_objects.scene", "06_02_stone_01", 100, "slide_x", aside},
-        {"05_02_objects.scene", "05_02_Kafe_stul_16", 100, "slide_x", aside},
-        {"05_03_objects.scene", "05_03_Fish", 1, "lift", lift},
-        {"05_03_objects.scene", "05_03_Osminog", 2, "lift", lift},
+        {"06_01_objects_dyn.scene", "06_01_plita", 100, "drop", drop},
+        {"06_01_objects_dyn.scene", "06_01_plita_01", 100, "drop", drop},
+        {"06_01_objects_dyn.scene", "06_01_stars_03", 100, "lift", lift},
+        {"06_01_objects_dyn.scene", "06_01_stars_04", 100, "lift", lift},
+        {"06_01_objects_dyn.scene", "06_01_stars_05", 100, "lift", lift},
+        {"06_01_objects_dyn.scene", "06_01_stars_06", 100, "lift", lift},
+        {"06_01_objects_dyn.scene", "06_01_stars_07", 100, "lift", lift},
+        {"06_02_objects_dyn.scene", "06_02_wall", 100, "drop", drop},
+        {"06_02_objects_dyn.scene", "06_02_stone_01", 100, "slide_x", aside},
+        {"05_02_objects_dyn.scene", "05_02_Kafe_stul_16", 100, "slide_x", aside},
+        {"05_03_objects_dyn.scene", "05_03_Fish", 1, "lift", lift},
+        {"05_03_objects_dyn.scene", "05_03_Osminog", 2, "lift", lift},
         {"02_dyn.scene", "02_01_zamok1", 100, "lift", lift},
     };
     start();
@@ -97,7 +97,7 @@ TEST_F(PlanNotices, PropsMoveOnTheCodeTheirPlanSendsThem)
 TEST_F(PlanNotices, GlowsLightUpOnThePlansCode)
 {
     const std::pair<const char*, const char*> glows[] = {{"02_dyn.scene", "02_torsher_bb"},
-                                                         {"05_06_objects.scene", "05_06_az_notebook_bb"}};
+                                                         {"05_06_objects_dyn.scene", "05_06_az_notebook_bb"}};
     start();
     for (const auto& g : glows)
         ASSERT_TRUE(tq::loadGeneratedNodes(dir, g.first, {g.second})) << g.second;

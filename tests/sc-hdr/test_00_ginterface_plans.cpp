@@ -396,7 +396,10 @@ TEST_F(Location2Loader, TheLoadersBlackScreenCarriesTheProjectorSceneToItsEnd)
     // Continued at the fade after the projector's cut scene: the loader's
     // answer at the black ends the fade (its first answer, without a
     // sender, does not), and the same answer is taken for the fade back
-    // in, so the thread runs on to the blanket's animation.
+    // in, so the thread runs on to the blanket's animation.  Task 44 asks
+    // the loader to clear the screen (102) without waiting for an answer:
+    // the real loader never answers 102, and a wait would hold thread 0 at
+    // task 44 for good.
     CVirtualScript::setVarI("thread_00_cur__TASK", 41);
     CVirtualScript::setConfigI("load_from_save", 1);
     start();
@@ -591,10 +594,11 @@ TEST_F(Location3, TapeAndScissorsMakeCutTape)
 
 namespace
 {
-// The survey branch is chosen when location 2 is first entered and saved:
-// a game continued under the other setting keeps the saved choice, so every
-// thread resumes at its own task.
-TEST_F(Location2, TheSurveyChoiceIsSavedWithTheGame)
+// The survey branch is decided whenever the plan is built: with the
+// setting "survey" and the link file, thread 8 holds the two tasks of the
+// survey scene, without either it does not, in a new game and a continued
+// one alike.
+TEST_F(Location2, TheSurveyBranchIsDecidedWhenThePlanIsBuilt)
 {
     const std::string dir = ::testing::TempDir() + "survey_saved";
     std::system(("mkdir -p " + dir + " && touch " + dir + "/url.url").c_str());
@@ -602,22 +606,16 @@ TEST_F(Location2, TheSurveyChoiceIsSavedWithTheGame)
     CVirtualScript::setConfigI("survey", 1);
     start();
     ASSERT_EQ(gi->threads[8].task_count(), 16);
-    EXPECT_EQ(var("loc2_survey"), 2);
-
-    CVirtualScript::setConfigI("load_from_save", 1);
-    CVirtualScript::setConfigI("survey", 0);
-    gi->initGamePlay();
-    EXPECT_EQ(gi->threads[8].task_count(), 16);
-
-    // A new game decides again; continued with the survey on, it keeps "no".
-    CVirtualScript::setConfigI("load_from_save", 0);
-    gi->initGamePlay();
-    EXPECT_EQ(gi->threads[8].task_count(), 14);
-    EXPECT_EQ(var("loc2_survey"), 1);
-    CVirtualScript::setConfigI("load_from_save", 1);
-    CVirtualScript::setConfigI("survey", 1);
-    gi->initGamePlay();
-    EXPECT_EQ(gi->threads[8].task_count(), 14);
+    for (int loaded : {1, 0})
+    {
+        CVirtualScript::setConfigI("load_from_save", loaded);
+        CVirtualScript::setConfigI("survey", 0);
+        gi->initGamePlay();
+        EXPECT_EQ(gi->threads[8].task_count(), 14) << loaded;
+        CVirtualScript::setConfigI("survey", 1);
+        gi->initGamePlay();
+        EXPECT_EQ(gi->threads[8].task_count(), 16) << loaded;
+    }
 }
 } // namespace
 

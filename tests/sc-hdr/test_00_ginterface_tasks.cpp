@@ -443,14 +443,13 @@ protected:
 
 TEST_F(TasksInACloseUp, AGameLeftInTheHangarsCloseUpComesBackIntoIt)
 {
-    // The hangar's close-up: camera 8, left to camera 3, with the lock whose
-    // game is played there.  The hangar's own hot spot bears the name that
-    // the interface's table gives the place's close-up.  The game is a bare
-    // object: the skip never hears from it.
-    CObject* zone = prop("01_az_angar_npz", "00_near_plane_zone.sc",
+    // The hangar's close-up "01_az_angar2" (the object the interface's table
+    // names for the place): camera 8, left to camera 3, with the lock whose
+    // game is played there.  The game is a bare object: the skip never
+    // hears from it.
+    CObject* zone = prop("01_az_angar2", "00_near_plane_zone.sc",
                          {{"cam_in", "8"}, {"cam_out", "3"}, {"cond_00_param", "never"}});
     CObject* lock = prop("01_az_zamok", "00_click_task.sc");
-    prop("01_az_angar2", "00_click_task.sc");
     prop("01_minigame_33");
     CVirtualScript::setVarI("skip_minigame_time", 0);
     start();

@@ -154,3 +154,28 @@ TEST_F(Hint, DestroyRemovesThePanel)
         EXPECT_EQ(element(name), nullptr) << name;
 }
 } // namespace
+
+namespace
+{
+// Data that gives the hint's text the plain template "TextArea" and no
+// "HintComment": the text is made from it and shows the hint.
+TEST(HintOnPlainTextTemplate, TheTextIsMadeFromIt)
+{
+    tq::TempDir dir;
+    ScriptFixture fixture;
+    ScriptFixture::overlayScript("template container Panel(TextArea)\n{\n    metrics_mode relative\n}\n");
+    for (const char* name : kBorders)
+        ScriptFixture::material(name);
+    ScriptFixture::material("Fonts/00_font_02");
+    ScriptFixture::text(300, "Open the door");
+    CObject* hint = fixture.engine->addObject("00_hint", "00_hint.sc");
+    fixture.engine->frame();
+    ASSERT_NE(ScriptFixture::element("HintText"), nullptr);
+    EXPECT_EQ(ScriptFixture::element("HintText")->getParent()->getName(), "HintBorder1");
+    fixture.engine->notify(hint, 10000);
+    fixture.engine->notify(hint, 300);
+    fixture.engine->frames(2, 0.025f);
+    EXPECT_TRUE(ScriptFixture::overlay("__GameInterface/Hint")->isVisible());
+    EXPECT_EQ(ScriptFixture::caption("HintText"), "Open the door");
+}
+} // namespace

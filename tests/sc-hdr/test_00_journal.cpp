@@ -53,6 +53,9 @@ protected:
             material(picture);
         text(75, "Picture ");
         text(76, " of ");
+        // The texts under the numbers of the pictures.
+        for (int n = 1; n <= 3; ++n)
+            text(n, std::to_string(n).c_str());
         text(204, "Tasks");
         text(205, "Pictures");
         text(21, "Look round");
@@ -343,17 +346,18 @@ TEST_F(Journal, PicturesAreNamedCountedAndShownOnOpening)
     EXPECT_EQ(unit("00_journal_task")->getTextureName(), "00_journal_button.jpg");
 }
 
-TEST_F(Journal, PictureCaptionCountsInDigitsPastTheLowTextIds)
+TEST_F(Journal, PictureCaptionTakesItsNumbersFromTheStringTable)
 {
-    // Text 21 is another screen's line: the 21st picture still reads as a
-    // number.
-    CVirtualScript::setVarI("screen_num", 21);
-    CVirtualScript::setVarI("journal_cur_shot", 20);
+    // The number and the count are the texts under their ids, which the
+    // game's data words as it likes.
+    text(4, "four");
+    CVirtualScript::setVarI("screen_num", 4);
+    CVirtualScript::setVarI("journal_cur_shot", 3);
     CVirtualScript::setVarI("journal_cur_page_shot", 1);
     create();
     open(100);
-    EXPECT_EQ(caption("JournalPageText"), "Picture 21 of 21");
-    EXPECT_EQ(caption("JournalPageText2"), "Picture 21 of 21");
+    EXPECT_EQ(caption("JournalPageText"), "Picture four of four");
+    EXPECT_EQ(caption("JournalPageText2"), "Picture four of four");
 }
 
 TEST_F(Journal, ArrowsWalkThePicturesRoundAndTabsSwitchPages)

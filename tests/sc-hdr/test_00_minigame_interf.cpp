@@ -35,10 +35,11 @@ protected:
     void SetUp() override
     {
         gApp.mInput = new CInput(nullptr, -1, std::string());
-        // The text areas of the result, as the interface's overlay holds them.
+        // The text areas of the result, as the interface's overlay holds them:
+        // in a frame, as OGRE holds text areas only in a container.
         Ogre::OverlayManager& manager = Ogre::OverlayManager::getSingleton();
         Ogre::Overlay* overlay = manager.create("GameInterfaceOverlay");
-        auto* frame = static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "MinigameTextFrame"));
+        auto* frame = static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "ResultTexts"));
         for (const char* name : {"MinigameText", "MinigameTextBack"})
         {
             auto* text = static_cast<Ogre::TextAreaOverlayElement*>(manager.createOverlayElement("TextArea", name));

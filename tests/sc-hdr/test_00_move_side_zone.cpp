@@ -84,11 +84,11 @@ TEST_F(MoveSideZone00, AClickOpensOverFramesAndTheNextOneCloses)
     engine.frame(0.1f);
     EXPECT_EQ(told("00_game_interface"), (Told{"777 from kartina_msz"}));
     EXPECT_EQ(told("00_movies"), (Told{"601"}));
-    // The open alternative closes; the closed one stays as it was, in reach.
+    // Both alternatives close; the closed one too, which hides its hot spot
+    // as every closing of a zone without "no_hide" does.
     EXPECT_EQ(script(altA)->state, 3);
-    EXPECT_EQ(script(altB)->state, 0);
-    EXPECT_TRUE(visible(altB));
-    EXPECT_EQ(CVirtualScript::getVarI("alt_b@picked"), 0);
+    EXPECT_FALSE(visible(altB));
+    EXPECT_EQ(CVirtualScript::getVarI("alt_b@picked"), 1);
 
     // Each frame moves the progress by the frame's share of "time"; the
     // door follows the eased progress, the objects inside appear past 0.2.
@@ -179,12 +179,12 @@ TEST_F(MoveSideZone00, RequestsAreAnsweredOnceAtTheEndOfTheirMotion)
     runUntil(z, 0);
     engine.frame(0.1f);
     EXPECT_EQ(told("room"), (Told{"201 from kartina_msz"}));
-    // The alternatives were closed: they stay closed and in reach.
+    // The alternatives were closed: their closing ends at once, and they
+    // stay closed.
     for (CObject* alt : {altA, altB})
     {
         EXPECT_EQ(script(alt)->state, 0);
-        EXPECT_TRUE(visible(alt));
-        EXPECT_EQ(CVirtualScript::getVarI(std::string(alt->getNodeName()) + "@picked"), 0);
+        EXPECT_EQ(CVirtualScript::getVarI(std::string(alt->getNodeName()) + "@lock"), 1);
         EXPECT_EQ(alt->mTimers.live, 0);
     }
 

@@ -159,14 +159,21 @@ TEST_F(NearOpenZone00, TheSecondPickFollowsTheFirstAndOnlyOneTaskCodeGoes)
     EXPECT_EQ(told("01_cam_move"), (Told{"6101 from chest"}));
 }
 
-TEST_F(NearOpenZone00, WithoutASecondPickCounterZeroIsLeftAlone)
+TEST_F(NearOpenZone00, WithoutASecondPickItsIdsOfZeroRaiseCounterZero)
 {
+    // The first pick does not apply; the second, with ids and values 0,
+    // does while counter 0 is 0: it takes nothing and sends nothing, and
+    // raises counter 0 once.
     CObject* z = zone("chest", {{"picked_script_id", "3"}, {"picked_script_value", "1"}});
     engine.frame();
-    visit(z);
+    EXPECT_TRUE(visit(z).empty());
     EXPECT_TRUE(visible(item));
-    EXPECT_EQ(Zone::script_values()[0], 0);
+    EXPECT_EQ(Zone::script_values()[0], 1);
     EXPECT_EQ(Zone::script_values()[3], 0);
+    clickAnywhere();
+    cameraAnswers(z, 6101);
+    EXPECT_TRUE(visit(z).empty());
+    EXPECT_EQ(Zone::script_values()[0], 1);
 }
 
 TEST_F(NearOpenZone00, AnswersFromOthersAndACodeZeroChangeNothing)

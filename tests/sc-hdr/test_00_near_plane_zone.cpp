@@ -137,6 +137,33 @@ TEST_F(NearPlaneZone00, FliesInAndOutWithTheInterfaceHandshake)
     EXPECT_FALSE(visible(z));
 }
 
+// A close-up clicked while the view still turns: the zone's request waits
+// for the turn to end and flies then.  Dropped unanswered, it would leave
+// the zone flying for ever and the interface held by it: the game stalls.
+TEST_F(NearPlaneZone00, AZoneClickedDuringATurnStillFliesInAndGivesTheInterfaceBack)
+{
+    CObject* z = zone("table_zone");
+    play();
+    engine.notify(gApp.findObject("01_cam_move"), 7771, spy("interface"));
+    engine.frame();
+    ASSERT_TRUE(RealCameraMover::moving());
+    engine.click(z);
+    engine.frames(2);
+    EXPECT_EQ(script(z)->state, 1);
+    for (int i = 0; i < 400 && (script(z)->state != 2 || gi->interfaceActive != 1); ++i)
+        engine.frame(0.05f);
+    EXPECT_EQ(script(z)->state, 2);
+    EXPECT_EQ(var("cur_cam"), 3);
+    EXPECT_EQ(gi->interfaceActive, 1);
+    EXPECT_EQ(gi->nearPlaneObj, h(z));
+    back();
+    arrive();
+    untilBlack();
+    arrive();
+    EXPECT_EQ(script(z)->state, 0);
+    EXPECT_EQ(gi->nearPlaneObj, 0u);
+}
+
 TEST_F(NearPlaneZone00, NearObjectsAppearAtBlackOrOnArrivalUnlessTaken)
 {
     struct Case
@@ -376,7 +403,7 @@ protected:
     /// The location's hot spots and the real peers, the interface up.
     void enter(const Place& p)
     {
-        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", p.scene}).empty());
+        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", "00_plate.mesh", p.scene}).empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
         spies({"00_movies", "00_hint", "journal", "00_sfx_env", "02_dialogs", p.gameObject});
         loader = tq::RealLoader::add(engine);

@@ -102,7 +102,7 @@ TEST_F(Tutorial, StepSlidesInBesideItsTargetAndTheCloseButtonAnswersOnce)
     String caption;
     CVirtualScript::overlayGetCaption("tutorialOverlay", "MainBorder", "MainText", caption);
     EXPECT_EQ(caption, "Your things are kept in the bag\ndown here.");
-    const float h = 2 * 0.03125f + 0.15f;
+    const float h = 2 * 0.03125f + 0.17f;
     EXPECT_NEAR(element("MainBorder")->getWidth(), 0.43f, 1e-5f);
     EXPECT_NEAR(element("MainBorder")->getHeight(), h, 1e-5f);
     // Left of the target (0.5, 0.8), the arrow mirrored at its right end.
@@ -114,11 +114,19 @@ TEST_F(Tutorial, StepSlidesInBesideItsTargetAndTheCloseButtonAnswersOnce)
     EXPECT_NEAR(element("TutorialArrow")->getLeft(), 0.325f, 1e-5f);
     EXPECT_NEAR(element("TutorialArrow")->getTop(), h - 0.065f, 1e-5f);
 
-    // The close button, in the bottom row left of the check box, lights up
-    // under the cursor and closes on release; it stands clear of the text.
-    const float closeTop = top + 2 * 0.03125f + 0.085f + 0.0208f - 0.025f;
-    EXPECT_GT(closeTop, top + 0.04f + 2 * 0.03125f);
-    pointAt(left + 0.03f, closeTop, 0.1f, 0.05f);
+    // The check box and the separator stand below the text, the close
+    // button at the window's top, its caption where the options put it
+    // (their defaults here).
+    EXPECT_NEAR(element("TutorialCheckBox1Ball")->getTop(), 2 * 0.03125f + 0.1f, 1e-5f);
+    EXPECT_NEAR(element("TutorialLine")->getWidth(), 0.37f, 1e-5f);
+    EXPECT_NEAR(element("TutorialSkipButton")->getLeft(), 0.158f, 1e-5f);
+    EXPECT_NEAR(element("TutorialSkipButton")->getTop(), -0.015f, 1e-5f);
+    EXPECT_NEAR(element("MainOk")->getLeft(), 0.17f, 1e-5f);
+    EXPECT_NEAR(element("MainOk")->getTop(), 0.025f, 1e-5f);
+    EXPECT_NEAR(element("MainOk2")->getLeft(), 0.167f, 1e-5f);
+    EXPECT_NEAR(element("MainOk2")->getTop(), 0.023f, 1e-5f);
+    // The close button lights up under the cursor and closes on release.
+    pointAt(left + 0.158f, top - 0.015f, 0.125f, 0.083333f);
     engine.frames(2, kTick);
     EXPECT_TRUE(element("MenuLight2")->isVisible());
     click();

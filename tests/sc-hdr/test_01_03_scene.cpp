@@ -124,7 +124,9 @@ TEST_F(Scene0103, TheCigaretteEndsFallBringsTheAgentsAndTheDialogFollows)
     EXPECT_EQ(points(boss), (Names{"static_01 1000", "walk -1 to (651,-325,0) -> 201@01_03_scene",
                                    "show_card_01 1 -> 300@01_03_scene", "show_card_02 1000"}));
     EXPECT_EQ(points(hero), (Names{"static_01 1000"}));
-    // The case in his hand is put away; the one on the ground appears.
+    // The case in his hand is put away; the one on the ground appears.  It
+    // leaves the hand to be hidden: on the bone its node holds nothing to
+    // hide, and two cases would be seen.
     EXPECT_EQ(hangsOn("01_keis_anim"), "01_keis_anim");
     EXPECT_FALSE(shown("01_keis_anim"));
     EXPECT_TRUE(shown("01_keis_anim2"));

@@ -314,16 +314,18 @@ TEST_F(Gears, TheHintGoesOutAndItsAnswerReachesTheInterface)
     engine->notify(self, 2010);
     ticks(2);
     EXPECT_EQ(notes("interface"), Calls{note(16043, self)});
-    // The tip window's click echo alone is not yet the end of the hint.
+    // The tip window's click echo goes on to the game interface; its echo
+    // once the tip has gone is a loss of focus like any other.
     engine->notify(self, 16043);
     ticks(2);
-    EXPECT_TRUE(notes("00_game_interface").empty());
+    EXPECT_EQ(notes("00_game_interface"), Calls{note(305, self)});
+    RecordingScript::calls().clear();
     engine->notify(self, 26043);
     ticks(2);
-    EXPECT_EQ(notes("00_game_interface"), Calls{note(305, self)});
+    EXPECT_TRUE(notes("00_game_interface").empty());
 }
 
-TEST_F(Gears, TheRealTipWindowsAnswerReachesTheInterfaceOnce)
+TEST_F(Gears, TheRealTipWindowsClickReachesTheInterfaceOnce)
 {
     realInterface = true;
     saveBoard({0, -1, -1, -1, -1, -1, -1, 7});
@@ -332,8 +334,8 @@ TEST_F(Gears, TheRealTipWindowsAnswerReachesTheInterfaceOnce)
     CObject* tip = gApp.findObject("interface");
     auto* menu = tq::HeadlessEngine::scriptOf<sc_00_interface>(tip);
     ASSERT_NE(menu, nullptr);
-    // Clicked away, then hidden by 5000: either way the game interface
-    // hears once that the hint has gone.
+    // Clicked away, the game interface hears of it once; hidden by 5000 it
+    // hears nothing (that answer is the tip's code + 10000 alone).
     for (bool clicked : {true, false})
     {
         SCOPED_TRACE(clicked);
@@ -345,8 +347,8 @@ TEST_F(Gears, TheRealTipWindowsAnswerReachesTheInterfaceOnce)
         else
             engine->notify(tip, 5000);
         tq::RealInterface::settle(*engine);
-        EXPECT_EQ(notes("00_game_interface"), Calls{note(305, self)});
-        // The click's echo focused no gear.
+        EXPECT_EQ(notes("00_game_interface"), clicked ? Calls{note(305, self)} : Calls{});
+        // Neither echo focused a gear.
         EXPECT_EQ(script->focusedGear, -1);
         RecordingScript::calls().clear();
     }

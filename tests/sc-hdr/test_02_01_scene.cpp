@@ -110,6 +110,10 @@ TEST_F(Scene0201, TheCountedHundredsHandTheCameraFromRigToRig)
     EXPECT_EQ(told("02_dialogs"), (Told{"2050 from 02_01_scene"}));
     EXPECT_EQ(script()->rigInUse, 2);
 
+    // Each rig takes the camera from the rig before: the camera leaves a
+    // rig's bone when the rig stops (put on the same bone again, it would
+    // have no movable left on its own node to give the next rig, and the
+    // screen would show the first rig's still picture to the end).
     send(100);
     EXPECT_EQ(hangsOn("CameraEkran"), "00_anim_cam_bone01");
     EXPECT_EQ(playing(), "2");

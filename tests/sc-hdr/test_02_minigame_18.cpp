@@ -196,6 +196,41 @@ TEST_F(Wheels, WheelsSetBeforehandSolveWhenShownAndEveryShowingReports)
     EXPECT_EQ(notes(kZone).size(), 2u);
 }
 
+// The panel is its zone's: the frame's start, close, save, pause and the
+// result's echo are not its codes, and hiding it saves nothing (the wheels
+// save at every press).
+TEST_F(Wheels, TheFramesCodesAreNotThePanelsAndHidingSavesNothing)
+{
+    engine->addRecorder("00_minigame_starter");
+    create({4, 1, 6, 0, 0, 0, 0});
+    for (int code : {1200, 1100, 1300, 2000, 1400, 1500})
+    {
+        SCOPED_TRACE(code);
+        engine->notify(panel, code);
+        engine->frames(2, kTick);
+        EXPECT_FALSE(boardShown());
+        EXPECT_EQ(panel->mTimers.live, 0);
+        EXPECT_TRUE(notes("interface").empty());
+        EXPECT_TRUE(notes("00_minigame_starter").empty());
+    }
+    engine->notify(panel, 1);
+    engine->frames(2, kTick);
+    ASSERT_TRUE(boardShown());
+    // Not a pause: the wheels go on rolling.
+    engine->notify(panel, 1400);
+    press(0);
+    engine->frames(3, kTick);
+    EXPECT_NE(scroll(0), number(0));
+    // A state written behind the panel's back stays as it is when the
+    // panel hides, and so does one that 1300 would have saved.
+    tq::BoardFixture::saveArray(2, 18, {4, 1, 6, 7, 7, 7, 0}, 0);
+    engine->notify(panel, 1300);
+    engine->notify(panel, 2);
+    engine->frames(2, kTick);
+    EXPECT_FALSE(boardShown());
+    EXPECT_EQ(tq::BoardFixture::savedArray(2, 18, 7)[3], 7);
+}
+
 TEST_F(Wheels, ThePlateLightsInTwoSecondsAndAnswersItsRequester)
 {
     create({3, 6, 1, 0, 0, 0, 0});

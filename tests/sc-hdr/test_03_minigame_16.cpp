@@ -161,9 +161,9 @@ TEST_F(BookshelfInFrame, TwoPickedBooksSwapWhenOutAndTheWinWaitsUntilTheyAreBack
     EXPECT_FLOAT_EQ(gApp.findObject(left(1))->getNode()->getPosition().y, 0.0f);
     EXPECT_EQ(game->won, 1);
     EXPECT_NE(b.engine->log().find("\nYOU WIN !!!"), std::string::npos);
-    // The result is on the screen, and the win is saved at once.
+    // The result is on the screen; the win waits for the next save.
     EXPECT_TRUE(tq::ResultDisplay::showing());
-    EXPECT_EQ(CVirtualScript::getVarI("3_16_variable_game_end"), 1);
+    EXPECT_EQ(CVirtualScript::getVarI("3_16_variable_game_end"), 0);
 
     // After the win no book reacts; the click ends the result's show, the
     // display echoes the win and the game asks the starter to end.
@@ -176,6 +176,10 @@ TEST_F(BookshelfInFrame, TwoPickedBooksSwapWhenOutAndTheWinWaitsUntilTheyAreBack
     frames(2);
     EXPECT_EQ(game->frameTimer, 0);
     EXPECT_FALSE(tq::Board::visible("03_knigi_svet_01"));
+    // Closing does not save; code 2000 does.
+    EXPECT_EQ(CVirtualScript::getVarI("3_16_variable_game_end"), 0);
+    b.engine->notify(b.gameObject, 2000);
+    frames(2);
     EXPECT_EQ(CVirtualScript::getVarI("3_16_variable_game_end"), 1);
     b.engine->frames(100, 0.1f);
     EXPECT_FALSE(tq::ResultDisplay::showing());

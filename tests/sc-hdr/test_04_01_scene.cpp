@@ -94,7 +94,7 @@ protected:
     {
         CVirtualScript::setVarI("04_lift@cur_anim", 2);
         CVirtualScript::setVarI("04_02_plita_msz@cur_anim", 2);
-        loaded = tq::loadGeneratedNodes(dir, "04_02_objects.scene", {"04_lift", "04_02_plita_msz"},
+        loaded = tq::loadGeneratedNodes(dir, "04_02_objects_dyn.scene", {"04_lift", "04_02_plita_msz"},
                                         {"00_anim_cam.skeleton"});
         lift = gApp.findObject("04_lift");
         plate = gApp.findObject("04_02_plita_msz");

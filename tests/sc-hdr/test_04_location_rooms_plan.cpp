@@ -28,8 +28,8 @@ protected:
                                                   "00_rig_slide_x_held.skeleton", "00_rig_lift.skeleton",
                                                   "00_rig_lift_held.skeleton", "04_02_stolb_01.mesh",
                                                   "04_02_stolb_01.skeleton", "04_02_pillars.scene",
-                                                  "04_02_objects.scene", "04_05_objects.scene",
-                                                  "04_az.scene", "04_az2.scene", "04_03_objects.scene"})
+                                                  "04_02_objects_dyn.scene", "04_05_objects_dyn.scene",
+                                                  "04_az.scene", "04_az2_dyn.scene", "04_03_objects_dyn.scene", "00_plate.mesh"})
                          .empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
         CVirtualScript::setVarI("cur_loc", 7); // no play plan of its own: the test builds the steps
@@ -82,9 +82,9 @@ TEST_F(LocationFourRoomsAndPlan, TheGatesThreadSeesEveryPillarTurnOnItsCode)
 // answers once its motion has ended, and the thread goes on.
 TEST_F(LocationFourRoomsAndPlan, ThePropsThatThePlanWaitsForAnswerItsCode)
 {
-    load("04_02_objects.scene");
-    load("04_03_objects.scene");
-    load("04_05_objects.scene");
+    load("04_02_objects_dyn.scene");
+    load("04_03_objects_dyn.scene");
+    load("04_05_objects_dyn.scene");
     const Step steps[] = {
         thread(), plan::notify("04_lift", 100), set("lift_answered", 1),
         thread(), plan::notify("04_03_paper_print_02", 100), set("sheet_answered", 1),
@@ -101,9 +101,9 @@ TEST_F(LocationFourRoomsAndPlan, ThePropsThatThePlanWaitsForAnswerItsCode)
 // when it is taken.
 TEST_F(LocationFourRoomsAndPlan, ABoxClickedOpenShowsTheFindInsideForItsTask)
 {
-    load("04_03_objects.scene");
+    load("04_03_objects_dyn.scene");
     load("04_az.scene");
-    load("04_az2.scene");
+    load("04_az2_dyn.scene");
     gi->setVisibleByName("04_az.scene", false);
     const Step steps[] = {
         thread(), room(3),
@@ -137,7 +137,7 @@ TEST_F(LocationFourRoomsAndPlan, ABoxClickedOpenShowsTheFindInsideForItsTask)
 // door, a hot spot of the room, reports its click.
 TEST_F(LocationFourRoomsAndPlan, TheCasketsDoorReportsItsClickToItsThread)
 {
-    load("04_05_objects.scene");
+    load("04_05_objects_dyn.scene");
     load("04_az.scene");
     gi->setVisibleByName("04_az.scene", false);
     const Step steps[] = {

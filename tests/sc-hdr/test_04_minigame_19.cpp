@@ -180,15 +180,15 @@ TEST_F(NumberDrums, EveryDrumAtItsNumberAnswersTheRequestOnce)
     EXPECT_EQ(CVirtualScript::getVarI("4_19_variable_game_end"), 1);
     EXPECT_EQ(drums->timer, 0);
 
-    // Turned away and back: the turns answer nothing more; a request that
-    // comes again (the task asks once more) is answered at once.
+    // Turned away and back: the turns answer nothing more, nor does a
+    // request that comes again: the puzzle answers once.
     for (int i = 0; i < 8; ++i)
         click(5);
     fx.engine->frames(15, 0.1f);
     EXPECT_EQ(notes("task").size(), 1u);
     request();
-    EXPECT_EQ(notes("task"), (Calls{note(100, object), note(100, object)}));
-    EXPECT_EQ(drums->timer, 0);
+    fx.engine->frames(15, 0.1f);
+    EXPECT_EQ(notes("task").size(), 1u);
 }
 
 // With the story's real task engine, the in-game interface, asking as
@@ -228,13 +228,16 @@ TEST_F(NumberDrumsInTheStory, TheThreadWaitsForTheDrumsAndGoesOnWhenTheyShowThei
     EXPECT_EQ(drums->timer, 0);
 }
 
-TEST_F(NumberDrumsInTheStory, DrumsSolvedBeforeTheRequestAnswerItAtOnce)
+TEST_F(NumberDrumsInTheStory, DrumsTurnedHomeBeforeTheRequestAnswerItWhenItComes)
 {
-    // Solved in the saved game: the thread that asks now must not wait.
-    saveDrums({3, 1, 5, 2, 4, 1}, {3, 1, 5, 2, 4, 1}, 1);
+    // Every drum at its number before the task asks: the first tick after
+    // the request answers it.
+    saveDrums({3, 1, 5, 2, 4, 1}, {3, 1, 5, 2, 4, 1});
     create();
+    fx.engine->frames(5, 0.1f);
+    EXPECT_EQ(CVirtualScript::getVarI("4_19_variable_game_end"), 0);
     tell();
-    fx.engine->frames(2, 0.1f);
+    fx.engine->frames(3, 0.1f);
     EXPECT_EQ(answered(), 1);
     EXPECT_EQ(drums->timer, 0);
 }

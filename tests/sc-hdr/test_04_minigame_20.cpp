@@ -182,8 +182,8 @@ TEST_F(CodePanel, ShowingAndHidingThePanelForItsTwoUses)
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(overlay->getZOrder(), 150);
-    EXPECT_EQ(ScriptFixture::caption("Minigame20Text00"), "Add the two numbers");
-    EXPECT_EQ(ScriptFixture::caption("Minigame20Text01"), "Type the third number");
+    EXPECT_EQ(ScriptFixture::caption("Minigame20TextContainer00"), "Add the two numbers");
+    EXPECT_EQ(ScriptFixture::caption("Minigame20TextContainer01"), "Type the third number");
     EXPECT_FLOAT_EQ(ScriptFixture::element("Minigame20TextContainer01")->getTop(), 0.206f);
     EXPECT_FALSE(PuzzleFixture::shown("04_03_game_but_00"));
     // The panel hangs under the camera from the start.
@@ -201,8 +201,8 @@ TEST_F(CodePanel, ShowingAndHidingThePanelForItsTwoUses)
     EXPECT_EQ(windowTexture(1), "04_03_rooms_01");
     EXPECT_TRUE(PuzzleFixture::shown("04_03_game_light_00"));
     EXPECT_FALSE(PuzzleFixture::shown("04_03_game_light_01"));
-    EXPECT_EQ(captionColour("Minigame20Text00"), Ogre::ColourValue(1.0f, 1.0f, 0.8f));
-    EXPECT_EQ(captionColour("Minigame20Text01"), Ogre::ColourValue(0.0f, 0.176f, 0.333f));
+    EXPECT_EQ(captionColour("Minigame20TextContainer00"), Ogre::ColourValue(1.0f, 1.0f, 0.8f));
+    EXPECT_EQ(captionColour("Minigame20TextContainer01"), Ogre::ColourValue(0.0f, 0.176f, 0.333f));
     EXPECT_EQ(notes("interface"), Calls{note(16042, nullptr)});
     EXPECT_NE(panel->timer, 0);
 
@@ -214,8 +214,8 @@ TEST_F(CodePanel, ShowingAndHidingThePanelForItsTwoUses)
     // The second use: the other caption, lights and pictures.
     CVirtualScript::setVarI("04_03_az_pult_npm@second_pass", 1);
     send(1);
-    EXPECT_EQ(captionColour("Minigame20Text01"), Ogre::ColourValue(1.0f, 1.0f, 0.8f));
-    EXPECT_EQ(captionColour("Minigame20Text00"), Ogre::ColourValue(0.0f, 0.176f, 0.333f));
+    EXPECT_EQ(captionColour("Minigame20TextContainer01"), Ogre::ColourValue(1.0f, 1.0f, 0.8f));
+    EXPECT_EQ(captionColour("Minigame20TextContainer00"), Ogre::ColourValue(0.0f, 0.176f, 0.333f));
     EXPECT_EQ(windowTexture(0), "04_03_rooms_01");
     EXPECT_EQ(windowTexture(1), "04_03_rooms_02");
     EXPECT_FALSE(PuzzleFixture::shown("04_03_game_light_00"));

@@ -124,7 +124,7 @@ TEST_F(Scene0501, ClearSignalsThePlanAndIgnoresTheEchoesFromThenOn)
     EXPECT_FALSE(hero->isRunning());
 }
 
-/// The scene with the room's own door (05_01_objects.scene as the build
+/// The scene with the room's own door (05_01_objects_dyn.scene as the build
 /// writes it, with the rest of the room's table); its other peers are spies.
 class Scene0501RealDoor : public tq::RoomSceneFixture
 {
@@ -132,7 +132,7 @@ protected:
     void SetUp() override
     {
         const std::string cfg =
-            tq::gameMediaResources(dir, {"05_01_objects.scene", "00_box.mesh", "00_ball.mesh", "00_rig_box.mesh",
+            tq::gameMediaResources(dir, {"05_01_objects_dyn.scene", "00_box.mesh", "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh",
                                          "00_anim_cam.skeleton", "00_rig_rest.skeleton", "00_rig_drop.skeleton",
                                          "00_rig_drop_held.skeleton", "00_rig_slide_x.skeleton",
                                          "00_rig_slide_x_held.skeleton"});
@@ -143,7 +143,7 @@ protected:
         actor("01_hero", {{"open_door", 0.25f}, {"walk", 1.0f}});
         actor("01_hero_worker");
         actor("13_worker_woman", {{"static_02", 1.0f}});
-        Scene::loadSceneFile("05_01_objects.scene", "General", true);
+        Scene::loadSceneFile("05_01_objects_dyn.scene", "General", true);
         room = scene("05_01_scene");
         engine->frames(2);
         ASSERT_NE(gApp.findObject("05_01_Door2_1"), nullptr);

@@ -27,10 +27,10 @@ protected:
         ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", "00_rig_box.mesh", "00_anim_cam.skeleton",
                                                   "00_rig_rest.skeleton", "00_rig_drop.skeleton",
                                                   "00_rig_drop_held.skeleton", "00_rig_slide_x.skeleton",
-                                                  "00_rig_slide_x_held.skeleton", "05_01_objects.scene",
-                                                  "05_02_objects.scene", "05_03_objects.scene", "05_05_objects.scene",
-                                                  "05_06_objects.scene", "05_az.scene",
-                                                  "05_az2.scene"})
+                                                  "00_rig_slide_x_held.skeleton", "05_01_objects_dyn.scene",
+                                                  "05_02_objects_dyn.scene", "05_03_objects_dyn.scene", "05_05_objects_dyn.scene",
+                                                  "05_06_objects_dyn.scene", "05_az.scene",
+                                                  "05_az2_dyn.scene", "00_plate.mesh"})
                          .empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
         CVirtualScript::setVarI("cur_loc", 7); // no play plan of its own: the test builds the steps
@@ -46,7 +46,7 @@ protected:
     void loadHotSpots()
     {
         load("05_az.scene");
-        load("05_az2.scene");
+        load("05_az2_dyn.scene");
         gi->setVisibleByName("05_az.scene", false);
     }
     void run(const Step* steps, size_t count)
@@ -80,7 +80,7 @@ protected:
 // clicked; all fifteen are then taken for the stars' task.
 TEST_F(LocationFiveRoomsAndPlan, TheStarsLieInSightOrBehindTheDoorsTheirThreadsOpen)
 {
-    load("05_02_objects.scene");
+    load("05_02_objects_dyn.scene");
     loadHotSpots();
     const Step steps[] = {
         thread(), findEx(509, "05_02_az_Star", 15, 2, nullptr, 0), withoutImage(), set("stars_found", 1),
@@ -109,7 +109,7 @@ TEST_F(LocationFiveRoomsAndPlan, TheStarsLieInSightOrBehindTheDoorsTheirThreadsO
 // the last in the metal desk's drawer, which slides open when clicked.
 TEST_F(LocationFiveRoomsAndPlan, TheDesksDrawerClickedOpenShowsTheLastScroll)
 {
-    load("05_06_objects.scene");
+    load("05_06_objects_dyn.scene");
     loadHotSpots();
     const Step steps[] = {
         thread(), room(6),
@@ -153,8 +153,8 @@ TEST_F(LocationFiveRoomsAndPlan, TheBonusesPiecesLieInSight)
 // or two.
 TEST_F(LocationFiveRoomsAndPlan, TheLidAndTheBoxDoorShowWhatThePlanLeavesHidden)
 {
-    load("05_03_objects.scene");
-    load("05_05_objects.scene");
+    load("05_03_objects_dyn.scene");
+    load("05_05_objects_dyn.scene");
     loadHotSpots();
     auto where = [](const char* name) { return gApp.findObject(name)->getNode()->getPosition(); };
     const Ogre::Vector3 lid = where("05_03_razriv_08_lid");
@@ -186,7 +186,7 @@ TEST_F(LocationFiveRoomsAndPlan, TheLidAndTheBoxDoorShowWhatThePlanLeavesHidden)
 // code 100 and waits for: each answers once its motion has ended.
 TEST_F(LocationFiveRoomsAndPlan, TheLocksThatThePlanWaitsForAnswerItsCode)
 {
-    load("05_01_objects.scene");
+    load("05_01_objects_dyn.scene");
     const Step steps[] = {
         thread(), plan::notify("05_01_zamok", 100), set("locker_answered", 1),
         thread(), plan::notify("05_01_zamok2", 100), set("cupboard_answered", 1),

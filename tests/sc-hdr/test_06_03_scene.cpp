@@ -220,6 +220,27 @@ TEST_F(Scene0603, TheVirusCellsDriftAlongXAndWrapAtTheBoxSide)
     EXPECT_FLOAT_EQ(alpha("06_03_virus_fon"), 1.0f);
 }
 
+// The picture fades in on every tick of the scene's object: the view's own
+// alone for the priest, the view's and the virus's together (twice as
+// fast) for the virus.
+TEST_F(Scene0603, APictureFadesInOnEveryTickOfTheScene)
+{
+    const sc_06_03_scene* script = tq::HeadlessEngine::scriptOf<sc_06_03_scene>(room);
+    ASSERT_NE(script, nullptr);
+    engine->notify(room, 101);
+    engine->frame(0.001f);
+    const float priestStart = script->view.alpha;
+    engine->frame(0.2f);
+    EXPECT_NEAR(script->view.alpha - priestStart, 0.1f, 1e-3f);
+
+    engine->notify(room, 201);
+    engine->notify(room, 105);
+    engine->frame(0.001f);
+    const float virusStart = script->view.alpha;
+    engine->frame(0.2f);
+    EXPECT_NEAR(script->view.alpha - virusStart, 0.2f, 1e-3f);
+}
+
 TEST_F(Scene0603, ClearPutsTheRoomBackAndRestartsTheProfessor)
 {
     engine->notify(room, 100);

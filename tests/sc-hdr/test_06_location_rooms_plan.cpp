@@ -36,8 +36,8 @@ protected:
                                                   "00_rig_rest.skeleton", "00_rig_slide_x.skeleton",
                                                   "00_rig_slide_x_held.skeleton", "00_rig_lift.skeleton",
                                                   "00_rig_lift_held.skeleton", "00_rig_drop.skeleton",
-                                                  "00_rig_drop_held.skeleton", "00_pillar3.mesh", "06_01_objects.scene",
-                                                  "06_03_objects.scene", "06_minigame_30.scene", "06_az.scene"})
+                                                  "00_rig_drop_held.skeleton", "00_pillar3.mesh", "06_01_objects_dyn.scene",
+                                                  "06_03_objects_dyn.scene", "06_minigame_30.scene", "06_az.scene", "00_plate.mesh"})
                          .empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
         CVirtualScript::setVarI("cur_loc", 7); // no play plan of its own: the test builds the steps
@@ -55,7 +55,7 @@ protected:
 // is in: every one answers its code, and each thread goes on.
 TEST_F(LocationSixRoomsAndPlan, TheHallsPropsThatThePlanWaitsForAnswerItsCode)
 {
-    load("06_01_objects.scene");
+    load("06_01_objects_dyn.scene");
     load("06_az.scene");
     const Step steps[] = {
         thread(), plan::notify("06_01_exit", 100), set("exit_answered", 1),
@@ -81,7 +81,7 @@ TEST_F(LocationSixRoomsAndPlan, TheHallsPropsThatThePlanWaitsForAnswerItsCode)
 // notify, its last task, for good.
 TEST_F(LocationSixRoomsAndPlan, TheStatueHallsSawStopsOnItsCodeAndTheStatuesSinkOnTheirKeys)
 {
-    load("06_03_objects.scene");
+    load("06_03_objects_dyn.scene");
     CObject* saw = gApp.findObject("06_03_rotator");
     ASSERT_TRUE(saw && saw->getNode());
     const Ogre::Quaternion rest = saw->getNode()->getOrientation();

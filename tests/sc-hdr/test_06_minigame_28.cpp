@@ -155,7 +155,7 @@ TEST_F(Knobs0628, ARightArrangementWinsOnlyOnceStarted)
     EXPECT_EQ(told("interface"), (Told{"100", "16028"}));
 }
 
-TEST_F(Knobs0628, TheLastKnobWinsWhenItsTurnEnds)
+TEST_F(Knobs0628, TheLastKnobWinsAtTheTickAfterItsClick)
 {
     save({0, 0, 0, 2, 0, 1, 0, 0, 0, 0});
     create();
@@ -163,14 +163,20 @@ TEST_F(Knobs0628, TheLastKnobWinsWhenItsTurnEnds)
     start();
     EXPECT_EQ(told("interface"), (Told{"16028"}));
     click(5);
-    click(3);
-    engine.frames(9, 0.1f);
-    EXPECT_TRUE(told("00_minigame_interf").empty());
     engine.frames(3, 0.1f);
+    EXPECT_TRUE(told("00_minigame_interf").empty());
+    // The positions win, not the turns: the tick after the last click
+    // reports the win and stops, the knob where its turn had come.
+    click(3);
+    engine.frames(2, 0.1f);
     EXPECT_EQ(told("00_minigame_interf"), (Told{"1100 from 06_minigame_28"}));
-    EXPECT_NEAR(angle(3), 0.0f, 1e-3f);
-    EXPECT_NEAR(angle(5), -120.0f, 1e-3f);
+    EXPECT_EQ(script()->timer, 0);
+    EXPECT_LT(angle(3), -30.0f); // short of home (0), coming from -120
     EXPECT_EQ(saved(), (std::vector<int>{0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
+    // A skip after the win still sets every knob home in the saved state.
+    engine.notify(game, 2500);
+    engine.frames(2, 0.1f);
+    EXPECT_EQ(saved(), std::vector<int>(10, 0));
 }
 
 TEST_F(Knobs0628, TheSkipTurnsEveryKnobHome)

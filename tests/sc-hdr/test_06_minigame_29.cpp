@@ -167,10 +167,12 @@ TEST_F(Pillars0629, AllFourAlightAndHomeTellTheGameInterface)
     EXPECT_EQ(CVirtualScript::getVarI("6_29_variable_game_end"), 1);
     EXPECT_EQ(script()->timer, 0);
 
-    // Won, the pillars stay as they stand.
+    // Won, a click still turns a pillar in the saved state (the tick is
+    // gone: nothing moves on the screen) and tells nobody.
     click(2);
     engine.frames(3);
-    EXPECT_EQ(saved()[2], 0);
+    EXPECT_EQ(saved()[2], 1);
+    EXPECT_NEAR(angle(2), 0.0f, 1e-3f);
     EXPECT_TRUE(told("00_game_interface").empty());
 }
 

@@ -3,6 +3,7 @@
 // ends the loading window with a click; after the opening cut scenes the
 // player sees room 1 of location 1 and the in-game interface, and may click.
 // ctest: timeout 300
+#include "../game/KeptVisibility.h"
 #include "00_ginterface.h"
 #include "00_interface.h"
 #include "Application.h"
@@ -273,6 +274,8 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
     }, 6000);
     pump(60);
     EXPECT_EQ(gApp.mAppState.mVars["cur_loc"], "2");
+    // What its plan shows, hides or takes away is kept by a save.
+    EXPECT_EQ(tq::taskObjectsNotKept(), std::vector<std::string>());
     // An eye of the test's own at each room's first camera: the game's view
     // stays where the story holds it.
     Ogre::Camera* playerView = gApp.mViewport->getCamera();

@@ -91,10 +91,10 @@ TEST_F(RoomSeam, PropsOfTheCutScenesMoveOnTheirCodeAndStayMoved)
         vec3 moved;
     };
     const Case cases[] = {
-        {"03_02_objects.scene", "03_bordur_damage1", "03_02_scene", 400, "drop", vec3(0, 0, -1)},
-        {"03_03_objects.scene", "03_panno_drakon", "03_03_scene", 100, "slide_x", vec3(1, 0, 0)},
-        {"06_02_objects.scene", "06_02_kub2", "06_04_scene", 100, "drop", vec3(0, 0, -1)},
-        {"06_04_objects.scene", "06_04_superdver_01", "06_06_scene", 100, "lift", vec3(0, 0, 1.5f)},
+        {"03_02_objects_dyn.scene", "03_bordur_damage1", "03_02_scene", 400, "drop", vec3(0, 0, -1)},
+        {"03_03_objects_dyn.scene", "03_panno_drakon", "03_03_scene", 100, "slide_x", vec3(1, 0, 0)},
+        {"06_02_objects_dyn.scene", "06_02_kub2", "06_04_scene", 100, "drop", vec3(0, 0, -1)},
+        {"06_04_objects_dyn.scene", "06_04_superdver_01", "06_06_scene", 100, "lift", vec3(0, 0, 1.5f)},
     };
     // One engine a case would need a process each; the props stand side by
     // side in one room instead, each moved by its own scene.
@@ -122,7 +122,7 @@ TEST_F(RoomSeam, PropsOfTheCutScenesMoveOnTheirCodeAndStayMoved)
 
 TEST_F(RoomSeam, TheDartsShotSmokesFallsSpreadsThePuddleAndEndsTheScene)
 {
-    load("04_05_objects.scene", {"04_05_drotik_01", "04_05_drotik_01_smoke", "04_05_plastic_luga_spread"},
+    load("04_05_objects_dyn.scene", {"04_05_drotik_01", "04_05_drotik_01_smoke", "04_05_plastic_luga_spread"},
          "04_05_scene");
     send(101);
     EXPECT_EQ(emitting("04_05_drotik_01_smoke"), 1);
@@ -148,7 +148,7 @@ TEST_F(RoomSeam, TheDartsShotSmokesFallsSpreadsThePuddleAndEndsTheScene)
 TEST_F(RoomSeam, TheTorchGoesOutWithTheVillainAndBurnsAgainOnTheClearing)
 {
     CVirtualScript::setVarI("06_01_fakel_03@play", 1);
-    load("06_01_objects.scene", {"06_01_fakel_03"}, "06_01_scene");
+    load("06_01_objects_dyn.scene", {"06_01_fakel_03"}, "06_01_scene");
     send(100);
     EXPECT_EQ(emitting("06_01_fakel_03"), 0);
     send(kClear);
@@ -174,7 +174,7 @@ TEST_F(RoomSeam, TheDebrisFallsSinksInTheLavaAndStandsAgainOnTheClearing)
 
 TEST_F(RoomSeam, TheCasketSwingsFallsAndTheStonesFollow)
 {
-    load("06_07_objects.scene", {"06_07_Larec_anim", "06_07_stones"}, "06_09_scene");
+    load("06_07_objects_dyn.scene", {"06_07_Larec_anim", "06_07_stones"}, "06_09_scene");
     send(100);
     play(3.0f);
     EXPECT_EQ(playing("06_07_Larec_anim"), "swing");
@@ -198,7 +198,7 @@ TEST_F(RoomSeam, TheCasketSwingsFallsAndTheStonesFollow)
 
 TEST_F(RoomSeam, AClearedSwingHangsTheCasketStill)
 {
-    load("06_07_objects.scene", {"06_07_Larec_anim"}, "06_09_scene");
+    load("06_07_objects_dyn.scene", {"06_07_Larec_anim"}, "06_09_scene");
     send(100);
     play(1.0f);
     ASSERT_EQ(playing("06_07_Larec_anim"), "swing");

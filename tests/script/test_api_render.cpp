@@ -656,3 +656,119 @@ TEST_F(ApiRender, TextAreasFromTemplatesKeepTheirSpaces)
     EXPECT_NEAR(apart - together, zero * 0.5, 1.5) << together << " " << apart << " " << zero;
     EXPECT_NEAR(wider - apart, apart - together, 1.5) << together << " " << apart << " " << wider;
 }
+
+// The game places text areas at the top of an overlay, where OGRE takes
+// only containers: one made from a template stands in a frame of its own,
+// one that an overlay script holds in a frame is found by its own name,
+// and both draw at their screen places.  Destroying the element takes the
+// frame the API made with it.
+TEST_F(ApiRender, TextAreasAtTheTopOfAnOverlayAreDrawnAndFoundByTheirOwnNames)
+{
+    const std::string scripts =
+        "font topfont\n{\n\ttype truetype\n\tsource DejaVuSans.ttf\n\tsize 32\n\tresolution 96\n"
+        "\tcode_points 32-126\n}\n"
+        "overlay Scripted\n{\n\tzorder 300\n\tcontainer Panel(ScriptedFrame)\n\t{\n\t\tmetrics_mode relative\n"
+        "\t\twidth 1\n\t\theight 1\n"
+        "\t\telement TextArea(ScriptedText)\n\t\t{\n\t\t\tmetrics_mode relative\n\t\t\tfont_name topfont\n"
+        "\t\t\tchar_height 0.2\n\t\t\tcolour 1 1 1\n\t\t}\n\t}\n}\n"
+        "template element TextArea(TopText)\n{\n\tmetrics_mode relative\n\tfont_name topfont\n"
+        "\tchar_height 0.2\n\tcolour 1 1 1\n}\n";
+    Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream("top.overlay", const_cast<char*>(scripts.data()),
+                                                          scripts.size(), false, true));
+    Ogre::ScriptCompilerManager::getSingleton().parseScript(stream, "General");
+    Ogre::OverlayManager& manager = Ogre::OverlayManager::getSingleton();
+
+    // Lit columns of the left and the right half of the window.
+    auto litHalves = [](int& left, int& right) {
+        gApp.mRoot->renderOneFrame();
+        std::vector<unsigned char> rgb(kWidth * kHeight * 3);
+        Ogre::PixelBox box(kWidth, kHeight, 1, Ogre::PF_BYTE_RGB, rgb.data());
+        gApp.mWindow->copyContentsToMemory(box, box);
+        left = right = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (rgb[(y * kWidth + x) * 3] > 128)
+                    ++(x < kWidth / 2 ? left : right);
+    };
+
+    const Ogre::Vector2 at(0.6f, 0.4f), size(0.2f, 0.2f);
+    CVirtualScript::overlayCreateFromTemplate("Dates", "TopText", "DateCaption", nullptr, &at, &size, 150, "TextArea");
+    ASSERT_TRUE(manager.hasOverlayElement("DateCaption"));
+    EXPECT_EQ(manager.getByName("Dates")->getZOrder(), 150);
+    CVirtualScript::overlaySetCaptionText("Dates", "DateCaption", nullptr, "H");
+    CVirtualScript::overlaySetVisible("Dates", nullptr, nullptr, true);
+    int left = 0, right = 0;
+    litHalves(left, right); // the font loads during the first frame that shows text
+    CVirtualScript::overlaySetCaptionText("Dates", "DateCaption", nullptr, "HH");
+    CVirtualScript::overlaySetCharHeight("Dates", "DateCaption", nullptr, 0.25f);
+    EXPECT_FLOAT_EQ(static_cast<Ogre::TextAreaOverlayElement*>(manager.getOverlayElement("DateCaption"))->getCharHeight(),
+                    0.25f);
+    litHalves(left, right);
+    EXPECT_EQ(left, 0);
+    EXPECT_GT(right, 100);
+    CVirtualScript::overlaySetPosition("Dates", "DateCaption", nullptr, 0.1f, 0.4f);
+    litHalves(left, right);
+    EXPECT_GT(left, 100);
+    EXPECT_EQ(right, 0);
+    CVirtualScript::overlaySetVisible("Dates", "DateCaption", nullptr, false);
+    litHalves(left, right);
+    EXPECT_EQ(left + right, 0);
+
+    // A second element of that name is refused, not made twice.
+    Log::captureBegin();
+    CVirtualScript::overlayCreateFromTemplate("Other", "TopText", "DateCaption", nullptr, &at, &size, 150, "TextArea");
+    EXPECT_NE(Log::captured().find("[DateCaption] exists elsewhere"), std::string::npos);
+
+    CVirtualScript::overlayDestroy("Dates", "DateCaption", nullptr);
+    EXPECT_FALSE(manager.hasOverlayElement("DateCaption"));
+    EXPECT_TRUE(manager.getByName("Dates")->get2DElements().empty());
+
+    CVirtualScript::overlaySetVisible("Dates", nullptr, nullptr, false);
+    CVirtualScript::overlaySetCaptionText("Scripted", "ScriptedText", nullptr, "HH");
+    CVirtualScript::overlaySetPosition("Scripted", "ScriptedText", nullptr, 0.6f, 0.4f);
+    CVirtualScript::overlaySetVisible("Scripted", nullptr, nullptr, true);
+    litHalves(left, right);
+    EXPECT_EQ(left, 0);
+    EXPECT_GT(right, 100);
+}
+
+// A text goes into one element as wrapped lines, or, where the overlay
+// holds a row of line elements named by a prefix and a number, one line
+// into each of them in turn.
+TEST_F(ApiRender, TextByIdFillsARowOfLineElements)
+{
+    Ogre::OverlayManager& manager = Ogre::OverlayManager::getSingleton();
+    Ogre::Overlay* overlay = manager.create("Lines");
+    auto* panel = static_cast<Ogre::OverlayContainer*>(manager.createOverlayElement("Panel", "LinePanel"));
+    overlay->add2D(panel);
+    gApp.mStrings.load("00005", Ogre::UTFString(std::string("one two three four")));
+    struct Case
+    {
+        const char* first; // name of the first line element
+        int count;
+    };
+    for (const Case& row : {Case{"Row0", 3}, Case{"Row1", 2}})
+    {
+        std::vector<Ogre::OverlayElement*> lines;
+        const int first = row.first[3] - '0';
+        for (int i = 0; i < row.count; ++i)
+        {
+            lines.push_back(manager.createOverlayElement("TextArea", "Row" + std::to_string(first + i)));
+            lines.back()->setCaption("old");
+            panel->addChild(lines.back());
+        }
+        EXPECT_EQ(CVirtualScript::overlaySetTextById("Lines", "LinePanel", "Row", 5, 9), 2) << row.first;
+        EXPECT_EQ(lines[0]->getCaption().asUTF8(), "one two");
+        EXPECT_EQ(lines[1]->getCaption().asUTF8(), "three four");
+        if (row.count > 2)
+            EXPECT_EQ(lines[2]->getCaption().asUTF8(), "");
+        for (Ogre::OverlayElement* line : lines)
+        {
+            panel->removeChild(line->getName());
+            manager.destroyOverlayElement(line);
+        }
+    }
+    // Neither an element nor a row of that name: a missing child, as OGRE
+    // throws for it.
+    EXPECT_THROW(CVirtualScript::overlaySetTextById("Lines", "LinePanel", "Row", 5, 9), Ogre::Exception);
+}

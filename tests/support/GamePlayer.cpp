@@ -722,7 +722,20 @@ bool GamePlayer::clickObject(const std::string& name, int budget)
         mError += " (" + why + ")";
         return false;
     }
-    clickAt(x, y);
+    // A tutorial window that comes in as the person clicks takes the click:
+    // the person closes it (waitUntil does) and clicks again.
+    for (int attempt = 1; !clickAtScene(x, y); ++attempt)
+    {
+        if (attempt == 3 ||
+            !waitUntil([&] {
+                handOffButtons();
+                return settled() && objectPoint(name, x, y, why);
+            }, budget, "a point where " + name + " can be clicked again", kRestFrames))
+        {
+            mError += " (" + why + ")";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -1637,6 +1650,27 @@ void GamePlayer::clickAt(float x, float y)
     frames(kHoldFrames);
     release();
     frames(kHoldFrames);
+}
+
+bool GamePlayer::clickAtScene(float x, float y)
+{
+    // The scene takes no click while the cursor is off; only a tutorial
+    // window coming in is taken for the reason here (a press may also turn
+    // the cursor off on purpose before its release).
+    const auto taken = [this] {
+        sc_00_tutorial* tutorial = scriptNamed<sc_00_tutorial>("tutorial");
+        return gApp.mInput->cursorOn() || !tutorial || tutorial->menu.state == 0;
+    };
+    rest();
+    moveTo(x, y);
+    frames(kHoldFrames);
+    const bool pressTaken = taken();
+    press();
+    frames(kHoldFrames);
+    const bool releaseTaken = taken();
+    release();
+    frames(kHoldFrames);
+    return pressTaken && releaseTaken;
 }
 
 void GamePlayer::typeKey(int key, unsigned text)

@@ -55,6 +55,9 @@ public:
     void release();
     /// Down and up at a point, held a few frames as a person does.
     void clickAt(float x, float y);
+    /// As clickAt; false when a tutorial window that came in over the point
+    /// took the press or the release instead of the scene.
+    bool clickAtScene(float x, float y);
     /// A key pressed and let go (OIS key code, its text).
     void typeKey(int key, unsigned text);
     /// A key pressed and held, and let go (a modifier around typeKey).

@@ -114,9 +114,11 @@ public:
     /// A new buffer description from a vertexBuffer or indexBuffer element.
     static bufferUsageDesc* parseBufferUsage(const TiXmlElement* element);
 
-    /// The document name of the load in progress (includes change it only
-    /// while they are read).
+    /// The document name that new objects take as their scene file: the
+    /// document being read, or after an include the last included file.
     const String& fileName() const { return mFileName; }
+    /// The document actually being read, for messages.
+    const String& documentName() const { return mOpenDocuments.empty() ? mFileName : mOpenDocuments.back(); }
 
 protected:
     // -- sections -----------------------------------------------------------

@@ -513,11 +513,13 @@ void dotSceneLoaderImpl020::createRenderTexture(const String& textureName, const
         return;
     }
     // A material script that shows the target names its texture before any
-    // scene makes it; that name is only taken ahead, not in use, and the
+    // scene makes it, and an earlier scene's target leaves its name behind
+    // on a stand-in; such a name is only taken ahead, not in use, and the
     // materials are pointed at the target once it exists.
     Ogre::TexturePtr ahead = textures->getByName(textureName, Ogre::RGN_DEFAULT);
-    const bool takenAhead = ahead && !ahead->isManuallyLoaded() && !ahead->isLoaded() &&
-                            !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(textureName);
+    const bool takenAhead = ahead && ((!ahead->isManuallyLoaded() && !ahead->isLoaded() &&
+                                       !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(textureName)) ||
+                                      Scene::isRenderTargetStandIn(ahead));
     if (takenAhead)
         textures->remove(ahead);
     else if (ahead)

@@ -296,19 +296,19 @@ void dotSceneLoaderImpl020::parseIncludes(const TiXmlElement* element)
 
         TiXmlDocument* document = dotSceneLoader::openDocument(name, mGroup);
         notifyProgress("loading", name);
-        const String includingFile = mFileName;
+        // The document name that the objects take is left as the included
+        // file set it: the including file's own nodes after an include carry
+        // the last included file's name, and that name decides whether a
+        // save keeps their visibility.
         try
         {
             load(document, mSceneManager, mRenderWindow, mGroup, mRootNode, mFlag1, mFlag2, mFlag3);
         }
         catch (...)
         {
-            mFileName = includingFile;
             delete document;
             throw;
         }
-        // The including file's own nodes carry its own name again.
-        mFileName = includingFile;
         delete document;
     }
 }

@@ -248,7 +248,7 @@ void dotSceneLoaderImpl020::parseNode(Ogre::SceneNode* parent, const TiXmlElemen
     CObject* object = createObject(type, script, node);
     object->mSceneFile = mFileName;
     if (!script.empty() && !object->getScript())
-        logError(mFileName + ": node '" + name + "' (line " + std::to_string(element->Row()) +
+        logError(documentName() + ": node '" + name + "' (line " + std::to_string(element->Row()) +
                  ") names the script '" + script + "', which is unknown or did not start; the node has no script");
 
     if (mFlag3 && texts[IS_TARGET] && is(texts[IS_TARGET], "true"))

@@ -71,6 +71,18 @@ void CGameFrame::ON_DESTROY()
 void CGameFrame::ON_NOTIFY(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
+    if (mSetup.flags & kZonePanel)
+    {
+        // Of the frame's codes a zone's panel takes the hint, and the pause
+        // when it has one.
+        if (code == kHint)
+            showHint();
+        else if ((mSetup.flags & kPausable) && (code == kPause || code == kResume))
+            paused = code == kPause ? 1 : 0;
+        else
+            pieceCode(code, from);
+        return;
+    }
     if (!frameCode(*this, code, getOwner(), from))
         pieceCode(code, from);
 }
@@ -105,6 +117,8 @@ bool CGameFrame::zoneCode(int code, OBJECT_HANDLE from)
     TQ_TRACE(" zoneCode(int code, OBJECT_HANDLE from)");
     if (code == kZoneOpen)
         startGame(from);
+    else if (code == kZoneClose && (mSetup.flags & kZonePanel))
+        closeGame(true, false);
     else if (code == kZoneClose)
         quitGame();
     else
@@ -139,12 +153,13 @@ void CGameFrame::openGame(OBJECT_HANDLE from, bool board, bool layout, bool hint
     started();
 }
 
-void CGameFrame::closeGame(bool board)
+void CGameFrame::closeGame(bool board, bool save)
 {
-    TQ_TRACE(" closeGame(bool board)");
+    TQ_TRACE(" closeGame(bool board, bool save)");
     if (mTick)
         ScriptObject::stopFrameTimer(getOwner(), *mTick);
-    saveGame();
+    if (save)
+        saveGame();
     if (board)
         putBoardAway(mSetup.game);
     closed();

@@ -22,6 +22,11 @@ enum SetupFlag
     kHintAnswered = 1,  ///< the hint is sent by the game, so that the tip window answers it
     kHintWhileOpen = 2, ///< no hint once the game is won
     kBoardInRoom = 4,   ///< a start leaves the board where the room has it, not under the camera
+    /// A close-up zone's panel: shown (1) and hidden (2) by its zone, never
+    /// started by the starter.  It takes none of the frame's codes but the
+    /// hint, and hiding it saves nothing.
+    kZonePanel = 8,
+    kPausable = 16,     ///< a zone's panel that takes the pause codes too
 };
 
 /// The codes of a panel that its close-up zone opens and closes, where the
@@ -97,8 +102,8 @@ protected:
     /// is logged as "<event> on <piece> <i>, which the game does not have".
     bool knownPiece(int i, int count, const char* event, const char* piece) const;
 
-    /// A zone's panel: 1 starts the game (from the zone), 2 quits it.  True
-    /// when code was one of them.
+    /// A zone's panel: 1 starts the game (from the zone), 2 quits it (a
+    /// kZonePanel without a save).  True when code was one of them.
     bool zoneCode(int code, OBJECT_HANDLE from);
 
     /// One frame tick of the running game, dt seconds long.
@@ -126,9 +131,9 @@ protected:
     /// layout) and the hint when the player wants hints in games, the hint
     /// first when hintFirst, then started().
     void openGame(OBJECT_HANDLE from, bool board, bool layout, bool hintFirst);
-    /// The steps of a quit: the tick stopped, saveGame(), the board put
-    /// away (board), then closed().
-    void closeGame(bool board);
+    /// The steps of a quit: the tick stopped, saveGame() (when save), the
+    /// board put away (board), then closed().
+    void closeGame(bool board, bool save = true);
 
     const Setup& mSetup;
 

@@ -5,6 +5,7 @@
 #include "AnimatableObject.h"
 #include "Hero.h"
 #include "Object.h"
+#include "VirtualScript.h"
 #include "dsi/dotSceneLoaderImpl-0.2.0.h"
 #include "lib/dsi/dotSceneAttributes.h"
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 namespace
 {
@@ -340,7 +342,7 @@ TEST_F(SceneTest, AliasesCollectOverScenesAndTheFirstPatternWins)
     EXPECT_EQ(aliases.count("x"), 0u);
 }
 
-TEST_F(SceneTest, IncludedFilesComeFirstAndObjectsKeepTheirOwnFileName)
+TEST_F(SceneTest, IncludedFilesComeFirstAndTheIncludingFilesLaterNodesCarryTheLastIncludedName)
 {
     write("inner.scene", nodes("<node name=\"inner\" script=\"00_msg.sc\"/>"));
     load("<scene formatVersion=\"0.2.0\"><includes><include name=\"inner.scene\"/><include/>"
@@ -350,8 +352,9 @@ TEST_F(SceneTest, IncludedFilesComeFirstAndObjectsKeepTheirOwnFileName)
          "outer.scene");
     EXPECT_EQ(createdInOrder(), (std::vector<std::string>{"inner", "outer", "child"}));
     EXPECT_EQ(objectOf(node("inner"))->mSceneFile, "inner.scene");
-    EXPECT_EQ(objectOf(node("outer"))->mSceneFile, "outer.scene");
-    EXPECT_EQ(objectOf(node("child"))->mSceneFile, "outer.scene");
+    // The document name is not restored after the include.
+    EXPECT_EQ(objectOf(node("outer"))->mSceneFile, "inner.scene");
+    EXPECT_EQ(objectOf(node("child"))->mSceneFile, "inner.scene");
     EXPECT_TRUE(ogreLog->has("dsi::WARNING->Unknown XMLNode of type 'bogus' encountered while reading 'nodes', "
                              "skipping this node."));
 
@@ -368,6 +371,97 @@ TEST_F(SceneTest, IncludedFilesComeFirstAndObjectsKeepTheirOwnFileName)
     const size_t innerDone = at("done loading", loading);
     EXPECT_LT(at("parsing node 'inner'", loading), innerDone);
     EXPECT_LT(innerDone, at("parsing environment", innerDone));
+}
+
+TEST_F(SceneTest, AfterIncludesObjectsCarryTheNameOfTheLastDocumentThatWasRead)
+{
+    // start.scene includes a.scene and b.scene; b.scene includes c.scene
+    // before its own node.  Every document's own nodes come after its
+    // includes, so each takes the name of the last document read before it.
+    write("a.scene", nodes("<node name=\"a_node\"/>"));
+    write("c.scene", nodes("<node name=\"c_node\"/>"));
+    write("b.scene", "<scene formatVersion=\"0.2.0\"><includes><include name=\"c.scene\"/></includes>"
+                     "<nodes><node name=\"b_node\"/></nodes></scene>");
+    write("plain.scene", nodes("<node name=\"plain_node\"/>"));
+    load("<scene formatVersion=\"0.2.0\"><includes><include name=\"a.scene\"/><include name=\"b.scene\"/>"
+         "</includes><nodes><node name=\"start_node\"/></nodes></scene>",
+         "start.scene");
+    loadFile("plain.scene");
+    const struct
+    {
+        const char* node;
+        const char* sceneFile;
+    } cases[] = {
+        {"a_node", "a.scene"},     // a file without includes: its own name
+        {"c_node", "c.scene"},     //
+        {"b_node", "c.scene"},     // after its own include
+        {"start_node", "c.scene"}, // after two levels of includes: the innermost last one
+        {"plain_node", "plain.scene"}, // a new load starts with its own name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(objectOf(node(c.node))->mSceneFile, c.sceneFile) << c.node;
+}
+
+TEST_F(SceneTest, ANodesFaultAfterAnIncludeIsLoggedWithTheFileItIsWrittenIn)
+{
+    write("first.scene", nodes("<node name=\"first\"/>"));
+    load("<scene formatVersion=\"0.2.0\"><includes><include name=\"first.scene\"/></includes>"
+         "<nodes>\n<node name=\"typo\" script=\"00_mgs.sc\"/></nodes></scene>",
+         "second.scene");
+    EXPECT_TRUE(ogreLog->has("dsi::ERROR->second.scene: node 'typo' (line 2) names the script '00_mgs.sc', which is "
+                             "unknown or did not start; the node has no script"))
+        << ::testing::PrintToString(ogreLog->starting("dsi::ERROR->"));
+    EXPECT_EQ(objectOf(node("typo"))->mSceneFile, "first.scene");
+}
+
+TEST_F(SceneTest, ASaveKeepsTheVisibilityOfTheDynamicFilesObjectsAsTheLoaderHangsAndNamesThem)
+{
+    // A location's start scene as the room generator writes one: each file
+    // hangs its objects under a group named after it; the groups of the
+    // files shown or hidden in play carry an entity, and the start scene's
+    // own node after the includes carries the last included file's name.
+    tq::makeBoxMesh("box.mesh");
+    const std::string box = "<entity meshFile=\"box.mesh\"/>";
+    write("09_room.scene", nodes("<node name=\"09_room.scene\"><node name=\"09_wall\">" + box + "</node></node>"));
+    write("09_dyn.scene",
+          nodes("<node name=\"09_dyn.scene\">" + box + "<node name=\"09_door\">" + box + "<node name=\"09_knob\">" +
+                box + "</node></node><node name=\"09_holder\"><node name=\"09_inside\">" + box +
+                "</node></node></node>"));
+    // A group without an entity, as the generator wrote them before: the
+    // walk stops there.
+    write("09_az.scene", nodes("<node name=\"09_az.scene\"><node name=\"09_az_key\">" + box + "</node></node>"));
+    load("<scene formatVersion=\"0.2.0\"><includes><include name=\"09_room.scene\"/>"
+         "<include name=\"09_dyn.scene\"/><include name=\"09_az.scene\"/></includes>"
+         "<nodes><node name=\"09_own\">" + box + "</node></nodes></scene>",
+         "09_location_start.scene");
+    ASSERT_EQ(objectOf(node("09_own"))->mSceneFile, "09_az.scene");
+
+    auto entity = [&](const char* name) { return objectOf(node(name))->getEntity(); };
+    entity("09_knob")->setVisible(false);
+    entity("09_own")->setVisible(false);
+    gApp.mAppState.mVars.clear();
+    CVirtualScript::saveVisibility(gApp.mSceneMgr->getRootSceneNode());
+    const std::map<std::string, std::string> saved = {{"09_dyn.scene@visible", "1"},
+                                                      {"09_door@visible", "1"},
+                                                      {"09_knob@visible", "0"},
+                                                      {"09_own@visible", "0"}};
+    EXPECT_EQ(gApp.mAppState.mVars, saved);
+
+    // Played on, then the saved game comes back.
+    entity("09_knob")->setVisible(true);
+    entity("09_own")->setVisible(true);
+    entity("09_door")->setVisible(false);
+    entity("09_inside")->setVisible(false);
+    entity("09_az_key")->setVisible(false);
+    CVirtualScript::loadVisibility(gApp.mSceneMgr->getRootSceneNode());
+    EXPECT_TRUE(entity("09_door")->getVisible());
+    EXPECT_FALSE(entity("09_knob")->getVisible());
+    EXPECT_FALSE(entity("09_own")->getVisible());
+    // Below an object without an entity, and outside the dynamic files,
+    // nothing is restored.
+    EXPECT_FALSE(entity("09_inside")->getVisible());
+    EXPECT_FALSE(entity("09_az_key")->getVisible());
+    gApp.mAppState.mVars.clear();
 }
 
 TEST_F(SceneTest, IncludeCyclesAreRefusedWithTheCycleNamed)
