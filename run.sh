@@ -12,7 +12,7 @@ shift || true
 packages=(cmake g++ make pkg-config ccache
   libogre-1.12-dev ogre-1.12-tools libois-dev libtinyxml-dev zlib1g-dev
   libopenal-dev libvorbis-dev libx11-dev libgtest-dev libbenchmark-dev
-  libjpeg-dev libxrender-dev
+  libjpeg-dev libxrender-dev libfreetype-dev
   xvfb xauth xdotool libgl1-mesa-dri fonts-dejavu-core clang libclang-rt-14-dev)
 
 install_packages() {
@@ -32,6 +32,15 @@ build() {
   cmake --build build -j"$(nproc)"
 }
 
+# The game alone, optimised, in a folder of its own: no test is compiled
+# before the first window.  -O1 compiles in about half the time of -O3 and
+# gives the frame most of the speed.
+build_game() {
+  cmake -S . -B build-game -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+    -DTQ_BUILD_TESTS=OFF >/dev/null
+  cmake --build build-game -j"$(nproc)"
+}
+
 # Runs a command on the present X display, or on a private Xvfb when none.
 # -noreset: by default the server resets when its last client leaves, and a
 # client that connects during the reset is refused (ECONNRESET); between
@@ -47,8 +56,8 @@ with_display() {
 install_packages
 case "$mode" in
   game)
-    build
-    cd build/game
+    build_game
+    cd build-game/game
     with_display ../bin/tolvane_quirn "$@"
     ;;
   test)

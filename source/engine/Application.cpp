@@ -116,7 +116,7 @@ bool CApplication::setup()
     if (!runSettingsDialog())
         return false;
     addResourceLocations();
-    prepareFontDef();
+    checkFontDef();
     createSceneManager();
     mSceneMgr->addRenderQueueListener(mOverlaySystem);
     CSfxCore::init();
@@ -231,8 +231,8 @@ void CApplication::reattachObjectNodes()
 void Scene::initGame()
 {
     CApplication& app = gApp;
-    // Whether the font definition is written again after the first scene
-    // (with the code points of its texts) was settled by prepareFontDef().
+    // Whether the font definition is written after the first scene was
+    // settled by checkFontDef(), before the overlay scripts were read.
 
     app.mInput = new CInput(app.mRoot, app.mEventMode, "game.env");
     app.mInput->setCursor(false);

@@ -84,10 +84,11 @@ public:
     /// steps frames of fixed game time as fast as they come.
     void setFrameRateCap(double framesPerSecond);
     void addResourceLocations();
-    /// Before the resource groups are read: a missing or cut "font.fontdef"
-    /// is written anew where OGRE finds it, so that the overlays have their
-    /// font; the code points of the texts loaded later are collected for it.
-    void prepareFontDef();
+    /// Before the resource groups are read: a missing "font.fontdef" asks
+    /// the string table to collect the code points of the texts loaded from
+    /// now on, for the definition written after the first scene; a damaged
+    /// one is logged.  Either way the font "00_font_01" is made for this run.
+    void checkFontDef();
     void createSceneManager();
     void initResources();
     void setupFonts();

@@ -423,11 +423,6 @@ void CApplication::addResourceLocations()
 
 namespace
 {
-// The code points of the font definition that the game writes when it has
-// none: the texts of the menus and the first scene are not read yet.
-const Ogre::UTFString::code_point kBaseCodePoints[][2] = {
-    {32, 126}, {160, 383}, {8211, 8222}, {8226, 8230}, {8364, 8364}};
-
 std::string fontDefText(Ogre::ResourceGroupManager& groups)
 {
     try
@@ -440,59 +435,35 @@ std::string fontDefText(Ogre::ResourceGroupManager& groups)
         return std::string();
     }
 }
-
-// The file behind a resource of a "FileSystem" location; empty for a
-// resource inside a pack.
-std::string fileSystemPath(Ogre::ResourceGroupManager& groups, const std::string& name)
-{
-    Ogre::FileInfoListPtr found = groups.findResourceFileInfo("General", name);
-    for (const Ogre::FileInfo& info : *found)
-        if (info.archive && info.archive->getType() == "FileSystem" && info.filename == name)
-            return info.archive->getName() + "/" + info.filename;
-    return std::string();
-}
 } // namespace
 
-void CApplication::prepareFontDef()
+void CApplication::checkFontDef()
 {
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    std::string cause = "missing";
-    if (groups.resourceExists("General", "font.fontdef"))
+    const bool missing = !groups.resourceExists("General", "font.fontdef");
+    if (missing)
     {
-        if (StringTable::isCompleteFontDef(fontDefText(groups)))
-            return;
-        cause = "damaged";
-        const std::string path = fileSystemPath(groups, "font.fontdef");
-        if (path.empty())
-        {
-            Log::print("\nERROR: The font definition font.fontdef is damaged inside a pack; "
-                       "texts may not show");
-            return;
-        }
-        mStrings.mFontDefPath = path; // replaced where it lies, so there is only one
+        // Written after the first scene from the code points of its texts,
+        // for the next start.
+        mStrings.mCollectCodePoints = true;
+        Log::print("\nWARNING: The font definition font.fontdef is missing; it is written from the texts of "
+                   "the first scene");
     }
-    // The definition names a TrueType file that the game has.
-    if (!groups.resourceExists("General", mStrings.mFontSource))
-    {
-        Ogre::StringVectorPtr fonts = groups.findResourceNames("General", "*.ttf");
-        if (!fonts->empty())
-            mStrings.mFontSource = fonts->front();
-    }
-    Log::print("\nWARNING: The font definition font.fontdef is %s; writing %s", cause.c_str(),
-               Platform::normalisePath(mStrings.mFontDefPath).c_str());
-    mStrings.mCollectCodePoints = true;
-    for (const auto& range : kBaseCodePoints)
-        mStrings.addCodePoints(range[0], range[1]);
-    if (!mStrings.writeFontDef() || cause != "missing")
+    else if (!StringTable::isCompleteFontDef(fontDefText(groups)))
+        Log::print("\nERROR: The font definition font.fontdef is damaged: it does not define the font 00_font_01 "
+                   "whole");
+    else
         return;
-    // A location lists its files when it is added: the new file's folder is
-    // added (again) so that the resource groups find it.
-    const std::string path = Platform::normalisePath(mStrings.mFontDefPath);
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-    if (groups.resourceLocationExists(folder, "General"))
-        groups.removeResourceLocation(folder, "General");
-    groups.addResourceLocation(folder, "FileSystem", "General");
+    // Every overlay script that names the font would stop the game with an
+    // exception: until the definition is there, this run has the font from
+    // the same TrueType file with the common letters.
+    Ogre::FontPtr font = Ogre::FontManager::getSingleton().create("00_font_01", "General");
+    font->setType(Ogre::FT_TRUETYPE);
+    font->setSource("georgia.ttf");
+    font->setTrueTypeSize(16);
+    font->setTrueTypeResolution(96);
+    font->addCodePointRange(Ogre::Font::CodePointRange(32, 126));
+    font->addCodePointRange(Ogre::Font::CodePointRange(160, 383));
 }
 
 void CApplication::createSceneManager()

@@ -38,7 +38,13 @@ StringTable::Text StringTable::get(int number) const
 StringTable::Text StringTable::find(const std::string& id) const
 {
     auto it = mTexts.find(id);
-    return it != mTexts.end() ? it->second : notFound();
+    if (it != mTexts.end())
+        return it->second;
+    // Id 0 stands for no text (a caption whose parameter is not given,
+    // before its text comes); it is no missing id.
+    if (id != "00000" && mMissingLogged.insert(id).second)
+        Log::print("\nWARNING: No text with the id %s in the string table", id.c_str());
+    return notFound();
 }
 
 std::string StringTable::fontDefText() const
@@ -50,7 +56,7 @@ std::string StringTable::fontDefText() const
     out += line;
     out += "00_font_01\n{\n";
     out += "type\ttruetype\n";
-    out += "source\t" + mFontSource + "\n";
+    out += "source\tgeorgia.ttf\n";
     out += "size\t16\n";
     out += "resolution\t96\n";
     out += "code_points\t";
@@ -61,12 +67,6 @@ std::string StringTable::fontDefText() const
     }
     out += "\n}";
     return out;
-}
-
-void StringTable::addCodePoints(Text::code_point first, Text::code_point last)
-{
-    for (uint32_t cp = first; cp <= last; ++cp)
-        mCodePoints.insert(static_cast<Text::code_point>(cp));
 }
 
 bool StringTable::isCompleteFontDef(const std::string& text)

@@ -19,7 +19,8 @@ public:
     void load(const std::string& id, const Text& text);
     /// The text whose id is number written "%05d", or "string not found!".
     Text get(int number) const;
-    /// The text of an id already formatted, or "string not found!".
+    /// The text of an id already formatted, or "string not found!"; the
+    /// first look-up of a missing id is logged.
     Text find(const std::string& id) const;
     /// Writes the font definition (mFontDefPath) when code points are being
     /// collected.  The file is replaced at once, never left half-written;
@@ -27,9 +28,6 @@ public:
     bool writeFontDef() const;
     /// The exact content of the font definition for the collected code points.
     std::string fontDefText() const;
-    /// Adds a range of code points to the collection, for texts that the
-    /// game shows before any table is loaded.
-    void addCodePoints(Text::code_point first, Text::code_point last);
     /// Whether a font definition's text is whole: it defines "00_font_01"
     /// and every brace it opens is closed (a cut file is not).
     static bool isCompleteFontDef(const std::string& text);
@@ -45,10 +43,10 @@ public:
     bool mCollectCodePoints = false;
     /// Where the font definition is written.
     std::string mFontDefPath = "texts\\font.fontdef";
-    /// The TrueType file that the written definition names.
-    std::string mFontSource = "georgia.ttf";
 
 private:
     std::unordered_map<std::string, Text> mTexts;
     std::set<Text::code_point> mCodePoints;
+    /// The missing ids already logged.
+    mutable std::set<std::string> mMissingLogged;
 };

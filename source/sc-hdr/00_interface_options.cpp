@@ -227,8 +227,16 @@ void sc_00_interface::optionsPress(int id)
         setOptionI("Full Screen", on);
         setWindowMode(on != 0);
     }
-    else if (id == mCheckBox2)
-        setVarI("tutorial_on", item->check == 0 ? 1 : 0);
-    else if (id == mCheckBox3)
-        setAdvancedMode(item->check == 0 ? 1 : 0);
+    else if (id == mCheckBox2 || id == mCheckBox3)
+    {
+        if (id == mCheckBox2)
+            setVarI("tutorial_on", item->check == 0 ? 1 : 0);
+        else
+            setAdvancedMode(item->check == 0 ? 1 : 0);
+        // The two choices are the profile's; made from the main menu, where
+        // nothing else saves the profile before the game ends, they would
+        // be gone at the next start.  In a game they are saved with it.
+        if (mReturnMenu == MENU_MAIN && mCurSave >= 0 && mCurSave < kUserCount)
+            save();
+    }
 }

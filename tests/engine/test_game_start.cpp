@@ -166,47 +166,56 @@ TEST_F(GameStart, SetupDialogCancelEndsTheRunQuietlyAndKeepsTheSavedOptions)
     EXPECT_EQ(tq::readFile(optionsIni()), saved);
     EXPECT_TRUE(tq::findWindows(kWindowName).empty());
 }
-TEST_F(GameStart, AMissingFontDefinitionIsWrittenBeforeItIsNeededAndTheGameStarts)
+TEST_F(GameStart, AMissingFontDefinitionIsWrittenFromTheTextsOfTheFirstScene)
 {
-    ASSERT_TRUE(std::filesystem::remove(gameDir() + "/media/font.fontdef"));
+    const std::string path = gameDir() + "/texts/font.fontdef";
+    ASSERT_TRUE(std::filesystem::remove(path));
     const pid_t game = start({"-info", "-log"});
     const unsigned long window = tq::waitForWindow("\\(FPS: ", 90, game);
     ASSERT_NE(window, 0u) << errors(0);
     EXPECT_EQ(errors(0).find("An exception has occured!"), std::string::npos) << errors(0);
-    EXPECT_NE(errors(0).find("\nWARNING: The font definition font.fontdef is missing; writing texts/font.fontdef"),
+    EXPECT_NE(errors(0).find("\nWARNING: The font definition font.fontdef is missing; it is written from the texts of the first scene"),
               std::string::npos)
         << errors(0);
-    const std::string written = tq::readFile(gameDir() + "/texts/font.fontdef");
+    // The first scene's texts ("Press any key" among them) give the code
+    // points, the space too; the definition names the game's TrueType file.
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const std::string written = tq::readFile(path);
+    EXPECT_EQ(written.rfind("\n//Auto-generated fontdef file for ", 0), 0u) << written;
     EXPECT_TRUE(StringTable::isCompleteFontDef(written)) << written;
-    EXPECT_NE(written.find("source\tDejaVuSans.ttf\n"), std::string::npos) << written;
-    EXPECT_NE(written.find(" 65-65 "), std::string::npos) << written;
+    EXPECT_NE(written.find("\nsource\tgeorgia.ttf\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\ncode_points\t"), std::string::npos) << written;
+    for (const char* cp : {"\t32-32 ", " 80-80 ", " 121-121 "})
+        EXPECT_NE(written.find(cp), std::string::npos) << cp << " in " << written;
+    EXPECT_EQ(written.find(" 90-90 "), std::string::npos) << "no Z in the first scene's texts: " << written;
     ASSERT_TRUE(tq::sendCloseRequest(window));
     EXPECT_TRUE(endsCleanly(game, 60)) << errors(0);
 
-    // The next start finds the definition and needs no new one.
+    // The next start finds the definition and writes none.
     const pid_t again = start({"-info", "-log"});
     const unsigned long second = tq::waitForWindow("\\(FPS: ", 90, again);
     ASSERT_NE(second, 0u) << errors(1);
     EXPECT_EQ(errors(1).find("font definition"), std::string::npos) << errors(1);
     ASSERT_TRUE(tq::sendCloseRequest(second));
     EXPECT_TRUE(endsCleanly(again, 60)) << errors(1);
+    EXPECT_EQ(tq::readFile(path), written);
 }
 
-TEST_F(GameStart, ACutFontDefinitionIsReplacedWhereItLies)
+TEST_F(GameStart, ACutFontDefinitionIsLoggedAndTheGameStarts)
 {
-    const std::string path = gameDir() + "/media/font.fontdef";
+    const std::string path = gameDir() + "/texts/font.fontdef";
     const std::string whole = tq::readFile(path);
-    ASSERT_TRUE(tq::writeFile(path, whole.substr(0, whole.size() / 2)));
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    ASSERT_TRUE(tq::writeFile(path, cut));
     const pid_t game = start({"-info", "-log"});
     const unsigned long window = tq::waitForWindow("\\(FPS: ", 90, game);
     ASSERT_NE(window, 0u) << errors(0);
-    EXPECT_NE(errors(0).find("\nWARNING: The font definition font.fontdef is damaged; writing media/font.fontdef"),
-              std::string::npos)
-        << errors(0);
-    EXPECT_TRUE(StringTable::isCompleteFontDef(tq::readFile(path)));
-    EXPECT_FALSE(std::filesystem::exists(gameDir() + "/texts/font.fontdef"));
+    EXPECT_NE(errors(0).find("\nERROR: The font definition font.fontdef is damaged"), std::string::npos) << errors(0);
+    EXPECT_EQ(errors(0).find("An exception has occured!"), std::string::npos) << errors(0);
     ASSERT_TRUE(tq::sendCloseRequest(window));
     EXPECT_TRUE(endsCleanly(game, 60)) << errors(0);
+    // It is the player's file: left as it lies.
+    EXPECT_EQ(tq::readFile(path), cut);
 }
 } // namespace
 

@@ -31,6 +31,31 @@ TEST(StringTable, LooksUpByFiveDigitIdAndReportsMissingOnes)
     EXPECT_EQ(table.find("7").asUTF8(), "string not found!");
 }
 
+TEST(StringTable, AMissingIdIsLoggedTheFirstTimeItIsAskedFor)
+{
+    StringTable table;
+    table.load("00007", utf8("seven"));
+    Log::captureBegin();
+    for (int round = 0; round < 3; ++round)
+    {
+        table.get(7);
+        table.get(10144);
+        table.get(20101);
+        table.get(0); // no text: a caption before its text comes
+    }
+    const std::string log = Log::captured();
+    Log::captureEnd();
+    const auto count = [&](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\nWARNING: No text with the id 10144 in the string table"), 1u) << log;
+    EXPECT_EQ(count("\nWARNING: No text with the id 20101 in the string table"), 1u) << log;
+    EXPECT_EQ(count("No text with the id"), 2u) << log;
+}
+
 TEST(StringTable, FirstTextOfAnIdStays)
 {
     StringTable table;
@@ -143,7 +168,7 @@ TEST(StringTable, AFailedFontDefinitionWriteKeepsTheOldFileAndLeavesNoTemporary)
     ASSERT_TRUE(tq::writeFile(dir.file("texts/font.fontdef"), "the older definition"));
     StringTable table;
     table.mCollectCodePoints = true;
-    table.addCodePoints(32, 383);
+    table.load("00001", utf8("The quick brown fox jumps over the lazy dog"));
     // A disk that takes 16 bytes a file: the new definition fills it half-way.
     std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit old;

@@ -218,6 +218,7 @@ protected:
         player.afterFrame = [this] {
             noteThreads();
             noteCutScenes();
+            noteTexts();
         };
         const auto begin = std::chrono::steady_clock::now();
         const int framesBefore = player.frames();
@@ -320,6 +321,18 @@ protected:
     }
 
     /// Keeps the threads of the running plan (they go with the location).
+    /// What the player reads on the way, looked at every few frames: a
+    /// missing text, or a placeholder where a text belongs (the first few).
+    std::vector<std::string> mUnread;
+    void noteTexts()
+    {
+        if (++mTextFrames % 8 != 0 || mUnread.size() > 5)
+            return;
+        for (const std::string& problem : ScreenCheck::missingTexts())
+            mUnread.push_back(problem);
+    }
+    int mTextFrames = 0;
+
     void noteThreads()
     {
         CObject* object = gApp.findObject("00_game_interface");

@@ -3,9 +3,9 @@
 // walkthrough from data/walkthrough to the loader's call for the next
 // location with every play thread at its end, and half-way through
 // location 1 a trip to the main menu (which saves) and "Continue".  Any
-// missing object, script exception, missing resource or plan warning in
-// the log fails the step that caused it; the screen is looked at after
-// every load.
+// missing object, script exception, missing resource, missing text or plan
+// warning in the log fails the step that caused it; the screen is looked at
+// after every load, and its texts every few frames for a placeholder.
 #include "00_ginterface.h"
 #include "00_interface.h"
 #include "00_loader.h"
@@ -27,7 +27,10 @@ TEST_F(PlayLocations, NewGameThroughLocationsOneAndTwoWithASaveAndContinueHalfWa
     if (!hasRooms(1))
         GTEST_SKIP() << "the game data holds no rooms of location 1 yet";
     ASSERT_NO_FATAL_FAILURE(start("-log"));
-    player.afterFrame = [this] { noteThreads(); };
+    player.afterFrame = [this] {
+        noteThreads();
+        noteTexts();
+    };
     // The main menu's scene after the logos: drawn, not one colour.
     ASSERT_NO_FATAL_FAILURE(reachNameBox());
     EXPECT_GE(coloursIn(0.1f, 0.1f, 0.9f, 0.9f), 8) << "the main menu is not drawn";
@@ -53,5 +56,6 @@ TEST_F(PlayLocations, NewGameThroughLocationsOneAndTwoWithASaveAndContinueHalfWa
     ASSERT_NO_FATAL_FAILURE(playLocation(walkthrough("02.txt"), 0, -1));
     EXPECT_TRUE(threadsLeft().empty()) << ::testing::PrintToString(threadsLeft());
     EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 3);
+    EXPECT_TRUE(mUnread.empty()) << ::testing::PrintToString(mUnread);
 }
 } // namespace

@@ -109,5 +109,7 @@ TEST_F(PlayWholeGame, FromNewGameThroughEveryLocationAndFlashbackToTheEndingAndT
     EXPECT_NE(ini.find("SoundVolume=3"), std::string::npos) << ini;
     EXPECT_NE(ini.find("MusicVolume=6"), std::string::npos) << ini;
     expectCleanLog("the game begun again");
+    // Every text read on the way was one.
+    EXPECT_TRUE(mUnread.empty()) << ::testing::PrintToString(mUnread);
 }
 } // namespace

@@ -848,6 +848,19 @@ TEST_F(Interface, CheckBoxesSwitchTheirSettings)
         EXPECT_EQ(CVirtualScript::getVarI("skip_minigame_time"), e.skip);
     }
 
+    // Chosen from the main menu, the profile's choices are saved at once:
+    // the next start reads them back; nothing else saves the profile there.
+    EXPECT_EQ(savedValue(0, "tutorial_on"), "0");
+    EXPECT_EQ(savedValue(0, "advanced"), "0");
+    click("CheckBox3");
+    EXPECT_EQ(savedValue(0, "advanced"), "1");
+    EXPECT_EQ(savedValue(0, "hint_respawn_time"), "60");
+    // From the in-game menu they go with the game's own saves.
+    menu->mReturnMenu = Menu::MENU_GAME;
+    click("CheckBox3");
+    EXPECT_EQ(CVirtualScript::getVarI("advanced"), 0);
+    EXPECT_EQ(savedValue(0, "advanced"), "1");
+
     // The in-game menu takes the tutorial box from the game.
     gApp.mAppState.mVars["tutorial_on"] = "1";
     engine->notify(object, 99);

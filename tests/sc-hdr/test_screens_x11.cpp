@@ -1,10 +1,13 @@
 // Every screen that a player meets, looked at as a reviewer would, in the
 // real game on an Xvfb of its own at the sizes of the table: the logo, the
 // title over the name box, the main menu, the survey box that follows the
-// ending, the options, the credits, the difficulty choice, the loading
-// window, location 1 after its opening with
+// ending, the options, then the options after a restart (the survey box
+// first, its text in its panel as it slides in), the credits, the
+// difficulty choice, the loading window, location 1's title and a line of
+// its telephone call, location 1 after its opening with
 // the in-game interface and the tutorial's window, an item put into its
-// slot, a mini-game's result, the hint panel over the journal's button, the
+// slot, the name and parts of a part-built item in the hint panel, a
+// mini-game's result, the hint panel over the journal's button, the
 // journal opened from the bar at its picture page and turned to its tasks,
 // the flashback cut scenes' parchment frame, the last scene's lens flare,
 // and the generator's gear game with its instructions in the tip window,
@@ -23,6 +26,7 @@
 // Each size walks every screen in one game: about two minutes here, over
 // five under a heavily loaded machine, hence the long limit.
 // ctest: timeout 600
+#include "00_date_shower.h"
 #include "00_ginterface.h"
 #include "00_hint.h"
 #include "00_interface.h"
@@ -53,6 +57,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 
 namespace
 {
@@ -146,6 +151,27 @@ protected:
         CVirtualScript::sendNotify(target->getHandle(), 0, code);
     }
 
+    /// A click, with the real pointer, in the middle of a shown element.
+    void clickElement(const std::string& name)
+    {
+        const tq::ScreenCheck::Rect r =
+            tq::ScreenCheck::elementRect(Ogre::OverlayManager::getSingleton().getOverlayElement(name));
+        int x = 0, y = 0;
+        pixelOfScreen((r.left + r.right) / 2, (r.top + r.bottom) / 2, x, y);
+        ASSERT_NO_FATAL_FAILURE(moveTo(x, y));
+        ASSERT_TRUE(xdo("click --window " + std::to_string(mWindow) + " 1"));
+        pump(8);
+    }
+
+    /// Whether a shown text lies inside the panel that holds it.
+    bool insideItsPanel(const std::string& text, const std::string& panel)
+    {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        const tq::ScreenCheck::Rect t = tq::ScreenCheck::textRect(overlays.getOverlayElement(text));
+        const tq::ScreenCheck::Rect p = tq::ScreenCheck::elementRect(overlays.getOverlayElement(panel));
+        return p.contains(t, 0.002f);
+    }
+
     /// The reviewer's look at what the window shows now.
     void look(const std::string& screen, const std::set<std::string>& meant = {})
     {
@@ -235,7 +261,8 @@ protected:
     }
 
     /// An item's picture is rendered by the item camera into its render
-    /// texture: the item filling the square in its own colour, on a clear
+    /// texture: the item's own picture (tools/itemgen), the screwdriver's
+    /// orange handle and its name in light letters below it, on a clear
     /// ground that lets the slot show round it (not a black square); the
     /// item, put into a slot, shows that picture's material there.
     void lookAtAnItemInItsSlot()
@@ -251,17 +278,20 @@ protected:
         Ogre::PixelBox box(static_cast<Ogre::uint32>(side), texture->getHeight(), 1, Ogre::PF_BYTE_RGBA, bytes.data());
         texture->getBuffer()->blitToMemory(box);
         const size_t count = bytes.size() / 4;
-        size_t yellow = 0, clear = 0;
+        size_t orange = 0, clear = 0, letters = 0;
         for (size_t i = 0; i < count; ++i)
         {
             const int red = bytes[i * 4], green = bytes[i * 4 + 1], blue = bytes[i * 4 + 2], alpha = bytes[i * 4 + 3];
-            if (alpha > 200 && red > 120 && green > 90 && blue * 2 < red)
-                ++yellow;
+            if (alpha > 200 && red > 180 && green > 80 && green < 180 && blue < 80)
+                ++orange;
+            if (alpha > 200 && red > 220 && green > 210 && blue > 180)
+                ++letters;
             if (alpha < 16)
                 ++clear;
         }
-        EXPECT_GT(yellow * 8, count) << "the screwdriver's picture shows little of it: " << yellow << " of " << count
-                                     << " pixels";
+        EXPECT_GT(orange * 40, count) << "the screwdriver's picture shows little of its handle: " << orange << " of "
+                                      << count << " pixels";
+        EXPECT_GT(letters, side / 2) << "no name under the screwdriver's picture";
         EXPECT_GT(clear * 4, count) << "the screwdriver's picture has no clear ground: " << clear << " of " << count;
         EXPECT_LT(bytes[3], 16) << "the picture's corner is not clear";
 
@@ -274,15 +304,56 @@ protected:
         ASSERT_TRUE(elementShown(element)) << element;
         EXPECT_EQ(picture.mat, "00_ginterface/item/101");
         look("item_in_slot", kInterfaceLayers);
-        // The slot on the screen: the item's yellow in the middle of it.
+        // The slot on the screen: the handle's orange in it.
         const tq::ScreenCheck::Rect r =
             tq::ScreenCheck::elementRect(Ogre::OverlayManager::getSingleton().getOverlayElement(element));
-        int x = 0, y = 0;
-        pixelOfScreen((r.left + r.right) / 2, (r.top + r.bottom) / 2, x, y);
-        const Ogre::ColourValue middle = colourAt(x, y);
-        EXPECT_TRUE(middle.r > 0.45f && middle.g > 0.35f && middle.b < 0.5f * middle.r)
-            << "the screwdriver's slot does not show it: " << middle;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        pixelOfScreen(r.left, r.top, left, top);
+        pixelOfScreen(r.right, r.bottom, right, bottom);
+        const std::vector<unsigned char> shown =
+            tq::ScreenCheck::pixels(gApp.mWindow, left, top, right - left, bottom - top);
+        size_t handle = 0;
+        for (size_t i = 0; i + 2 < shown.size(); i += 3)
+            if (shown[i] > 180 && shown[i + 1] > 80 && shown[i + 1] < 180 && shown[i + 2] < 80)
+                ++handle;
+        EXPECT_GT(handle, 10u) << "the screwdriver's slot does not show its handle";
         gi->invRemoveTask(101);
+        pumpFor(1.0);
+
+        // The tutorial's next step (a part to pick up) comes once the first
+        // is closed: the player reads it and closes it.
+        CObject* tutorialObject = gApp.findObject("tutorial");
+        auto* tutorial = tutorialObject ? dynamic_cast<sc_00_tutorial*>(tutorialObject->mScript) : nullptr;
+        ASSERT_NE(tutorial, nullptr);
+        if (pumpUntil([&] { return tutorial->menu.state == 2; }, 240))
+            notifyByName("tutorial", 100);
+        ASSERT_TRUE(pumpUntil([&] { return tutorial->menu.state == 0; }, 300));
+
+        // A part-built item, two of its five parts found: resting on its
+        // slot, the player reads its name and the parts in the hint panel.
+        gi->invAddTask(102, 2, 0, 5, 0);
+        pumpFor(1.5);
+        const int partSlot = gi->slotOf(102);
+        ASSERT_GE(partSlot, 0);
+        const sc_00_ginterface::___OVERLAY& part = gi->slots[partSlot].picture;
+        const tq::ScreenCheck::Rect pr = tq::ScreenCheck::elementRect(
+            Ogre::OverlayManager::getSingleton().getOverlayElement(part.sPan2.empty() ? part.sPan1 : part.sPan2));
+        int x = 0, y = 0;
+        pixelOfScreen((pr.left + pr.right) / 2, (pr.top + pr.bottom) / 2, x, y);
+        ASSERT_NO_FATAL_FAILURE(moveTo(x, y));
+        CObject* hintObject = gApp.findObject("00_hint");
+        auto* hint = hintObject ? dynamic_cast<sc_00_hint*>(hintObject->mScript) : nullptr;
+        ASSERT_NE(hint, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return overlayShown("__GameInterface/Hint") && hint->mAlpha >= 1.0f; }, 300))
+            << "no hint over the generator part's slot";
+        EXPECT_EQ(Ogre::OverlayManager::getSingleton().getOverlayElement("HintText")->getCaption().asUTF8(),
+                  "Generator part: 2 of 5");
+        std::set<std::string> hintLayers = kInterfaceLayers;
+        hintLayers.insert("HintText+__GameInterface*");
+        look("inventory_caption", hintLayers);
+        pixelOfScreen(0.5f, 0.4f, x, y);
+        moveTo(x, y);
+        gi->invRemoveTask(102);
         pumpFor(1.0);
     }
 
@@ -434,6 +505,85 @@ TEST_P(Screens, EveryScreenLooksFinished)
     ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_OPTIONS));
     look("options", {"OptionsBorder+TitlePicture"});
 
+    // The player's choices: the tutorial and advanced mode on, the sound
+    // turned all the way down with the knob, which travels its whole groove.
+    ASSERT_NO_FATAL_FAILURE(clickElement("CheckBox2"));
+    ASSERT_NO_FATAL_FAILURE(clickElement("CheckBox3"));
+    {
+        const tq::ScreenCheck::Rect knob = tq::ScreenCheck::elementRect(
+            Ogre::OverlayManager::getSingleton().getOverlayElement("OptionsGameVolumeControl"));
+        const tq::ScreenCheck::Rect bar = tq::ScreenCheck::elementRect(
+            Ogre::OverlayManager::getSingleton().getOverlayElement("OptionsGameVolumeBar"));
+        int x = 0, y = 0, end = 0, unused = 0;
+        pixelOfScreen((knob.left + knob.right) / 2, (knob.top + knob.bottom) / 2, x, y);
+        pixelOfScreen(bar.left, bar.top, end, unused);
+        ASSERT_NO_FATAL_FAILURE(moveTo(x, y));
+        ASSERT_TRUE(xdo("mousedown --window " + std::to_string(mWindow) + " 1"));
+        pump(4);
+        for (int step = x; step > end - 20; step -= 6)
+        {
+            xdo("mousemove --window " + std::to_string(mWindow) + " " + std::to_string(step) + " " + std::to_string(y));
+            pump(1);
+        }
+        ASSERT_TRUE(xdo("mouseup --window " + std::to_string(mWindow) + " 1"));
+        pump(8);
+    }
+    EXPECT_EQ(m->mVolumes[0].percent, 0);
+    EXPECT_EQ(CVirtualScript::getVarI("tutorial_on"), 1);
+    EXPECT_EQ(CVirtualScript::getVarI("advanced"), 1);
+    m->itemProcessPress(sc_00_interface::MENU_OPTIONS, m->mOptionsBack);
+    ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
+
+    // A restart: the game's variables gone, the menu's scene loaded anew.
+    // A player with a profile meets the survey box first; its text stays
+    // in its panel all the while the panel slides in.
+    {
+        const std::string loaded = "Scene 00_interface_start.scene loaded";
+        auto count = [&] {
+            size_t n = 0;
+            for (size_t at = Log::captured().find(loaded); at != std::string::npos;
+                 at = Log::captured().find(loaded, at + 1))
+                ++n;
+            return n;
+        };
+        const size_t before = count();
+        gApp.mAppState.mVars.clear();
+        gApp.postUnloadScene();
+        gApp.postLoadScene("00_interface_start.scene");
+        ASSERT_TRUE(pumpUntil([&] { return count() > before; }, 900)) << "the menu's scene did not load again";
+    }
+    m = menu();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return m->mMenus[sc_00_interface::MENU_SURVEY].state != 0; }, 300))
+        << "no survey box at the start of a player with a profile";
+    for (int frame = 0; frame < 60 && m->mMenus[sc_00_interface::MENU_SURVEY].state != 2; ++frame)
+    {
+        pump(1);
+        if (elementShown("SurveyText"))
+            EXPECT_TRUE(insideItsPanel("SurveyText", "SurveyBorder")) << "the survey's text left its panel in frame "
+                                                                     << frame;
+    }
+    ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_SURVEY));
+    look("survey_at_start", {"SurveyBorder+TitlePicture"});
+    m->itemProcessPress(sc_00_interface::MENU_SURVEY, m->mSurveyOk);
+    ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
+    m->itemProcessPress(sc_00_interface::MENU_MAIN, m->mOptionsText);
+    ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_OPTIONS));
+    look("options_after_restart", {"OptionsBorder+TitlePicture"});
+    {
+        const auto& items = m->mMenus[sc_00_interface::MENU_OPTIONS].items;
+        EXPECT_EQ(items[m->mCheckBox2].check, 0) << "the tutorial was switched off by the restart";
+        EXPECT_EQ(items[m->mCheckBox3].check, 0) << "advanced mode was switched off by the restart";
+        EXPECT_EQ(m->mVolumes[0].percent, 0);
+        // The knob stands at the groove's quiet end, drawn over the groove:
+        // its brass shows where the groove is dark.
+        const tq::ScreenCheck::Rect knob = tq::ScreenCheck::elementRect(
+            Ogre::OverlayManager::getSingleton().getOverlayElement("OptionsGameVolumeControl"));
+        int x = 0, y = 0;
+        pixelOfScreen((knob.left + knob.right) / 2, knob.top + (knob.bottom - knob.top) * 0.3f, x, y);
+        const Ogre::ColourValue brass = colourAt(x, y);
+        EXPECT_GT(brass.r, 0.6f) << "the sound knob does not show over its groove: " << brass;
+    }
     m->itemProcessPress(sc_00_interface::MENU_OPTIONS, m->mOptionsBack);
     ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
     m->itemProcessPress(sc_00_interface::MENU_MAIN, m->mCreditsText);
@@ -465,12 +615,41 @@ TEST_P(Screens, EveryScreenLooksFinished)
     std::set<std::string> tutorialLayers = kInterfaceLayers;
     tutorialLayers.insert("MainBorder+__GameInterface*"); // the window opens over the bar
     tutorialLayers.insert("MainOk+MainOk2");              // the caption's shadow
-    bool tutorialSeen = false;
+    bool tutorialSeen = false, titleSeen = false, lineSeen = false;
+    int lineFrames = 0;
     bool clicking = false;
     player.afterFrame = [&] {
         if (clicking)
             return; // the frames of the player's own click
         clicking = true;
+        // Location 1's title, the date and place caption, once it is fully
+        // shown; and the first line of the telephone call.
+        CObject* shower = gApp.findObject("01_01_scene_ds");
+        auto* caption = shower ? dynamic_cast<sc_00_date_shower*>(shower->mScript) : nullptr;
+        if (!titleSeen && caption && caption->mState == 1 && caption->mId == 10143 && elementShown("DateTextContainer"))
+        {
+            titleSeen = true;
+            const std::string title =
+                Ogre::OverlayManager::getSingleton().getOverlayElement("DateTextContainer")->getCaption().asUTF8();
+            EXPECT_EQ(title, gApp.mStrings.get(10143).asUTF8());
+            EXPECT_TRUE(std::regex_search(title, std::regex("airfield"))) << title;
+            look("location_title", kInterfaceLayers);
+        }
+        const bool lineShown = overlayShown("TextLinesOverlay") && elementShown("Line");
+        lineFrames = lineShown ? lineFrames + 1 : 0;
+        if (!lineSeen && lineFrames >= 10) // placed and drawn
+        {
+            const std::string line =
+                Ogre::OverlayManager::getSingleton().getOverlayElement("Line")->getCaption().asUTF8();
+            if (!line.empty())
+            {
+                lineSeen = true;
+                EXPECT_TRUE(std::regex_search(line, std::regex("^[A-Z][A-Za-z ,]+: [A-Z]"))) << line;
+                std::set<std::string> dialog = kInterfaceLayers;
+                dialog.insert({"DialogBackCont+*", "TextPanel+*", "Line+*"});
+                look("dialog_line", dialog);
+            }
+        }
         CObject* object = gApp.findObject("tutorial");
         auto* tutorial = object ? dynamic_cast<sc_00_tutorial*>(object->mScript) : nullptr;
         if (!tutorialSeen && tutorial && tutorial->menu.state == 2)
@@ -489,6 +668,8 @@ TEST_P(Screens, EveryScreenLooksFinished)
     player.waitUntil([&] { return tutorialSeen; }, 900, "the tutorial's window");
     player.afterFrame = nullptr;
     EXPECT_TRUE(tutorialSeen) << "the tutorial's window never opened in location 1";
+    EXPECT_TRUE(titleSeen) << "location 1's title was never shown";
+    EXPECT_TRUE(lineSeen) << "no dialog line was shown in the opening";
     ASSERT_TRUE(player.waitUntil([&] {
         CObject* object = gApp.findObject("tutorial");
         auto* tutorial = object ? dynamic_cast<sc_00_tutorial*>(object->mScript) : nullptr;

@@ -594,6 +594,22 @@ TEST_F(ApiRender, WindowModeKeepsTheSavedSizeAndReactivatesEveryObject)
     EXPECT_EQ(activated, (std::set<CObject*>{a.get(), b.get()}));
     gApp.mMessages.clear();
 }
+TEST_F(ApiRender, ATextAreaKeepsTheWidthItWasGivenWhateverItsCaption)
+{
+    // OGRE would widen it to its longest line, and a menu built again in
+    // the next scene would centre its text by that width.
+    Ogre::TextAreaOverlayElement* text = makeText();
+    text->setWidth(0.1f);
+    gApp.mStrings.load("00001", Ogre::UTFString(std::string("HH HH HH")));
+    CVirtualScript::overlaySetCaption("menu", "frame", "text", 1, -1, -1, nullptr);
+    int red = 0, white = 0;
+    countPixels(red, white);
+    EXPECT_GT(white, 100) << "the caption is drawn past its width";
+    EXPECT_FLOAT_EQ(text->getWidth(), 0.1f);
+    countPixels(red, white);
+    EXPECT_FLOAT_EQ(text->getWidth(), 0.1f);
+}
+
 TEST_F(ApiRender, TextAreasFromTemplatesKeepTheirSpaces)
 {
     // A template that sets no space width, as most of the game's do.
@@ -631,10 +647,14 @@ TEST_F(ApiRender, TextAreasFromTemplatesKeepTheirSpaces)
     };
     inkWidth("H"); // the font loads during the first frame that shows text
     const int together = inkWidth("HH"), apart = inkWidth("H H"), wider = inkWidth("H  H");
+    const int zero = inkWidth("H0H") - together;
     ASSERT_GT(together, 0);
-    // A space is about as wide as a digit: a good part of an H, every time.
-    EXPECT_GT(apart - together, together / 4) << together << " " << apart;
-    EXPECT_NEAR(wider - apart, apart - together, 2) << together << " " << apart << " " << wider;
+    // A space is the font's own: in DejaVu Sans half as wide as the digit
+    // zero (not as wide, which doubled every gap between words), the same
+    // for every space.
+    EXPECT_GT(apart - together, together / 8) << together << " " << apart;
+    EXPECT_NEAR(apart - together, zero * 0.5, 1.5) << together << " " << apart << " " << zero;
+    EXPECT_NEAR(wider - apart, apart - together, 1.5) << together << " " << apart << " " << wider;
 }
 
 // The game places text areas at the top of an overlay, where OGRE takes

@@ -472,7 +472,8 @@ bool documentShown()
 
 GamePlayer::GamePlayer(std::function<void()> frame) : mFrame(std::move(frame))
 {
-    forbidden = {"Can't find object", "xception", "ERROR", "!!! WARNING", "Cannot locate", "string not found"};
+    forbidden = {"Can't find object", "xception", "ERROR", "!!! WARNING", "Cannot locate", "string not found",
+                 "No text with the id"};
     mLogSeen = Log::captured().size();
 }
 

@@ -1,5 +1,7 @@
 #include "ScreenCheck.h"
 
+#include <regex>
+
 #include "GameFrames.h"
 
 #include <OgreImage.h>
@@ -274,10 +276,17 @@ bool covered(const Shown& item, const ScreenCheck::Rect& whole, const std::vecto
 
 std::vector<std::string> ScreenCheck::missingTexts()
 {
+    // A missing id, or a placeholder where a text belongs.
+    static const std::regex placeholder(R"(string not found!|\(line \d+\)|Caption \d|Journal entry \d)");
     std::vector<std::string> problems;
     for (const Shown& s : shownElements())
-        if (asText(s.element) && asText(s.element)->getCaption().asUTF8().find("string not found!") != std::string::npos)
-            problems.push_back(s.overlay->getName() + "/" + s.element->getName());
+    {
+        if (!asText(s.element))
+            continue;
+        const std::string caption = asText(s.element)->getCaption().asUTF8();
+        if (std::regex_search(caption, placeholder))
+            problems.push_back(s.overlay->getName() + "/" + s.element->getName() + " \"" + caption + "\"");
+    }
     return problems;
 }
 

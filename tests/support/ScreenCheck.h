@@ -35,7 +35,8 @@ public:
     /// their font's glyphs; one line each.
     static std::vector<std::string> missingArt();
     /// Shown texts whose caption is the string table's answer for an id it
-    /// does not hold.
+    /// does not hold, or a placeholder where a text belongs ("(line 10901)",
+    /// "Caption 10144").
     static std::vector<std::string> missingTexts();
     /// Shown texts that reach beyond the panel drawn behind them (the nearest
     /// shown ancestor with a material) or beyond the screen.

@@ -10,7 +10,8 @@
 // brown and gold, the journal's tabs "00_journal_button.tga" and
 // "00_journal_button_down.tga" and their hover glow
 // "00_journal_button_fx.tga", the loading window's prompt
-// "00_loading_button.tga", and the volume slider's groove "00_menu_slider_bar.tga" and brass knob
+// "00_loading_button.tga", and the volume slider's groove "00_menu_slider_bar.tga" (over the middle
+// half that the knob travels, a quiet and a loud speaker beside it) and brass knob
 // "00_menu_slider_knob.tga", the stage "00_menu_stage.tga" that the
 // main menu's characters stand before, the tutorial's pointer
 // "00_tutorial_arrow.tga", and the journal's close button
@@ -329,18 +330,46 @@ bool writePrompt(const std::string& path)
 /// A dark rounded groove with a lighter middle line.
 bool writeSliderBar(const std::string& path)
 {
+    // The knob's centre travels the middle half of the bar (the options
+    // menu's slider): the groove spans it, and the quarters outside hold a
+    // small speaker at the quiet end and a speaker with its waves at the
+    // loud one.
     const int width = 256, height = 32;
+    const double grooveFrom = 0.25 * width - height / 2.0, grooveTo = 0.75 * width + height / 2.0;
     std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
-            const double dy = std::fabs((y + 0.5) / height * 2.0 - 1.0);
-            const double ends = std::min(x + 0.5, width - x - 0.5) / (height / 2.0);
-            const double inside = std::min(1.0 - dy, ends) * 4.0;
-            Colour c = mix(kBrown, Colour{0.52, 0.36, 0.22, 1.0}, 1.0 - dy);
-            if (dy < 0.12)
-                c = kGold;
-            c.a = inside < 0.0 ? 0.0 : (inside > 1.0 ? 1.0 : inside);
+            const double px = x + 0.5, py = (y + 0.5) / height * 2.0 - 1.0; // rows go up
+            const double dy = std::fabs(py);
+            Colour c = kBrown;
+            c.a = 0.0;
+            if (px > grooveFrom && px < grooveTo)
+            {
+                const double ends = std::min(px - grooveFrom, grooveTo - px) / (height / 2.0);
+                const double inside = std::min(1.0 - dy, ends) * 4.0;
+                c = mix(kBrown, Colour{0.52, 0.36, 0.22, 1.0}, 1.0 - dy);
+                if (dy < 0.12)
+                    c = kGold;
+                c.a = inside < 0.0 ? 0.0 : (inside > 1.0 ? 1.0 : inside);
+            }
+            else
+            {
+                // The speaker: a box and a cone, its waves at the loud end.
+                const bool loud = px > width / 2.0;
+                const double u = (loud ? px - grooveTo : px) / (grooveFrom) * 2.0 - 1.0; // -1..1 in its quarter
+                const double sx = loud ? u + 0.35 : u;
+                bool ink = (sx > -0.55 && sx < -0.3 && dy < 0.22) || (sx >= -0.3 && sx < 0.05 && dy < 0.22 + (sx + 0.3) * 1.4);
+                if (loud)
+                    for (int wave = 1; wave <= 2; ++wave)
+                    {
+                        const double r = std::hypot(sx - 0.05, py * 1.2);
+                        if (sx > 0.1 && std::fabs(r - 0.25 * wave) < 0.06 && dy < 0.6)
+                            ink = true;
+                    }
+                if (ink)
+                    c.a = 1.0;
+            }
             put(bytes, c);
         }
     return writeFile(path, bytes);

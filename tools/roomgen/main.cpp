@@ -58,6 +58,11 @@
 //                                              kept as written
 //   texts <a>-<b> <words with %d or %r>        a range of entries (%r: the
 //                                              number's last two digits)
+//
+// The texts of table data/rooms/NN.txt lie in data/texts/NN.txt, text and
+// texts lines alone: a location's go into NN_texts.scene, which each of its
+// start scenes includes, a shared table's into its first file.  (A text
+// line in a room table goes into the file above it.)
 //   <name>[{a-b}] <script|-> <look|-> <x,y,z> [key=value...]
 //                                              one object (a family with
 //                                              {a-b}: two digits there, or
@@ -99,6 +104,7 @@
 //                        "shut", "<motion>", "<motion>_held") and the
 //                        simple animator's records 00 to 02 (look "rig")
 #include "../common/Picture.h"
+#include "../common/Texts.h"
 
 #include <cctype>
 #include <algorithm>
@@ -178,6 +184,19 @@ const std::vector<Item>* gItems = nullptr;
 /// the item's scale holds a box's corners.
 double gItemRadius = 18.0;
 
+/// Where the item camera of the file being written stands; whether it has one.
+Vec gItemCamera;
+bool gHasItemCamera = false;
+
+/// An item's object, which the item camera films: the item's picture.
+bool isItemPicture(const Object& o)
+{
+    for (size_t i = 0; gHasItemCamera && gItems && i < gItems->size(); ++i)
+        if ((*gItems)[i].object == o.name)
+            return true;
+    return false;
+}
+
 /// The names of an item's picture: its render texture (0 the black outline
 /// of an item still to be found, 1 its own picture).
 std::string itemTexture(int id, int which)
@@ -256,36 +275,7 @@ bool familyOf(const std::string& word, std::string& pattern, int& first, int& la
     return true;
 }
 
-/// Member i of a family.
-/// A member of a numbered family: "%d" (or "%02d", zero-padded to the
-/// width) in the pattern becomes the number, "%r" its last two digits (a
-/// text numbered by location, 200 and room names the room).  Nothing else
-/// in the pattern is read as a format.
-std::string member(const std::string& pattern, int i)
-{
-    std::string out;
-    for (size_t k = 0; k < pattern.size(); ++k)
-    {
-        size_t end = k + 1;
-        const bool pad = end < pattern.size() && pattern[end] == '0';
-        if (pad)
-            ++end;
-        size_t width = 0;
-        while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end])))
-            width = width * 10 + static_cast<size_t>(pattern[end++] - '0');
-        if (pattern[k] != '%' || end >= pattern.size() || (pattern[end] != 'd' && pattern[end] != 'r'))
-        {
-            out += pattern[k];
-            continue;
-        }
-        std::string number = std::to_string(pattern[end] == 'd' ? i : i % 100);
-        if (number.size() < width)
-            number.insert(0, width - number.size(), pad ? '0' : ' ');
-        out += number;
-        k = end;
-    }
-    return out;
-}
+using Texts::member;
 
 /// Every node name once over all tables: OGRE refuses a second node of a
 /// name, and the loader would stop the whole location there.
@@ -422,6 +412,22 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     out << ">\n";
     const std::string in = indent + "    ";
     writeVec(out, in, "position", o.pos);
+    if (isItemPicture(o))
+    {
+        // The item's picture, upright and square, facing the item camera
+        // and filling what it sees.
+        const Vec away{2 * o.pos.x - gItemCamera.x, 2 * o.pos.y - gItemCamera.y, 2 * o.pos.z - gItemCamera.z};
+        double q[4];
+        lookAt(o.pos, away, q);
+        out << in << "<rotation qw=\"" << num(q[0]) << "\" qx=\"" << num(q[1]) << "\" qy=\"" << num(q[2])
+            << "\" qz=\"" << num(q[3]) << "\"/>\n";
+        const double side = 2.0 * gItemRadius * 0.95;
+        writeVec(out, in, "scale", Vec{side, side, 1.0});
+        out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"00_plate.mesh\" material=\""
+            << xmlEscape(o.name) << "\" selectable=\"false\"/>\n";
+        out << indent << "</node>\n";
+        return;
+    }
     const std::string at = key(o, "at"), r = key(o, "r"), s = key(o, "s");
     if (!at.empty())
     {
@@ -646,6 +652,13 @@ bool writeFile(const std::string& folder, const File& file, const std::string& w
             }
     if (gItemRadius <= 0.0)
         gItemRadius = 18.0;
+    gHasItemCamera = false;
+    for (const Object& o : file.objects)
+        if (key(o, "rtt") == "items")
+        {
+            gItemCamera = o.pos;
+            gHasItemCamera = true;
+        }
     out << "    <nodes>\n";
     if (!file.objects.empty())
     {
@@ -866,22 +879,9 @@ bool readTable(const std::string& path, Table& table)
                 fail(where, "text before any file");
                 continue;
             }
-            std::string range, rest, word;
-            words >> range;
-            while (words >> word)
-                rest += (rest.empty() ? "" : " ") + word;
-            const size_t open = line.find('"');
-            const size_t close = line.rfind('"');
-            if (open != std::string::npos && close > open)
-                rest = line.substr(open + 1, close - open - 1);
-            int a = 0, b = 0;
-            if (first == "text")
-                file->texts.emplace_back(std::atoi(range.c_str()), rest);
-            else if (std::sscanf(range.c_str(), "%d-%d", &a, &b) == 2)
-                for (int i = a; i <= b; ++i)
-                    file->texts.emplace_back(i, member(rest, i));
-            else
-                fail(where, "bad range " + range);
+            std::string error;
+            if (!Texts::readLine(first, words, line, file->texts, error))
+                fail(where, error);
         }
         else
         {
@@ -968,6 +968,31 @@ bool readTable(const std::string& path, Table& table)
             index(file->objects);
         }
     }
+
+    // The table's texts table: a location's texts go into a file of their
+    // own that each of its start scenes includes, a shared table's into its
+    // first file, which every location includes.
+    Texts::Table texts;
+    Texts::readTable(Texts::tableOf(path), texts, fail);
+    if (texts.empty())
+        return true;
+    if (table.start.empty() && table.scenes.empty())
+    {
+        if (table.files.empty())
+            fail(path, "texts for a table without files");
+        else
+            table.files.front().texts.insert(table.files.front().texts.end(), texts.begin(), texts.end());
+        return true;
+    }
+    const size_t slash = path.find_last_of('/');
+    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    stem = stem.substr(0, stem.rfind('.'));
+    File own;
+    own.name = own.group = stem + "_texts.scene";
+    own.texts = texts;
+    table.files.push_back(own);
+    for (StartScene& scene : table.scenes)
+        scene.files.push_back(own.name);
     return true;
 }
 } // namespace
@@ -1095,8 +1120,18 @@ int main(int argc, char** argv)
             }
             if (materials.insert(item.object).second)
             {
-                writeMaterial(out, item.object, gLooks[object->look].colour, "lit");
-                writeMaterial(out, item.object + "_black", Vec(), "glow");
+                // The item's picture (tools/itemgen), and the same in black:
+                // the outline of an item still to be found.
+                char file[32];
+                std::snprintf(file, sizeof file, "00_item_%03d.tga", item.id);
+                for (int black = 0; black < 2; ++black)
+                    out << "material " << item.object << (black ? "_black" : "") << "\n{\n    technique\n    {\n"
+                        << "        pass\n        {\n            lighting off\n            cull_hardware none\n"
+                        << "            scene_blend alpha_blend\n            depth_write off\n"
+                        << "            texture_unit\n            {\n                texture " << file << "\n"
+                        << "                tex_address_mode clamp\n"
+                        << (black ? "                colour_op_ex modulate src_texture src_manual 0 0 0\n" : "")
+                        << "            }\n        }\n    }\n}\n\n";
             }
             char picture[48];
             std::snprintf(picture, sizeof picture, "00_ginterface/item/%03d", item.id);

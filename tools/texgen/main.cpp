@@ -1,13 +1,15 @@
 // Writes the plain textures that the sample data's effect materials tint,
 // and the pictures of the in-game interface:
 //
-//   texgen <folder>
+//   texgen <folder> <font file>
 //
 // "00_effects_white.tga": the effects modulate a texture by a colour, so
 // their materials need one, and a flat white one shows the colour as it is.
 // "00_gi_*.tga": the interface's bar with its two ends, the
 // corner panels of the journal and the hint, the book and the lamp on them,
-// the turn arrows, the screen's frame, the plaque of the mini-game buttons,
+// the turn arrows, the screen's frame, the plaque of the mini-game buttons
+// and the back button's plaque with its word, the hint's corner panel with
+// the plaque of the menu button beside the hint,
 // the discs under the counters, the counters' digit strip, the glow of a
 // button under the cursor and an empty picture; "00_interf.tga" and
 // "00_interf2.tga", a slot of the bar, empty and with an item ready to use,
@@ -29,6 +31,7 @@
 // screen with no picture, which its interference script jumps about.
 // "02_burn_spot.tga" and "02_fire_spot.tga": the charred spot and the ring
 // of flame that grow on the burning photograph, clear round them.  Uncompressed 32-bit TGA, rows from the bottom.
+#include "../common/Lettering.h"
 #include "../common/Picture.h"
 
 #include <algorithm>
@@ -202,6 +205,46 @@ Colour plaque(double u, double v)
     return c;
 }
 
+/// Ink letters over a picture: mask pixel (x, y) lies at picture pixel
+/// (left + x, top + y).
+Colour lettered(Colour c, const Lettering::Mask& word, double px, double py, double left, double top)
+{
+    const double a = word.at(static_cast<int>(std::floor(px - left)), static_cast<int>(std::floor(py - top)));
+    return a > 0.0 ? mix(c, kInk, a) : c;
+}
+
+/// The back button: the plaque with a chevron pointing left and its word.
+Colour backPlaque(double u, double v, const Lettering::Mask& word)
+{
+    Colour c = plaque(u, v);
+    if (c.a <= 0.0)
+        return c;
+    const double px = u * 256.0, py = v * 64.0;
+    const double gap = 10.0, chevron = 14.0;
+    const double left = (256.0 - word.width - chevron - gap) / 2.0;
+    const double x = (px - left) / chevron, y = std::fabs(py - 32.0) / 12.0; // chevron: 0..1 across
+    if (x >= 0.0 && x <= 1.0 && y <= 1.0 && std::fabs(x - y) < 0.28)
+        return kInk;
+    return lettered(c, word, px, py, left + chevron + gap, 32.0 - word.height / 2.0);
+}
+
+/// The hint's corner panel: the tablet, and below the hint the plaque of
+/// the in-game menu's button (the button itself is its glow alone).
+Colour hintCorner(double u, double v, const Lettering::Mask& word)
+{
+    // Left of the hint count's disc, which lies over the button's right end.
+    const double u0 = 0.615, du = 0.215, v0 = 0.755, dv = 0.235;
+    const double pu = (u - u0) / du, pv = (v - v0) / dv;
+    if (pu >= 0.0 && pu <= 1.0 && pv >= 0.0 && pv <= 1.0)
+    {
+        Colour c = plaque(pu, pv);
+        if (c.a > 0.0)
+            return lettered(c, word, u * 256.0, v * 128.0, u0 * 256.0 + (du * 256.0 - word.width) / 2.0,
+                            (v0 + dv / 2.0) * 128.0 - word.height / 2.0);
+    }
+    return corner(u, v);
+}
+
 /// A warm glow, strongest in the middle.
 Colour glow(double u, double v, double strength)
 {
@@ -314,12 +357,20 @@ Colour noise(double u, double v)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 3)
     {
-        std::fprintf(stderr, "usage: texgen <folder>\n");
+        std::fprintf(stderr, "usage: texgen <folder> <font file>\n");
         return 2;
     }
     const std::string folder = std::string(argv[1]) + "/";
+    const Lettering::Font font(argv[2]);
+    if (!font.ok())
+    {
+        std::fprintf(stderr, "texgen: cannot read the font %s\n", argv[2]);
+        return 1;
+    }
+    const Lettering::Mask back = font.fitted("Back", 150, 30, 12);
+    const Lettering::Mask menu = font.fitted("Menu", 46, 18, 9);
     bool ok = writePicture(folder + "00_effects_white.tga", 8, 8, [](double, double) { return Colour{1, 1, 1, 1}; });
     ok = writePicture(folder + "00_gi_empty.tga", 8, 8, [](double, double) { return kClear; }) && ok;
     ok = writePicture(folder + "00_gi_bar.tga", 256, 128, bar) && ok;
@@ -336,6 +387,9 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "00_gi_arrow.tga", 64, 128, arrow) && ok;
     ok = writePicture(folder + "00_gi_frame.tga", 32, 32, frame) && ok;
     ok = writePicture(folder + "00_gi_plaque.tga", 256, 64, plaque) && ok;
+    ok = writePicture(folder + "00_gi_back.tga", 256, 64, [&](double u, double v) { return backPlaque(u, v, back); }) && ok;
+    ok = writePicture(folder + "00_gi_corner_hint.tga", 256, 128,
+                      [&](double u, double v) { return hintCorner(u, v, menu); }) && ok;
     ok = writePicture(folder + "00_gi_glow.tga", 128, 128, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
     ok = writePicture(folder + "00_gi_digits.tga", 32, 1024, digits) && ok;
     ok = writePicture(folder + "00_inv_tutorial_button_fx.tga", 128, 64, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
