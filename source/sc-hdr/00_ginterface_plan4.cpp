@@ -13,6 +13,11 @@
 //   (taskAddPickObj) does not show it, so it cannot be taken early;
 // - the bonus thread "step" takes room 3 and then, after its name, room 2.
 #include "00_ginterface.h"
+#include "00_ginterface_codes.h"
+#include "00_loader_codes.h"
+#include "00_movies_codes.h"
+#include "00_sfx_env_codes.h"
+#include "02_cam_move_codes.h"
 #include "00_ginterface_plan_steps.h"
 
 #include "Application.h"
@@ -78,8 +83,8 @@ const Step kLoc4Threads[] = {
     notify("01_01_scene_ds", 10142, 1),
     cutScene3("07_03_scene", 100, 2),
     stopSound(),
-    notify("01_cam_move", 5101, 1),
-    notify("00_sfx_env", 1001, 1),
+    notify("01_cam_move", CamCode::kCut + 101, 1),
+    notify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1),
     cutScene2("01_01_scene_ds", 10145, 1, 1), noHideInterfaceBefore(),
     journal(3300),
     dialog(4000),
@@ -113,9 +118,9 @@ const Step kLoc4Threads[] = {
     hideTask(404),
     cutScene3("04_01_scene", 100, 3),
     stopSound(),
-    notify("01_cam_move", 5301, 1),
-    notify("01_cam_move", 1020, 1),
-    notify("01_cam_move", 1031, 1),
+    notify("01_cam_move", CamCode::kCut + 301, 1),
+    notify("01_cam_move", CamCode::kLights + 20, 1),
+    notify("01_cam_move", CamCode::kLights + 31, 1),
     journal(3302),
     dialog(4005),
     use1(407, "04_03_az_generator", 3, 2, 1),
@@ -131,7 +136,7 @@ const Step kLoc4Threads[] = {
     show("04_03_blokpitania_09"),
     show("04_03_blokpitania_10"),
     notify("00_movies", 4018, 1),
-    notify("01_cam_move", 7770),
+    notify("01_cam_move", CamCode::kTurnLeft),
     notify("04_03_displei1", 100, 1),
     notify("04_03_displei2", 100, 1),
     notify("04_03_displei3", 100, 1),
@@ -149,7 +154,7 @@ const Step kLoc4Threads[] = {
     hide("04_03_az_exit_to_04_ct2"),
     cutScene3("04_03_scene", 100, 3),
     stopSound(),
-    notify("01_cam_move", 5302, 1),
+    notify("01_cam_move", CamCode::kCut + 302, 1),
     dialog(4024),
     click("04_03_az_exit_to_04_ct", 3, 2, 1),
     notify("04_03_az_exit_to_04", 100),
@@ -166,7 +171,7 @@ const Step kLoc4Threads[] = {
     hide("04_03_az_exit_to_05_ct2"),
     cutScene3("04_04_scene", 100, 3),
     stopSound(),
-    notify("01_cam_move", 5304, 1),
+    notify("01_cam_move", CamCode::kCut + 304, 1),
     dialog(4016),
     click("04_03_az_exit_to_05_ct", 3, 4, 1),
     show("04_03_az_exit_to_05"),
@@ -180,7 +185,7 @@ const Step kLoc4Threads[] = {
     deactivate("04_06_az_superpapka2_os", 100),
     dialog(4051),
     waitBonus(423),
-    notify("00_loader", 1005),
+    notify("00_loader", LoaderCode::kLocation + 5),
 
     // 1: the dialog of the lift, once it has come up and the player looks on.
     thread(),
@@ -188,7 +193,7 @@ const Step kLoc4Threads[] = {
 
     // 2: the code generator of room 6 and its mini-game.
     thread(), room(6),
-    click("04_06_az_generator_koda", 6, 1), dialog(4042), miniGame(1022), notify("00_game_interface", 800, 1),
+    click("04_06_az_generator_koda", 6, 1), dialog(4042), miniGame(1022), notify("00_game_interface", GameCode::kPicker, 1),
     dialog(4047),
 
     // 3: the door of the code casket, once its mini-game has ended.
@@ -245,8 +250,8 @@ const Step kLoc4Threads[] = {
 
     // 13: the crystal in the laser cannon.
     thread(), room(4),
-    use1(411, "04_04_az_LazernajaPushka", 4, 3), notify("00_movies", 100, 1), show("04_04_kristall"),
-    deactivate("04_04_az_LazernajaPushka_mg_laser", 250), screenShot(), notify("00_game_interface", 800, 1),
+    use1(411, "04_04_az_LazernajaPushka", 4, 3), notify("00_movies", MoviesCode::kCheckPlace, 1), show("04_04_kristall"),
+    deactivate("04_04_az_LazernajaPushka_mg_laser", 250), screenShot(), notify("00_game_interface", GameCode::kPicker, 1),
     dialog(4013),
 
     // 14: the cannon's shot opens the cache and its mini-game.

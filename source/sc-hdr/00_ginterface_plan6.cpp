@@ -9,6 +9,11 @@
 // camera; pieces of a find task are hidden when the task starts unless
 // marked shown.
 #include "00_ginterface.h"
+#include "00_ginterface_codes.h"
+#include "00_loader_codes.h"
+#include "00_movies_codes.h"
+#include "00_sfx_env_codes.h"
+#include "02_cam_move_codes.h"
 #include "00_ginterface_plan_steps.h"
 
 #include "Application.h"
@@ -58,7 +63,7 @@ const Step kLoc6Threads[] = {
     cutScene3("06_03_scene", 100, 2),
     journal(3500),
     dialog(6000),
-    notify("00_sfx_env", 1005, 1),
+    notify("00_sfx_env", SfxEnvCode::kPlayList + 5, 1),
     helpOn("main"),
     use1(605, "06_01_az_exit_to_02_ct", 1, 2, 1),
     notify("06_01_exit", 100),
@@ -98,7 +103,7 @@ const Step kLoc6Threads[] = {
     stopSound(),
     hide("06_04_az_badgui_ct"),
     journal(3504),
-    notify("01_cam_move", 5402, 1),
+    notify("01_cam_move", CamCode::kCut + 402, 1),
     hide("06_04_az_badgui"),
     hide("06_04_az_exit_to_05_ct1"),
     hide("06_04_az_exit_to_05_ct2"),
@@ -117,7 +122,7 @@ const Step kLoc6Threads[] = {
     stopSound(),
     journal(3507),
     miniGame(1030),
-    notify2("00_game_interface", 1101, 1),
+    notify2("00_game_interface", GameCode::kShowAllMenus, 1),
     journal(3508),
     dialog(6011),
     click("06_07_az_Larec_pult", 7, 1, 1),
@@ -131,7 +136,7 @@ const Step kLoc6Threads[] = {
     cutScene3("06_10_scene", 100, 2),
     stopSound(),
     cutScene2("07_05_scene", 100, 0),
-    notify("00_loader", 1101),
+    notify("00_loader", LoaderCode::kMainMenuQuick),
 
     // 1: the exit of room 3 shows the two symbol keys wanted.
     thread(),
@@ -281,7 +286,7 @@ const Step kLoc6Threads[] = {
     // 46: both symbol keys in place stop the saw.
     thread(),
     wait("06_03_az_SimvolKey_1@used", 1), wait("06_03_az_SimvolKey_2@used", 1), set("06_03_az_pila@stoped", 1),
-    notify("00_movies", 100, 1), notify("06_03_rotator", 200), dialog(6004), show("06_03_az_exit_to_04_ct2"),
+    notify("00_movies", MoviesCode::kCheckPlace, 1), notify("06_03_rotator", 200), dialog(6004), show("06_03_az_exit_to_04_ct2"),
     hide("06_03_az_exit_to_04_ct"),
 
     // 47: all four diamonds on their posts: hints for the story again.

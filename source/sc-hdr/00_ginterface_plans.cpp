@@ -4,6 +4,13 @@
 // part of the saved game ("thread_NN_cur__TASK" holds a task index): a
 // plan must build the same tasks in the same order every time.
 #include "00_ginterface.h"
+#include "00_ginterface_codes.h"
+#include "00_interface_codes.h"
+#include "00_loader_codes.h"
+#include "00_sfx_env_codes.h"
+#include "02_cam_move_codes.h"
+#include "02_dialogs_codes.h"
+#include "00_msg.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -210,8 +217,8 @@ void sc_00_ginterface::initLoc1()
     taskAddCutScene2("01_01_scene", 100, 0, 0);
     taskAddCutSceneEnding("01_01_scene");
     taskAddStopCutSceneSound();
-    taskAddNotify("00_game_interface", 1101, 1);
-    taskAddNotify("00_sfx_env", 5009, 1);
+    taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayListAlone + 9, 1);
     taskAddAutoSave();
     for (const char* name : {"main", "detal", "screw_driver", "fomka", "lestnica", "key", "luck"})
         taskAddHelpOn(name);
@@ -251,12 +258,12 @@ void sc_00_ginterface::initLoc1()
     taskAddMiniGame("00_minigame_starter", 1001);
     taskAddTaskToJournal(3004);
     taskAddNotify("01_ruchka", 100, 1);
-    taskAddNotify("00_loader", 101);
-    taskAddNotify("00_loader", 102, 1);
+    taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
+    taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
     taskAddCutScene("01_02_scene", 100, 0);
     taskAddCutSceneEnding("01_02_scene");
     taskAddStopCutSceneSound();
-    taskAddNotify("00_game_interface", 1101, 1);
+    taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
     taskAddVisibleObj1("01_az_moneta_05", 1);
     taskAddVisibleObj1("01_az_angar2", 1);
     taskAddClick(handleOf("01_az_zamok"), 1, 8);
@@ -323,13 +330,13 @@ void sc_00_ginterface::initLoc1()
     taskAddFindObj1(107, "01_az_keis", 1, 8, 0);
     taskAddDialog(1040);
     taskAddWaitBonus(106);
-    taskAddNotify("00_loader", 101);
-    taskAddNotify("00_loader", 102, 1);
+    taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
+    taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
     taskAddCutScene2("01_03_scene", 100, 0, 0);
     taskAddCutSceneEnding("01_03_scene");
     taskAddStopCutSceneSound();
     taskAddCutScene2("01_04_scene", 100, 0, 0);
-    taskAddNotify("00_loader", 5002);
+    taskAddNotify("00_loader", LoaderCode::kLocationQuick + 2);
 
     // 8: the bonus coins.
     threadAdd(0);
@@ -374,7 +381,7 @@ void sc_00_ginterface::initLoc2()
     threadAdd();
     threadName("main");
     taskAddAutoSave();
-    taskAddNotify("00_sfx_env", 1003, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
     taskAddCutScene2("01_01_scene_ds", 20101, 1, 1);
     taskAddTaskToJournal(3100);
     taskAddDialog(2000);
@@ -411,7 +418,7 @@ void sc_00_ginterface::initLoc2()
     taskAddTaskToJournal(3104);
     taskAddNotify("02_02_az_exit_to_03", 100);
     taskAddDialog(2007);
-    taskAddNotify("interface", 100, 1);
+    taskAddNotify("interface", InterfaceCode::kSave, 1);
     {
         int rooms[] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
         int cams[] = {4, 4, 4, 3, 1, 1, 1, 3, 2, 2};
@@ -436,14 +443,14 @@ void sc_00_ginterface::initLoc2()
     taskAddDialog(2009);
     taskAddMiniGame("00_minigame_starter", 1002);
     taskAddCutScene("02_01_scene", 100, 0);
-    taskAddNotify("00_loader", 101);
-    taskAddNotify("02_dialogs", 10000, 1);
-    taskAddNotify("02_01_scene", 1100, 1);
+    taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
+    taskAddNotify("02_dialogs", DialogCode::kStop, 1);
+    taskAddNotify("02_01_scene", SceneCode::kClear, 1);
     // The loader never answers the fade back (102): waiting for it would
     // hold the thread for good.
-    taskAddNotify("00_loader", 102, 1);
-    taskAddNotify("00_game_interface", 1101, 1);
-    taskAddNotify("00_sfx_env", 1003, 1);
+    taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
+    taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
     taskAddNotify("02_03_az_room_switcher_msz", 200, 1);
     taskAddNotify("02_03_az_room_switcher", 200, 1);
     taskAddNotify("02_pokrivalo2", 100);
@@ -488,7 +495,7 @@ void sc_00_ginterface::initLoc2()
     taskAddCutScene2("02_03_az_room_stol_diski_door_mg", 100, 1, 1);
     taskNoHideInterfaceBefore();
     taskAddMakeScreenShot();
-    taskAddNotify("00_game_interface", 800, 1);
+    taskAddNotify("00_game_interface", GameCode::kPicker, 1);
     taskAddDialog(2018);
     taskAddHelpOn("professor_stol");
 
@@ -527,7 +534,7 @@ void sc_00_ginterface::initLoc2()
     taskAddHelpOn("tabur");
     taskAddWaitBonus(214);
     taskAddCutScene2("02_02_scene", 100, 0, 0);
-    taskAddNotify("00_loader", 5003);
+    taskAddNotify("00_loader", LoaderCode::kLocationQuick + 3);
 
     // 7: the two keys of the entrance.
     threadAdd();
@@ -553,7 +560,7 @@ void sc_00_ginterface::initLoc2()
     taskAddTaskToJournal(3105);
     taskAddUseObj1(215, "02_03_az_exit_to_04_ct2", 3, 2);
     taskAddHelpOn("professor_stol");
-    taskAddNotify("00_sfx_env", 1001, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1);
     taskSetStartWithoutImage(1);
     // The survey branch is decided whenever the plan is built.
     if (getConfigI("survey") && resourceExists("url.url"))
@@ -599,7 +606,7 @@ void sc_00_ginterface::initLoc2()
     threadAdd();
     taskAddClick(handleOf("02_02_az_vklucatel_03"), 2, 5);
     taskAddNotify("02_02_az_vklucatel_03_msz", 100);
-    taskAddNotify("01_cam_move", 600);
+    taskAddNotify("01_cam_move", CamCode::kPlaneShow);
 
     // 13: the bathroom switch opens the bathroom.
     threadAdd();
@@ -797,8 +804,8 @@ void sc_00_ginterface::initLoc3()
     taskAddStopCutSceneSound();
     taskAddCutScene3("03_01_scene", 100, 2, 1);
     taskAddStopCutSceneSound();
-    taskAddNotify("01_cam_move", 5101, 1);
-    taskAddNotify("00_sfx_env", 1003, 1);
+    taskAddNotify("01_cam_move", CamCode::kCut + 101, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
     taskAddTaskToJournal(3200);
     taskAddDialog(3000);
     taskAddHelpOn("main");
@@ -849,7 +856,7 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_02_bedroom_podokonnik2", 1);
     taskAddCutScene3("03_02_scene", 100, 2, 1);
     taskAddStopCutSceneSound();
-    taskAddNotify("01_cam_move", 5303, 1);
+    taskAddNotify("01_cam_move", CamCode::kCut + 303, 1);
     taskAddVisibleObj1("03_02_az_exit_to_03", 1);
     taskAddTaskToJournal(3203);
     taskAddDialog(3006);
@@ -859,7 +866,7 @@ void sc_00_ginterface::initLoc3()
         taskAddVisibleObj1(key, 1);
     taskAddCutScene3("03_03_scene", 100, 3, 1);
     taskAddStopCutSceneSound();
-    taskAddNotify("00_sfx_env", 1001, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1);
     taskAddTaskToJournal(3204);
     taskAddVisibleObj1("03_03_az_exit_to_04_ct0", 0);
     taskAddDialog(3007);
@@ -892,7 +899,7 @@ void sc_00_ginterface::initLoc3()
     taskHelpCond(0, "shpric_picked", 1);
     taskAddCutScene3("03_04_scene", 200, 3, 1);
     taskAddStopCutSceneSound();
-    taskAddNotify("01_cam_move", 5402, 1);
+    taskAddNotify("01_cam_move", CamCode::kCut + 402, 1);
     taskAddDialog(3011);
     taskAddShowTask(312);
     taskAddUseObj1(312, "03_04_az_exit_to_05_ct2", 4, 2);
@@ -902,7 +909,7 @@ void sc_00_ginterface::initLoc3()
     taskAddUseObj1(315, "03_04_az_exit_to_05_ct3", 4, 2);
     taskAddCutScene3("03_07_scene", 100, 3, 1);
     taskAddStopCutSceneSound();
-    taskAddNotify("00_sfx_env", 1003, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
     for (const char* name : {"03_04_korob3_08", "03_04_Shield_06", "03_04_korob2_06", "03_04_az_exit_to_05_ct4"})
         taskAddVisibleObj1(name, 1);
     taskAddClick(handleOf("03_04_az_exit_to_05_ct4"), 4, 2);
@@ -938,13 +945,13 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_05_az_exit_to_06_npz", 0);
     taskAddClick(handleOf("03_06_az_knopka2"), 6, 4);
     taskAddNotify("03_06_az_knopka2_msz", 100);
-    taskAddNotify("01_cam_move", 600, 1);
+    taskAddNotify("01_cam_move", CamCode::kPlaneShow, 1);
     taskAddHelpOn("magkarta");
     taskAddHelpOn("izolenta");
     taskAddDialog(3018);
     taskAddUseObj1(320, "03_06_az_knopka1", 6, 2);
     taskAddMiniGame("00_minigame_starter", 1036);
-    taskAddNotify("00_sfx_env", 1008, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 8, 1);
     taskAddVisibleObj1("03_06_az_lazer", 0);
     taskAddNotify("00_movies", 3032, 1);
     taskAddNotify("03_lazer_switcher", 100, 1);
@@ -963,7 +970,7 @@ void sc_00_ginterface::initLoc3()
     taskAddDeactivate("03_06_az_komp_knopka_os", 100);
     taskAddDialog(3071);
     taskAddWaitBonus(326);
-    taskAddNotify("00_loader", 1004);
+    taskAddNotify("00_loader", LoaderCode::kLocation + 4);
 
     // 1: the picture with the hidden puzzle.
     threadAdd();

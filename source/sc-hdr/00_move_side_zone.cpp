@@ -1,4 +1,5 @@
 #include "00_move_side_zone.h"
+#include "00_ginterface_codes.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -337,7 +338,7 @@ void sc_00_move_side_zone::ON_LBUTTONUP()
         requester = 0;
         opening(0);
         closeAlts();
-        sendNotifyByName("00_game_interface", 777, mOwner);
+        sendNotifyByName("00_game_interface", GameCode::kBlackAndBack, mOwner);
     }
     if (state == 2)
     {

@@ -1,4 +1,5 @@
 #include "02_02_scene.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -119,7 +120,7 @@ void sc_02_02_scene::ON_TIME(int id)
 void sc_02_02_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotifyByName("00_sfx_env", 1004, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 4, 0);
     sendNotifyByName("01_01_scene_ds", 10148, 0);
     setSigaraTimers1();
     sendNotifyByName("02_02_az_door2_anim", 200, 0);

@@ -1,4 +1,5 @@
 #include "02_minigame_18.h"
+#include "00_ginterface_codes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -65,7 +66,7 @@ void sc_02_minigame_18::pieceCode(int code, OBJECT_HANDLE from)
         saveGame();
     }
     else if (code == kHintClosed)
-        sendNotifyByName("00_game_interface", 3, getOwner());
+        sendNotifyByName("00_game_interface", GameCode::kGameHintClosed, getOwner());
     else if (code >= 30000 && code < 40000)
         click(code - 30000);
 }

@@ -1,4 +1,5 @@
 #include "04_minigame_22.h"
+#include "00_journal_codes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -265,7 +266,7 @@ void sc_04_minigame_22::butProcess()
         if (fade >= 1.0f)
         {
             fade = 1.0f;
-            sendNotifyByName("journal", 2000, 0);
+            sendNotifyByName("journal", JournalCode::kTakeShot, 0);
             if (active)
             {
                 MiniGame::announceWin(getOwner());

@@ -1,4 +1,5 @@
 #include "05_08_scene.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -81,7 +82,7 @@ void sc_05_08_scene::start1()
     start_timer = once(600);
     flight(10508);
     sendNotifyByName("00_movies", 5018, 0);
-    sendNotifyByName("00_sfx_env", 5004, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 4, 0);
 }
 
 void sc_05_08_scene::start2()

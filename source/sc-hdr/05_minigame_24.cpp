@@ -31,9 +31,9 @@ void sc_05_minigame_24::ON_CREATE()
 void sc_05_minigame_24::ON_NOTIFY(int param, OBJECT_HANDLE src)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE src)");
-    if (param == 1)
+    if (param == MiniGame::kZoneOpen)
         show();
-    else if (param == 2)
+    else if (param == MiniGame::kZoneClose)
         hide();
     else if (param == MiniGame::kHint)
         showHint();

@@ -1,4 +1,5 @@
 #include "06_01_scene.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -39,7 +40,7 @@ void sc_06_01_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 6027, 0);
-    sendNotifyByName("00_sfx_env", 5001, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 1, 0);
     sendNotifyByName("01_01_scene_ds", 10147, 0);
     flight(10602);
 

@@ -1,4 +1,5 @@
 #include "06_07_scene.h"
+#include "00_sfx_env_codes.h"
 #include "common/Easing.h"
 
 #include "Application.h"
@@ -99,7 +100,7 @@ void sc_06_07_scene::ON_TIME(int id)
 void sc_06_07_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotifyByName("00_sfx_env", 1004, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 4, 0);
     sendNotifyByName("00_movies", 6019, 0);
     camera(5601);
     camera(10607);

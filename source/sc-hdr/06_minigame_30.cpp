@@ -1,4 +1,5 @@
 #include "06_minigame_30.h"
+#include "00_loader_codes.h"
 #include "AnimatableObject.h"
 #include "common/Easing.h"
 
@@ -472,7 +473,7 @@ void sc_06_minigame_30::heroEndJump()
 void sc_06_minigame_30::newGame()
 {
     TQ_TRACE(" newGame()");
-    sendNotifyByName("00_loader", 666, getOwner());
+    sendNotifyByName("00_loader", LoaderCode::kMoveBlack, getOwner());
 }
 
 void sc_06_minigame_30::clear()

@@ -1,4 +1,5 @@
 #include "07_01_scene.h"
+#include "00_title_codes.h"
 
 #include "common/CutScene.h"
 #include "ScriptObject.h"
@@ -47,7 +48,7 @@ void sc_07_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     if (code == 100)
         start1();
     else if (code == 10702)
-        sendNotifyByName("00_title", 100, getOwner());
+        sendNotifyByName("00_title", TitleCode::kShow, getOwner());
     else if (code == 200)
         stop();
     if (code == mLoaderAnswer)
@@ -115,5 +116,5 @@ void sc_07_01_scene::clear()
     ScriptObject::stopFrameTimer(getOwner(), riseTimer);
     ScriptObject::stopFrameTimer(getOwner(), greenTimer);
     sendNotify(CutScene::find("07_papirus"), 0, 200);
-    sendNotify(CutScene::find("00_title"), 0, 200);
+    sendNotify(CutScene::find("00_title"), 0, TitleCode::kDestroy);
 }
