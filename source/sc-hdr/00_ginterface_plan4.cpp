@@ -15,6 +15,7 @@
 #include "00_ginterface.h"
 #include "00_ginterface_codes.h"
 #include "00_loader_codes.h"
+#include "00_move_side_zone_codes.h"
 #include "00_movies_codes.h"
 #include "00_sfx_env_codes.h"
 #include "02_cam_move_codes.h"
@@ -107,7 +108,7 @@ const Step kLoc4Threads[] = {
     hide("04_02_az_tumba_dver_04"),
     notify("04_02_az_tumba_dver_05", 1000, 1),
     hide("04_02_az_tumba_dver_06"),
-    notify("04_02_az_stolb_msz", 100, 1),
+    notify("04_02_az_stolb_msz", SideZoneCode::kOpen, 1),
     helpOn("vitrag"),
     notify("04_02_plita_msz", 100, 1),
     notify("04_lift", 100),
@@ -259,7 +260,7 @@ const Step kLoc4Threads[] = {
     show("04_04_az_taynik_ct"), notify("04_04_az_LazernajaPushka_mg", 1), notify("00_movies", 4027, 1),
     hideTask(411), hide("04_04_az_LazernajaPushka"), dialog(4026), hide("04_04_az_taynik_ct"),
     click("04_04_az_taynik", 4, 1), dialog(4025), miniGame(1008), show("04_04_az_taynik_npz"),
-    notify("04_04_az_taynik_msz", 100), helpOn("code2"),
+    notify("04_04_az_taynik_msz", SideZoneCode::kOpen), helpOn("code2"),
 
     // 15: the second code sheet.
     thread(), name("code2"),
@@ -277,7 +278,7 @@ const Step kLoc4Threads[] = {
 
     // 17: the safe holds the other code.
     thread(), name("seif"),
-    use1(409, "04_03_az_seyf_door", 3, 3), notify("04_03_az_seyf_door_msz", 100, 1),
+    use1(409, "04_03_az_seyf_door", 3, 3), notify("04_03_az_seyf_door_msz", SideZoneCode::kOpen, 1),
     notify("04_03_az_seyf_door_npz", 555, 1), show("04_03_az_seyf_door_npz"),
     find1(420, "04_03_az_list_kod", 3, 10), withoutImage(),
     dialog(4008), deactivate("04_03_az_seyf_door_os", 100), hideTask(420), set("get_code_1", 1),
@@ -378,7 +379,7 @@ const Step kLoc4Threads[] = {
 
     // 46: the stained-glass window mended, its mini-game and the fresco.
     thread(), name("vitrag"),
-    click("04_02_az_vitrag_02", 2, 2), notify("04_02_az_vitrag_02_msz", 100, 1), dialog(4002), showTask(405),
+    click("04_02_az_vitrag_02", 2, 2), notify("04_02_az_vitrag_02_msz", SideZoneCode::kOpen, 1), dialog(4002), showTask(405),
     use1(405, "04_02_az_vitrag_02_ct", 2, 2), helpOn("vitrag2"), dialog(4049), miniGame(1035),
     show("04_02_az_freska_sunduk01_ct"), show("04_vitrag_02"), hide("04_vitrag_01"), notify("00_movies", 4014, 1),
     notify("04_freska_script", 100, 1), dialog(4003),
@@ -386,7 +387,7 @@ const Step kLoc4Threads[] = {
     // 47: the chest in the fresco.
     thread(), name("vitrag2"),
     click("04_02_az_freska_sunduk01_ct", 2, 4), notify("00_movies", 4015, 1), notify("04_freska_script", 200, 1),
-    notify("04_02_az_freska_sunduk01_msz", 100), show("04_02_az_freska_sunduk01"),
+    notify("04_02_az_freska_sunduk01_msz", SideZoneCode::kOpen), show("04_02_az_freska_sunduk01"),
     notify("04_02_az_freska_sunduk01", 555),
 
     // 48: the lift key in the chest.
@@ -397,31 +398,31 @@ const Step kLoc4Threads[] = {
     thread(),
     wait("04_02_az_BronzRicar_01@task402used", 1), wait("04_02_az_BronzRicar_01@task403used", 1),
     wait("04_02_az_BronzRicar_01@task404used", 1), hide("04_02_az_BronzRicar_01"),
-    notify("04_02_az_tumba_dver_01_msz", 100, 1), set("04_02_az_tumba_dver_01_msz@ok", 1),
+    notify("04_02_az_tumba_dver_01_msz", SideZoneCode::kOpen, 1), set("04_02_az_tumba_dver_01_msz@ok", 1),
     thread(),
     wait("04_02_az_BronzRicar_02@task402used", 1), wait("04_02_az_BronzRicar_02@task403used", 1),
     wait("04_02_az_BronzRicar_02@task404used", 1), hide("04_02_az_BronzRicar_02"),
-    notify("04_02_az_tumba_dver_02_msz", 100, 1), set("04_02_az_tumba_dver_02_msz@ok", 1),
+    notify("04_02_az_tumba_dver_02_msz", SideZoneCode::kOpen, 1), set("04_02_az_tumba_dver_02_msz@ok", 1),
     thread(),
     wait("04_02_az_BronzRicar_03@task402used", 1), wait("04_02_az_BronzRicar_03@task403used", 1),
     wait("04_02_az_BronzRicar_03@task404used", 1), hide("04_02_az_BronzRicar_03"),
-    notify("04_02_az_tumba_dver_03_msz", 100, 1), set("04_02_az_tumba_dver_03_msz@ok", 1),
+    notify("04_02_az_tumba_dver_03_msz", SideZoneCode::kOpen, 1), set("04_02_az_tumba_dver_03_msz@ok", 1),
     thread(),
     wait("04_02_az_BronzRicar_04@task402used", 1), wait("04_02_az_BronzRicar_04@task403used", 1),
-    hide("04_02_az_BronzRicar_04"), notify("04_02_az_tumba_dver_04_msz", 100, 1),
+    hide("04_02_az_BronzRicar_04"), notify("04_02_az_tumba_dver_04_msz", SideZoneCode::kOpen, 1),
     set("04_02_az_tumba_dver_04_msz@ok", 1),
     thread(),
     wait("04_02_az_BronzRicar_05@task402used", 1), wait("04_02_az_BronzRicar_05@task404used", 1),
-    hide("04_02_az_BronzRicar_05"), notify("04_02_az_tumba_dver_05_msz", 100, 1),
+    hide("04_02_az_BronzRicar_05"), notify("04_02_az_tumba_dver_05_msz", SideZoneCode::kOpen, 1),
     set("04_02_az_tumba_dver_05_msz@ok", 1),
     thread(),
     wait("04_02_az_BronzRicar_06@task403used", 1), wait("04_02_az_BronzRicar_06@task404used", 1),
-    hide("04_02_az_BronzRicar_06"), notify("04_02_az_tumba_dver_06_msz", 100, 1),
+    hide("04_02_az_BronzRicar_06"), notify("04_02_az_tumba_dver_06_msz", SideZoneCode::kOpen, 1),
     set("04_02_az_tumba_dver_06_msz@ok", 1),
 
     // 55: the magic key opens the casket over a dart.
     thread(), room(5),
-    use1(417, "04_05_az_Larec_door", 5, 12), notify("04_05_az_Larec_msz", 100, 1), show("04_05_az_drotik_04"),
+    use1(417, "04_05_az_Larec_door", 5, 12), notify("04_05_az_Larec_msz", SideZoneCode::kOpen, 1), show("04_05_az_drotik_04"),
 
     // 56: both codes known, the desk takes them.
     thread(),

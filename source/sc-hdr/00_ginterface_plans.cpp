@@ -4,9 +4,11 @@
 // part of the saved game ("thread_NN_cur__TASK" holds a task index): a
 // plan must build the same tasks in the same order every time.
 #include "00_ginterface.h"
+#include "00_billbord_depth_glow_codes.h"
 #include "00_ginterface_codes.h"
 #include "00_interface_codes.h"
 #include "00_loader_codes.h"
+#include "00_move_side_zone_codes.h"
 #include "00_sfx_env_codes.h"
 #include "02_cam_move_codes.h"
 #include "02_dialogs_codes.h"
@@ -288,7 +290,7 @@ void sc_00_ginterface::initLoc1()
     // 2: the newspaper over the box.
     threadAdd();
     taskAddClick(handleOf("01_az_gazeta04_01"), 1, 3);
-    taskAddNotify("01_az_gazeta04_01_msz", 100);
+    taskAddNotify("01_az_gazeta04_01_msz", SideZoneCode::kOpen);
 
     // 3: the screwdriver.
     threadAdd();
@@ -451,7 +453,7 @@ void sc_00_ginterface::initLoc2()
     taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
     taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
     taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
-    taskAddNotify("02_03_az_room_switcher_msz", 200, 1);
+    taskAddNotify("02_03_az_room_switcher_msz", SideZoneCode::kClose, 1);
     taskAddNotify("02_03_az_room_switcher", 200, 1);
     taskAddNotify("02_pokrivalo2", 100);
     taskAddDialog(2014);
@@ -468,7 +470,7 @@ void sc_00_ginterface::initLoc2()
     taskAddUseObj1(208, "02_03_az_window3", 3, 1);
     taskAddVisibleObj1("02_pokrivalo2", 1);
     taskAddNotify("00_movies", 2022, 1);
-    taskAddNotify("02_03_az_room_switcher_msz", 100, 1);
+    taskAddNotify("02_03_az_room_switcher_msz", SideZoneCode::kOpen, 1);
     taskAddNotify("02_03_az_room_switcher", 100);
 
     // 3: the torn cord mended with tape.
@@ -491,7 +493,7 @@ void sc_00_ginterface::initLoc2()
     taskAddGetParam("02_03_az_shnur2@used", 1);
     taskAddGetParam("02_03_az_torsher@used", 1);
     taskAddNotify("00_movies", 2007, 1);
-    taskAddNotify("02_torsher_bb", 101, 1);
+    taskAddNotify("02_torsher_bb", GlowCode::kShow, 1);
     taskAddCutScene2("02_03_az_room_stol_diski_door_mg", 100, 1, 1);
     taskNoHideInterfaceBefore();
     taskAddMakeScreenShot();
@@ -553,7 +555,7 @@ void sc_00_ginterface::initLoc2()
     taskAddClick(handleOf("02_03_az_exit_to_04_ct"), 3, 2, 0);
     taskAddDialog(2020);
     taskAddMiniGame("00_minigame_starter", 1003);
-    taskAddNotify("02_03_az_exit_to_04_msz", 100);
+    taskAddNotify("02_03_az_exit_to_04_msz", SideZoneCode::kOpen);
     taskAddVisibleObj1("02_03_az_exit_to_04_ct3", 1);
     taskAddGetParam("02_03_az_Proektor@used", 1);
     taskAddVisibleObj1("02_03_az_exit_to_04_ct3", 0);
@@ -605,7 +607,7 @@ void sc_00_ginterface::initLoc2()
     // 12: the light switch of room 2.
     threadAdd();
     taskAddClick(handleOf("02_02_az_vklucatel_03"), 2, 5);
-    taskAddNotify("02_02_az_vklucatel_03_msz", 100);
+    taskAddNotify("02_02_az_vklucatel_03_msz", SideZoneCode::kOpen);
     taskAddNotify("01_cam_move", CamCode::kPlaneShow);
 
     // 13: the bathroom switch opens the bathroom.
@@ -632,7 +634,7 @@ void sc_00_ginterface::initLoc2()
     taskAddClick(handleOf("02_03_az_room_stul_03"), 3, 2);
     taskAddVisibleObj1("02_03_az_artefact5_04_ct", 0);
     taskAddVisibleObj1("02_03_az_korob4_02", 1);
-    taskAddNotify("02_03_az_room_stul_03_msz", 100);
+    taskAddNotify("02_03_az_room_stul_03_msz", SideZoneCode::kOpen);
 
     // 16: the bathroom mat.
     threadAdd();
@@ -812,7 +814,7 @@ void sc_00_ginterface::initLoc3()
     taskAddClick(handleOf("03_01_az_bedroom_reshetka"), 1, 2);
     taskAddDialog(3024);
     taskAddClick(handleOf("03_01_az_bedroom_stol"), 1, 2);
-    taskAddNotify("03_01_az_bedroom_stol_msz", 100);
+    taskAddNotify("03_01_az_bedroom_stol_msz", SideZoneCode::kOpen);
     taskAddClick(handleOf("03_01_az_bedroom_reshetka"), 1, 2);
     taskAddVisibleObj1("03_01_az_bedroom_reshetka_npz", 1);
     taskAddNotify("03_01_az_bedroom_reshetka_npz", 50);
@@ -878,12 +880,12 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_03_gurnal_otkritii", 1);
     taskAddDialog(3036);
     taskAddUseObj1(310, "03_03_az_exit_to_04_ct2", 3, 4);
-    taskAddNotify("03_03_az_gurnal_pod_dver'_msz", 100);
+    taskAddNotify("03_03_az_gurnal_pod_dver'_msz", SideZoneCode::kOpen);
     taskAddVisibleObj1("03_03_az_Key2_02", 1);
     taskAddHelpOn("door_key");
     taskAddUseObj1(311, "03_03_az_exit_to_04_ct3", 3, 4);
     taskAddNotify("00_movies", 2005, 1);
-    taskAddNotify("03_03_az_exit_to_04_msz", 300, 1);
+    taskAddNotify("03_03_az_exit_to_04_msz", SideZoneCode::kOpenOther, 1);
     taskAddNotify("03_03_az_exit_to_04", 100);
     taskAddVisibleObj1("03_03_az_exit_to_04", 1);
     taskAddTaskToJournal(3205);
@@ -914,7 +916,7 @@ void sc_00_ginterface::initLoc3()
         taskAddVisibleObj1(name, 1);
     taskAddClick(handleOf("03_04_az_exit_to_05_ct4"), 4, 2);
     taskAddNotify("03_04_az_exit_to_05", 100);
-    taskAddNotify("03_04_az_exit_to_05_msz", 100, 1);
+    taskAddNotify("03_04_az_exit_to_05_msz", SideZoneCode::kOpen, 1);
     taskAddTaskToJournal(3206);
     taskAddDialog(3013);
     taskAddFindObjEx(317, "", 0, nullptr, nullptr, 1);
@@ -932,7 +934,7 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_05_az_exit_to_06_npz", 1);
     taskAddNearPlaneMini("03_05_az_Door01_npm", 5, 11);
     taskHelpCond(0, "03_05_az_teleskop@used", 1);
-    taskAddNotify("03_05_az_Door01_msz", 100);
+    taskAddNotify("03_05_az_Door01_msz", SideZoneCode::kOpen);
     taskAddDialog(3016);
     taskAddShowTask(319);
     taskAddUseObj1(321, "03_05_az_exit_to_06_ct", 5, 11);
@@ -944,7 +946,7 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_05_az_exit_to_06", 1);
     taskAddVisibleObj1("03_05_az_exit_to_06_npz", 0);
     taskAddClick(handleOf("03_06_az_knopka2"), 6, 4);
-    taskAddNotify("03_06_az_knopka2_msz", 100);
+    taskAddNotify("03_06_az_knopka2_msz", SideZoneCode::kOpen);
     taskAddNotify("01_cam_move", CamCode::kPlaneShow, 1);
     taskAddHelpOn("magkarta");
     taskAddHelpOn("izolenta");
@@ -964,7 +966,7 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_06_az_komp_knopka", 0);
     taskAddDialog(3021);
     taskAddClick(handleOf("03_06_az_komp_knopka_ct"), 6, 9);
-    taskAddNotify("03_06_az_komp_knopka_msz", 100);
+    taskAddNotify("03_06_az_komp_knopka_msz", SideZoneCode::kOpen);
     taskAddMiniGame("00_minigame_starter", 1006);
     taskAddNotify("00_movies", 3031, 1);
     taskAddDeactivate("03_06_az_komp_knopka_os", 100);
@@ -976,13 +978,13 @@ void sc_00_ginterface::initLoc3()
     threadAdd();
     taskAddClick(handleOf("03_03_az_kartina4"), 1, 1);
     taskAddMiniGame("00_minigame_starter", 1031);
-    taskAddNotify("03_03_az_kartina4_msz", 100);
+    taskAddNotify("03_03_az_kartina4_msz", SideZoneCode::kOpen);
 
     // 2: the window of the first room.
     threadAdd();
     threadName("window");
     taskAddClick(handleOf("03_01_az_exit_to_02_ct0"), 1, 1);
-    taskAddNotify("03_01_az_exit_to_02_msz", 100);
+    taskAddNotify("03_01_az_exit_to_02_msz", SideZoneCode::kOpen);
 
     // 3: the candlestick lit at the fire.
     threadAdd();
@@ -998,7 +1000,7 @@ void sc_00_ginterface::initLoc3()
     taskAddDialog(3023);
     taskAddMiniGame("00_minigame_starter", 1005);
     taskAddVisibleObj1("03_04_az_hall_sunduk", 1);
-    taskAddNotify("03_04_az_hall_sunduk_msz", 100);
+    taskAddNotify("03_04_az_hall_sunduk_msz", SideZoneCode::kOpen);
 
     // 5 to 8: tape and scissors, the tape cut and wound round the glass.
     threadAdd();
@@ -1160,7 +1162,7 @@ void sc_00_ginterface::initLoc3()
     taskAddNotify("00_movies", 3040, 1);
     for (int i = 1; i <= 10; ++i)
         taskAddVisibleObj1(ScriptObject::indexedKey("03_03_cabinet_statuetka2_", i), 1);
-    taskAddNotify("03_03_az_cabinet_fontan_msz", 100);
+    taskAddNotify("03_03_az_cabinet_fontan_msz", SideZoneCode::kOpen);
 
     // 27 to 29: the journal of discoveries, the ice knife, the door key.
     threadAdd();

@@ -1,4 +1,5 @@
 #include "02_02_scene.h"
+#include "00_billbord_depth_glow_codes.h"
 #include "00_sfx_env_codes.h"
 
 #include "Application.h"
@@ -230,7 +231,7 @@ void sc_02_02_scene::sigaraFireOn()
     TQ_TRACE(" sigaraFireOn()");
     particleSetEmitting(kSigaraSmoke, false);
     cigaretteLit = true;
-    sendNotify(glow, 0, 101);
+    sendNotify(glow, 0, GlowCode::kShow);
 }
 
 void sc_02_02_scene::sigaraFireOff()
@@ -238,7 +239,7 @@ void sc_02_02_scene::sigaraFireOff()
     TQ_TRACE(" sigaraFireOff()");
     particleSetEmitting(kSigaraSmoke, true);
     cigaretteLit = false;
-    sendNotify(glow, 0, 0);
+    sendNotify(glow, 0, GlowCode::kHide);
 }
 
 void sc_02_02_scene::villainSmokeOn()

@@ -1,4 +1,5 @@
 #include "05_08_scene.h"
+#include "00_move_side_zone_codes.h"
 #include "00_sfx_env_codes.h"
 
 #include "Application.h"
@@ -88,7 +89,7 @@ void sc_05_08_scene::start1()
 void sc_05_08_scene::start2()
 {
     TQ_TRACE(" start2()");
-    sendNotifyByName("05_08_scene_msz", 100, 0);
+    sendNotifyByName("05_08_scene_msz", SideZoneCode::kOpen, 0);
 
     CutScene::showAt(hero, -1343.0f, -2666.0f, kFloor, -83.0f);
     CutScene::play(hero, "static_01", 1);

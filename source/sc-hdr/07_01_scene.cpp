@@ -1,5 +1,6 @@
 #include "07_01_scene.h"
 #include "00_title_codes.h"
+#include "07_papirus_codes.h"
 
 #include "common/CutScene.h"
 #include "ScriptObject.h"
@@ -76,7 +77,7 @@ void sc_07_01_scene::start1()
     setVisible(spot, true);
     setPosition(tolvane_bb, vec3(584.0f, 0.0f, 4518.0f));
 
-    sendNotify(CutScene::find("07_papirus"), 0, 100);
+    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kShow);
     sendNotify(CutScene::find("01_01_scene_ds"), 0, 10142);
 }
 
@@ -115,6 +116,6 @@ void sc_07_01_scene::clear()
     // tick (or flash the billboard) under it for ever.
     ScriptObject::stopFrameTimer(getOwner(), riseTimer);
     ScriptObject::stopFrameTimer(getOwner(), greenTimer);
-    sendNotify(CutScene::find("07_papirus"), 0, 200);
+    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kHide);
     sendNotify(CutScene::find("00_title"), 0, TitleCode::kDestroy);
 }
