@@ -16,7 +16,7 @@ class PlayLocationTwo : public tq::PlayedGame
 {
 };
 
-TEST_F(PlayLocationTwo, FromItsLoadingWindowToLocationThreeWithASaveAndContinueHalfWay)
+TEST_F(PlayLocationTwo, FromItsLoadingWindowToLocationThreeWithContinuesAtItsSavePoints)
 {
     if (!hasRooms(2))
         GTEST_SKIP() << "the game data holds no rooms of location 2 yet";
@@ -28,8 +28,8 @@ TEST_F(PlayLocationTwo, FromItsLoadingWindowToLocationThreeWithASaveAndContinueH
     // The locks, switches and the blanket that the plan waits on answer it.
     EXPECT_EQ(silentAnswerers(), std::vector<std::string>());
 
-    // "Continue" brings back the room the save was made in.
-    ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(walkthrough("02.txt"), 2, 3));
+    // "Continue" brings back what the player did at every save point.
+    ASSERT_NO_FATAL_FAILURE(playWithContinues(walkthrough("02.txt"), 2));
     EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 3);
 }
 } // namespace

@@ -52,8 +52,8 @@ TEST_F(PlayLocationThree, LocationThreeFromItsStartToTheLoadersCallForLocationFo
         GTEST_SKIP() << "the game data holds no rooms of location 3 yet";
     ASSERT_NO_FATAL_FAILURE(enterDirectly(3));
     ASSERT_TRUE(gApp.findObject("03_01_az_bedroom_reshetka")) << "location 3 loaded without its rooms";
-    // "Continue" brings back the cabinet, where the save was made.
-    ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(walkthrough("03.txt"), 3, 3));
+    // "Continue" brings back what the player did at every save point.
+    ASSERT_NO_FATAL_FAILURE(playWithContinues(walkthrough("03.txt"), 3));
     EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 4);
 }
 } // namespace

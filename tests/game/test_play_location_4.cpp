@@ -13,7 +13,7 @@ namespace
 {
 class PlayLocationFour : public tq::PlayedGame {};
 
-TEST_F(PlayLocationFour, FromItsLoadingWindowToLocationFiveWithASaveAndContinueHalfWay)
+TEST_F(PlayLocationFour, FromItsLoadingWindowToLocationFiveWithContinuesAtItsSavePoints)
 {
     if (!hasRooms(4))
         GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
@@ -24,8 +24,8 @@ TEST_F(PlayLocationFour, FromItsLoadingWindowToLocationFiveWithASaveAndContinueH
     expectRoomAndInterfaceShown("location 4 after its load");
     expectCleanLog("location 4's load");
 
-    // "Continue" brings back the room the save was made in.
-    ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(walkthrough("04.txt"), 4, 2));
+    // "Continue" brings back what the player did at every save point.
+    ASSERT_NO_FATAL_FAILURE(playWithContinues(walkthrough("04.txt"), 4));
     EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 5);
 }
 } // namespace

@@ -13,7 +13,7 @@ namespace
 {
 class PlayLocationFive : public tq::PlayedGame {};
 
-TEST_F(PlayLocationFive, FromItsLoadingWindowToLocationSixWithASaveAndContinueHalfWay)
+TEST_F(PlayLocationFive, FromItsLoadingWindowToLocationSixWithContinuesAtItsSavePoints)
 {
     if (!hasRooms(5))
         GTEST_SKIP() << "the game data holds no rooms of location 5 yet";
@@ -24,8 +24,8 @@ TEST_F(PlayLocationFive, FromItsLoadingWindowToLocationSixWithASaveAndContinueHa
     expectRoomAndInterfaceShown("location 5 after its load");
     expectCleanLog("location 5's load");
 
-    // "Continue" brings back the room the save was made in.
-    ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(walkthrough("05.txt"), 5, 3));
+    // "Continue" brings back what the player did at every save point.
+    ASSERT_NO_FATAL_FAILURE(playWithContinues(walkthrough("05.txt"), 5));
     EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 6);
 }
 } // namespace

@@ -14,7 +14,7 @@ namespace
 {
 class PlayLocationSix : public tq::PlayedGame {};
 
-TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASaveAndContinueHalfWay)
+TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithContinuesAtItsSavePoints)
 {
     if (!hasRooms(6))
         GTEST_SKIP() << "the game data holds no rooms of location 6 yet";
@@ -26,16 +26,7 @@ TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASa
     expectCleanLog("location 6's load");
 
     const tq::Walkthrough walk = walkthrough("06.txt");
-    const int half = walk.markIndex("half");
-    ASSERT_GT(half, 0) << walk.name << " has no mark half";
-    ASSERT_NO_FATAL_FAILURE(playLocation(walk, 0, half));
-    ASSERT_TRUE(player.leaveToMainMenu()) << player.error();
-    ASSERT_TRUE(player.continueGame()) << player.error();
-    EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 6);
-    EXPECT_EQ(tq::GamePlayer::var("cur_room"), 3);
-    expectRoomAndInterfaceShown("location 6 after continuing");
-    expectCleanLog("the trip to the main menu and back");
-    ASSERT_NO_FATAL_FAILURE(playLocation(walk, half, -1));
+    ASSERT_NO_FATAL_FAILURE(playThroughStops(walk, 6, savePoints(walk)));
 
     // The casket opens, the finale and the old island play, the sun's lens
     // flare over the island's last flight; the loader then fades to the main

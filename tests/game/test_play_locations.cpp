@@ -20,7 +20,7 @@ namespace
 {
 class PlayLocations : public tq::PlayedGame {};
 
-TEST_F(PlayLocations, NewGameThroughLocationsOneAndTwoWithASaveAndContinueHalfWay)
+TEST_F(PlayLocations, NewGameThroughLocationsOneAndTwoWithContinuesAtItsSavePoints)
 {
     // Without the rooms, the locations hold nothing to play; with them,
     // every step below has to work.
@@ -44,7 +44,7 @@ TEST_F(PlayLocations, NewGameThroughLocationsOneAndTwoWithASaveAndContinueHalfWa
     expectCleanLog("the new game and location 1's load");
 
     const tq::Walkthrough one = walkthrough("01.txt");
-    ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(one, 1));
+    ASSERT_NO_FATAL_FAILURE(playWithContinues(one, 1));
 
     // Location 2 from its loading window.
     if (!hasRooms(2))
@@ -53,8 +53,7 @@ TEST_F(PlayLocations, NewGameThroughLocationsOneAndTwoWithASaveAndContinueHalfWa
     expectRoomAndInterfaceShown("location 2 after its load");
     expectCleanLog("location 2's load");
     mLastThreads.clear();
-    ASSERT_NO_FATAL_FAILURE(playLocation(walkthrough("02.txt"), 0, -1));
-    EXPECT_TRUE(threadsLeft().empty()) << ::testing::PrintToString(threadsLeft());
+    ASSERT_NO_FATAL_FAILURE(playWithContinues(walkthrough("02.txt"), 2));
     EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 3);
     EXPECT_TRUE(mUnread.empty()) << ::testing::PrintToString(mUnread);
 }
