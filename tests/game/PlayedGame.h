@@ -273,9 +273,17 @@ protected:
                     walk.name.c_str(), mTrips, mClosedPoints);
     }
 
-    /// The walkthrough's "mark save" steps: the places of its play where the
-    /// player leaves for the main menu and continues.
-    static std::vector<int> savePoints(const Walkthrough& walk) { return walk.markIndices("save"); }
+    /// The walkthrough's steps "mark half" and "mark save", in order: the
+    /// places of its play where the player leaves for the main menu and
+    /// continues.
+    static std::vector<int> savePoints(const Walkthrough& walk)
+    {
+        std::vector<int> points = walk.markIndices("half");
+        for (int i : walk.markIndices("save"))
+            points.push_back(i);
+        std::sort(points.begin(), points.end());
+        return points;
+    }
 
     /// A trip to the main menu and "Continue" before the step `stop`: the
     /// player comes back to the room and view they left (a close-up through
@@ -300,7 +308,10 @@ protected:
         const std::map<std::string, std::string> before = keptState();
         const int room = GamePlayer::var("cur_room");
         const int camera = GamePlayer::var("cur_cam");
-        ASSERT_TRUE(player.leaveToMainMenu()) << player.error() << "; the screen is in " << screenshot();
+        ASSERT_TRUE(player.leaveToMainMenu())
+            << player.error() << "; is_dialog_start " << CVirtualScript::getConfigI("is_dialog_start")
+            << ", minigame_ending " << CVirtualScript::getConfigI("minigame_ending") << "; the screen is in "
+            << screenshot();
         ASSERT_TRUE(player.continueGame()) << player.error() << "; the screen is in " << screenshot();
         ASSERT_EQ(GamePlayer::var("cur_loc"), location);
         expectRoomAndInterfaceShown("location " + std::to_string(location) + " after continuing " + where);
@@ -365,7 +376,7 @@ protected:
                     {
                         CObject* target = handle ? gObjectCollector.get(handle) : nullptr;
                         if (target && target->getEntity())
-                            kept["shown " + target->getNodeName()] = target->getEntity()->getVisible() ? "1" : "0";
+                            kept[std::string("shown ") + target->getNodeName()] = target->getEntity()->getVisible() ? "1" : "0";
                     }
         for (int s = 0; s < sc_00_ginterface::kSlots; ++s)
         {

@@ -1,11 +1,11 @@
 // Location 2 played through by the automated player on the real game under
 // Xvfb: a new game, the tester's key from location 1 to location 2's loading
-// window, then location 2's walkthrough from data/walkthrough to the
-// loader's call for location 3 with every play thread at its end, with a
-// save half-way through the in-game menu, back to the main menu and
-// "Continue".  Any missing object, script exception, missing resource or
-// plan warning in the log fails the step that caused it; the screen is
-// looked at after every load.
+// window, then location 2's walkthrough from data/walkthrough to the loader's
+// call for location 3 with every play thread at its end, with a trip through
+// the in-game menu to the main menu (which saves) and "Continue" at each of
+// its save points, after which what the player did is all there.  Any missing
+// object, script exception, missing resource or plan warning in the log fails
+// the step that caused it; the screen is looked at after every load.
 // ctest: long
 #include "00_interface.h"
 #include "PlayedGame.h"

@@ -2,10 +2,11 @@
 // new game, the tester's key (right Shift and full stop) from location to
 // location up to location 4's loading window, then location 4's walkthrough
 // from data/walkthrough to the loader's call for location 5 with every play
-// thread at its end, with a save half-way through the in-game menu, back to
-// the main menu and "Continue".  Any missing object, script exception,
-// missing resource or plan warning in the log fails the step that caused
-// it; the screen is looked at after every load.
+// thread at its end, with a trip through the in-game menu to the main menu
+// (which saves) and "Continue" at each of its save points, after which what
+// the player did is all there.  Any missing object, script exception, missing
+// resource or plan warning in the log fails the step that caused it; the
+// screen is looked at after every load.
 #include "00_interface.h"
 #include "PlayedGame.h"
 

@@ -1,13 +1,14 @@
 // Location 6 and the ending played by the automated player on the real game
 // under Xvfb: a new game, the tester's key (right Shift and full stop) from
 // location to location up to location 6's loading window, then location 6's
-// walkthrough from data/walkthrough with a save half-way through the in-game
-// menu, back to the main menu and "Continue"; on through the casket, the
+// walkthrough from data/walkthrough with a trip through the in-game menu to
+// the main menu (which saves) and "Continue" at each of its save points,
+// after which what the player did is all there; on through the casket, the
 // finale and the old island (the ending) until the loader brings back the
-// main menu, where the finished game can no longer be continued.  Any
-// missing object, script exception, missing resource or plan warning in the
-// log fails the step that caused it; the screen is looked at after every
-// load and at the end.
+// main menu, where the finished game can no longer be continued.  Any missing
+// object, script exception, missing resource or plan warning in the log fails
+// the step that caused it; the screen is looked at after every load and at
+// the end.
 #include "PlayedGame.h"
 
 namespace

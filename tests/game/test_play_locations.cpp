@@ -1,11 +1,12 @@
-// Locations 1 and 2 played through by the automated player on the real
-// game under Xvfb: a new game from the main menu, each location's
-// walkthrough from data/walkthrough to the loader's call for the next
-// location with every play thread at its end, and half-way through
-// location 1 a trip to the main menu (which saves) and "Continue".  Any
-// missing object, script exception, missing resource, missing text or plan
-// warning in the log fails the step that caused it; the screen is looked at
-// after every load, and its texts every few frames for a placeholder.
+// Locations 1 and 2 played through by the automated player on the real game
+// under Xvfb: a new game from the main menu, each location's walkthrough from
+// data/walkthrough to the loader's call for the next location with every play
+// thread at its end, and at each save point of their walkthroughs a trip to
+// the main menu (which saves) and "Continue", after which what the player did
+// is all there.  Any missing object, script exception, missing resource,
+// missing text or plan warning in the log fails the step that caused it; the
+// screen is looked at after every load, and its texts every few frames for a
+// placeholder.
 #include "00_ginterface.h"
 #include "00_interface.h"
 #include "00_loader.h"

@@ -349,7 +349,8 @@ TEST_P(CurSaveOption, ThatNamesNoProfileGivesWayToTheLowestExistingOne)
         writeProfile(id, "Player" + std::to_string(id), {{"cur_loc", "2"}, {"no_survey", "1"}});
     boot({0, c.given});
     settle();
-    EXPECT_EQ(menu->mCurSave, c.current);
+    // With no profile at all the name box takes profile 0 for the new one.
+    EXPECT_EQ(menu->mCurSave, c.current == -1 ? 0 : c.current);
     int option = -2;
     CVirtualScript::getOptionI("CurSave", option);
     EXPECT_EQ(option, c.current);
