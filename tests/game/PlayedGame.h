@@ -293,10 +293,13 @@ protected:
         const std::string where =
             stop < static_cast<int>(walk.steps.size()) ? "before " + walk.where(walk.steps[stop]) : walk.name + "'s end";
         SCOPED_TRACE("the trip to the main menu and back " + where);
+        // A person looks a moment before leaving: what the last click set
+        // going (a door sliding aside, a valve turning) comes to its end.
         float x = 0.0f, y = 0.0f;
+        int looked = 0;
         const bool open = player.waitUntil([&] {
-            return player.settled() && player.buttonPoint(0, sc_00_ginterface::ID_MENU, x, y);
-        }, mSkipWhereMenuClosed ? 120 : 3000, "the in-game menu's button");
+            return ++looked >= 60 && player.settled() && player.buttonPoint(0, sc_00_ginterface::ID_MENU, x, y);
+        }, mSkipWhereMenuClosed ? 180 : 3000, "the in-game menu's button");
         if (!open && mSkipWhereMenuClosed)
         {
             // A dialog, a cut scene or a document holds the game here: no
