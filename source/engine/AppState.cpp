@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "Utils.h"
+#include "platform/FileIO.h"
 #include "platform/Platform.h"
 
 #include <utility>
@@ -108,9 +109,21 @@ bool CAppState::loadOption(const String& key)
 
 void CAppState::loadOptions()
 {
+    int read = 0;
     for (auto& entry : mOptions)
-        if (entry.second.persistent)
-            loadOption(entry.first);
+        if (entry.second.persistent && loadOption(entry.first))
+            ++read;
+    // A file that gives no option at all was emptied or damaged (or written
+    // by something else): the defaults hold, and the log says why.
+    const String path = getSaveFolderA(kOptionsFile, false);
+    std::string text;
+    if (read > 0 || !Platform::fileExists(path) || !Platform::readWholeFile(path, text, 1 << 20, nullptr))
+        return;
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        Log::print("\nWARNING: The options file %s is empty; the default options hold\n", path.c_str());
+    else
+        Log::print("\nWARNING: The options file %s holds no option of the game; the default options hold\n",
+                   path.c_str());
 }
 
 bool CAppState::writeOptions(const std::vector<String>& keys)

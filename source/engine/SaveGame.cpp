@@ -158,7 +158,8 @@ bool CAppState::mapSave(const String& fileName, const VarMap& map)
     case Platform::REPLACE_OK:
         return true;
     case Platform::REPLACE_OPEN_FAILED:
-        Log::print("\n!!! ERROR: CAppState::mapSave(): can't open file: %s\n", path.c_str());
+        Log::print("\n!!! ERROR: CAppState::mapSave(): can't open file: %s (%s); the previous save is kept\n",
+                   path.c_str(), error.c_str());
         return false;
     case Platform::REPLACE_WRITE_FAILED:
         break;

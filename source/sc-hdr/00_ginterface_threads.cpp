@@ -826,8 +826,13 @@ void sc_00_ginterface::taskStart(__TASK& t)
     switch (t.type)
     {
     case TT_CLICK:
+        // A task started again after "Continue" holds the objects that the
+        // save marked done (loadTask): they keep their state and stay as the
+        // save left them, or the task could never be finished.
         for (int i = 0; i < t.obj_count; ++i)
         {
+            if (t.objs[i].done)
+                continue;
             if (t.objs[i].show_on_start)
                 setVisible(t.objs[i].obj, true);
             setObjStateI(t.objs[i].obj, "clicked", 0);
@@ -839,7 +844,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
         if (t.start_pick_without_image == 0)
             invAddTask(t.param, t.obj_count, 0, t.obj_count, 0);
         for (int i = 0; i < t.obj_count; ++i)
-            if (t.objs[i].show_on_start)
+            if (t.objs[i].show_on_start && !t.objs[i].done)
             {
                 setVisible(t.objs[i].obj, true);
                 sendNotify(t.objs[i].obj, 0, 100);
@@ -847,7 +852,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
         break;
     case TT_USE:
         for (int i = 0; i < t.obj_count; ++i)
-            if (t.objs[i].show_on_start)
+            if (t.objs[i].show_on_start && !t.objs[i].done)
             {
                 setVisible(t.objs[i].obj, true);
                 sendNotify(t.objs[i].obj, 0, 100);

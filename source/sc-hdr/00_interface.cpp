@@ -701,14 +701,20 @@ void sc_00_interface::ON_CREATE()
     getOptionI("CurSave", mCurSave);
     const int refused = findCorrupedUsers();
     loadUsers();
+    checkCurSave();
     menusOnHide();
     const int gameState = getConfigI("game_state");
 
     // A current profile leads to the survey box and the main menu, but only
     // where the main menu belongs: a location or a mini-game scene starts
-    // from its own branch below.
+    // from its own branch below.  A current profile whose save was damaged
+    // (and has just been moved aside) is as good as missing: the player is
+    // told so, as for a missing one, and names the profile again.
     const bool menuScene = gameState == 0 || gameState == 60;
-    if (mCurSave != -1 && refused == -1 && menuScene)
+    const bool currentRefused = mCurSave != -1 && refused != -1 && findUser(saveFileName(mCurSave)) == 0;
+    if (menuScene && currentRefused)
+        startFromNameCorruptedMenu();
+    else if (mCurSave != -1 && refused == -1 && menuScene)
     {
         if (findUser(saveFileName(mCurSave)) == 0)
             startFromNameCorruptedMenu();
@@ -738,6 +744,13 @@ void sc_00_interface::ON_CREATE()
         startFromGame();
     if (gameState != 100)
         sendNotifyByName("00_title", TitleCode::kShow, getOwner());
+    // A save that failed on the way here (the trip from the game to the
+    // main menu saves) is told over the menu it led to.
+    if (menuScene && getConfigI("save_failed") != 0)
+    {
+        setConfigI("save_failed", 0);
+        showTip(10000 + kSaveFailedText, 0);
+    }
 
     mTimerId = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
 }

@@ -23,6 +23,8 @@ public:
     static const int kMaxBorders = 3;
     static const int kMaxItems = 18;
     static const int kUserCount = 5;
+    /// The tip window's text when a save could not be written.
+    static const int kSaveFailedText = 225;
 
     /// Menu numbers.
     enum
@@ -194,7 +196,12 @@ public:
     void startFromMinigame();
 
     // -- profiles and saved games ----------------------------------------------------
-    void save();
+    /// Saves the current profile; false, with the player told, when the
+    /// save could not be written.
+    bool save();
+    /// A "CurSave" option that names no profile gives way to the lowest
+    /// existing one (or none), with a log line.
+    void checkCurSave();
     int load(int id);
     void refresh();
     void loadUsers();

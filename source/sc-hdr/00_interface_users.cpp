@@ -59,17 +59,45 @@ void sc_00_interface::forEachProfileFile(int id, void (*action)(const std::wstri
 // ---------------------------------------------------------------------------
 // Saving and loading
 
-void sc_00_interface::save()
+bool sc_00_interface::save()
 {
     TQ_TRACE(" save()");
     if (mCurSave < 0 || mCurSave >= kUserCount)
     {
         Log::print("\nWARNING: no current profile, nothing saved");
-        return;
+        return false;
     }
     if (gApp.mSceneMgr)
         saveVisibility(gApp.mSceneMgr->getRootSceneNode());
-    saveGame(saveFileName(mCurSave));
+    if (saveGame(saveFileName(mCurSave)))
+        return true;
+    // The reason is in the log line before (CAppState::mapSave); the player
+    // learns that the game was not saved, over the game or over the main
+    // menu when the save was the way there, and the previous save stays.
+    Log::print("\nWARNING: 00_interface: the game was not saved into %s; the player is told",
+               saveFileName(mCurSave).c_str());
+    setConfigI("save_failed", 1);
+    showTip(10000 + kSaveFailedText, 0);
+    return false;
+}
+
+void sc_00_interface::checkCurSave()
+{
+    TQ_TRACE(" checkCurSave()");
+    if (mCurSave >= -1 && mCurSave < kUserCount)
+        return;
+    // An "options.ini" written by hand, or damaged: a number that names no
+    // profile would be shown and saved under as if it did.  The lowest
+    // profile that exists becomes the current one, none when there is none.
+    const int given = mCurSave;
+    mCurSave = -1;
+    for (int i = 0; i < kUserCount && mCurSave == -1; ++i)
+        if (mExists[i])
+            mCurSave = i;
+    Log::print("\nWARNING: 00_interface: the option CurSave=%d names no player (-1 to %d); %d is taken instead", given,
+               kUserCount - 1, mCurSave);
+    setOptionI("CurSave", mCurSave);
+    loadUsers();
 }
 
 int sc_00_interface::load(int id)

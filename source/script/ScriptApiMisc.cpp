@@ -197,9 +197,9 @@ int CVirtualScript::renameUser(const String& fileName, const String& newName)
     return 0;
 }
 
-void CVirtualScript::saveGame(const String& fileName)
+bool CVirtualScript::saveGame(const String& fileName)
 {
-    gApp.mAppState.mapSave(fileName, gApp.mAppState.mVars);
+    return gApp.mAppState.mapSave(fileName, gApp.mAppState.mVars);
 }
 
 int CVirtualScript::loadGame(const String& fileName)

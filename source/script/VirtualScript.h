@@ -203,8 +203,9 @@ public:
     static bool getUserName(const String& fileName, String& name);
     /// Renames the profile of a save file that holds a name; always 0.
     static int renameUser(const String& fileName, const String& newName);
-    /// Writes the game-variable map into a save file of the user's folder.
-    static void saveGame(const String& fileName);
+    /// Writes the game-variable map into a save file of the user's folder;
+    /// false when it could not be written (the previous file is kept).
+    static bool saveGame(const String& fileName);
     /// Reads a save file into the game-variable map: 1 read, 0 missing,
     /// -1 damaged; the map is left as it was unless the result is 1.
     static int loadGame(const String& fileName);

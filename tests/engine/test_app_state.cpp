@@ -95,6 +95,49 @@ TEST(Options, RoundTripThroughOptionsIni)
     EXPECT_NE(ini.find("[Options]"), std::string::npos);
 }
 
+// An "options.ini" that gives the game nothing says so in the log, and the
+// defaults hold; one that gives an option, or none at all, logs nothing.
+TEST(Options, AnEmptyOrGarbledOptionsIniIsLogged)
+{
+    struct Case
+    {
+        const char* label;
+        const char* text; ///< nullptr: no file
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, nullptr},
+        {"empty", "", "is empty; the default options hold"},
+        {"blank lines", "\r\n  \n\t\n", "is empty; the default options hold"},
+        {"garbage", "\x7f\x01ELF\x02\x01 binary bytes\n%%%=\n", "holds no option of the game; the default options hold"},
+        {"another section", "[Sound]\nSoundVolume=20\n", "holds no option of the game; the default options hold"},
+        {"one option", "[Options]\nSoundVolume=20\n", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        tq::TempDir dir;
+        CAppState state;
+        state.setDefaultOptions();
+        const std::string path = state.getSaveFolderA("options.ini", true);
+        if (c.text)
+            ASSERT_TRUE(tq::writeFile(path, c.text));
+        Log::captureBegin();
+        state.loadOptions();
+        const std::string log = Log::captured();
+        if (c.logLine)
+        {
+            EXPECT_NE(log.find("WARNING: The options file " + path + " " + c.logLine), std::string::npos) << log;
+        }
+        else
+        {
+            EXPECT_EQ(log.find("options file"), std::string::npos) << log;
+        }
+        EXPECT_EQ(value(state, "SoundVolume"), std::string(c.label) == "one option" ? "20" : "80");
+        EXPECT_EQ(value(state, "CurSave"), "-1");
+    }
+}
+
 // Options written the way the game does at every start: defaults, then what
 // options.ini holds, then everything stored back.
 void startUp(CAppState& state)

@@ -21,6 +21,7 @@
 
 #include <ois/OISKeyboard.h>
 
+#include <OgreEntity.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <Overlay/OgreOverlay.h>
@@ -243,26 +244,155 @@ protected:
     }
 
     /// Plays a location's walkthrough to its end with a trip to the main
-    /// menu (which saves) and "Continue" at its mark "half"; every thread but
-    /// the one asking for the next location ends.  room: the room
-    /// "Continue" must bring back (0: not looked at).
-    void playWithAContinueHalfWay(const Walkthrough& walk, int location, int room = 0)
+    /// menu (which saves) and "Continue" before each step of `stops` (step
+    /// indices, ascending; the walkthrough's size for one after its last
+    /// step); each trip must keep what the player did (keptState).  Every
+    /// thread but the one asking for the next location ends.
+    void playWithContinues(const Walkthrough& walk, int location, const std::vector<int>& stops)
     {
-        const int half = walk.markIndex("half");
-        ASSERT_GT(half, 0) << walk.name << " has no mark half";
-        ASSERT_NO_FATAL_FAILURE(playLocation(walk, 0, half));
-        ASSERT_TRUE(player.leaveToMainMenu()) << player.error();
-        ASSERT_TRUE(player.continueGame()) << player.error();
-        EXPECT_EQ(GamePlayer::var("cur_loc"), location);
-        if (room != 0)
-        {
-            EXPECT_EQ(GamePlayer::var("cur_room"), room);
-        }
-        const std::string where = "location " + std::to_string(location);
-        expectRoomAndInterfaceShown(where + " after continuing");
-        expectCleanLog("the trip to the main menu and back");
-        ASSERT_NO_FATAL_FAILURE(playLocation(walk, half, -1));
+        ASSERT_NO_FATAL_FAILURE(playThroughStops(walk, location, stops));
         EXPECT_TRUE(threadsLeft().empty()) << ::testing::PrintToString(threadsLeft());
+    }
+    /// The same at the walkthrough's save points.
+    void playWithContinues(const Walkthrough& walk, int location)
+    {
+        playWithContinues(walk, location, savePoints(walk));
+    }
+    /// The same play, the threads left as they stand at its end.
+    void playThroughStops(const Walkthrough& walk, int location, const std::vector<int>& stops)
+    {
+        int from = 0;
+        for (int stop : stops)
+        {
+            ASSERT_NO_FATAL_FAILURE(playLocation(walk, from, stop));
+            ASSERT_NO_FATAL_FAILURE(saveAndContinue(walk, location, stop));
+            from = stop;
+        }
+        ASSERT_NO_FATAL_FAILURE(playLocation(walk, from, -1));
+        std::printf("%s: %d trips to the main menu and back, %d boundaries where the menu was closed\n",
+                    walk.name.c_str(), mTrips, mClosedPoints);
+    }
+
+    /// The walkthrough's steps "mark half" and "mark save", in order: the
+    /// places of its play where the player leaves for the main menu and
+    /// continues.
+    static std::vector<int> savePoints(const Walkthrough& walk)
+    {
+        std::vector<int> points = walk.markIndices("half");
+        for (int i : walk.markIndices("save"))
+            points.push_back(i);
+        std::sort(points.begin(), points.end());
+        return points;
+    }
+
+    /// A trip to the main menu and "Continue" before the step `stop`: the
+    /// player comes back to the room and view they left (a close-up through
+    /// its zone) and finds there what they did (keptState) as they left it.
+    void saveAndContinue(const Walkthrough& walk, int location, int stop)
+    {
+        const std::string where =
+            stop < static_cast<int>(walk.steps.size()) ? "before " + walk.where(walk.steps[stop]) : walk.name + "'s end";
+        SCOPED_TRACE("the trip to the main menu and back " + where);
+        // A person looks a moment before leaving: what the last click set
+        // going (a door sliding aside, a valve turning) comes to its end.
+        float x = 0.0f, y = 0.0f;
+        int looked = 0;
+        const bool open = player.waitUntil([&] {
+            return ++looked >= 60 && player.settled() && player.buttonPoint(0, sc_00_ginterface::ID_MENU, x, y);
+        }, mSkipWhereMenuClosed ? 180 : 3000, "the in-game menu's button");
+        if (!open && mSkipWhereMenuClosed)
+        {
+            // A dialog, a cut scene or a document holds the game here: no
+            // player can leave for the menu at this boundary.
+            ++mClosedPoints;
+            return;
+        }
+        ASSERT_TRUE(open) << player.error() << "; the screen is in " << screenshot();
+        const std::map<std::string, std::string> before = keptState();
+        const int room = GamePlayer::var("cur_room");
+        const int camera = GamePlayer::var("cur_cam");
+        ASSERT_TRUE(player.leaveToMainMenu())
+            << player.error() << "; is_dialog_start " << CVirtualScript::getConfigI("is_dialog_start")
+            << ", minigame_ending " << CVirtualScript::getConfigI("minigame_ending") << "; the screen is in "
+            << screenshot();
+        ASSERT_TRUE(player.continueGame()) << player.error() << "; the screen is in " << screenshot();
+        ASSERT_EQ(GamePlayer::var("cur_loc"), location);
+        expectRoomAndInterfaceShown("location " + std::to_string(location) + " after continuing " + where);
+        if (GamePlayer::var("cur_room") != room)
+            ASSERT_TRUE(player.goToRoom(room, 3000)) << player.error() << "; the screen is in " << screenshot();
+        if (GamePlayer::var("cur_cam") != camera)
+            ASSERT_TRUE(player.goToCamera(camera, 3000)) << player.error() << "; the screen is in " << screenshot();
+        ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 3000, "the game to settle")) << player.error();
+        const std::map<std::string, std::string> after = keptState();
+        std::vector<std::string> changed;
+        for (const auto& entry : before)
+        {
+            auto it = after.find(entry.first);
+            const std::string now = it == after.end() ? "(none)" : it->second;
+            if (now != entry.second)
+                changed.push_back(entry.first + ": " + entry.second + " -> " + now);
+        }
+        for (const auto& entry : after)
+            if (!before.count(entry.first))
+                changed.push_back(entry.first + ": (none) -> " + entry.second);
+        EXPECT_TRUE(changed.empty()) << ::testing::PrintToString(changed) << "; the screen is in " << screenshot();
+        expectCleanLog("the trip to the main menu and back " + where);
+        ++mTrips;
+    }
+    int mTrips = 0;
+    /// Boundaries where the in-game menu cannot be opened are passed by
+    /// (counted in mClosedPoints) instead of failing the play.
+    bool mSkipWhereMenuClosed = false;
+    int mClosedPoints = 0;
+
+    /// What the player did, as the game holds it: the object states that
+    /// the tasks write (picked, clicked, used), each thread's position,
+    /// whether each object of the plan's tasks is shown, and the items of
+    /// the inventory with their ready flags, picture parts and counters.
+    static std::map<std::string, std::string> keptState()
+    {
+        std::map<std::string, std::string> kept;
+        auto endsWith = [](const std::string& s, const std::string& end) {
+            return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+        };
+        for (const auto& entry : gApp.mAppState.mVars)
+        {
+            const std::string& key = entry.first;
+            const size_t at = key.find('@');
+            const bool taskState = at != std::string::npos &&
+                                   (endsWith(key, "@picked") || endsWith(key, "@clicked") || endsWith(key, "@used") ||
+                                    (key.compare(at, 5, "@task") == 0 && endsWith(key, "used")));
+            if (taskState || (key.rfind("thread_", 0) == 0 && endsWith(key, "_cur__TASK")))
+                kept[key] = entry.second == "" ? "0" : entry.second;
+        }
+        // A state never written reads 0: a trip that writes a 0 changes nothing.
+        for (auto it = kept.begin(); it != kept.end();)
+            it = it->second == "0" ? kept.erase(it) : std::next(it);
+        CObject* object = gApp.findObject("00_game_interface");
+        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        if (!gi)
+            return kept;
+        for (const auto& thread : gi->threads)
+            for (const sc_00_ginterface::__TASK& task : thread.tasks)
+                for (int i = 0; i < task.obj_count; ++i)
+                    for (OBJECT_HANDLE handle : {task.objs[i].obj, task.objs[i].model_obj})
+                    {
+                        CObject* target = handle ? gObjectCollector.get(handle) : nullptr;
+                        if (target && target->getEntity())
+                            kept[std::string("shown ") + target->getNodeName()] = target->getEntity()->getVisible() ? "1" : "0";
+                    }
+        for (int s = 0; s < sc_00_ginterface::kSlots; ++s)
+        {
+            const auto& slot = gi->slots[s];
+            if (!slot.used || slot.removing)
+                continue;
+            const auto& counter = gi->counters[s];
+            const bool counted = counter.state == 1 || counter.state == 2;
+            kept["item " + std::to_string(slot.id)] =
+                "ready " + std::to_string(slot.ready) + ", " + std::to_string(slot.layerCount) + " parts, counter " +
+                (counted ? std::to_string(static_cast<int>(counter.to + 0.5f)) : std::string("hidden"));
+        }
+        return kept;
     }
 
     /// The objects that a task of the running plan waits on for an answer

@@ -1,11 +1,12 @@
-// Location 3 played by the automated player on the real game under Xvfb:
-// a new game, then the loader's code for location 3, as the last task of
+// Location 3 played by the automated player on the real game under Xvfb: a
+// new game, then the loader's code for location 3, as the last task of
 // location 2 sends it, and location 3's walkthrough from data/walkthrough to
 // the loader's call for location 4 with every play thread at its end, with a
-// save half-way through the in-game menu, back to the main menu and
-// "Continue".  Any missing object, script exception, missing resource or
-// plan warning in the log fails the step that caused it; the screen is
-// looked at after every load.
+// trip through the in-game menu to the main menu (which saves) and "Continue"
+// at each of its save points, after which what the player did is all there. 
+// Any missing object, script exception, missing resource or plan warning in
+// the log fails the step that caused it; the screen is looked at after every
+// load.
 #include "00_ginterface.h"
 #include "00_interface.h"
 #include "00_loader.h"
@@ -52,8 +53,8 @@ TEST_F(PlayLocationThree, LocationThreeFromItsStartToTheLoadersCallForLocationFo
         GTEST_SKIP() << "the game data holds no rooms of location 3 yet";
     ASSERT_NO_FATAL_FAILURE(enterDirectly(3));
     ASSERT_TRUE(gApp.findObject("03_01_az_bedroom_reshetka")) << "location 3 loaded without its rooms";
-    // "Continue" brings back the cabinet, where the save was made.
-    ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(walkthrough("03.txt"), 3, 3));
+    // "Continue" brings back what the player did at every save point.
+    ASSERT_NO_FATAL_FAILURE(playWithContinues(walkthrough("03.txt"), 3));
     EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 4);
 }
 } // namespace

@@ -2,10 +2,11 @@
 // new game, the tester's key (right Shift and full stop) from location to
 // location up to location 4's loading window, then location 4's walkthrough
 // from data/walkthrough to the loader's call for location 5 with every play
-// thread at its end, with a save half-way through the in-game menu, back to
-// the main menu and "Continue".  Any missing object, script exception,
-// missing resource or plan warning in the log fails the step that caused
-// it; the screen is looked at after every load.
+// thread at its end, with a trip through the in-game menu to the main menu
+// (which saves) and "Continue" at each of its save points, after which what
+// the player did is all there.  Any missing object, script exception, missing
+// resource or plan warning in the log fails the step that caused it; the
+// screen is looked at after every load.
 #include "00_interface.h"
 #include "PlayedGame.h"
 
@@ -13,7 +14,7 @@ namespace
 {
 class PlayLocationFour : public tq::PlayedGame {};
 
-TEST_F(PlayLocationFour, FromItsLoadingWindowToLocationFiveWithASaveAndContinueHalfWay)
+TEST_F(PlayLocationFour, FromItsLoadingWindowToLocationFiveWithContinuesAtItsSavePoints)
 {
     if (!hasRooms(4))
         GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
@@ -24,8 +25,8 @@ TEST_F(PlayLocationFour, FromItsLoadingWindowToLocationFiveWithASaveAndContinueH
     expectRoomAndInterfaceShown("location 4 after its load");
     expectCleanLog("location 4's load");
 
-    // "Continue" brings back the room the save was made in.
-    ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(walkthrough("04.txt"), 4, 2));
+    // "Continue" brings back what the player did at every save point.
+    ASSERT_NO_FATAL_FAILURE(playWithContinues(walkthrough("04.txt"), 4));
     EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 5);
 }
 } // namespace

@@ -1,20 +1,21 @@
 // Location 6 and the ending played by the automated player on the real game
 // under Xvfb: a new game, the tester's key (right Shift and full stop) from
 // location to location up to location 6's loading window, then location 6's
-// walkthrough from data/walkthrough with a save half-way through the in-game
-// menu, back to the main menu and "Continue"; on through the casket, the
+// walkthrough from data/walkthrough with a trip through the in-game menu to
+// the main menu (which saves) and "Continue" at each of its save points,
+// after which what the player did is all there; on through the casket, the
 // finale and the old island (the ending) until the loader brings back the
-// main menu, where the finished game can no longer be continued.  Any
-// missing object, script exception, missing resource or plan warning in the
-// log fails the step that caused it; the screen is looked at after every
-// load and at the end.
+// main menu, where the finished game can no longer be continued.  Any missing
+// object, script exception, missing resource or plan warning in the log fails
+// the step that caused it; the screen is looked at after every load and at
+// the end.
 #include "PlayedGame.h"
 
 namespace
 {
 class PlayLocationSix : public tq::PlayedGame {};
 
-TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASaveAndContinueHalfWay)
+TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithContinuesAtItsSavePoints)
 {
     if (!hasRooms(6))
         GTEST_SKIP() << "the game data holds no rooms of location 6 yet";
@@ -26,16 +27,7 @@ TEST_F(PlayLocationSix, FromItsLoadingWindowThroughTheEndingToTheMainMenuWithASa
     expectCleanLog("location 6's load");
 
     const tq::Walkthrough walk = walkthrough("06.txt");
-    const int half = walk.markIndex("half");
-    ASSERT_GT(half, 0) << walk.name << " has no mark half";
-    ASSERT_NO_FATAL_FAILURE(playLocation(walk, 0, half));
-    ASSERT_TRUE(player.leaveToMainMenu()) << player.error();
-    ASSERT_TRUE(player.continueGame()) << player.error();
-    EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 6);
-    EXPECT_EQ(tq::GamePlayer::var("cur_room"), 3);
-    expectRoomAndInterfaceShown("location 6 after continuing");
-    expectCleanLog("the trip to the main menu and back");
-    ASSERT_NO_FATAL_FAILURE(playLocation(walk, half, -1));
+    ASSERT_NO_FATAL_FAILURE(playThroughStops(walk, 6, savePoints(walk)));
 
     // The casket opens, the finale and the old island play, the sun's lens
     // flare over the island's last flight; the loader then fades to the main

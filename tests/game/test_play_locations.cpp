@@ -1,11 +1,12 @@
-// Locations 1 and 2 played through by the automated player on the real
-// game under Xvfb: a new game from the main menu, each location's
-// walkthrough from data/walkthrough to the loader's call for the next
-// location with every play thread at its end, and half-way through
-// location 1 a trip to the main menu (which saves) and "Continue".  Any
-// missing object, script exception, missing resource, missing text or plan
-// warning in the log fails the step that caused it; the screen is looked at
-// after every load, and its texts every few frames for a placeholder.
+// Locations 1 and 2 played through by the automated player on the real game
+// under Xvfb: a new game from the main menu, each location's walkthrough from
+// data/walkthrough to the loader's call for the next location with every play
+// thread at its end, and at each save point of their walkthroughs a trip to
+// the main menu (which saves) and "Continue", after which what the player did
+// is all there.  Any missing object, script exception, missing resource,
+// missing text or plan warning in the log fails the step that caused it; the
+// screen is looked at after every load, and its texts every few frames for a
+// placeholder.
 #include "00_ginterface.h"
 #include "00_interface.h"
 #include "00_loader.h"
@@ -20,7 +21,7 @@ namespace
 {
 class PlayLocations : public tq::PlayedGame {};
 
-TEST_F(PlayLocations, NewGameThroughLocationsOneAndTwoWithASaveAndContinueHalfWay)
+TEST_F(PlayLocations, NewGameThroughLocationsOneAndTwoWithContinuesAtItsSavePoints)
 {
     // Without the rooms, the locations hold nothing to play; with them,
     // every step below has to work.
@@ -44,7 +45,7 @@ TEST_F(PlayLocations, NewGameThroughLocationsOneAndTwoWithASaveAndContinueHalfWa
     expectCleanLog("the new game and location 1's load");
 
     const tq::Walkthrough one = walkthrough("01.txt");
-    ASSERT_NO_FATAL_FAILURE(playWithAContinueHalfWay(one, 1));
+    ASSERT_NO_FATAL_FAILURE(playWithContinues(one, 1));
 
     // Location 2 from its loading window.
     if (!hasRooms(2))
@@ -53,8 +54,7 @@ TEST_F(PlayLocations, NewGameThroughLocationsOneAndTwoWithASaveAndContinueHalfWa
     expectRoomAndInterfaceShown("location 2 after its load");
     expectCleanLog("location 2's load");
     mLastThreads.clear();
-    ASSERT_NO_FATAL_FAILURE(playLocation(walkthrough("02.txt"), 0, -1));
-    EXPECT_TRUE(threadsLeft().empty()) << ::testing::PrintToString(threadsLeft());
+    ASSERT_NO_FATAL_FAILURE(playWithContinues(walkthrough("02.txt"), 2));
     EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 3);
     EXPECT_TRUE(mUnread.empty()) << ::testing::PrintToString(mUnread);
 }

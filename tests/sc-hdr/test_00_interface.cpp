@@ -24,10 +24,13 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -48,6 +51,7 @@ protected:
         int gameState = 0;
         int curSave = -1;
         bool sound = false;
+        bool saveFailed = false; ///< a save failed on the way to this scene
     };
 
     void TearDown() override
@@ -129,6 +133,8 @@ protected:
         parseOverlay();
         loadTexts();
         gApp.mAppState.mOptions["game_state"].value = std::to_string(o.gameState);
+        if (o.saveFailed)
+            gApp.mAppState.mOptions["save_failed"].value = "1";
         gApp.mInput = new CInput(nullptr, -1, std::string());
         gApp.mInput->setWindowSize(800, 600);
         for (const char* spy : {"00_loader", "00_title", "00_game_interface", "00_minigame_starter", "tipper"})
@@ -283,6 +289,10 @@ TEST_P(StartUp, ChoosesTheFirstScreen)
     if (c.menu == Menu::MENU_NAME)
     {
         EXPECT_EQ(menu->mCreationSlot, c.creationSlot);
+        // A profile whose save is gone, missing or damaged, is named again
+        // under the game's message for a missing save; a new one is not.
+        const bool lost = c.curSave != -1;
+        EXPECT_EQ(caption("NameText").find("missing") != std::string::npos, lost) << caption("NameText");
     }
     EXPECT_EQ(notes("00_title"), c.title ? std::vector<std::string>{from(100)} : std::vector<std::string>{});
     EXPECT_EQ(gApp.mInput->cursorOn(), c.cursorOn);
@@ -316,6 +326,118 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"PlayShowsNothing", 100, 1, {1}, false, -1, -1, false, false},
         StartCase{"MiniGameLetsClicksThrough", 5, 1, {1}, false, -1, -1, true, true}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.label); });
+
+// "CurSave" of a hand-written or damaged "options.ini" that names no
+// profile: the lowest existing profile becomes current (none when there is
+// none), with a log line; the menus show that profile's name.
+struct CurSaveCase
+{
+    const char* label;
+    int given;
+    std::vector<int> profiles;
+    int current;
+};
+
+class CurSaveOption : public Interface, public ::testing::WithParamInterface<CurSaveCase>
+{
+};
+
+TEST_P(CurSaveOption, ThatNamesNoProfileGivesWayToTheLowestExistingOne)
+{
+    const CurSaveCase& c = GetParam();
+    for (int id : c.profiles)
+        writeProfile(id, "Player" + std::to_string(id), {{"cur_loc", "2"}, {"no_survey", "1"}});
+    boot({0, c.given});
+    settle();
+    // With no profile at all the name box takes profile 0 for the new one.
+    EXPECT_EQ(menu->mCurSave, c.current == -1 ? 0 : c.current);
+    int option = -2;
+    CVirtualScript::getOptionI("CurSave", option);
+    EXPECT_EQ(option, c.current);
+    EXPECT_NE(engine->log().find("WARNING: 00_interface: the option CurSave=" + std::to_string(c.given) +
+                                 " names no player"),
+              std::string::npos)
+        << engine->log();
+    EXPECT_EQ(shown(), std::vector<int>{c.current == -1 ? int(Menu::MENU_NAME) : int(Menu::MENU_SURVEY)});
+    if (c.current != -1)
+    {
+        EXPECT_EQ(menu->mTypedName, "Player" + std::to_string(c.current));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurSaveOption,
+    ::testing::Values(CurSaveCase{"Huge", 999999, {1, 3}, 1}, CurSaveCase{"HugeWithNoProfile", 999999, {}, -1},
+                      CurSaveCase{"OneTooHigh", 5, {4}, 4}, CurSaveCase{"Negative", -7, {0}, 0}),
+    [](const ::testing::TestParamInfo<CurSaveCase>& info) { return std::string(info.param.label); });
+
+// A save that cannot be written (a full disk, a folder that refuses the
+// file) is told to the player in the tip window, with the reason in the
+// log; the save made before stays byte for byte.  The full disk is
+// /dev/full under the name the new save is written to; the refused file a
+// folder standing there (the tests run as root, whom no mode stops).
+struct FailedSaveCase
+{
+    const char* label;
+    const char* reason;   ///< strerror's text in the log line
+    const char* logLine;  ///< what mapSave could not do
+};
+
+class FailedSave : public Interface, public ::testing::WithParamInterface<FailedSaveCase>
+{
+};
+
+TEST_P(FailedSave, IsToldToThePlayerAndKeepsThePreviousSave)
+{
+    const FailedSaveCase& c = GetParam();
+    writeProfile(3, "Anna", {{"cur_loc", "2"}, {"no_survey", "1"}});
+    const std::string before = tq::readFile(saveFile(3));
+    const std::string temp = saveFile(3) + ".tmp";
+    if (std::string(c.label) == "FullDisk")
+        ASSERT_EQ(symlink("/dev/full", temp.c_str()), 0);
+    else
+        ASSERT_TRUE(std::filesystem::create_directory(temp));
+
+    // The in-game menu's way to the main menu saves first.
+    boot({100, 3});
+    gApp.mAppState.mVars = {{"name", "Anna"}, {"cur_loc", "5"}, {"no_survey", "1"}};
+    engine->notify(object, 101);
+    settle();
+    EXPECT_EQ(tq::readFile(saveFile(3)), before) << "the previous save is not kept";
+    EXPECT_NE(engine->log().find(std::string(c.logLine) + saveFile(3) + " (" + c.reason), std::string::npos)
+        << engine->log();
+    EXPECT_NE(engine->log().find("the game was not saved into save_03.sav; the player is told"), std::string::npos);
+    EXPECT_EQ(shown(), std::vector<int>{Menu::MENU_TIP});
+    EXPECT_NE(caption("TipCaption").find("could not be saved"), std::string::npos) << caption("TipCaption");
+    EXPECT_EQ(CVirtualScript::getConfigI("save_failed"), 1);
+
+    // Once the disk takes it again, the save is written and nothing is shown.
+    std::filesystem::remove_all(temp);
+    show(Menu::MENU_MAIN);
+    gApp.mAppState.mVars["cur_loc"] = "6";
+    engine->notify(object, 100);
+    settle();
+    EXPECT_EQ(savedValue(3, "cur_loc"), "6");
+    EXPECT_EQ(shown(), std::vector<int>{Menu::MENU_MAIN});
+}
+
+// The main menu that a failed save led to says so again, once.
+TEST_F(Interface, AFailedSaveOnTheWayIsToldOverTheMainMenu)
+{
+    writeProfile(3, "Anna", {{"cur_loc", "2"}, {"no_survey", "1"}});
+    boot({0, 3, false, true});
+    settle();
+    const std::vector<int> menus = shown();
+    EXPECT_NE(std::find(menus.begin(), menus.end(), int(Menu::MENU_TIP)), menus.end());
+    EXPECT_NE(caption("TipCaption").find("could not be saved"), std::string::npos) << caption("TipCaption");
+    EXPECT_EQ(CVirtualScript::getConfigI("save_failed"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedSave,
+    ::testing::Values(FailedSaveCase{"FullDisk", "write: No space left on device", "can't write file: "},
+                      FailedSaveCase{"RefusedFile", "open: Is a directory", "can't open file: "}),
+    [](const ::testing::TestParamInfo<FailedSaveCase>& info) { return std::string(info.param.label); });
 
 TEST_F(Interface, PlayStartsWithTheCursorOffAndThePlayersName)
 {

@@ -128,4 +128,13 @@ int Walkthrough::markIndex(const std::string& label) const
             return static_cast<int>(i);
     return -1;
 }
+
+std::vector<int> Walkthrough::markIndices(const std::string& label) const
+{
+    std::vector<int> found;
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].verb == "mark" && steps[i].args[0] == label)
+            found.push_back(static_cast<int>(i));
+    return found;
+}
 } // namespace tq

@@ -31,6 +31,8 @@ public:
     std::string where(const WalkStep& step) const;
     /// The index of the step "mark <label>"; -1 when there is none.
     int markIndex(const std::string& label) const;
+    /// The indices of every step "mark <label>", in order.
+    std::vector<int> markIndices(const std::string& label) const;
 
     std::string name;
     std::vector<WalkStep> steps;

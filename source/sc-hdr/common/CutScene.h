@@ -197,8 +197,13 @@ template <class T, size_t N>
 void chain(T& scene, void (T::*const (&steps)[N])(), int n)
 {
     TQ_TRACE(" CutScene::chain(T& scene, void (T::*const (&steps)[N])(), int n)");
-    if (n >= 1 && static_cast<size_t>(n) <= N)
-        (scene.*steps[n - 1])();
+    if (n < 1 || static_cast<size_t>(n) > N)
+        return;
+    // The pointer is read into a local before the call: g++ 12's bounds
+    // instrumentation of a call straight through an array of member-function
+    // pointers checks a wrong index and reads through it.
+    void (T::*const step)() = steps[n - 1];
+    (scene.*step)();
 }
 
 /// A member handle of a scene and the name of the object it holds.
