@@ -211,6 +211,8 @@ inline double anchorCpuMs(Anchor anchor, int frames)
     Ogre::Viewport* viewport = gApp.mViewport;
     Ogre::Camera* gameCamera = viewport->getCamera();
     const bool overlays = viewport->getOverlaysEnabled();
+    const Ogre::uint32 mask = viewport->getVisibilityMask();
+    viewport->setVisibilityMask(0xFFFFFFFF);
     anchors.camera->setAspectRatio(gameCamera->getAspectRatio());
     viewport->setCamera(anchors.camera);
     viewport->setOverlaysEnabled(false);
@@ -228,6 +230,7 @@ inline double anchorCpuMs(Anchor anchor, int frames)
     for (Ogre::RenderTarget* target : resting)
         target->setAutoUpdated(true);
     viewport->setOverlaysEnabled(overlays);
+    viewport->setVisibilityMask(mask);
     viewport->setCamera(gameCamera);
     return ms;
 }

@@ -7,10 +7,9 @@
 //     [--shots=<folder>] [--benchmark_filter=...]
 //
 // Without XDG_DATA_HOME the game opens full screen at 1024x768.  Arguments:
-// the location, and what is shown: 0 the room at rest, 1 the location's
-// opening dialog (location 3's butler), 2 the room's 3D scene alone (no
-// overlays, no render textures), 3 the overlays alone, 4 the room with every
-// entity in a flat colour (what the objects' textures and blending cost).
+// the location, and what is shown: 0 the room at rest, 1 the room's 3D scene
+// alone (no overlays, no render textures), 2 the overlays alone, 3 the room
+// with every entity in one flat colour (what the looks' textures cost).
 // Counters: "cpu_ms" the process's CPU time a frame (every thread of the
 // software renderer counted), median of the rounds; "anchor_empty_ms" and
 // "anchor_quad_ms" the anchors' medians; "x_quad" the room against the quad.
@@ -47,13 +46,12 @@ std::string sceneOf(int location)
 enum View
 {
     ROOM,        ///< the first room as the player sees it
-    DIALOG,      ///< the location's opening dialog
     SCENE_ONLY,  ///< the 3D scene alone
     OVERLAYS,    ///< the overlays alone
     FLAT,        ///< every entity in one flat, opaque colour
 };
 
-const char* const kViewNames[] = {"room", "dialog", "scene_only", "overlays_only", "flat"};
+const char* const kViewNames[] = {"room", "scene_only", "overlays_only", "flat"};
 
 tq::GamePlayer& player()
 {
@@ -221,7 +219,7 @@ void BM_RoomFrameCpu(benchmark::State& state)
         flatten(flat);
     for (int i = 0; i < 20; ++i)
         bench::frame();
-    if (view == ROOM || view == DIALOG)
+    if (view == ROOM)
         shoot(state, "room_" + std::to_string(location) + "_" + kViewNames[view]);
 
     const int frames = 60;
@@ -246,15 +244,14 @@ void BM_RoomFrameCpu(benchmark::State& state)
     state.counters["height"] = gApp.mViewport->getActualHeight();
 }
 BENCHMARK(BM_RoomFrameCpu)
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {ROOM}})
-    ->Args({3, DIALOG})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {ROOM}})
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 // Where a room's frame goes: its 3D scene, its overlays, its looks.
 BENCHMARK(BM_RoomFrameCpu)
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {SCENE_ONLY, OVERLAYS, FLAT}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {SCENE_ONLY, OVERLAYS, FLAT}})
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
