@@ -62,6 +62,34 @@ const std::vector<CutSceneCase> kLocationThree = {
      {"01_hero_dress", "10_butler", "03_07_butler_klap", "03_shk2_door1", "03_shk2_door2"}, {}},
 };
 
+const std::vector<CutSceneCase> kLocationFour = {
+    {"07_03_scene", 4, [](GI* gi) { gi->taskAddCutScene3("07_03_scene", 100, 2, 1); },
+     {"06_marvek", "07_officer", "15_conq", "15_conq3"},
+     {{"04_07_Camera21", {"07_officer", "06_marvek"}},
+      {"04_07_Camera22", {"07_officer", "06_marvek"}},
+      {"04_07_Camera23", {"07_officer", "06_marvek"}},
+      {"04_07_Camera24", {"07_officer", "06_marvek"}},
+      {"04_07_Camera25", {"07_officer", "06_marvek"}}}},
+};
+
+const std::vector<CutSceneCase> kLocationFive = {
+    {"05_06_scene", 5, [](GI* gi) { gi->taskAddCutScene("05_06_scene", 101, 1); }, {"01_hero_worker"}, {}},
+    {"05_08_scene", 5, [](GI* gi) { gi->taskAddCutScene3("05_08_scene", 100, 3, 1); },
+     {"01_hero_worker", "02_lord", "04_villain", "16_badgui", "16_badgui2"}, {}},
+    {"07_04_scene", 5, [](GI* gi) { gi->taskAddCutScene3("07_04_scene", 100, 2, 1); }, {"08_priest"}, {}},
+};
+
+const std::vector<CutSceneCase> kLocationSix = {
+    {"06_01_scene", 6, {}, {"16_badgui", "16_badgui2", "04_villain"}, {}},
+    {"06_10_scene", 6,
+     [](GI* gi) {
+         gi->taskAddCutScene3("06_10_scene", 100, 2, 1);
+     },
+     {"01_hero_worker", "04_villain", "02_lord", "06_07_plitka"}, {}},
+    {"07_05_scene", 6, [](GI* gi) { gi->taskAddCutScene2("07_05_scene", 100, 0, 0); },
+     {"01_hero_worker", "05_agent_boss", "11_agent_girl", "03_professor"}, {}},
+};
+
 class CutScenes : public tq::CutScenesInView
 {
 protected:
@@ -91,5 +119,19 @@ TEST_F(CutScenes, OfLocationTwoShowTheirPeopleAndPropsAtEveryCut)
 TEST_F(CutScenes, OfLocationThreeAndTheCampShowTheirPeopleAndPropsAtEveryCut)
 {
     playLocation(3, kLocationThree);
+}
+TEST_F(CutScenes, OfLocationFourAndTheCampShowTheirPeopleAtEveryCut)
+{
+    playLocation(4, kLocationFour);
+}
+
+TEST_F(CutScenes, OfLocationFiveAndTheIslandShowTheirPeopleAtEveryCut)
+{
+    playLocation(5, kLocationFive);
+}
+
+TEST_F(CutScenes, OfLocationSixTheVaultAndTheLastShotShowTheirPeopleAtEveryCut)
+{
+    playLocation(6, kLocationSix);
 }
 } // namespace
