@@ -47,10 +47,7 @@ const std::vector<CutSceneCase> kLocationThree = {
      {}},
     {"03_01_scene", 3, {}, {"01_hero_dress", "02_lord", "10_butler"}, {}},
     {"03_02_scene", 3,
-     [](GI* gi) {
-         gi->taskAddCutScene3("03_02_scene", 400, GI::CUTSCENE_FADE_NO, 1);
-         gi->taskAddCutScene3("03_02_scene", 100, 2, 1);
-     },
+     [](GI* gi) { gi->taskAddCutScene3("03_02_scene", 100, 2, 1); },
      {"01_hero_dress", "03_bordur_damage1"}, {}},
     {"03_03_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_03_scene", 100, 3, 1); },
      {"01_hero_dress", "02_lord", "04_villain", "03_panno_drakon"}, {}},

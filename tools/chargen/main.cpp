@@ -38,6 +38,7 @@
 #include <OgreSubMesh.h>
 
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -432,6 +433,40 @@ void addRigAnimation(const Ogre::SkeletonPtr& skeleton, const std::string& name,
     track->createNodeKeyFrame(length)->setTranslate(by);
 }
 
+/// The bone's turn that points the view (which looks down its -Z, up its +Y)
+/// from `from` at `at`, the world's Z up.
+Quaternion lookingAt(const Vector3& from, const Vector3& at)
+{
+    const Vector3 back = (from - at).normalisedCopy();
+    Vector3 side = Vector3::UNIT_Z.crossProduct(back);
+    if (side.squaredLength() < 1e-6f)
+        side = Vector3::UNIT_X;
+    side.normalise();
+    const Vector3 up = back.crossProduct(side);
+    return Quaternion(side, up, back);
+}
+
+/// A camera animation along a path of the world (the rig stands at the
+/// origin): the view flies from `from` looking at `at` to `to` looking at
+/// `towards`, easing in and out.
+void addCameraPath(const Ogre::SkeletonPtr& skeleton, float length, const Vector3& from, const Vector3& at,
+                   const Vector3& to, const Vector3& towards)
+{
+    Ogre::Animation* anim = skeleton->createAnimation("a", length);
+    Ogre::NodeAnimationTrack* track = anim->createNodeTrack(0, skeleton->getBone(0));
+    const int steps = 16;
+    for (int i = 0; i <= steps; ++i)
+    {
+        const float f = static_cast<float>(i) / steps;
+        const float eased = 0.5f - 0.5f * std::cos(f * Ogre::Math::PI);
+        const Vector3 eye = from + (to - from) * eased;
+        const Vector3 target = at + (towards - at) * eased;
+        Ogre::TransformKeyFrame* frame = track->createNodeKeyFrame(length * f);
+        frame->setTranslate(eye);
+        frame->setRotation(lookingAt(eye, target));
+    }
+}
+
 void addCameraAnimation(const Ogre::SkeletonPtr& skeleton, float length)
 {
     Ogre::Animation* anim = skeleton->createAnimation("a", length);
@@ -610,7 +645,8 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
 
 /// The motions table: "motion <name> <motion>" writes "01_guy_<name>.skeleton"
 /// whose animation <name> moves as the animation <motion> of the figure;
-/// "camera <LL_NN> <seconds>" writes a camera animation of the rig; "rig
+/// "camera <LL_NN> <seconds> [from=x,y,z at=x,y,z [to=.. towards=..]]" writes
+/// a camera animation of the rig, along a path of the world when given; "rig
 /// <skeleton> <animation> <seconds> <x,y,z> [<from x,y,z>]" a prop's move on
 /// the rig; "prop <name> [parts] <bone>..." a prop with bones of its own (see
 /// writeProp).
@@ -711,7 +747,25 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
         {
             const std::string file = std::string("00_anim_cam_") + name + ".skeleton";
             Ogre::SkeletonPtr linked = makeRigSkeleton(file);
-            addCameraAnimation(linked, static_cast<float>(std::atof(value)));
+            // "from=x,y,z at=x,y,z [to=x,y,z towards=x,y,z]": a path of the
+            // world that the scene's camera flies.
+            std::map<std::string, Vector3> path;
+            std::istringstream words(line);
+            std::string word;
+            while (words >> word)
+            {
+                const size_t eq = word.find('=');
+                Vector3 v;
+                if (eq != std::string::npos &&
+                    std::sscanf(word.c_str() + eq + 1, "%f,%f,%f", &v.x, &v.y, &v.z) == 3)
+                    path[word.substr(0, eq)] = v;
+            }
+            if (path.count("from") && path.count("at"))
+                addCameraPath(linked, static_cast<float>(std::atof(value)), path["from"], path["at"],
+                              path.count("to") ? path["to"] : path["from"],
+                              path.count("towards") ? path["towards"] : path["at"]);
+            else
+                addCameraAnimation(linked, static_cast<float>(std::atof(value)));
             skeletons.exportSkeleton(linked.get(), out + "/" + file);
             continue;
         }
