@@ -1,5 +1,5 @@
-// The cut scenes of locations 1, 2, 3 and of the story's frame that opens
-// them, looked at cut by cut as the player sees them (CutScenesInView.h):
+// The cut scenes of locations 1 to 6 and of the story's frame that they
+// play, looked at cut by cut as the player sees them (CutScenesInView.h):
 // the ones a location plays as it opens, from its arrival; the others
 // started one after another by a task of their own, as the plan starts them.
 // Their pictures go to build/screenshots/cutscenes/ for a person to look at.
@@ -60,7 +60,7 @@ const std::vector<CutSceneCase> kLocationThree = {
 };
 
 const std::vector<CutSceneCase> kLocationFour = {
-    {"07_03_scene", 4, [](GI* gi) { gi->taskAddCutScene3("07_03_scene", 100, 2, 1); },
+    {"07_03_scene", 4, {},
      {"06_marvek", "07_officer", "15_conq", "15_conq3"},
      {{"04_07_Camera21", {"07_officer", "06_marvek"}},
       {"04_07_Camera22", {"07_officer", "06_marvek"}},
@@ -71,7 +71,12 @@ const std::vector<CutSceneCase> kLocationFour = {
 
 const std::vector<CutSceneCase> kLocationFive = {
     {"05_06_scene", 5, [](GI* gi) { gi->taskAddCutScene("05_06_scene", 101, 1); }, {"01_hero_worker"}, {}},
-    {"05_08_scene", 5, [](GI* gi) { gi->taskAddCutScene3("05_08_scene", 100, 3, 1); },
+    // As the player finds the last scroll in room 6.
+    {"05_08_scene", 5,
+     [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5601, 1);
+         gi->taskAddCutScene3("05_08_scene", 100, 3, 1);
+     },
      {"01_hero_worker", "02_lord", "04_villain", "16_badgui", "16_badgui2"}, {}},
     {"07_04_scene", 5, [](GI* gi) { gi->taskAddCutScene3("07_04_scene", 100, 2, 1); }, {"08_priest"}, {}},
 };
