@@ -71,7 +71,7 @@ const std::vector<CutSceneCase> kLocationFour = {
 
 const std::vector<CutSceneCase> kLocationFive = {
     {"05_06_scene", 5, [](GI* gi) { gi->taskAddCutScene("05_06_scene", 101, 1); }, {"01_hero_worker"}, {}},
-    // As the player finds the last scroll in room 6.
+    // As the player finds the last scroll in room 6, standing at its camera 1.
     {"05_08_scene", 5,
      [](GI* gi) {
          gi->taskAddNotify2("01_cam_move", 5601, 1);

@@ -449,9 +449,13 @@ Quaternion lookingAt(const Vector3& from, const Vector3& at)
 /// A camera animation along a path of the world (the rig stands at the
 /// origin): the view flies from `from` looking at `at` to `to` looking at
 /// `towards`, easing in and out.
+/// The rig's node, where the camera mover holds it (`rigPlace`, turned by
+/// `rigTurn`), carries the bone: a path of the world becomes the bone's.
 void addCameraPath(const Ogre::SkeletonPtr& skeleton, float length, const Vector3& from, const Vector3& at,
-                   const Vector3& to, const Vector3& towards)
+                   const Vector3& to, const Vector3& towards, const Vector3& rigPlace = Vector3::ZERO,
+                   const Quaternion& rigTurn = Quaternion::IDENTITY)
 {
+    const Quaternion back = rigTurn.Inverse();
     Ogre::Animation* anim = skeleton->createAnimation("a", length);
     Ogre::NodeAnimationTrack* track = anim->createNodeTrack(0, skeleton->getBone(0));
     const int steps = 16;
@@ -462,8 +466,8 @@ void addCameraPath(const Ogre::SkeletonPtr& skeleton, float length, const Vector
         const Vector3 eye = from + (to - from) * eased;
         const Vector3 target = at + (towards - at) * eased;
         Ogre::TransformKeyFrame* frame = track->createNodeKeyFrame(length * f);
-        frame->setTranslate(eye);
-        frame->setRotation(lookingAt(eye, target));
+        frame->setTranslate(back * (eye - rigPlace));
+        frame->setRotation(back * lookingAt(eye, target));
     }
 }
 
@@ -760,10 +764,17 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
                     std::sscanf(word.c_str() + eq + 1, "%f,%f,%f", &v.x, &v.y, &v.z) == 3)
                     path[word.substr(0, eq)] = v;
             }
+            // "rig=x,y,z rigat=x,y,z": the camera place where the camera
+            // mover holds the rig as the flight begins (a scene that cut
+            // there a while before); without it the rig stands at the
+            // origin (a scene that cuts and flies at once).
+            const bool held = path.count("rig") && path.count("rigat");
             if (path.count("from") && path.count("at"))
                 addCameraPath(linked, static_cast<float>(std::atof(value)), path["from"], path["at"],
                               path.count("to") ? path["to"] : path["from"],
-                              path.count("towards") ? path["towards"] : path["at"]);
+                              path.count("towards") ? path["towards"] : path["at"],
+                              held ? path["rig"] : Vector3::ZERO,
+                              held ? lookingAt(path["rig"], path["rigat"]) : Quaternion::IDENTITY);
             else
                 addCameraAnimation(linked, static_cast<float>(std::atof(value)));
             skeletons.exportSkeleton(linked.get(), out + "/" + file);
