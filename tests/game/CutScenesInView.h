@@ -14,8 +14,6 @@
 #include "00_loader.h"
 
 #include <OgreBillboardSet.h>
-#include <OgreBone.h>
-#include <OgreSkeletonInstance.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreRenderSystem.h>
@@ -103,6 +101,20 @@ protected:
         }, 6000, c.scene + " to end", 10))
             << player.error();
         player.frames(30);
+    }
+
+    /// The location reached, its opening's cut scenes of the table watched,
+    /// then the table's others played one after another; each looked at.
+    void playLocation(int location, const std::vector<CutSceneCase>& table)
+    {
+        ASSERT_NO_FATAL_FAILURE(arrive(location, table));
+        for (const CutSceneCase& c : table)
+            if (c.start)
+            {
+                SCOPED_TRACE(c.scene);
+                ASSERT_NO_FATAL_FAILURE(play(c));
+            }
+        expectSeen(table);
     }
 
     /// Each cut scene of the table has been looked at, at every cut, and
@@ -281,24 +293,6 @@ private:
         size_t colours = 0;
         ScreenCheck::screenshot(gApp.mWindow, folder + "/" + stem + ".png", colours);
         const Ogre::Vector3 from = eye->getDerivedPosition(), towards = eye->getDerivedDirection();
-        if (CObject* rig = gApp.findObject("01_cam_move"))
-        {
-            Ogre::Entity* e = rig->getEntity();
-            std::printf("DEBUG rig node (%.0f,%.0f,%.0f) eyeParent %s", rig->getNode()->_getDerivedPosition().x, rig->getNode()->_getDerivedPosition().y, rig->getNode()->_getDerivedPosition().z, eye->getParentNode() ? eye->getParentNode()->getName().c_str() : "-");
-            if (e && e->hasSkeleton())
-            {
-                e->_updateAnimation();
-                std::printf(" links %d anims %d", (int)e->getSkeleton()->getLinkedSkeletonAnimationSources().size(), (int)e->getSkeleton()->getNumAnimations());
-                for (const auto& l : e->getSkeleton()->getLinkedSkeletonAnimationSources()) std::printf(" {%s %d}", l.skeletonName.c_str(), l.pSkeleton ? (int)l.pSkeleton->getNumAnimations() : -1);
-                Ogre::Bone* b = e->getSkeleton()->getBone("00_anim_cam_bone");
-                std::printf(" manual %d", (int)b->isManuallyControlled());
-                std::printf(" bone (%.0f,%.0f,%.0f)", b->_getDerivedPosition().x, b->_getDerivedPosition().y, b->_getDerivedPosition().z);
-                if (e->getAllAnimationStates())
-                    for (const auto& st : e->getAllAnimationStates()->getAnimationStates())
-                        std::printf(" [%s %d %.2f/%.2f]", st.first.c_str(), (int)st.second->getEnabled(), st.second->getTimePosition(), st.second->getLength());
-            }
-            std::printf("\n");
-        }
         std::printf("%s: the view at %s (%.0f,%.0f,%.0f) looking (%.2f,%.2f,%.2f)\n", stem, place.c_str(), from.x,
                     from.y, from.z, towards.x, towards.y, towards.z);
 

@@ -1,139 +1,32 @@
-// The cut scenes of locations 1 to 6 and of the story's frame that they
-// play, looked at cut by cut as the player sees them (CutScenesInView.h):
-// the ones a location plays as it opens, from its arrival; the others
-// started one after another by a task of their own, as the plan starts them.
-// Their pictures go to build/screenshots/cutscenes/ for a person to look at.
-#include "CutScenesInView.h"
+// The story's cut scenes that open the game and locations 3, 4 and 6 and
+// the first scenes of location 1, looked at cut by cut as the player sees them
+// (CutScenesInView.h): every actor and prop each shows stands in the view and
+// is seen, and each look's picture goes to build/screenshots/cutscenes/.
+// The whole table of locations 1 to 6 is test_cut_scenes_in_view_all.cpp's.
+#include "CutSceneTable.h"
 
 namespace
 {
-using tq::CutSceneCase;
-using GI = sc_00_ginterface;
-
-const std::vector<CutSceneCase> kLocationOne = {
-    {"07_01_scene", 1, {}, {"08_priest", "07_hrenovina", "07_tolvane1_01", "07_tolvane1_01_bb"}, {}},
-    {"01_01_scene", 1, {}, {"01_hero", "01_telefon", "01_telefon2"}, {}},
-    {"01_02_scene", 1, [](GI* gi) {
-         gi->taskAddCutScene("01_02_scene", 100, 0);
-         gi->taskAddCutSceneEnding("01_02_scene");
-     }, {"01_hero", "01_kran_02"}, {}},
-    {"01_03_scene", 1, [](GI* gi) {
-         gi->taskAddCutScene2("01_03_scene", 100, 0, 0);
-         gi->taskAddCutSceneEnding("01_03_scene");
-     },
-     {"01_hero", "05_agent_boss", "14_agent_man", "11_agent_girl", "01_jeep", "01_agent_doc", "01_keis_anim",
-      "01_keis_anim2", "01_okurok_anim"},
-     {}},
-    {"01_04_scene", 1, [](GI* gi) { gi->taskAddCutScene2("01_04_scene", 100, 0, 0); },
-     {"01_hero", "05_agent_boss", "01_keis_anim_boss"}, {}},
-};
-
-const std::vector<CutSceneCase> kLocationTwo = {
-    {"02_01_scene", 2, [](GI* gi) {
-         gi->taskAddCutScene("02_01_scene", 100, 0);
-         gi->taskAddNotify("02_dialogs", 10000, 1);
-         gi->taskAddNotify("02_01_scene", 1100, 1);
-         gi->taskAddNotify("00_game_interface", 1101, 1);
-     },
-     {"01_hero", "03_professor", "09_girl", "02_room_ekran", "02_03_Proektor_billboard"}, {}},
-    {"02_02_scene", 2, [](GI* gi) { gi->taskAddCutScene2("02_02_scene", 100, 0, 0); },
-     {"04_villain", "00_sigara", "02_foto_prof", "02_02_az_door2_anim", "02_door1_anim"}, {}},
-};
-
-const std::vector<CutSceneCase> kLocationThree = {
-    {"07_02_scene", 3, {},
-     {"06_marvek", "07_officer", "15_conq", "15_conq2", "00_alebarda", "00_arkebuza", "00_pushka", "00_mech_rolik_01",
-      "00_mech_rolik_02"},
-     {}},
-    {"03_01_scene", 3, {}, {"01_hero_dress", "02_lord", "10_butler"}, {}},
-    {"03_02_scene", 3,
-     [](GI* gi) { gi->taskAddCutScene3("03_02_scene", 100, 2, 1); },
-     {"01_hero_dress", "03_bordur_damage1"}, {}},
-    {"03_03_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_03_scene", 100, 3, 1); },
-     {"01_hero_dress", "02_lord", "04_villain", "03_panno_drakon"}, {}},
-    {"03_04_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_04_scene", 200, 3, 1); },
-     {"01_hero_dress", "10_butler", "03_04_gun01", "03_verevka_butler_01", "03_verevka_butler_02", "10_butler_shpric"},
-     {}},
-    {"03_05_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_05_scene", 100, 3, 1); }, {"10_butler"}, {}},
-    {"03_07_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_07_scene", 100, 3, 1); },
-     {"01_hero_dress", "10_butler", "03_07_butler_klap", "03_shk2_door1", "03_shk2_door2"}, {}},
-};
-
-const std::vector<CutSceneCase> kLocationFour = {
-    {"07_03_scene", 4, {},
-     {"06_marvek", "07_officer", "15_conq", "15_conq3"},
-     {{"04_07_Camera21", {"07_officer", "06_marvek"}},
-      {"04_07_Camera22", {"07_officer", "06_marvek"}},
-      {"04_07_Camera23", {"07_officer", "06_marvek"}},
-      {"04_07_Camera24", {"07_officer", "06_marvek"}},
-      {"04_07_Camera25", {"07_officer", "06_marvek"}}}},
-};
-
-const std::vector<CutSceneCase> kLocationFive = {
-    {"05_06_scene", 5, [](GI* gi) { gi->taskAddCutScene("05_06_scene", 101, 1); }, {"01_hero_worker"}, {}},
-    // As the player finds the last scroll in room 6, standing at its camera 1.
-    {"05_08_scene", 5,
-     [](GI* gi) {
-         gi->taskAddNotify2("01_cam_move", 5601, 1);
-         gi->taskAddCutScene3("05_08_scene", 100, 3, 1);
-     },
-     {"01_hero_worker", "02_lord", "04_villain", "16_badgui", "16_badgui2"}, {}},
-    {"07_04_scene", 5, [](GI* gi) { gi->taskAddCutScene3("07_04_scene", 100, 2, 1); }, {"08_priest"}, {}},
-};
-
-const std::vector<CutSceneCase> kLocationSix = {
-    {"06_01_scene", 6, {}, {"16_badgui", "16_badgui2", "04_villain"}, {}},
-    {"06_10_scene", 6,
-     [](GI* gi) {
-         gi->taskAddCutScene3("06_10_scene", 100, 2, 1);
-     },
-     {"01_hero_worker", "04_villain", "02_lord", "06_07_plitka"}, {}},
-    {"07_05_scene", 6, [](GI* gi) { gi->taskAddCutScene2("07_05_scene", 100, 0, 0); },
-     {"01_hero_worker", "05_agent_boss", "11_agent_girl", "03_professor"}, {}},
-};
-
 class CutScenes : public tq::CutScenesInView
 {
-protected:
-    void playLocation(int location, const std::vector<CutSceneCase>& table)
-    {
-        ASSERT_NO_FATAL_FAILURE(arrive(location, table));
-        for (const CutSceneCase& c : table)
-            if (c.start)
-            {
-                SCOPED_TRACE(c.scene);
-                ASSERT_NO_FATAL_FAILURE(play(c));
-            }
-        expectSeen(table);
-    }
 };
 
-TEST_F(CutScenes, OfLocationOneAndThePrologueShowTheirPeopleAndPropsAtEveryCut)
+TEST_F(CutScenes, ThePrologueAndLocationOnesOpeningAndCraneShowTheirPeopleAndPropsAtEveryCut)
 {
-    playLocation(1, kLocationOne);
+    playLocation(1, tq::rowsOf(tq::kCutScenesOfLocationOne, {"07_01_scene", "01_01_scene", "01_02_scene"}));
 }
 
-TEST_F(CutScenes, OfLocationTwoShowTheirPeopleAndPropsAtEveryCut)
+TEST_F(CutScenes, TheCampThatOpensLocationThreeShowsItsPeopleAndPropsAtEveryCut)
 {
-    playLocation(2, kLocationTwo);
+    playLocation(3, tq::rowsOf(tq::kCutScenesOfLocationThree, {"07_02_scene"}));
+}
+TEST_F(CutScenes, TheCampThatOpensLocationFourShowsItsPeopleAtEveryCut)
+{
+    playLocation(4, tq::rowsOf(tq::kCutScenesOfLocationFour, {"07_03_scene"}));
 }
 
-TEST_F(CutScenes, OfLocationThreeAndTheCampShowTheirPeopleAndPropsAtEveryCut)
+TEST_F(CutScenes, TheGalleryThatOpensLocationSixShowsTheArmedMenAtEveryCut)
 {
-    playLocation(3, kLocationThree);
-}
-TEST_F(CutScenes, OfLocationFourAndTheCampShowTheirPeopleAtEveryCut)
-{
-    playLocation(4, kLocationFour);
-}
-
-TEST_F(CutScenes, OfLocationFiveAndTheIslandShowTheirPeopleAtEveryCut)
-{
-    playLocation(5, kLocationFive);
-}
-
-TEST_F(CutScenes, OfLocationSixTheVaultAndTheLastShotShowTheirPeopleAtEveryCut)
-{
-    playLocation(6, kLocationSix);
+    playLocation(6, tq::rowsOf(tq::kCutScenesOfLocationSix, {"06_01_scene"}));
 }
 } // namespace
