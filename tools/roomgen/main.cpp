@@ -926,7 +926,7 @@ bool readTable(const std::string& path, Table& table)
                 else
                     o.keys.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
             }
-            if (key(o, "in").empty())
+            if (key(o, "in").empty() && (shift.x != 0.0 || shift.y != 0.0 || shift.z != 0.0))
             {
                 o.pos.x += shift.x;
                 o.pos.y += shift.y;
