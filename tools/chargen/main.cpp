@@ -676,7 +676,19 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
     rig->setBindingPose();
     skeletons.exportSkeleton(rig.get(), out + "/00_anim_cam.skeleton");
     meshes.exportMesh(makeRigMesh(rig, "00_anim_cam.mesh", false).get(), out + "/00_anim_cam.mesh");
-    meshes.exportMesh(makeRigMesh(rig, "00_rig_box.mesh", true).get(), out + "/00_rig_box.mesh");
+    // The props' rig has a skeleton of its own: a skeleton keeps one list of
+    // linked animation files for every entity that shares it, and the
+    // props' files and the camera's name their animations alike ("a").
+    Ogre::SkeletonPtr box = makeRigSkeleton("00_rig_box.skeleton");
+    for (unsigned short handle : {1, 2})
+    {
+        char bone[32];
+        std::snprintf(bone, sizeof bone, "00_anim_cam_bone%02d", handle);
+        box->getBone(0)->addChild(box->createBone(bone, handle));
+    }
+    box->setBindingPose();
+    skeletons.exportSkeleton(box.get(), out + "/00_rig_box.skeleton");
+    meshes.exportMesh(makeRigMesh(box, "00_rig_box.mesh", true).get(), out + "/00_rig_box.mesh");
     bool ok = true;
     char line[1024];
     int lineNo = 0;
