@@ -27,6 +27,14 @@
 //                                              one scene per visit); node
 //                                              names must differ within it
 //   ambient <r,g,b>  background <r,g,b>        the start scene's environment
+//   shift <x,y,z>                              the following objects of the
+//                                              file (not the children of a
+//                                              node) stand moved by that much,
+//                                              their at= places with them: a
+//                                              room laid out round its own
+//                                              middle is put where its scenes
+//                                              play ("shift 0,0,0" or the next
+//                                              file line ends it)
 //   file <file> [<group>]                      following objects go into a
 //                                              group node named like the file
 //                                              (or <group>: a group that two
@@ -785,6 +793,7 @@ bool readTable(const std::string& path, Table& table)
     std::string line;
     int lineNo = 0;
     File* file = nullptr;
+    Vec shift;
     std::map<std::string, Object*> byName;
     while (std::getline(in, line))
     {
@@ -871,6 +880,14 @@ bool readTable(const std::string& path, Table& table)
             if (file->group.empty())
                 file->group = file->name;
             byName.clear();
+            shift = Vec();
+        }
+        else if (first == "shift")
+        {
+            std::string by;
+            words >> by;
+            if (!parseVec(by, shift))
+                fail(where, "bad shift " + by);
         }
         else if (first == "text" || first == "texts")
         {
@@ -908,6 +925,18 @@ bool readTable(const std::string& path, Table& table)
                     addOpening(o, kv.substr(eq + 1));
                 else
                     o.keys.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+            }
+            if (key(o, "in").empty() && (shift.x != 0.0 || shift.y != 0.0 || shift.z != 0.0))
+            {
+                o.pos.x += shift.x;
+                o.pos.y += shift.y;
+                o.pos.z += shift.z;
+                for (auto& kv : o.keys)
+                {
+                    Vec t;
+                    if (kv.first == "at" && parseVec(kv.second, t))
+                        kv.second = num(t.x + shift.x) + "," + num(t.y + shift.y) + "," + num(t.z + shift.z);
+                }
             }
             std::vector<Object> members;
             std::string pattern;
