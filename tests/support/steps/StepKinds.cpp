@@ -19,6 +19,7 @@ bool waitGameClosed(GamePlayer& player, const Args& args, int budget);
 bool askForHint(GamePlayer& player, const Args& args, int budget);
 bool readJournal(GamePlayer& player, const Args& args, int budget);
 bool setOptions(GamePlayer& player, const Args& args, int budget);
+bool breakSeal(GamePlayer& player, const Args& args, int budget);
 
 namespace
 {
@@ -67,6 +68,10 @@ const StepKind kKinds[] = {
     // the tutorial and advanced-mode boxes (1 ticked) through the in-game
     // menu's options, and return to the game
     {"options", 4, setOptions},
+    // magic SEAL SPARK TARGET: break the seal (hovered for its hint, then
+    // clicked) and watch its magic, whose spark comes and goes, take TARGET
+    // away
+    {"magic", 3, breakSeal},
 };
 } // namespace
 
