@@ -20,6 +20,7 @@ bool askForHint(GamePlayer& player, const Args& args, int budget);
 bool readJournal(GamePlayer& player, const Args& args, int budget);
 bool setOptions(GamePlayer& player, const Args& args, int budget);
 bool breakSeal(GamePlayer& player, const Args& args, int budget);
+bool readNote(GamePlayer& player, const Args& args, int budget);
 
 namespace
 {
@@ -72,6 +73,9 @@ const StepKind kKinds[] = {
     // clicked) and watch its magic, whose spark comes and goes, take TARGET
     // away
     {"magic", 3, breakSeal},
+    // note NAME VAR: read the paper that NAME shows, on which the number of
+    // the game variable VAR stands, and click it away
+    {"note", 2, readNote},
 };
 } // namespace
 
