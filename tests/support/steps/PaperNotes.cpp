@@ -36,9 +36,8 @@ void shownTexts(Ogre::OverlayElement* element, std::vector<std::string>& texts)
         texts.push_back(element->getCaption().asUTF8());
     if (element->isContainer())
     {
-        auto children = static_cast<Ogre::OverlayContainer*>(element)->getChildIterator();
-        while (children.hasMoreElements())
-            shownTexts(children.getNext(), texts);
+        for (const auto& child : static_cast<Ogre::OverlayContainer*>(element)->getChildren())
+            shownTexts(child.second, texts);
     }
 }
 } // namespace
