@@ -1,6 +1,5 @@
 #include "00_fader.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "Trace.h"
 
@@ -14,7 +13,7 @@ const char* const kTexture = "00_fader_rtt";
 void sc_00_fader::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cameraMover = gApp.findObjectHandle("01_cam_move");
+    cameraMover = CVirtualScript::findObjectHandle("01_cam_move");
     materialSetTexturePassUnit(kMaterial, 0, 0, kTexture);
     materialSetAlpha(kMaterial, 0.0f);
 }
@@ -55,7 +54,7 @@ void sc_00_fader::start()
 void sc_00_fader::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    step = static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    step = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
     if (phase == 0)
     {
         alpha += 2.0f * step;

@@ -1,13 +1,12 @@
 #include "00_ginterface.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
 #include <OgreSceneManager.h>
+#include <ois/OISKeyboard.h>
 
 namespace
 {
@@ -21,12 +20,12 @@ const char* const kOverlays[] = {
 /// The handle of a named object: 0 and the engine's warning when missing.
 OBJECT_HANDLE handleOf(const String& name)
 {
-    return gApp.findObjectHandle(name);
+    return CVirtualScript::findObjectHandle(name);
 }
 
 bool keyDown(int key)
 {
-    return gApp.mInput && gApp.mInput->mKeyDown[key & 0xFF] != 0;
+    return CVirtualScript::getInput() && CVirtualScript::getInput()->mKeyDown[key & 0xFF] != 0;
 }
 } // namespace
 
@@ -172,9 +171,9 @@ void sc_00_ginterface::ON_TIME(int id)
 {
     TQ_TRACE(" ON_TIME(int id)");
     (void)id;
-    CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     lButtonPrev = lButton;
-    dt = static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
     rButtonPrev = rButton;
     if (input)
     {
@@ -194,7 +193,7 @@ void sc_00_ginterface::ON_TIME(int id)
     countersProcess(dt);
     helpProcess(dt);
     skipButtonProcess(dt);
-    if (gApp.mCheats)
+    if (CVirtualScript::cheatsEnabled())
         cheatKeys();
     if (mouseIsLButtonClick())
         sendNotifyByName("00_hint", 100, getOwner());
@@ -445,7 +444,7 @@ void sc_00_ginterface::gameStart()
 {
     TQ_TRACE(" gameStart()");
     playMode = 1;
-    gApp.setPickMask(1);
+    CVirtualScript::setPickMask(1);
     const bool restored = getConfigI("load_from_save") != 0;
     for (int i = 0; i < kSlots; ++i)
     {
@@ -506,8 +505,8 @@ void sc_00_ginterface::gameStart()
         counterVisible(kHintCounter, 1);
     for (_PLAY_THREAD& t : threads)
         threadStart(t);
-    if (restored && gApp.mSceneMgr)
-        loadVisibility(gApp.mSceneMgr->getRootSceneNode());
+    if (restored && CVirtualScript::getSceneManager())
+        loadVisibility(CVirtualScript::getSceneManager()->getRootSceneNode());
     counterSetCount(kHintCounter, hints, 0.0f);
     setConfigI("load_from_save", 0);
     setThreadActiveForHelp(0, 1);

@@ -6,7 +6,6 @@
 // ("inv_" + a word) rendered to a texture.
 #include "00_ginterface.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -41,7 +40,7 @@ void sc_00_ginterface::bonusBonus()
     setVarI("bonus_picked_" + threeDigits(bonusItemId), 1);
     const int hints = getVarI("help_num") + 3;
     setVarI("help_num", hints);
-    deactivateWhile(gApp.findObjectHandle("interface"), 15002, 1);
+    deactivateWhile(CVirtualScript::findObjectHandle("interface"), 15002, 1);
     counterSetCount(kHintCounter, hints, 0.0f);
     counterVisible(kHintCounter, 1);
     bonusTime = 0.0f;
@@ -64,7 +63,7 @@ void sc_00_ginterface::startBonusTimer(int i, int time, int item_id)
 {
     TQ_TRACE(" startBonusTimer(int i, int time, int item_id)");
     (void)time;
-    deactivateWhile(gApp.findObjectHandle("interface"), 15000, 1);
+    deactivateWhile(CVirtualScript::findObjectHandle("interface"), 15000, 1);
     bonusItemId = item_id;
     bonusSetId(i);
     setVarI("bonus_item_id", bonusItemId);
@@ -134,7 +133,7 @@ void sc_00_ginterface::addRttTexture(const String& name, const String& object, c
     r = rttRecord();
     r.name = name;
     r.mat = material;
-    r.obj = gApp.findObjectHandle(object);
+    r.obj = CVirtualScript::findObjectHandle(object);
     r.id = id;
     r.sub = 1;
     if (r.obj != 0)

@@ -4,7 +4,6 @@
 #include "00_ginterface.h"
 #include "00_ginterface_plan_steps.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -14,7 +13,7 @@ namespace
 {
 OBJECT_HANDLE handleOf(const char* name)
 {
-    return gApp.findObjectHandle(name);
+    return CVirtualScript::findObjectHandle(name);
 }
 
 /// The cameras of a numbered-object builder: the list "3,3,2" read into

@@ -5,7 +5,6 @@
 // plan must build the same tasks in the same order every time.
 #include "00_ginterface.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -25,7 +24,7 @@ struct GroupFlags
 
 OBJECT_HANDLE handleOf(const char* name)
 {
-    return gApp.findObjectHandle(name);
+    return CVirtualScript::findObjectHandle(name);
 }
 
 // -- location 1 ----------------------------------------------------------------

@@ -4,8 +4,6 @@
 // the five-key chord.
 #include "00_interface.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Trace.h"
 
@@ -175,7 +173,7 @@ bool sc_00_interface::menuIsUp() const
 void sc_00_interface::chordProcess()
 {
     TQ_TRACE(" chordProcess()");
-    CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     if (!input || mChord)
         return;
     for (int key : kChordKeys)

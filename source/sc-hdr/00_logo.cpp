@@ -1,7 +1,5 @@
 #include "00_logo.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "SfxCore.h"
@@ -21,7 +19,7 @@ const uint32_t kHoldMs = 5000;
 
 OBJECT_HANDLE handleOf(const char* name)
 {
-    return gApp.findObjectHandle(name);
+    return CVirtualScript::findObjectHandle(name);
 }
 
 void showLogoOverlay(bool visible)
@@ -70,8 +68,8 @@ void sc_00_logo::startFlash()
 void sc_00_logo::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    const float inc = static_cast<float>(gApp.mFrameMs) / 1000.0f;
-    CInput* input = gApp.mInput;
+    const float inc = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    const CInputState* input = CVirtualScript::getInput();
     const int key = input && input->mKeyDown[kEscape] ? 1 : 0;
     const int button = input && input->mLeftDown ? 1 : 0;
     const bool skip = (button_prev && !button) || (key_prev && !key);
@@ -169,7 +167,7 @@ void sc_00_logo::processLogos(float inc)
         {
             fade = 1.0f;
             stage = 2;
-            hold_until = static_cast<int>(gApp.mGameClock + kHoldMs);
+            hold_until = static_cast<int>(CVirtualScript::getGameClock() + kHoldMs);
             if (mode == 2)
             {
                 setLogoAlpha(0.0f);
@@ -206,7 +204,7 @@ void sc_00_logo::processLogos(float inc)
         break;
 
     case 2:
-        if (static_cast<int>(gApp.mGameClock) > hold_until)
+        if (static_cast<int>(CVirtualScript::getGameClock()) > hold_until)
             stage = 3;
         break;
 
@@ -229,8 +227,8 @@ void sc_00_logo::processLogos(float inc)
             {
                 // Left for good: the menu scene follows.
                 stage = 100;
-                gApp.postUnloadScene();
-                gApp.postLoadScene("00_interface_start.scene");
+                CVirtualScript::postUnloadScene();
+                CVirtualScript::postLoadScene("00_interface_start.scene");
             }
         }
         setBlackAlpha(1.0f - fade);

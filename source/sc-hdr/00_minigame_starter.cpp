@@ -1,6 +1,5 @@
 #include "00_minigame_starter.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "Trace.h"
 
@@ -60,7 +59,7 @@ bool sc_00_minigame_starter::getParam(int number, OBJECT_HANDLE& object, int& ca
     {
         if (row.game != number)
             continue;
-        object = gApp.findObjectHandle(row.object);
+        object = CVirtualScript::findObjectHandle(row.object);
         cameraIn = row.cameraIn;
         back_msg = row.cameraBack;
         if (number == kGameWithoutFade)
@@ -73,10 +72,10 @@ bool sc_00_minigame_starter::getParam(int number, OBJECT_HANDLE& object, int& ca
 void sc_00_minigame_starter::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    loader = gApp.findObjectHandle("00_loader");
-    fader = gApp.findObjectHandle("00_fader");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    interf = gApp.findObjectHandle("00_minigame_interf");
+    loader = CVirtualScript::findObjectHandle("00_loader");
+    fader = CVirtualScript::findObjectHandle("00_fader");
+    cam_move = CVirtualScript::findObjectHandle("01_cam_move");
+    interf = CVirtualScript::findObjectHandle("00_minigame_interf");
     if (menuMode())
         sendNotify(getOwner(), 0, getConfigI("game_state") + 1000);
 }
@@ -171,7 +170,7 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
             sendNotify(minigame, 0, 1200);
         }
         state = 1;
-        gApp.setPickMask(2);
+        CVirtualScript::setPickMask(2);
         return;
     }
 
@@ -188,7 +187,7 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
             sendNotify(minigame, 0, 1300);
             sendNotify(requester, self, requester_msg);
             sendNotify(interf, 0, 100);
-            gApp.setPickMask(1);
+            CVirtualScript::setPickMask(1);
             setCursorMode(0);
         }
         break;
@@ -212,7 +211,7 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
         sendNotify(loader, self, 1501);
         sendNotify(minigame, 0, 1300);
         sendNotify(cam_move, 0, back_msg);
-        gApp.setPickMask(1);
+        CVirtualScript::setPickMask(1);
         break;
     case 1501:
         sendNotify(requester, self, requester_msg);

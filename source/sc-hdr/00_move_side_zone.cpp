@@ -1,6 +1,5 @@
 #include "00_move_side_zone.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"
@@ -60,7 +59,7 @@ void sc_00_move_side_zone::loadObjs()
         String name;
         if (!loadParam(name, "open_obj_", id, "_name"))
             break;
-        objs[id].obj = gApp.findObjectHandle(name);
+        objs[id].obj = CVirtualScript::findObjectHandle(name);
         objs[id].used = 1;
     }
 }
@@ -78,7 +77,7 @@ void sc_00_move_side_zone::loadAlts()
                        ScriptObject::nodeName(mOwner).c_str(), kAlts);
             break;
         }
-        alts[alt_count++] = gApp.findObjectHandle(name);
+        alts[alt_count++] = CVirtualScript::findObjectHandle(name);
     }
 }
 
@@ -90,7 +89,7 @@ void sc_00_move_side_zone::loadPart(int n)
     if (!getObjParamS(mOwner, base, name))
         return;
     MOVE_ANIM& anim = anims[n];
-    anim.obj = gApp.findObjectHandle(name);
+    anim.obj = CVirtualScript::findObjectHandle(name);
 
     const String rotateBase = ScriptObject::indexedKey("rotate_obj_", n);
     vec3 offset = vec3::ZERO;

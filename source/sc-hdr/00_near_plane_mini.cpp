@@ -1,6 +1,5 @@
 #include "00_near_plane_mini.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -10,8 +9,8 @@ void sc_00_near_plane_mini::ON_CREATE()
     cur_cam = getObjParamI(mOwner, "cur_cam");
     cam_in_msg = getObjParamI(mOwner, "cam_in_msg");
     cam_out_msg = getObjParamI(mOwner, "cam_out_msg");
-    fader = gApp.findObjectHandle("00_fader");
-    game_interface = gApp.findObjectHandle("00_game_interface");
+    fader = CVirtualScript::findObjectHandle("00_fader");
+    game_interface = CVirtualScript::findObjectHandle("00_game_interface");
     minigame_script = ScriptObject::handleFromParam(mOwner, "minigame_script");
 }
 
@@ -57,7 +56,7 @@ void sc_00_near_plane_mini::faderAnswer(int param)
     {
         state = 2;
         sendNotify(game_interface, mOwner, 2);
-        gApp.setPickMask(2);
+        CVirtualScript::setPickMask(2);
         sendNotify(minigame_script, mOwner, 10);
     }
     else if (param == 100 && state == 3)
@@ -74,7 +73,7 @@ void sc_00_near_plane_mini::faderAnswer(int param)
     {
         state = 0;
         sendNotify(game_interface, mOwner, 1);
-        gApp.setPickMask(1);
+        CVirtualScript::setPickMask(1);
     }
 }
 

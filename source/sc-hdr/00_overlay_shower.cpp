@@ -1,7 +1,5 @@
 #include "00_overlay_shower.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "Trace.h"
@@ -16,7 +14,7 @@ const char* const kSheetFont = "Fonts/00_journal_font";
 
 int leftButton()
 {
-    return gApp.mInput && gApp.mInput->mLeftDown ? 1 : 0;
+    return CVirtualScript::getInput() && CVirtualScript::getInput()->mLeftDown ? 1 : 0;
 }
 
 /// prefix + NN (two digits) + suffix.
@@ -72,7 +70,7 @@ void sc_00_overlay_shower::ON_CREATE()
         ++count;
     }
     overVisible(0);
-    fader = gApp.findObjectHandle("00_fader");
+    fader = CVirtualScript::findObjectHandle("00_fader");
 }
 
 void sc_00_overlay_shower::overVisible(int v)
@@ -219,7 +217,7 @@ void sc_00_overlay_shower::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
     lbutton_before = lbutton_now;
-    dt = gApp.mFrameMs / 1000.0f;
+    dt = CVirtualScript::getFrameMs() / 1000.0f;
     lbutton_now = leftButton();
     if (phase != 2)
         return;
@@ -235,7 +233,7 @@ void sc_00_overlay_shower::ON_TIME()
         {
             const float c = 1.0f - 2.0f * t;
             materialSetColour(kSheet, c, c, c, 1);
-            CObject* sheet = gApp.findObject(kSheet);
+            CObject* sheet = CVirtualScript::findObject(kSheet);
             setScale(sheet ? sheet->getHandle() : 0, vec3(1.0f, cubeFunc(t), 1.0f));
         }
         else if (step == 1)

@@ -1,6 +1,5 @@
 #include "00_pauser.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "Trace.h"
 
@@ -48,7 +47,7 @@ void sc_00_pauser::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
 void sc_00_pauser::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    dt = gApp.mFrameMs / 1000.0f;
+    dt = CVirtualScript::getFrameMs() / 1000.0f;
     if (show == 1)
     {
         alpha += dt;

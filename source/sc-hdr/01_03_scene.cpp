@@ -1,6 +1,5 @@
 #include "01_03_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -78,7 +77,7 @@ void sc_01_03_scene::start2()
 {
     TQ_TRACE(" start2()");
     smokeTimer = once(2100);
-    attachObjToBone(cigaretteEnd, gApp.findObjectHandle(kSmoke), "01_okurok_anim_bone_02", false);
+    attachObjToBone(cigaretteEnd, CVirtualScript::findObjectHandle(kSmoke), "01_okurok_anim_bone_02", false);
     particleSetEmitting(kSmoke, true);
 
     camera(5150);

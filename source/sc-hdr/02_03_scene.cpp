@@ -1,6 +1,5 @@
 #include "02_03_scene.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -25,7 +24,7 @@ void sc_02_03_scene::ON_TIME(int param)
     if (prevButton == 0 && curButton != 0)
     {
         shellOpen("survey\\url.url");
-        gApp.mQuit = true;
+        CVirtualScript::quitGame();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "05_06_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -8,7 +7,7 @@ void sc_05_06_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     findPlayers();
-    worker = gApp.findObjectHandle("01_hero_worker");
+    worker = CVirtualScript::findObjectHandle("01_hero_worker");
 }
 
 void sc_05_06_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)

@@ -1,6 +1,5 @@
 #include "05_08_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"

@@ -1,6 +1,5 @@
 #include "06_01_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 

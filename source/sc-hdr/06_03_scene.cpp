@@ -1,6 +1,5 @@
 #include "06_03_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"

@@ -1,7 +1,6 @@
 #include "06_07_scene.h"
 #include "common/Easing.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -19,8 +18,8 @@ void sc_06_07_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     findPlayers();
-    hero = gApp.findObjectHandle("01_hero_worker");
-    debris = gApp.findObjectHandle("06_06_oblomki");
+    hero = CVirtualScript::findObjectHandle("01_hero_worker");
+    debris = CVirtualScript::findObjectHandle("06_06_oblomki");
     initStolb();
 }
 

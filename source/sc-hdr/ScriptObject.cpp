@@ -1,8 +1,6 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Object.h"
 
 namespace ScriptObject
@@ -70,7 +68,7 @@ void stopFrameTimer(OBJECT_HANDLE owner, int& id)
 float frameSeconds()
 {
     TQ_TRACE(" ScriptObject::frameSeconds()");
-    return static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    return static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
 }
 
 String indexedKey(const String& base, int n, const String& suffix)
@@ -87,7 +85,7 @@ OBJECT_HANDLE handleFromParam(OBJECT_HANDLE owner, const String& key)
     String name;
     if (!CVirtualScript::getObjParamS(owner, key, name))
         return 0;
-    return gApp.findObjectHandle(name);
+    return CVirtualScript::findObjectHandle(name);
 }
 
 bool cameraMatches(int curCam)
@@ -116,7 +114,7 @@ void hotSpotLeft(OBJECT_HANDLE owner, int hint)
 bool leftButtonDown()
 {
     TQ_TRACE(" ScriptObject::leftButtonDown()");
-    return gApp.mInput && gApp.mInput->mLeftDown;
+    return CVirtualScript::getInput() && CVirtualScript::getInput()->mLeftDown;
 }
 
 int random(int n)

@@ -1,7 +1,6 @@
 #include "rttview.h"
 
 #include "Log.h"
-#include "Application.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -13,7 +12,7 @@ namespace
 // The object's handle, or 0 after the lookup's warning.
 OBJECT_HANDLE handleOf(const String& name)
 {
-    return gApp.findObjectHandle(name);
+    return CVirtualScript::findObjectHandle(name);
 }
 } // namespace
 

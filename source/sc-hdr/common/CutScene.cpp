@@ -1,7 +1,6 @@
 #include "common/CutScene.h"
 
 #include "AnimatableObject.h"
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -13,7 +12,7 @@ namespace CutScene
 OBJECT_HANDLE find(const String& name)
 {
     TQ_TRACE(" CutScene::find(const String& name)");
-    return gApp.findObjectHandle(name);
+    return CVirtualScript::findObjectHandle(name);
 }
 
 bool isFrom(OBJECT_HANDLE sender, const char* name)
@@ -172,7 +171,7 @@ void stopOwnAnimation(OBJECT_HANDLE handle)
 void showNamed(const String& name, bool visible)
 {
     TQ_TRACE(" CutScene::showNamed(const String& name, bool visible)");
-    CVirtualScript::setVisible(gApp.findObjectHandle(name), visible);
+    CVirtualScript::setVisible(CVirtualScript::findObjectHandle(name), visible);
 }
 
 void placeLike(OBJECT_HANDLE object, OBJECT_HANDLE model)

@@ -1,8 +1,6 @@
 #include "MiniGame.h"
 #include "Trace.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "ScriptObject.h"
 
@@ -99,7 +97,7 @@ void Mouse::read()
 {
     TQ_TRACE(" read()");
     buttonBefore = buttonNow;
-    const CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     if (!input)
         return;
     x = input->mCursorX;
