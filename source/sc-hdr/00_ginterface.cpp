@@ -17,12 +17,6 @@ const char* const kOverlays[] = {
     "__GameInterfaceInventory", "__GameInterfaceInventoryFx", "__GameInterfaceInventoryItem",
     "__GameInterfaceBorder",   "__GameInterfaceBorderFx",    "__GameInterfaceNum"};
 
-/// The handle of a named object: 0 and the engine's warning when missing.
-OBJECT_HANDLE handleOf(const String& name)
-{
-    return CVirtualScript::findObjectHandle(name);
-}
-
 bool keyDown(int key)
 {
     return CVirtualScript::getInput() && CVirtualScript::getInput()->mKeyDown[key & 0xFF] != 0;
@@ -400,7 +394,7 @@ void sc_00_ginterface::readAnswer(int param, int answer)
 void sc_00_ginterface::openJournal(int msg)
 {
     TQ_TRACE(" openJournal(int msg)");
-    deactivateWhile(handleOf("journal"), msg, 1);
+    deactivateWhile(CVirtualScript::findObjectHandle("journal"), msg, 1);
     setCursorMode(-1);
 }
 
@@ -510,7 +504,7 @@ void sc_00_ginterface::gameStart()
     counterSetCount(kHintCounter, hints, 0.0f);
     setConfigI("load_from_save", 0);
     setThreadActiveForHelp(0, 1);
-    if (OBJECT_HANDLE movies = handleOf("00_movies"))
+    if (OBJECT_HANDLE movies = CVirtualScript::findObjectHandle("00_movies"))
         sendNotify(movies, 0, 100);
 }
 
@@ -554,7 +548,7 @@ void sc_00_ginterface::getValueObject(const String& param, OBJECT_HANDLE& variab
 {
     TQ_TRACE(" getValueObject(const String& param, OBJECT_HANDLE& variable)");
     const String name = getVarS(param);
-    variable = name.empty() ? 0 : handleOf(name);
+    variable = name.empty() ? 0 : CVirtualScript::findObjectHandle(name);
 }
 
 void sc_00_ginterface::setValueObject(const String& param, OBJECT_HANDLE obj)

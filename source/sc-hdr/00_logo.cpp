@@ -17,11 +17,6 @@ const char* const kBlackMaterial = "logo/black";
 const int kEscape = 1;
 const uint32_t kHoldMs = 5000;
 
-OBJECT_HANDLE handleOf(const char* name)
-{
-    return CVirtualScript::findObjectHandle(name);
-}
-
 void showLogoOverlay(bool visible)
 {
     CVirtualScript::overlaySetVisible(kLogoOverlay, nullptr, nullptr, visible);
@@ -125,11 +120,11 @@ void sc_00_logo::processLogos(float inc)
         else
         {
             showLogoOverlay(false);
-            const OBJECT_HANDLE strelka = handleOf("00_strelka");
-            const OBJECT_HANDLE belka = handleOf("00_belka");
-            const OBJECT_HANDLE camera = handleOf("Camera_01");
-            const OBJECT_HANDLE bk1 = handleOf("00_hb_bk1");
-            const OBJECT_HANDLE bk2 = handleOf("00_hb_bk2");
+            const OBJECT_HANDLE strelka = CVirtualScript::findObjectHandle("00_strelka");
+            const OBJECT_HANDLE belka = CVirtualScript::findObjectHandle("00_belka");
+            const OBJECT_HANDLE camera = CVirtualScript::findObjectHandle("Camera_01");
+            const OBJECT_HANDLE bk1 = CVirtualScript::findObjectHandle("00_hb_bk1");
+            const OBJECT_HANDLE bk2 = CVirtualScript::findObjectHandle("00_hb_bk2");
             setVisible(strelka, true);
             setVisible(belka, true);
             setVisible(camera, true);
@@ -192,11 +187,11 @@ void sc_00_logo::processLogos(float inc)
                 if (mode == 1)
                 {
                     mode = 2;
-                    setVisible(handleOf("00_strelka"), false);
-                    setVisible(handleOf("00_belka"), false);
-                    setVisible(handleOf("00_hb_logo"), true);
-                    setObjAnimSpeed(handleOf("00_hb_bk1"), 0);
-                    setObjAnimSpeed(handleOf("00_hb_bk2"), 0);
+                    setVisible(CVirtualScript::findObjectHandle("00_strelka"), false);
+                    setVisible(CVirtualScript::findObjectHandle("00_belka"), false);
+                    setVisible(CVirtualScript::findObjectHandle("00_hb_logo"), true);
+                    setObjAnimSpeed(CVirtualScript::findObjectHandle("00_hb_bk1"), 0);
+                    setObjAnimSpeed(CVirtualScript::findObjectHandle("00_hb_bk2"), 0);
                 }
                 setLogoAlpha(2.0f * (1.0f - fade));
             }

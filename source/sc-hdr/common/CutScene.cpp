@@ -9,16 +9,10 @@
 
 namespace CutScene
 {
-OBJECT_HANDLE find(const String& name)
-{
-    TQ_TRACE(" CutScene::find(const String& name)");
-    return CVirtualScript::findObjectHandle(name);
-}
-
 bool isFrom(OBJECT_HANDLE sender, const char* name)
 {
     TQ_TRACE(" CutScene::isFrom(OBJECT_HANDLE sender, const char* name)");
-    return sender != 0 && sender == find(name);
+    return sender != 0 && sender == CVirtualScript::findObjectHandle(name);
 }
 
 CAnimatableObject* actor(OBJECT_HANDLE handle)
