@@ -94,7 +94,8 @@ void sc_00_date_shower::ON_TIME()
     setAlpha(mAlpha);
 
     mPrevLButton = mCurLButton;
-    mCurLButton = CVirtualScript::getInput() && CVirtualScript::getInput()->mLeftDown ? 1 : 0;
+    const CInputState* input = CVirtualScript::getInput();
+    mCurLButton = input && input->mLeftDown ? 1 : 0;
     if (mState == 1 && mPrevLButton && !mCurLButton)
         mState = 2;
 }

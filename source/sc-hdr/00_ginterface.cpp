@@ -19,7 +19,8 @@ const char* const kOverlays[] = {
 
 bool keyDown(int key)
 {
-    return CVirtualScript::getInput() && CVirtualScript::getInput()->mKeyDown[key & 0xFF] != 0;
+    const CInputState* input = CVirtualScript::getInput();
+    return input && input->mKeyDown[key & 0xFF] != 0;
 }
 } // namespace
 

@@ -492,15 +492,16 @@ void sc_00_ginterface::menusProcess()
     cursorOnTutorial = cursorOverTutorial() ? 1 : 0;
     for (int mid = 0; mid < kMenus; ++mid)
         menuProcess(mid);
-    if (playMode == 1 && interfaceActive == 1 && CVirtualScript::getInput())
+    const CInputState* input = CVirtualScript::getInput();
+    if (playMode == 1 && interfaceActive == 1 && input)
     {
         // Over a button or the tutorial's window the scene takes no clicks.
         // The window may come in under a press begun on the scene: that
         // press is let go on the scene.
         bool wanted = hoverMid == -1 && !cursorOnTutorial;
         if (hoverMid == -1 && cursorOnTutorial && lButton)
-            wanted = CVirtualScript::getInput()->cursorOn();
-        if (CVirtualScript::getInput()->cursorOn() != wanted)
+            wanted = input->cursorOn();
+        if (input->cursorOn() != wanted)
             setSceneClicks(wanted ? 1 : 0);
     }
     if (hoverMid != hoverMidPrev || hoverId != hoverIdPrev)

@@ -453,11 +453,11 @@ void sc_00_journal::ON_TIME()
     TQ_TRACE(" ON_TIME()");
     mLButtonPrev = mLButton;
     mFrameSec = CVirtualScript::getFrameMs() / 1000.0f;
-    if (CVirtualScript::getInput())
+    if (const CInputState* input = CVirtualScript::getInput())
     {
-        mLButton = CVirtualScript::getInput()->mLeftDown ? 1 : 0;
-        mCursorX = CVirtualScript::getInput()->mCursorX;
-        mCursorY = CVirtualScript::getInput()->mCursorY;
+        mLButton = input->mLeftDown ? 1 : 0;
+        mCursorX = input->mCursorX;
+        mCursorY = input->mCursorY;
     }
     journalProcess();
 }

@@ -13,7 +13,8 @@ const char* const kDecorationMaterial = "pe/anim_obj_minigame";
 const char* const kParticles[2] = {"minigame_01", "minigame_02"};
 int leftButton()
 {
-    return CVirtualScript::getInput() && CVirtualScript::getInput()->mLeftDown ? 1 : 0;
+    const CInputState* input = CVirtualScript::getInput();
+    return input && input->mLeftDown ? 1 : 0;
 }
 } // namespace
 

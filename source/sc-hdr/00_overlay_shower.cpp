@@ -14,7 +14,8 @@ const char* const kSheetFont = "Fonts/00_journal_font";
 
 int leftButton()
 {
-    return CVirtualScript::getInput() && CVirtualScript::getInput()->mLeftDown ? 1 : 0;
+    const CInputState* input = CVirtualScript::getInput();
+    return input && input->mLeftDown ? 1 : 0;
 }
 
 /// prefix + NN (two digits) + suffix.

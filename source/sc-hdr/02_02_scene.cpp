@@ -277,9 +277,10 @@ void sc_02_02_scene::setFireSpotSize(float size)
 void sc_02_02_scene::setFotoSmokeSize(float size)
 {
     TQ_TRACE(" setFotoSmokeSize(float size)");
-    if (!CVirtualScript::getSceneManager() || !CVirtualScript::getSceneManager()->hasParticleSystem(kPhotoSmoke))
+    Ogre::SceneManager* scene = CVirtualScript::getSceneManager();
+    if (!scene || !scene->hasParticleSystem(kPhotoSmoke))
         return;
-    const int emitters = CVirtualScript::getSceneManager()->getParticleSystem(kPhotoSmoke)->getNumEmitters();
+    const int emitters = scene->getParticleSystem(kPhotoSmoke)->getNumEmitters();
     for (int i = 0; i < emitters; ++i)
     {
         // Only the ring emitters take a size; every emitter takes the rate.

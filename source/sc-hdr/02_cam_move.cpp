@@ -271,7 +271,8 @@ void sc_02_cam_move::setLightVisible(int room, int visible)
     for (int light = 1; light <= 9; ++light)
     {
         const String name = format2("Spot%02d_%02d", light, room);
-        if (!CVirtualScript::getSceneManager() || !CVirtualScript::getSceneManager()->hasSceneNode(name))
+        Ogre::SceneManager* scene = CVirtualScript::getSceneManager();
+        if (!scene || !scene->hasSceneNode(name))
             return;
         const OBJECT_HANDLE handle = CVirtualScript::findObjectHandle(name);
         if (!handle)
@@ -522,10 +523,10 @@ void sc_02_cam_move::cameraPlaneProcess(CameraPlane& plane)
         x = static_cast<float>(getVarI("fonarik_x")) * 0.01f;
         y = static_cast<float>(getVarI("fonarik_y")) * 0.01f;
     }
-    else if (CVirtualScript::getInput())
+    else if (const CInputState* input = CVirtualScript::getInput())
     {
-        x = CVirtualScript::getInput()->mCursorX;
-        y = CVirtualScript::getInput()->mCursorY;
+        x = input->mCursorX;
+        y = input->mCursorY;
     }
     const Ogre::Quaternion q1(Ogre::Degree((x - 0.5f) * -65.0f), Ogre::Vector3::UNIT_Y);
     const Ogre::Quaternion q2(Ogre::Degree((y - 0.5f) * -45.0f), Ogre::Vector3::UNIT_X);

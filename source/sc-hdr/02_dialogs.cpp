@@ -559,10 +559,10 @@ void sc_02_dialogs::ON_TIME(int id)
     {
         float x = 0.5f;
         float y = 0.5f;
-        if (CVirtualScript::getInput())
+        if (const CInputState* input = CVirtualScript::getInput())
         {
-            x = CVirtualScript::getInput()->mCursorX;
-            y = CVirtualScript::getInput()->mCursorY;
+            x = input->mCursorX;
+            y = input->mCursorY;
         }
         float us = 0.0f;
         getUpShift(&us);

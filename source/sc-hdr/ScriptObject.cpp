@@ -114,7 +114,8 @@ void hotSpotLeft(OBJECT_HANDLE owner, int hint)
 bool leftButtonDown()
 {
     TQ_TRACE(" ScriptObject::leftButtonDown()");
-    return CVirtualScript::getInput() && CVirtualScript::getInput()->mLeftDown;
+    const CInputState* input = CVirtualScript::getInput();
+    return input && input->mLeftDown;
 }
 
 int random(int n)
