@@ -63,17 +63,18 @@ TEST(ScriptIncludes, OnlyTheEngineHeadersOfTheScriptsServicesAreFound)
 
     tq::TempDir dir;
     const fs::path probe = dir.file("probe.cpp");
-    int refused = 0;
+    size_t headers = 0, refused = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(engine))
     {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".h")
             continue;
+        ++headers;
         const bool found = !resolvedAs(name, probe).empty();
         EXPECT_EQ(found, allowed.count(name) == 1) << name;
         refused += found ? 0 : 1;
     }
-    EXPECT_GT(refused, 20);
+    EXPECT_EQ(refused, headers - allowed.size()); // every allowed one is an engine header
 }
 
 TEST(ScriptIncludes, NoScriptIncludesByAPathOutOfItsFolders)
