@@ -913,7 +913,7 @@ void sc_00_interface::itemProcessPress(int mid, int id)
                 menuShow(MENU_SURVEY);
             }
             else
-                CVirtualScript::quitGame();
+                CVirtualScript::exitGame();
         }
         else if (id == mQuitNo)
         {

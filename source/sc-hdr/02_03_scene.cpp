@@ -24,7 +24,7 @@ void sc_02_03_scene::ON_TIME(int param)
     if (prevButton == 0 && curButton != 0)
     {
         shellOpen("survey\\url.url");
-        CVirtualScript::quitGame();
+        CVirtualScript::exitGame();
     }
 }
 

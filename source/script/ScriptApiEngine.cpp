@@ -62,7 +62,7 @@ const CInputState* CVirtualScript::getInput()
     return gApp.mInput;
 }
 
-void CVirtualScript::quitGame()
+void CVirtualScript::exitGame()
 {
     gApp.mQuit = true;
 }

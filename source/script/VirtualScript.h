@@ -90,7 +90,7 @@ public:
     /// The input layer's keys, buttons and cursor; null without one.
     static const CInputState* getInput();
     /// The frame loop stops at the end of this frame.
-    static void quitGame();
+    static void exitGame();
     /// The game was started with "-cheats".
     static bool cheatsEnabled();
 

@@ -38,7 +38,7 @@ TEST_F(ApiEngine, ClocksAdvanceByTheFrameAndStopWithTheGame)
     EXPECT_EQ(CVirtualScript::getGameClock(), before + 50u);
 
     EXPECT_TRUE(engine.frame());
-    CVirtualScript::quitGame();
+    CVirtualScript::exitGame();
     EXPECT_FALSE(engine.frame());
     gApp.mQuit = false;
 }
