@@ -1,4 +1,5 @@
 #include "00_billbord_depth_glow.h"
+#include "00_billbord_depth_glow_codes.h"
 
 #include "Application.h"
 #include "Object.h"
@@ -84,14 +85,14 @@ void sc_00_billbord_depth_glow::ON_NOTIFY(int code)
     TQ_TRACE(" ON_NOTIFY(int code)");
     switch (code)
     {
-    case 100:
+    case GlowCode::kHideNow:
         mAlpha = 0.0f;
         [[fallthrough]];
-    case 0:
+    case GlowCode::kHide:
         mState = 3;
         setHidden(1);
         break;
-    case 101:
+    case GlowCode::kShow:
         mState = 1;
         setHidden(0);
         break;

@@ -1,4 +1,6 @@
 #include "00_click_task.h"
+#include "00_ginterface_codes.h"
+#include "00_tutorial_codes.h"
 
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -93,7 +95,7 @@ void sc_00_click_task::ON_CREATE()
 void sc_00_click_task::sayLine(int id)
 {
     TQ_TRACE(" sayLine(int id)");
-    sendNotifyByName("tutorial", 100, 0);
+    sendNotifyByName("tutorial", TutorialCode::kHide, 0);
     sendNotifyByName("02_dialogs", id, mOwner);
     setCursorMode(-1);
 }
@@ -129,7 +131,7 @@ void sc_00_click_task::ON_LBUTTONUP()
     if (mHideMe != 0)
         setVisible(mOwner, false);
     if (!linePending)
-        sendNotifyByName("00_game_interface", 777, mOwner);
+        sendNotifyByName("00_game_interface", GameCode::kBlackAndBack, mOwner);
     if (mAnimScript)
         sendNotify(mAnimScript, 0, mAnimMsg);
 }
@@ -141,7 +143,7 @@ void sc_00_click_task::ON_NOTIFY(int code)
     if (code == 0 || (code != mDlgId && code != mDlgIdUse))
         return;
     setCursorMode(0);
-    sendNotifyByName("00_game_interface", 777, mOwner);
+    sendNotifyByName("00_game_interface", GameCode::kBlackAndBack, mOwner);
 }
 
 void sc_00_click_task::ON_SETFOCUS()

@@ -1,4 +1,5 @@
 #include "00_date_shower.h"
+#include "00_date_shower_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -7,7 +8,6 @@
 
 namespace
 {
-const int kHideCode = 200;
 const int kGoneCode = 777;
 const int kStaysUntilClick = 10149; ///< the one caption that waits for the player
 const float kShowMs = 3000.0f;
@@ -40,7 +40,7 @@ void sc_00_date_shower::ON_DESTROY()
 void sc_00_date_shower::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    if (code == kHideCode)
+    if (code == DateCode::kHide)
         stop();
     else
         start(code, sender);

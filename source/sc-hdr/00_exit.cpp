@@ -1,4 +1,5 @@
 #include "00_exit.h"
+#include "00_ginterface_codes.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -35,7 +36,7 @@ bool sc_00_exit::enter()
     if (mAnimScript)
         sendNotify(mAnimScript, mOwner, mAnimMsg);
     sendNotify(mCamMove, mOwner, (mToRoom + 80) * 100 + mToCam);
-    sendNotifyByName("00_game_interface", 301, mOwner);
+    sendNotifyByName("00_game_interface", GameCode::kCloseUpLeft, mOwner);
     // No clicks until the camera mover reports that the flight has ended.
     setCursorMode(-1);
     return true;

@@ -1,4 +1,5 @@
 #include "00_fader.h"
+#include "00_fader_codes.h"
 
 #include "Application.h"
 #include "Object.h"
@@ -22,7 +23,7 @@ void sc_00_fader::ON_CREATE()
 void sc_00_fader::ON_NOTIFY(int code_, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    if (code_ < 5000 || code_ >= 6000)
+    if (code_ < FaderCode::kCutFirst || code_ >= FaderCode::kCutEnd)
         return;
     code = code_;
     start();
@@ -64,7 +65,7 @@ void sc_00_fader::ON_TIME()
             sendNotify(cameraMover, 0, code);
             phase = 1;
             alpha = 1.0f;
-            sendNotify(requester, getOwner(), 100);
+            sendNotify(requester, getOwner(), FaderCode::kCovered);
         }
     }
     if (phase == 1)

@@ -1,4 +1,14 @@
 #include "00_ginterface.h"
+#include "00_ginterface_codes.h"
+#include "00_hint_codes.h"
+#include "00_interface_codes.h"
+#include "00_journal_codes.h"
+#include "00_loader_codes.h"
+#include "00_minigame_starter_codes.h"
+#include "00_movies_codes.h"
+#include "00_near_plane_zone_codes.h"
+#include "00_pauser_codes.h"
+#include "02_cam_move_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -80,12 +90,12 @@ void sc_00_ginterface::ON_ACTIVATE()
 void sc_00_ginterface::ON_NOTIFY(int param, OBJECT_HANDLE who)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE who)");
-    if (param == 800)
+    if (param == GameCode::kPicker)
     {
         pickerStart(cursorX, cursorY, 0.06f, 0.94f);
         gameOnNotify(param, who);
     }
-    else if (param == 93)
+    else if (param == GameCode::kSkipCutScene)
     {
         // The player chose to skip the cut scene: it ends as if it had
         // answered, and is told to stop.
@@ -93,30 +103,30 @@ void sc_00_ginterface::ON_NOTIFY(int param, OBJECT_HANDLE who)
         sendNotify(cutSceneObject, getOwner(), 6789);
         gameOnNotify(param, who);
     }
-    else if (param == 550)
+    else if (param == GameCode::kFadedIn)
     {
         if (playMode == 1)
             setCursorMode(0);
         interfaceActive = 1;
-        sendNotifyByName("00_hint", 10000, getOwner());
+        sendNotifyByName("00_hint", HintCode::kEnable, getOwner());
         gameOnNotify(param, who);
     }
-    else if (param == 555 && !started)
+    else if (param == GameCode::kStart && !started)
     {
         started = 1;
         gameStart();
     }
-    else if (param == 1101)
+    else if (param == GameCode::kShowAllMenus)
         menuShowAll(0);
-    else if (param == 301)
+    else if (param == GameCode::kCloseUpLeft)
     {
-        sendNotify(nearPlaneObj, getOwner(), 2);
+        sendNotify(nearPlaneObj, getOwner(), NearPlaneCode::kLeave);
         setNearPlaneObj(0);
         setNearPlaneObj2(0);
         menuShow(1, 0);
         setBackButtonVisible(3);
     }
-    else if (param == 303 && who != 0)
+    else if (param == GameCode::kCloseUpGame && who != 0)
     {
         setNearPlaneObj2(nearPlaneObj);
         setNearPlaneObj(who);
@@ -124,24 +134,24 @@ void sc_00_ginterface::ON_NOTIFY(int param, OBJECT_HANDLE who)
         setBackButtonVisible(1);
         menuHide(1, 0);
         menuHide(3, 0);
-        deactivateWhile(who, 2, 1);
+        deactivateWhile(who, NearPlaneCode::kLeave, 1);
         switchHelp(1);
     }
-    else if (param == 304 || param == 305 || param == 302)
+    else if (param == GameCode::kNearPlaneLeft || param == GameCode::kNearPlaneBack || param == GameCode::kCloseUpLeaving)
     {
     }
-    else if (param == 300 && who != 0)
+    else if (param == GameCode::kCloseUp && who != 0)
     {
         tutorialClose();
         setNearPlaneObj2(nearPlaneObj);
         setNearPlaneObj(who);
         setBackButtonVisible(1);
         menuHide(1, 0);
-        deactivateWhile(who, 2, 1);
+        deactivateWhile(who, NearPlaneCode::kLeave, 1);
     }
-    else if (param >= 900 && param <= 905)
+    else if (param >= GameCode::kAddHints && param <= GameCode::kAddHints + 5)
     {
-        const int hints = getVarI("help_num") + param - 900;
+        const int hints = getVarI("help_num") + param - GameCode::kAddHints;
         setVarI("help_num", hints);
         counterSetCount(kHintCounter, hints, 0.0f);
     }
@@ -151,20 +161,20 @@ void sc_00_ginterface::ON_NOTIFY(int param, OBJECT_HANDLE who)
     // The answer of a modal exchange ends the hold.  The tip window answers
     // a closed tip with its code + 10000; the code itself counts as well.
     const bool inRange = param >= holdMessage && param < holdMessage + holdAnswerCount;
-    const bool tipClosed = holdMessage >= 10000 && param == holdMessage + 10000;
+    const bool tipClosed = holdMessage >= InterfaceCode::kTip && param == holdMessage + InterfaceCode::kTip;
     if ((inRange || tipClosed) && who == holdObject)
     {
         readAnswer(holdMessage, inRange ? param - holdMessage : 0);
         activateGinterface();
     }
     tutorialState(param, who);
-    if (param == 777)
+    if (param == GameCode::kBlackAndBack)
     {
         helpOnBlackScreen();
         if (started && hintState == 3)
             helpOnBlackScreen2();
     }
-    else if (param == 999)
+    else if (param == GameCode::kBack)
         menuBackButtonClick(1);
 }
 
@@ -197,7 +207,7 @@ void sc_00_ginterface::ON_TIME(int id)
     if (gApp.mCheats)
         cheatKeys();
     if (mouseIsLButtonClick())
-        sendNotifyByName("00_hint", 100, getOwner());
+        sendNotifyByName("00_hint", HintCode::kHide, getOwner());
     if (menuShiftItem != -1)
     {
         menuItemShift(menuShiftItem);
@@ -270,7 +280,7 @@ void sc_00_ginterface::showHint(int mid, int id)
     TQ_TRACE(" showHint(int mid, int id)");
     if (mid == -1 || (mid == 0 && id == ID_LEFT_PANEL))
     {
-        sendNotifyByName("00_hint", 100, getOwner());
+        sendNotifyByName("00_hint", HintCode::kHide, getOwner());
         return;
     }
     if (interfaceActive == 0)
@@ -298,11 +308,11 @@ void sc_00_ginterface::cheatKeys()
     const int loc = getVarI("cur_loc");
     const int room = getVarI("cur_room");
     if (rightShift && keyDown(OIS::KC_PERIOD) && loc >= 1 && loc <= 6)
-        sendNotifyByName("00_loader", 1001 + loc, getOwner());
+        sendNotifyByName("00_loader", LoaderCode::kLocation + loc + 1, getOwner());
     if (rightShift && keyDown(OIS::KC_M))
-        sendNotifyByName("01_cam_move", room * 100 + 8101, getOwner());
+        sendNotifyByName("01_cam_move", CamCode::kFreeMove + (room + 1) * 100 + 1, getOwner());
     if (rightShift && keyDown(OIS::KC_N))
-        sendNotifyByName("01_cam_move", room * 100 + 7901, getOwner());
+        sendNotifyByName("01_cam_move", CamCode::kFreeMove + (room - 1) * 100 + 1, getOwner());
     if (keyDown(OIS::KC_F3))
         dumpLights();
     if (keyDown(OIS::KC_F4))
@@ -313,12 +323,12 @@ void sc_00_ginterface::cheatKeys()
             helpRefill = 0.99f;
     }
     if (keyDown(OIS::KC_F5))
-        sendNotifyByName("interface", 100, getOwner());
+        sendNotifyByName("interface", InterfaceCode::kSave, getOwner());
     if (keyDown(OIS::KC_F6))
     {
         setConfigI("game_state", 100);
         setConfigI("load_from_save", 1);
-        sendNotifyByName("00_loader", 1000 + loc, getOwner());
+        sendNotifyByName("00_loader", LoaderCode::kLocation + loc, getOwner());
     }
 }
 
@@ -365,31 +375,31 @@ void sc_00_ginterface::readAnswer(int param, int answer)
     TQ_TRACE(" readAnswer(int param, int answer)");
     // A mini-game or a close-up game paused behind the exchange goes on.
     if (playMode == 2)
-        sendNotifyByName("00_minigame_starter", 1500, 0);
+        sendNotifyByName("00_minigame_starter", StarterCode::kResume, 0);
     if (nearPlaneMini != 0)
-        sendNotify(nearPlaneMini, 0, 1500);
+        sendNotify(nearPlaneMini, 0, NearPlaneCode::kResume);
     switch (param)
     {
-    case 90: // the box that offers to skip the mini-game
+    case InterfaceCode::kAskSkipGame: // the box that offers to skip the mini-game
         if (answer == 1)
         {
-            sendNotifyByName("00_minigame_starter", 1201, getOwner());
+            sendNotifyByName("00_minigame_starter", StarterCode::kLeave, getOwner());
             playMode = 5;
         }
-        sendNotifyByName("00_minigame_starter", 1500, getOwner());
+        sendNotifyByName("00_minigame_starter", StarterCode::kResume, getOwner());
         break;
-    case 99: // the in-game menu was closed
+    case InterfaceCode::kGameMenu: // the in-game menu was closed
         setCursorMode(0);
         tutorialOn = getVarI("tutorial_on");
         invDisable(0);
-        sendNotifyByName("00_pauser", 2, 0);
+        sendNotifyByName("00_pauser", PauserCode::kHide, 0);
         break;
-    case 101: // the journal was closed
+    case JournalCode::kOpenFromButton: // the journal was closed
         invDisable(0);
-        sendNotifyByName("00_pauser", 2, 0);
+        sendNotifyByName("00_pauser", PauserCode::kHide, 0);
         break;
-    case 15002: // the bonus tips
-    case 15003:
+    case InterfaceCode::kBonusPicked: // the bonus tips
+    case InterfaceCode::kBonusPicked + 1:
         invRemoveTask(bonusItemId);
         bonus_next_task();
         break;
@@ -474,12 +484,12 @@ void sc_00_ginterface::gameStart()
         if (nearPlaneObj != 0)
         {
             menuHide(1, 1);
-            sendNotify(nearPlaneObj, 0, 444);
+            sendNotify(nearPlaneObj, 0, NearPlaneCode::kReopen);
             setBackButtonVisible(2);
         }
         if (nearPlaneObj2 != 0)
         {
-            sendNotify(nearPlaneObj2, 0, 444);
+            sendNotify(nearPlaneObj2, 0, NearPlaneCode::kReopen);
             setBackButtonVisible(2);
         }
         if (nearPlaneMini != 0)
@@ -512,7 +522,7 @@ void sc_00_ginterface::gameStart()
     setConfigI("load_from_save", 0);
     setThreadActiveForHelp(0, 1);
     if (OBJECT_HANDLE movies = handleOf("00_movies"))
-        sendNotify(movies, 0, 100);
+        sendNotify(movies, 0, MoviesCode::kCheckPlace);
 }
 
 void sc_00_ginterface::gameOnNotify(int param, OBJECT_HANDLE who)

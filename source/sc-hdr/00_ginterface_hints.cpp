@@ -6,6 +6,8 @@
 // screen goes black again and the player's own view comes back.  When no
 // hint is left, a gauge refills one over "hint_respawn_time" seconds.
 #include "00_ginterface.h"
+#include "00_loader_codes.h"
+#include "02_cam_move_codes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -60,7 +62,7 @@ void sc_00_ginterface::helpPress()
     TQ_TRACE(" helpPress()");
     if (playMode != 1 || getVarI("help_num") <= 0 || nearPlaneMini != 0 || !needHelp())
         return;
-    sendNotifyByName("00_loader", 777, getOwner());
+    sendNotifyByName("00_loader", LoaderCode::kBlackAndBack, getOwner());
     hintState = 1;
     hintStartTime = static_cast<int>(gApp.mGameClock);
     hintEndTime = hintStartTime + kHintMs;
@@ -78,7 +80,7 @@ void sc_00_ginterface::helpOnBlackScreen()
             // What the hint was for moved on while the screen went black:
             // nothing is spent and the view stays where the player was.
             helpOnBlackScreen2();
-            sendNotifyByName("01_cam_move", 600, 0);
+            sendNotifyByName("01_cam_move", CamCode::kPlaneShow, 0);
             return;
         }
         // The eight seconds run from the press: the fade to black is part
@@ -101,14 +103,14 @@ void sc_00_ginterface::helpOnBlackScreen()
     }
     else if (hintState == 3)
     {
-        sendNotifyByName("01_cam_move", 5000, 0);
+        sendNotifyByName("01_cam_move", CamCode::kCut, 0);
         overlaySetVisible(kHelpOverlay, nullptr, nullptr, false);
         setSceneClicks(1);
         interfaceActive = 1;
         invDisable(0);
     }
     // The camera plane of the place is set again after every black screen.
-    sendNotifyByName("01_cam_move", 600, 0);
+    sendNotifyByName("01_cam_move", CamCode::kPlaneShow, 0);
 }
 
 void sc_00_ginterface::helpOnBlackScreen2()
@@ -128,7 +130,7 @@ int sc_00_ginterface::getTip()
     if (hintObject == 0)
         return 0;
     initHelpItem(id);
-    sendNotifyByName("01_cam_move", (r + 50) * 100 + c, 0);
+    sendNotifyByName("01_cam_move", CamCode::kCut + r * 100 + c, 0);
     materialSetColour(kGlow, 0.0f, 0.0f, 0.0f, 1);
     particleSetEmitting(kParticle, true);
     particleSetVisible(kParticle, true);
@@ -235,7 +237,7 @@ void sc_00_ginterface::endMissionTip()
     TQ_TRACE(" endMissionTip()");
     particleSetEmitting(kParticle, false);
     billboardSetVisible(kBillboard, false);
-    sendNotifyByName("00_loader", 777, getOwner());
+    sendNotifyByName("00_loader", LoaderCode::kBlackAndBack, getOwner());
     hintState = 3;
 }
 

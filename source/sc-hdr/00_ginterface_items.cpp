@@ -5,6 +5,7 @@
 // and the item pictures: each item is a picture of a small 3D object
 // ("inv_" + a word) rendered to a texture.
 #include "00_ginterface.h"
+#include "00_loader_codes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -207,7 +208,7 @@ void sc_00_ginterface::rttTextureProcess()
     if (!rttAllNotified && !drawn)
     {
         rttAllNotified = 1;
-        sendNotifyByName("00_loader", 1111, 0);
+        sendNotifyByName("00_loader", LoaderCode::kWindowReady, 0);
     }
 }
 

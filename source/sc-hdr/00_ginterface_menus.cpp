@@ -5,6 +5,11 @@
 // Buttons are built from one table, fade and slide with their menu, light
 // up under the cursor and act when the left button is released over them.
 #include "00_ginterface.h"
+#include "00_interface_codes.h"
+#include "00_journal_codes.h"
+#include "00_minigame_starter_codes.h"
+#include "00_near_plane_zone_codes.h"
+#include "00_pauser_codes.h"
 #include "common/MenuGlow.h"
 
 #include "Application.h"
@@ -696,9 +701,9 @@ void sc_00_ginterface::menuItemOnPress(int mid, int id)
     {
         if (id == ID_JOURNAL)
         {
-            openJournal(101);
+            openJournal(JournalCode::kOpenFromButton);
             inventoryDisabled = 1;
-            sendNotifyByName("00_pauser", 1, 0);
+            sendNotifyByName("00_pauser", PauserCode::kShow, 0);
             setTutorialTask(8, 1);
         }
         else
@@ -707,13 +712,13 @@ void sc_00_ginterface::menuItemOnPress(int mid, int id)
             inventoryDisabled = 1;
             deactivateWhile(gApp.findObjectHandle("interface"), 99, 1);
             bonusActive = 0;
-            sendNotifyByName("00_pauser", 1, 0);
+            sendNotifyByName("00_pauser", PauserCode::kShow, 0);
         }
         // A game behind the journal or the menu waits.
         if (playMode == 2)
-            sendNotifyByName("00_minigame_starter", 1400, 0);
+            sendNotifyByName("00_minigame_starter", StarterCode::kPause, 0);
         if (nearPlaneMini != 0)
-            sendNotify(nearPlaneMini, 0, 1400);
+            sendNotify(nearPlaneMini, 0, NearPlaneCode::kPause);
     }
     else if (mid == 0 && id == ID_HELP && playMode == 1 && getConfigI("is_dialog_start") == 0)
         helpPress();
@@ -728,11 +733,11 @@ void sc_00_ginterface::menuItemOnPress(int mid, int id)
     else if (mid == 3 && id == ID_SKIP && !skipLocked)
     {
         if (playMode == 3)
-            sendNotifyByName("interface", 92, getOwner());
+            sendNotifyByName("interface", InterfaceCode::kAskSkipCutScene, getOwner());
         else if (playMode == 2)
         {
             deactivateWhile(gApp.findObjectHandle("interface"), 90, 2);
-            sendNotifyByName("00_minigame_starter", 1400, getOwner());
+            sendNotifyByName("00_minigame_starter", StarterCode::kPause, getOwner());
         }
     }
     else if (mid == 3 && id == ID_BACK && playMode == 1 && nearPlaneObj != 0)
@@ -748,9 +753,9 @@ void sc_00_ginterface::instructionPress()
 {
     TQ_TRACE(" instructionPress()");
     if (playMode == 2)
-        sendNotifyByName("00_minigame_starter", 2010, getOwner());
+        sendNotifyByName("00_minigame_starter", StarterCode::kHint, getOwner());
     else if (playMode == 1 && nearPlaneMini != 0)
-        sendNotify(nearPlaneMini, getOwner(), 2010);
+        sendNotify(nearPlaneMini, getOwner(), NearPlaneCode::kHint);
 }
 
 void sc_00_ginterface::menuBackButtonClick(int finish_mini_game)
@@ -774,7 +779,7 @@ void sc_00_ginterface::menuBackButtonClick(int finish_mini_game)
         menuShow(3);
         switchHelp(0);
     }
-    deactivateWhile(nearPlaneObj, 1, 1);
+    deactivateWhile(nearPlaneObj, NearPlaneCode::kFlyOut, 1);
     setNearPlaneObj(nearPlaneObj2);
     setNearPlaneObj2(0);
     setNearPlaneMini(0);

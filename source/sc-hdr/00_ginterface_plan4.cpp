@@ -13,6 +13,12 @@
 //   (taskAddPickObj) does not show it, so it cannot be taken early;
 // - the bonus thread "step" takes room 3 and then, after its name, room 2.
 #include "00_ginterface.h"
+#include "00_ginterface_codes.h"
+#include "00_loader_codes.h"
+#include "00_move_side_zone_codes.h"
+#include "00_movies_codes.h"
+#include "00_sfx_env_codes.h"
+#include "02_cam_move_codes.h"
 #include "00_ginterface_plan_steps.h"
 
 #include "Application.h"
@@ -78,8 +84,8 @@ const Step kLoc4Threads[] = {
     notify("01_01_scene_ds", 10142, 1),
     cutScene3("07_03_scene", 100, 2),
     stopSound(),
-    notify("01_cam_move", 5101, 1),
-    notify("00_sfx_env", 1001, 1),
+    notify("01_cam_move", CamCode::kCut + 101, 1),
+    notify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1),
     cutScene2("01_01_scene_ds", 10145, 1, 1), noHideInterfaceBefore(),
     journal(3300),
     dialog(4000),
@@ -102,7 +108,7 @@ const Step kLoc4Threads[] = {
     hide("04_02_az_tumba_dver_04"),
     notify("04_02_az_tumba_dver_05", 1000, 1),
     hide("04_02_az_tumba_dver_06"),
-    notify("04_02_az_stolb_msz", 100, 1),
+    notify("04_02_az_stolb_msz", SideZoneCode::kOpen, 1),
     helpOn("vitrag"),
     notify("04_02_plita_msz", 100, 1),
     notify("04_lift", 100),
@@ -113,9 +119,9 @@ const Step kLoc4Threads[] = {
     hideTask(404),
     cutScene3("04_01_scene", 100, 3),
     stopSound(),
-    notify("01_cam_move", 5301, 1),
-    notify("01_cam_move", 1020, 1),
-    notify("01_cam_move", 1031, 1),
+    notify("01_cam_move", CamCode::kCut + 301, 1),
+    notify("01_cam_move", CamCode::kLights + 20, 1),
+    notify("01_cam_move", CamCode::kLights + 31, 1),
     journal(3302),
     dialog(4005),
     use1(407, "04_03_az_generator", 3, 2, 1),
@@ -131,7 +137,7 @@ const Step kLoc4Threads[] = {
     show("04_03_blokpitania_09"),
     show("04_03_blokpitania_10"),
     notify("00_movies", 4018, 1),
-    notify("01_cam_move", 7770),
+    notify("01_cam_move", CamCode::kTurnLeft),
     notify("04_03_displei1", 100, 1),
     notify("04_03_displei2", 100, 1),
     notify("04_03_displei3", 100, 1),
@@ -149,7 +155,7 @@ const Step kLoc4Threads[] = {
     hide("04_03_az_exit_to_04_ct2"),
     cutScene3("04_03_scene", 100, 3),
     stopSound(),
-    notify("01_cam_move", 5302, 1),
+    notify("01_cam_move", CamCode::kCut + 302, 1),
     dialog(4024),
     click("04_03_az_exit_to_04_ct", 3, 2, 1),
     notify("04_03_az_exit_to_04", 100),
@@ -166,7 +172,7 @@ const Step kLoc4Threads[] = {
     hide("04_03_az_exit_to_05_ct2"),
     cutScene3("04_04_scene", 100, 3),
     stopSound(),
-    notify("01_cam_move", 5304, 1),
+    notify("01_cam_move", CamCode::kCut + 304, 1),
     dialog(4016),
     click("04_03_az_exit_to_05_ct", 3, 4, 1),
     show("04_03_az_exit_to_05"),
@@ -180,7 +186,7 @@ const Step kLoc4Threads[] = {
     deactivate("04_06_az_superpapka2_os", 100),
     dialog(4051),
     waitBonus(423),
-    notify("00_loader", 1005),
+    notify("00_loader", LoaderCode::kLocation + 5),
 
     // 1: the dialog of the lift, once it has come up and the player looks on.
     thread(),
@@ -188,7 +194,7 @@ const Step kLoc4Threads[] = {
 
     // 2: the code generator of room 6 and its mini-game.
     thread(), room(6),
-    click("04_06_az_generator_koda", 6, 1), dialog(4042), miniGame(1022), notify("00_game_interface", 800, 1),
+    click("04_06_az_generator_koda", 6, 1), dialog(4042), miniGame(1022), notify("00_game_interface", GameCode::kPicker, 1),
     dialog(4047),
 
     // 3: the door of the code casket, once its mini-game has ended.
@@ -245,8 +251,8 @@ const Step kLoc4Threads[] = {
 
     // 13: the crystal in the laser cannon.
     thread(), room(4),
-    use1(411, "04_04_az_LazernajaPushka", 4, 3), notify("00_movies", 100, 1), show("04_04_kristall"),
-    deactivate("04_04_az_LazernajaPushka_mg_laser", 250), screenShot(), notify("00_game_interface", 800, 1),
+    use1(411, "04_04_az_LazernajaPushka", 4, 3), notify("00_movies", MoviesCode::kCheckPlace, 1), show("04_04_kristall"),
+    deactivate("04_04_az_LazernajaPushka_mg_laser", 250), screenShot(), notify("00_game_interface", GameCode::kPicker, 1),
     dialog(4013),
 
     // 14: the cannon's shot opens the cache and its mini-game.
@@ -254,7 +260,7 @@ const Step kLoc4Threads[] = {
     show("04_04_az_taynik_ct"), notify("04_04_az_LazernajaPushka_mg", 1), notify("00_movies", 4027, 1),
     hideTask(411), hide("04_04_az_LazernajaPushka"), dialog(4026), hide("04_04_az_taynik_ct"),
     click("04_04_az_taynik", 4, 1), dialog(4025), miniGame(1008), show("04_04_az_taynik_npz"),
-    notify("04_04_az_taynik_msz", 100), helpOn("code2"),
+    notify("04_04_az_taynik_msz", SideZoneCode::kOpen), helpOn("code2"),
 
     // 15: the second code sheet.
     thread(), name("code2"),
@@ -272,7 +278,7 @@ const Step kLoc4Threads[] = {
 
     // 17: the safe holds the other code.
     thread(), name("seif"),
-    use1(409, "04_03_az_seyf_door", 3, 3), notify("04_03_az_seyf_door_msz", 100, 1),
+    use1(409, "04_03_az_seyf_door", 3, 3), notify("04_03_az_seyf_door_msz", SideZoneCode::kOpen, 1),
     notify("04_03_az_seyf_door_npz", 555, 1), show("04_03_az_seyf_door_npz"),
     find1(420, "04_03_az_list_kod", 3, 10), withoutImage(),
     dialog(4008), deactivate("04_03_az_seyf_door_os", 100), hideTask(420), set("get_code_1", 1),
@@ -373,7 +379,7 @@ const Step kLoc4Threads[] = {
 
     // 46: the stained-glass window mended, its mini-game and the fresco.
     thread(), name("vitrag"),
-    click("04_02_az_vitrag_02", 2, 2), notify("04_02_az_vitrag_02_msz", 100, 1), dialog(4002), showTask(405),
+    click("04_02_az_vitrag_02", 2, 2), notify("04_02_az_vitrag_02_msz", SideZoneCode::kOpen, 1), dialog(4002), showTask(405),
     use1(405, "04_02_az_vitrag_02_ct", 2, 2), helpOn("vitrag2"), dialog(4049), miniGame(1035),
     show("04_02_az_freska_sunduk01_ct"), show("04_vitrag_02"), hide("04_vitrag_01"), notify("00_movies", 4014, 1),
     notify("04_freska_script", 100, 1), dialog(4003),
@@ -381,7 +387,7 @@ const Step kLoc4Threads[] = {
     // 47: the chest in the fresco.
     thread(), name("vitrag2"),
     click("04_02_az_freska_sunduk01_ct", 2, 4), notify("00_movies", 4015, 1), notify("04_freska_script", 200, 1),
-    notify("04_02_az_freska_sunduk01_msz", 100), show("04_02_az_freska_sunduk01"),
+    notify("04_02_az_freska_sunduk01_msz", SideZoneCode::kOpen), show("04_02_az_freska_sunduk01"),
     notify("04_02_az_freska_sunduk01", 555),
 
     // 48: the lift key in the chest.
@@ -392,31 +398,31 @@ const Step kLoc4Threads[] = {
     thread(),
     wait("04_02_az_BronzRicar_01@task402used", 1), wait("04_02_az_BronzRicar_01@task403used", 1),
     wait("04_02_az_BronzRicar_01@task404used", 1), hide("04_02_az_BronzRicar_01"),
-    notify("04_02_az_tumba_dver_01_msz", 100, 1), set("04_02_az_tumba_dver_01_msz@ok", 1),
+    notify("04_02_az_tumba_dver_01_msz", SideZoneCode::kOpen, 1), set("04_02_az_tumba_dver_01_msz@ok", 1),
     thread(),
     wait("04_02_az_BronzRicar_02@task402used", 1), wait("04_02_az_BronzRicar_02@task403used", 1),
     wait("04_02_az_BronzRicar_02@task404used", 1), hide("04_02_az_BronzRicar_02"),
-    notify("04_02_az_tumba_dver_02_msz", 100, 1), set("04_02_az_tumba_dver_02_msz@ok", 1),
+    notify("04_02_az_tumba_dver_02_msz", SideZoneCode::kOpen, 1), set("04_02_az_tumba_dver_02_msz@ok", 1),
     thread(),
     wait("04_02_az_BronzRicar_03@task402used", 1), wait("04_02_az_BronzRicar_03@task403used", 1),
     wait("04_02_az_BronzRicar_03@task404used", 1), hide("04_02_az_BronzRicar_03"),
-    notify("04_02_az_tumba_dver_03_msz", 100, 1), set("04_02_az_tumba_dver_03_msz@ok", 1),
+    notify("04_02_az_tumba_dver_03_msz", SideZoneCode::kOpen, 1), set("04_02_az_tumba_dver_03_msz@ok", 1),
     thread(),
     wait("04_02_az_BronzRicar_04@task402used", 1), wait("04_02_az_BronzRicar_04@task403used", 1),
-    hide("04_02_az_BronzRicar_04"), notify("04_02_az_tumba_dver_04_msz", 100, 1),
+    hide("04_02_az_BronzRicar_04"), notify("04_02_az_tumba_dver_04_msz", SideZoneCode::kOpen, 1),
     set("04_02_az_tumba_dver_04_msz@ok", 1),
     thread(),
     wait("04_02_az_BronzRicar_05@task402used", 1), wait("04_02_az_BronzRicar_05@task404used", 1),
-    hide("04_02_az_BronzRicar_05"), notify("04_02_az_tumba_dver_05_msz", 100, 1),
+    hide("04_02_az_BronzRicar_05"), notify("04_02_az_tumba_dver_05_msz", SideZoneCode::kOpen, 1),
     set("04_02_az_tumba_dver_05_msz@ok", 1),
     thread(),
     wait("04_02_az_BronzRicar_06@task403used", 1), wait("04_02_az_BronzRicar_06@task404used", 1),
-    hide("04_02_az_BronzRicar_06"), notify("04_02_az_tumba_dver_06_msz", 100, 1),
+    hide("04_02_az_BronzRicar_06"), notify("04_02_az_tumba_dver_06_msz", SideZoneCode::kOpen, 1),
     set("04_02_az_tumba_dver_06_msz@ok", 1),
 
     // 55: the magic key opens the casket over a dart.
     thread(), room(5),
-    use1(417, "04_05_az_Larec_door", 5, 12), notify("04_05_az_Larec_msz", 100, 1), show("04_05_az_drotik_04"),
+    use1(417, "04_05_az_Larec_door", 5, 12), notify("04_05_az_Larec_msz", SideZoneCode::kOpen, 1), show("04_05_az_drotik_04"),
 
     // 56: both codes known, the desk takes them.
     thread(),

@@ -9,6 +9,14 @@
 // the find tasks of the objects that the story puts into the inventory
 // (taskAddPickObj: "05_02_az_key4", "05_01_az_propusk_gg") do not show them.
 #include "00_ginterface.h"
+#include "00_billbord_depth_glow_codes.h"
+#include "00_ginterface_codes.h"
+#include "00_loader_codes.h"
+#include "00_minigame_interf_codes.h"
+#include "00_move_side_zone_codes.h"
+#include "00_particles_codes.h"
+#include "00_sfx_env_codes.h"
+#include "02_cam_move_codes.h"
 #include "00_ginterface_plan_steps.h"
 
 #include "Application.h"
@@ -65,7 +73,7 @@ const Step kLoc5Threads[] = {
     cutScene3("05_03_scene", 200, 3),
     show("05_01_az_exit_to_02"),
     notify("05_01_az_exit_to_02", 100),
-    notify("00_sfx_env", 5011, 1),
+    notify("00_sfx_env", SfxEnvCode::kPlayListAlone + 11, 1),
     journal(3402),
     dialog(5008),
     showTask(509),
@@ -75,7 +83,7 @@ const Step kLoc5Threads[] = {
     pick("05_02_az_key4"),
     journal(3403),
     use1(519, "05_02_az_exit_to_03_ct", 2, 1, 1),
-    notify("00_sfx_env", 1001, 1),
+    notify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1),
     notify("05_02_az_exit_to_03", 100),
     show("05_02_az_exit_to_03"),
     click("05_03_az_bob", 3, 1, 1),
@@ -120,23 +128,23 @@ const Step kLoc5Threads[] = {
     hideTask(520),
     dialog(5012),
     click("05_03_az_Pult", 3, 1, 1),
-    notify2("00_loader", 101),
-    notify2("00_loader", 102, 1),
+    notify2("00_loader", LoaderCode::kFadeToBlack),
+    notify2("00_loader", LoaderCode::kFadeBack, 1),
     cutScene("05_06_scene", 101),
     stopSound(),
     miniGame(1025),
-    notify("00_minigame_interf", 100, 1),
+    notify("00_minigame_interf", ResultCode::kEnd, 1),
     journal(3406),
     dialog(5021),
     cutScene3("05_07_scene", 100, 3),
     stopSound(),
-    notify("01_cam_move", 5301, 1),
+    notify("01_cam_move", CamCode::kCut + 301, 1),
     hide("05_02_az_Ljuk_Door"),
     hide("05_02_az_exit_to_05_ct0"),
     helpOn("fonarik"),
-    notify("05_05_steam_particle_01", 101, 1),
-    notify("05_05_steam_particle_02", 101, 1),
-    notify("05_05_steam_particle_03", 101, 1),
+    notify("05_05_steam_particle_01", ParticlesCode::kPlay, 1),
+    notify("05_05_steam_particle_02", ParticlesCode::kPlay, 1),
+    notify("05_05_steam_particle_03", ParticlesCode::kPlay, 1),
     use1(512, "05_02_az_exit_to_05_ct", 2, 2, 1),
     show("05_02_az_exit_to_05"),
     notify("05_02_az_exit_to_05", 100),
@@ -150,15 +158,15 @@ const Step kLoc5Threads[] = {
         msgAfterUse(7, "05_05_az_ventil_08_msz"), msgAfterUse(8, "05_05_az_ventil_09_msz"),
         msgAfterUse(9, "05_05_az_ventil_10_msz"), showOnTask(8, 0), showOnTask(9, 0),
     set("05_05_az_ventil@clicked", 1),
-    notify("05_05_steam_particle_01", 100, 1),
-    notify("05_05_steam_particle_02", 100, 1),
-    notify("05_05_steam_particle_03", 100, 1),
+    notify("05_05_steam_particle_01", ParticlesCode::kStop, 1),
+    notify("05_05_steam_particle_02", ParticlesCode::kStop, 1),
+    notify("05_05_steam_particle_03", ParticlesCode::kStop, 1),
     hideTask(521),
     dialog(5016),
     click("05_05_az_exit_to_06_ct", 5, 5, 1),
     hideTask(504),
     notify("05_05_az_exit_to_06", 100),
-    notify("00_sfx_env", 1001, 1),
+    notify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1),
     journal(3408),
     dialog(5017),
     findEx(517, "05_06_az_svitok", 10, 6, "8,3,2,2,2,4,4,4,4,5", 0),
@@ -173,7 +181,7 @@ const Step kLoc5Threads[] = {
     notify("01_01_scene_ds", 10142, 1),
     cutScene3("07_04_scene", 100, 2),
     stopSound(),
-    notify("00_loader", 1006),
+    notify("00_loader", LoaderCode::kLocation + 6),
 
     // 1: the fifteen stars.
     thread(),
@@ -182,13 +190,13 @@ const Step kLoc5Threads[] = {
 
     // 2: the notebook.
     thread(),
-    click("05_06_az_notebook", 6, 5), notify("00_movies", 5017, 1), notify("05_06_az_notebook_bb", 101, 1),
+    click("05_06_az_notebook", 6, 5), notify("00_movies", 5017, 1), notify("05_06_az_notebook_bb", GlowCode::kShow, 1),
     show("05_06_notebook_ekran"), dialog(5028),
 
     // 3: the poster, read, and the chest behind it.
     thread(), room(1),
     click("05_01_az_plakat_01", 1, 9), helpOn("chest1"), deactivate("05_01_plakat_01", 100), screenShot(),
-    notify("00_game_interface", 800, 1),
+    notify("00_game_interface", GameCode::kPicker, 1),
 
     // 4, 5: the people of rooms 1 and 3 spoken to.
     thread(),
@@ -198,16 +206,16 @@ const Step kLoc5Threads[] = {
 
     // 6: the safe of room 6 and its mini-game.
     thread(), room(6),
-    click("05_06_az_seyf_door", 6, 1), miniGame(1010), notify("05_06_az_seyf_door_msz", 100),
+    click("05_06_az_seyf_door", 6, 1), miniGame(1010), notify("05_06_az_seyf_door_msz", SideZoneCode::kOpen),
 
     // 7: the key in the cupboard.
     thread(), room(1),
     use1(505, "05_01_az_shkaf_door01", 1, 7), helpOn("photo"), notify("05_01_zamok2", 100),
-    notify("05_01_az_shkaf_door01_msz", 100),
+    notify("05_01_az_shkaf_door01_msz", SideZoneCode::kOpen),
 
     // 8: the chest's close-up game.
     thread(), name("chest1"),
-    nearPlaneMini("05_01_az_shkaf_door08", 1, 8), notify("05_01_zamok", 100), notify("05_01_az_shkaf_door08_msz", 100),
+    nearPlaneMini("05_01_az_shkaf_door08", 1, 8), notify("05_01_zamok", 100), notify("05_01_az_shkaf_door08_msz", SideZoneCode::kOpen),
 
     // 9: the first bonus, ten coins.
     thread(0), room(6), bonusTime(120),
@@ -266,7 +274,7 @@ const Step kLoc5Threads[] = {
 
     // 27: the box of room 5 opened with it.
     thread(), room(5),
-    use1(516, "05_05_az_box_dver", 5, 6), notify("05_05_az_box_dver_msz", 100, 1),
+    use1(516, "05_05_az_box_dver", 5, 6), notify("05_05_az_box_dver_msz", SideZoneCode::kOpen, 1),
 
     // 28 to 31: doors and a chair over four of the stars.
     thread(),

@@ -9,6 +9,13 @@
 // camera; pieces of a find task are hidden when the task starts unless
 // marked shown.
 #include "00_ginterface.h"
+#include "00_ginterface_codes.h"
+#include "00_loader_codes.h"
+#include "00_move_side_zone_codes.h"
+#include "00_movies_codes.h"
+#include "00_particles_codes.h"
+#include "00_sfx_env_codes.h"
+#include "02_cam_move_codes.h"
 #include "00_ginterface_plan_steps.h"
 
 #include "Application.h"
@@ -58,7 +65,7 @@ const Step kLoc6Threads[] = {
     cutScene3("06_03_scene", 100, 2),
     journal(3500),
     dialog(6000),
-    notify("00_sfx_env", 1005, 1),
+    notify("00_sfx_env", SfxEnvCode::kPlayList + 5, 1),
     helpOn("main"),
     use1(605, "06_01_az_exit_to_02_ct", 1, 2, 1),
     notify("06_01_exit", 100),
@@ -75,7 +82,7 @@ const Step kLoc6Threads[] = {
     hide("06_02_az_exit_to_03_ct2"),
     dialog(6002),
     notify("00_movies", 6012, 1),
-    notify("06_02_az_exit_to_03_msz", 100),
+    notify("06_02_az_exit_to_03_msz", SideZoneCode::kOpen),
     click("06_02_az_exit_to_03_ct", 2, 2, 1),
     journal(3502),
     notify("06_02_az_exit_to_03", 100),
@@ -83,7 +90,7 @@ const Step kLoc6Threads[] = {
     click("06_03_az_exit_to_04_ct2", 3, 1, 0), helpCond(0, "06_03_az_pila@stoped", 1),
     show("06_03_az_exit_to_04"),
     notify("06_03_az_exit_to_04", 100),
-    notify("06_04_splashes", 101, 1),
+    notify("06_04_splashes", ParticlesCode::kPlay, 1),
     journal(3503),
     dialog(6005),
     use1(609, "06_04_az_vesy", 4, 2, 1),
@@ -98,7 +105,7 @@ const Step kLoc6Threads[] = {
     stopSound(),
     hide("06_04_az_badgui_ct"),
     journal(3504),
-    notify("01_cam_move", 5402, 1),
+    notify("01_cam_move", CamCode::kCut + 402, 1),
     hide("06_04_az_badgui"),
     hide("06_04_az_exit_to_05_ct1"),
     hide("06_04_az_exit_to_05_ct2"),
@@ -110,14 +117,14 @@ const Step kLoc6Threads[] = {
     nearPlaneMini("06_minigame_29", 5, 1, 1),
     journal(3506),
     hide("06_05_az_exit_to_06_ct"),
-    notify("06_05_az_exit_to_06_msz2", 100),
+    notify("06_05_az_exit_to_06_msz2", SideZoneCode::kOpen),
     dialog(6010),
     click("06_05_az_exit_to_06_ct2", 5, 1, 1),
     cutScene3("06_07_scene", 100, 3),
     stopSound(),
     journal(3507),
     miniGame(1030),
-    notify2("00_game_interface", 1101, 1),
+    notify2("00_game_interface", GameCode::kShowAllMenus, 1),
     journal(3508),
     dialog(6011),
     click("06_07_az_Larec_pult", 7, 1, 1),
@@ -131,7 +138,7 @@ const Step kLoc6Threads[] = {
     cutScene3("06_10_scene", 100, 2),
     stopSound(),
     cutScene2("07_05_scene", 100, 0),
-    notify("00_loader", 1101),
+    notify("00_loader", LoaderCode::kMainMenuQuick),
 
     // 1: the exit of room 3 shows the two symbol keys wanted.
     thread(),
@@ -153,7 +160,7 @@ const Step kLoc6Threads[] = {
 
     // 5: the closed exit of room 5.
     thread(),
-    click("06_05_az_exit_to_06_ct", 5, 1), notify("06_05_az_exit_to_06_msz", 300, 1), dialog(6009),
+    click("06_05_az_exit_to_06_ct", 5, 1), notify("06_05_az_exit_to_06_msz", SideZoneCode::kOpenOther, 1), dialog(6009),
 
     // 6, 7: the two symbol keys, ten pieces each.
     thread(), room(3),
@@ -183,13 +190,13 @@ const Step kLoc6Threads[] = {
 
     // 14 to 17: each dragon key in its skull.
     thread(), room(7),
-    use1(614, "06_07_az_DragKey1_01", 7, 8), show("06_07_DragKey1_01"), notify("06_07_az_Cherep_01_msz2", 100),
+    use1(614, "06_07_az_DragKey1_01", 7, 8), show("06_07_DragKey1_01"), notify("06_07_az_Cherep_01_msz2", SideZoneCode::kOpen),
     thread(), room(7),
-    use1(615, "06_07_az_DragKey2_01", 7, 9), show("06_07_DragKey2_01"), notify("06_07_az_Cherep_02_msz2", 100),
+    use1(615, "06_07_az_DragKey2_01", 7, 9), show("06_07_DragKey2_01"), notify("06_07_az_Cherep_02_msz2", SideZoneCode::kOpen),
     thread(), room(7),
-    use1(616, "06_07_az_DragKey3_01", 7, 10), show("06_07_DragKey3_01"), notify("06_07_az_Cherep_03_msz2", 100),
+    use1(616, "06_07_az_DragKey3_01", 7, 10), show("06_07_DragKey3_01"), notify("06_07_az_Cherep_03_msz2", SideZoneCode::kOpen),
     thread(), room(7),
-    use1(617, "06_07_az_DragKey4_01", 7, 12), show("06_07_DragKey4_01"), notify("06_07_az_Cherep_04_msz2", 100),
+    use1(617, "06_07_az_DragKey4_01", 7, 12), show("06_07_DragKey4_01"), notify("06_07_az_Cherep_04_msz2", SideZoneCode::kOpen),
 
     // 18 to 21: the four diamonds, three pieces each.
     thread(), room(5),
@@ -255,20 +262,20 @@ const Step kLoc6Threads[] = {
 
     // 40: the chest of room 4 and its mini-game.
     thread(), room(4),
-    click("06_04_az_sunduk_03", 4, 3), dialog(6006), miniGame(1015), notify("06_04_az_sunduk_03_msz", 100),
+    click("06_04_az_sunduk_03", 4, 3), dialog(6006), miniGame(1015), notify("06_04_az_sunduk_03_msz", SideZoneCode::kOpen),
 
     // 41, 42: the wall and the stone of room 2.
     thread(),
-    click("06_02_az_wall", 2, 1), notify("06_02_wall", 100, 1), notify("06_02_wall_dust_p", 200, 1),
+    click("06_02_az_wall", 2, 1), notify("06_02_wall", 100, 1), notify("06_02_wall_dust_p", ParticlesCode::kBurst, 1),
     show("06_02_az_SimvolKey_2_01"),
     thread(),
-    click("06_02_az_stone_01_ct", 2, 3), notify("06_02_stone_dust_p", 200, 1), notify("06_02_stone_01", 100, 1),
+    click("06_02_az_stone_01_ct", 2, 3), notify("06_02_stone_dust_p", ParticlesCode::kBurst, 1), notify("06_02_stone_01", 100, 1),
     notify("06_02_az_stone_01", 555, 1),
 
     // 43: the boulder turns the water.
     thread(), room(4),
-    click("06_04_az_Valun", 4, 1), notify("06_04_az_Valun_msz", 100), notify("06_04_splashes", 100, 1),
-    notify("06_water_switcher", 100, 1), notify("06_04_voda2_msz", 100, 1),
+    click("06_04_az_Valun", 4, 1), notify("06_04_az_Valun_msz", SideZoneCode::kOpen), notify("06_04_splashes", ParticlesCode::kStop, 1),
+    notify("06_water_switcher", 100, 1), notify("06_04_voda2_msz", SideZoneCode::kOpen, 1),
 
     // 44, 45: the floor slabs of room 1.
     thread(),
@@ -276,12 +283,12 @@ const Step kLoc6Threads[] = {
     thread(),
     click("06_01_az_plita_01", 1, 3), notify("00_movies", 6005, 1), notify("06_01_plita_01", 100, 1),
     notify("06_01_plita_02", 100, 1), notify("06_01_plita_03", 100, 1), notify("06_01_plita_04", 100, 1),
-    notify("06_01_plitka_dust_p", 200, 1), show("06_01_az_stars_kluc_03_01"),
+    notify("06_01_plitka_dust_p", ParticlesCode::kBurst, 1), show("06_01_az_stars_kluc_03_01"),
 
     // 46: both symbol keys in place stop the saw.
     thread(),
     wait("06_03_az_SimvolKey_1@used", 1), wait("06_03_az_SimvolKey_2@used", 1), set("06_03_az_pila@stoped", 1),
-    notify("00_movies", 100, 1), notify("06_03_rotator", 200), dialog(6004), show("06_03_az_exit_to_04_ct2"),
+    notify("00_movies", MoviesCode::kCheckPlace, 1), notify("06_03_rotator", 200), dialog(6004), show("06_03_az_exit_to_04_ct2"),
     hide("06_03_az_exit_to_04_ct"),
 
     // 47: all four diamonds on their posts: hints for the story again.

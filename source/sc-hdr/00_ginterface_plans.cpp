@@ -4,6 +4,15 @@
 // part of the saved game ("thread_NN_cur__TASK" holds a task index): a
 // plan must build the same tasks in the same order every time.
 #include "00_ginterface.h"
+#include "00_billbord_depth_glow_codes.h"
+#include "00_ginterface_codes.h"
+#include "00_interface_codes.h"
+#include "00_loader_codes.h"
+#include "00_move_side_zone_codes.h"
+#include "00_sfx_env_codes.h"
+#include "02_cam_move_codes.h"
+#include "02_dialogs_codes.h"
+#include "00_msg.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -210,8 +219,8 @@ void sc_00_ginterface::initLoc1()
     taskAddCutScene2("01_01_scene", 100, 0, 0);
     taskAddCutSceneEnding("01_01_scene");
     taskAddStopCutSceneSound();
-    taskAddNotify("00_game_interface", 1101, 1);
-    taskAddNotify("00_sfx_env", 5009, 1);
+    taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayListAlone + 9, 1);
     taskAddAutoSave();
     for (const char* name : {"main", "detal", "screw_driver", "fomka", "lestnica", "key", "luck"})
         taskAddHelpOn(name);
@@ -251,12 +260,12 @@ void sc_00_ginterface::initLoc1()
     taskAddMiniGame("00_minigame_starter", 1001);
     taskAddTaskToJournal(3004);
     taskAddNotify("01_ruchka", 100, 1);
-    taskAddNotify("00_loader", 101);
-    taskAddNotify("00_loader", 102, 1);
+    taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
+    taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
     taskAddCutScene("01_02_scene", 100, 0);
     taskAddCutSceneEnding("01_02_scene");
     taskAddStopCutSceneSound();
-    taskAddNotify("00_game_interface", 1101, 1);
+    taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
     taskAddVisibleObj1("01_az_moneta_05", 1);
     taskAddVisibleObj1("01_az_angar2", 1);
     taskAddClick(handleOf("01_az_zamok"), 1, 8);
@@ -281,7 +290,7 @@ void sc_00_ginterface::initLoc1()
     // 2: the newspaper over the box.
     threadAdd();
     taskAddClick(handleOf("01_az_gazeta04_01"), 1, 3);
-    taskAddNotify("01_az_gazeta04_01_msz", 100);
+    taskAddNotify("01_az_gazeta04_01_msz", SideZoneCode::kOpen);
 
     // 3: the screwdriver.
     threadAdd();
@@ -323,13 +332,13 @@ void sc_00_ginterface::initLoc1()
     taskAddFindObj1(107, "01_az_keis", 1, 8, 0);
     taskAddDialog(1040);
     taskAddWaitBonus(106);
-    taskAddNotify("00_loader", 101);
-    taskAddNotify("00_loader", 102, 1);
+    taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
+    taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
     taskAddCutScene2("01_03_scene", 100, 0, 0);
     taskAddCutSceneEnding("01_03_scene");
     taskAddStopCutSceneSound();
     taskAddCutScene2("01_04_scene", 100, 0, 0);
-    taskAddNotify("00_loader", 5002);
+    taskAddNotify("00_loader", LoaderCode::kLocationQuick + 2);
 
     // 8: the bonus coins.
     threadAdd(0);
@@ -374,7 +383,7 @@ void sc_00_ginterface::initLoc2()
     threadAdd();
     threadName("main");
     taskAddAutoSave();
-    taskAddNotify("00_sfx_env", 1003, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
     taskAddCutScene2("01_01_scene_ds", 20101, 1, 1);
     taskAddTaskToJournal(3100);
     taskAddDialog(2000);
@@ -411,7 +420,7 @@ void sc_00_ginterface::initLoc2()
     taskAddTaskToJournal(3104);
     taskAddNotify("02_02_az_exit_to_03", 100);
     taskAddDialog(2007);
-    taskAddNotify("interface", 100, 1);
+    taskAddNotify("interface", InterfaceCode::kSave, 1);
     {
         int rooms[] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
         int cams[] = {4, 4, 4, 3, 1, 1, 1, 3, 2, 2};
@@ -436,15 +445,15 @@ void sc_00_ginterface::initLoc2()
     taskAddDialog(2009);
     taskAddMiniGame("00_minigame_starter", 1002);
     taskAddCutScene("02_01_scene", 100, 0);
-    taskAddNotify("00_loader", 101);
-    taskAddNotify("02_dialogs", 10000, 1);
-    taskAddNotify("02_01_scene", 1100, 1);
+    taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
+    taskAddNotify("02_dialogs", DialogCode::kStop, 1);
+    taskAddNotify("02_01_scene", SceneCode::kClear, 1);
     // The loader never answers the fade back (102): waiting for it would
     // hold the thread for good.
-    taskAddNotify("00_loader", 102, 1);
-    taskAddNotify("00_game_interface", 1101, 1);
-    taskAddNotify("00_sfx_env", 1003, 1);
-    taskAddNotify("02_03_az_room_switcher_msz", 200, 1);
+    taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
+    taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
+    taskAddNotify("02_03_az_room_switcher_msz", SideZoneCode::kClose, 1);
     taskAddNotify("02_03_az_room_switcher", 200, 1);
     taskAddNotify("02_pokrivalo2", 100);
     taskAddDialog(2014);
@@ -461,7 +470,7 @@ void sc_00_ginterface::initLoc2()
     taskAddUseObj1(208, "02_03_az_window3", 3, 1);
     taskAddVisibleObj1("02_pokrivalo2", 1);
     taskAddNotify("00_movies", 2022, 1);
-    taskAddNotify("02_03_az_room_switcher_msz", 100, 1);
+    taskAddNotify("02_03_az_room_switcher_msz", SideZoneCode::kOpen, 1);
     taskAddNotify("02_03_az_room_switcher", 100);
 
     // 3: the torn cord mended with tape.
@@ -484,11 +493,11 @@ void sc_00_ginterface::initLoc2()
     taskAddGetParam("02_03_az_shnur2@used", 1);
     taskAddGetParam("02_03_az_torsher@used", 1);
     taskAddNotify("00_movies", 2007, 1);
-    taskAddNotify("02_torsher_bb", 101, 1);
+    taskAddNotify("02_torsher_bb", GlowCode::kShow, 1);
     taskAddCutScene2("02_03_az_room_stol_diski_door_mg", 100, 1, 1);
     taskNoHideInterfaceBefore();
     taskAddMakeScreenShot();
-    taskAddNotify("00_game_interface", 800, 1);
+    taskAddNotify("00_game_interface", GameCode::kPicker, 1);
     taskAddDialog(2018);
     taskAddHelpOn("professor_stol");
 
@@ -527,7 +536,7 @@ void sc_00_ginterface::initLoc2()
     taskAddHelpOn("tabur");
     taskAddWaitBonus(214);
     taskAddCutScene2("02_02_scene", 100, 0, 0);
-    taskAddNotify("00_loader", 5003);
+    taskAddNotify("00_loader", LoaderCode::kLocationQuick + 3);
 
     // 7: the two keys of the entrance.
     threadAdd();
@@ -546,14 +555,14 @@ void sc_00_ginterface::initLoc2()
     taskAddClick(handleOf("02_03_az_exit_to_04_ct"), 3, 2, 0);
     taskAddDialog(2020);
     taskAddMiniGame("00_minigame_starter", 1003);
-    taskAddNotify("02_03_az_exit_to_04_msz", 100);
+    taskAddNotify("02_03_az_exit_to_04_msz", SideZoneCode::kOpen);
     taskAddVisibleObj1("02_03_az_exit_to_04_ct3", 1);
     taskAddGetParam("02_03_az_Proektor@used", 1);
     taskAddVisibleObj1("02_03_az_exit_to_04_ct3", 0);
     taskAddTaskToJournal(3105);
     taskAddUseObj1(215, "02_03_az_exit_to_04_ct2", 3, 2);
     taskAddHelpOn("professor_stol");
-    taskAddNotify("00_sfx_env", 1001, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1);
     taskSetStartWithoutImage(1);
     // The survey branch is decided whenever the plan is built.
     if (getConfigI("survey") && resourceExists("url.url"))
@@ -598,8 +607,8 @@ void sc_00_ginterface::initLoc2()
     // 12: the light switch of room 2.
     threadAdd();
     taskAddClick(handleOf("02_02_az_vklucatel_03"), 2, 5);
-    taskAddNotify("02_02_az_vklucatel_03_msz", 100);
-    taskAddNotify("01_cam_move", 600);
+    taskAddNotify("02_02_az_vklucatel_03_msz", SideZoneCode::kOpen);
+    taskAddNotify("01_cam_move", CamCode::kPlaneShow);
 
     // 13: the bathroom switch opens the bathroom.
     threadAdd();
@@ -625,7 +634,7 @@ void sc_00_ginterface::initLoc2()
     taskAddClick(handleOf("02_03_az_room_stul_03"), 3, 2);
     taskAddVisibleObj1("02_03_az_artefact5_04_ct", 0);
     taskAddVisibleObj1("02_03_az_korob4_02", 1);
-    taskAddNotify("02_03_az_room_stul_03_msz", 100);
+    taskAddNotify("02_03_az_room_stul_03_msz", SideZoneCode::kOpen);
 
     // 16: the bathroom mat.
     threadAdd();
@@ -797,15 +806,15 @@ void sc_00_ginterface::initLoc3()
     taskAddStopCutSceneSound();
     taskAddCutScene3("03_01_scene", 100, 2, 1);
     taskAddStopCutSceneSound();
-    taskAddNotify("01_cam_move", 5101, 1);
-    taskAddNotify("00_sfx_env", 1003, 1);
+    taskAddNotify("01_cam_move", CamCode::kCut + 101, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
     taskAddTaskToJournal(3200);
     taskAddDialog(3000);
     taskAddHelpOn("main");
     taskAddClick(handleOf("03_01_az_bedroom_reshetka"), 1, 2);
     taskAddDialog(3024);
     taskAddClick(handleOf("03_01_az_bedroom_stol"), 1, 2);
-    taskAddNotify("03_01_az_bedroom_stol_msz", 100);
+    taskAddNotify("03_01_az_bedroom_stol_msz", SideZoneCode::kOpen);
     taskAddClick(handleOf("03_01_az_bedroom_reshetka"), 1, 2);
     taskAddVisibleObj1("03_01_az_bedroom_reshetka_npz", 1);
     taskAddNotify("03_01_az_bedroom_reshetka_npz", 50);
@@ -849,7 +858,7 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_02_bedroom_podokonnik2", 1);
     taskAddCutScene3("03_02_scene", 100, 2, 1);
     taskAddStopCutSceneSound();
-    taskAddNotify("01_cam_move", 5303, 1);
+    taskAddNotify("01_cam_move", CamCode::kCut + 303, 1);
     taskAddVisibleObj1("03_02_az_exit_to_03", 1);
     taskAddTaskToJournal(3203);
     taskAddDialog(3006);
@@ -859,7 +868,7 @@ void sc_00_ginterface::initLoc3()
         taskAddVisibleObj1(key, 1);
     taskAddCutScene3("03_03_scene", 100, 3, 1);
     taskAddStopCutSceneSound();
-    taskAddNotify("00_sfx_env", 1001, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1);
     taskAddTaskToJournal(3204);
     taskAddVisibleObj1("03_03_az_exit_to_04_ct0", 0);
     taskAddDialog(3007);
@@ -871,12 +880,12 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_03_gurnal_otkritii", 1);
     taskAddDialog(3036);
     taskAddUseObj1(310, "03_03_az_exit_to_04_ct2", 3, 4);
-    taskAddNotify("03_03_az_gurnal_pod_dver'_msz", 100);
+    taskAddNotify("03_03_az_gurnal_pod_dver'_msz", SideZoneCode::kOpen);
     taskAddVisibleObj1("03_03_az_Key2_02", 1);
     taskAddHelpOn("door_key");
     taskAddUseObj1(311, "03_03_az_exit_to_04_ct3", 3, 4);
     taskAddNotify("00_movies", 2005, 1);
-    taskAddNotify("03_03_az_exit_to_04_msz", 300, 1);
+    taskAddNotify("03_03_az_exit_to_04_msz", SideZoneCode::kOpenOther, 1);
     taskAddNotify("03_03_az_exit_to_04", 100);
     taskAddVisibleObj1("03_03_az_exit_to_04", 1);
     taskAddTaskToJournal(3205);
@@ -892,7 +901,7 @@ void sc_00_ginterface::initLoc3()
     taskHelpCond(0, "shpric_picked", 1);
     taskAddCutScene3("03_04_scene", 200, 3, 1);
     taskAddStopCutSceneSound();
-    taskAddNotify("01_cam_move", 5402, 1);
+    taskAddNotify("01_cam_move", CamCode::kCut + 402, 1);
     taskAddDialog(3011);
     taskAddShowTask(312);
     taskAddUseObj1(312, "03_04_az_exit_to_05_ct2", 4, 2);
@@ -902,12 +911,12 @@ void sc_00_ginterface::initLoc3()
     taskAddUseObj1(315, "03_04_az_exit_to_05_ct3", 4, 2);
     taskAddCutScene3("03_07_scene", 100, 3, 1);
     taskAddStopCutSceneSound();
-    taskAddNotify("00_sfx_env", 1003, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
     for (const char* name : {"03_04_korob3_08", "03_04_Shield_06", "03_04_korob2_06", "03_04_az_exit_to_05_ct4"})
         taskAddVisibleObj1(name, 1);
     taskAddClick(handleOf("03_04_az_exit_to_05_ct4"), 4, 2);
     taskAddNotify("03_04_az_exit_to_05", 100);
-    taskAddNotify("03_04_az_exit_to_05_msz", 100, 1);
+    taskAddNotify("03_04_az_exit_to_05_msz", SideZoneCode::kOpen, 1);
     taskAddTaskToJournal(3206);
     taskAddDialog(3013);
     taskAddFindObjEx(317, "", 0, nullptr, nullptr, 1);
@@ -925,7 +934,7 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_05_az_exit_to_06_npz", 1);
     taskAddNearPlaneMini("03_05_az_Door01_npm", 5, 11);
     taskHelpCond(0, "03_05_az_teleskop@used", 1);
-    taskAddNotify("03_05_az_Door01_msz", 100);
+    taskAddNotify("03_05_az_Door01_msz", SideZoneCode::kOpen);
     taskAddDialog(3016);
     taskAddShowTask(319);
     taskAddUseObj1(321, "03_05_az_exit_to_06_ct", 5, 11);
@@ -937,14 +946,14 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_05_az_exit_to_06", 1);
     taskAddVisibleObj1("03_05_az_exit_to_06_npz", 0);
     taskAddClick(handleOf("03_06_az_knopka2"), 6, 4);
-    taskAddNotify("03_06_az_knopka2_msz", 100);
-    taskAddNotify("01_cam_move", 600, 1);
+    taskAddNotify("03_06_az_knopka2_msz", SideZoneCode::kOpen);
+    taskAddNotify("01_cam_move", CamCode::kPlaneShow, 1);
     taskAddHelpOn("magkarta");
     taskAddHelpOn("izolenta");
     taskAddDialog(3018);
     taskAddUseObj1(320, "03_06_az_knopka1", 6, 2);
     taskAddMiniGame("00_minigame_starter", 1036);
-    taskAddNotify("00_sfx_env", 1008, 1);
+    taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 8, 1);
     taskAddVisibleObj1("03_06_az_lazer", 0);
     taskAddNotify("00_movies", 3032, 1);
     taskAddNotify("03_lazer_switcher", 100, 1);
@@ -957,25 +966,25 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_06_az_komp_knopka", 0);
     taskAddDialog(3021);
     taskAddClick(handleOf("03_06_az_komp_knopka_ct"), 6, 9);
-    taskAddNotify("03_06_az_komp_knopka_msz", 100);
+    taskAddNotify("03_06_az_komp_knopka_msz", SideZoneCode::kOpen);
     taskAddMiniGame("00_minigame_starter", 1006);
     taskAddNotify("00_movies", 3031, 1);
     taskAddDeactivate("03_06_az_komp_knopka_os", 100);
     taskAddDialog(3071);
     taskAddWaitBonus(326);
-    taskAddNotify("00_loader", 1004);
+    taskAddNotify("00_loader", LoaderCode::kLocation + 4);
 
     // 1: the picture with the hidden puzzle.
     threadAdd();
     taskAddClick(handleOf("03_03_az_kartina4"), 1, 1);
     taskAddMiniGame("00_minigame_starter", 1031);
-    taskAddNotify("03_03_az_kartina4_msz", 100);
+    taskAddNotify("03_03_az_kartina4_msz", SideZoneCode::kOpen);
 
     // 2: the window of the first room.
     threadAdd();
     threadName("window");
     taskAddClick(handleOf("03_01_az_exit_to_02_ct0"), 1, 1);
-    taskAddNotify("03_01_az_exit_to_02_msz", 100);
+    taskAddNotify("03_01_az_exit_to_02_msz", SideZoneCode::kOpen);
 
     // 3: the candlestick lit at the fire.
     threadAdd();
@@ -991,7 +1000,7 @@ void sc_00_ginterface::initLoc3()
     taskAddDialog(3023);
     taskAddMiniGame("00_minigame_starter", 1005);
     taskAddVisibleObj1("03_04_az_hall_sunduk", 1);
-    taskAddNotify("03_04_az_hall_sunduk_msz", 100);
+    taskAddNotify("03_04_az_hall_sunduk_msz", SideZoneCode::kOpen);
 
     // 5 to 8: tape and scissors, the tape cut and wound round the glass.
     threadAdd();
@@ -1153,7 +1162,7 @@ void sc_00_ginterface::initLoc3()
     taskAddNotify("00_movies", 3040, 1);
     for (int i = 1; i <= 10; ++i)
         taskAddVisibleObj1(ScriptObject::indexedKey("03_03_cabinet_statuetka2_", i), 1);
-    taskAddNotify("03_03_az_cabinet_fontan_msz", 100);
+    taskAddNotify("03_03_az_cabinet_fontan_msz", SideZoneCode::kOpen);
 
     // 27 to 29: the journal of discoveries, the ice knife, the door key.
     threadAdd();

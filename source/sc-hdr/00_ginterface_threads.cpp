@@ -2,6 +2,13 @@
 // location's plan, running their tasks and moving them on, restoring them
 // from a saved game, and the tests that decide where a hint may point.
 #include "00_ginterface.h"
+#include "00_interface_codes.h"
+#include "00_journal_codes.h"
+#include "00_loader_codes.h"
+#include "00_movies_codes.h"
+#include "00_near_plane_zone_codes.h"
+#include "02_dialogs_codes.h"
+#include "00_msg.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -361,13 +368,13 @@ void sc_00_ginterface::taskAddNotify(const String& name, int notify_prm, int ski
 void sc_00_ginterface::taskAddAutoSave()
 {
     TQ_TRACE(" taskAddAutoSave()");
-    taskAddNotify("interface", 100, 1);
+    taskAddNotify("interface", InterfaceCode::kSave, 1);
 }
 
 void sc_00_ginterface::taskAddMakeScreenShot()
 {
     TQ_TRACE(" taskAddMakeScreenShot()");
-    taskAddNotify("journal", 2000, 1);
+    taskAddNotify("journal", JournalCode::kTakeShot, 1);
 }
 
 void sc_00_ginterface::taskAddTaskToJournal(int str)
@@ -380,7 +387,7 @@ void sc_00_ginterface::taskAddTaskToJournal(int str)
 void sc_00_ginterface::taskAddStopCutSceneSound()
 {
     TQ_TRACE(" taskAddStopCutSceneSound()");
-    taskAddNotify("00_movies", 10000, 1);
+    taskAddNotify("00_movies", MoviesCode::kStopAll, 1);
 }
 
 void sc_00_ginterface::taskAddDeactivate(const String& name, int msg)
@@ -422,8 +429,8 @@ void sc_00_ginterface::taskAddCutScene3(const char* name, int notify_prm, int fa
     const bool ending = fade_status == 2 || fade_status == 3;
     if (fade)
     {
-        taskAddNotify2("00_loader", 101, 0);
-        taskAddNotify2("00_loader", 102, 1);
+        taskAddNotify2("00_loader", LoaderCode::kFadeToBlack, 0);
+        taskAddNotify2("00_loader", LoaderCode::kFadeBack, 1);
     }
     taskAddCutScene2(name, notify_prm, 0, ending ? 0 : 1);
     if (ending)
@@ -435,16 +442,16 @@ void sc_00_ginterface::taskAddCutScene3(const char* name, int notify_prm, int fa
 void sc_00_ginterface::taskAddFade(int is_slow_fadeout)
 {
     TQ_TRACE(" taskAddFade(int is_slow_fadeout)");
-    taskAddNotify2("00_loader", 101, 0);
-    taskAddNotify2("00_loader", is_slow_fadeout ? 104 : 102, 1);
+    taskAddNotify2("00_loader", LoaderCode::kFadeToBlack, 0);
+    taskAddNotify2("00_loader", is_slow_fadeout ? LoaderCode::kFadeBackSlow : LoaderCode::kFadeBack, 1);
 }
 
 void sc_00_ginterface::taskAddCutSceneEnding0(const char* scene_name, int is_slow_fadeout)
 {
     TQ_TRACE(" taskAddCutSceneEnding0(const char* scene_name, int is_slow_fadeout)");
     taskAddFade(is_slow_fadeout);
-    taskAddNotify2("02_dialogs", 10000, 1);
-    taskAddNotify2(scene_name, 1100, 1);
+    taskAddNotify2("02_dialogs", DialogCode::kStop, 1);
+    taskAddNotify2(scene_name, SceneCode::kClear, 1);
 }
 
 void sc_00_ginterface::taskAddCutSceneEnding(const char* scene_name)
@@ -871,7 +878,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
             sendNotify(t.objs[i].obj, getOwner(), t.param);
         break;
     case TT_CUTSCENE:
-        sendNotifyByName("interface", 100, 0);
+        sendNotifyByName("interface", InterfaceCode::kSave, 0);
         playMode = 3;
         if (t.hide_interface_before == 1)
         {
@@ -1244,7 +1251,7 @@ void sc_00_ginterface::taskEnd(__TASK& t)
         menuShow(0, 0);
         menuShow(3, 0);
         setTutorialTask(6, 1);
-        sendNotifyByName("interface", 80, 0);
+        sendNotifyByName("interface", InterfaceCode::kCloseDialog, 0);
         activateGinterface();
         break;
     case TT_CUTSCENE:
@@ -1257,7 +1264,7 @@ void sc_00_ginterface::taskEnd(__TASK& t)
             if (t.hide_interface_before == 0)
                 interfaceActive = 1;
         }
-        sendNotifyByName("interface", 80, 0);
+        sendNotifyByName("interface", InterfaceCode::kCloseDialog, 0);
         break;
     default:
         break;
@@ -1273,7 +1280,7 @@ void sc_00_ginterface::closeCloseUpAfterGame()
         if (place.loc != loc || place.room != room || place.cam != cam)
             continue;
         setNearPlaneObj(gApp.findObjectHandle(place.object));
-        sendNotify(nearPlaneObj, getOwner(), 556);
+        sendNotify(nearPlaneObj, getOwner(), NearPlaneCode::kOpenDone);
     }
 }
 

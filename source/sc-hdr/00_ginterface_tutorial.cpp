@@ -11,6 +11,7 @@
 // and one where it lands; the cursor's own particle object follows the
 // mouse.  Screen points become scene points under the camera at depth 300.
 #include "00_ginterface.h"
+#include "00_tutorial_codes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -125,7 +126,7 @@ void sc_00_ginterface::tutorialButton(int i, int mid, int id)
 void sc_00_ginterface::tutorialClose()
 {
     TQ_TRACE(" tutorialClose()");
-    sendNotify(tutorialObj, 0, 100);
+    sendNotify(tutorialObj, 0, TutorialCode::kHide);
 }
 
 void sc_00_ginterface::tutorialFinish()

@@ -1,4 +1,5 @@
 #include "00_hint.h"
+#include "00_hint_codes.h"
 
 #include "Application.h"
 #include "Object.h"
@@ -10,8 +11,6 @@
 
 namespace
 {
-const int kHide = 100;
-const int kEnable = 10000;
 const float kFadePerSecond = 3.0f;
 
 const char* const kCentre = "interf/hint_border_center";
@@ -78,12 +77,12 @@ void sc_00_hint::ON_NOTIFY(int code)
 {
     TQ_TRACE(" ON_NOTIFY(int code)");
     mHintId = code;
-    if (code == kHide)
+    if (code == HintCode::kHide)
     {
         killDelayTimer();
         startHidingHint();
     }
-    else if (code == kEnable)
+    else if (code == HintCode::kEnable)
         mEnabled = 1;
     else if (mEnabled)
     {

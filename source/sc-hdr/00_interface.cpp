@@ -3,6 +3,11 @@
 // the handlers, the start-up decision, the main menu, the quit question and
 // the in-game menu.
 #include "00_interface.h"
+#include "00_ginterface_codes.h"
+#include "00_interface_codes.h"
+#include "00_loader_codes.h"
+#include "00_minigame_starter_codes.h"
+#include "00_title_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -460,7 +465,7 @@ void sc_00_interface::menuOnHide(int mid)
     if (mid == MENU_DIALOG)
         dialogOnHide();
     else if (mid == MENU_TIP && mTipSender)
-        sendNotify(mTipSender, getOwner(), mTipCode + 10000);
+        sendNotify(mTipSender, getOwner(), mTipCode + InterfaceCode::kTip);
 }
 
 void sc_00_interface::menusOnHide()
@@ -732,7 +737,7 @@ void sc_00_interface::ON_CREATE()
     else if (gameState == 100)
         startFromGame();
     if (gameState != 100)
-        sendNotifyByName("00_title", 100, getOwner());
+        sendNotifyByName("00_title", TitleCode::kShow, getOwner());
 
     mTimerId = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
 }
@@ -786,33 +791,33 @@ void sc_00_interface::ON_NOTIFY(int param, OBJECT_HANDLE obj)
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE obj)");
     switch (param)
     {
-    case 80:
+    case InterfaceCode::kCloseDialog:
         mDialogKind = -1;
         closeDialog();
         return;
-    case 90:
+    case InterfaceCode::kAskSkipGame:
         startDialog(1);
         return;
-    case 92:
+    case InterfaceCode::kAskSkipCutScene:
         startDialog(2);
         return;
-    case 94:
+    case InterfaceCode::kAskBonus:
         startDialog(3);
         return;
-    case 99:
+    case InterfaceCode::kGameMenu:
         menuShow(MENU_GAME);
         menuHide(MENU_TIP);
         if (ITEM* box = itemOf(MENU_OPTIONS, mCheckBox2))
             box->check = getVarI("tutorial_on") ? 0 : 1;
         return;
-    case 100:
+    case InterfaceCode::kSave:
         save();
         return;
-    case 101:
+    case InterfaceCode::kSaveAndLeave:
         save();
         setConfigI("game_state", 0);
         return;
-    case 200:
+    case InterfaceCode::kSurvey:
         // The title answers the menu's request with 200 once it has been
         // up for four seconds.  Where a menu already waits for the player
         // (the name box of a first run, the survey box of a returning one)
@@ -821,11 +826,11 @@ void sc_00_interface::ON_NOTIFY(int param, OBJECT_HANDLE obj)
             startFromSurvey();
         setCursorMode(-1);
         return;
-    case 5000:
+    case InterfaceCode::kHideTip:
         menuHide(MENU_TIP);
         return;
     default:
-        if (param >= 10000)
+        if (param >= InterfaceCode::kTip)
             showTip(param, obj);
         return;
     }
@@ -879,7 +884,7 @@ void sc_00_interface::itemProcessPress(int mid, int id)
         {
             setConfigI("game_state", 100);
             setConfigI("load_from_save", 1);
-            sendNotifyByName("00_loader", 1000 + getVarI("cur_loc"), getOwner());
+            sendNotifyByName("00_loader", LoaderCode::kLocation + getVarI("cur_loc"), getOwner());
         }
         else if (id == mOptionsText)
         {
@@ -933,8 +938,8 @@ void sc_00_interface::itemProcessPress(int mid, int id)
         else if (id == mGameMainMenu)
         {
             save();
-            sendNotifyByName("00_loader", 1100, getOwner());
-            sendNotifyByName("00_minigame_starter", 2000, getOwner());
+            sendNotifyByName("00_loader", LoaderCode::kMainMenu, getOwner());
+            sendNotifyByName("00_minigame_starter", StarterCode::kSave, getOwner());
             menuHide(MENU_GAME);
             setConfigI("game_state", 0);
         }
@@ -942,7 +947,7 @@ void sc_00_interface::itemProcessPress(int mid, int id)
         {
             menuHide(MENU_GAME);
             hideBorder();
-            sendNotifyByName("00_game_interface", 99, getOwner());
+            sendNotifyByName("00_game_interface", GameCode::kGameMenuClosed, getOwner());
             Log::print("BACK");
         }
         break;

@@ -3,6 +3,7 @@
 // box (menu 9), the difficulty choice (menu 10) that starts a new game, and
 // the five-key chord.
 #include "00_interface.h"
+#include "00_interface_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -106,7 +107,7 @@ void sc_00_interface::dialogOnHide()
 {
     TQ_TRACE(" dialogOnHide()");
     // Kinds 1, 2 and 3 answer the in-game interface; 0 and 4 are the menu's own.
-    const int answers[4] = {0, 90, 92, 94};
+    const int answers[4] = {0, InterfaceCode::kAskSkipGame, InterfaceCode::kAskSkipCutScene, InterfaceCode::kAskBonus};
     if (mDialogKind >= 1 && mDialogKind <= 3)
         sendNotifyByName("00_game_interface", answers[mDialogKind] + mDialogResult, getOwner());
 }
@@ -125,7 +126,7 @@ void sc_00_interface::showTip(int tip, OBJECT_HANDLE sender)
     {
         BORDER& b = menu.borders[0];
         const int lines =
-            overlaySetTextById(b.overlay.c_str(), b.name.c_str(), caption->name.c_str(), tip - 10000, 32);
+            overlaySetTextById(b.overlay.c_str(), b.name.c_str(), caption->name.c_str(), tip - InterfaceCode::kTip, 32);
         b.width = 0.7f;
         b.height = (lines + 4) * 0.04f;
         overlaySetSize(b.overlay.c_str(), b.name.c_str(), nullptr, b.width, b.height);

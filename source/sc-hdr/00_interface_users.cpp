@@ -5,6 +5,7 @@
 // A profile is one saved game, "save_NN.sav" in the user's folder; its name
 // is the game variable "name" inside it.
 #include "00_interface.h"
+#include "00_loader_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -450,7 +451,7 @@ void sc_00_interface::startNewGame(int help_num)
     setVarI("help_num", help_num);
     setConfigI("load_from_save", 0);
     setConfigI("game_state", 100);
-    sendNotifyByName("00_loader", 1000 + getVarI("cur_loc"), getOwner());
+    sendNotifyByName("00_loader", LoaderCode::kLocation + getVarI("cur_loc"), getOwner());
 }
 
 // ---------------------------------------------------------------------------

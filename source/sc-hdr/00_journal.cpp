@@ -1,4 +1,5 @@
 #include "00_journal.h"
+#include "00_journal_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -9,11 +10,6 @@
 
 namespace
 {
-const int kOpenFirst = 100;
-const int kOpenLast = 199;
-const int kAddTask = 10000;
-const int kTakeShot = 2000;
-
 // The layout is drawn on a 1024 x 768 screen; OGRE's relative metrics are
 // fractions of the screen.
 float px(double x)
@@ -80,15 +76,15 @@ void sc_00_journal::ON_DESTROY()
 void sc_00_journal::ON_NOTIFY(int code, OBJECT_HANDLE who)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE who)");
-    if (code >= kOpenFirst && code <= kOpenLast)
+    if (code >= JournalCode::kOpenFirst && code <= JournalCode::kOpenLast)
     {
         mRequester = who;
         mRequestCode = code;
         journalShow();
     }
-    if (code > kAddTask)
-        addTask(code - kAddTask);
-    if (code == kTakeShot)
+    if (code > JournalCode::kAddTask)
+        addTask(code - JournalCode::kAddTask);
+    if (code == JournalCode::kTakeShot)
         addScreenShot();
 }
 

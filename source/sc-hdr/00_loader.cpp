@@ -1,4 +1,7 @@
 #include "00_loader.h"
+#include "00_ginterface_codes.h"
+#include "00_interface_codes.h"
+#include "00_loader_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -24,6 +27,13 @@ const char* const kGameInterface = "00_game_interface";
 
 /// Main menu target of a fade.
 const int kMainMenu = -2;
+
+/// True for base + 1 to base + 98: a code that names a location.
+bool isTarget(int code, int base)
+{
+    TQ_TRACE(" isTarget(int code, int base)");
+    return code > base && code < base + 99;
+}
 
 CObject* ownObject(OBJECT_HANDLE owner)
 {
@@ -77,11 +87,12 @@ void sc_00_loader::ON_NOTIFY(int lparam, OBJECT_HANDLE obj)
 {
     TQ_TRACE(" ON_NOTIFY(int lparam, OBJECT_HANDLE obj)");
     const int code = lparam;
-    const bool startsFade = (code >= 1001 && code <= 1098) || (code >= 5001 && code <= 5098) ||
-                            (code >= 10001 && code <= 10098) || code == 1100 || code == 1101 || code == 1200 ||
-                            code == 1300 || code == 1500 || code == 777 || code == 888 || code == 666 ||
-                            code == mLoaderFade1 || code == mLoaderFade2 || code == mLoaderFade3 ||
-                            code == mLoaderFade4;
+    const bool startsFade =
+        isTarget(code, LoaderCode::kLocation) || isTarget(code, LoaderCode::kLocationQuick) ||
+        isTarget(code, LoaderCode::kReload) || code == LoaderCode::kMainMenu || code == LoaderCode::kMainMenuQuick ||
+        code == LoaderCode::kMenuAfterGame || code == LoaderCode::kGameEnd || code == LoaderCode::kMiniGameBlack ||
+        code == LoaderCode::kBlackAndBack || code == LoaderCode::kBlackAndBack2 || code == LoaderCode::kMoveBlack ||
+        code == mLoaderFade1 || code == mLoaderFade2 || code == mLoaderFade3 || code == mLoaderFade4;
     // A request during a fade-out must neither steal the running fade's
     // answer nor change the options behind it: it waits, and is served when
     // the running fade-out has ended.  One request waits; a later one takes
@@ -97,61 +108,61 @@ void sc_00_loader::ON_NOTIFY(int lparam, OBJECT_HANDLE obj)
         return;
     }
 
-    if (code >= 1001 && code <= 1098)
+    if (isTarget(code, LoaderCode::kLocation))
     {
         if (getConfigI("game_state") <= 0)
             setConfigI("game_state", -11);
-        fadeStart(code - 1000, 1.5f, 0);
+        fadeStart(code - LoaderCode::kLocation, 1.5f, 0);
     }
-    else if (code >= 5001 && code <= 5098)
+    else if (isTarget(code, LoaderCode::kLocationQuick))
     {
         if (getConfigI("game_state") <= 0)
             setConfigI("game_state", -11);
-        fadeStart(code - 5000, 0.2f, 0);
+        fadeStart(code - LoaderCode::kLocationQuick, 0.2f, 0);
     }
-    else if (code == 1100 || code == 1101)
+    else if (code == LoaderCode::kMainMenu || code == LoaderCode::kMainMenuQuick)
     {
         overlaySetZOrder(kBlackOverlay, 300);
-        fadeStart(kMainMenu, code == 1100 ? 1.5f : 0.1f, 0);
+        fadeStart(kMainMenu, code == LoaderCode::kMainMenu ? 1.5f : 0.1f, 0);
         setConfigI("game_state", 0);
     }
-    else if (code == 1200)
+    else if (code == LoaderCode::kMenuAfterGame)
     {
         setConfigI("game_state", 50);
         fadeStart(kMainMenu, 1.5f, 0);
     }
-    else if (code == 1300)
+    else if (code == LoaderCode::kGameEnd)
     {
         overlaySetZOrder(kBlackOverlay, 300);
         fadeStart(kMainMenu, 1.5f, 0);
         setConfigI("game_state", 60);
         setVarI("survey_end", 1);
-        sendNotifyByName("interface", 100, 0);
+        sendNotifyByName("interface", InterfaceCode::kSave, 0);
     }
-    else if (code == 1500)
+    else if (code == LoaderCode::kMiniGameBlack)
     {
         requester = obj;
-        fadeStart(1500, 0.5f, 1);
+        fadeStart(LoaderCode::kMiniGameBlack, 0.5f, 1);
         overlaySetZOrder(kBlackOverlay, 1);
     }
-    else if (code == 1501)
+    else if (code == LoaderCode::kMiniGameBack)
     {
         requester = obj;
         state = 1;
     }
-    else if (code >= 10001 && code <= 10098)
+    else if (isTarget(code, LoaderCode::kReload))
     {
         fadeStart(code, 1.5f, 0);
     }
-    else if (code == 777 || code == 888 || code == 666)
+    else if (code == LoaderCode::kBlackAndBack || code == LoaderCode::kBlackAndBack2 || code == LoaderCode::kMoveBlack)
     {
         requester = obj;
         showOverlay(kBlackOverlay, true);
         fadeStart(code, 1.2f, 1);
-        if (code == 666)
+        if (code == LoaderCode::kMoveBlack)
             overlaySetZOrder(kBlackOverlay, 100);
     }
-    else if (code == 1111)
+    else if (code == LoaderCode::kWindowReady)
     {
         keyWait = 1;
         overlaySetCaption(kWindow, "LoadingTimeFrame2", "LoadingText", 68, -1, -1, nullptr);
@@ -256,7 +267,7 @@ void sc_00_loader::ON_TIME()
             state = 1;
             const int loc = getVarI("cur_loc");
             if (getConfigI("load_from_save") != 0 || (loc >= 1 && loc <= 7))
-                sendNotifyByName(kGameInterface, 555, 0);
+                sendNotifyByName(kGameInterface, GameCode::kStart, 0);
             showOverlay(kWindow3, false);
         }
     }
@@ -302,11 +313,11 @@ void sc_00_loader::ON_TIME()
                     textureUnload(texName);
                     // The main menu's scene holds no in-game interface.
                     if (gApp.findObject(kGameInterface))
-                        sendNotifyByName(kGameInterface, 550, 0);
+                        sendNotifyByName(kGameInterface, GameCode::kFadedIn, 0);
                 }
                 clearTimer();
-                if (nextLoc == 1500)
-                    sendNotify(requester, 0, 1501);
+                if (nextLoc == LoaderCode::kMiniGameBlack)
+                    sendNotify(requester, 0, LoaderCode::kMiniGameBack);
             }
         }
     }
@@ -357,7 +368,7 @@ void sc_00_loader::fadeStop()
             sendNotify(requester, getOwner(), mLoaderFade1);
             return;
         }
-        if (nextLoc == 1500)
+        if (nextLoc == LoaderCode::kMiniGameBlack)
             return;
         qfio = 2;
         state = 1;

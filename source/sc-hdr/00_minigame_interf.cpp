@@ -1,4 +1,6 @@
 #include "00_minigame_interf.h"
+#include "00_ginterface_codes.h"
+#include "00_minigame_interf_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -148,7 +150,7 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
     if (code == anim_id)
         return;
-    if (code == 0)
+    if (code == ResultCode::kClear)
     {
         stextCleanup(&status);
         OBJECT_HANDLE decoration = 0;
@@ -157,14 +159,14 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
         setVisible(decoration, false);
         particles(false);
     }
-    else if (code == 100)
+    else if (code == ResultCode::kEnd)
     {
         cleanup();
         setConfigI("minigame_ending", 0);
     }
-    else if (code >= 1000)
+    else if (code >= ResultCode::kShowText)
     {
-        stextStart(&status, code - 1000);
+        stextStart(&status, code - ResultCode::kShowText);
         requester = from;
         echo_code = code;
         // A restart during a show keeps one timer: an earlier one would tick
@@ -196,7 +198,7 @@ void sc_00_minigame_interf::ON_TIME(int id)
         if (requester)
             sendNotify(requester, getOwner(), echo_code);
         requester = 0;
-        sendNotifyByName("00_game_interface", 103, 0);
+        sendNotifyByName("00_game_interface", GameCode::kResultGone, 0);
         cleanup();
     }
 }

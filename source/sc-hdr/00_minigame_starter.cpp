@@ -1,4 +1,9 @@
 #include "00_minigame_starter.h"
+#include "00_fader_codes.h"
+#include "00_loader_codes.h"
+#include "00_minigame_interf_codes.h"
+#include "00_minigame_starter_codes.h"
+#include "common/MiniGame.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -104,9 +109,9 @@ bool sc_00_minigame_starter::takeRequest(int code, OBJECT_HANDLE from)
     OBJECT_HANDLE object = 0;
     int cameraIn = 0;
     int fade = 1;
-    const bool known = getParam(code - 1000, object, cameraIn, fade);
+    const bool known = getParam(code - StarterCode::kGame, object, cameraIn, fade);
     if (!known)
-        Log::print("\nWARNING: 00_minigame_starter: there is no mini-game %d", code - 1000);
+        Log::print("\nWARNING: 00_minigame_starter: there is no mini-game %d", code - StarterCode::kGame);
     if (!known || !object)
     {
         game = gameBefore;
@@ -133,7 +138,7 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
     const OBJECT_HANDLE self = getOwner();
 
     // Pause and resume pass in either mode, even to no game at all.
-    if (code == 1400 || code == 1500)
+    if (code == StarterCode::kPause || code == StarterCode::kResume)
     {
         sendNotify(minigame, 0, code);
         return;
@@ -141,22 +146,22 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
 
     if (menuMode())
     {
-        if (code >= 1000 && code <= 1099)
+        if (code >= StarterCode::kGame && code < StarterCode::kGame + 100)
         {
             if (!takeRequest(code, from))
                 return;
-            sendNotify(minigame, 0, 1200);
+            sendNotify(minigame, 0, MiniGame::kStart);
             setCursorMode(0);
         }
-        else if (code == 1200)
+        else if (code == StarterCode::kGameOver)
         {
-            sendNotify(loader, self, 1200);
-            sendNotify(minigame, 0, 1300);
+            sendNotify(loader, self, LoaderCode::kMenuAfterGame);
+            sendNotify(minigame, 0, MiniGame::kClose);
         }
         return;
     }
 
-    if (code >= 1000 && code <= 1099)
+    if (code >= StarterCode::kGame && code < StarterCode::kGame + 100)
     {
         if (!takeRequest(code, from))
             return;
@@ -168,7 +173,7 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
         else
         {
             setCursorMode(0);
-            sendNotify(minigame, 0, 1200);
+            sendNotify(minigame, 0, MiniGame::kStart);
         }
         state = 1;
         gApp.setPickMask(2);
@@ -177,27 +182,27 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
 
     switch (code)
     {
-    case 100:
+    case FaderCode::kCovered:
         if (state == 1)
         {
             setCursorMode(0);
-            sendNotify(minigame, 0, 1200);
+            sendNotify(minigame, 0, MiniGame::kStart);
         }
         else if (state == 2)
         {
-            sendNotify(minigame, 0, 1300);
+            sendNotify(minigame, 0, MiniGame::kClose);
             sendNotify(requester, self, requester_msg);
-            sendNotify(interf, 0, 100);
+            sendNotify(interf, 0, ResultCode::kEnd);
             gApp.setPickMask(1);
             setCursorMode(0);
         }
         break;
-    case 1200:
+    case StarterCode::kGameOver:
         Log::print("\ncamera_back\n");
         sendNotify(fader, self, back_msg);
         state = 2;
         break;
-    case 1201:
+    case StarterCode::kLeave:
         if (game == 22 || game == 28)
         {
             sendNotify(minigame, 0, 2500);
@@ -208,17 +213,17 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
             state = 2;
         }
         break;
-    case 1300:
-        sendNotify(loader, self, 1501);
-        sendNotify(minigame, 0, 1300);
+    case StarterCode::kClose:
+        sendNotify(loader, self, LoaderCode::kMiniGameBack);
+        sendNotify(minigame, 0, MiniGame::kClose);
         sendNotify(cam_move, 0, back_msg);
         gApp.setPickMask(1);
         break;
-    case 1501:
+    case LoaderCode::kMiniGameBack:
         sendNotify(requester, self, requester_msg);
         break;
-    case 2000:
-    case 2010:
+    case StarterCode::kSave:
+    case StarterCode::kHint:
         if (minigame)
             sendNotify(minigame, 0, code);
         break;

@@ -1,4 +1,6 @@
 #include "00_move_side_zone.h"
+#include "00_ginterface_codes.h"
+#include "00_move_side_zone_codes.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -337,7 +339,7 @@ void sc_00_move_side_zone::ON_LBUTTONUP()
         requester = 0;
         opening(0);
         closeAlts();
-        sendNotifyByName("00_game_interface", 777, mOwner);
+        sendNotifyByName("00_game_interface", GameCode::kBlackAndBack, mOwner);
     }
     if (state == 2)
     {
@@ -351,39 +353,39 @@ void sc_00_move_side_zone::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     switch (code)
     {
-    case 100:
+    case SideZoneCode::kOpen:
         requester = sender;
-        reply = 100;
+        reply = SideZoneCode::kOpen;
         opening(0);
         break;
-    case 105:
+    case SideZoneCode::kOpenAtOnce:
         // Set open at once: only a pending request to open is answered.
-        if (reply != 100)
+        if (reply != SideZoneCode::kOpen)
             requester = 0;
         progress = 1.0f;
         open();
         update();
         break;
-    case 200:
-    case 201:
+    case SideZoneCode::kClose:
+    case SideZoneCode::kCloseAll:
         requester = sender;
         reply = code;
         // Closed or not: a closed zone runs its (empty) closing too, which
         // hides its hot spot unless "no_hide" is set.
         closing();
-        if (code == 201)
+        if (code == SideZoneCode::kCloseAll)
             closeAlts();
         break;
-    case 202:
+    case SideZoneCode::kLock:
         state = 0;
         progress = 0.0f;
         ScriptObject::stopFrameTimer(mOwner, timer);
         update();
         setMyParamI("lock", 1);
         break;
-    case 300:
+    case SideZoneCode::kOpenOther:
         requester = sender;
-        reply = 300;
+        reply = SideZoneCode::kOpenOther;
         opening(1);
         break;
     default:

@@ -7,13 +7,14 @@
 // frame tick.  It also lowers the music of "00_sfx_env" in some rooms.
 #pragma once
 
+#include "00_movies_codes.h"
 #include "CodeScript.h"
 
 class sc_00_movies : public virtual CodeScript
 {
 public:
     static const int kCacheSize = 300;
-    static const int kStopAll = 10000;
+    static const int kStopAll = MoviesCode::kStopAll;
 
     /// Loudness states of a cached sound.
     enum

@@ -1,11 +1,25 @@
 // The message base script "00_msg.sc": the notification codes that the room
 // scripts, the camera mover, the dialog player, the loader and the in-game
-// interface exchange, written in one place.  Scripts take it as a shared
-// base (virtually, like CodeScript); bound to a node on its own it ignores
-// every message.
+// interface compare with, as fields set from the code headers of the
+// scripts that take them, and the tests of camera codes.  Scripts take it as
+// a shared base (virtually, like CodeScript); bound to a node on its own it
+// ignores every message.
 #pragma once
 
+#include "00_loader_codes.h"
+#include "00_ginterface_codes.h"
+#include "02_cam_move_codes.h"
+#include "02_dialogs_codes.h"
 #include "CodeScript.h"
+
+/// The codes every room (scene) script takes besides its own.
+namespace SceneCode
+{
+enum Code : int
+{
+    kClear = 1100, ///< after the scene's cut scene: its actors and props go
+};
+} // namespace SceneCode
 
 class sc_00_msg : public virtual CodeScript
 {
@@ -27,17 +41,17 @@ public:
     /// Asks "00_loader" to enable the fade acceleration.
     void fadeEnableAccelerate();
 
-    const int mLoaderAnswer = 1100;       ///< a code the loader answers
-    const int mStopCode = 10000;          ///< stop for the dialog and voice players
-    const int mCamCommonPlaneA = 7770;    ///< common-plane camera turn, one way
-    const int mCamCommonPlaneB = 7771;    ///< the same, the other way
-    const int mFadeAccelerate = 2222;     ///< loader: start the fade acceleration
-    const int mFadeEnableAccel = 2223;    ///< loader: enable the fade acceleration
-    const int mLoaderFade1 = 101;         ///< loader fade, first kind
-    const int mLoaderFade3 = 103;         ///< loader fade, third kind
-    const int mLoaderFade2 = 102;         ///< loader fade, second kind
-    const int mLoaderFade4 = 104;         ///< loader fade, fourth kind
-    const int mNearPlaneMax = 6700;       ///< near-plane camera codes lie below
-    const int mNearPlaneMin = 6100;       ///< near-plane camera codes lie above
-    const int mLoaderAnswer2 = 1101;      ///< a further code the loader answers
+    const int mLoaderAnswer = SceneCode::kClear;                ///< a scene clears itself
+    const int mStopCode = DialogCode::kStop;                    ///< stop for the dialog and voice players
+    const int mCamCommonPlaneA = CamCode::kTurnLeft;            ///< common-plane camera turn, one way
+    const int mCamCommonPlaneB = CamCode::kTurnRight;           ///< the same, the other way
+    const int mFadeAccelerate = LoaderCode::kFadeAccelerate;    ///< loader: start the fade acceleration
+    const int mFadeEnableAccel = LoaderCode::kFadeEnableAccel;  ///< loader: enable the fade acceleration
+    const int mLoaderFade1 = LoaderCode::kFadeToBlack;          ///< loader fade, first kind
+    const int mLoaderFade3 = LoaderCode::kFadeToBlackSlow;      ///< loader fade, third kind
+    const int mLoaderFade2 = LoaderCode::kFadeBack;             ///< loader fade, second kind
+    const int mLoaderFade4 = LoaderCode::kFadeBackSlow;         ///< loader fade, fourth kind
+    const int mNearPlaneMax = CamCode::kNearEnd;                ///< near-plane camera codes lie below
+    const int mNearPlaneMin = CamCode::kNearIn;                 ///< near-plane camera codes lie above
+    const int mLoaderAnswer2 = GameCode::kShowAllMenus;         ///< the in-game interface shows all again
 };

@@ -1,4 +1,6 @@
 #include "00_near_open_zone.h"
+#include "00_ginterface_codes.h"
+#include "02_cam_move_codes.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -71,9 +73,9 @@ void sc_00_near_open_zone::ON_LBUTTONUP()
     TQ_TRACE(" ON_LBUTTONUP()");
     if (state != 0)
         return;
-    sendNotifyByName("01_cam_move", cam_in + 6100, mOwner);
+    sendNotifyByName("01_cam_move", cam_in + CamCode::kNearIn, mOwner);
     state = 1;
-    sendNotifyByName("00_game_interface", 101, 0);
+    sendNotifyByName("00_game_interface", GameCode::kPlayHeld, 0);
     startLinkedAnimation(anim_obj, open_anim_skeleton, open_anim, 1, mOwner);
 }
 
@@ -96,11 +98,11 @@ bool sc_00_near_open_zone::tryPick(OBJECT_HANDLE obj, int pickedId, int pickedVa
     values[pickedId] += 1;
     int task = 0;
     if (updateId != 0)
-        task = 7000 + updateId;
+        task = GameCode::kZoneUpdate + updateId;
     else if (startId != 0)
-        task = 8000 + startId;
+        task = GameCode::kZoneStart + startId;
     else if (finishId != 0)
-        task = 9000 + finishId;
+        task = GameCode::kZoneFinish + finishId;
     if (task != 0)
         sendNotifyByName("00_game_interface", task, 0);
     if (dialogId != 0)
@@ -135,7 +137,7 @@ void sc_00_near_open_zone::ON_NOTIFY(int param, OBJECT_HANDLE src)
     else if (state == 3)
     {
         state = 0;
-        sendNotifyByName("00_game_interface", 100, 0);
+        sendNotifyByName("00_game_interface", GameCode::kPlayBack, 0);
     }
 }
 
@@ -146,7 +148,7 @@ void sc_00_near_open_zone::ON_TIME()
     lbutton_now = ScriptObject::leftButtonDown() ? 1 : 0;
     if (lbutton_before != 0 && lbutton_now == 0)
     {
-        sendNotifyByName("01_cam_move", cam_out + 6100, mOwner);
+        sendNotifyByName("01_cam_move", cam_out + CamCode::kNearIn, mOwner);
         state = 3;
         ScriptObject::stopFrameTimer(mOwner, timer);
         startLinkedAnimation(anim_obj, close_anim_skeleton, close_anim, 1, 0);

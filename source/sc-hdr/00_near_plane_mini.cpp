@@ -1,4 +1,8 @@
 #include "00_near_plane_mini.h"
+#include "00_ginterface_codes.h"
+#include "00_interface_codes.h"
+#include "00_near_plane_zone_codes.h"
+#include "common/MiniGame.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -18,7 +22,7 @@ void sc_00_near_plane_mini::ON_CREATE()
 void sc_00_near_plane_mini::fly_in()
 {
     TQ_TRACE(" fly_in()");
-    sendNotify(game_interface, mOwner, 303);
+    sendNotify(game_interface, mOwner, GameCode::kCloseUpGame);
     fly_in2();
 }
 
@@ -52,28 +56,28 @@ void sc_00_near_plane_mini::faderAnswer(int param)
 {
     TQ_TRACE(" faderAnswer(int param)");
     if (param == 100 && state == 1)
-        sendNotify(minigame_script, mOwner, 1);
+        sendNotify(minigame_script, mOwner, MiniGame::kZoneOpen);
     else if (param == cam_in_msg && state == 1)
     {
         state = 2;
-        sendNotify(game_interface, mOwner, 2);
+        sendNotify(game_interface, mOwner, GameCode::kCloseUpIn);
         gApp.setPickMask(2);
-        sendNotify(minigame_script, mOwner, 10);
+        sendNotify(minigame_script, mOwner, MiniGame::kZoneViewIn);
     }
     else if (param == 100 && state == 3)
     {
-        sendNotify(minigame_script, mOwner, 2);
+        sendNotify(minigame_script, mOwner, MiniGame::kZoneClose);
         if (finished == 1)
         {
-            sendNotify(game_interface, mOwner, 111);
+            sendNotify(game_interface, mOwner, GameCode::kGameWon);
             setVisible(mOwner, false);
         }
-        sendNotifyByName("interface", 5000, 0);
+        sendNotifyByName("interface", InterfaceCode::kHideTip, 0);
     }
     else if (param == cam_out_msg && state == 3)
     {
         state = 0;
-        sendNotify(game_interface, mOwner, 1);
+        sendNotify(game_interface, mOwner, GameCode::kCloseUpOut);
         gApp.setPickMask(1);
     }
 }
@@ -92,14 +96,14 @@ void sc_00_near_plane_mini::ON_NOTIFY(int param, OBJECT_HANDLE src)
     // never taken for one of its answers.
     const bool fromFader = src != 0 && src == fader;
 
-    if (param == 1400 || param == 1500)
+    if (param == NearPlaneCode::kPause || param == NearPlaneCode::kResume)
         sendNotify(minigame_script, 0, param);
-    else if (param == 111 && src != 0 && src == game_interface)
+    else if (param == GameCode::kGameWon && src != 0 && src == game_interface)
     {
         finished = 0;
         setVisible(mOwner, true);
     }
-    else if (param == 2000)
+    else if (param == NearPlaneCode::kStartGame)
     {
         Log::print("\n start near plane mini");
         fly_in();
@@ -109,19 +113,19 @@ void sc_00_near_plane_mini::ON_NOTIFY(int param, OBJECT_HANDLE src)
     if (fromFader)
         faderAnswer(param);
 
-    if (param == 1 && state == 2)
+    if (param == NearPlaneCode::kFlyOut && state == 2)
     {
         state = 3;
         cut(cam_out_msg);
     }
 
-    if (param == 555 && src != 0 && src == minigame_script && state == 2)
+    if (param == NearPlaneCode::kFlyIn && src != 0 && src == minigame_script && state == 2)
     {
-        sendNotify(game_interface, 0, 999);
+        sendNotify(game_interface, 0, GameCode::kBack);
         finished = 1;
     }
-    else if (param == 444)
+    else if (param == NearPlaneCode::kReopen)
         fly_in2();
-    else if (param == 2010)
-        sendNotify(minigame_script, 0, 2010);
+    else if (param == NearPlaneCode::kHint)
+        sendNotify(minigame_script, 0, MiniGame::kHint);
 }

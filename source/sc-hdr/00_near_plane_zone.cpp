@@ -1,4 +1,8 @@
 #include "00_near_plane_zone.h"
+#include "00_ginterface_codes.h"
+#include "00_loader_codes.h"
+#include "00_near_plane_zone_codes.h"
+#include "02_cam_move_codes.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -100,8 +104,8 @@ void sc_00_near_plane_zone::fly_in()
         return;
     sendNotify(game_interface, mOwner, 300);
     state = 1;
-    sendNotify(cam_move, mOwner, cam_in + 6100);
-    sendNotify(loader, mOwner, 666);
+    sendNotify(cam_move, mOwner, cam_in + CamCode::kNearIn);
+    sendNotify(loader, mOwner, LoaderCode::kMoveBlack);
     fadeEnableAccelerate();
     setCursorMode(1);
     setVisible(mOwner, false);
@@ -125,13 +129,13 @@ void sc_00_near_plane_zone::to_close()
     state = 2;
     doObjs(1);
     setVisible(mOwner, false);
-    sendNotify(game_interface, mOwner, 302);
+    sendNotify(game_interface, mOwner, GameCode::kCloseUpLeaving);
 }
 
 void sc_00_near_plane_zone::blackIn()
 {
     TQ_TRACE(" blackIn()");
-    sendNotify(cam_move, 0, 666);
+    sendNotify(cam_move, 0, CamCode::kFinishFlight);
     sendNotify(anim_script, mOwner, anim_open_msg_black);
     if (show_obj_after_zoomin == 0)
         doObjs(1);
@@ -149,15 +153,15 @@ void sc_00_near_plane_zone::arrival()
         dlg_id_near = 0;
     }
     state = 2;
-    sendNotifyByName("00_game_interface", 304, 0);
+    sendNotifyByName("00_game_interface", GameCode::kNearPlaneLeft, 0);
 }
 
 void sc_00_near_plane_zone::flyOut()
 {
     TQ_TRACE(" flyOut()");
     doObjs(0);
-    sendNotify(cam_move, mOwner, cam_out + 6200);
-    sendNotify(loader, mOwner, 666);
+    sendNotify(cam_move, mOwner, cam_out + CamCode::kNearOut);
+    sendNotify(loader, mOwner, LoaderCode::kMoveBlack);
     fadeEnableAccelerate();
     state = 3;
     if (!checkUnlock())
@@ -173,7 +177,7 @@ void sc_00_near_plane_zone::flyOut()
 void sc_00_near_plane_zone::blackOut()
 {
     TQ_TRACE(" blackOut()");
-    sendNotify(cam_move, 0, 666);
+    sendNotify(cam_move, 0, CamCode::kFinishFlight);
     sendNotify(anim_script, mOwner, anim_close_msg_black);
 }
 
@@ -264,13 +268,13 @@ void sc_00_near_plane_zone::ON_NOTIFY(int param, OBJECT_HANDLE src)
     if (in_msg != 0 && param == in_msg)
         fly_in();
 
-    if (param == 444)
+    if (param == NearPlaneCode::kReopen)
         state = 2;
-    else if (param == 555)
+    else if (param == NearPlaneCode::kFlyIn)
         fly_in();
-    else if (param == 556)
+    else if (param == NearPlaneCode::kOpenDone)
         to_close();
-    else if (param == 666)
+    else if (param == LoaderCode::kMoveBlack)
     {
         if (state == 1)
             blackIn();
@@ -283,13 +287,13 @@ void sc_00_near_plane_zone::ON_NOTIFY(int param, OBJECT_HANDLE src)
     const bool fromCamera = src != 0 && src == cam_move;
     if (fromCamera && state == 1)
         arrival();
-    else if (param == 1 && state == 2)
+    else if (param == NearPlaneCode::kFlyOut && state == 2)
         flyOut();
-    else if (param == 2 && state == 2)
+    else if (param == NearPlaneCode::kLeave && state == 2)
         leave();
     else if (fromCamera && state == 3)
         returnDone();
-    else if (param == 1000)
+    else if (param == NearPlaneCode::kCheck)
     {
         if (check_cond())
             setVisible(mOwner, false);

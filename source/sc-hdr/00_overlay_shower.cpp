@@ -1,4 +1,7 @@
 #include "00_overlay_shower.h"
+#include "00_ginterface_codes.h"
+#include "00_journal_codes.h"
+#include "02_cam_move_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -147,7 +150,7 @@ void sc_00_overlay_shower::makeShot2()
         CObject::killTimer(gObjectCollector.get(getOwner()), timer);
     timer = 0;
     fade();
-    sendNotifyByName("00_game_interface", 800, 0);
+    sendNotifyByName("00_game_interface", GameCode::kPicker, 0);
 }
 
 void sc_00_overlay_shower::faderMsg()
@@ -162,12 +165,12 @@ void sc_00_overlay_shower::faderMsg()
             materialSetAlpha(kSheetFont, 0.0f);
         }
         overVisible(1);
-        sendNotifyByName("01_cam_move", 601, 0);
+        sendNotifyByName("01_cam_move", CamCode::kPlaneHide, 0);
     }
     else if (phase == 3)
     {
         overVisible(0);
-        sendNotifyByName("01_cam_move", 600, 0);
+        sendNotifyByName("01_cam_move", CamCode::kPlaneShow, 0);
     }
 }
 
@@ -181,7 +184,7 @@ void sc_00_overlay_shower::faderEnd()
         // A press held since before the document showed must not close it.
         lbutton_now = leftButton();
         if (super_effect != 1)
-            sendNotifyByName("journal", 2000, 0);
+            sendNotifyByName("journal", JournalCode::kTakeShot, 0);
         step = 0;
     }
     else if (phase == 3)
@@ -242,7 +245,7 @@ void sc_00_overlay_shower::ON_TIME()
         {
             materialSetAlpha(kSheetFont, t);
             if (t == 1.0f)
-                sendNotifyByName("journal", 2000, 0);
+                sendNotifyByName("journal", JournalCode::kTakeShot, 0);
         }
         if (t == 1.0f)
         {

@@ -1,4 +1,5 @@
 #include "00_particles.h"
+#include "00_particles_codes.h"
 
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -15,11 +16,11 @@ void sc_00_particles::ON_CREATE()
 void sc_00_particles::ON_NOTIFY(int code, OBJECT_HANDLE /*sender*/)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    if (code == 100)
+    if (code == ParticlesCode::kStop)
         setPlayStop(0);
-    else if (code == 101)
+    else if (code == ParticlesCode::kPlay)
         setPlayStop(1);
-    else if (code == 200)
+    else if (code == ParticlesCode::kBurst)
         start();
 }
 

@@ -1,4 +1,5 @@
 #include "00_pauser.h"
+#include "00_pauser_codes.h"
 
 #include "Application.h"
 #include "Object.h"
@@ -31,14 +32,14 @@ void sc_00_pauser::startTimer()
 void sc_00_pauser::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (code == 1)
+    if (code == PauserCode::kShow)
     {
         show = 1;
         overlaySetVisible(overlay.c_str(), nullptr, nullptr, true);
         overlaySetVisible(overlay.c_str(), container.c_str(), nullptr, true);
         startTimer();
     }
-    else if (code == 2)
+    else if (code == PauserCode::kHide)
     {
         show = 0;
         startTimer();

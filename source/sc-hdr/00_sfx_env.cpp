@@ -1,4 +1,5 @@
 #include "00_sfx_env.h"
+#include "00_sfx_env_codes.h"
 
 #include "Log.h"
 #include "Object.h"
@@ -7,8 +8,8 @@
 
 namespace
 {
-const int kEnvBase = 1000;
-const int kRepeatBase = 5000;
+const int kEnvBase = SfxEnvCode::kPlayList;
+const int kRepeatBase = SfxEnvCode::kPlayListAlone;
 const int kCrossFadeMs = 5000;
 const float kVolumeRate = 0.4f;
 } // namespace
@@ -30,7 +31,7 @@ void sc_00_sfx_env::ON_CREATE()
 void sc_00_sfx_env::ON_NOTIFY(int code)
 {
     TQ_TRACE(" ON_NOTIFY(int code)");
-    if (code <= 100)
+    if (code <= SfxEnvCode::kVolumeFull)
     {
         CSfxCore::mEnvTarget = static_cast<float>(code) / 100.0f;
         CSfxCore::mEnvSpeed = CSfxCore::mEnvTarget >= CSfxCore::mEnvCurrent ? kVolumeRate : -kVolumeRate;

@@ -1,4 +1,5 @@
 #include "00_title.h"
+#include "00_title_codes.h"
 
 #include "Application.h"
 #include "Object.h"
@@ -47,12 +48,12 @@ void sc_00_title::ON_DESTROY()
 void sc_00_title::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    if (code == 100)
+    if (code == TitleCode::kShow)
     {
         requester = sender;
         start();
     }
-    else if (code == 200)
+    else if (code == TitleCode::kDestroy)
     {
         destroy();
     }

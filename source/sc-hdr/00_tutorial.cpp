@@ -1,4 +1,5 @@
 #include "00_tutorial.h"
+#include "00_tutorial_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -556,7 +557,7 @@ void sc_00_tutorial::lightProcess()
 void sc_00_tutorial::ON_NOTIFY(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (code == 100)
+    if (code == TutorialCode::kHide)
     {
         menuHide(0);
         return;

@@ -1,4 +1,7 @@
 #include "01_01_scene.h"
+#include "00_date_shower_codes.h"
+#include "00_ginterface_codes.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -58,18 +61,18 @@ void sc_01_01_scene::clear()
     CutScene::putAway(professor, gApp.findObjectHandle("01_telefon2"));
     setVisible(professor, false);
     setVisible(hero, false);
-    sendNotifyByName("00_game_interface", 555, 0);
+    sendNotifyByName("00_game_interface", GameCode::kStart, 0);
     camera(5102);
     CutScene::stop(hero);
     CutScene::stop(professor);
-    sendNotifyByName("01_01_scene_ds", 200, 0);
+    sendNotifyByName("01_01_scene_ds", DateCode::kHide, 0);
 }
 
 void sc_01_01_scene::start()
 {
     TQ_TRACE(" start()");
     sendNotifyByName("00_movies", 1004, 0);
-    sendNotifyByName("00_sfx_env", 1001, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 1, 0);
 
     setVisible(hero, true);
     setVisible(professor, false);

@@ -1,4 +1,5 @@
 #include "01_03_scene.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -58,7 +59,7 @@ void sc_01_03_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 1020, 0);
-    sendNotifyByName("00_sfx_env", 5004, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 4, 0);
 
     CutScene::carry(hero, caseAnim, kHeroHand);
     caseInHand = 1;

@@ -1,4 +1,5 @@
 #include "02_01_scene.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -72,7 +73,7 @@ void sc_02_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
 void sc_02_01_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotifyByName("00_sfx_env", 5010, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 10, 0);
     setVisible(light, true);
     setVisible(billboard, true);
     startTimer = once(2000);

@@ -1,4 +1,6 @@
 #include "02_02_scene.h"
+#include "00_billbord_depth_glow_codes.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -119,7 +121,7 @@ void sc_02_02_scene::ON_TIME(int id)
 void sc_02_02_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotifyByName("00_sfx_env", 1004, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 4, 0);
     sendNotifyByName("01_01_scene_ds", 10148, 0);
     setSigaraTimers1();
     sendNotifyByName("02_02_az_door2_anim", 200, 0);
@@ -229,7 +231,7 @@ void sc_02_02_scene::sigaraFireOn()
     TQ_TRACE(" sigaraFireOn()");
     particleSetEmitting(kSigaraSmoke, false);
     cigaretteLit = true;
-    sendNotify(glow, 0, 101);
+    sendNotify(glow, 0, GlowCode::kShow);
 }
 
 void sc_02_02_scene::sigaraFireOff()
@@ -237,7 +239,7 @@ void sc_02_02_scene::sigaraFireOff()
     TQ_TRACE(" sigaraFireOff()");
     particleSetEmitting(kSigaraSmoke, true);
     cigaretteLit = false;
-    sendNotify(glow, 0, 0);
+    sendNotify(glow, 0, GlowCode::kHide);
 }
 
 void sc_02_02_scene::villainSmokeOn()

@@ -1,4 +1,5 @@
 #include "02_03_scene.h"
+#include "00_interface_codes.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -44,7 +45,7 @@ void sc_02_03_scene::start1()
     overlaySetVisible("surveyBuildScreenOverlay", nullptr, nullptr, true);
     fadeTimer = ScriptObject::startTimer(mOwner, 1, -1);
     setAlpha(0.0f);
-    sendNotifyByName("interface", 200, 0);
+    sendNotifyByName("interface", InterfaceCode::kSurvey, 0);
 }
 
 void sc_02_03_scene::setAlpha(float a)

@@ -1,4 +1,8 @@
 #include "02_cam_move.h"
+#include "00_ginterface_codes.h"
+#include "00_loader_codes.h"
+#include "00_movies_codes.h"
+#include "02_cam_move_codes.h"
 
 #include "Application.h"
 #include "Input.h"
@@ -407,7 +411,7 @@ void sc_02_cam_move::placeView(int room, int cam)
     TQ_TRACE(" placeView(int room, int cam)");
     setCurRoom(room);
     setCurCam(cam);
-    sendNotifyByName("00_movies", 100, 0);
+    sendNotifyByName("00_movies", MoviesCode::kCheckPlace, 0);
 }
 
 void sc_02_cam_move::cutToCurrent()
@@ -636,15 +640,15 @@ void sc_02_cam_move::ON_NOTIFY(int param, OBJECT_HANDLE src)
     }
     const bool moving = getVarI("is_camera_moving") == 1;
 
-    if (param == 600)
+    if (param == CamCode::kPlaneShow)
     {
         setCameraPlane(getCurLevel(), getCurRoom(), getCurCam());
     }
-    else if (param == 601)
+    else if (param == CamCode::kPlaneHide)
     {
         cameraPlaneVisible(cp, 0);
     }
-    else if (param == 666)
+    else if (param == CamCode::kFinishFlight)
     {
         objSetAnimTime(getOwner(), cameraIsMoveNearPlane(lastCode) ? -1.0f : -2.0f);
         if (getPrevRoom() != getCurRoom())
@@ -654,19 +658,19 @@ void sc_02_cam_move::ON_NOTIFY(int param, OBJECT_HANDLE src)
         }
         setCameraPlane(getCurLevel(), getCurRoom(), getCurCam());
     }
-    else if (param >= 1000 && param <= 1999)
+    else if (param >= CamCode::kLights && param < CamCode::kLights + 1000)
     {
-        setLightVisible((param - 1000) / 10, param % 10);
+        setLightVisible((param - CamCode::kLights) / 10, param % 10);
     }
-    else if (param >= 10001 && param <= 19999)
+    else if (param > CamCode::kFlight && param < CamCode::kFlight + 10000)
     {
         lastCode = param;
         lastRequester = src;
         setVarI("is_camera_moving", 1);
-        const String skeleton = format2("00_anim_cam_%02d_%02d.skeleton", (param - 10000) / 100, param % 100);
+        const String skeleton = format2("00_anim_cam_%02d_%02d.skeleton", (param - CamCode::kFlight) / 100, param % 100);
         const int id = startLinkedAnimation(getOwner(), skeleton, "a", 1, getOwner());
         flightId = id;
-        if (param == 10705)
+        if (param == CamCode::kFlight + 705)
         {
             setObjAnimSpeed(getOwner(), 200);
             setObjAnimParams(getOwner(), 0, 0, 3000, -2000);
@@ -679,25 +683,25 @@ void sc_02_cam_move::ON_NOTIFY(int param, OBJECT_HANDLE src)
             endOfFlight();
         }
     }
-    else if (param == 7770 || param == 7771)
+    else if (cameraIsCommonPlaneRotation(param))
     {
         if (!takeRequest(param, src, moving))
             return;
         const int room = getCurRoom();
         const int cam = getCurCam();
-        const int next = roomGetNextCamera(room, cam, param - 7770);
+        const int next = roomGetNextCamera(room, cam, param - CamCode::kTurnLeft);
         placeView(room, next ? next : cam);
-        sendNotifyByName("00_loader", 666, getOwner());
+        sendNotifyByName("00_loader", LoaderCode::kMoveBlack, getOwner());
         fadeEnableAccelerate();
         cameraInterpAnim(getCurRoom(), getCurRoom(), getPrevCam(), getCurCam());
         setSpeed(2500);
         setObjAnimParams(getOwner(), 0, 0, 1000, 0);
         setVarI("is_camera_moving", 1);
     }
-    else if (param == 7000)
+    else if (param == CamCode::kNothing)
     {
     }
-    else if (param >= 7101 && param <= 7699)
+    else if (param > CamCode::kToRoom && param < CamCode::kToRoom + 600)
     {
         if (!takeRequest(param, src, moving))
             return;
@@ -706,9 +710,9 @@ void sc_02_cam_move::ON_NOTIFY(int param, OBJECT_HANDLE src)
         cameraInterpAnim(getPrevRoom(), getCurRoom(), getPrevCam(), getCurCam());
         roomVisibleGeom(getCurRoom(), 1);
         setVarI("is_camera_moving", 1);
-        sendNotifyByName("00_game_interface", 101, 0);
+        sendNotifyByName("00_game_interface", GameCode::kPlayHeld, 0);
     }
-    else if (param >= 6101 && param <= 6699)
+    else if (cameraIsMoveNearPlane(param))
     {
         if (!takeRequest(param, src, moving))
             return;
@@ -719,23 +723,23 @@ void sc_02_cam_move::ON_NOTIFY(int param, OBJECT_HANDLE src)
         cameraNearPlaneZoneInterpAnim(getPrevCam(), getCurCam(), src, cameraIsNearPlaneOut(param));
         setVarI("is_camera_moving", 1);
     }
-    else if (param >= 5000 && param <= 6000)
+    else if (param >= CamCode::kCut && param <= CamCode::kCut + 1000)
     {
         // 5000 cuts back to where the view was before, 5RCC to camera CC
         // of room R.
-        setCurCam(param == 5000 ? getPrevCam() : param % 100);
-        sendNotifyByName("00_movies", 100, 0);
-        setCurRoom(param == 5000 ? getPrevRoom() : (param - 5000) / 100);
+        setCurCam(param == CamCode::kCut ? getPrevCam() : param % 100);
+        sendNotifyByName("00_movies", MoviesCode::kCheckPlace, 0);
+        setCurRoom(param == CamCode::kCut ? getPrevRoom() : (param - CamCode::kCut) / 100);
         cutToCurrent();
     }
-    else if (param >= 8000 && param <= 8999)
+    else if (param >= CamCode::kFreeMove && param < CamCode::kFreeMove + 1000)
     {
         if (!takeRequest(param, src, moving))
             return;
-        placeView((param - 8000) / 100, param % 100);
+        placeView((param - CamCode::kFreeMove) / 100, param % 100);
         setVarI("is_camera_moving", 1);
         cameraInterpAnim(getPrevRoom(), getCurRoom(), getPrevCam(), getCurCam());
-        sendNotifyByName("00_loader", 666, getOwner());
+        sendNotifyByName("00_loader", LoaderCode::kMoveBlack, getOwner());
         roomVisibleGeom(getCurRoom(), 1);
     }
     else

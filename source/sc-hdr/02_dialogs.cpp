@@ -1,4 +1,8 @@
 #include "02_dialogs.h"
+#include "00_ginterface_codes.h"
+#include "00_sfx_env_codes.h"
+#include "02_cam_move_codes.h"
+#include "02_dialogs_codes.h"
 
 #include "AnimatableObject.h"
 #include "Application.h"
@@ -218,12 +222,12 @@ int sc_02_dialogs::dlg_firstStep()
         dlg_SetNotifyObj(mRequester);
     if (mStepCount == 1 && !hasCut)
     {
-        sendNotifyByName("00_game_interface", 201, 0);
+        sendNotifyByName("00_game_interface", GameCode::kShortDialog, 0);
     }
     else
     {
-        sendNotifyByName("00_sfx_env", 60, 0);
-        sendNotifyByName("00_game_interface", 101, 0);
+        sendNotifyByName("00_sfx_env", SfxEnvCode::kVolumeDim, 0);
+        sendNotifyByName("00_game_interface", GameCode::kPlayHeld, 0);
     }
     setCursorMode(1);
     overlaySetVisible(kDialogOverlay, nullptr, nullptr, true);
@@ -330,7 +334,7 @@ void sc_02_dialogs::dlg_playNext()
         if (step.roomCam != 0)
         {
             Log::print("\n!!!!!!Set cam to %d", step.roomCam);
-            sendNotifyByName("01_cam_move", 5000 + step.roomCam, 0);
+            sendNotifyByName("01_cam_move", CamCode::kCut + step.roomCam, 0);
             cameraMoved = 1;
         }
         for (int i = 0; i < step.actionCount; ++i)
@@ -375,18 +379,18 @@ void sc_02_dialogs::dlg_lastStep(int is_skip)
         step.voice = -1;
     }
     if (cameraMoved && !is_skip && afterCam >= 0)
-        sendNotifyByName("01_cam_move", afterCam == 0 ? 5000 : 5000 + afterCam, 0);
+        sendNotifyByName("01_cam_move", CamCode::kCut + afterCam, 0);
     cameraMoved = 0;
     if (!is_skip && mNotifyObj)
         sendNotify(mNotifyObj, getOwner(), mDialogId);
     if (mStepCount == 1 && !hasCut)
     {
-        sendNotifyByName("00_game_interface", 200, 0);
+        sendNotifyByName("00_game_interface", GameCode::kShortDialogEnd, 0);
     }
     else
     {
-        sendNotifyByName("00_sfx_env", 100, 0);
-        sendNotifyByName("00_game_interface", 100, 0);
+        sendNotifyByName("00_sfx_env", SfxEnvCode::kVolumeFull, 0);
+        sendNotifyByName("00_game_interface", GameCode::kPlayBack, 0);
     }
     setConfigI("is_dialog_start", 0);
     dlg_Init();

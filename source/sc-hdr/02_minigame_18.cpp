@@ -1,4 +1,6 @@
 #include "02_minigame_18.h"
+#include "00_near_plane_zone_codes.h"
+#include "00_ginterface_codes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -21,7 +23,7 @@ const char* const kPlateDigits[] = {"orig_02_plahka_svet/02_nomer1", "orig_02_pl
 /// The tip window answers the hint.
 const MiniGame::Setup kSetup = {kName, 2, 18, 16034, {"02_snd_01"}, MiniGame::kHintAnswered | MiniGame::kZonePanel};
 const int kHintClosed = 26034;
-const int kSolvedCode = 555;
+const int kSolvedCode = NearPlaneCode::kFlyIn;
 const int kPlateLit = 6; ///< index of the plate's flag in the saved array
 const int kTargetDigits = 8; ///< the plate's texture carries eight digits
 const int kWheelDigits = 10;
@@ -65,7 +67,7 @@ void sc_02_minigame_18::pieceCode(int code, OBJECT_HANDLE from)
         saveGame();
     }
     else if (code == kHintClosed)
-        sendNotifyByName("00_game_interface", 3, getOwner());
+        sendNotifyByName("00_game_interface", GameCode::kGameHintClosed, getOwner());
     else if (code >= 30000 && code < 40000)
         click(code - 30000);
 }

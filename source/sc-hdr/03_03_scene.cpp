@@ -1,4 +1,6 @@
 #include "03_03_scene.h"
+#include "00_move_side_zone_codes.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "Trace.h"
@@ -33,11 +35,11 @@ void sc_03_03_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 void sc_03_03_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotifyByName("00_sfx_env", 5005, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 5, 0);
     sendNotifyByName("00_movies", 3041, 0);
     flight(kCamFlight);
     sendNotifyByName("03_panno_drakon", 100, 0);
-    sendNotifyByName("03_03_az_kartina2_msz", 100, 0);
+    sendNotifyByName("03_03_az_kartina2_msz", SideZoneCode::kOpen, 0);
 }
 
 void sc_03_03_scene::start2()

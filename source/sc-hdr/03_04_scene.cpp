@@ -1,4 +1,5 @@
 #include "03_04_scene.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -83,7 +84,7 @@ void sc_03_04_scene::start1()
 void sc_03_04_scene::start2()
 {
     TQ_TRACE(" start2()");
-    sendNotifyByName("00_sfx_env", 1008, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 8, 0);
     camera(10303);
     setPositionRotZ(hero, -164.45f, -745.126f, 0.0f, -9.2f);
     CutScene::carry(hero, gun, kHeroHand);

@@ -1,4 +1,5 @@
 #include "03_07_scene.h"
+#include "00_move_side_zone_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -91,7 +92,7 @@ void sc_03_07_scene::clear()
         setVisible(gApp.findObjectHandle(name), true);
     setVisible(door1, false);
     setVisible(door2, false);
-    sendNotifyByName("03_04_az_hall_shk2_msz", 202, 0);
+    sendNotifyByName("03_04_az_hall_shk2_msz", SideZoneCode::kLock, 0);
     camera(5402);
     setVisible(flap, false);
     CutScene::leave(hero);

@@ -1,4 +1,5 @@
 #include "03_globus.h"
+#include "00_movies_codes.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -56,7 +57,7 @@ void sc_03_globus::ON_NOTIFY(int /*param*/, OBJECT_HANDLE /*sndr*/)
 void sc_03_globus::start()
 {
     TQ_TRACE(" start()");
-    sendNotifyByName("00_movies", 100, 0);
+    sendNotifyByName("00_movies", MoviesCode::kCheckPlace, 0);
     frameTimer = ScriptObject::startFrameTimer(getOwner());
     setVisible(getOwner(), false);
     setVisible(globe, true);

@@ -1,4 +1,6 @@
 #include "03_minigame_17.h"
+#include "00_ginterface_codes.h"
+#include "00_journal_codes.h"
 
 #include "common/SavedState.h"
 #include "ScriptObject.h"
@@ -80,8 +82,8 @@ void sc_03_minigame_17::arrive()
     if (arrived != 0)
         return;
     arrived = 1;
-    sendNotifyByName("journal", 2000, 0);
-    sendNotifyByName("00_game_interface", 800, 0);
+    sendNotifyByName("journal", JournalCode::kTakeShot, 0);
+    sendNotifyByName("00_game_interface", GameCode::kPicker, 0);
     saveGame();
 }
 

@@ -1,4 +1,5 @@
 #include "03_minigame_17_pult.h"
+#include "00_near_plane_zone_codes.h"
 
 #include "03_minigame_17.h"
 #include "Application.h"
@@ -135,7 +136,7 @@ void sc_03_minigame_17_pult::moveButtons()
     if (allRight && opened == 0)
     {
         opened = 1;
-        sendNotifyByName("03_05_az_Door01_npm", 555, getOwner());
+        sendNotifyByName("03_05_az_Door01_npm", NearPlaneCode::kFlyIn, getOwner());
         saveGame();
         materialSetTexturePassUnit(kDisplay, 0, 0, "03_05_game_display_arrow.tga");
     }

@@ -1,4 +1,5 @@
 #include "04_01_scene.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -37,7 +38,7 @@ void sc_04_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 void sc_04_01_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotifyByName("00_sfx_env", 1005, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 5, 0);
     sendNotifyByName("00_movies", 4016, 0);
     billboardSetVisible("04_fakel_04_bb", false);
     flight(10401);

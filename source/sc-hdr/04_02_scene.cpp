@@ -1,4 +1,5 @@
 #include "04_02_scene.h"
+#include "00_movies_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -34,7 +35,7 @@ void sc_04_02_scene::start()
 {
     TQ_TRACE(" start()");
     setConfigI(kVideoOption, 1);
-    sendNotifyByName("00_movies", 100, 0);
+    sendNotifyByName("00_movies", MoviesCode::kCheckPlace, 0);
     rttSetAutoUpdated(kRtt, true);
     materialSetTexturePassUnit(kVideoMaterial, 0, 0, kRtt);
     setMaterial(screen, 0, kVideoMaterial);
@@ -49,7 +50,7 @@ void sc_04_02_scene::clear()
 {
     TQ_TRACE(" clear()");
     setConfigI(kVideoOption, 0);
-    sendNotifyByName("00_movies", 100, 0);
+    sendNotifyByName("00_movies", MoviesCode::kCheckPlace, 0);
     setMaterial(screen, 0, kPlainMaterial);
     rttSetAutoUpdated(kRtt, false);
     CutScene::leave(girl);

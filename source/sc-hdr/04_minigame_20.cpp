@@ -1,4 +1,5 @@
 #include "04_minigame_20.h"
+#include "00_near_plane_zone_codes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -226,7 +227,7 @@ void sc_04_minigame_20::end2()
     gameEnd = 1;
     // Kept at once: no key need be pressed after the right code.
     saveGame();
-    sendNotifyByName(kZone, 555, getOwner());
+    sendNotifyByName(kZone, NearPlaneCode::kFlyIn, getOwner());
 }
 
 void sc_04_minigame_20::setAlphaRooms(float a)

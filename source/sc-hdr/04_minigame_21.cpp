@@ -21,9 +21,9 @@ sc_04_minigame_21::sc_04_minigame_21(int /*mostDerived*/) : CRoomGame(kSetup, da
 void sc_04_minigame_21::pieceCode(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (code == 1)
+    if (code == MiniGame::kZoneOpen)
         requester = from;
-    else if (code == 2)
+    else if (code == MiniGame::kZoneClose)
         setVisibleByName("04_minigame_20.scene", false);
     else if (code == 100)
         check();

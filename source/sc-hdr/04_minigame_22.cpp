@@ -1,4 +1,6 @@
 #include "04_minigame_22.h"
+#include "00_journal_codes.h"
+#include "00_move_side_zone_codes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -238,7 +240,7 @@ void sc_04_minigame_22::end2()
     TQ_TRACE(" end2()");
     state = kBoxOpen;
     saveGame();
-    sendNotifyByName("04_05_az_KodLarec_msz", 100, getOwner());
+    sendNotifyByName("04_05_az_KodLarec_msz", SideZoneCode::kOpen, getOwner());
     for (const Plate& p : plates)
         retire(p.door);
 }
@@ -265,7 +267,7 @@ void sc_04_minigame_22::butProcess()
         if (fade >= 1.0f)
         {
             fade = 1.0f;
-            sendNotifyByName("journal", 2000, 0);
+            sendNotifyByName("journal", JournalCode::kTakeShot, 0);
             if (active)
             {
                 MiniGame::announceWin(getOwner());

@@ -1,4 +1,5 @@
 #include "04_minigame_23.h"
+#include "00_near_plane_zone_codes.h"
 
 #include "Application.h"
 #include "ScriptObject.h"
@@ -308,6 +309,6 @@ void sc_04_minigame_23::end()
     TQ_TRACE(" end()");
     sounds.play(kSolvedSound);
     gameOver = 1;
-    sendNotifyByName("04_06_az_darts_npm", 555, getOwner());
+    sendNotifyByName("04_06_az_darts_npm", NearPlaneCode::kFlyIn, getOwner());
     saveGame();
 }

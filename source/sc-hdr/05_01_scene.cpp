@@ -1,4 +1,6 @@
 #include "05_01_scene.h"
+#include "00_ginterface_codes.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -40,7 +42,7 @@ void sc_05_01_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("01_01_scene_ds", 10146, 0);
     sendNotifyByName("00_movies", 5002, 0);
-    sendNotifyByName("00_sfx_env", 1007, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 7, 0);
     camera(10501);
 
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
@@ -76,7 +78,7 @@ void sc_05_01_scene::clear()
 {
     TQ_TRACE(" clear()");
     setVisible(hero, false);
-    sendNotifyByName("00_game_interface", 555, 0);
+    sendNotifyByName("00_game_interface", GameCode::kStart, 0);
     camera(5101);
     sendNotifyByName("05_02_scene", 100, mOwner);
     done = 1;

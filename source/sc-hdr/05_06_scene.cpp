@@ -1,4 +1,5 @@
 #include "05_06_scene.h"
+#include "00_move_side_zone_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -29,8 +30,8 @@ void sc_05_06_scene::start1()
     camera(5317);
     CutScene::showAt(worker, 7616.0f, 194.0f, 0.0f, -17.0f);
     CutScene::play(worker, "dress_worry_static_02", 1);
-    sendNotifyByName("05_03_Vagon_msz", 100, mOwner);
-    sendNotifyByName("05_03_Vagon2_msz", 300, 0);
+    sendNotifyByName("05_03_Vagon_msz", SideZoneCode::kOpen, mOwner);
+    sendNotifyByName("05_03_Vagon2_msz", SideZoneCode::kOpenOther, 0);
 }
 
 void sc_05_06_scene::stop()

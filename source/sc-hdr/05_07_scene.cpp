@@ -1,4 +1,5 @@
 #include "05_07_scene.h"
+#include "00_move_side_zone_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -39,7 +40,7 @@ void sc_05_07_scene::ON_TIME(int id)
     else if (id == ride_timer)
     {
         ride_timer = 0;
-        sendNotifyByName("05_07_scene_msz", 100, 0);
+        sendNotifyByName("05_07_scene_msz", SideZoneCode::kOpen, 0);
     }
 }
 
@@ -66,7 +67,7 @@ void sc_05_07_scene::clear()
 {
     TQ_TRACE(" clear()");
     setVisibleFlagsByName(kRoomGroup, 2, kRideBits);
-    sendNotifyByName("05_07_scene_msz", 105, 0);
+    sendNotifyByName("05_07_scene_msz", SideZoneCode::kOpenAtOnce, 0);
     lightLamp();
     killTimers();
 }

@@ -1,4 +1,6 @@
 #include "05_08_scene.h"
+#include "00_move_side_zone_codes.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -81,13 +83,13 @@ void sc_05_08_scene::start1()
     start_timer = once(600);
     flight(10508);
     sendNotifyByName("00_movies", 5018, 0);
-    sendNotifyByName("00_sfx_env", 5004, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 4, 0);
 }
 
 void sc_05_08_scene::start2()
 {
     TQ_TRACE(" start2()");
-    sendNotifyByName("05_08_scene_msz", 100, 0);
+    sendNotifyByName("05_08_scene_msz", SideZoneCode::kOpen, 0);
 
     CutScene::showAt(hero, -1343.0f, -2666.0f, kFloor, -83.0f);
     CutScene::play(hero, "static_01", 1);

@@ -1,4 +1,5 @@
 #include "05_minigame_24.h"
+#include "00_near_plane_zone_codes.h"
 
 #include "common/MiniGame.h"
 #include "ScriptObject.h"
@@ -31,9 +32,9 @@ void sc_05_minigame_24::ON_CREATE()
 void sc_05_minigame_24::ON_NOTIFY(int param, OBJECT_HANDLE src)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE src)");
-    if (param == 1)
+    if (param == MiniGame::kZoneOpen)
         show();
-    else if (param == 2)
+    else if (param == MiniGame::kZoneClose)
         hide();
     else if (param == MiniGame::kHint)
         showHint();
@@ -146,7 +147,7 @@ void sc_05_minigame_24::buttonProcess()
     {
         solved = 1;
         saveGame();
-        sendNotifyByName(kZone, 555, getOwner());
+        sendNotifyByName(kZone, NearPlaneCode::kFlyIn, getOwner());
         // The report goes once per opening: no tick, no second report.
         killMyTimer();
     }

@@ -1,4 +1,6 @@
 #include "05_minigame_25.h"
+#include "00_loader_codes.h"
+#include "00_minigame_starter_codes.h"
 
 #include "Application.h"
 #include "common/MiniGame.h"
@@ -73,7 +75,7 @@ void sc_05_minigame_25::ON_NOTIFY(int param, OBJECT_HANDLE from)
     switch (param)
     {
     case MiniGame::kResultShown:
-        sendNotifyByName("00_minigame_starter", MiniGame::kClose, getOwner());
+        sendNotifyByName("00_minigame_starter", StarterCode::kClose, getOwner());
         quitGame();
         return;
     case kHint:
@@ -208,7 +210,7 @@ void sc_05_minigame_25::finish()
     if (won)
     {
         winGame(kSndWin);
-        sendNotifyByName("00_loader", 1500, getOwner());
+        sendNotifyByName("00_loader", LoaderCode::kMiniGameBlack, getOwner());
     }
     else
     {

@@ -1,4 +1,6 @@
 #include "05_minigame_27.h"
+#include "00_ginterface_codes.h"
+#include "00_movies_codes.h"
 
 #include "Application.h"
 #include "Log.h"
@@ -361,7 +363,7 @@ void sc_05_minigame_27::lost()
 {
     TQ_TRACE(" lost()");
     setConfigI(kOverOption, 1);
-    sendNotifyByName("00_movies", 100, 0);
+    sendNotifyByName("00_movies", MoviesCode::kCheckPlace, 0);
     msgShow(scoreMsg, me.pos, 1, 1.0f);
 }
 
@@ -433,7 +435,7 @@ void sc_05_minigame_27::giveHelp(int num)
     if (help < kHelpLimit)
     {
         sendNotifyByName("interface", kFirstTip + num, 0);
-        sendNotifyByName("00_game_interface", 900 + num, 0);
+        sendNotifyByName("00_game_interface", GameCode::kAddHints + num, 0);
         setVarI(kHelpVar, help + num);
     }
     else
@@ -519,7 +521,7 @@ void sc_05_minigame_27::zastavka2()
 {
     TQ_TRACE(" zastavka2()");
     setConfigI(kOverOption, 0);
-    sendNotifyByName("00_movies", 100, 0);
+    sendNotifyByName("00_movies", MoviesCode::kCheckPlace, 0);
     look(background, 0, "05_02_fon2");
     setVisible(background, true);
     setVisible(gameOverMsg.handle, false);

@@ -1,4 +1,6 @@
 #include "06_01_scene.h"
+#include "00_particles_codes.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -39,7 +41,7 @@ void sc_06_01_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 6027, 0);
-    sendNotifyByName("00_sfx_env", 5001, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 1, 0);
     sendNotifyByName("01_01_scene_ds", 10147, 0);
     flight(10602);
 
@@ -54,8 +56,8 @@ void sc_06_01_scene::start1()
     CutScene::showAt(villain, 189.0f, -13.0f, 413.0f, -176.0f);
     CutScene::walk(villain, {"static", -1, "walk", vec3(60.0f, -21.0f, 413.0f), -176.0f, "static", -1});
 
-    sendNotifyByName("06_01_fakel_03", 100, 0);
-    sendNotifyByName("06_01_fire_02", 100, 0);
+    sendNotifyByName("06_01_fakel_03", ParticlesCode::kStop, 0);
+    sendNotifyByName("06_01_fire_02", ParticlesCode::kStop, 0);
 }
 
 void sc_06_01_scene::clear()
@@ -66,8 +68,8 @@ void sc_06_01_scene::clear()
         setVisible(h, false);
     camera(5101);
     sendNotifyByName("06_02_scene", 100, mOwner);
-    sendNotifyByName("06_01_fakel_03", 101, 0);
-    sendNotifyByName("06_01_fire_02", 101, 0);
+    sendNotifyByName("06_01_fakel_03", ParticlesCode::kPlay, 0);
+    sendNotifyByName("06_01_fire_02", ParticlesCode::kPlay, 0);
 }
 
 void sc_06_01_scene::attachGuns()

@@ -1,4 +1,5 @@
 #include "06_03_scene.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -85,7 +86,7 @@ void sc_06_03_scene::start()
 {
     TQ_TRACE(" start()");
     setVisible(hero, true);
-    sendNotifyByName("00_sfx_env", 5008, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 8, 0);
     dialog(6051);
 }
 

@@ -1,4 +1,5 @@
 #include "06_05_scene.h"
+#include "00_sfx_env_codes.h"
 
 #include "Application.h"
 #include "common/CutScene.h"
@@ -50,7 +51,7 @@ void sc_06_05_scene::start1_b()
 void sc_06_05_scene::init()
 {
     TQ_TRACE(" init()");
-    sendNotifyByName("00_sfx_env", 1002, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 2, 0);
     for (OBJECT_HANDLE h : {hero, bad_guy1, bad_guy2})
         CutScene::showAt(h, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::play(hero, "06_05_stand", 1);

@@ -1,4 +1,6 @@
 #include "06_07_scene.h"
+#include "00_move_side_zone_codes.h"
+#include "00_sfx_env_codes.h"
 #include "common/Easing.h"
 
 #include "Application.h"
@@ -99,7 +101,7 @@ void sc_06_07_scene::ON_TIME(int id)
 void sc_06_07_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotifyByName("00_sfx_env", 1004, 0);
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 4, 0);
     sendNotifyByName("00_movies", 6019, 0);
     camera(5601);
     camera(10607);
@@ -123,7 +125,7 @@ void sc_06_07_scene::start2()
     CutScene::leave(hero);
     camera(5601);
     flight(10608);
-    sendNotifyByName("06_06_lava_msz", 100, 0);
+    sendNotifyByName("06_06_lava_msz", SideZoneCode::kOpen, 0);
     sendNotify(debris, 0, 200);
     // A second run must not leave the first run's tick going beside its own.
     ScriptObject::stopFrameTimer(mOwner, pillar_timer);

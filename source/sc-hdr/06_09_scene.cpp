@@ -1,4 +1,6 @@
 #include "06_09_scene.h"
+#include "00_move_side_zone_codes.h"
+#include "00_particles_codes.h"
 
 #include "common/CutScene.h"
 #include "Log.h"
@@ -73,7 +75,7 @@ void sc_06_09_scene::start2()
     sendNotify(CutScene::find("00_movies"), 0, 6021);
     stage = 2;
     camera(5731);
-    sendNotifyByName("06_07_Ljuk_msz", 100, getOwner());
+    sendNotifyByName("06_07_Ljuk_msz", SideZoneCode::kOpen, getOwner());
 }
 
 void sc_06_09_scene::start3_1()
@@ -96,7 +98,7 @@ void sc_06_09_scene::start3_2()
     sendNotify(CutScene::find("00_movies"), 0, 6035);
     flight(10613);
     sendNotify(CutScene::find("06_07_stones"), 0, 100);
-    sendNotify(CutScene::find("06_07_stone_dust_p"), 0, 200);
+    sendNotify(CutScene::find("06_07_stone_dust_p"), 0, ParticlesCode::kBurst);
 }
 
 void sc_06_09_scene::clear()

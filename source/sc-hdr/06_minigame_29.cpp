@@ -1,4 +1,5 @@
 #include "06_minigame_29.h"
+#include "00_ginterface_codes.h"
 
 #include "common/SavedState.h"
 #include "ScriptObject.h"
@@ -135,7 +136,7 @@ void sc_06_minigame_29::vertProcess(float inc)
 void sc_06_minigame_29::win()
 {
     TQ_TRACE(" win()");
-    sendNotifyByName("00_game_interface", 111, getOwner());
+    sendNotifyByName("00_game_interface", GameCode::kGameWon, getOwner());
     ScriptObject::stopFrameTimer(getOwner(), timer);
     gameOver = 1;
     saveGame();

@@ -1,4 +1,6 @@
 #include "06_minigame_30.h"
+#include "00_loader_codes.h"
+#include "00_move_side_zone_codes.h"
 #include "AnimatableObject.h"
 #include "common/Easing.h"
 
@@ -110,7 +112,7 @@ void sc_06_minigame_30::started()
     TQ_TRACE(" started()");
     sendNotifyByName("06_06_oblomki", 300, 0);
     heroInit();
-    sendNotifyByName("06_06_lava_msz", 105, 0);
+    sendNotifyByName("06_06_lava_msz", SideZoneCode::kOpenAtOnce, 0);
     if (block[kRowCounter] == 0)
         addNextRow();
     startTick();
@@ -472,7 +474,7 @@ void sc_06_minigame_30::heroEndJump()
 void sc_06_minigame_30::newGame()
 {
     TQ_TRACE(" newGame()");
-    sendNotifyByName("00_loader", 666, getOwner());
+    sendNotifyByName("00_loader", LoaderCode::kMoveBlack, getOwner());
 }
 
 void sc_06_minigame_30::clear()

@@ -1,4 +1,6 @@
 #include "07_01_scene.h"
+#include "00_title_codes.h"
+#include "07_papirus_codes.h"
 
 #include "common/CutScene.h"
 #include "ScriptObject.h"
@@ -47,7 +49,7 @@ void sc_07_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     if (code == 100)
         start1();
     else if (code == 10702)
-        sendNotifyByName("00_title", 100, getOwner());
+        sendNotifyByName("00_title", TitleCode::kShow, getOwner());
     else if (code == 200)
         stop();
     if (code == mLoaderAnswer)
@@ -75,7 +77,7 @@ void sc_07_01_scene::start1()
     setVisible(spot, true);
     setPosition(tolvane_bb, vec3(584.0f, 0.0f, 4518.0f));
 
-    sendNotify(CutScene::find("07_papirus"), 0, 100);
+    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kShow);
     sendNotify(CutScene::find("01_01_scene_ds"), 0, 10142);
 }
 
@@ -114,6 +116,6 @@ void sc_07_01_scene::clear()
     // tick (or flash the billboard) under it for ever.
     ScriptObject::stopFrameTimer(getOwner(), riseTimer);
     ScriptObject::stopFrameTimer(getOwner(), greenTimer);
-    sendNotify(CutScene::find("07_papirus"), 0, 200);
-    sendNotify(CutScene::find("00_title"), 0, 200);
+    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kHide);
+    sendNotify(CutScene::find("00_title"), 0, TitleCode::kDestroy);
 }

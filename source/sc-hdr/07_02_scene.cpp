@@ -1,4 +1,5 @@
 #include "07_02_scene.h"
+#include "07_papirus_codes.h"
 
 #include "common/CutScene.h"
 #include "Trace.h"
@@ -70,7 +71,7 @@ void sc_07_02_scene::start1()
         CutScene::carry(pose.who, pose.prop, pose.bone);
     }
     setVisible(pushka, true);
-    sendNotify(CutScene::find("07_papirus"), 0, 100);
+    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kShow);
 }
 
 void sc_07_02_scene::start2()
@@ -98,5 +99,5 @@ void sc_07_02_scene::clear()
     CutScene::putAway(conq2, arkebuza);
     CutScene::putAway(officer, rolik1);
     CutScene::putAway(marvek, rolik2);
-    sendNotify(CutScene::find("07_papirus"), 0, 200);
+    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kHide);
 }

@@ -1,4 +1,5 @@
 #include "07_03_scene.h"
+#include "07_papirus_codes.h"
 
 #include "common/CutScene.h"
 #include "ScriptObject.h"
@@ -67,7 +68,7 @@ void sc_07_03_scene::start1()
     CutScene::showAt(conq, {6892.0f, -3748.0f, -15.0f, 27.0f});
     CutScene::play(conq, "static_01", 1);
     CutScene::carry(conq, alebarda, "15_conq_Bip01_R_Hand");
-    sendNotify(CutScene::find("07_papirus"), 0, 100);
+    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kShow);
     walkTimer = once(8000);
 }
 
@@ -86,7 +87,7 @@ void sc_07_03_scene::start2()
 void sc_07_03_scene::clear()
 {
     TQ_TRACE(" clear()");
-    sendNotify(CutScene::find("07_papirus"), 0, 200);
+    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kHide);
     for (OBJECT_HANDLE obj : {conq, marvek, officer, conq3})
         setVisible(obj, false);
     CutScene::putAway(conq, alebarda);

@@ -1,4 +1,5 @@
 #include "07_04_scene.h"
+#include "07_papirus_codes.h"
 #include "AnimatableObject.h"
 
 #include "common/CutScene.h"
@@ -55,7 +56,7 @@ void sc_07_04_scene::start1()
 
     billboardTimer = once(8450);
     CutScene::showParchment(true);
-    sendNotify(CutScene::find("07_papirus"), 0, 100);
+    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kShow);
 }
 
 void sc_07_04_scene::billboardStep()

@@ -1,4 +1,5 @@
 #include "07_05_scene.h"
+#include "00_loader_codes.h"
 
 #include "common/CutScene.h"
 #include "ScriptObject.h"
@@ -97,7 +98,7 @@ void sc_07_05_scene::start2()
 void sc_07_05_scene::start3()
 {
     TQ_TRACE(" start3()");
-    sendNotifyByName("00_loader", 666, getOwner());
+    sendNotifyByName("00_loader", LoaderCode::kMoveBlack, getOwner());
 }
 
 void sc_07_05_scene::start4()

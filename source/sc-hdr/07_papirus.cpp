@@ -1,4 +1,5 @@
 #include "07_papirus.h"
+#include "07_papirus_codes.h"
 
 #include "common/CutScene.h"
 #include "Trace.h"
@@ -18,9 +19,9 @@ void sc_07_papirus::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (code == 100)
+    if (code == PapirusCode::kShow)
         start();
-    else if (code == 200)
+    else if (code == PapirusCode::kHide)
         stop();
 }
 

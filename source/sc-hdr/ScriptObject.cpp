@@ -1,4 +1,5 @@
 #include "ScriptObject.h"
+#include "00_hint_codes.h"
 #include "Trace.h"
 
 #include "Application.h"
@@ -110,7 +111,7 @@ void hotSpotLeft(OBJECT_HANDLE owner, int hint)
     TQ_TRACE(" ScriptObject::hotSpotLeft(OBJECT_HANDLE owner, int hint)");
     CVirtualScript::setCursorMode(1);
     if (hint != 0)
-        CVirtualScript::sendNotifyByName("00_hint", 100, owner);
+        CVirtualScript::sendNotifyByName("00_hint", HintCode::kHide, owner);
 }
 
 bool leftButtonDown()

@@ -1,7 +1,10 @@
 // The data-only script registered as "msg.sc": it ignores every message and
-// holds the camera, fade and near-plane codes that several scripts share.
+// holds six of the camera, fade and near-plane codes that several scripts
+// share, read from the headers of the scripts that take them.
 #pragma once
 
+#include "00_loader_codes.h"
+#include "02_cam_move_codes.h"
 #include "CodeScript.h"
 
 class sc_msg : public virtual CodeScript
@@ -13,10 +16,10 @@ public:
         (void)mostDerived;
     }
 
-    const int mCamCommonPlaneA = 7770;  ///< common-plane camera turn, one way
-    const int mCamCommonPlaneB = 7771;  ///< the same, the other way
-    const int mFadeAccelerate = 2222;   ///< loader: start the fade acceleration
-    const int mFadeEnableAccel = 2223;  ///< loader: enable the fade acceleration
-    const int mNearPlaneMax = 6700;     ///< near-plane camera codes lie below
-    const int mNearPlaneMin = 6100;     ///< near-plane camera codes lie above
+    const int mCamCommonPlaneA = CamCode::kTurnLeft;            ///< common-plane camera turn, one way
+    const int mCamCommonPlaneB = CamCode::kTurnRight;           ///< the same, the other way
+    const int mFadeAccelerate = LoaderCode::kFadeAccelerate;    ///< loader: start the fade acceleration
+    const int mFadeEnableAccel = LoaderCode::kFadeEnableAccel;  ///< loader: enable the fade acceleration
+    const int mNearPlaneMax = CamCode::kNearEnd;                ///< near-plane camera codes lie below
+    const int mNearPlaneMin = CamCode::kNearIn;                 ///< near-plane camera codes lie above
 };

@@ -264,7 +264,10 @@ COMPUTED = [
 ]
 # The play plans' notices: a task that sends a code to an object by name
 # (and, unless told to skip, waits for the same code back).
-PLAN_NOTIFY = re.compile(r'(?<![A-Za-z_:.])(?:taskAddNotify|notify)\(\s*"([^"]+)"\s*,\s*(\d+)\s*(?:,\s*(\d+)\s*)?\)')
+PLAN_NOTIFY = re.compile(r'(?<![A-Za-z_:.])(?:taskAddNotify|notify)\(\s*"([^"]+)"\s*,\s*(\d+|\w+::\w+(?:\s*\+\s*\d+)?)\s*(?:,\s*(\d+)\s*)?\)')
+# The named codes of a receiver: namespace Name { enum ... { kCode = 100, ... } }
+# in its code header, read as Name::kCode.
+CODE_NAMESPACE = re.compile(r"namespace\s+(\w+)\s*\{(.*?)\}\s*;?\s*\}", re.S)
 # A plan's notice that its receiver ignores on purpose, and why: by the
 # receiving script (a hot spot takes only the ids of its own lines), or by
 # object and code.  A notice that waits (no skip) ends on any code from its
@@ -391,7 +394,7 @@ def handled_codes(script, scripts, values):
     bases = re.findall(r"class\s+sc_\w+\s*:\s*([^{]+)\{", text)
     for base_list in bases:
         for base in re.findall(r"C?(\w+)", base_list):
-            for cand in (base, base.lstrip("C")):
+            for cand in (base, base.lstrip("C"), base[3:] if base.startswith("sc_") else base):
                 if cand in scripts and cand != script.stem:
                     text += scripts[cand].text
     # The script's own constants first: two scripts may give one name
@@ -408,14 +411,27 @@ def handled_codes(script, scripts, values):
         v = evaluate(m.group(1), values)
         if v is not None:
             single.add(v)
-    for m in re.finditer(r"(?:param|code|lparam|p|msg|id|c)\s*(>=|>)\s*([\w\s+\-]+?)\s*&&\s*"
-                         r"(?:param|code|lparam|p|msg|id|c)\s*(<=|<)\s*([\w\s+\-]+?)\s*\)", text):
+    for m in re.finditer(r"(?:param|code|lparam|p|msg|id|c)\s*(>=|>)\s*([\w\s+\-:]+?)\s*&&\s*"
+                         r"(?:param|code|lparam|p|msg|id|c)\s*(<=|<)\s*([\w\s+\-:]+?)\s*\)", text):
         lo = evaluate(m.group(2), values)
         hi = evaluate(m.group(4), values)
         if lo is not None and hi is not None:
             ranges.append((lo + (1 if m.group(1) == ">" else 0), hi - (1 if m.group(3) == "<" else 0)))
-    for m in re.finditer(r"(?:param|code|lparam)\s*>=\s*(\d+)\s*\)", text):
-        ranges.append((int(m.group(1)), 1 << 30))
+    for m in re.finditer(r"(?:param|code|lparam)\s*>=\s*([\w:]+)\s*\)", text):
+        lo = evaluate(m.group(1), values)
+        if lo is not None:
+            ranges.append((lo, 1 << 30))
+    # "lo < code && code < hi" (the camera codes' tests).
+    for m in re.finditer(r"([\w:]+)\s*<\s*(?:param|code)\s*&&\s*(?:param|code)\s*<\s*([\w:]+)", text):
+        lo = evaluate(m.group(1), values)
+        hi = evaluate(m.group(2), values)
+        if lo is not None and hi is not None:
+            ranges.append((lo + 1, hi - 1))
+    # "isTarget(code, base)": base + 1 to base + 98 (the loader's locations).
+    for m in re.finditer(r"isTarget\(\s*code\s*,\s*([\w:]+)\s*\)", text):
+        base = evaluate(m.group(1), values)
+        if base is not None:
+            ranges.append((base + 1, base + 98))
     # Tables of steps: {code, ...} rows in the script's own arrays.
     for m in re.finditer(r"\{\s*(\d{3,5})\s*,", text):
         single.add(int(m.group(1)))
@@ -438,8 +454,11 @@ def handled_codes(script, scripts, values):
     if framed(text):
         single |= FRAME_CODES
     # "code < A || code >= B) return;": the codes from A to B - 1 go on.
-    for m in re.finditer(r"(?:param|code|code_)\s*<\s*(\d+)\s*\|\|\s*(?:param|code|code_)\s*>=\s*(\d+)\s*\)", text):
-        ranges.append((int(m.group(1)), int(m.group(2)) - 1))
+    for m in re.finditer(r"(?:param|code|code_)\s*<\s*([\w:]+)\s*\|\|\s*(?:param|code|code_)\s*>=\s*([\w:]+)\s*\)", text):
+        lo = evaluate(m.group(1), values)
+        hi = evaluate(m.group(2), values)
+        if lo is not None and hi is not None:
+            ranges.append((lo, hi - 1))
     return single, ranges
 
 
@@ -568,6 +587,9 @@ def main():
     for helper in ("MiniGame", "PieceScript", "CutScene", "Puzzle"):
         if helper in scripts:
             QUALIFIED[helper] = constants([scripts[helper].text])
+    for s in scripts.values():
+        for namespace, body in CODE_NAMESPACE.findall(s.text):
+            QUALIFIED.setdefault(namespace, {}).update(dict(ENUM_ITEM.findall(body)))
 
     rows = []
     plan_skips = defaultdict(set)  # the skip flags of the plans' notices
@@ -623,9 +645,12 @@ def main():
             rows.append((stem, code, obj))
             if m.group(2).strip() in ("0", "nullptr"):
                 from_nobody.add((stem, code, obj))
-        for obj, code, skip in PLAN_NOTIFY.findall(s.text) if "--plans" in sys.argv else ():
-            rows.append((stem, int(code), obj))
-            plan_skips[(stem, int(code), obj)].add(int(skip or 0))
+        for obj, expr, skip in PLAN_NOTIFY.findall(s.text) if "--plans" in sys.argv else ():
+            code = evaluate(expr, local)
+            if code is None:
+                continue
+            rows.append((stem, code, obj))
+            plan_skips[(stem, code, obj)].add(int(skip or 0))
         for prefix, shift, target, codes in PIECE.findall(s.text):
             bases = {"kStandard": (10000, 20000, 30000, 40000)}.get(codes)
             if bases is None:

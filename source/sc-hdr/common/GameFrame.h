@@ -29,14 +29,6 @@ enum SetupFlag
     kPausable = 16,     ///< a zone's panel that takes the pause codes too
 };
 
-/// The codes of a panel that its close-up zone opens and closes, where the
-/// mini-game starter does not start it.
-enum ZoneCode
-{
-    kZoneOpen = 1,
-    kZoneClose = 2,
-};
-
 /// What the frame needs to know of a game.
 struct Setup
 {

@@ -1,4 +1,6 @@
 #include "MiniGame.h"
+#include "00_interface_codes.h"
+#include "00_minigame_starter_codes.h"
 #include "Trace.h"
 
 #include "Application.h"
@@ -17,14 +19,14 @@ bool frameCode(CFramedGame& game, int code, OBJECT_HANDLE self, OBJECT_HANDLE fr
         game.startGame(from);
         return true;
     case kResultShown:
-        CVirtualScript::sendNotifyByName("00_minigame_starter", kStart, self);
+        CVirtualScript::sendNotifyByName("00_minigame_starter", StarterCode::kGameOver, self);
         return true;
     case kClose:
         game.quitGame();
         return true;
     case kSave:
         game.saveGame();
-        CVirtualScript::sendNotifyByName("interface", 100, 0);
+        CVirtualScript::sendNotifyByName("interface", InterfaceCode::kSave, 0);
         return true;
     case kHint:
         game.showHint();

@@ -29,6 +29,15 @@ enum FrameCode
     kHint = 2010,
 };
 
+/// The codes of a panel that its close-up ("00_near_plane_mini") opens and
+/// closes, where the mini-game starter does not start it.
+enum ZoneCode
+{
+    kZoneOpen = 1,    ///< the view is covered on the way in: the panel shows
+    kZoneClose = 2,   ///< the view is out again: the panel goes
+    kZoneViewIn = 10, ///< the view has arrived in the close-up
+};
+
 /// What a game does on the frame's codes.  frameCode() below calls these.
 class CFramedGame
 {

@@ -1,0 +1,12 @@
+// The codes a date and place caption ("00_date_shower") takes: any other
+// code is the id of the text to show, answered with the same id when the
+// caption has gone.
+#pragma once
+
+namespace DateCode
+{
+enum Code : int
+{
+    kHide = 200, ///< the caption goes at once
+};
+} // namespace DateCode

@@ -1,0 +1,11 @@
+// The codes the title screen (the object "00_title") takes.
+#pragma once
+
+namespace TitleCode
+{
+enum Code : int
+{
+    kShow = 100,     ///< shows the title; the sender hears 200 after four seconds
+    kDestroy = 200,  ///< the title goes for good
+};
+} // namespace TitleCode

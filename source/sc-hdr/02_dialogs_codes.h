@@ -1,0 +1,12 @@
+// The codes the dialog player (the object "02_dialogs") takes: any other
+// code is the id of a dialog to play, answered with the same id when the
+// dialog is over.
+#pragma once
+
+namespace DialogCode
+{
+enum Code : int
+{
+    kStop = 10000, ///< ends the playing dialog at once
+};
+} // namespace DialogCode
