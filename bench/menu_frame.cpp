@@ -13,8 +13,7 @@
 // and "Video Mode=1024 x 768" under [Options] for the full screen).
 // Counters: "cpu_ms" is the process's CPU time a frame, every thread of
 // the software renderer counted; "width"/"height" the viewport's size.
-#include "Application.h"
-#include "Input.h"
+#include "GameBench.h"
 #include "Object.h"
 
 #include <OgreEntity.h>
@@ -40,22 +39,7 @@
 
 namespace
 {
-std::string gGameFolder = TQ_GAME_DIR;
-
-void frame()
-{
-    Ogre::Root* root = gApp.mRoot;
-    root->_fireFrameStarted();
-    root->_updateAllRenderTargets();
-    root->_fireFrameEnded();
-}
-
-double processSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
+using bench::frame;
 
 // The pieces of the menu that the layers switch.
 struct Menu
@@ -63,8 +47,6 @@ struct Menu
     Ogre::Entity* screen = nullptr;      ///< the background: picture and characters
     Ogre::MaterialPtr material;          ///< its two passes
     Ogre::RenderTarget* stage = nullptr; ///< the characters' render target
-    Ogre::Rectangle2D* quad = nullptr;   ///< the anchor's quad
-    Ogre::SceneNode* quadNode = nullptr;
 };
 Menu gMenu;
 
@@ -76,12 +58,8 @@ bool setUp()
     if (state != 0)
         return state == 1;
     state = -1;
-    if (!std::getenv("DISPLAY") || chdir(gGameFolder.c_str()) != 0)
+    if (!bench::startGame())
         return false;
-    gApp.readSwitches("-nosfx");
-    if (!gApp.setup())
-        return false;
-    gApp.setFrameRateCap(0.0);
     CAppState::VarMap profile;
     profile["name"] = "Bench";
     gApp.mAppState.mapSave("save_00.sav", profile);
@@ -109,19 +87,6 @@ bool setUp()
     if (!gMenu.screen || !gMenu.material || !gMenu.stage)
         return false;
 
-    // The anchor: the menu's own picture on one pass, no blending.
-    Ogre::MaterialPtr plain = Ogre::MaterialManager::getSingleton().create("bench/quad", "General");
-    Ogre::Pass* pass = plain->getTechnique(0)->getPass(0);
-    pass->setLightingEnabled(false);
-    pass->setDepthCheckEnabled(false);
-    pass->setDepthWriteEnabled(false);
-    pass->createTextureUnitState("splash_01.jpg");
-    gMenu.quad = new Ogre::Rectangle2D(true);
-    gMenu.quad->setCorners(-1.0f, 1.0f, 1.0f, -1.0f);
-    gMenu.quad->setBoundingBox(Ogre::AxisAlignedBox::BOX_INFINITE);
-    gMenu.quad->setMaterial(plain);
-    gMenu.quadNode = scene->getRootSceneNode()->createChildSceneNode("bench_quad");
-    gMenu.quadNode->attachObject(gMenu.quad);
     state = 1;
     return true;
 }
@@ -133,8 +98,8 @@ enum Layer
     CHARACTERS,      ///< its second pass: the stage's render target added over it
     STAGE,           ///< the stage drawn into its render target, nothing shown
     OVERLAYS,        ///< the title and the menu's panels
-    ANCHOR_EMPTY,    ///< nothing drawn: the clear and the swap
-    ANCHOR_QUAD,     ///< one full-screen textured quad
+    ANCHOR_EMPTY,    ///< nothing drawn: the clear and the swap (bench/GameBench.h)
+    ANCHOR_QUAD,     ///< one full-screen textured quad (bench/GameBench.h)
 };
 
 const char* const kLayerNames[] = {"menu", "picture", "characters", "stage", "overlays", "anchor_empty",
@@ -148,7 +113,6 @@ void show(Layer layer, bool on)
     gMenu.screen->setVisible(all || layer == PICTURE || layer == CHARACTERS);
     gMenu.stage->setAutoUpdated(all || layer == CHARACTERS || layer == STAGE);
     gApp.mViewport->setOverlaysEnabled(all || layer == OVERLAYS);
-    gMenu.quadNode->setVisible(on && layer == ANCHOR_QUAD);
     if (on && (layer == PICTURE || layer == CHARACTERS))
         gMenu.material->getTechnique(0)->removePass(layer == PICTURE ? 1 : 0);
 }
@@ -174,12 +138,13 @@ void BM_MenuFrame(benchmark::State& state)
     double cpu = 0.0;
     for (auto _ : state)
     {
-        const double start = processSeconds();
-        for (int i = 0; i < frames; ++i)
-            frame();
-        const double took = processSeconds() - start;
-        state.SetIterationTime(took / frames);
-        cpu += took;
+        double ms = 0.0;
+        if (layer == ANCHOR_EMPTY || layer == ANCHOR_QUAD)
+            ms = bench::anchorCpuMs(layer == ANCHOR_QUAD ? bench::Anchor::QUAD : bench::Anchor::EMPTY, frames);
+        else
+            ms = bench::cpuMsPerFrame(frames);
+        state.SetIterationTime(ms / 1000.0);
+        cpu += ms * frames / 1000.0;
     }
     show(layer, false);
     gMenu.screen->setMaterial(original);
@@ -194,23 +159,9 @@ BENCHMARK(BM_MenuFrame)->DenseRange(MENU, ANCHOR_QUAD)->UseManualTime()->Iterati
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && argv[1][0] != '-')
-    {
-        gGameFolder = argv[1];
-        for (int i = 1; i + 1 < argc; ++i)
-            argv[i] = argv[i + 1];
-        --argc;
-    }
+    bench::takeGameFolder(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete gApp.mInput;
-    gApp.mInput = nullptr;
-    if (gApp.mRoot)
-    {
-        gApp.reattachObjectNodes();
-        gApp.teardown();
-    }
-    std::fflush(nullptr);
-    std::_Exit(0);
+    bench::finish();
 }

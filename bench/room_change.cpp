@@ -11,8 +11,7 @@
 // The time of a frame is the engine's work and the drawing, up to the swap;
 // the frame pacer's sleep after the swap is left out.
 #include "AnimatableObject.h"
-#include "Application.h"
-#include "Input.h"
+#include "GameBench.h"
 #include "LoadProgress.h"
 #include "RunLog.h"
 
@@ -35,25 +34,8 @@
 
 namespace
 {
-std::string gGameFolder = TQ_GAME_DIR;
-
-double now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// One frame as OGRE's render loop makes it; the seconds of its work and
-// drawing, without what the frame listeners do after the swap.
-double frame()
-{
-    Ogre::Root* root = gApp.mRoot;
-    const double start = now();
-    root->_fireFrameStarted();
-    root->_updateAllRenderTargets();
-    const double took = now() - start;
-    root->_fireFrameEnded();
-    return took;
-}
+using bench::frame;
+using bench::now;
 
 // Kibibytes resident, from the process's status.
 long residentKiB()
@@ -77,7 +59,7 @@ std::string sceneOf(int location)
 
 bool exists(int location)
 {
-    return access((gGameFolder + "/media/" + sceneOf(location)).c_str(), R_OK) == 0;
+    return access((bench::gameFolder() + "/media/" + sceneOf(location)).c_str(), R_OK) == 0;
 }
 
 bool setUp()
@@ -86,10 +68,7 @@ bool setUp()
     if (state == 0)
     {
         state = -1;
-        if (!std::getenv("DISPLAY") || chdir(gGameFolder.c_str()) != 0)
-            return false;
-        gApp.readSwitches("-nosfx");
-        if (!gApp.setup())
+        if (!bench::startGame())
             return false;
         for (int i = 0; i < 30; ++i)
             frame();
@@ -183,7 +162,7 @@ long residentAfterFrames(int location)
 long residentAlone(int location)
 {
     const std::string command =
-        "'" + gSelf + "' '" + gGameFolder + "' --resident-alone=" + std::to_string(location) + " 2>/dev/null";
+        "'" + gSelf + "' '" + bench::gameFolder() + "' --resident-alone=" + std::to_string(location) + " 2>/dev/null";
     FILE* child = popen(command.c_str(), "r");
     if (!child)
         return 0;
@@ -290,14 +269,7 @@ BENCHMARK(BM_FramesLogged)
 int main(int argc, char** argv)
 {
     gSelf = argv[0];
-    // The game folder comes first when given (a private copy, say).
-    if (argc > 1 && argv[1][0] != '-')
-    {
-        gGameFolder = argv[1];
-        for (int i = 1; i + 1 < argc; ++i)
-            argv[i] = argv[i + 1];
-        --argc;
-    }
+    bench::takeGameFolder(argc, argv);
     // One place loaded alone, for BM_ResidentMemory: its resident KiB.
     if (argc > 1 && std::strncmp(argv[1], "--resident-alone=", 17) == 0)
     {
@@ -309,15 +281,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // Shut down while the plug-ins' statics still stand, and leave without
-    // the game's farewell (which opens the survey page).
-    delete gApp.mInput;
-    gApp.mInput = nullptr;
-    if (gApp.mRoot)
-    {
-        gApp.reattachObjectNodes();
-        gApp.teardown();
-    }
-    std::fflush(nullptr);
-    std::_Exit(0);
+    bench::finish();
 }

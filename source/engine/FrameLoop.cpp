@@ -235,6 +235,10 @@ void CApplication::updateCameraBone()
         mCameraBoneName.clear();
         return;
     }
+    // The rig draws nothing (or stands out of the view it carries): OGRE
+    // poses the skeleton of a drawn entity only, so the bone is posed here,
+    // or a camera animation would leave the view at the bone's rest.
+    entity->_updateAnimation();
     Ogre::Bone* bone = skeleton->getBone(mCameraBoneName);
     Ogre::SceneNode* node = mCameraHolder->getNode();
     // A bone's place is the skeleton's own, below its object's node: the

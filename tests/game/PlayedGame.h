@@ -323,9 +323,13 @@ protected:
         expectRoomAndInterfaceShown("location " + std::to_string(location) + " after continuing " + where,
                                     std::max(2, colours));
         if (GamePlayer::var("cur_room") != room)
+        {
             ASSERT_TRUE(player.goToRoom(room, 3000)) << player.error() << "; the screen is in " << screenshot();
+        }
         if (GamePlayer::var("cur_cam") != camera)
+        {
             ASSERT_TRUE(player.goToCamera(camera, 3000)) << player.error() << "; the screen is in " << screenshot();
+        }
         ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 3000, "the game to settle")) << player.error();
         const std::map<std::string, std::string> after = keptState();
         std::vector<std::string> changed;

@@ -38,6 +38,7 @@
 #include <OgreSubMesh.h>
 
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -432,6 +433,44 @@ void addRigAnimation(const Ogre::SkeletonPtr& skeleton, const std::string& name,
     track->createNodeKeyFrame(length)->setTranslate(by);
 }
 
+/// The bone's turn that points the view (which looks down its -Z, up its +Y)
+/// from `from` at `at`, the world's Z up.
+Quaternion lookingAt(const Vector3& from, const Vector3& at)
+{
+    const Vector3 back = (from - at).normalisedCopy();
+    Vector3 side = Vector3::UNIT_Z.crossProduct(back);
+    if (side.squaredLength() < 1e-6f)
+        side = Vector3::UNIT_X;
+    side.normalise();
+    const Vector3 up = back.crossProduct(side);
+    return Quaternion(side, up, back);
+}
+
+/// A camera animation along a path of the world (the rig stands at the
+/// origin): the view flies from `from` looking at `at` to `to` looking at
+/// `towards`, easing in and out.
+/// The rig's node, where the camera mover holds it (`rigPlace`, turned by
+/// `rigTurn`), carries the bone: a path of the world becomes the bone's.
+void addCameraPath(const Ogre::SkeletonPtr& skeleton, float length, const Vector3& from, const Vector3& at,
+                   const Vector3& to, const Vector3& towards, const Vector3& rigPlace = Vector3::ZERO,
+                   const Quaternion& rigTurn = Quaternion::IDENTITY)
+{
+    const Quaternion back = rigTurn.Inverse();
+    Ogre::Animation* anim = skeleton->createAnimation("a", length);
+    Ogre::NodeAnimationTrack* track = anim->createNodeTrack(0, skeleton->getBone(0));
+    const int steps = 16;
+    for (int i = 0; i <= steps; ++i)
+    {
+        const float f = static_cast<float>(i) / steps;
+        const float eased = 0.5f - 0.5f * std::cos(f * Ogre::Math::PI);
+        const Vector3 eye = from + (to - from) * eased;
+        const Vector3 target = at + (towards - at) * eased;
+        Ogre::TransformKeyFrame* frame = track->createNodeKeyFrame(length * f);
+        frame->setTranslate(back * (eye - rigPlace));
+        frame->setRotation(back * lookingAt(eye, target));
+    }
+}
+
 void addCameraAnimation(const Ogre::SkeletonPtr& skeleton, float length)
 {
     Ogre::Animation* anim = skeleton->createAnimation("a", length);
@@ -610,7 +649,8 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
 
 /// The motions table: "motion <name> <motion>" writes "01_guy_<name>.skeleton"
 /// whose animation <name> moves as the animation <motion> of the figure;
-/// "camera <LL_NN> <seconds>" writes a camera animation of the rig; "rig
+/// "camera <LL_NN> <seconds> [from=x,y,z at=x,y,z [to=.. towards=..]]" writes
+/// a camera animation of the rig, along a path of the world when given; "rig
 /// <skeleton> <animation> <seconds> <x,y,z> [<from x,y,z>]" a prop's move on
 /// the rig; "prop <name> [parts] <bone>..." a prop with bones of its own (see
 /// writeProp).
@@ -636,7 +676,19 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
     rig->setBindingPose();
     skeletons.exportSkeleton(rig.get(), out + "/00_anim_cam.skeleton");
     meshes.exportMesh(makeRigMesh(rig, "00_anim_cam.mesh", false).get(), out + "/00_anim_cam.mesh");
-    meshes.exportMesh(makeRigMesh(rig, "00_rig_box.mesh", true).get(), out + "/00_rig_box.mesh");
+    // The props' rig has a skeleton of its own: a skeleton keeps one list of
+    // linked animation files for every entity that shares it, and the
+    // props' files and the camera's name their animations alike ("a").
+    Ogre::SkeletonPtr box = makeRigSkeleton("00_rig_box.skeleton");
+    for (unsigned short handle : {1, 2})
+    {
+        char bone[32];
+        std::snprintf(bone, sizeof bone, "00_anim_cam_bone%02d", handle);
+        box->getBone(0)->addChild(box->createBone(bone, handle));
+    }
+    box->setBindingPose();
+    skeletons.exportSkeleton(box.get(), out + "/00_rig_box.skeleton");
+    meshes.exportMesh(makeRigMesh(box, "00_rig_box.mesh", true).get(), out + "/00_rig_box.mesh");
     bool ok = true;
     char line[1024];
     int lineNo = 0;
@@ -711,7 +763,32 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
         {
             const std::string file = std::string("00_anim_cam_") + name + ".skeleton";
             Ogre::SkeletonPtr linked = makeRigSkeleton(file);
-            addCameraAnimation(linked, static_cast<float>(std::atof(value)));
+            // "from=x,y,z at=x,y,z [to=x,y,z towards=x,y,z]": a path of the
+            // world that the scene's camera flies.
+            std::map<std::string, Vector3> path;
+            std::istringstream words(line);
+            std::string word;
+            while (words >> word)
+            {
+                const size_t eq = word.find('=');
+                Vector3 v;
+                if (eq != std::string::npos &&
+                    std::sscanf(word.c_str() + eq + 1, "%f,%f,%f", &v.x, &v.y, &v.z) == 3)
+                    path[word.substr(0, eq)] = v;
+            }
+            // "rig=x,y,z rigat=x,y,z": the camera place where the camera
+            // mover holds the rig as the flight begins (a scene that cut
+            // there a while before); without it the rig stands at the
+            // origin (a scene that cuts and flies at once).
+            const bool held = path.count("rig") && path.count("rigat");
+            if (path.count("from") && path.count("at"))
+                addCameraPath(linked, static_cast<float>(std::atof(value)), path["from"], path["at"],
+                              path.count("to") ? path["to"] : path["from"],
+                              path.count("towards") ? path["towards"] : path["at"],
+                              held ? path["rig"] : Vector3::ZERO,
+                              held ? lookingAt(path["rig"], path["rigat"]) : Quaternion::IDENTITY);
+            else
+                addCameraAnimation(linked, static_cast<float>(std::atof(value)));
             skeletons.exportSkeleton(linked.get(), out + "/" + file);
             continue;
         }

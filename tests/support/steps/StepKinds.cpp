@@ -19,6 +19,8 @@ bool waitGameClosed(GamePlayer& player, const Args& args, int budget);
 bool askForHint(GamePlayer& player, const Args& args, int budget);
 bool readJournal(GamePlayer& player, const Args& args, int budget);
 bool setOptions(GamePlayer& player, const Args& args, int budget);
+bool breakSeal(GamePlayer& player, const Args& args, int budget);
+bool readNote(GamePlayer& player, const Args& args, int budget);
 
 namespace
 {
@@ -67,6 +69,13 @@ const StepKind kKinds[] = {
     // the tutorial and advanced-mode boxes (1 ticked) through the in-game
     // menu's options, and return to the game
     {"options", 4, setOptions},
+    // magic SEAL SPARK TARGET: break the seal (hovered for its hint, then
+    // clicked) and watch its magic, whose spark comes and goes, take TARGET
+    // away
+    {"magic", 3, breakSeal},
+    // note NAME VAR: read the paper that NAME shows, on which the number of
+    // the game variable VAR stands, and click it away
+    {"note", 2, readNote},
 };
 } // namespace
 

@@ -1,0 +1,113 @@
+// The table of the cut scenes that the look of CutScenesInView.h goes
+// through, by the location whose plan plays them: a row gives the scene's
+// script object, how the test starts it as the plan does (none: the
+// location's plan plays it as the location opens), the actors and props it
+// shows, and the shots that frame only some of them (a dialog's close-up, a
+// picture hung before the eye).
+#pragma once
+
+#include "CutScenesInView.h"
+
+namespace tq
+{
+using GI = sc_00_ginterface;
+
+inline const std::vector<CutSceneCase> kCutScenesOfLocationOne = {
+    {"07_01_scene", 1, {}, {"08_priest", "07_hrenovina", "07_tolvane1_01", "07_tolvane1_01_bb"}, {}},
+    // The telephone call's shots of the hero and of the professor lie behind
+    // the picture of the professor's end that the scene hangs before the eye.
+    {"01_01_scene", 1, {}, {"01_hero", "01_telefon", "01_telefon2"},
+     {{"01_01_Camera21", {"01_01_professor_plane"}}, {"01_01_Camera22", {"01_01_professor_plane"}}}},
+    {"01_02_scene", 1, [](GI* gi) {
+         gi->taskAddCutScene("01_02_scene", 100, 0);
+         gi->taskAddCutSceneEnding("01_02_scene");
+     },
+     {"01_hero", "01_kran_02"},
+     {{"01_01_Camera41", {"01_hero"}}}},
+    {"01_03_scene", 1, [](GI* gi) {
+         gi->taskAddCutScene2("01_03_scene", 100, 0, 0);
+         gi->taskAddCutSceneEnding("01_03_scene");
+     },
+     {"01_hero", "05_agent_boss", "14_agent_man", "11_agent_girl", "01_jeep", "01_agent_doc", "01_keis_anim",
+      "01_keis_anim2", "01_okurok_anim"},
+     {}},
+    // The boss and the professor are filmed for the pictures on the planes.
+    {"01_04_scene", 1, [](GI* gi) { gi->taskAddCutScene2("01_04_scene", 100, 0, 0); },
+     {"01_hero", "01_04_plane_01", "01_04_plane_02"}, {}},
+};
+
+inline const std::vector<CutSceneCase> kCutScenesOfLocationTwo = {
+    {"02_01_scene", 2, [](GI* gi) {
+         gi->taskAddCutScene("02_01_scene", 100, 0);
+         gi->taskAddNotify("02_dialogs", 10000, 1);
+         gi->taskAddNotify("02_01_scene", 1100, 1);
+         gi->taskAddNotify("00_game_interface", 1101, 1);
+     },
+     {"01_hero", "03_professor", "09_girl", "02_room_ekran", "02_03_Proektor_billboard"}, {}},
+    {"02_02_scene", 2, [](GI* gi) { gi->taskAddCutScene2("02_02_scene", 100, 0, 0); },
+     {"04_villain", "00_sigara", "02_foto_prof", "02_02_az_door2_anim", "02_door1_anim"}, {}},
+};
+
+inline const std::vector<CutSceneCase> kCutScenesOfLocationThree = {
+    {"07_02_scene", 3, {},
+     {"06_marvek", "07_officer", "15_conq", "15_conq2", "00_alebarda", "00_arkebuza", "00_pushka", "00_mech_rolik_01",
+      "00_mech_rolik_02"},
+     {}},
+    {"03_01_scene", 3, {}, {"01_hero_dress", "02_lord", "10_butler"}, {}},
+    {"03_02_scene", 3,
+     [](GI* gi) { gi->taskAddCutScene3("03_02_scene", 100, 2, 1); },
+     {"01_hero_dress", "03_bordur_damage1"}, {}},
+    {"03_03_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_03_scene", 100, 3, 1); },
+     {"01_hero_dress", "02_lord", "04_villain", "03_panno_drakon"}, {}},
+    {"03_04_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_04_scene", 200, 3, 1); },
+     {"01_hero_dress", "10_butler", "03_04_gun01", "03_verevka_butler_01", "03_verevka_butler_02", "10_butler_shpric"},
+     {}},
+    {"03_05_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_05_scene", 100, 3, 1); }, {"10_butler"}, {}},
+    {"03_07_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_07_scene", 100, 3, 1); },
+     {"01_hero_dress", "10_butler", "03_07_butler_klap", "03_shk2_door1", "03_shk2_door2"}, {}},
+};
+
+inline const std::vector<CutSceneCase> kCutScenesOfLocationFour = {
+    // The camp of the officer's report opens the location; the dialog's
+    // cameras frame the officer and the leader.
+    {"07_03_scene", 4, {},
+     {"06_marvek", "07_officer", "15_conq", "15_conq3"},
+     {{"04_07_Camera21", {"07_officer", "06_marvek"}},
+      {"04_07_Camera22", {"07_officer", "06_marvek"}},
+      {"04_07_Camera23", {"07_officer", "06_marvek"}},
+      {"04_07_Camera24", {"07_officer", "06_marvek"}},
+      {"04_07_Camera25", {"07_officer", "06_marvek"}}}},
+};
+
+inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
+    {"05_06_scene", 5, [](GI* gi) { gi->taskAddCutScene("05_06_scene", 101, 1); }, {"01_hero_worker"}, {}},
+    // As the player finds the last scroll in room 6, standing at its camera 1.
+    {"05_08_scene", 5,
+     [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5601, 1);
+         gi->taskAddCutScene3("05_08_scene", 100, 3, 1);
+     },
+     {"01_hero_worker", "02_lord", "04_villain", "16_badgui", "16_badgui2"}, {}},
+    {"07_04_scene", 5, [](GI* gi) { gi->taskAddCutScene3("07_04_scene", 100, 2, 1); }, {"08_priest"}, {}},
+};
+
+inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
+    // The armed men on the gallery open the location.
+    {"06_01_scene", 6, {}, {"16_badgui", "16_badgui2", "04_villain"}, {}},
+    {"06_10_scene", 6, [](GI* gi) { gi->taskAddCutScene3("06_10_scene", 100, 2, 1); },
+     {"01_hero_worker", "04_villain", "02_lord", "06_07_plitka"}, {}},
+    {"07_05_scene", 6, [](GI* gi) { gi->taskAddCutScene2("07_05_scene", 100, 0, 0); },
+     {"01_hero_worker", "05_agent_boss", "11_agent_girl", "03_professor"}, {}},
+};
+
+/// The rows of a table whose scenes are named.
+inline std::vector<CutSceneCase> rowsOf(const std::vector<CutSceneCase>& table, std::initializer_list<const char*> names)
+{
+    std::vector<CutSceneCase> rows;
+    for (const CutSceneCase& c : table)
+        for (const char* name : names)
+            if (c.scene == name)
+                rows.push_back(c);
+    return rows;
+}
+} // namespace tq

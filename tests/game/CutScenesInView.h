@@ -1,0 +1,382 @@
+// The story's cut scenes looked at as the player sees them.  While a cut
+// scene of the table plays in the real game, every cut of the view (its
+// start, and each jump of the camera from one place to another) is looked
+// at once the picture has settled, and a long shot every four seconds: each
+// actor and prop of the scene that is drawn at that moment (shown, its visibility flags in the view's mask)
+// must stand in the view (at least half of its projected bounds inside the
+// window, in front of the eye) and be seen there (drawing the picture
+// without it changes pixels: it is not hidden behind the room).  Each look's
+// picture goes to build/screenshots/cutscenes/<scene>_<nn>.png.
+#pragma once
+
+#include "../sc-hdr/LocationRoomsFixture.h"
+
+#include "00_loader.h"
+
+#include <OgreBillboardSet.h>
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreRenderSystem.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tq
+{
+/// A cut scene of the table: its script object (the screenshots' stem too),
+/// the location whose plan plays it, how the test starts it (empty: the
+/// location's plan plays it as the location opens), the actors and props it
+/// places, and the shots that frame only some of them (camera place name:
+/// the ones it frames).
+struct CutSceneCase
+{
+    std::string scene;
+    int location = 0;
+    std::function<void(sc_00_ginterface*)> start;
+    std::vector<std::string> shows;
+    std::map<std::string, std::vector<std::string>> closeUps;
+};
+
+class CutScenesInView : public tq::LocationRooms
+{
+protected:
+    /// A new game, its prologue and location 1's opening watched; or, for
+    /// another location, the loader's code as the location before sends it.
+    /// The arrival's own cut scenes play without a click.
+    void arrive(int location, const std::vector<CutSceneCase>& table)
+    {
+        watch(table);
+        if (location == 1)
+        {
+            ASSERT_NO_FATAL_FAILURE(start("-log -nosfx"));
+            ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
+        }
+        else
+        {
+            ASSERT_NO_FATAL_FAILURE(start("-log -nosfx"));
+            ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
+            CObject* loader = gApp.findObject("00_loader");
+            ASSERT_NE(loader, nullptr);
+            const size_t from = Log::captured().size();
+            CVirtualScript::sendNotify(loader->getHandle(), 0, 1000 + location);
+            char scene[48];
+            std::snprintf(scene, sizeof(scene), "Scene %02d_location_start.scene loaded", location);
+            ASSERT_TRUE(player.waitUntil([&] { return Log::captured().find(scene, from) != std::string::npos; }, 3000,
+                                         scene))
+                << player.error();
+            ASSERT_TRUE(player.enterLocation(3000)) << player.error();
+        }
+        // The opening hands play over once its cut scenes have ended.
+        ASSERT_TRUE(player.waitUntil([&] {
+            sc_00_ginterface* gi = gameInterface();
+            return gi && gi->started == 1 && gi->playMode == 1 && player.settled() && mUnderWay.empty();
+        }, 6000, "the opening to hand over play", 30))
+            << player.error();
+    }
+
+    /// Starts the cut scene of the table in a thread of its own, with the
+    /// tasks that end it, as the plan starts and ends it, and frames until
+    /// they are over.
+    void play(const CutSceneCase& c)
+    {
+        sc_00_ginterface* gi = gameInterface();
+        ASSERT_NE(gi, nullptr);
+        gi->threadAdd();
+        c.start(gi);
+        const size_t thread = gi->threads.size() - 1;
+        gi->threadStart(gi->threads.back());
+        ASSERT_TRUE(player.waitUntil([&] {
+            sc_00_ginterface* now = gameInterface();
+            return now && thread < now->threads.size() &&
+                   now->threads[thread].cur_task >= now->threads[thread].task_count() && mUnderWay.empty();
+        }, 6000, c.scene + " to end", 10))
+            << player.error();
+        player.frames(30);
+    }
+
+    /// The location reached, its opening's cut scenes of the table watched,
+    /// then the table's others played one after another; each looked at.
+    void playLocation(int location, const std::vector<CutSceneCase>& table)
+    {
+        ASSERT_NO_FATAL_FAILURE(arrive(location, table));
+        for (const CutSceneCase& c : table)
+            if (c.start)
+            {
+                SCOPED_TRACE(c.scene);
+                ASSERT_NO_FATAL_FAILURE(play(c));
+            }
+        expectSeen(table);
+    }
+
+    /// Each cut scene of the table has been looked at, at every cut, and
+    /// showed what it places in the view.
+    void expectSeen(const std::vector<CutSceneCase>& table)
+    {
+        for (const CutSceneCase& c : table)
+        {
+            const Seen& seen = mSeen[c.scene];
+            std::printf("%s: %d looks, %zu faults\n", c.scene.c_str(), seen.looks, seen.faults.size());
+            EXPECT_GT(seen.looks, 0) << c.scene << " was never looked at";
+            EXPECT_EQ(seen.faults, std::vector<std::string>()) << c.scene;
+        }
+    }
+
+private:
+    struct Seen
+    {
+        int looks = 0;
+        std::vector<std::string> faults;
+    };
+    struct UnderWay
+    {
+        const CutSceneCase* c = nullptr;
+        int thread = 0, task = 0;
+        int wait = 0;    ///< frames until the next look; -1 none due
+        int since = 0;   ///< frames since the last look
+        Ogre::Vector3 at;
+        Ogre::Quaternion facing;
+    };
+
+    void watch(const std::vector<CutSceneCase>& table)
+    {
+        mTable = &table;
+        player.afterFrame = [this] { noteCuts(); };
+    }
+
+    /// The cut-scene tasks of the table under way; a look due a few frames
+    /// after each one's start and after each jump of the view.
+    void noteCuts()
+    {
+        sc_00_ginterface* gi = gameInterface();
+        std::vector<UnderWay> now;
+        for (size_t n = 0; gi && n < gi->threads.size(); ++n)
+        {
+            const auto& thread = gi->threads[n];
+            if (thread.cur_task < 0 || thread.cur_task >= thread.task_count())
+                continue;
+            const sc_00_ginterface::__TASK& task = thread.tasks[thread.cur_task];
+            CObject* scene = task.obj_count > 0 && task.objs[0].obj ? gObjectCollector.get(task.objs[0].obj) : nullptr;
+            if (task.type != sc_00_ginterface::TT_CUTSCENE || task.state != 1 || !scene)
+                continue;
+            for (const CutSceneCase& c : *mTable)
+                if (c.scene == scene->getNodeName())
+                    now.push_back({&c, static_cast<int>(n), thread.cur_task, kSettle, 0, {}, {}});
+        }
+        Ogre::Camera* eye = gApp.mViewport ? gApp.mViewport->getCamera() : nullptr;
+        if (!eye)
+            return;
+        const Ogre::Vector3 at = eye->getDerivedPosition();
+        const Ogre::Quaternion facing = eye->getDerivedOrientation();
+        for (UnderWay& is : now)
+        {
+            for (const UnderWay& was : mUnderWay)
+                if (was.c == is.c && was.thread == is.thread && was.task == is.task)
+                {
+                    is.wait = was.wait;
+                    is.since = was.since;
+                    // A cut: the view jumps from one place to another.
+                    Ogre::Radian turn;
+                    Ogre::Vector3 axis;
+                    (facing * was.facing.Inverse()).ToAngleAxis(turn, axis);
+                    if (at.distance(was.at) > kJump || std::fabs(turn.valueDegrees()) > kTurn)
+                        is.wait = kSettle;
+                }
+            // A long shot is looked at again now and then.
+            if (is.wait < 0 && ++is.since >= kEvery)
+                is.wait = 1;
+            is.at = at;
+            is.facing = facing;
+            if (is.wait > 0 && !faderCovers())
+                --is.wait;
+            if (is.wait == 0)
+            {
+                look(*is.c);
+                is.wait = -1;
+                is.since = 0;
+            }
+        }
+        mUnderWay = now;
+    }
+
+    /// A black screen (the fader's, the loader's) or the loading window is
+    /// over the view: a cut behind it is looked at once it has lifted.
+    static bool faderCovers()
+    {
+        CObject* object = gApp.findObject("00_loader");
+        auto* loader = object ? dynamic_cast<sc_00_loader*>(object->getScript()) : nullptr;
+        if (loader && (loader->state != 0 || (loader->keyWait && loader->keyArmed)))
+            return true;
+        for (const char* name : {"FaderOverlay", "loadingWindow", "loadingWindow2", "loadingWindow3"})
+        {
+            Ogre::Overlay* overlay = Ogre::OverlayManager::getSingleton().getByName(name);
+            if (overlay && overlay->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    /// The camera place whose position the view stands at, or "flight".
+    static std::string placeOfTheView(const Ogre::Vector3& at)
+    {
+        std::string found = "flight";
+        float best = 5.0f;
+        std::vector<Ogre::Node*> open = {gApp.mSceneMgr->getRootSceneNode()};
+        while (!open.empty())
+        {
+            Ogre::Node* node = open.back();
+            open.pop_back();
+            for (unsigned short i = 0; i < node->numChildren(); ++i)
+                open.push_back(node->getChild(i));
+            // The camera places are named "..Camera..": the view's own
+            // camera "Camera" rides the camera mover's bone.
+            if (node->getName().find("Camera") == std::string::npos || node->getName() == "Camera")
+                continue;
+            const float d = node->_getDerivedPosition().distance(at);
+            if (d < best)
+            {
+                best = d;
+                found = node->getName();
+            }
+        }
+        return found;
+    }
+
+    /// The window's picture drawn anew (no game frame passes); the bytes of
+    /// a rectangle of it in window pixels.
+    static std::vector<unsigned char> drawnRect(int x, int y, int w, int h)
+    {
+        gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(false);
+        std::vector<unsigned char> bytes(static_cast<size_t>(w) * h * 3);
+        Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGB, bytes.data());
+        gApp.mWindow->copyContentsToMemory(Ogre::Box(x, y, x + w, y + h), box, Ogre::RenderTarget::FB_BACK);
+        return bytes;
+    }
+
+    /// The drawn things of an object's scene node: its entities and
+    /// billboards that are shown and meet the view's mask.
+    static std::vector<Ogre::MovableObject*> drawnParts(CObject* object)
+    {
+        std::vector<Ogre::MovableObject*> parts;
+        Ogre::SceneNode* node = object ? object->getNode() : nullptr;
+        if (!node || !node->isInSceneGraph())
+            return parts;
+        const uint32_t mask = gApp.mViewport->getVisibilityMask();
+        for (unsigned short i = 0; i < node->numAttachedObjects(); ++i)
+        {
+            Ogre::MovableObject* part = node->getAttachedObject(i);
+            const bool kind = dynamic_cast<Ogre::Entity*>(part) || dynamic_cast<Ogre::BillboardSet*>(part);
+            if (kind && part->isVisible() && (part->getVisibilityFlags() & mask) != 0)
+                parts.push_back(part);
+        }
+        return parts;
+    }
+
+    void look(const CutSceneCase& c)
+    {
+        Seen& seen = mSeen[c.scene];
+        ++seen.looks;
+        Ogre::Camera* eye = gApp.mViewport->getCamera();
+        const std::string place = placeOfTheView(eye->getDerivedPosition());
+        char stem[96];
+        std::snprintf(stem, sizeof(stem), "%s_%02d", c.scene.c_str(), seen.looks);
+        const std::string folder = TQ_BIN_DIR "/../screenshots/cutscenes";
+        std::filesystem::create_directories(folder);
+        size_t colours = 0;
+        ScreenCheck::screenshot(gApp.mWindow, folder + "/" + stem + ".png", colours);
+        const Ogre::Vector3 from = eye->getDerivedPosition(), towards = eye->getDerivedDirection();
+        std::printf("%s: the view at %s (%.0f,%.0f,%.0f) looking (%.2f,%.2f,%.2f)\n", stem, place.c_str(), from.x,
+                    from.y, from.z, towards.x, towards.y, towards.z);
+
+        auto closeUp = c.closeUps.find(place);
+        const std::vector<std::string>& framed = closeUp != c.closeUps.end() ? closeUp->second : c.shows;
+        const int width = static_cast<int>(gApp.mWindow->getWidth());
+        const int height = static_cast<int>(gApp.mWindow->getHeight());
+        for (const std::string& name : framed)
+        {
+            CObject* object = gApp.findObject(name);
+            const std::vector<Ogre::MovableObject*> parts = drawnParts(object);
+            if (parts.empty())
+                continue; // not shown at this moment
+            const std::string where = std::string(stem) + " (" + place + "): " + name;
+            // Its projected bounds, in window pixels.
+            Ogre::AxisAlignedBox bounds;
+            for (Ogre::MovableObject* part : parts)
+                bounds.merge(part->getWorldBoundingBox(true));
+            if (bounds.isNull() || bounds.isInfinite())
+                continue;
+            float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+            bool behind = false;
+            for (const Ogre::Vector3& corner : bounds.getAllCorners())
+            {
+                const Ogre::Vector3 v = eye->getViewMatrix() * corner;
+                behind = behind || v.z > -eye->getNearClipDistance();
+                const Ogre::Vector3 p = eye->getProjectionMatrix() * v;
+                left = std::min(left, (p.x * 0.5f + 0.5f) * width);
+                right = std::max(right, (p.x * 0.5f + 0.5f) * width);
+                top = std::min(top, (0.5f - p.y * 0.5f) * height);
+                bottom = std::max(bottom, (0.5f - p.y * 0.5f) * height);
+            }
+            const Ogre::Vector3 centre = eye->getViewMatrix() * bounds.getCenter();
+            if (centre.z > -eye->getNearClipDistance())
+            {
+                seen.faults.push_back(where + " is behind the eye");
+                continue;
+            }
+            const float area = std::max(1.0f, (right - left) * (bottom - top));
+            const int x0 = std::max(0, static_cast<int>(std::floor(left)));
+            const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+            const int x1 = std::min(width, static_cast<int>(std::ceil(right)));
+            const int y1 = std::min(height, static_cast<int>(std::ceil(bottom)));
+            const float inside = x1 > x0 && y1 > y0 ? static_cast<float>(x1 - x0) * (y1 - y0) : 0.0f;
+            if (!behind && inside < 0.5f * area)
+            {
+                char line[160];
+                std::snprintf(line, sizeof(line), " stands out of the view (%.0f%% of its bounds inside)",
+                              100.0f * inside / area);
+                seen.faults.push_back(where + line);
+                continue;
+            }
+            if (x1 <= x0 || y1 <= y0)
+                continue;
+            // Seen: the picture without it differs.
+            const std::vector<unsigned char> with = drawnRect(x0, y0, x1 - x0, y1 - y0);
+            std::vector<bool> was;
+            for (Ogre::MovableObject* part : parts)
+            {
+                was.push_back(part->getVisible());
+                part->setVisible(false);
+            }
+            const std::vector<unsigned char> without = drawnRect(x0, y0, x1 - x0, y1 - y0);
+            for (size_t i = 0; i < parts.size(); ++i)
+                parts[i]->setVisible(was[i]);
+            gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(true);
+            int changed = 0;
+            for (size_t i = 0; i + 2 < with.size(); i += 3)
+                changed += std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
+                                   std::abs(with[i + 2] - without[i + 2]) >
+                           12;
+            const int needed = std::max(3, std::min(40, static_cast<int>(0.05f * inside)));
+            if (changed < needed)
+                seen.faults.push_back(where + " is not seen (hidden behind the room or drawn as nothing: " +
+                                      std::to_string(changed) + " pixels)");
+        }
+    }
+
+    static constexpr int kSettle = 6;        ///< frames after a cut before the look
+    static constexpr float kJump = 60.0f;    ///< cm the view moves in one frame at a cut
+    static constexpr float kTurn = 15.0f;    ///< degrees it turns
+    static constexpr int kEvery = 120;       ///< frames of one shot between looks
+    const std::vector<CutSceneCase>* mTable = nullptr;
+    std::vector<UnderWay> mUnderWay;
+    std::map<std::string, Seen> mSeen;
+};
+} // namespace tq
