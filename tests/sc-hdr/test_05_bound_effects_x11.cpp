@@ -114,7 +114,10 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     }, 40 * 30, "a spark over the cable"));
     const vec3 brk = positionOf(sparking);
     lookAt(brk + vec3(0.0f, -200.0f, 100.0f), brk);
-    player.frames(1);
+    // The spray may have died while the view came close: the picture is
+    // taken at its next burst.
+    Ogre::ParticleSystem* close = gApp.mSceneMgr->getParticleSystem(sparking);
+    ASSERT_TRUE(player.waitUntil([&] { return close->getNumParticles() > 10; }, 40 * 30, "the spark seen close by"));
     const std::vector<unsigned char> spark = pixelsAround(brk, 0.1f);
     keepShot("05_sparks");
     player.frames(40);
