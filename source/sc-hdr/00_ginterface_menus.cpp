@@ -569,8 +569,10 @@ void sc_00_ginterface::menuItemProcess(__MENU_ITEM& it)
         if (lButtonPrev && !lButton && !releaseTaken)
         {
             // A dragged item let go over the bar goes back to its slot, and
-            // no button under it acts; the arrows still turn the view.
-            if (attachedItemId != 0 && mouseMoved() && it.mid != 1)
+            // no button under it acts; the arrows still turn the view.  An
+            // item carried after a click (a screwdriver kept in hand for the
+            // next screw) is no drag: the button clicked acts.
+            if (attachedItemId != 0 && dragState == 2 && mouseMoved() && it.mid != 1)
             {
                 itemDetachFromMouse2(1);
                 releaseTaken = 1;
@@ -698,6 +700,9 @@ void sc_00_ginterface::menuItemOnPress(int mid, int id)
     const bool quiet = getConfigI("minigame_ending") == 0 && getConfigI("is_dialog_start") == 0;
     if (mid == 0 && (id == ID_JOURNAL || id == ID_MENU) && playing && quiet)
     {
+        // An item carried in hand goes back to its slot: the journal and
+        // the menu take the pointer.
+        itemDetachFromMouse2(1);
         if (id == ID_JOURNAL)
         {
             openJournal(JournalCode::kOpenFromButton);

@@ -244,6 +244,33 @@ int CVirtualScript::animPlay(OBJECT_HANDLE obj, const String& name, int loops, O
     return playState(object, states->getAnimationState(name), loops, notify);
 }
 
+namespace
+{
+/// Puts the linked file `file` before every other linked file of the
+/// skeleton that holds an animation named `name`.
+void preferLinkedSource(Ogre::SkeletonInstance* own, const String& file, const String& name)
+{
+    std::vector<String> others;
+    bool first = true;
+    for (const Ogre::LinkedSkeletonAnimationSource& source : own->getLinkedSkeletonAnimationSources())
+    {
+        if (source.skeletonName == file)
+            break;
+        if (source.pSkeleton && source.pSkeleton->hasAnimation(name))
+            first = false;
+    }
+    if (first)
+        return;
+    for (const Ogre::LinkedSkeletonAnimationSource& source : own->getLinkedSkeletonAnimationSources())
+        if (source.skeletonName != file)
+            others.push_back(source.skeletonName);
+    own->removeAllLinkedSkeletonAnimationSources();
+    linkAnimationSource(own, file);
+    for (const String& other : others)
+        linkAnimationSource(own, other);
+}
+} // namespace
+
 int CVirtualScript::startLinkedAnimation(OBJECT_HANDLE obj, const String& skeleton, const String& name, int loops,
                                          OBJECT_HANDLE notify)
 {
@@ -274,6 +301,11 @@ int CVirtualScript::startLinkedAnimation(OBJECT_HANDLE obj, const String& skelet
         try
         {
             linkAnimationSource(own, skeleton);
+            // The skeleton of a rig is shared by every rig of the scene, and
+            // its linked files keep one list: the first file that holds an
+            // animation of the asked name plays it.  Rigs' files name their
+            // one animation alike ("a"), so the file asked for goes first.
+            preferLinkedSource(own, skeleton, name);
         }
         catch (const Ogre::Exception& e)
         {

@@ -161,9 +161,9 @@ protected:
     /// one colour after a load) and the interface's overlays are up.  A view
     /// whose finds have all been taken may show no more than its sky, ground
     /// and a few flat-coloured props.
-    void expectRoomAndInterfaceShown(const std::string& when)
+    void expectRoomAndInterfaceShown(const std::string& when, int colours = 4)
     {
-        bool shown = coloursIn(0.1f, 0.1f, 0.9f, 0.8f) >= 4;
+        bool shown = coloursIn(0.1f, 0.1f, 0.9f, 0.8f) >= colours;
         EXPECT_TRUE(shown) << when << ": the room is not drawn";
         Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
         for (const char* name : {"__GameInterface", "__GameInterfaceInventory"})
@@ -311,13 +311,17 @@ protected:
         const std::map<std::string, std::string> before = keptState();
         const int room = GamePlayer::var("cur_room");
         const int camera = GamePlayer::var("cur_cam");
+        // A close-up whose finds are taken may show fewer colours than a
+        // room: it is drawn when it shows as many as it did.
+        const int colours = std::min(4, coloursIn(0.1f, 0.1f, 0.9f, 0.8f));
         ASSERT_TRUE(player.leaveToMainMenu())
-            << player.error() << "; is_dialog_start " << CVirtualScript::getConfigI("is_dialog_start")
+            << player.error() << "; " << menuButtonState() << "; is_dialog_start " << CVirtualScript::getConfigI("is_dialog_start")
             << ", minigame_ending " << CVirtualScript::getConfigI("minigame_ending") << "; the screen is in "
             << screenshot();
         ASSERT_TRUE(player.continueGame()) << player.error() << "; the screen is in " << screenshot();
         ASSERT_EQ(GamePlayer::var("cur_loc"), location);
-        expectRoomAndInterfaceShown("location " + std::to_string(location) + " after continuing " + where);
+        expectRoomAndInterfaceShown("location " + std::to_string(location) + " after continuing " + where,
+                                    std::max(2, colours));
         if (GamePlayer::var("cur_room") != room)
         {
             ASSERT_TRUE(player.goToRoom(room, 3000)) << player.error() << "; the screen is in " << screenshot();
@@ -344,6 +348,24 @@ protected:
         ++mTrips;
     }
     int mTrips = 0;
+
+    /// How the game interface holds its Menu button: what decides whether
+    /// a click on it is taken.
+    static std::string menuButtonState()
+    {
+        CObject* object = gApp.findObject("00_game_interface");
+        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        if (!gi)
+            return "no game interface";
+        const auto& item = gi->menus[0].items[sc_00_ginterface::ID_MENU];
+        return "play mode " + std::to_string(gi->playMode) + ", interface active " +
+               std::to_string(gi->interfaceActive) + ", bar state " + std::to_string(gi->menus[0].state) +
+               ", Menu button disabled " + std::to_string(item.disabled) + " shown " + std::to_string(item.showState) +
+               " hover " + std::to_string(item.hoverState) + ", hovered " + std::to_string(gi->hoverMid) + "/" +
+               std::to_string(gi->hoverId) + ", on tutorial " + std::to_string(gi->cursorOnTutorial) +
+               ", tutorial on " + std::to_string(gi->tutorialStateOn) + ", hold object " +
+               std::to_string(gi->holdObject) + " message " + std::to_string(gi->holdMessage);
+    }
     /// Boundaries where the in-game menu cannot be opened are passed by
     /// (counted in mClosedPoints) instead of failing the play.
     bool mSkipWhereMenuClosed = false;

@@ -72,7 +72,7 @@ TEST_F(PlanNotices, PropsMoveOnTheCodeTheirPlanSendsThem)
     start();
     // The rig's mesh names the skeleton that its motions link to.
     for (const Case& c : cases)
-        ASSERT_TRUE(tq::loadGeneratedNodes(dir, c.file, {c.prop}, {"00_anim_cam.skeleton"})) << c.prop;
+        ASSERT_TRUE(tq::loadGeneratedNodes(dir, c.file, {c.prop}, {"00_anim_cam.skeleton", "00_rig_box.skeleton"})) << c.prop;
     ticks(3);
     std::vector<Step> steps;
     for (const Case& c : cases)

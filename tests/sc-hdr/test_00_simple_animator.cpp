@@ -437,7 +437,7 @@ protected:
     void load()
     {
         const std::string cfg = tq::gameMediaResources(
-            dir, {"00_rig_box.mesh", "00_anim_cam.skeleton", "00_rig_rest.skeleton", "00_rig_slide_x.skeleton",
+            dir, {"00_rig_box.mesh", "00_anim_cam.skeleton", "00_rig_box.skeleton", "00_rig_rest.skeleton", "00_rig_slide_x.skeleton",
                   "00_rig_slide_x_held.skeleton"});
         ASSERT_FALSE(cfg.empty());
         engine.reset(new tq::HeadlessEngine(cfg));

@@ -113,7 +113,7 @@ protected:
                   "01_okurok_anim.skeleton", "01_okurok_anim_fall.skeleton", "00_rig_rest.skeleton",
                   "00_rig_drop.skeleton", "00_rig_drop_held.skeleton", "00_rig_lift.skeleton",
                   "00_rig_lift_held.skeleton", "00_rig_slide_x.skeleton", "00_rig_slide_x_held.skeleton",
-                  "00_rig_view_a.skeleton", "00_anim_cam.skeleton", "01_kran_02_swing.skeleton",
+                  "00_rig_view_a.skeleton", "00_anim_cam.skeleton", "00_rig_box.skeleton", "01_kran_02_swing.skeleton",
                   "01_kran_02_swing_held.skeleton"});
         ASSERT_FALSE(cfg.empty());
         engine.reset(new tq::HeadlessEngine(cfg));

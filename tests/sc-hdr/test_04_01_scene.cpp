@@ -95,7 +95,7 @@ protected:
         CVirtualScript::setVarI("04_lift@cur_anim", 2);
         CVirtualScript::setVarI("04_02_plita_msz@cur_anim", 2);
         loaded = tq::loadGeneratedNodes(dir, "04_02_objects_dyn.scene", {"04_lift", "04_02_plita_msz"},
-                                        {"00_anim_cam.skeleton"});
+                                        {"00_anim_cam.skeleton", "00_rig_box.skeleton"});
         lift = gApp.findObject("04_lift");
         plate = gApp.findObject("04_02_plita_msz");
         gApp.mSceneMgr->getRootSceneNode()->attachObject(gApp.mSceneMgr->createBillboardSet("04_fakel_04_bb"));

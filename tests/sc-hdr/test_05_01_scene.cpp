@@ -133,7 +133,7 @@ protected:
     {
         const std::string cfg =
             tq::gameMediaResources(dir, {"05_01_objects_dyn.scene", "00_box.mesh", "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh",
-                                         "00_anim_cam.skeleton", "00_rig_rest.skeleton", "00_rig_drop.skeleton",
+                                         "00_anim_cam.skeleton", "00_rig_box.skeleton", "00_rig_rest.skeleton", "00_rig_drop.skeleton",
                                          "00_rig_drop_held.skeleton", "00_rig_slide_x.skeleton",
                                          "00_rig_slide_x_held.skeleton"});
         ASSERT_FALSE(cfg.empty());

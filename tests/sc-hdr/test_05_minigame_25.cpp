@@ -46,7 +46,7 @@ protected:
         spies({"00_minigame_starter", "00_minigame_interf", "00_loader", "05_04_scene", "01_cam_move"});
         if (realRide)
             ASSERT_TRUE(tq::loadGeneratedNodes(dir, "05_dyn.scene", {"05_03_Vagon01", "05_03_tonel_door_anim"},
-                                               {"00_anim_cam.skeleton", "05_03_Vagon01.skeleton"}));
+                                               {"00_anim_cam.skeleton", "00_rig_box.skeleton", "05_03_Vagon01.skeleton"}));
         else
             spies({"05_03_Vagon01", "05_03_tonel_door_anim"});
         tip = tq::RealInterface::add(engine, 5);

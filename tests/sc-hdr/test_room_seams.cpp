@@ -40,7 +40,7 @@ protected:
     /// The receivers of the generated scene file, then the sender's scene.
     void load(const std::string& sceneFile, std::initializer_list<std::string> receivers, const std::string& sender)
     {
-        ASSERT_TRUE(tq::loadGeneratedNodes(dir, sceneFile, receivers, {"00_anim_cam.skeleton"}));
+        ASSERT_TRUE(tq::loadGeneratedNodes(dir, sceneFile, receivers, {"00_anim_cam.skeleton", "00_rig_box.skeleton"}));
         engine->frames(3, 0.1f);
         room = scene(sender);
     }
@@ -100,7 +100,7 @@ TEST_F(RoomSeam, PropsOfTheCutScenesMoveOnTheirCodeAndStayMoved)
     // side in one room instead, each moved by its own scene.
     standAtThePlayersPlace();
     for (const Case& c : cases)
-        ASSERT_TRUE(tq::loadGeneratedNodes(dir, c.file, {c.prop}, {"00_anim_cam.skeleton"})) << c.prop;
+        ASSERT_TRUE(tq::loadGeneratedNodes(dir, c.file, {c.prop}, {"00_anim_cam.skeleton", "00_rig_box.skeleton"})) << c.prop;
     engine->frames(3, 0.1f);
     for (const Case& c : cases)
     {
