@@ -199,6 +199,11 @@ TEST_F(RealInput, MiddleButtonWritesTheWindowsPictureWithScreens)
 
     const int shown = tq::windowColours(mWindow, 0.0f, 0.0f, 1.0f, 1.0f);
     ASSERT_GE(shown, 4) << "the window shows " << shown << " colours";
+    // A rectangle off the window, as a thing projected past its edge gives,
+    // holds no colour; one across the edge only the part inside.
+    EXPECT_EQ(tq::windowColours(mWindow, 1.02f, 1.85f, 1.18f, 2.01f), 0);
+    EXPECT_EQ(tq::windowColours(mWindow, -2.0f, -2.0f, -1.0f, -1.0f), 0);
+    EXPECT_GE(tq::windowColours(mWindow, -1.0f, -1.0f, 1.0f, 1.0f), 4);
     moveTo(50, 50);
     ASSERT_TRUE(xdo("click 2"));
     pump(8);

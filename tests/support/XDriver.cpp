@@ -210,7 +210,10 @@ int windowColours(unsigned long window, float left, float top, float right, floa
             {
                 const int x = static_cast<int>((left + (right - left) * (i + 0.5f) / grid) * width);
                 const int y = static_cast<int>((top + (bottom - top) * (j + 0.5f) / grid) * height);
-                colours.insert(XGetPixel(image, x, y));
+                // A rectangle reaching past the window (a thing projected
+                // off the screen) counts only what lies inside it.
+                if (x >= 0 && x < width && y >= 0 && y < height)
+                    colours.insert(XGetPixel(image, x, y));
             }
         XDestroyImage(image);
     }

@@ -38,7 +38,8 @@ bool sendCloseRequest(unsigned long window);
 bool windowPixel(unsigned long window, int x, int y, unsigned& rgb);
 
 /// How many colours the window shows in a rectangle given as fractions of
-/// its size, sampled on a 32 x 32 grid of one capture; 0 when unreadable.
+/// its size, sampled on a 32 x 32 grid of one capture; 0 when unreadable
+/// or wholly outside the window (the samples outside it are not counted).
 int windowColours(unsigned long window, float left, float top, float right, float bottom);
 
 /// Runs fn in a child process (while the test's own thread sits in a modal
