@@ -3,6 +3,8 @@
 // event recorder and player.
 #pragma once
 
+#include "InputState.h"
+
 #include <OgreMaterial.h>
 #include <OgreTexture.h>
 
@@ -23,7 +25,7 @@ class InputManager;
 
 class CEventPlayer;
 
-class CInput : public OIS::MouseListener, public OIS::KeyListener
+class CInput : public CInputState, public OIS::MouseListener, public OIS::KeyListener
 {
 public:
     /// Builds the devices on the application's render window (none in a
@@ -53,7 +55,6 @@ public:
     /// measured against the window's new size.  Whether the cursor is on
     /// stays as the scripts set it.
     void resetCursorState();
-    bool cursorOn() const { return mCursorOn != 0; }
     /// The left button is down on the mouse now; mLeftDown may still show a
     /// button let go during this frame, or not yet show a press that waits.
     bool leftHeld() const { return mDownNow[kHeldLeft]; }
@@ -79,15 +80,10 @@ public:
 
     /// The event player, or null.
     CEventPlayer* mEventPlayer = nullptr;
-    unsigned char mKeyDown[256] = {};
-    bool mLeftDown = false;
-    bool mRightDown = false;
     /// Debugging key F8: 0 until the first switch.
     bool mScreenBlend = false;
     Ogre::TexturePtr mTexture;
     Ogre::MaterialPtr mMaterial;
-    float mCursorX = 0.5f;
-    float mCursorY = 0.5f;
     float mWindowWidth = 0.0f;
     float mWindowHeight = 0.0f;
     float mAreaLeft = 0.0f;
@@ -96,7 +92,6 @@ public:
     float mAreaHeight = 0.0f;
     /// The left and right buttons trade places.
     int mSwapButtons = 0;
-    int mCursorOn = 0;
     OIS::Mouse* mMouse = nullptr;
     OIS::Keyboard* mKeyboard = nullptr;
     OIS::InputManager* mInputManager = nullptr;

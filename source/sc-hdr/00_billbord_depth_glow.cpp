@@ -1,7 +1,6 @@
 #include "00_billbord_depth_glow.h"
 #include "00_billbord_depth_glow_codes.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "Trace.h"
 
@@ -121,10 +120,10 @@ void sc_00_billbord_depth_glow::ON_TIME()
     TQ_TRACE(" ON_TIME()");
     CObject* self = gObjectCollector.get(getOwner());
     Ogre::SceneNode* node = self ? self->getNode() : nullptr;
-    if (!node || !gApp.mCamera)
+    if (!node || !CVirtualScript::getCamera())
         return;
-    const float dt = gApp.mFrameMs / 1000.0f;
-    const float clock = static_cast<float>(gApp.mGameClock);
+    const float dt = CVirtualScript::getFrameMs() / 1000.0f;
+    const float clock = static_cast<float>(CVirtualScript::getGameClock());
 
     float screen = 0.0f;
     if (mNoBorderFading)
@@ -137,7 +136,7 @@ void sc_00_billbord_depth_glow::ON_TIME()
         screen = screen < 0.0f ? 0.0f : (screen > 1.0f ? 1.0f : screen);
     }
 
-    const float distance = gApp.mCamera->getDerivedPosition().distance(node->_getDerivedPosition());
+    const float distance = CVirtualScript::getCamera()->getDerivedPosition().distance(node->_getDerivedPosition());
     if (distance > mDist)
     {
         if (mState != 0)

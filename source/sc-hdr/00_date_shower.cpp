@@ -1,8 +1,6 @@
 #include "00_date_shower.h"
 #include "00_date_shower_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Object.h"
 #include "Trace.h"
 
@@ -69,7 +67,7 @@ void sc_00_date_shower::ON_TIME()
     TQ_TRACE(" ON_TIME()");
     if (!mTimer)
         return;
-    const float dt = gApp.mFrameMs / 1000.0f;
+    const float dt = CVirtualScript::getFrameMs() / 1000.0f;
     if (mState == 0)
     {
         mAlpha += dt;
@@ -77,10 +75,11 @@ void sc_00_date_shower::ON_TIME()
         {
             mAlpha = 1.0f;
             mState = 1;
-            mShownAt = static_cast<float>(gApp.mGameClock);
+            mShownAt = static_cast<float>(CVirtualScript::getGameClock());
         }
     }
-    if (mState == 1 && static_cast<float>(gApp.mGameClock) - mShownAt > kShowMs && mId != kStaysUntilClick)
+    if (mState == 1 && static_cast<float>(CVirtualScript::getGameClock()) - mShownAt > kShowMs &&
+        mId != kStaysUntilClick)
         mState = 2;
     if (mState == 2)
     {
@@ -95,7 +94,8 @@ void sc_00_date_shower::ON_TIME()
     setAlpha(mAlpha);
 
     mPrevLButton = mCurLButton;
-    mCurLButton = gApp.mInput && gApp.mInput->mLeftDown ? 1 : 0;
+    const CInputState* input = CVirtualScript::getInput();
+    mCurLButton = input && input->mLeftDown ? 1 : 0;
     if (mState == 1 && mPrevLButton && !mCurLButton)
         mState = 2;
 }

@@ -1,7 +1,6 @@
 #include "00_exit.h"
 #include "00_ginterface_codes.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/ParamTable.h"
@@ -9,7 +8,7 @@
 void sc_00_exit::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    mCamMove = gApp.findObjectHandle("01_cam_move");
+    mCamMove = CVirtualScript::findObjectHandle("01_cam_move");
     static const IntParam<sc_00_exit> kParams[] = {
         {"to_room", &sc_00_exit::mToRoom},
         {"to_cam", &sc_00_exit::mToCam},

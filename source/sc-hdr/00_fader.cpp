@@ -1,7 +1,6 @@
 #include "00_fader.h"
 #include "00_fader_codes.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "Trace.h"
 
@@ -15,7 +14,7 @@ const char* const kTexture = "00_fader_rtt";
 void sc_00_fader::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cameraMover = gApp.findObjectHandle("01_cam_move");
+    cameraMover = CVirtualScript::findObjectHandle("01_cam_move");
     materialSetTexturePassUnit(kMaterial, 0, 0, kTexture);
     materialSetAlpha(kMaterial, 0.0f);
 }
@@ -56,7 +55,7 @@ void sc_00_fader::start()
 void sc_00_fader::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    step = static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    step = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
     if (phase == 0)
     {
         alpha += 2.0f * step;

@@ -10,14 +10,13 @@
 #include "00_pauser_codes.h"
 #include "02_cam_move_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
 #include <OgreSceneManager.h>
+#include <ois/OISKeyboard.h>
 
 namespace
 {
@@ -28,15 +27,10 @@ const char* const kOverlays[] = {
     "__GameInterfaceInventory", "__GameInterfaceInventoryFx", "__GameInterfaceInventoryItem",
     "__GameInterfaceBorder",   "__GameInterfaceBorderFx",    "__GameInterfaceNum"};
 
-/// The handle of a named object: 0 and the engine's warning when missing.
-OBJECT_HANDLE handleOf(const String& name)
-{
-    return gApp.findObjectHandle(name);
-}
-
 bool keyDown(int key)
 {
-    return gApp.mInput && gApp.mInput->mKeyDown[key & 0xFF] != 0;
+    const CInputState* input = CVirtualScript::getInput();
+    return input && input->mKeyDown[key & 0xFF] != 0;
 }
 } // namespace
 
@@ -182,9 +176,9 @@ void sc_00_ginterface::ON_TIME(int id)
 {
     TQ_TRACE(" ON_TIME(int id)");
     (void)id;
-    CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     lButtonPrev = lButton;
-    dt = static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
     rButtonPrev = rButton;
     if (input)
     {
@@ -204,7 +198,7 @@ void sc_00_ginterface::ON_TIME(int id)
     countersProcess(dt);
     helpProcess(dt);
     skipButtonProcess(dt);
-    if (gApp.mCheats)
+    if (CVirtualScript::cheatsEnabled())
         cheatKeys();
     if (mouseIsLButtonClick())
         sendNotifyByName("00_hint", HintCode::kHide, getOwner());
@@ -411,7 +405,7 @@ void sc_00_ginterface::readAnswer(int param, int answer)
 void sc_00_ginterface::openJournal(int msg)
 {
     TQ_TRACE(" openJournal(int msg)");
-    deactivateWhile(handleOf("journal"), msg, 1);
+    deactivateWhile(CVirtualScript::findObjectHandle("journal"), msg, 1);
     setCursorMode(-1);
 }
 
@@ -455,7 +449,7 @@ void sc_00_ginterface::gameStart()
 {
     TQ_TRACE(" gameStart()");
     playMode = 1;
-    gApp.setPickMask(1);
+    CVirtualScript::setPickMask(1);
     const bool restored = getConfigI("load_from_save") != 0;
     for (int i = 0; i < kSlots; ++i)
     {
@@ -516,12 +510,12 @@ void sc_00_ginterface::gameStart()
         counterVisible(kHintCounter, 1);
     for (_PLAY_THREAD& t : threads)
         threadStart(t);
-    if (restored && gApp.mSceneMgr)
-        loadVisibility(gApp.mSceneMgr->getRootSceneNode());
+    if (restored && CVirtualScript::getSceneManager())
+        loadVisibility(CVirtualScript::getSceneManager()->getRootSceneNode());
     counterSetCount(kHintCounter, hints, 0.0f);
     setConfigI("load_from_save", 0);
     setThreadActiveForHelp(0, 1);
-    if (OBJECT_HANDLE movies = handleOf("00_movies"))
+    if (OBJECT_HANDLE movies = CVirtualScript::findObjectHandle("00_movies"))
         sendNotify(movies, 0, MoviesCode::kCheckPlace);
 }
 
@@ -565,7 +559,7 @@ void sc_00_ginterface::getValueObject(const String& param, OBJECT_HANDLE& variab
 {
     TQ_TRACE(" getValueObject(const String& param, OBJECT_HANDLE& variable)");
     const String name = getVarS(param);
-    variable = name.empty() ? 0 : handleOf(name);
+    variable = name.empty() ? 0 : CVirtualScript::findObjectHandle(name);
 }
 
 void sc_00_ginterface::setValueObject(const String& param, OBJECT_HANDLE obj)

@@ -9,7 +9,6 @@
 #include "00_loader_codes.h"
 #include "02_cam_move_codes.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -37,7 +36,7 @@ void sc_00_ginterface::helpInit()
     materialSetColour(kGlow, 0.0f, 0.0f, 0.0f, 1);
     particleSetEmitting(kParticle, false);
     billboardSetVisible(kBillboard, false);
-    helpParticleObj = gApp.findObjectHandle(kParticle);
+    helpParticleObj = CVirtualScript::findObjectHandle(kParticle);
     ovInit(helpOverlay, kHelpOverlay, kHelpIcon, "", kHelpMaterial);
     ovCreate(helpOverlay, 100, "", 0.0f, 0.0f, 0.125f, 0.16666f);
 }
@@ -64,7 +63,7 @@ void sc_00_ginterface::helpPress()
         return;
     sendNotifyByName("00_loader", LoaderCode::kBlackAndBack, getOwner());
     hintState = 1;
-    hintStartTime = static_cast<int>(gApp.mGameClock);
+    hintStartTime = static_cast<int>(CVirtualScript::getGameClock());
     hintEndTime = hintStartTime + kHintMs;
     interfaceActive = 0;
 }
@@ -200,7 +199,7 @@ void sc_00_ginterface::getLazerPushkaCam(int& c, int& r, OBJECT_HANDLE& obj)
     for (int i = 0; i <= 6; ++i)
         if (getVarI("4_21_variable_" + std::to_string(i)) == v)
             idx = i;
-    obj = gApp.findObjectHandle(ScriptObject::indexedKey("04_04_az_rubilnik_", idx + 1));
+    obj = CVirtualScript::findObjectHandle(ScriptObject::indexedKey("04_04_az_rubilnik_", idx + 1));
     r = 4;
     c = rub_cam(idx);
 }
@@ -266,7 +265,7 @@ void sc_00_ginterface::initHelpItem(int id)
 void sc_00_ginterface::helpProcess(float inc)
 {
     TQ_TRACE(" helpProcess(float inc)");
-    const int clock = static_cast<int>(gApp.mGameClock);
+    const int clock = static_cast<int>(CVirtualScript::getGameClock());
     if (getVarI("help_num") == 0 && playMode == 1 && nearPlaneMini == 0)
     {
         const int respawn = getVarI("hint_respawn_time");

@@ -11,7 +11,6 @@
 // "_ready_to_use", so that a game saved meanwhile loses nothing.
 #include "00_ginterface.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"

@@ -7,7 +7,6 @@
 #include "00_ginterface.h"
 #include "00_loader_codes.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -42,7 +41,7 @@ void sc_00_ginterface::bonusBonus()
     setVarI("bonus_picked_" + threeDigits(bonusItemId), 1);
     const int hints = getVarI("help_num") + 3;
     setVarI("help_num", hints);
-    deactivateWhile(gApp.findObjectHandle("interface"), 15002, 1);
+    deactivateWhile(CVirtualScript::findObjectHandle("interface"), 15002, 1);
     counterSetCount(kHintCounter, hints, 0.0f);
     counterVisible(kHintCounter, 1);
     bonusTime = 0.0f;
@@ -65,7 +64,7 @@ void sc_00_ginterface::startBonusTimer(int i, int time, int item_id)
 {
     TQ_TRACE(" startBonusTimer(int i, int time, int item_id)");
     (void)time;
-    deactivateWhile(gApp.findObjectHandle("interface"), 15000, 1);
+    deactivateWhile(CVirtualScript::findObjectHandle("interface"), 15000, 1);
     bonusItemId = item_id;
     bonusSetId(i);
     setVarI("bonus_item_id", bonusItemId);
@@ -135,7 +134,7 @@ void sc_00_ginterface::addRttTexture(const String& name, const String& object, c
     r = rttRecord();
     r.name = name;
     r.mat = material;
-    r.obj = gApp.findObjectHandle(object);
+    r.obj = CVirtualScript::findObjectHandle(object);
     r.id = id;
     r.sub = 1;
     if (r.obj != 0)

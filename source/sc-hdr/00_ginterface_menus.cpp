@@ -12,8 +12,6 @@
 #include "00_pauser_codes.h"
 #include "common/MenuGlow.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -499,15 +497,16 @@ void sc_00_ginterface::menusProcess()
     cursorOnTutorial = cursorOverTutorial() ? 1 : 0;
     for (int mid = 0; mid < kMenus; ++mid)
         menuProcess(mid);
-    if (playMode == 1 && interfaceActive == 1 && gApp.mInput)
+    const CInputState* input = CVirtualScript::getInput();
+    if (playMode == 1 && interfaceActive == 1 && input)
     {
         // Over a button or the tutorial's window the scene takes no clicks.
         // The window may come in under a press begun on the scene: that
         // press is let go on the scene.
         bool wanted = hoverMid == -1 && !cursorOnTutorial;
         if (hoverMid == -1 && cursorOnTutorial && lButton)
-            wanted = gApp.mInput->cursorOn();
-        if (gApp.mInput->cursorOn() != wanted)
+            wanted = input->cursorOn();
+        if (input->cursorOn() != wanted)
             setSceneClicks(wanted ? 1 : 0);
     }
     if (hoverMid != hoverMidPrev || hoverId != hoverIdPrev)
@@ -710,7 +709,7 @@ void sc_00_ginterface::menuItemOnPress(int mid, int id)
         {
             setSceneClicks(0);
             inventoryDisabled = 1;
-            deactivateWhile(gApp.findObjectHandle("interface"), 99, 1);
+            deactivateWhile(CVirtualScript::findObjectHandle("interface"), 99, 1);
             bonusActive = 0;
             sendNotifyByName("00_pauser", PauserCode::kShow, 0);
         }
@@ -727,7 +726,7 @@ void sc_00_ginterface::menuItemOnPress(int mid, int id)
     else if (mid == 1 && (id == ID_ROTATE_LEFT || id == ID_ROTATE_RIGHT) && getVarI("is_camera_moving") == 0 &&
              playMode == 1)
     {
-        deactivateWhile(gApp.findObjectHandle("01_cam_move"), id == ID_ROTATE_LEFT ? 7770 : 7771, 1);
+        deactivateWhile(CVirtualScript::findObjectHandle("01_cam_move"), id == ID_ROTATE_LEFT ? 7770 : 7771, 1);
         setTutorialTask(3, 1);
     }
     else if (mid == 3 && id == ID_SKIP && !skipLocked)
@@ -736,7 +735,7 @@ void sc_00_ginterface::menuItemOnPress(int mid, int id)
             sendNotifyByName("interface", InterfaceCode::kAskSkipCutScene, getOwner());
         else if (playMode == 2)
         {
-            deactivateWhile(gApp.findObjectHandle("interface"), 90, 2);
+            deactivateWhile(CVirtualScript::findObjectHandle("interface"), 90, 2);
             sendNotifyByName("00_minigame_starter", StarterCode::kPause, getOwner());
         }
     }

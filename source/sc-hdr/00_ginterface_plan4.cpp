@@ -21,7 +21,6 @@
 #include "02_cam_move_codes.h"
 #include "00_ginterface_plan_steps.h"
 
-#include "Application.h"
 #include "Trace.h"
 
 namespace
@@ -472,9 +471,9 @@ void sc_00_ginterface::initLoc4()
     TQ_TRACE(" initLoc4()");
     setVisibleByName("04_az.scene", false);
     for (const char* name : kLoc4Shown)
-        setVisible(gApp.findObjectHandle(name), true);
+        setVisible(CVirtualScript::findObjectHandle(name), true);
     for (const char* name : kLoc4Hidden)
-        setVisible(gApp.findObjectHandle(name), false);
+        setVisible(CVirtualScript::findObjectHandle(name), false);
     for (const GroupFlags& g : kLoc4Flags)
         setVisibleFlagsByName(g.group, 1, g.mask);
     buildPlan(kLoc4Threads, sizeof(kLoc4Threads) / sizeof(kLoc4Threads[0]));

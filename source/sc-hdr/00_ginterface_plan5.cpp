@@ -19,7 +19,6 @@
 #include "02_cam_move_codes.h"
 #include "00_ginterface_plan_steps.h"
 
-#include "Application.h"
 #include "Trace.h"
 
 namespace
@@ -330,9 +329,9 @@ void sc_00_ginterface::initLoc5()
     setVisibleByName("05_az.scene", false);
     setVisibleFlagsByName("13_worker_woman.scene", 1, 1);
     for (const char* name : kLoc5Shown)
-        setVisible(gApp.findObjectHandle(name), true);
+        setVisible(CVirtualScript::findObjectHandle(name), true);
     for (const char* name : kLoc5Hidden)
-        setVisible(gApp.findObjectHandle(name), false);
+        setVisible(CVirtualScript::findObjectHandle(name), false);
     for (const GroupFlags& g : kLoc5Flags)
         setVisibleFlagsByName(g.group, 1, g.mask);
     buildPlan(kLoc5Threads, sizeof(kLoc5Threads) / sizeof(kLoc5Threads[0]));

@@ -18,7 +18,6 @@
 #include "02_cam_move_codes.h"
 #include "00_ginterface_plan_steps.h"
 
-#include "Application.h"
 #include "Trace.h"
 
 namespace
@@ -331,13 +330,13 @@ void sc_00_ginterface::initLoc6()
     TQ_TRACE(" initLoc6()");
     setVisibleByName("06_az.scene", false);
     // The hero in his worker's clothes and cap has no part here.
-    const OBJECT_HANDLE hero = gApp.findObjectHandle("01_hero_worker");
+    const OBJECT_HANDLE hero = CVirtualScript::findObjectHandle("01_hero_worker");
     submeshSetVisible(hero, "01_hero_worker/pilotka", false);
     setVisible(hero, false);
     for (const char* name : kLoc6Shown)
-        setVisible(gApp.findObjectHandle(name), true);
+        setVisible(CVirtualScript::findObjectHandle(name), true);
     for (const char* name : kLoc6Hidden)
-        setVisible(gApp.findObjectHandle(name), false);
+        setVisible(CVirtualScript::findObjectHandle(name), false);
     for (const GroupFlags& g : kLoc6Flags)
         setVisibleFlagsByName(g.group, 1, g.mask);
     buildPlan(kLoc6Threads, sizeof(kLoc6Threads) / sizeof(kLoc6Threads[0]));

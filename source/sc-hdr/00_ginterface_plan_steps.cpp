@@ -4,7 +4,6 @@
 #include "00_ginterface.h"
 #include "00_ginterface_plan_steps.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -12,11 +11,6 @@
 
 namespace
 {
-OBJECT_HANDLE handleOf(const char* name)
-{
-    return gApp.findObjectHandle(name);
-}
-
 /// The cameras of a numbered-object builder: the list "3,3,2" read into
 /// cams; missing entries (or no list) are camera 1.
 void readCams(const char* list, int* cams, int num)
@@ -59,7 +53,7 @@ void sc_00_ginterface::buildPlan(const plan::Step* steps, size_t count)
         case plan::ROOM: threadRoom(s.a); break;
         case plan::BONUS_TIME: threadBonusTime(s.a); break;
 
-        case plan::CLICK: taskAddClick(handleOf(s.name), s.a, s.b, s.c); break;
+        case plan::CLICK: taskAddClick(CVirtualScript::findObjectHandle(s.name), s.a, s.b, s.c); break;
         case plan::CLICK_EX: taskAddClickEx(s.name, s.b, rooms, cams, s.d); break;
         case plan::FIND1: taskAddFindObj1(s.a, s.name, s.b, s.c, s.d); break;
         case plan::FIND_EX: taskAddFindObjEx(s.a, s.name, s.b, rooms, cams, s.d); break;
@@ -98,8 +92,8 @@ void sc_00_ginterface::buildPlan(const plan::Step* steps, size_t count)
         case plan::HELP_COND: taskHelpCond(s.a, s.name, s.b); break;
         case plan::HELP_OBJ: taskHelpObj(s.a, s.name); break;
         case plan::START_WITHOUT_IMAGE: taskSetStartWithoutImage(s.a); break;
-        case plan::SHOW_AFTER_USE: taskSetShowAfterUse(s.a, s.b, handleOf(s.object)); break;
-        case plan::MSG_AFTER_USE: taskSetMsgAfterUse(s.a, handleOf(s.object)); break;
+        case plan::SHOW_AFTER_USE: taskSetShowAfterUse(s.a, s.b, CVirtualScript::findObjectHandle(s.object)); break;
+        case plan::MSG_AFTER_USE: taskSetMsgAfterUse(s.a, CVirtualScript::findObjectHandle(s.object)); break;
         case plan::NO_HIDE_USED: taskNoHideUsed(); break;
         case plan::NO_HIDE_INTERFACE_BEFORE: taskNoHideInterfaceBefore(); break;
         case plan::SHOW_INTERFACE_NPZ_OBJ: taskSetShowInterfaceNpzObj(s.name); break;

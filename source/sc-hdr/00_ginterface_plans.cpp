@@ -14,7 +14,6 @@
 #include "02_dialogs_codes.h"
 #include "00_msg.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -31,11 +30,6 @@ struct GroupFlags
     const char* group;
     uint32_t mask;
 };
-
-OBJECT_HANDLE handleOf(const char* name)
-{
-    return gApp.findObjectHandle(name);
-}
 
 // -- location 1 ----------------------------------------------------------------
 
@@ -204,7 +198,7 @@ void sc_00_ginterface::initLoc1()
     TQ_TRACE(" initLoc1()");
     setVisibleByName("01_az.scene", false);
     for (const Shown& s : kLoc1Visibility)
-        setVisible(handleOf(s.name), s.show != 0);
+        setVisible(CVirtualScript::findObjectHandle(s.name), s.show != 0);
     for (const GroupFlags& g : kLoc1Flags)
         setVisibleFlagsByName(g.group, 1, g.mask);
 
@@ -230,7 +224,7 @@ void sc_00_ginterface::initLoc1()
         taskAddUseObjEx(101, "01_az_vint", 4, rooms, cams, 0);
         const char* const screws[] = {"01_vint_01", "01_vint_02", "01_vint_03", "01_vint_04"};
         for (int i = 0; i < 4; ++i)
-            taskSetAnimAfterUse(i, static_cast<int>(handleOf(screws[i])), 100);
+            taskSetAnimAfterUse(i, static_cast<int>(CVirtualScript::findObjectHandle(screws[i])), 100);
     }
     taskAddNotify("01_kryshka", 100);
     taskAddTaskToJournal(3002);
@@ -255,7 +249,7 @@ void sc_00_ginterface::initLoc1()
     taskAddVisibleObj1("01_az_kryshka_npz", 0);
     taskAddDialog(1016);
     taskAddAutoSave();
-    taskAddClick(handleOf("01_az_pult2"), 1, 4);
+    taskAddClick(CVirtualScript::findObjectHandle("01_az_pult2"), 1, 4);
     taskAddDialog(1015);
     taskAddMiniGame("00_minigame_starter", 1001);
     taskAddTaskToJournal(3004);
@@ -268,7 +262,7 @@ void sc_00_ginterface::initLoc1()
     taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
     taskAddVisibleObj1("01_az_moneta_05", 1);
     taskAddVisibleObj1("01_az_angar2", 1);
-    taskAddClick(handleOf("01_az_zamok"), 1, 8);
+    taskAddClick(CVirtualScript::findObjectHandle("01_az_zamok"), 1, 8);
     taskAddMiniGame("00_minigame_starter", 1033);
     taskAddTaskToJournal(3005);
     taskAddNotify("01_zamok", 100, 1);
@@ -283,13 +277,13 @@ void sc_00_ginterface::initLoc1()
 
     // 1: the hangar.
     threadAdd();
-    taskAddClick(handleOf("01_az_angar"), 1, 3);
+    taskAddClick(CVirtualScript::findObjectHandle("01_az_angar"), 1, 3);
     taskAddVisibleObj1("01_az_angar", 1);
     taskAddTaskToJournal(3001);
 
     // 2: the newspaper over the box.
     threadAdd();
-    taskAddClick(handleOf("01_az_gazeta04_01"), 1, 3);
+    taskAddClick(CVirtualScript::findObjectHandle("01_az_gazeta04_01"), 1, 3);
     taskAddNotify("01_az_gazeta04_01_msz", SideZoneCode::kOpen);
 
     // 3: the screwdriver.
@@ -376,8 +370,8 @@ void sc_00_ginterface::initLoc2()
         setVisibleFlagsByName(g.group, 1, g.mask);
     setVisibleByName("02_az.scene", false);
     for (const Shown& s : kLoc2Visibility)
-        setVisible(handleOf(s.name), s.show != 0);
-    setObjParamI(handleOf("02_03_az_exit_to_04_ct3"), "dlg_id_use", 2039);
+        setVisible(CVirtualScript::findObjectHandle(s.name), s.show != 0);
+    setObjParamI(CVirtualScript::findObjectHandle("02_03_az_exit_to_04_ct3"), "dlg_id_use", 2039);
 
     // 0: the story of the location.
     threadAdd();
@@ -416,7 +410,7 @@ void sc_00_ginterface::initLoc2()
     taskAddDeactivate("02_02_az_Konvert_os", 100);
     taskAddDialog(2028);
     taskAddHideTask(203);
-    taskAddClick(handleOf("02_02_az_exit_to_03_ct"), 2, 1);
+    taskAddClick(CVirtualScript::findObjectHandle("02_02_az_exit_to_03_ct"), 2, 1);
     taskAddTaskToJournal(3104);
     taskAddNotify("02_02_az_exit_to_03", 100);
     taskAddDialog(2007);
@@ -461,7 +455,7 @@ void sc_00_ginterface::initLoc2()
     // 1: the screen.
     threadAdd();
     threadName("ekran");
-    taskAddClick(handleOf("02_03_az_room_ekran"), 3, 3);
+    taskAddClick(CVirtualScript::findObjectHandle("02_03_az_room_ekran"), 3, 3);
     taskAddNotify("02_room_ekran", 100, 1);
 
     // 2: the window darkened with the blanket.
@@ -552,7 +546,7 @@ void sc_00_ginterface::initLoc2()
     // 8: the way into room 4.
     threadAdd();
     threadName("exit");
-    taskAddClick(handleOf("02_03_az_exit_to_04_ct"), 3, 2, 0);
+    taskAddClick(CVirtualScript::findObjectHandle("02_03_az_exit_to_04_ct"), 3, 2, 0);
     taskAddDialog(2020);
     taskAddMiniGame("00_minigame_starter", 1003);
     taskAddNotify("02_03_az_exit_to_04_msz", SideZoneCode::kOpen);
@@ -606,14 +600,14 @@ void sc_00_ginterface::initLoc2()
 
     // 12: the light switch of room 2.
     threadAdd();
-    taskAddClick(handleOf("02_02_az_vklucatel_03"), 2, 5);
+    taskAddClick(CVirtualScript::findObjectHandle("02_02_az_vklucatel_03"), 2, 5);
     taskAddNotify("02_02_az_vklucatel_03_msz", SideZoneCode::kOpen);
     taskAddNotify("01_cam_move", CamCode::kPlaneShow);
 
     // 13: the bathroom switch opens the bathroom.
     threadAdd();
     threadRoom(2);
-    taskAddClick(handleOf("02_02_az_vklucatel2_02_ct"), 2, 3);
+    taskAddClick(CVirtualScript::findObjectHandle("02_02_az_vklucatel2_02_ct"), 2, 3);
     taskAddVisibleObj1("02_02_az_door2", 1);
     taskAddVisibleObj1("02_02_az_door2_anim", 0);
     taskAddVisibleObj1("02_02_Konvert_05", 1);
@@ -624,31 +618,31 @@ void sc_00_ginterface::initLoc2()
 
     // 14: the mat of room 1 hides a key.
     threadAdd();
-    taskAddClick(handleOf("02_01_az_kovrik"), 1, 1);
+    taskAddClick(CVirtualScript::findObjectHandle("02_01_az_kovrik"), 1, 1);
     taskAddVisibleObj1("02_01_az_Key1", 1);
     taskAddNotify("02_kovrik", 100);
 
     // 15: the chair in room 3.
     threadAdd();
     threadName("tabur");
-    taskAddClick(handleOf("02_03_az_room_stul_03"), 3, 2);
+    taskAddClick(CVirtualScript::findObjectHandle("02_03_az_room_stul_03"), 3, 2);
     taskAddVisibleObj1("02_03_az_artefact5_04_ct", 0);
     taskAddVisibleObj1("02_03_az_korob4_02", 1);
     taskAddNotify("02_03_az_room_stul_03_msz", SideZoneCode::kOpen);
 
     // 16: the bathroom mat.
     threadAdd();
-    taskAddClick(handleOf("02_02_az_kovrik2"), 2, 9, 0);
+    taskAddClick(CVirtualScript::findObjectHandle("02_02_az_kovrik2"), 2, 9, 0);
     taskAddVisibleObj1("02_02_az_Konvert_05", 1);
     taskAddNotify("02_kovrik2", 100);
 
     // 17, 18: the curtains.
     threadAdd();
-    taskAddClick(handleOf("02_02_az_shtory_02"), 2, 1);
+    taskAddClick(CVirtualScript::findObjectHandle("02_02_az_shtory_02"), 2, 1);
     taskAddVisibleObj1("02_02_az_Konvert_03", 1);
     taskAddNotify("02_shtory_02", 100);
     threadAdd();
-    taskAddClick(handleOf("02_02_az_shtory_01"), 2, 1);
+    taskAddClick(CVirtualScript::findObjectHandle("02_02_az_shtory_01"), 2, 1);
     taskAddNotify("02_shtory_01", 100);
 
     // 19, 20: the glove, and with it the second key.
@@ -686,7 +680,7 @@ void sc_00_ginterface::initLoc2()
     taskShowOnTask(1, 0);
     taskShowOnTask(2, 0);
     threadAdd();
-    taskAddClick(handleOf("02_02_az_Konvert_01_ct"), 2, 4);
+    taskAddClick(CVirtualScript::findObjectHandle("02_02_az_Konvert_01_ct"), 2, 4);
     taskAddDialog(2006);
     taskAddShowTask(205);
     threadAdd();
@@ -753,7 +747,7 @@ void sc_00_ginterface::initLoc2()
 
     // 32: the open box of room 3.
     threadAdd();
-    taskAddClick(handleOf("02_03_az_korob_otkrita_01"), 3, 4);
+    taskAddClick(CVirtualScript::findObjectHandle("02_03_az_korob_otkrita_01"), 3, 4);
     taskAddNotify("02_03_az_korob_otkrita_03", 555, 1);
     taskAddNotify("02_03_az_korob_otkrita_01_anim", 100, 1);
 
@@ -784,7 +778,7 @@ void sc_00_ginterface::taskAddUncover(const char* spot, int room, int cam, int s
                                       const char* revealed)
 {
     TQ_TRACE(" taskAddUncover(const char* spot, int room, int cam, int show, const char* anim, const char* revealed)");
-    taskAddClick(handleOf(spot), room, cam, show);
+    taskAddClick(CVirtualScript::findObjectHandle(spot), room, cam, show);
     taskAddNotify(anim, 100, 1);
     if (revealed)
         taskAddVisibleObj1(revealed, 1);
@@ -795,7 +789,7 @@ void sc_00_ginterface::initLoc3()
     TQ_TRACE(" initLoc3()");
     setVisibleByName("03_az.scene", false);
     for (const Shown& s : kLoc3Visibility)
-        setVisible(handleOf(s.name), s.show != 0);
+        setVisible(CVirtualScript::findObjectHandle(s.name), s.show != 0);
     for (const GroupFlags& g : kLoc3Flags)
         setVisibleFlagsByName(g.group, 1, g.mask);
 
@@ -811,11 +805,11 @@ void sc_00_ginterface::initLoc3()
     taskAddTaskToJournal(3200);
     taskAddDialog(3000);
     taskAddHelpOn("main");
-    taskAddClick(handleOf("03_01_az_bedroom_reshetka"), 1, 2);
+    taskAddClick(CVirtualScript::findObjectHandle("03_01_az_bedroom_reshetka"), 1, 2);
     taskAddDialog(3024);
-    taskAddClick(handleOf("03_01_az_bedroom_stol"), 1, 2);
+    taskAddClick(CVirtualScript::findObjectHandle("03_01_az_bedroom_stol"), 1, 2);
     taskAddNotify("03_01_az_bedroom_stol_msz", SideZoneCode::kOpen);
-    taskAddClick(handleOf("03_01_az_bedroom_reshetka"), 1, 2);
+    taskAddClick(CVirtualScript::findObjectHandle("03_01_az_bedroom_reshetka"), 1, 2);
     taskAddVisibleObj1("03_01_az_bedroom_reshetka_npz", 1);
     taskAddNotify("03_01_az_bedroom_reshetka_npz", 50);
     taskAddShowTask(301);
@@ -827,7 +821,7 @@ void sc_00_ginterface::initLoc3()
         taskAddUseObjEx(301, "03_01_az_reshetka_bolt", 4, rooms, cams, 1);
     }
     for (int i = 0; i < 4; ++i)
-        taskSetAnimAfterUse(i, static_cast<int>(handleOf(ScriptObject::indexedKey("03_reshetka_bolt_", i + 1).c_str())),
+        taskSetAnimAfterUse(i, static_cast<int>(CVirtualScript::findObjectHandle(ScriptObject::indexedKey("03_reshetka_bolt_", i + 1).c_str())),
                             100);
     taskAddShowTask(302);
     taskAddNotify("03_bedroom_reshetka", 100);
@@ -850,7 +844,7 @@ void sc_00_ginterface::initLoc3()
     taskAddVisibleObj1("03_01_az_exit_to_02", 1);
     taskAddNotify("03_02_scene", 300, 1);
     taskAddNotify("03_01_az_exit_to_02", 100);
-    taskAddClick(handleOf("03_02_az_exit_to_03_ct"), 2, 1);
+    taskAddClick(CVirtualScript::findObjectHandle("03_02_az_exit_to_03_ct"), 2, 1);
     taskAddCutScene3("03_02_scene", 400, CUTSCENE_FADE_NO, 1);
     taskAddDialog(3004);
     taskAddShowTask(306);
@@ -872,7 +866,7 @@ void sc_00_ginterface::initLoc3()
     taskAddTaskToJournal(3204);
     taskAddVisibleObj1("03_03_az_exit_to_04_ct0", 0);
     taskAddDialog(3007);
-    taskAddClick(handleOf("03_03_az_exit_to_04_ct"), 3, 4);
+    taskAddClick(CVirtualScript::findObjectHandle("03_03_az_exit_to_04_ct"), 3, 4);
     taskAddDialog(3008);
     taskAddShowTask(309);
     taskAddShowTask(310);
@@ -914,7 +908,7 @@ void sc_00_ginterface::initLoc3()
     taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
     for (const char* name : {"03_04_korob3_08", "03_04_Shield_06", "03_04_korob2_06", "03_04_az_exit_to_05_ct4"})
         taskAddVisibleObj1(name, 1);
-    taskAddClick(handleOf("03_04_az_exit_to_05_ct4"), 4, 2);
+    taskAddClick(CVirtualScript::findObjectHandle("03_04_az_exit_to_05_ct4"), 4, 2);
     taskAddNotify("03_04_az_exit_to_05", 100);
     taskAddNotify("03_04_az_exit_to_05_msz", SideZoneCode::kOpen, 1);
     taskAddTaskToJournal(3206);
@@ -927,7 +921,7 @@ void sc_00_ginterface::initLoc3()
     taskAddDialog(3014);
     taskAddHideTask(317);
     taskAddVisibleObj1("03_05_az_libraryshkaf_05_ct0", 0);
-    taskAddClick(handleOf("03_05_az_libraryshkaf_05_ct"), 5, 4);
+    taskAddClick(CVirtualScript::findObjectHandle("03_05_az_libraryshkaf_05_ct"), 5, 4);
     taskAddMiniGame("00_minigame_starter", 1016);
     taskAddDialog(3015);
     taskAddCutScene3("03_minigame_16", 200, CUTSCENE_FADE_NO, 1);
@@ -945,7 +939,7 @@ void sc_00_ginterface::initLoc3()
     taskAddDialog(3017);
     taskAddVisibleObj1("03_05_az_exit_to_06", 1);
     taskAddVisibleObj1("03_05_az_exit_to_06_npz", 0);
-    taskAddClick(handleOf("03_06_az_knopka2"), 6, 4);
+    taskAddClick(CVirtualScript::findObjectHandle("03_06_az_knopka2"), 6, 4);
     taskAddNotify("03_06_az_knopka2_msz", SideZoneCode::kOpen);
     taskAddNotify("01_cam_move", CamCode::kPlaneShow, 1);
     taskAddHelpOn("magkarta");
@@ -965,7 +959,7 @@ void sc_00_ginterface::initLoc3()
     taskAddUseObj1(324, "03_06_az_detector", 6, 9);
     taskAddVisibleObj1("03_06_az_komp_knopka", 0);
     taskAddDialog(3021);
-    taskAddClick(handleOf("03_06_az_komp_knopka_ct"), 6, 9);
+    taskAddClick(CVirtualScript::findObjectHandle("03_06_az_komp_knopka_ct"), 6, 9);
     taskAddNotify("03_06_az_komp_knopka_msz", SideZoneCode::kOpen);
     taskAddMiniGame("00_minigame_starter", 1006);
     taskAddNotify("00_movies", 3031, 1);
@@ -976,14 +970,14 @@ void sc_00_ginterface::initLoc3()
 
     // 1: the picture with the hidden puzzle.
     threadAdd();
-    taskAddClick(handleOf("03_03_az_kartina4"), 1, 1);
+    taskAddClick(CVirtualScript::findObjectHandle("03_03_az_kartina4"), 1, 1);
     taskAddMiniGame("00_minigame_starter", 1031);
     taskAddNotify("03_03_az_kartina4_msz", SideZoneCode::kOpen);
 
     // 2: the window of the first room.
     threadAdd();
     threadName("window");
-    taskAddClick(handleOf("03_01_az_exit_to_02_ct0"), 1, 1);
+    taskAddClick(CVirtualScript::findObjectHandle("03_01_az_exit_to_02_ct0"), 1, 1);
     taskAddNotify("03_01_az_exit_to_02_msz", SideZoneCode::kOpen);
 
     // 3: the candlestick lit at the fire.
@@ -1105,14 +1099,14 @@ void sc_00_ginterface::initLoc3()
 
     // 18 to 21: the canopy, the dish and the curtains of the bedroom.
     threadAdd();
-    taskAddClick(handleOf("03_01_az_baldahin_01"), 1, 1);
+    taskAddClick(CVirtualScript::findObjectHandle("03_01_az_baldahin_01"), 1, 1);
     taskAddNotify("03_baldahin_01", 100, 1);
     taskAddVisibleObj1("03_01_az_pillow", 1);
-    taskAddClick(handleOf("03_01_az_baldahin_02"), 1, 1);
+    taskAddClick(CVirtualScript::findObjectHandle("03_01_az_baldahin_02"), 1, 1);
     taskAddNotify("03_baldahin_02", 100, 1);
     taskAddVisibleObj1("03_01_az_baldahin_02_npz", 1);
     threadAdd();
-    taskAddClick(handleOf("03_01_az_bludo_krihka"), 1, 7, 0);
+    taskAddClick(CVirtualScript::findObjectHandle("03_01_az_bludo_krihka"), 1, 7, 0);
     taskAddNotify("03_bludo_krihka", 100);
     threadAdd();
     taskAddUncover("03_01_az_bedroom_shtory_01", 1, 1, 1, "03_shtory_anim1", "03_01_az_reshetka_kluc_01");

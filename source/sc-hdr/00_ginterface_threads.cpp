@@ -10,7 +10,6 @@
 #include "02_dialogs_codes.h"
 #include "00_msg.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -37,7 +36,7 @@ String modelName(const String& name)
 /// no name is no object.
 OBJECT_HANDLE handleOf(const String& name)
 {
-    return name.empty() ? 0 : gApp.findObjectHandle(name);
+    return name.empty() ? 0 : CVirtualScript::findObjectHandle(name);
 }
 
 /// Whether a task that waits for an answer or a click has nobody to give it.
@@ -46,7 +45,7 @@ bool answererMissing(const sc_00_ginterface::__TASK& t)
     switch (t.type)
     {
     case sc_00_ginterface::TT_DIALOG:
-        return gApp.findObject("02_dialogs") == nullptr;
+        return CVirtualScript::findObject("02_dialogs") == nullptr;
     case sc_00_ginterface::TT_NOTIFY:
         if (t.show_on_start != 0)
             return false;
@@ -863,7 +862,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
     case TT_DIALOG:
         invDisable(1);
         menuHide(1, 0);
-        deactivateWhile(gApp.findObjectHandle("02_dialogs"), t.param, 1);
+        deactivateWhile(CVirtualScript::findObjectHandle("02_dialogs"), t.param, 1);
         tutorialClose();
         break;
     case TT_MINIGAME:
@@ -931,7 +930,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
         break;
     case TT_WAIT_BONUS:
         if (getVarI("bonus_picked_" + threeDigits(t.param)) == 0 && bonusItemId == t.param)
-            deactivateWhile(gApp.findObjectHandle("interface"), 94, 2);
+            deactivateWhile(CVirtualScript::findObjectHandle("interface"), 94, 2);
         break;
     case TT_HELP:
         for (const _PLAY_THREAD& thread : threads)
@@ -1170,7 +1169,7 @@ int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE w
         return 1;
     }
     case TT_DIALOG:
-        return param != 0 && who != 0 && param == t.param && who == gApp.findObjectHandle("02_dialogs");
+        return param != 0 && who != 0 && param == t.param && who == CVirtualScript::findObjectHandle("02_dialogs");
     case TT_MINIGAME:
     case TT_CUTSCENE:
         return param != 0 && who != 0 && isObject(who);
@@ -1196,7 +1195,7 @@ int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE w
     case TT_WAIT_BONUS:
         if (bonusItemId == t.param && getVarI("bonus_picked_" + threeDigits(t.param)) == 0)
         {
-            if (param == 94 && who != 0 && who == gApp.findObjectHandle("interface"))
+            if (param == 94 && who != 0 && who == CVirtualScript::findObjectHandle("interface"))
                 return 1;
             setVarI("bonus_help_on", 1); // hints may now point at the bonus
             return 0;
@@ -1284,7 +1283,7 @@ void sc_00_ginterface::closeCloseUpAfterGame()
     {
         if (place.loc != loc || place.room != room || place.cam != cam)
             continue;
-        setNearPlaneObj(gApp.findObjectHandle(place.object));
+        setNearPlaneObj(CVirtualScript::findObjectHandle(place.object));
         sendNotify(nearPlaneObj, getOwner(), NearPlaneCode::kOpenDone);
     }
 }

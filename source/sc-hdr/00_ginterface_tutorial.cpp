@@ -13,7 +13,6 @@
 #include "00_ginterface.h"
 #include "00_tutorial_codes.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -67,7 +66,7 @@ void sc_00_ginterface::tutorialInit(int on)
     tutorialStateOn = 0;
     tutorialMid = tutorialId = -1;
     tutorialAzObj = 0;
-    tutorialObj = gApp.findObjectHandle("tutorial");
+    tutorialObj = CVirtualScript::findObjectHandle("tutorial");
     setVarI("tutorial_on", on);
     setVarI("tutorial_cur_task", 0);
     setVarI("tutorial_state", 0);
@@ -84,7 +83,7 @@ void sc_00_ginterface::tutorialLoad()
     // now: left set, it would keep every later step away.
     tutorialStateOn = 0;
     setVarI("tutorial_state", 0);
-    tutorialObj = gApp.findObjectHandle("tutorial");
+    tutorialObj = CVirtualScript::findObjectHandle("tutorial");
     tutorialAzObj = 0;
 }
 
@@ -145,12 +144,12 @@ void sc_00_ginterface::tutorialFinish()
     {
         if (holdMessage == 0)
             interfaceActive = 1;
-        gApp.setPickMask(1);
+        CVirtualScript::setPickMask(1);
     }
     else if (playMode == 2)
     {
         interfaceActive = 1;
-        gApp.setPickMask(2);
+        CVirtualScript::setPickMask(2);
     }
 }
 
@@ -174,11 +173,11 @@ void sc_00_ginterface::tutorialNotify(int param)
         static const char* const kFirstLook[] = {"01_az_gazeta04_02_msz", "01_az_gazeta_luck", "01_az_gazeta04_01_msz",
                                                  "01_az_yshik2"};
         if (!examined && cam >= 1 && cam <= 4 && !tutorialTasks[0])
-            tutorialAz(0, gApp.findObjectHandle(kFirstLook[cam - 1]));
+            tutorialAz(0, CVirtualScript::findObjectHandle(kFirstLook[cam - 1]));
         if (!tutorialTasks[2] && !tutorialTasks[9] && playMode == 1 && (cam == 1 || cam == 2 || cam == 4))
         {
             const char* part = cam == 1 ? "01_az_detal_03" : cam == 2 ? "01_az_detal_04" : "01_az_detal_05";
-            tutorialAz(1, gApp.findObjectHandle(part));
+            tutorialAz(1, CVirtualScript::findObjectHandle(part));
         }
         if (cam <= 4)
             tutorialButton(3, 1, 1);
@@ -225,7 +224,7 @@ void sc_00_ginterface::pickerInit()
 {
     TQ_TRACE(" pickerInit()");
     nodeSetParent("00_cursor", "Camera");
-    cursorObj = gApp.findObjectHandle("00_cursor");
+    cursorObj = CVirtualScript::findObjectHandle("00_cursor");
     pickInit(0);
     pickInit(1);
 }
@@ -237,11 +236,11 @@ void sc_00_ginterface::pickInit(int i)
     p.pickName = numbered("00_pick_%02d", i + 1);
     p.downName = numbered("00_downexplode_%02d", i + 1);
     p.upName = numbered("00_upexplode_%02d", i + 1);
-    p.pick = gApp.findObjectHandle(p.pickName);
-    p.down = gApp.findObjectHandle(p.downName);
-    p.up = gApp.findObjectHandle(p.upName);
+    p.pick = CVirtualScript::findObjectHandle(p.pickName);
+    p.down = CVirtualScript::findObjectHandle(p.downName);
+    p.up = CVirtualScript::findObjectHandle(p.upName);
     for (const String* name : {&p.pickName, &p.downName, &p.upName})
-        if (gApp.findObject(*name))
+        if (CVirtualScript::findObject(*name))
             nodeSetParent(*name, "Camera");
     p.downStop = p.upStop = -1;
     p.active = 0;
@@ -299,7 +298,7 @@ void sc_00_ginterface::pickUpdate(int i, float inc)
             pickStartUpExpl(i);
         }
     }
-    const int clock = static_cast<int>(gApp.mGameClock);
+    const int clock = static_cast<int>(CVirtualScript::getGameClock());
     if (p.downStop > 0 && p.downStop < clock)
         pickStopDownExpl(i);
     if (p.upStop > 0 && p.upStop < clock)
@@ -313,7 +312,7 @@ void sc_00_ginterface::startBurst(OBJECT_HANDLE node, const String& name, const 
     setPosition(node, projected(at));
     particleSetEmitting(name.c_str(), true);
     particleSetVisible(name.c_str(), true);
-    stop = static_cast<int>(gApp.mGameClock) + 1000;
+    stop = static_cast<int>(CVirtualScript::getGameClock()) + 1000;
 }
 
 void sc_00_ginterface::stopBurst(const String& name, int& stop)

@@ -1,6 +1,5 @@
 #include "00_help_bb.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "Object.h"
 #include "Trace.h"
@@ -29,7 +28,7 @@ vec3 positionOf(OBJECT_HANDLE handle)
 void sc_00_help_bb::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    mGlint = gApp.findObjectHandle("00_help_bb");
+    mGlint = CVirtualScript::findObjectHandle("00_help_bb");
     const OBJECT_HANDLE me = getOwner();
     mCount = getObjParamI(me, "count");
     if (mCount < 0 || mCount > kRecords)
@@ -43,7 +42,7 @@ void sc_00_help_bb::ON_CREATE()
         __HELP_BB_RECORD& r = mRecords[n];
         String name;
         getObjParamS(me, recordKey(n, "_name"), name);
-        r.obj = gApp.findObjectHandle(name);
+        r.obj = CVirtualScript::findObjectHandle(name);
         r.cam = getObjParamI(me, recordKey(n, "_cur_cam"));
         getObjParamS(me, recordKey(n, "_var"), r.var);
         getObjParamS(me, recordKey(n, "_cond"), r.condVar);
@@ -96,7 +95,7 @@ void sc_00_help_bb::processGlint()
     TQ_TRACE(" processGlint()");
     if (mCount == 0)
         return;
-    mPhase += (gApp.mFrameMs / 1000.0f) * 0.5f;
+    mPhase += (CVirtualScript::getFrameMs() / 1000.0f) * 0.5f;
     const float v = mPhase < 1.0f ? 4.0f * mPhase * (1.0f - mPhase) : 0.0f;
     materialBlendColour(mMaterial, 0, 0, v, v, v, 3);
     materialSetTextureRotate(mMaterial, 0, mPhase * 180.0f);
@@ -116,9 +115,10 @@ void sc_00_help_bb::processGlint()
     }
 
     // The glint keeps its size on screen however far the camera stands.
-    CObject* camera = gApp.findObject("Camera");
+    CObject* camera = CVirtualScript::findObject("Camera");
+    Ogre::Camera* view = CVirtualScript::getCamera();
     const vec3 eye = camera && camera->getNode() ? camera->getNode()->_getDerivedPosition()
-                                                 : (gApp.mCamera ? gApp.mCamera->getDerivedPosition() : vec3::ZERO);
+                                                 : (view ? view->getDerivedPosition() : vec3::ZERO);
     const float size = 0.05f * eye.distance(positionOf(mGlint));
     billboardSetSize("00_help_bb", size, size);
 }

@@ -1,7 +1,6 @@
 #include "00_hint.h"
 #include "00_hint_codes.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "Trace.h"
 
@@ -112,7 +111,7 @@ void sc_00_hint::ON_TIME(int id)
     }
     else if (id == mAlphaTimer && mAlphaTimer)
     {
-        const float step = gApp.mFrameMs / 1000.0f * kFadePerSecond;
+        const float step = CVirtualScript::getFrameMs() / 1000.0f * kFadePerSecond;
         if (mDirection)
         {
             mAlpha += step;

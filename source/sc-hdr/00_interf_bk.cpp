@@ -1,6 +1,5 @@
 #include "00_interf_bk.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "Trace.h"
 
@@ -14,7 +13,7 @@ const char* const kSkeletons[4] = {"01_hero_dress_menu.skeleton", "02_lord_menu.
 
 float clockMs()
 {
-    return static_cast<float>(gApp.mGameClock);
+    return static_cast<float>(CVirtualScript::getGameClock());
 }
 } // namespace
 
@@ -28,17 +27,17 @@ OBJECT_HANDLE sc_00_interf_bk::character(int i) const
 void sc_00_interf_bk::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hero = gApp.findObjectHandle("01_hero");
-    lord = gApp.findObjectHandle("02_lord");
-    prof = gApp.findObjectHandle("03_prof");
-    girl = gApp.findObjectHandle("09_girl");
+    hero = CVirtualScript::findObjectHandle("01_hero");
+    lord = CVirtualScript::findObjectHandle("02_lord");
+    prof = CVirtualScript::findObjectHandle("03_prof");
+    girl = CVirtualScript::findObjectHandle("09_girl");
     if (CObject* self = gObjectCollector.get(getOwner()))
         CObject::createTimer(self, 1, -1, self);
     rttSetAutoUpdated("00_rtt_font", true);
-    setMaterial(gApp.findObjectHandle("00_menu_rtt"), -1, kMaterial);
+    setMaterial(CVirtualScript::findObjectHandle("00_menu_rtt"), -1, kMaterial);
     materialSetTexturePassUnit(kMaterial, 1, 0, "00_rtt_font");
     setViewportVisibilityMask(1);
-    attachObjToBone(hero, gApp.findObjectHandle("00_menu_gun"), "01_hero_Bip01_R_Hand", false);
+    attachObjToBone(hero, CVirtualScript::findObjectHandle("00_menu_gun"), "01_hero_Bip01_R_Hand", false);
     setOpacity(0.0f);
 }
 
@@ -111,7 +110,7 @@ void sc_00_interf_bk::pauseState()
 void sc_00_interf_bk::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    float dt = static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    float dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
     if (dt > 0.03f)
         dt = 0.03f;
     if (state == 0)

@@ -9,8 +9,6 @@
 #include "00_minigame_starter_codes.h"
 #include "00_title_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "SfxCore.h"
@@ -414,7 +412,7 @@ void sc_00_interface::menuShow(int mid)
     MENU& menu = mMenus[mid];
     // The turning figures behind the menus stand in the main menu's scene
     // only; the in-game menus have nothing behind them to tell.
-    if (CObject* background = gApp.findObject("00_interf_bk"))
+    if (CObject* background = CVirtualScript::findObject("00_interf_bk"))
         sendNotify(background->getHandle(), getOwner(), mid == MENU_NAME ? 10 : 11);
     // The alpha stays: a menu on its way out comes back from where it is.
     menu.state = 1;
@@ -764,9 +762,9 @@ void sc_00_interface::ON_DESTROY()
 void sc_00_interface::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    mSeconds = static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    mSeconds = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
     mLastButton = mButton;
-    CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     if (input)
     {
         mButton = input->mLeftDown ? 1 : 0;
@@ -933,7 +931,7 @@ void sc_00_interface::itemProcessPress(int mid, int id)
                 menuShow(MENU_SURVEY);
             }
             else
-                gApp.mQuit = true;
+                CVirtualScript::exitGame();
         }
         else if (id == mQuitNo)
         {

@@ -5,8 +5,6 @@
 #include "00_interface.h"
 #include "00_interface_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Trace.h"
 
@@ -176,7 +174,7 @@ bool sc_00_interface::menuIsUp() const
 void sc_00_interface::chordProcess()
 {
     TQ_TRACE(" chordProcess()");
-    CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     if (!input || mChord)
         return;
     for (int key : kChordKeys)

@@ -7,8 +7,6 @@
 #include "00_interface.h"
 #include "00_loader_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Trace.h"
 
@@ -67,8 +65,8 @@ bool sc_00_interface::save()
         Log::print("\nWARNING: no current profile, nothing saved");
         return false;
     }
-    if (gApp.mSceneMgr)
-        saveVisibility(gApp.mSceneMgr->getRootSceneNode());
+    if (CVirtualScript::getSceneManager())
+        saveVisibility(CVirtualScript::getSceneManager()->getRootSceneNode());
     if (saveGame(saveFileName(mCurSave)))
         return true;
     // The reason is in the log line before (CAppState::mapSave); the player
@@ -345,7 +343,7 @@ int sc_00_interface::isEmpty(const String& n)
 int sc_00_interface::readKey()
 {
     TQ_TRACE(" readKey()");
-    CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     if (!input)
         return -1;
     for (int key = 2; key <= 254; ++key)
@@ -371,7 +369,7 @@ void sc_00_interface::nameProcess()
 
     const int len = overlayGetCaptionLength(o, e, c);
     const int key = readKey();
-    CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     const int shift = input && (input->mKeyDown[kKeyLeftShift] || input->mKeyDown[kKeyRightShift]) ? 1 : 0;
 
     // A new key is taken at once, a held one after half a second and then

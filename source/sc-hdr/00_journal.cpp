@@ -1,8 +1,6 @@
 #include "00_journal.h"
 #include "00_journal_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "Trace.h"
@@ -46,7 +44,7 @@ void sc_00_journal::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     getConfigF("journal_task_text_char_height", mTaskCharHeight);
-    mFader = gApp.findObjectHandle("00_fader");
+    mFader = CVirtualScript::findObjectHandle("00_fader");
     journalInit();
     overlaySetVisible(mOverlayName.c_str(), nullptr, nullptr, false);
     restoreScreenShots();
@@ -450,12 +448,12 @@ void sc_00_journal::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
     mLButtonPrev = mLButton;
-    mFrameSec = gApp.mFrameMs / 1000.0f;
-    if (gApp.mInput)
+    mFrameSec = CVirtualScript::getFrameMs() / 1000.0f;
+    if (const CInputState* input = CVirtualScript::getInput())
     {
-        mLButton = gApp.mInput->mLeftDown ? 1 : 0;
-        mCursorX = gApp.mInput->mCursorX;
-        mCursorY = gApp.mInput->mCursorY;
+        mLButton = input->mLeftDown ? 1 : 0;
+        mCursorX = input->mCursorX;
+        mCursorY = input->mCursorY;
     }
     journalProcess();
 }

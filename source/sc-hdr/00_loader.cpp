@@ -3,8 +3,6 @@
 #include "00_interface_codes.h"
 #include "00_loader_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "Trace.h"
@@ -241,7 +239,7 @@ float sc_00_loader::getAlpha()
 int sc_00_loader::readKey()
 {
     TQ_TRACE(" readKey()");
-    CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     if (!input)
         return -1;
     for (int i = 0; i < 255; ++i)
@@ -253,10 +251,10 @@ int sc_00_loader::readKey()
 void sc_00_loader::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    const float dt = static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    const float dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
     button_vecShow(&button, vec3::ZERO, dt);
 
-    CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     const int leftDown = input && input->mLeftDown ? 1 : 0;
     if (state == 0)
     {
@@ -312,7 +310,7 @@ void sc_00_loader::ON_TIME()
                     getLoadingWindowTexture(getVarI("cur_loc"));
                     textureUnload(texName);
                     // The main menu's scene holds no in-game interface.
-                    if (gApp.findObject(kGameInterface))
+                    if (CVirtualScript::findObject(kGameInterface))
                         sendNotifyByName(kGameInterface, GameCode::kFadedIn, 0);
                 }
                 clearTimer();
@@ -419,8 +417,8 @@ void sc_00_loader::fadeStop()
             pendingCode = 0;
             pendingFrom = 0;
         }
-        gApp.postUnloadScene();
-        gApp.postLoadScene(scene);
+        CVirtualScript::postUnloadScene();
+        CVirtualScript::postLoadScene(scene);
     }
     overlaySetZOrder(kBlackOverlay, 300);
     clearTimer();

@@ -1,7 +1,5 @@
 #include "00_logo.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "SfxCore.h"
@@ -18,11 +16,6 @@ const char* const kTitleMaterial = "logo/title";
 const char* const kBlackMaterial = "logo/black";
 const int kEscape = 1;
 const uint32_t kHoldMs = 5000;
-
-OBJECT_HANDLE handleOf(const char* name)
-{
-    return gApp.findObjectHandle(name);
-}
 
 void showLogoOverlay(bool visible)
 {
@@ -70,8 +63,8 @@ void sc_00_logo::startFlash()
 void sc_00_logo::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    const float inc = static_cast<float>(gApp.mFrameMs) / 1000.0f;
-    CInput* input = gApp.mInput;
+    const float inc = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    const CInputState* input = CVirtualScript::getInput();
     const int key = input && input->mKeyDown[kEscape] ? 1 : 0;
     const int button = input && input->mLeftDown ? 1 : 0;
     const bool skip = (button_prev && !button) || (key_prev && !key);
@@ -127,11 +120,11 @@ void sc_00_logo::processLogos(float inc)
         else
         {
             showLogoOverlay(false);
-            const OBJECT_HANDLE strelka = handleOf("00_strelka");
-            const OBJECT_HANDLE belka = handleOf("00_belka");
-            const OBJECT_HANDLE camera = handleOf("Camera_01");
-            const OBJECT_HANDLE bk1 = handleOf("00_hb_bk1");
-            const OBJECT_HANDLE bk2 = handleOf("00_hb_bk2");
+            const OBJECT_HANDLE strelka = CVirtualScript::findObjectHandle("00_strelka");
+            const OBJECT_HANDLE belka = CVirtualScript::findObjectHandle("00_belka");
+            const OBJECT_HANDLE camera = CVirtualScript::findObjectHandle("Camera_01");
+            const OBJECT_HANDLE bk1 = CVirtualScript::findObjectHandle("00_hb_bk1");
+            const OBJECT_HANDLE bk2 = CVirtualScript::findObjectHandle("00_hb_bk2");
             setVisible(strelka, true);
             setVisible(belka, true);
             setVisible(camera, true);
@@ -169,7 +162,7 @@ void sc_00_logo::processLogos(float inc)
         {
             fade = 1.0f;
             stage = 2;
-            hold_until = static_cast<int>(gApp.mGameClock + kHoldMs);
+            hold_until = static_cast<int>(CVirtualScript::getGameClock() + kHoldMs);
             if (mode == 2)
             {
                 setLogoAlpha(0.0f);
@@ -194,11 +187,11 @@ void sc_00_logo::processLogos(float inc)
                 if (mode == 1)
                 {
                     mode = 2;
-                    setVisible(handleOf("00_strelka"), false);
-                    setVisible(handleOf("00_belka"), false);
-                    setVisible(handleOf("00_hb_logo"), true);
-                    setObjAnimSpeed(handleOf("00_hb_bk1"), 0);
-                    setObjAnimSpeed(handleOf("00_hb_bk2"), 0);
+                    setVisible(CVirtualScript::findObjectHandle("00_strelka"), false);
+                    setVisible(CVirtualScript::findObjectHandle("00_belka"), false);
+                    setVisible(CVirtualScript::findObjectHandle("00_hb_logo"), true);
+                    setObjAnimSpeed(CVirtualScript::findObjectHandle("00_hb_bk1"), 0);
+                    setObjAnimSpeed(CVirtualScript::findObjectHandle("00_hb_bk2"), 0);
                 }
                 setLogoAlpha(2.0f * (1.0f - fade));
             }
@@ -206,7 +199,7 @@ void sc_00_logo::processLogos(float inc)
         break;
 
     case 2:
-        if (static_cast<int>(gApp.mGameClock) > hold_until)
+        if (static_cast<int>(CVirtualScript::getGameClock()) > hold_until)
             stage = 3;
         break;
 
@@ -229,8 +222,8 @@ void sc_00_logo::processLogos(float inc)
             {
                 // Left for good: the menu scene follows.
                 stage = 100;
-                gApp.postUnloadScene();
-                gApp.postLoadScene("00_interface_start.scene");
+                CVirtualScript::postUnloadScene();
+                CVirtualScript::postLoadScene("00_interface_start.scene");
             }
         }
         setBlackAlpha(1.0f - fade);

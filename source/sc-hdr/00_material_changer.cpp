@@ -1,7 +1,6 @@
 #include "00_material_changer.h"
 
 #include "Log.h"
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -12,7 +11,7 @@ void sc_00_material_changer::ON_CREATE()
     // Without "object" the changer dresses the object it is bound to.
     target = getOwner();
     if (getObjParamS(getOwner(), "object", name))
-        target = gApp.findObjectHandle(name);
+        target = CVirtualScript::findObjectHandle(name);
 
     for (int i = 0; i < kMaxMaterials; ++i)
     {

@@ -2,8 +2,6 @@
 #include "00_ginterface_codes.h"
 #include "00_minigame_interf_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Object.h"
 #include "Trace.h"
 
@@ -17,7 +15,8 @@ const char* const kDecorationMaterial = "pe/anim_obj_minigame";
 const char* const kParticles[2] = {"minigame_01", "minigame_02"};
 int leftButton()
 {
-    return gApp.mInput && gApp.mInput->mLeftDown ? 1 : 0;
+    const CInputState* input = CVirtualScript::getInput();
+    return input && input->mLeftDown ? 1 : 0;
 }
 } // namespace
 
@@ -31,7 +30,7 @@ void sc_00_minigame_interf::ON_CREATE()
     setParentByName("Camera", kDecorationScene);
     // The decoration and its particles are loaded shown and emitting; they
     // belong on screen only during a show.
-    if (CObject* decoration = gApp.findObject(kDecoration))
+    if (CObject* decoration = CVirtualScript::findObject(kDecoration))
         setVisible(decoration->getHandle(), false);
     particles(false);
 }
@@ -86,7 +85,7 @@ void sc_00_minigame_interf::stextStart(STATUS_TEXT* st, int str)
     overlaySetCaption(o, st->text_name.c_str(), nullptr, str, -1, 0, nullptr);
     overlaySetCaption(o, st->back_name.c_str(), nullptr, str, -1, 0, nullptr);
 
-    const OBJECT_HANDLE decoration = gApp.findObjectHandle(kDecoration);
+    const OBJECT_HANDLE decoration = CVirtualScript::findObjectHandle(kDecoration);
     setVisible(decoration, true);
     anim_id = animPlay(decoration, "a", 1, getOwner());
     setObjAnimSpeed(decoration, 500);
@@ -141,7 +140,7 @@ void sc_00_minigame_interf::cleanup()
         timer = 0;
     }
     textVisible(false);
-    setVisible(gApp.findObjectHandle(kDecoration), false);
+    setVisible(CVirtualScript::findObjectHandle(kDecoration), false);
     particles(false);
 }
 
@@ -154,7 +153,7 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
     {
         stextCleanup(&status);
         OBJECT_HANDLE decoration = 0;
-        if (CObject* object = gApp.findObject(kDecoration))
+        if (CObject* object = CVirtualScript::findObject(kDecoration))
             decoration = object->getHandle();
         setVisible(decoration, false);
         particles(false);
@@ -185,7 +184,7 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
 void sc_00_minigame_interf::ON_TIME(int id)
 {
     TQ_TRACE(" ON_TIME(int id)");
-    const float inc = gApp.mFrameMs / 1000.0f;
+    const float inc = CVirtualScript::getFrameMs() / 1000.0f;
     button_prev = button;
     button = leftButton();
     if (button && !button_prev)

@@ -5,7 +5,6 @@
 #include "00_minigame_starter_codes.h"
 #include "common/MiniGame.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "Trace.h"
 
@@ -65,7 +64,7 @@ bool sc_00_minigame_starter::getParam(int number, OBJECT_HANDLE& object, int& ca
     {
         if (row.game != number)
             continue;
-        object = gApp.findObjectHandle(row.object);
+        object = CVirtualScript::findObjectHandle(row.object);
         cameraIn = row.cameraIn;
         back_msg = row.cameraBack;
         if (number == kGameWithoutFade)
@@ -78,10 +77,10 @@ bool sc_00_minigame_starter::getParam(int number, OBJECT_HANDLE& object, int& ca
 void sc_00_minigame_starter::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    loader = gApp.findObjectHandle("00_loader");
-    fader = gApp.findObjectHandle("00_fader");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    interf = gApp.findObjectHandle("00_minigame_interf");
+    loader = CVirtualScript::findObjectHandle("00_loader");
+    fader = CVirtualScript::findObjectHandle("00_fader");
+    cam_move = CVirtualScript::findObjectHandle("01_cam_move");
+    interf = CVirtualScript::findObjectHandle("00_minigame_interf");
     if (menuMode())
         sendNotify(getOwner(), 0, getConfigI("game_state") + 1000);
 }
@@ -176,7 +175,7 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
             sendNotify(minigame, 0, MiniGame::kStart);
         }
         state = 1;
-        gApp.setPickMask(2);
+        CVirtualScript::setPickMask(2);
         return;
     }
 
@@ -193,7 +192,7 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
             sendNotify(minigame, 0, MiniGame::kClose);
             sendNotify(requester, self, requester_msg);
             sendNotify(interf, 0, ResultCode::kEnd);
-            gApp.setPickMask(1);
+            CVirtualScript::setPickMask(1);
             setCursorMode(0);
         }
         break;
@@ -217,7 +216,7 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
         sendNotify(loader, self, LoaderCode::kMiniGameBack);
         sendNotify(minigame, 0, MiniGame::kClose);
         sendNotify(cam_move, 0, back_msg);
-        gApp.setPickMask(1);
+        CVirtualScript::setPickMask(1);
         break;
     case LoaderCode::kMiniGameBack:
         sendNotify(requester, self, requester_msg);

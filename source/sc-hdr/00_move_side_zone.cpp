@@ -2,7 +2,6 @@
 #include "00_ginterface_codes.h"
 #include "00_move_side_zone_codes.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"
@@ -62,7 +61,7 @@ void sc_00_move_side_zone::loadObjs()
         String name;
         if (!loadParam(name, "open_obj_", id, "_name"))
             break;
-        objs[id].obj = gApp.findObjectHandle(name);
+        objs[id].obj = CVirtualScript::findObjectHandle(name);
         objs[id].used = 1;
     }
 }
@@ -80,7 +79,7 @@ void sc_00_move_side_zone::loadAlts()
                        ScriptObject::nodeName(mOwner).c_str(), kAlts);
             break;
         }
-        alts[alt_count++] = gApp.findObjectHandle(name);
+        alts[alt_count++] = CVirtualScript::findObjectHandle(name);
     }
 }
 
@@ -92,7 +91,7 @@ void sc_00_move_side_zone::loadPart(int n)
     if (!getObjParamS(mOwner, base, name))
         return;
     MOVE_ANIM& anim = anims[n];
-    anim.obj = gApp.findObjectHandle(name);
+    anim.obj = CVirtualScript::findObjectHandle(name);
 
     const String rotateBase = ScriptObject::indexedKey("rotate_obj_", n);
     vec3 offset = vec3::ZERO;

@@ -2,7 +2,6 @@
 #include "00_ginterface_codes.h"
 #include "02_cam_move_codes.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/ParamTable.h"
@@ -17,7 +16,7 @@ std::map<int, int>& sc_00_near_open_zone::script_values()
 void sc_00_near_open_zone::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = gApp.findObjectHandle("01_cam_move");
+    cam_move = CVirtualScript::findObjectHandle("01_cam_move");
     picked_obj = ScriptObject::handleFromParam(mOwner, "picked_obj");
     anim_obj = ScriptObject::handleFromParam(mOwner, "anim_obj");
     getObjParamS(mOwner, "open_anim_skeleton", open_anim_skeleton);
@@ -41,7 +40,7 @@ void sc_00_near_open_zone::ON_CREATE()
     has_pick_02 = getObjParamS(mOwner, "picked_obj_02", name) ? 1 : 0;
     if (has_pick_02)
     {
-        picked_obj_02 = gApp.findObjectHandle(name);
+        picked_obj_02 = CVirtualScript::findObjectHandle(name);
         static const IntParam<sc_00_near_open_zone> kSecondPick[] = {
             {"picked_script_id_02", &sc_00_near_open_zone::picked_script_id_02},
             {"picked_script_value_02", &sc_00_near_open_zone::picked_script_value_02},

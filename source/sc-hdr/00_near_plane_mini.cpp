@@ -4,7 +4,6 @@
 #include "00_near_plane_zone_codes.h"
 #include "common/MiniGame.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -14,8 +13,8 @@ void sc_00_near_plane_mini::ON_CREATE()
     cur_cam = getObjParamI(mOwner, "cur_cam");
     cam_in_msg = getObjParamI(mOwner, "cam_in_msg");
     cam_out_msg = getObjParamI(mOwner, "cam_out_msg");
-    fader = gApp.findObjectHandle("00_fader");
-    game_interface = gApp.findObjectHandle("00_game_interface");
+    fader = CVirtualScript::findObjectHandle("00_fader");
+    game_interface = CVirtualScript::findObjectHandle("00_game_interface");
     minigame_script = ScriptObject::handleFromParam(mOwner, "minigame_script");
 }
 
@@ -61,7 +60,7 @@ void sc_00_near_plane_mini::faderAnswer(int param)
     {
         state = 2;
         sendNotify(game_interface, mOwner, GameCode::kCloseUpIn);
-        gApp.setPickMask(2);
+        CVirtualScript::setPickMask(2);
         sendNotify(minigame_script, mOwner, MiniGame::kZoneViewIn);
     }
     else if (param == 100 && state == 3)
@@ -78,7 +77,7 @@ void sc_00_near_plane_mini::faderAnswer(int param)
     {
         state = 0;
         sendNotify(game_interface, mOwner, GameCode::kCloseUpOut);
-        gApp.setPickMask(1);
+        CVirtualScript::setPickMask(1);
     }
 }
 

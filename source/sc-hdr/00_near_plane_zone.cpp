@@ -4,7 +4,6 @@
 #include "00_near_plane_zone_codes.h"
 #include "02_cam_move_codes.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/ParamTable.h"
@@ -28,7 +27,7 @@ bool sc_00_near_plane_zone::loadObj(OPEN_OBJ& a, int id)
     String name;
     if (!loadParam(name, "open_obj_", id, "_name"))
         return false;
-    a.obj = gApp.findObjectHandle(name);
+    a.obj = CVirtualScript::findObjectHandle(name);
     a.used = 1;
     return true;
 }
@@ -212,10 +211,10 @@ void sc_00_near_plane_zone::leave()
 void sc_00_near_plane_zone::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    cam_move = gApp.findObjectHandle("01_cam_move");
-    movies = gApp.findObjectHandle("00_movies");
-    game_interface = gApp.findObjectHandle("00_game_interface");
-    loader = gApp.findObjectHandle("00_loader");
+    cam_move = CVirtualScript::findObjectHandle("01_cam_move");
+    movies = CVirtualScript::findObjectHandle("00_movies");
+    game_interface = CVirtualScript::findObjectHandle("00_game_interface");
+    loader = CVirtualScript::findObjectHandle("00_loader");
     anim_script = ScriptObject::handleFromParam(mOwner, "anim_script");
     anim_script2 = ScriptObject::handleFromParam(mOwner, "anim_script2");
     static const IntParam<sc_00_near_plane_zone> kParams[] = {

@@ -3,8 +3,6 @@
 #include "00_journal_codes.h"
 #include "02_cam_move_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "Trace.h"
@@ -19,7 +17,8 @@ const char* const kSheetFont = "Fonts/00_journal_font";
 
 int leftButton()
 {
-    return gApp.mInput && gApp.mInput->mLeftDown ? 1 : 0;
+    const CInputState* input = CVirtualScript::getInput();
+    return input && input->mLeftDown ? 1 : 0;
 }
 
 /// prefix + NN (two digits) + suffix.
@@ -75,7 +74,7 @@ void sc_00_overlay_shower::ON_CREATE()
         ++count;
     }
     overVisible(0);
-    fader = gApp.findObjectHandle("00_fader");
+    fader = CVirtualScript::findObjectHandle("00_fader");
 }
 
 void sc_00_overlay_shower::overVisible(int v)
@@ -222,7 +221,7 @@ void sc_00_overlay_shower::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
     lbutton_before = lbutton_now;
-    dt = gApp.mFrameMs / 1000.0f;
+    dt = CVirtualScript::getFrameMs() / 1000.0f;
     lbutton_now = leftButton();
     if (phase != 2)
         return;
@@ -238,7 +237,7 @@ void sc_00_overlay_shower::ON_TIME()
         {
             const float c = 1.0f - 2.0f * t;
             materialSetColour(kSheet, c, c, c, 1);
-            CObject* sheet = gApp.findObject(kSheet);
+            CObject* sheet = CVirtualScript::findObject(kSheet);
             setScale(sheet ? sheet->getHandle() : 0, vec3(1.0f, cubeFunc(t), 1.0f));
         }
         else if (step == 1)

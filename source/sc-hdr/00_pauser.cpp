@@ -1,7 +1,6 @@
 #include "00_pauser.h"
 #include "00_pauser_codes.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "Trace.h"
 
@@ -49,7 +48,7 @@ void sc_00_pauser::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
 void sc_00_pauser::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    dt = gApp.mFrameMs / 1000.0f;
+    dt = CVirtualScript::getFrameMs() / 1000.0f;
     if (show == 1)
     {
         alpha += dt;

@@ -1,6 +1,5 @@
 #include "00_rotator.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -19,7 +18,7 @@ void sc_00_rotator::ON_CREATE()
     axis[1] = static_cast<float>(getObjParamI(own, "axis_y"));
     axis[2] = static_cast<float>(getObjParamI(own, "axis_z"));
     String name;
-    anim_obj = getObjParamS(own, "anim_obj", name) ? gApp.findObjectHandle(name) : own;
+    anim_obj = getObjParamS(own, "anim_obj", name) ? CVirtualScript::findObjectHandle(name) : own;
     // Without rest positions a stop command would never end the turning:
     // fewer than one keeps one per turn.
     const int readPhases = getObjParamI(own, "phases");

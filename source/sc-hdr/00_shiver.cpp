@@ -1,6 +1,5 @@
 #include "00_shiver.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -12,7 +11,7 @@ void sc_00_shiver::ON_CREATE()
     const OBJECT_HANDLE own = getOwner();
     String name;
     getObjParamS(own, "object", name);
-    object = gApp.findObjectHandle(name);
+    object = CVirtualScript::findObjectHandle(name);
     sound = getObjParamI(own, "sound");
     rest = getPosition(object);
     getObjParamF(own, "ampl_x", ampl[0]);

@@ -1,6 +1,5 @@
 #include "00_simple_animator.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "Object.h"
 #include "Trace.h"
@@ -47,7 +46,7 @@ void sc_00_simple_animator::ON_CREATE()
     String attachBone;
     if (getObjParamS(own, "attach_to", attachTo) && getObjParamS(own, "attach_bone", attachBone))
     {
-        mAttachTo = gApp.findObjectHandle(attachTo);
+        mAttachTo = CVirtualScript::findObjectHandle(attachTo);
         float scale = 0.0f;
         String boneToScale;
         if (getObjParamF(own, "scale", scale) && getObjParamS(own, "bone_to_scale", boneToScale))
@@ -161,7 +160,7 @@ void sc_00_simple_animator::loadParent()
 {
     TQ_TRACE(" loadParent()");
     const String name = getVarS(myName() + "@parent");
-    mParent = name.empty() ? 0 : gApp.findObjectHandle(name);
+    mParent = name.empty() ? 0 : CVirtualScript::findObjectHandle(name);
 }
 
 void sc_00_simple_animator::setParent(OBJECT_HANDLE parent)

@@ -1,6 +1,5 @@
 #include "00_sky.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -43,7 +42,7 @@ void sc_00_sky::ON_TIME()
     Ogre::Entity* entity = own ? own->getEntity() : nullptr;
     if (!entity || !entity->isVisible())
         return;
-    const float now = static_cast<float>(gApp.mGameClock);
+    const float now = static_cast<float>(CVirtualScript::getGameClock());
 
     if (now > flashEnd)
     {

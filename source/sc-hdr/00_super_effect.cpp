@@ -1,7 +1,6 @@
 #include "00_super_effect.h"
 
 #include "Log.h"
-#include "Application.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -13,13 +12,13 @@
 void sc_00_super_effect::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    billboard = gApp.findObjectHandle("00_super_effect_billboard");
-    mummy = gApp.findObjectHandle("06_mummy");
+    billboard = CVirtualScript::findObjectHandle("00_super_effect_billboard");
+    mummy = CVirtualScript::findObjectHandle("06_mummy");
     for (int i = 0; i < kEffectObjects; ++i)
     {
         String name = "00_super_effect_anim_obj_";
         strAddInt(i + 1, name, 2);
-        anim_obj[i] = gApp.findObjectHandle(name);
+        anim_obj[i] = CVirtualScript::findObjectHandle(name);
         setVisible(anim_obj[i], false);
     }
     setVisible(billboard, false);

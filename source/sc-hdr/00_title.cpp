@@ -1,7 +1,6 @@
 #include "00_title.h"
 #include "00_title_codes.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "Trace.h"
 
@@ -115,7 +114,7 @@ void sc_00_title::initText(const char* element, float y, float charHeight, int s
 void sc_00_title::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    frameTime = static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    frameTime = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
     const float before = alpha;
     alpha += frameTime / 2.0f;
     // The step that crosses 1.0 still lands on full opacity.

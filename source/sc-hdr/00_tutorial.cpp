@@ -1,8 +1,6 @@
 #include "00_tutorial.h"
 #include "00_tutorial_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Object.h"
 #include "Trace.h"
 #include "common/Easing.h"
@@ -228,7 +226,7 @@ bool sc_00_tutorial::stepTarget(int s, float& x, float& y, bool& left)
             return false;
         const CameraTarget& target = kStepTargets[s][cam - 1];
         Ogre::Vector2 screen;
-        if (!worldToScreen(gApp.findObjectHandle(target.object), screen))
+        if (!worldToScreen(CVirtualScript::findObjectHandle(target.object), screen))
             return false;
         x = screen.x;
         y = screen.y;
@@ -569,9 +567,9 @@ void sc_00_tutorial::ON_NOTIFY(int code, OBJECT_HANDLE from)
 void sc_00_tutorial::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    dt = gApp.mFrameMs / 1000.0f;
+    dt = CVirtualScript::getFrameMs() / 1000.0f;
     lbutton_before = lbutton_now;
-    CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     lbutton_now = input && input->mLeftDown ? 1 : 0;
     if (input)
     {

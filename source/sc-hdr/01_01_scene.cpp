@@ -3,7 +3,6 @@
 #include "00_ginterface_codes.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -19,10 +18,10 @@ void sc_01_01_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     setPlaneAlpha(0.0f);
-    hero = gApp.findObjectHandle("01_hero");
-    professor = gApp.findObjectHandle("03_professor");
+    hero = CVirtualScript::findObjectHandle("01_hero");
+    professor = CVirtualScript::findObjectHandle("03_professor");
     findPlayers();
-    plane = gApp.findObjectHandle("01_01_professor_plane");
+    plane = CVirtualScript::findObjectHandle("01_01_professor_plane");
     setVisible(hero, false);
     setVisible(professor, false);
     setVisible(plane, false);
@@ -57,8 +56,8 @@ void sc_01_01_scene::clear()
     setVisibleByName(kGroup, false);
     setParentByName("", kGroup);
     // Off the hands as well, or a later call would start with them held.
-    CutScene::putAway(hero, gApp.findObjectHandle("01_telefon"));
-    CutScene::putAway(professor, gApp.findObjectHandle("01_telefon2"));
+    CutScene::putAway(hero, CVirtualScript::findObjectHandle("01_telefon"));
+    CutScene::putAway(professor, CVirtualScript::findObjectHandle("01_telefon2"));
     setVisible(professor, false);
     setVisible(hero, false);
     sendNotifyByName("00_game_interface", GameCode::kStart, 0);
@@ -102,8 +101,8 @@ void sc_01_01_scene::start()
 void sc_01_01_scene::start2()
 {
     TQ_TRACE(" start2()");
-    const OBJECT_HANDLE phone = gApp.findObjectHandle("01_telefon");
-    const OBJECT_HANDLE phone2 = gApp.findObjectHandle("01_telefon2");
+    const OBJECT_HANDLE phone = CVirtualScript::findObjectHandle("01_telefon");
+    const OBJECT_HANDLE phone2 = CVirtualScript::findObjectHandle("01_telefon2");
     setVisible(phone, true);
     setVisible(phone2, true);
     attachObjToBone(hero, phone, "01_hero_Bip01_R_Hand", false);
@@ -120,7 +119,7 @@ void sc_01_01_scene::start3()
     setVisible(professor, true);
     dialog(1000);
 
-    const OBJECT_HANDLE camera = gApp.findObjectHandle("Camera");
+    const OBJECT_HANDLE camera = CVirtualScript::findObjectHandle("Camera");
     setObjAnimSpeed(camera, 1000);
     setObjAnimParams(camera, 0, 1000, 0, 0);
 
@@ -162,5 +161,5 @@ void sc_01_01_scene::setPlaneAlpha(float a)
 void sc_01_01_scene::cameraRttTo(const char* locator)
 {
     TQ_TRACE(" cameraRttTo(const char* locator)");
-    CutScene::placeLike(gApp.findObjectHandle("CameraRtt"), gApp.findObjectHandle(locator));
+    CutScene::placeLike(CVirtualScript::findObjectHandle("CameraRtt"), CVirtualScript::findObjectHandle(locator));
 }

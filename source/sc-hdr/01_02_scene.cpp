@@ -1,6 +1,5 @@
 #include "01_02_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -8,7 +7,7 @@
 void sc_01_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hero = gApp.findObjectHandle("01_hero");
+    hero = CVirtualScript::findObjectHandle("01_hero");
     findPlayers();
 }
 

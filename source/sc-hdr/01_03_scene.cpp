@@ -1,7 +1,6 @@
 #include "01_03_scene.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -79,7 +78,7 @@ void sc_01_03_scene::start2()
 {
     TQ_TRACE(" start2()");
     smokeTimer = once(2100);
-    attachObjToBone(cigaretteEnd, gApp.findObjectHandle(kSmoke), "01_okurok_anim_bone_02", false);
+    attachObjToBone(cigaretteEnd, CVirtualScript::findObjectHandle(kSmoke), "01_okurok_anim_bone_02", false);
     particleSetEmitting(kSmoke, true);
 
     camera(5150);

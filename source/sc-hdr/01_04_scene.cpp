@@ -1,6 +1,5 @@
 #include "01_04_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -15,10 +14,10 @@ void sc_01_04_scene::ON_CREATE()
     };
     CutScene::findAll(*this, kPartners);
     findPlayers();
-    rigCam1 = gApp.findObjectHandle("01_04_rtt_anim_cam_01");
-    rigCam2 = gApp.findObjectHandle("01_04_rtt_anim_cam_02");
-    plane1 = gApp.findObjectHandle(plane1Name);
-    plane2 = gApp.findObjectHandle(plane2Name);
+    rigCam1 = CVirtualScript::findObjectHandle("01_04_rtt_anim_cam_01");
+    rigCam2 = CVirtualScript::findObjectHandle("01_04_rtt_anim_cam_02");
+    plane1 = CVirtualScript::findObjectHandle(plane1Name);
+    plane2 = CVirtualScript::findObjectHandle(plane2Name);
     setVisible(plane1, false);
     setVisible(plane2, false);
     // The dialog's step may come without the start before it; the view

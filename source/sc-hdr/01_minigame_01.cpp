@@ -1,6 +1,5 @@
 #include "01_minigame_01.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -518,7 +517,7 @@ void sc_01_minigame_01::flashMove(float inc)
 void sc_01_minigame_01::initLight()
 {
     TQ_TRACE(" initLight()");
-    light.object = gApp.findObjectHandle("01_01_game_light");
+    light.object = CVirtualScript::findObjectHandle("01_01_game_light");
     light.material = "01_01_game_light";
     light.on = 0;
     light.level = 0.0f;

@@ -1,6 +1,5 @@
 #include "01_minigame_32.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -200,9 +199,9 @@ void sc_01_minigame_32::initGame()
     // go and waits in the tray.
     selectedGear = -1;
     pointer.drop();
-    background = gApp.findObjectHandle("01_01_game_fon");
+    background = CVirtualScript::findObjectHandle("01_01_game_fon");
     backgroundPosition = getPosition(background);
-    highlight = gApp.findObjectHandle("01_01_game_select");
+    highlight = CVirtualScript::findObjectHandle("01_01_game_select");
     highlightLevel = 0.0f;
     highlightOn = 0;
     highlightGear = 0;

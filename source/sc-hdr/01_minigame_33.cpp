@@ -1,6 +1,5 @@
 #include "01_minigame_33.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -155,7 +154,7 @@ void sc_01_minigame_33::initGame()
     buttonFocused = 0;
     buttonGlow = 0.0f;
     buttonMaterial = "01_01_game_button";
-    barObject = gApp.findObjectHandle("01_01_game_lamp");
+    barObject = CVirtualScript::findObjectHandle("01_01_game_lamp");
     barFrom = barTo = barValue = static_cast<float>(saved[kChecks]) * 0.25f;
     barT = 1.0f;
     barMaterial = "01_01_game_lamp";

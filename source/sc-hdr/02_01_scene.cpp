@@ -1,7 +1,6 @@
 #include "02_01_scene.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -96,7 +95,7 @@ void sc_02_01_scene::start2()
     setVisible(professor, true);
     setVisible(hero, true);
     dialog(2050);
-    setMaterial(gApp.findObjectHandle(kRoom), 1, kWallDark);
+    setMaterial(CVirtualScript::findObjectHandle(kRoom), 1, kWallDark);
     rigInUse = 2;
 }
 
@@ -150,7 +149,7 @@ void sc_02_01_scene::clear()
     setMaterial(screen, 1, kScreenIdle);
     for (OBJECT_HANDLE h : {light, billboard, hero, professor, girl})
         setVisible(h, false);
-    setMaterial(gApp.findObjectHandle(kRoom), 1, kWall);
+    setMaterial(CVirtualScript::findObjectHandle(kRoom), 1, kWall);
 }
 
 void sc_02_01_scene::releaseRig(OBJECT_HANDLE rig)

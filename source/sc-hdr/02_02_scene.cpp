@@ -2,7 +2,6 @@
 #include "00_billbord_depth_glow_codes.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -36,9 +35,9 @@ void sc_02_02_scene::ON_CREATE()
     setVisible(cigarette, false);
     setVisible(photo, false);
 
-    attachObjToBone(cigarette, gApp.findObjectHandle(kSigaraSmoke), "00_sigara_bone_02", true);
-    attachObjToBone(villain, gApp.findObjectHandle(kVillainSmoke), "04_villain_rot_04", true);
-    attachObjToBone(photo, gApp.findObjectHandle(kPhotoSmoke), "00_fono_prof_bone_01", true);
+    attachObjToBone(cigarette, CVirtualScript::findObjectHandle(kSigaraSmoke), "00_sigara_bone_02", true);
+    attachObjToBone(villain, CVirtualScript::findObjectHandle(kVillainSmoke), "04_villain_rot_04", true);
+    attachObjToBone(photo, CVirtualScript::findObjectHandle(kPhotoSmoke), "00_fono_prof_bone_01", true);
     particleSetEmitting(kSigaraSmoke, false);
     particleSetEmitting(kVillainSmoke, false);
     particleSetEmitting(kPhotoSmoke, false);
@@ -141,7 +140,7 @@ void sc_02_02_scene::start1()
     setVisible(cigarette, true);
     CutScene::play(cigarette, "02_01", CutScene::kStanding);
 
-    const OBJECT_HANDLE door = gApp.findObjectHandle("02_door1_anim");
+    const OBJECT_HANDLE door = CVirtualScript::findObjectHandle("02_door1_anim");
     setPosition(door, vec3(0.0f, 0.0f, 0.0f));
     setVisible(door, true);
     startLinkedAnimation(door, "02_door1_anim_break.skeleton", "break", 1, 0);
@@ -280,9 +279,10 @@ void sc_02_02_scene::setFireSpotSize(float size)
 void sc_02_02_scene::setFotoSmokeSize(float size)
 {
     TQ_TRACE(" setFotoSmokeSize(float size)");
-    if (!gApp.mSceneMgr || !gApp.mSceneMgr->hasParticleSystem(kPhotoSmoke))
+    Ogre::SceneManager* scene = CVirtualScript::getSceneManager();
+    if (!scene || !scene->hasParticleSystem(kPhotoSmoke))
         return;
-    const int emitters = gApp.mSceneMgr->getParticleSystem(kPhotoSmoke)->getNumEmitters();
+    const int emitters = scene->getParticleSystem(kPhotoSmoke)->getNumEmitters();
     for (int i = 0; i < emitters; ++i)
     {
         // Only the ring emitters take a size; every emitter takes the rate.

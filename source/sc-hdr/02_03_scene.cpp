@@ -1,7 +1,6 @@
 #include "02_03_scene.h"
 #include "00_interface_codes.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -26,7 +25,7 @@ void sc_02_03_scene::ON_TIME(int param)
     if (prevButton == 0 && curButton != 0)
     {
         shellOpen("survey\\url.url");
-        gApp.mQuit = true;
+        CVirtualScript::exitGame();
     }
 }
 

@@ -4,8 +4,6 @@
 #include "00_movies_codes.h"
 #include "02_cam_move_codes.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "Trace.h"
@@ -277,9 +275,10 @@ void sc_02_cam_move::setLightVisible(int room, int visible)
     for (int light = 1; light <= 9; ++light)
     {
         const String name = format2("Spot%02d_%02d", light, room);
-        if (!gApp.mSceneMgr || !gApp.mSceneMgr->hasSceneNode(name))
+        Ogre::SceneManager* scene = CVirtualScript::getSceneManager();
+        if (!scene || !scene->hasSceneNode(name))
             return;
-        const OBJECT_HANDLE handle = gApp.findObjectHandle(name);
+        const OBJECT_HANDLE handle = CVirtualScript::findObjectHandle(name);
         if (!handle)
             return;
         setVisible(handle, visible != 0);
@@ -328,7 +327,7 @@ CVirtualScript::InterpolationKey cameraKey(OBJECT_HANDLE camera, OBJECT_HANDLE o
 void sc_02_cam_move::cameraStaticAnim(int c)
 {
     TQ_TRACE(" cameraStaticAnim(int c)");
-    const OBJECT_HANDLE camera = gApp.findObjectHandle(cameraName(getCurRoom(), c));
+    const OBJECT_HANDLE camera = CVirtualScript::findObjectHandle(cameraName(getCurRoom(), c));
     const InterpolationKey key = cameraKey(camera, getOwner());
     animInterpolatePath(getOwner(), {key, key}, 1.0f * kPaceSeconds, -1, 0);
     flightId = 0; // the hold replaced any flight, whose notice will not come
@@ -344,8 +343,8 @@ void sc_02_cam_move::cameraInterpAnim(int b_room, int e_room, int begin, int end
     float pace = b_room == e_room ? 6.0f : 24.0f;
     if (begin > 4 || end > 4)
         pace = 20.0f;
-    const OBJECT_HANDLE from = gApp.findObjectHandle(a);
-    const OBJECT_HANDLE to = gApp.findObjectHandle(b);
+    const OBJECT_HANDLE from = CVirtualScript::findObjectHandle(a);
+    const OBJECT_HANDLE to = CVirtualScript::findObjectHandle(b);
     flightId = animInterpolatePath(getOwner(), {cameraKey(from, getOwner()), cameraKey(to, getOwner())},
                                    pace * kPaceSeconds, 1, getOwner());
 }
@@ -356,8 +355,8 @@ void sc_02_cam_move::cameraNearPlaneZoneInterpAnim(int begin, int end, OBJECT_HA
     TQ_TRACE(" cameraNearPlaneZoneInterpAnim(int begin, int end, OBJECT_HANDLE near_plane_zone, bool is_cam_out)");
     (void)near_plane_zone; // the flight's run-in and run-out do not depend on the zone
     const int room = getCurRoom();
-    (void)gApp.findObjectHandle(cameraName(room, begin)); // the flight starts where the view is
-    const InterpolationKey target = cameraKey(gApp.findObjectHandle(cameraName(room, end)), getOwner());
+    (void)CVirtualScript::findObjectHandle(cameraName(room, begin)); // the flight starts where the view is
+    const InterpolationKey target = cameraKey(CVirtualScript::findObjectHandle(cameraName(room, end)), getOwner());
     flightId =
         animInterpolateTo(getOwner(), target.position, target.orientation, 20.0f * kPaceSeconds, is_cam_out ? 1 : 0);
     setSpeed(1000);
@@ -473,7 +472,7 @@ void sc_02_cam_move::cameraPlaneInit(CameraPlane& plane)
                        50);
     plane.attached = 0;
     plane.timer = 0;
-    plane.fonarik = gApp.findObjectHandle(kFonarik);
+    plane.fonarik = CVirtualScript::findObjectHandle(kFonarik);
 }
 
 void sc_02_cam_move::cameraPlaneAttach(CameraPlane& plane)
@@ -528,10 +527,10 @@ void sc_02_cam_move::cameraPlaneProcess(CameraPlane& plane)
         x = static_cast<float>(getVarI("fonarik_x")) * 0.01f;
         y = static_cast<float>(getVarI("fonarik_y")) * 0.01f;
     }
-    else if (gApp.mInput)
+    else if (const CInputState* input = CVirtualScript::getInput())
     {
-        x = gApp.mInput->mCursorX;
-        y = gApp.mInput->mCursorY;
+        x = input->mCursorX;
+        y = input->mCursorY;
     }
     const Ogre::Quaternion q1(Ogre::Degree((x - 0.5f) * -65.0f), Ogre::Vector3::UNIT_Y);
     const Ogre::Quaternion q2(Ogre::Degree((y - 0.5f) * -45.0f), Ogre::Vector3::UNIT_X);
@@ -579,7 +578,7 @@ void sc_02_cam_move::ON_CREATE()
     }
 
     cameraStaticAnim(getCurCam());
-    gApp.setCameraByName("Camera");
+    CVirtualScript::setCameraByName("Camera");
     cameraAttachToBone(getOwner(), kCameraBone);
 
     if (loc == 1)

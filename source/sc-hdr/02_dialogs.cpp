@@ -5,8 +5,6 @@
 #include "02_dialogs_codes.h"
 
 #include "AnimatableObject.h"
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "Object.h"
 #include "SfxCore.h"
@@ -103,7 +101,7 @@ sc_02_dialogs::Action* sc_02_dialogs::addAction(const char* name, int type)
     }
     Action& action = step->actions[step->actionCount++];
     action = Action();
-    action.object = gApp.findObjectHandle(name ? name : "");
+    action.object = CVirtualScript::findObjectHandle(name ? name : "");
     action.type = type;
     return &action;
 }
@@ -199,7 +197,7 @@ void sc_02_dialogs::getUpShift(float* us)
 void sc_02_dialogs::readButtons(bool& left, bool& right, bool& escape)
 {
     TQ_TRACE(" readButtons(bool& left, bool& right, bool& escape)");
-    const CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     left = input && input->mLeftDown;
     right = input && input->mRightDown;
     escape = input && input->mKeyDown[kEscapeKey] != 0;
@@ -543,7 +541,7 @@ void sc_02_dialogs::ON_DESTROY()
 void sc_02_dialogs::ON_TIME(int id)
 {
     TQ_TRACE(" ON_TIME(int id)");
-    mFrameTime = static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    mFrameTime = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
     if (id == mVoiceTimer)
     {
         // The one-shot timer is over: its id may be handed out again.
@@ -565,10 +563,10 @@ void sc_02_dialogs::ON_TIME(int id)
     {
         float x = 0.5f;
         float y = 0.5f;
-        if (gApp.mInput)
+        if (const CInputState* input = CVirtualScript::getInput())
         {
-            x = gApp.mInput->mCursorX;
-            y = gApp.mInput->mCursorY;
+            x = input->mCursorX;
+            y = input->mCursorY;
         }
         float us = 0.0f;
         getUpShift(&us);

@@ -1,6 +1,5 @@
 #include "02_flash.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -17,7 +16,7 @@ void sc_02_flash::ON_CREATE()
     getObjParamS(mOwner, "material", material);
     String name;
     getObjParamS(mOwner, "object", name);
-    flashObject = gApp.findObjectHandle(name);
+    flashObject = CVirtualScript::findObjectHandle(name);
     sound = getObjParamI(mOwner, "sound");
     setVisible(flashObject, false);
     materialSetColour(material, 0.0f, 0.0f, 0.0f);

@@ -2,7 +2,6 @@
 #include "00_near_plane_zone_codes.h"
 #include "00_ginterface_codes.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -48,7 +47,7 @@ void sc_02_minigame_18::ON_CREATE()
     CGameFrame::ON_CREATE();
     loadSaved();
     if (saved[kPlateLit] == 0)
-        setVisible(gApp.findObjectHandle(kPlate), false);
+        setVisible(CVirtualScript::findObjectHandle(kPlate), false);
     else
         showPlashka();
 }
@@ -163,8 +162,8 @@ void sc_02_minigame_18::showPlashka()
         materialSetTextureScroll2(kPlateDigits[i], 0, 1, 0.0f, static_cast<float>(saved[i]) * 0.125f);
     setPlashkaColor(0.0f);
     plateGlow = 0.0f;
-    setVisible(gApp.findObjectHandle(kPlate), true);
-    const OBJECT_HANDLE lamp = gApp.findObjectHandle(kLamp);
+    setVisible(CVirtualScript::findObjectHandle(kPlate), true);
+    const OBJECT_HANDLE lamp = CVirtualScript::findObjectHandle(kLamp);
     if (lamp)
         setMaterial(lamp, 1, kLampLit);
     // Lit again while lighting: one timer, started afresh.

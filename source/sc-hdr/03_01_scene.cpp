@@ -1,6 +1,5 @@
 #include "03_01_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -15,9 +14,9 @@ const float kButlerAt[3] = {-41.0714f, -693.296f, 0.0f};
 void sc_03_01_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hero = gApp.findObjectHandle("01_hero_dress");
-    lord = gApp.findObjectHandle("02_lord");
-    butler = gApp.findObjectHandle("10_butler");
+    hero = CVirtualScript::findObjectHandle("01_hero_dress");
+    lord = CVirtualScript::findObjectHandle("02_lord");
+    butler = CVirtualScript::findObjectHandle("10_butler");
     findPlayers();
     setVisible(hero, false);
     setVisible(lord, false);

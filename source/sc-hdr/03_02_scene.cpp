@@ -1,6 +1,5 @@
 #include "03_02_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -12,7 +11,7 @@ const char* const kHeroState = "01_hero@state";
 void sc_03_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hero = gApp.findObjectHandle("01_hero_dress");
+    hero = CVirtualScript::findObjectHandle("01_hero_dress");
     findPlayers();
     start2();
 }

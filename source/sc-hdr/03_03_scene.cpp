@@ -2,7 +2,6 @@
 #include "00_move_side_zone_codes.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "Trace.h"
 
 namespace
@@ -14,9 +13,9 @@ const int kDialog = 3062;
 void sc_03_03_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hero = gApp.findObjectHandle("01_hero_dress");
-    lord = gApp.findObjectHandle("02_lord");
-    villain = gApp.findObjectHandle("04_villain");
+    hero = CVirtualScript::findObjectHandle("01_hero_dress");
+    lord = CVirtualScript::findObjectHandle("02_lord");
+    villain = CVirtualScript::findObjectHandle("04_villain");
     findPlayers();
     setVisible(villain, false);
 }

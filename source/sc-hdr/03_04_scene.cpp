@@ -1,7 +1,6 @@
 #include "03_04_scene.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 

@@ -1,6 +1,5 @@
 #include "03_05_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -12,8 +11,8 @@ const int kCamFlight = 10304;
 void sc_03_05_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    butler = gApp.findObjectHandle("10_butler");
-    camMove = gApp.findObjectHandle("01_cam_move");
+    butler = CVirtualScript::findObjectHandle("10_butler");
+    camMove = CVirtualScript::findObjectHandle("01_cam_move");
 }
 
 void sc_03_05_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)

@@ -1,7 +1,6 @@
 #include "03_07_scene.h"
 #include "00_move_side_zone_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -62,7 +61,7 @@ void sc_03_07_scene::start1()
     // The room's own cabinet and what stands in front of it make way for
     // the animated cabinet.
     for (const char* name : {"03_korob3_03", "03_korob2_05", "03_Shield_05", kHallDoors[0], kHallDoors[1]})
-        setVisible(gApp.findObjectHandle(name), false);
+        setVisible(CVirtualScript::findObjectHandle(name), false);
 
     // Nobody waits for the doors: an end notice would only be one more
     // code in this scene's queue, and could read as one of its steps.
@@ -89,7 +88,7 @@ void sc_03_07_scene::clear()
 {
     TQ_TRACE(" clear()");
     for (const char* name : kHallDoors)
-        setVisible(gApp.findObjectHandle(name), true);
+        setVisible(CVirtualScript::findObjectHandle(name), true);
     setVisible(door1, false);
     setVisible(door2, false);
     sendNotifyByName("03_04_az_hall_shk2_msz", SideZoneCode::kLock, 0);

@@ -1,7 +1,6 @@
 #include "03_globus.h"
 #include "00_movies_codes.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -17,8 +16,8 @@ const float kDegreesPerSecond = 4.0f;
 void sc_03_globus::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    globe = gApp.findObjectHandle("03_06_globus");
-    light = gApp.findObjectHandle("03_kosmosvet");
+    globe = CVirtualScript::findObjectHandle("03_06_globus");
+    light = CVirtualScript::findObjectHandle("03_kosmosvet");
     if (getVarI(kClicked) != 0)
     {
         t = 1.0f;

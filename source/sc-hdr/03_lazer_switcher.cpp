@@ -1,6 +1,5 @@
 #include "03_lazer_switcher.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -35,7 +34,7 @@ void sc_03_lazer_switcher::ON_TIME()
     if (t > 1.0f)
     {
         ScriptObject::stopFrameTimer(getOwner(), frameTimer);
-        setVisible(gApp.findObjectHandle("03_06_lazer"), false);
+        setVisible(CVirtualScript::findObjectHandle("03_06_lazer"), false);
     }
 }
 

@@ -2,7 +2,6 @@
 #include "00_near_plane_zone_codes.h"
 
 #include "03_minigame_17.h"
-#include "Application.h"
 #include "Log.h"
 #include "common/SavedState.h"
 #include "ScriptObject.h"
@@ -28,7 +27,7 @@ sc_03_minigame_17_pult::sc_03_minigame_17_pult(int /*mostDerived*/) : CGameFrame
 void sc_03_minigame_17_pult::prepare()
 {
     TQ_TRACE(" prepare()");
-    fader = gApp.findObjectHandle("00_fader");
+    fader = CVirtualScript::findObjectHandle("00_fader");
     // The panel waits under the camera, where its zone shows it.
     setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
 }

@@ -1,6 +1,5 @@
 #include "03_minigame_31.h"
 
-#include "Application.h"
 #include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -38,7 +37,7 @@ sc_03_minigame_31::sc_03_minigame_31(int /*mostDerived*/) : CGameFrame(kSetup, f
 void sc_03_minigame_31::prepare()
 {
     TQ_TRACE(" prepare()");
-    particle = gApp.findObjectHandle(kParticle);
+    particle = CVirtualScript::findObjectHandle(kParticle);
     const Ogre::Vector2 borderAt(0.75f, 0.0f);
     const Ogre::Vector2 borderSize(0.25f, 1.0f / 6.0f);
     overlayCreatePanel(kCounter, "Border", nullptr, "03_03_game_counter_border", &borderAt, &borderSize, 100);

@@ -1,6 +1,5 @@
 #include "03_minigame_36.h"
 
-#include "Application.h"
 #include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -76,8 +75,8 @@ void sc_03_minigame_36::initGame()
         Puzzle::repair(kSetup.location, kSetup.number, saved, k, 0, kCards - 1, k);
     Puzzle::repair(kSetup.location, kSetup.number, saved, kOrder, 0, kOrder, 0);
 
-    slotMouth = getPosition(gApp.findObjectHandle("03_06_game_card_out"));
-    slotInside = getPosition(gApp.findObjectHandle("03_06_game_card_in"));
+    slotMouth = getPosition(CVirtualScript::findObjectHandle("03_06_game_card_out"));
+    slotInside = getPosition(CVirtualScript::findObjectHandle("03_06_game_card_in"));
 
     for (int i = 0; i < kCards; ++i)
     {

@@ -1,7 +1,6 @@
 #include "04_01_scene.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -9,9 +8,9 @@
 void sc_04_01_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hero = gApp.findObjectHandle("01_hero");
-    lift = gApp.findObjectHandle("04_lift");
-    camMove = gApp.findObjectHandle("01_cam_move");
+    hero = CVirtualScript::findObjectHandle("01_hero");
+    lift = CVirtualScript::findObjectHandle("04_lift");
+    camMove = CVirtualScript::findObjectHandle("01_cam_move");
     setVisible(hero, false);
 }
 

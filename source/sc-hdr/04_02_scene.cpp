@@ -1,7 +1,6 @@
 #include "04_02_scene.h"
 #include "00_movies_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -16,9 +15,9 @@ const char* const kPlainMaterial = "04_VideoTel_plane";
 void sc_04_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    screen = gApp.findObjectHandle("04_06_VideoTel_plane");
-    girl = gApp.findObjectHandle("09_girl");
-    camMove = gApp.findObjectHandle("01_cam_move");
+    screen = CVirtualScript::findObjectHandle("04_06_VideoTel_plane");
+    girl = CVirtualScript::findObjectHandle("09_girl");
+    camMove = CVirtualScript::findObjectHandle("01_cam_move");
     setVisible(girl, false);
     setVisible(screen, true);
 }
@@ -41,7 +40,7 @@ void sc_04_02_scene::start()
     setMaterial(screen, 0, kVideoMaterial);
     // Nobody waits for the glass: an end notice would only be one more
     // code in this scene's queue, and could read as one of its steps.
-    animPlay(gApp.findObjectHandle("04_Stakan_girl"), "stakan", 1, 0);
+    animPlay(CVirtualScript::findObjectHandle("04_Stakan_girl"), "stakan", 1, 0);
     CutScene::showAt(girl, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::play(girl, "drags", 1, getOwner(), 200);
 }

@@ -1,6 +1,5 @@
 #include "04_freska.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -16,7 +15,7 @@ const float kFadeSpeed = 0.4f;
 
 void setMaterialOf(const char* object, const char* material)
 {
-    const OBJECT_HANDLE h = gApp.findObjectHandle(object);
+    const OBJECT_HANDLE h = CVirtualScript::findObjectHandle(object);
     if (h)
         CVirtualScript::setMaterial(h, 0, material);
 }
@@ -76,7 +75,7 @@ void sc_04_freska::start1()
     ScriptObject::stopFrameTimer(getOwner(), fadeInTimer);
     level = 0.0f;
     setLight(0.0f);
-    const OBJECT_HANDLE light = gApp.findObjectHandle(kLight);
+    const OBJECT_HANDLE light = CVirtualScript::findObjectHandle(kLight);
     if (light)
         setVisible(light, true);
     fadeInTimer = ScriptObject::startFrameTimer(getOwner());
@@ -104,7 +103,7 @@ void sc_04_freska::stop2()
     TQ_TRACE(" stop2()");
     ScriptObject::stopFrameTimer(getOwner(), fadeOutTimer);
     changeWindow();
-    const OBJECT_HANDLE light = gApp.findObjectHandle(kLight);
+    const OBJECT_HANDLE light = CVirtualScript::findObjectHandle(kLight);
     if (light)
         setVisible(light, false);
     setVarI(kStateVar, 2);

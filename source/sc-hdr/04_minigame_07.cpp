@@ -1,6 +1,5 @@
 #include "04_minigame_07.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"
@@ -112,13 +111,13 @@ void sc_04_minigame_07::initGame()
         materialSetTexturePassUnit(s.material, 1, 0, ScriptObject::indexedKey("04_03_game_symbol_", data[i], ".tga"));
     }
 
-    selector = gApp.findObjectHandle("04_03_game_sel");
+    selector = CVirtualScript::findObjectHandle("04_03_game_sel");
     selStart = selTarget = selCurrent = getTextPos(data[kCurrent]);
     selT = 1.0f;
     setPosition(selector, selCurrent);
     setMaterial(selector, 0, "04_03_game_sel");
 
-    breakObject = gApp.findObjectHandle("04_03_game_break");
+    breakObject = CVirtualScript::findObjectHandle("04_03_game_break");
     breakOn = 0;
     breakAlpha = 0.0f;
     // The locked button of a saved game shows its break again.

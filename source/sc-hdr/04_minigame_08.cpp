@@ -1,6 +1,5 @@
 #include "04_minigame_08.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -330,7 +329,7 @@ void sc_04_minigame_08::initGame()
     if (budgetLost)
         find(); // the board still holds what the budget came from
 
-    gauge = gApp.findObjectHandle("04_04_game_line_fill");
+    gauge = CVirtualScript::findObjectHandle("04_04_game_line_fill");
     pointer.drop();
     selected = -1;
     clamped = 0;
@@ -578,7 +577,7 @@ void sc_04_minigame_08::moveFlash(float dt)
 void sc_04_minigame_08::initSvet()
 {
     TQ_TRACE(" initSvet()");
-    svet = gApp.findObjectHandle("04_04_game_svet");
+    svet = CVirtualScript::findObjectHandle("04_04_game_svet");
     svetLevel = 0.0f;
     svetOn = 0;
     setVisible(svet, false);

@@ -1,6 +1,5 @@
 #include "04_minigame_09.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/Highlight.h"
@@ -130,7 +129,7 @@ void sc_04_minigame_09::initGame()
     for (int p = 0; p < kBoards; ++p)
     {
         Board& b = boards[p];
-        b.object = gApp.findObjectHandle(ScriptObject::indexedKey("04_06_game_element_", p));
+        b.object = CVirtualScript::findObjectHandle(ScriptObject::indexedKey("04_06_game_element_", p));
         b.pos = b.object ? getPosition(b.object) : vec3::ZERO;
         b.count = 4 + 2 * p;
         for (int k = 0; k < kSymbols; ++k)
@@ -148,8 +147,8 @@ void sc_04_minigame_09::initGame()
     for (int t = 0; t < kTemplates; ++t)
     {
         Template& tp = temps[t];
-        tp.object = gApp.findObjectHandle(ScriptObject::indexedKey("04_06_game_template_", t));
-        tp.card = gApp.findObjectHandle(ScriptObject::indexedKey("04_06_game_page_", t));
+        tp.object = CVirtualScript::findObjectHandle(ScriptObject::indexedKey("04_06_game_template_", t));
+        tp.card = CVirtualScript::findObjectHandle(ScriptObject::indexedKey("04_06_game_page_", t));
         tp.cardMaterial = ScriptObject::indexedKey("04_06_game_page_", t);
         if (tp.card)
             setMaterial(tp.card, 0, tp.cardMaterial);

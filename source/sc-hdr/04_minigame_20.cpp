@@ -1,7 +1,6 @@
 #include "04_minigame_20.h"
 #include "00_near_plane_zone_codes.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -110,8 +109,8 @@ void sc_04_minigame_20::initGame()
     // The window shows what the first use opens, then what the second one
     // opens.
     const bool second = secondUse();
-    setVisible(gApp.findObjectHandle("04_03_game_light_00"), !second);
-    setVisible(gApp.findObjectHandle("04_03_game_light_01"), second);
+    setVisible(CVirtualScript::findObjectHandle("04_03_game_light_00"), !second);
+    setVisible(CVirtualScript::findObjectHandle("04_03_game_light_01"), second);
     materialSetTexturePassUnit(kWindow, 0, 0, second ? "04_03_rooms_01.tga" : "04_03_rooms_00.tga");
     materialSetTexturePassUnit(kWindow, 1, 0, second ? "04_03_rooms_02.tga" : "04_03_rooms_01.tga");
     endingTime = 0.0f;
@@ -123,7 +122,7 @@ void sc_04_minigame_20::initGame()
 void sc_04_minigame_20::initSelect()
 {
     TQ_TRACE(" initSelect()");
-    select = gApp.findObjectHandle("04_03_game_select");
+    select = CVirtualScript::findObjectHandle("04_03_game_select");
     selectAlpha = 0.0f;
     selectOn = 0;
     setVisible(select, false);

@@ -1,6 +1,5 @@
 #include "04_minigame_21.h"
 
-#include "Application.h"
 #include "common/SavedState.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -88,7 +87,7 @@ void sc_04_minigame_21::initGame()
         Switch& s = switches[i];
         s.lever = findObjectIndexed("04_rubilnik_", i + 1);
         s.hotSpot = findObjectIndexed("04_04_az_rubilnik_", i + 1);
-        s.zone = gApp.findObjectHandle(ScriptObject::indexedKey("04_04_az_rubilnik_", i + 1, "_msz"));
+        s.zone = CVirtualScript::findObjectHandle(ScriptObject::indexedKey("04_04_az_rubilnik_", i + 1, "_msz"));
         s.lamp = ScriptObject::indexedKey("04_rubilnik/04_rubilnik_lampa_", i + 1);
         setMaterial(s.lever, 1, s.lamp);
         set_color(i, pulled(i) ? kPulledColour : code(i));
@@ -173,6 +172,6 @@ void sc_04_minigame_21::ON_TIME(int id)
     if (plasma > 1.0f)
     {
         ScriptObject::stopFrameTimer(getOwner(), timer);
-        setVisible(gApp.findObjectHandle("04_04_plazma"), false);
+        setVisible(CVirtualScript::findObjectHandle("04_04_plazma"), false);
     }
 }

@@ -1,6 +1,5 @@
 #include "04_minigame_21_laser.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -30,8 +29,8 @@ void sc_04_minigame_21_laser::start1()
     // A second request starts the fade again with one tick.
     ScriptObject::stopFrameTimer(getOwner(), timer);
     timer = ScriptObject::startFrameTimer(getOwner());
-    setVisible(gApp.findObjectHandle(kScreen), true);
-    setVisible(gApp.findObjectHandle("04_Proektor_svet"), true);
+    setVisible(CVirtualScript::findObjectHandle(kScreen), true);
+    setVisible(CVirtualScript::findObjectHandle("04_Proektor_svet"), true);
     materialSetColour(kScreen, 1.0f, 1.0f, 1.0f, 1);
     level = 0.0f;
 }

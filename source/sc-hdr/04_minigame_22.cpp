@@ -2,7 +2,6 @@
 #include "00_journal_codes.h"
 #include "00_move_side_zone_codes.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -139,8 +138,8 @@ void sc_04_minigame_22::initGame()
     for (int w = 0; w < kSliders; ++w)
     {
         Slider& s = sliders[w];
-        s.slider = gApp.findObjectHandle(numbered("04_06_generator_koda_", w + 1));
-        s.lever = gApp.findObjectHandle(numbered("04_06_az_generator_koda_", w));
+        s.slider = CVirtualScript::findObjectHandle(numbered("04_06_generator_koda_", w + 1));
+        s.lever = CVirtualScript::findObjectHandle(numbered("04_06_az_generator_koda_", w));
         s.base = s.slider ? getPosition(s.slider) : vec3::ZERO;
         s.start = s.current = s.target = kStep * position(w);
         s.progress = 0.0f;
@@ -152,7 +151,7 @@ void sc_04_minigame_22::initGame()
     for (int d = 0; d < kPlates; ++d)
     {
         Plate& p = plates[d];
-        p.door = gApp.findObjectHandle(numbered("04_05_az_KodLarec_Door_", d));
+        p.door = CVirtualScript::findObjectHandle(numbered("04_05_az_KodLarec_Door_", d));
         p.sign = "04_generator_koda/04_znak" + std::to_string(d + 1);
         p.plate = numbered("04_KodLarec/code_", d + 1);
         materialSetTextureScroll(p.sign, 0.0f, state != kUnsolved ? kDigitStep * digit(d) : 0.0f);

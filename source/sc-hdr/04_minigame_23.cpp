@@ -1,7 +1,6 @@
 #include "04_minigame_23.h"
 #include "00_near_plane_zone_codes.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/SavedState.h"
@@ -84,7 +83,7 @@ void sc_04_minigame_23::initGame()
     for (int i = 0; i < kDarts; ++i)
         Puzzle::repair(4, 23, data, i, 0, kSectors, 0);
     Puzzle::repair(4, 23, data, kTarget, 15, 40, 15);
-    const OBJECT_HANDLE board = gApp.findObjectHandle("04_06_game_darts");
+    const OBJECT_HANDLE board = CVirtualScript::findObjectHandle("04_06_game_darts");
     centre = board ? getPosition(board) : vec3::ZERO;
     state = 0;
     selected = -1;
@@ -92,7 +91,7 @@ void sc_04_minigame_23::initGame()
     for (int i = 0; i < kDarts; ++i)
     {
         Dart& d = darts[i];
-        d.object = gApp.findObjectHandle(ScriptObject::indexedKey("04_06_game_drotik_", i));
+        d.object = CVirtualScript::findObjectHandle(ScriptObject::indexedKey("04_06_game_drotik_", i));
         d.progress = 1.0f;
         d.mode = kHome;
         d.start = d.target = d.current = getPos(i, sector(i));

@@ -1,6 +1,5 @@
 #include "04_minigame_35.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"
@@ -122,7 +121,7 @@ void sc_04_minigame_35::initGame()
     for (int i = 0; i < kPieces; ++i)
     {
         Piece& p = pieces[i];
-        p.object = gApp.findObjectHandle(ScriptObject::indexedKey("04_02_game_vitraj_", i));
+        p.object = CVirtualScript::findObjectHandle(ScriptObject::indexedKey("04_02_game_vitraj_", i));
         // The game moves the pieces' nodes: their places are what the scene
         // gave them before the first game in this room.
         if (!placesRead && p.object)

@@ -1,6 +1,5 @@
 #include "04_printer.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -18,7 +17,7 @@ const float kDarkPart = 0.2f;
 void sc_04_printer::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    printer = gApp.findObjectHandle("04_printer");
+    printer = CVirtualScript::findObjectHandle("04_printer");
     if (getVarI(kFlashVar) != 0)
         start();
 }

@@ -2,7 +2,6 @@
 #include "00_ginterface_codes.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -16,9 +15,9 @@ void sc_05_01_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     findPlayers();
-    hero = gApp.findObjectHandle("01_hero");
-    worker = gApp.findObjectHandle("01_hero_worker");
-    worker_woman = gApp.findObjectHandle("13_worker_woman");
+    hero = CVirtualScript::findObjectHandle("01_hero");
+    worker = CVirtualScript::findObjectHandle("01_hero_worker");
+    worker_woman = CVirtualScript::findObjectHandle("13_worker_woman");
     setVisible(hero, false);
     setVisible(worker, false);
 }

@@ -1,13 +1,12 @@
 #include "05_02_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
 void sc_05_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    worker_woman = gApp.findObjectHandle("13_worker_woman");
+    worker_woman = CVirtualScript::findObjectHandle("13_worker_woman");
     findPlayers();
     setVisible(worker_woman, false);
     start1();

@@ -1,6 +1,5 @@
 #include "05_03_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -17,9 +16,9 @@ void sc_05_03_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     findPlayers();
-    hero = gApp.findObjectHandle("01_hero");
-    worker = gApp.findObjectHandle("01_hero_worker");
-    worker_woman = gApp.findObjectHandle("13_worker_woman");
+    hero = CVirtualScript::findObjectHandle("01_hero");
+    worker = CVirtualScript::findObjectHandle("01_hero_worker");
+    worker_woman = CVirtualScript::findObjectHandle("13_worker_woman");
 }
 
 void sc_05_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)

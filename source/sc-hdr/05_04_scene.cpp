@@ -1,6 +1,5 @@
 #include "05_04_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -15,9 +14,9 @@ const CutScene::Point kIdle[] = {{"static_01", 1}, {"static_02", 1}, {"static_01
 void sc_05_04_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    worker_man = gApp.findObjectHandle("12_worker_man");
-    gadget = gApp.findObjectHandle("05_03_worker_man_hrenovina");
-    screwdriver = gApp.findObjectHandle("05_03_otvertka01");
+    worker_man = CVirtualScript::findObjectHandle("12_worker_man");
+    gadget = CVirtualScript::findObjectHandle("05_03_worker_man_hrenovina");
+    screwdriver = CVirtualScript::findObjectHandle("05_03_otvertka01");
     findPlayers();
     if (getVarI("bob_hide") == 1)
     {

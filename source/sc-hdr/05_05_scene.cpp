@@ -1,6 +1,5 @@
 #include "05_05_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -19,9 +18,9 @@ const CutScene::DialogStep kSteps[] = {
 void sc_05_05_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    worker_man = gApp.findObjectHandle("12_worker_man");
+    worker_man = CVirtualScript::findObjectHandle("12_worker_man");
     findPlayers();
-    worker = gApp.findObjectHandle("01_hero_worker");
+    worker = CVirtualScript::findObjectHandle("01_hero_worker");
 }
 
 void sc_05_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)

@@ -1,7 +1,6 @@
 #include "05_06_scene.h"
 #include "00_move_side_zone_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -9,7 +8,7 @@ void sc_05_06_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     findPlayers();
-    worker = gApp.findObjectHandle("01_hero_worker");
+    worker = CVirtualScript::findObjectHandle("01_hero_worker");
 }
 
 void sc_05_06_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)

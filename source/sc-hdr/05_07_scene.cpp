@@ -1,7 +1,6 @@
 #include "05_07_scene.h"
 #include "00_move_side_zone_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -15,7 +14,7 @@ const uint32_t kRideBits = 2;
 void sc_05_07_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    camMove = gApp.findObjectHandle("01_cam_move");
+    camMove = CVirtualScript::findObjectHandle("01_cam_move");
 }
 
 void sc_05_07_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
@@ -75,7 +74,7 @@ void sc_05_07_scene::clear()
 void sc_05_07_scene::lightLamp()
 {
     TQ_TRACE(" lightLamp()");
-    setMaterial(gApp.findObjectHandle("05_02_Ljuk_Door"), 6, "05_02_Luk/05_02_Luk3_lamp2");
+    setMaterial(CVirtualScript::findObjectHandle("05_02_Ljuk_Door"), 6, "05_02_Luk/05_02_Luk3_lamp2");
 }
 
 void sc_05_07_scene::killTimers()

@@ -2,7 +2,6 @@
 #include "00_move_side_zone_codes.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"

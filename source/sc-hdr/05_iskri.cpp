@@ -1,6 +1,5 @@
 #include "05_iskri.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -70,7 +69,7 @@ void sc_05_iskri::flash()
 void sc_05_iskri::tick()
 {
     TQ_TRACE(" tick()");
-    countdown -= static_cast<float>(gApp.mFrameMs);
+    countdown -= static_cast<float>(CVirtualScript::getFrameMs());
     if (countdown < 0.0f && state == WAITING)
         flash();
     // Once the break is mended start() leaves the spark flashing with its

@@ -1,6 +1,5 @@
 #include "05_minigame_10.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -267,7 +266,7 @@ void sc_05_minigame_10::initGame()
     loadState("a new puzzle is made");
 
     marker.reset("05_06_game_select");
-    light = gApp.findObjectHandle("05_06_game_svet");
+    light = CVirtualScript::findObjectHandle("05_06_game_svet");
     svetPhase = 0.0f;
 
     for (int i = 0; i < 4; ++i)

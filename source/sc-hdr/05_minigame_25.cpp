@@ -2,7 +2,6 @@
 #include "00_loader_codes.h"
 #include "00_minigame_starter_codes.h"
 
-#include "Application.h"
 #include "common/MiniGame.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -124,7 +123,7 @@ void sc_05_minigame_25::startGame(OBJECT_HANDLE from)
     sounds.loop(kSndRide);
     starter = from;
     setParentByName("Camera", "05_minigame_10.scene");
-    cameraAttachToBone(gApp.findObjectHandle(kWagon), "05_03_Vagon01_bone02");
+    cameraAttachToBone(CVirtualScript::findObjectHandle(kWagon), "05_03_Vagon01_bone02");
     if (MiniGame::hintsInGames())
         showHint();
     initGame();
@@ -166,7 +165,7 @@ void sc_05_minigame_25::quitGame()
     sounds.stop(kSndRide);
     sendNotifyByName(kWagon, 1, 0);
     sendNotifyByName(kDoor, 1, 0);
-    cameraAttachToBone(gApp.findObjectHandle("01_cam_move"), "00_anim_cam_bone");
+    cameraAttachToBone(CVirtualScript::findObjectHandle("01_cam_move"), "00_anim_cam_bone");
     gameOver = 1;
     saveGame();
     ScriptObject::stopFrameTimer(getOwner(), timer);
@@ -178,7 +177,7 @@ void sc_05_minigame_25::quitGame()
     if (getConfigI(kEnding))
         setConfigI(kEnding, 0);
     sendNotifyByName("05_04_scene", 200, 0);
-    setVisible(gApp.findObjectHandle("01_hero_worker"), false);
+    setVisible(CVirtualScript::findObjectHandle("01_hero_worker"), false);
 }
 
 void sc_05_minigame_25::click(int i)
@@ -225,7 +224,7 @@ void sc_05_minigame_25::setPause(int i)
 {
     TQ_TRACE(" setPause(int i)");
     paused = i;
-    setObjAnimSpeed(gApp.findObjectHandle(kWagon), i == 0 ? kWagonSpeed : 0);
+    setObjAnimSpeed(CVirtualScript::findObjectHandle(kWagon), i == 0 ? kWagonSpeed : 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "05_minigame_26.h"
 
-#include "Application.h"
 #include "AnimatableObject.h"
 #include "Object.h"
 #include "ScriptObject.h"
@@ -30,7 +29,7 @@ sc_05_minigame_26::sc_05_minigame_26(int /*mostDerived*/) : CRoomGame(kSetup, st
 void sc_05_minigame_26::prepare()
 {
     TQ_TRACE(" prepare()");
-    worker = gApp.findObjectHandle("01_hero_worker");
+    worker = CVirtualScript::findObjectHandle("01_hero_worker");
 }
 
 void sc_05_minigame_26::genData()
@@ -52,7 +51,7 @@ void sc_05_minigame_26::initGame()
     materialSetTexturePassUnit(kScreen, 0, 0, kPicture);
     setBorder(state[0]);
     set(state[1]);
-    button = gApp.findObjectHandle("05_02_FotoAvtomat_knopka");
+    button = CVirtualScript::findObjectHandle("05_02_FotoAvtomat_knopka");
     if (button)
         buttonPos = getPosition(button);
 }

@@ -2,7 +2,6 @@
 #include "00_ginterface_codes.h"
 #include "00_movies_codes.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -75,14 +74,14 @@ void sc_05_minigame_27::initGame()
     setVisibleByName("05_minigame_27.scene", true);
 
     for (int i = 0; i < 3; ++i)
-        buttons[i].handle = gApp.findObjectHandle(kButtonNames[i]);
-    me.handle = gApp.findObjectHandle(kMyLook);
-    scoreMsg.handle = gApp.findObjectHandle("05_02_fish_msg");
-    gameOverMsg.handle = gApp.findObjectHandle("05_02_game_over");
-    scoreObject = gApp.findObjectHandle("05_02_score");
-    background = gApp.findObjectHandle("05_02_fon");
-    backgroundLeft = gApp.findObjectHandle("05_02_fon_left");
-    backgroundRight = gApp.findObjectHandle("05_02_fon_right");
+        buttons[i].handle = CVirtualScript::findObjectHandle(kButtonNames[i]);
+    me.handle = CVirtualScript::findObjectHandle(kMyLook);
+    scoreMsg.handle = CVirtualScript::findObjectHandle("05_02_fish_msg");
+    gameOverMsg.handle = CVirtualScript::findObjectHandle("05_02_game_over");
+    scoreObject = CVirtualScript::findObjectHandle("05_02_score");
+    background = CVirtualScript::findObjectHandle("05_02_fon");
+    backgroundLeft = CVirtualScript::findObjectHandle("05_02_fon_left");
+    backgroundRight = CVirtualScript::findObjectHandle("05_02_fon_right");
 
     for (int i = 0; i < 5; ++i)
     {

@@ -2,7 +2,6 @@
 #include "00_particles_codes.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 

@@ -1,6 +1,5 @@
 #include "06_02_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -17,8 +16,8 @@ void sc_06_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     findPlayers();
-    professor = gApp.findObjectHandle("03_professor");
-    hero = gApp.findObjectHandle("01_hero_worker");
+    professor = CVirtualScript::findObjectHandle("03_professor");
+    hero = CVirtualScript::findObjectHandle("01_hero_worker");
     start();
 }
 

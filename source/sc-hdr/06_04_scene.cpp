@@ -1,6 +1,5 @@
 #include "06_04_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -14,7 +13,7 @@ void sc_06_04_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     findPlayers();
-    hero = gApp.findObjectHandle("01_hero_worker");
+    hero = CVirtualScript::findObjectHandle("01_hero_worker");
 }
 
 void sc_06_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)

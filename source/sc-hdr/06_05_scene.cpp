@@ -1,7 +1,6 @@
 #include "06_05_scene.h"
 #include "00_sfx_env_codes.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "Trace.h"
 
@@ -18,9 +17,9 @@ void sc_06_05_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     findPlayers();
-    hero = gApp.findObjectHandle("01_hero_worker");
-    bad_guy1 = gApp.findObjectHandle("16_badgui");
-    bad_guy2 = gApp.findObjectHandle("16_badgui2");
+    hero = CVirtualScript::findObjectHandle("01_hero_worker");
+    bad_guy1 = CVirtualScript::findObjectHandle("16_badgui");
+    bad_guy2 = CVirtualScript::findObjectHandle("16_badgui2");
 }
 
 void sc_06_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)

@@ -1,6 +1,5 @@
 #include "06_06_scene.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -14,8 +13,8 @@ void sc_06_06_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     findPlayers();
-    bad_guy1 = gApp.findObjectHandle("16_badgui");
-    bad_guy2 = gApp.findObjectHandle("16_badgui2");
+    bad_guy1 = CVirtualScript::findObjectHandle("16_badgui");
+    bad_guy2 = CVirtualScript::findObjectHandle("16_badgui2");
 }
 
 void sc_06_06_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
@@ -83,7 +82,7 @@ void sc_06_06_scene::clear()
     TQ_TRACE(" clear()");
     setVisible(bad_guy1, false);
     setVisible(bad_guy2, false);
-    setVisible(gApp.findObjectHandle(kDust), false);
+    setVisible(CVirtualScript::findObjectHandle(kDust), false);
     CutScene::stop(bad_guy1);
     CutScene::stop(bad_guy2);
     for (int* timer : {&dialog_timer, &dust_on_timer, &dust_off_timer})

@@ -3,7 +3,6 @@
 #include "00_sfx_env_codes.h"
 #include "common/Easing.h"
 
-#include "Application.h"
 #include "common/CutScene.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -21,8 +20,8 @@ void sc_06_07_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     findPlayers();
-    hero = gApp.findObjectHandle("01_hero_worker");
-    debris = gApp.findObjectHandle("06_06_oblomki");
+    hero = CVirtualScript::findObjectHandle("01_hero_worker");
+    debris = CVirtualScript::findObjectHandle("06_06_oblomki");
     initStolb();
 }
 

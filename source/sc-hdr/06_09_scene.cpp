@@ -58,13 +58,13 @@ void sc_06_09_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 void sc_06_09_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotify(CutScene::find("00_movies"), 0, 6020);
+    sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6020);
     stage = 1;
     camera(5730);
     sendNotifyByName("06_07_Larec_anim", 100, getOwner());
     for (const char* name : {"06_07_Larec", "06_07_Kran_kristali", "06_07_Larec_Door1", "06_07_Larec_Door2"})
-        setVisible(CutScene::find(name), false);
-    setVisible(CutScene::find("06_07_Larec_anim"), true);
+        setVisible(CVirtualScript::findObjectHandle(name), false);
+    setVisible(CVirtualScript::findObjectHandle("06_07_Larec_anim"), true);
     swingTimer = once(5400);
     setVarI("larec_swing", 1);
 }
@@ -72,7 +72,7 @@ void sc_06_09_scene::start1()
 void sc_06_09_scene::start2()
 {
     TQ_TRACE(" start2()");
-    sendNotify(CutScene::find("00_movies"), 0, 6021);
+    sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6021);
     stage = 2;
     camera(5731);
     sendNotifyByName("06_07_Ljuk_msz", SideZoneCode::kOpen, getOwner());
@@ -82,8 +82,8 @@ void sc_06_09_scene::start3_1()
 {
     TQ_TRACE(" start3_1()");
     setVarI("larec_swing", 0);
-    sendNotify(CutScene::find("00_movies"), 0, 6022);
-    sendNotify(CutScene::find("00_sfx_env"), 0, 5004);
+    sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6022);
+    sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5004);
     stage = 3;
     flight(10609);
     sendNotifyByName("06_07_Larec_anim", 300, getOwner());
@@ -95,10 +95,10 @@ void sc_06_09_scene::start3_1()
 void sc_06_09_scene::start3_2()
 {
     TQ_TRACE(" start3_2()");
-    sendNotify(CutScene::find("00_movies"), 0, 6035);
+    sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6035);
     flight(10613);
-    sendNotify(CutScene::find("06_07_stones"), 0, 100);
-    sendNotify(CutScene::find("06_07_stone_dust_p"), 0, ParticlesCode::kBurst);
+    sendNotify(CVirtualScript::findObjectHandle("06_07_stones"), 0, 100);
+    sendNotify(CVirtualScript::findObjectHandle("06_07_stone_dust_p"), 0, ParticlesCode::kBurst);
 }
 
 void sc_06_09_scene::clear()
@@ -107,5 +107,5 @@ void sc_06_09_scene::clear()
     if (stage == 1 || stage == 2)
         camera(5701);
     if (stage == 1)
-        sendNotify(CutScene::find("06_07_Larec_anim"), 0, 200);
+        sendNotify(CVirtualScript::findObjectHandle("06_07_Larec_anim"), 0, 200);
 }

@@ -90,7 +90,7 @@ void sc_06_10_scene::detachAndHide(Item& item)
 void sc_06_10_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotify(CutScene::find("00_movies"), 0, 6025);
+    sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6025);
     camera(5721);
 
     CutScene::showAt(hero, {4206.0f, 11311.0f, -255.0f, 104.0f});
@@ -120,7 +120,7 @@ void sc_06_10_scene::start2()
 void sc_06_10_scene::start3()
 {
     TQ_TRACE(" start3()");
-    sendNotify(CutScene::find("00_movies"), 0, 6026);
+    sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6026);
     flight(10610);
     CutScene::play(villain, "gun", CutScene::kStanding);
 }

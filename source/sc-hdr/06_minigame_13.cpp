@@ -1,6 +1,5 @@
 #include "06_minigame_13.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -138,7 +137,7 @@ void sc_06_minigame_13::initGame()
     TQ_TRACE(" initGame()");
     loadState();
     highlight.reset("06_01_game_select");
-    spare = gApp.findObjectHandle("06_01_game_box_move");
+    spare = CVirtualScript::findObjectHandle("06_01_game_box_move");
     for (int k = 0; k < kBoxes; ++k)
     {
         const int r = k / kSide;

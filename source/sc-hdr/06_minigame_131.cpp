@@ -1,6 +1,5 @@
 #include "06_minigame_131.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "Object.h"
 #include "ScriptObject.h"
@@ -135,7 +134,7 @@ void sc_06_minigame_131::initGame()
 {
     TQ_TRACE(" initGame()");
     loadState();
-    scales = gApp.findObjectHandle("06_04_vesy_01");
+    scales = CVirtualScript::findObjectHandle("06_04_vesy_01");
     // The weights in the cups are shown on them from the first tick.
     findCups();
     for (int w = 0; w < kLeads; ++w)

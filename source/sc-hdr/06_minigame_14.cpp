@@ -1,6 +1,5 @@
 #include "06_minigame_14.h"
 
-#include "Application.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -188,7 +187,7 @@ void sc_06_minigame_14::initGame()
     for (int s = 0; s < kShapes; ++s)
         for (int k = 0; k < kCopies; ++k)
         {
-            objects[s][k] = gApp.findObjectHandle(figureName(s, k));
+            objects[s][k] = CVirtualScript::findObjectHandle(figureName(s, k));
             setVisible(objects[s][k], false);
         }
     int used[kShapes] = {};

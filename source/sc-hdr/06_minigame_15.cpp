@@ -1,6 +1,5 @@
 #include "06_minigame_15.h"
 
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -115,7 +114,7 @@ void sc_06_minigame_15::initGame()
 {
     TQ_TRACE(" initGame()");
     loadState("a new arrangement is made");
-    background = gApp.findObjectHandle("06_07_game_fon");
+    background = CVirtualScript::findObjectHandle("06_07_game_fon");
     getPosition(background);
     initSelect();
     for (int i = 0; i < kBoxes; ++i)

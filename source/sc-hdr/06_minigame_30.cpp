@@ -327,7 +327,7 @@ void sc_06_minigame_30::heroClear()
 void sc_06_minigame_30::heroInit()
 {
     TQ_TRACE(" heroInit()");
-    hero = CutScene::find("01_hero_worker");
+    hero = CVirtualScript::findObjectHandle("01_hero_worker");
     jumpTime = 1.0f;
     heroState = kIdle;
     block[kLastPillar] = -1;

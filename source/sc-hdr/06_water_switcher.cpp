@@ -1,6 +1,5 @@
 #include "06_water_switcher.h"
 
-#include "Application.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -35,7 +34,7 @@ void sc_06_water_switcher::ON_TIME()
     if (alpha > 1.0f)
     {
         ScriptObject::stopFrameTimer(mOwner, timer);
-        setVisible(gApp.findObjectHandle("06_04_voda"), false);
+        setVisible(CVirtualScript::findObjectHandle("06_04_voda"), false);
     }
 }
 

@@ -59,8 +59,8 @@ void sc_07_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 void sc_07_01_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotify(CutScene::find("00_movies"), 0, 1023);
-    sendNotify(CutScene::find("00_sfx_env"), 0, 1004);
+    sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 1023);
+    sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 1004);
     flight(5201);
     flight(10702);
 
@@ -77,8 +77,8 @@ void sc_07_01_scene::start1()
     setVisible(spot, true);
     setPosition(tolvane_bb, vec3(584.0f, 0.0f, 4518.0f));
 
-    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kShow);
-    sendNotify(CutScene::find("01_01_scene_ds"), 0, 10142);
+    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kShow);
+    sendNotify(CVirtualScript::findObjectHandle("01_01_scene_ds"), 0, 10142);
 }
 
 void sc_07_01_scene::riseStep()
@@ -116,6 +116,6 @@ void sc_07_01_scene::clear()
     // tick (or flash the billboard) under it for ever.
     ScriptObject::stopFrameTimer(getOwner(), riseTimer);
     ScriptObject::stopFrameTimer(getOwner(), greenTimer);
-    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kHide);
-    sendNotify(CutScene::find("00_title"), 0, TitleCode::kDestroy);
+    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kHide);
+    sendNotify(CVirtualScript::findObjectHandle("00_title"), 0, TitleCode::kDestroy);
 }

@@ -47,8 +47,8 @@ void sc_07_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 void sc_07_02_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotify(CutScene::find("00_sfx_env"), 0, 5001);
-    sendNotify(CutScene::find("01_01_scene_ds"), 0, 10142);
+    sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5001);
+    sendNotify(CVirtualScript::findObjectHandle("01_01_scene_ds"), 0, 10142);
     camera(5711);
     flight(10703);
 
@@ -71,13 +71,13 @@ void sc_07_02_scene::start1()
         CutScene::carry(pose.who, pose.prop, pose.bone);
     }
     setVisible(pushka, true);
-    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kShow);
+    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kShow);
 }
 
 void sc_07_02_scene::start2()
 {
     TQ_TRACE(" start2()");
-    sendNotify(CutScene::find("00_movies"), 0, 3035);
+    sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 3035);
     camera(5711);
 
     // The officer reports 101 when his run has brought him in.
@@ -99,5 +99,5 @@ void sc_07_02_scene::clear()
     CutScene::putAway(conq2, arkebuza);
     CutScene::putAway(officer, rolik1);
     CutScene::putAway(marvek, rolik2);
-    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kHide);
+    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kHide);
 }

@@ -54,8 +54,8 @@ void sc_07_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 void sc_07_03_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotify(CutScene::find("00_sfx_env"), 0, 5012);
-    sendNotify(CutScene::find("00_movies"), 0, 4034);
+    sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5012);
+    sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 4034);
     setVisibleByName(kSceneGroup, true);
     flight(5726);
 
@@ -68,7 +68,7 @@ void sc_07_03_scene::start1()
     CutScene::showAt(conq, {6892.0f, -3748.0f, -15.0f, 27.0f});
     CutScene::play(conq, "static_01", 1);
     CutScene::carry(conq, alebarda, "15_conq_Bip01_R_Hand");
-    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kShow);
+    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kShow);
     walkTimer = once(8000);
 }
 
@@ -87,7 +87,7 @@ void sc_07_03_scene::start2()
 void sc_07_03_scene::clear()
 {
     TQ_TRACE(" clear()");
-    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kHide);
+    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kHide);
     for (OBJECT_HANDLE obj : {conq, marvek, officer, conq3})
         setVisible(obj, false);
     CutScene::putAway(conq, alebarda);

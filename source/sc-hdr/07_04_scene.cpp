@@ -16,9 +16,9 @@ const char* const kHand = "08_priest_Bip01_L_Hand";
 void sc_07_04_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    priest = CutScene::find("08_priest");
-    tolvane = CutScene::find("07_tolvane_anim");
-    tolvane_bb = CutScene::find("07_tolvane_anim_bb");
+    priest = CVirtualScript::findObjectHandle("08_priest");
+    tolvane = CVirtualScript::findObjectHandle("07_tolvane_anim");
+    tolvane_bb = CVirtualScript::findObjectHandle("07_tolvane_anim_bb");
     findPlayers();
     setVisible(tolvane, false);
     setVisible(tolvane_bb, false);
@@ -56,7 +56,7 @@ void sc_07_04_scene::start1()
 
     billboardTimer = once(8450);
     CutScene::showParchment(true);
-    sendNotify(CutScene::find("07_papirus"), 0, PapirusCode::kShow);
+    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kShow);
 }
 
 void sc_07_04_scene::billboardStep()
@@ -64,5 +64,5 @@ void sc_07_04_scene::billboardStep()
     TQ_TRACE(" billboardStep()");
     CAnimatableObject::setPoint(priest, 0);
     setVisible(tolvane_bb, true);
-    attachObjToBone(priest, CutScene::find("07_tolvane_anim_bb"), kHand, false);
+    attachObjToBone(priest, CVirtualScript::findObjectHandle("07_tolvane_anim_bb"), kHand, false);
 }

@@ -66,7 +66,7 @@ void sc_07_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 void sc_07_05_scene::start1()
 {
     TQ_TRACE(" start1()");
-    sendNotify(CutScene::find("00_sfx_env"), 0, 5008);
+    sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5008);
     setConfigI("game_state", 0);
     flight(5831);
 
@@ -114,13 +114,13 @@ void sc_07_05_scene::start4()
     setVisible(sun, true);
     // The save that follows must already hold the reset location.
     setVarI("cur_loc", 0);
-    sendNotify(CutScene::find("interface"), 0, 100);
+    sendNotify(CVirtualScript::findObjectHandle("interface"), 0, 100);
 }
 
 void sc_07_05_scene::start5()
 {
     TQ_TRACE(" start5()");
-    sendNotify(CutScene::find("01_01_scene_ds"), 0, 10149);
+    sendNotify(CVirtualScript::findObjectHandle("01_01_scene_ds"), 0, 10149);
 }
 
 void sc_07_05_scene::setAlpha(float a)

@@ -2,8 +2,6 @@
 #include "00_hint_codes.h"
 #include "Trace.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Object.h"
 
 namespace ScriptObject
@@ -71,7 +69,7 @@ void stopFrameTimer(OBJECT_HANDLE owner, int& id)
 float frameSeconds()
 {
     TQ_TRACE(" ScriptObject::frameSeconds()");
-    return static_cast<float>(gApp.mFrameMs) / 1000.0f;
+    return static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
 }
 
 String indexedKey(const String& base, int n, const String& suffix)
@@ -88,7 +86,7 @@ OBJECT_HANDLE handleFromParam(OBJECT_HANDLE owner, const String& key)
     String name;
     if (!CVirtualScript::getObjParamS(owner, key, name))
         return 0;
-    return gApp.findObjectHandle(name);
+    return CVirtualScript::findObjectHandle(name);
 }
 
 bool cameraMatches(int curCam)
@@ -117,7 +115,8 @@ void hotSpotLeft(OBJECT_HANDLE owner, int hint)
 bool leftButtonDown()
 {
     TQ_TRACE(" ScriptObject::leftButtonDown()");
-    return gApp.mInput && gApp.mInput->mLeftDown;
+    const CInputState* input = CVirtualScript::getInput();
+    return input && input->mLeftDown;
 }
 
 int random(int n)

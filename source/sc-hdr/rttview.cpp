@@ -1,21 +1,11 @@
 #include "rttview.h"
 
 #include "Log.h"
-#include "Application.h"
 #include "Object.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
 #include <OgreAnimationState.h>
-
-namespace
-{
-// The object's handle, or 0 after the lookup's warning.
-OBJECT_HANDLE handleOf(const String& name)
-{
-    return gApp.findObjectHandle(name);
-}
-} // namespace
 
 sc_rttview::~sc_rttview() = default;
 
@@ -26,7 +16,7 @@ void sc_rttview::initRTTView(RTTView& rtt_view, const char* texture_name)
     rtt_view.pass = 1;
     rtt_view.material_name.clear();
     rtt_view.camera_rtt_name = "CameraRtt";
-    rtt_view.camera_rtt = handleOf(rtt_view.camera_rtt_name);
+    rtt_view.camera_rtt = CVirtualScript::findObjectHandle(rtt_view.camera_rtt_name);
     rtt_view.camera_name = "Camera";
     rtt_view.plane_name.clear();
     rtt_view.alpha = 1.0f;
@@ -44,7 +34,7 @@ void sc_rttview::setRTTView(RTTView& rtt_view, const char* plane_name)
     materialSetTexturePassUnit(rtt_view.material_name, static_cast<uint16_t>(rtt_view.pass), 0,
                                rtt_view.texture_name);
     nodeSetParent(rtt_view.plane_name, rtt_view.camera_name);
-    setVisible(handleOf(rtt_view.plane_name), true);
+    setVisible(CVirtualScript::findObjectHandle(rtt_view.plane_name), true);
     startRTTView(rtt_view);
 }
 
@@ -56,7 +46,7 @@ void sc_rttview::clearRTTView(RTTView& rtt_view)
     if (!rtt_view.plane_name.empty())
     {
         nodeReturnToRoot(rtt_view.plane_name);
-        setVisible(handleOf(rtt_view.plane_name), false);
+        setVisible(CVirtualScript::findObjectHandle(rtt_view.plane_name), false);
         rtt_view.plane_name.clear();
     }
     stopRTTView(rtt_view);
@@ -78,7 +68,7 @@ void sc_rttview::setRTTViewCamAnimation(RTTView& rtt_view, const char* animated_
 {
     TQ_TRACE(" setRTTViewCamAnimation(RTTView& rtt_view, char* animated_node_name, char* bone_name)");
     clearRTTViewCamAnimation(rtt_view);
-    rtt_view.animated_node = handleOf(animated_node_name ? animated_node_name : "");
+    rtt_view.animated_node = CVirtualScript::findObjectHandle(animated_node_name ? animated_node_name : "");
     rtt_view.bone_name = bone_name ? bone_name : "";
     if (rtt_view.animated_node != 0)
         attachObjToBone(rtt_view.animated_node, rtt_view.camera_rtt, rtt_view.bone_name.c_str(), false);

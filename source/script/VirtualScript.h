@@ -7,6 +7,7 @@
 // take the handles of the objects they act on.
 #pragma once
 
+#include "InputState.h"
 #include "Message.h"
 
 #include <OgreVector.h>
@@ -20,6 +21,8 @@
 class CObject;
 namespace Ogre
 {
+class Camera;
+class SceneManager;
 class SceneNode; // script API (api)
 }
 
@@ -56,6 +59,40 @@ public:
     /// Looks the target up by its node name and sends; a missing name logs
     /// a warning and the notification is dropped.
     static void sendNotifyByName(const String& name, int code, OBJECT_HANDLE sender);
+
+    // -- the engine's services to scripts -----------------------------------
+    // Everything a script needs of the engine beyond the calls below comes
+    // through these; scripts include no engine header of the application or
+    // the input layer.
+    /// The object whose scene node has that name; null for "" or none.
+    static CObject* findObject(const String& name);
+    /// The handle of the object of that name; 0 with the warning "Can't
+    /// find object [name] by name!" when there is none.
+    static OBJECT_HANDLE findObjectHandle(const String& name);
+    /// The current scene and every object go in the next pass of the
+    /// message queue ...
+    static void postUnloadScene();
+    /// ... and the named scene is loaded after them.
+    static void postLoadScene(const String& sceneName);
+    /// The named camera of the loaded scene goes into the main viewport.
+    static void setCameraByName(const String& name);
+    /// Only objects whose query flags meet mask can be picked.
+    static void setPickMask(uint32_t mask);
+    /// The game clock in milliseconds: the sum of the frames' durations; it
+    /// stands still while the window is inactive.
+    static uint32_t getGameClock();
+    /// By how many whole milliseconds the game clock advanced this frame.
+    static int32_t getFrameMs();
+    /// The scene manager, or null before the engine has one.
+    static Ogre::SceneManager* getSceneManager();
+    /// The camera of the main viewport, or null.
+    static Ogre::Camera* getCamera();
+    /// The input layer's keys, buttons and cursor; null without one.
+    static const CInputState* getInput();
+    /// The frame loop stops at the end of this frame.
+    static void exitGame();
+    /// The game was started with "-cheats".
+    static bool cheatsEnabled();
 
     // == script API (api): strings, objects and visibility, bones ==========
     // Handle-taking functions do nothing (false, 0, zero vector) for handle 0

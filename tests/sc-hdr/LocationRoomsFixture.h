@@ -27,22 +27,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace tq
 {
-/// The lines of OGRE's own log that name a resource it could not find (a
-/// texture or material that a script puts on a piece).
+/// The lines of OGRE's own log that name a resource it could not find: a
+/// texture, mesh, skeleton or material that a scene or script puts on a
+/// piece ("Cannot locate", "does not exist", "Error loading texture"), a
+/// particle template or overlay element asked for by name (OGRE's exception
+/// text: "Cannot find required template", "OverlayElement with name ... not
+/// found"), and what the scene loader could not make ("dsi::ERROR->").
 class MissingResources : public Ogre::LogListener
 {
 public:
     void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
                        bool&) override
     {
-        for (const char* sign : {"Cannot locate", "does not exist", "Error loading texture"})
+        for (const char* sign : {"Cannot locate", "does not exist", "Error loading texture", "Cannot find",
+                                 " not found", "OGRE EXCEPTION", "dsi::ERROR", "dsi::WARNING"})
             if (message.find(sign) != std::string::npos)
+            {
                 lines += message + "\n";
+                return;
+            }
     }
     std::string lines;
 };
@@ -103,15 +115,11 @@ protected:
     const std::vector<std::string> kForbidden = {"Can't find", "xception", "Cannot locate", "ERROR", "WARNING"};
     /// ...but these, which location 1 logs alike and are no fault of a
     /// location's rooms: a run without a sound device refuses every sound, a
-    /// fresh user folder holds no save slots, the one generated figure has
-    /// neither the hand bones nor every motion that the scenes name, the
-    /// inventory's pictures and the view's own camera node; the group node
-    /// of a location's dynamic objects carries no room; and the generated
-    /// meshes have one part where the pillars' and switches' puzzles colour
-    /// three.
-    const std::vector<std::string> kElsewhere = {"to cache failed", "save_0", "attachObjToBone", "RTT 00_inv_",
-                                                 "unused animation", "No parent node of camera",
-                                                 "has no visibility bit", "Can not get subentity"};
+    /// fresh user folder holds no save slots, and the group node of a
+    /// location's dynamic objects carries no room.  A missing bone, motion,
+    /// sub-entity, render texture or camera node is a resource the data
+    /// lacks, and fails the check like any other.
+    const std::vector<std::string> kElsewhere = {"to cache failed", "save_0", "has no visibility bit"};
 
     /// Every forbidden line logged since the location was asked for.
     std::string faults() const
@@ -283,6 +291,7 @@ protected:
         ASSERT_NE(Log::captured().find("Scene 01_location_start.scene loaded"), std::string::npos) << player.error();
         EXPECT_EQ(mMissing.lines, "") << "the boot, the menu or location 1 names resources that the data lacks";
         mMissing.lines.clear();
+        expectEveryBoundScriptCreated("01_location_start.scene");
     }
 
     struct Case
@@ -312,11 +321,60 @@ protected:
             EXPECT_EQ(faults(), "");
             EXPECT_EQ(mMissing.lines, "") << "location " << c.location << " names resources that the data lacks";
             mMissing.lines.clear();
+            char start[48];
+            std::snprintf(start, sizeof(start), "%02d_location_start.scene", c.location);
+            expectEveryBoundScriptCreated(start);
             // What the plan shows, hides or takes away is kept by a save.
             EXPECT_EQ(tq::taskObjectsNotKept(), std::vector<std::string>());
             expectFiguresMoveWithTheirWalkingMotions();
             ASSERT_NO_FATAL_FAILURE(expectRoomsDrawn(c.location, c.rooms));
         }
+    }
+
+    /// Every node of a loaded scene, and of every scene it includes, that
+    /// names a script has its object running that script: a node the loader
+    /// passed over, or a script the registry could not make, never runs in
+    /// the game however well its class is tested.  Each class seen so far is
+    /// kept in mCreated.
+    void expectEveryBoundScriptCreated(const std::string& start)
+    {
+        std::vector<std::string> scenes = {start};
+        std::set<std::string> visited;
+        static const std::regex include("<include name=\"([^\"]+)\"");
+        static const std::regex bound("<node name=\"([^\"]+)\"[^>]*? script=\"([^\"]+)\"");
+        int checked = 0;
+        while (!scenes.empty())
+        {
+            const std::string scene = scenes.back();
+            scenes.pop_back();
+            if (!visited.insert(scene).second)
+                continue;
+            std::ifstream in(std::string(TQ_GAME_DIR) + "/media/" + scene);
+            ASSERT_TRUE(in) << scene;
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string xml = text.str();
+            for (std::sregex_iterator it(xml.begin(), xml.end(), include), end; it != end; ++it)
+                scenes.push_back((*it)[1].str());
+            for (std::sregex_iterator it(xml.begin(), xml.end(), bound), end; it != end; ++it)
+            {
+                const std::string node = (*it)[1].str(), script = CObject::applyScriptAlias((*it)[2].str());
+                CObject* object = gApp.findObject(node);
+                ++checked;
+                if (!object)
+                {
+                    ADD_FAILURE() << scene << ": node " << node << " (" << script << ") made no object";
+                    continue;
+                }
+                EXPECT_NE(object->getScript(), nullptr) << scene << ": " << node << " runs no " << script;
+                if (object->getScript())
+                {
+                    EXPECT_EQ(object->getScript()->getName(), script) << scene << ": " << node;
+                    mCreated.insert(object->getScript()->getName());
+                }
+            }
+        }
+        EXPECT_GT(checked, 0) << start << " binds no script";
     }
 
     /// The figures of the location carry themselves with the motions that
@@ -345,6 +403,7 @@ protected:
     }
 
     size_t mLogFrom = 0;
+    std::set<std::string> mCreated;
     MissingResources mMissing;
     bool mWatching = false;
     Ogre::Camera* mEye = nullptr;

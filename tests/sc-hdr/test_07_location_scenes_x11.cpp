@@ -2,8 +2,9 @@
 // loader as the game asks for them: each visit of the story's frame, chosen
 // by the game variable "flashback", with its cut scene played on it, and
 // each mini-game scene that the main menu starts on its own.  Every load
-// logs no missing object, no exception and no error, and the window shows a
-// picture (many colours), not the black of a load or one flat colour.
+// logs no missing object or resource, no exception and no error, every node
+// it binds to a script runs that script, and the window shows a picture
+// (many colours), not the black of a load or one flat colour.
 // ctest: timeout 1200
 #include "LocationRoomsFixture.h"
 
@@ -34,6 +35,9 @@ protected:
             return !tq::GamePlayer::overlayShown("loadingWindow");
         }, 600, "the loading window's end")) << player.error();
         player.frames(90);
+        expectEveryBoundScriptCreated(scene);
+        EXPECT_EQ(mMissing.lines, "") << scene << " names resources that the data lacks";
+        mMissing.lines.clear();
     }
 
     void expectPicture(const std::string& when)

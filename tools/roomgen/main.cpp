@@ -87,7 +87,9 @@
 //   mat=<material>       the entity's material instead of the look's
 //   pick=no              the pointer passes through the entity (a board under
 //                        a mini-game's pieces, whose box would stand nearer
-//                        to the eye than the pieces on it)
+//                        to the eye than the pieces on it); the picture of a
+//                        hot spot (a scriptless "LL_x" beside "LL_az_x")
+//                        is never picked either
 //   camera=<name>        an OGRE camera on the node
 //   rtt=items            the camera renders the pictures of the table's items
 //   rtt=<texture>        the camera renders into that one render texture
@@ -187,6 +189,20 @@ struct Table
 
 /// The items of the table being written, for a camera with "rtt=items".
 const std::vector<Item>* gItems = nullptr;
+/// The hot spots of the table being written: the scripted objects named
+/// "LL_az_..." that take the clicks meant for a thing of the room.
+std::set<std::string> gHotSpots;
+
+/// Whether the object is the picture of a hot spot: it carries no script and
+/// a hot spot bears its name with "az_" after the location ("01_detal_02"
+/// for "01_az_detal_02").  The hot spot takes its clicks, so the picture is
+/// not picked: standing nearer to the eye, it would swallow them.
+bool picturesAHotSpot(const Object& o)
+{
+    if (o.script != "-" || o.name.size() < 4 || o.name[2] != '_')
+        return false;
+    return gHotSpots.count(o.name.substr(0, 3) + "az_" + o.name.substr(3)) != 0;
+}
 /// The radius round the largest of the file's items that an item picture
 /// shows: the plain meshes are about one unit across, so nine tenths of
 /// the item's scale holds a box's corners.
@@ -477,7 +493,8 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"" << look->second.mesh << "\"";
             if (material != "-")
                 out << " material=\"" << material << "\"";
-            out << " selectable=\"" << (key(o, "pick") == "no" ? "false" : "true") << "\"/>\n";
+            const bool picked = key(o, "pick") != "no" && !picturesAHotSpot(o);
+            out << " selectable=\"" << (picked ? "true" : "false") << "\"/>\n";
         }
     }
     const std::string camera = key(o, "camera");
@@ -1088,6 +1105,11 @@ int main(int argc, char** argv)
         const Table& t = tables[i];
         const std::string where = argv[i + 2];
         gItems = &t.items;
+        gHotSpots.clear();
+        for (const File& f : t.files)
+            for (const Object& o : f.objects)
+                if (o.script != "-" && o.name.find("_az_") != std::string::npos)
+                    gHotSpots.insert(o.name);
         for (const File& f : t.files)
         {
             if (!written.insert(f.name).second)

@@ -1,6 +1,5 @@
 #include "ClickablePiece.h"
 
-#include "Application.h"
 #include "Trace.h"
 
 void CClickablePiece::ON_CREATE()
@@ -10,7 +9,7 @@ void CClickablePiece::ON_CREATE()
         number = getNameNumber(getOwner(), mKind.prefix) + mKind.shift;
     // Looked up this once: the target is loaded with the same room, and a
     // piece without it sends every code to handle 0, where it is dropped.
-    target = gApp.findObjectHandle(mKind.target);
+    target = CVirtualScript::findObjectHandle(mKind.target);
 }
 
 void CClickablePiece::ON_SETFOCUS()

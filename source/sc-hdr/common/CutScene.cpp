@@ -1,7 +1,6 @@
 #include "common/CutScene.h"
 
 #include "AnimatableObject.h"
-#include "Application.h"
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -10,16 +9,10 @@
 
 namespace CutScene
 {
-OBJECT_HANDLE find(const String& name)
-{
-    TQ_TRACE(" CutScene::find(const String& name)");
-    return gApp.findObjectHandle(name);
-}
-
 bool isFrom(OBJECT_HANDLE sender, const char* name)
 {
     TQ_TRACE(" CutScene::isFrom(OBJECT_HANDLE sender, const char* name)");
-    return sender != 0 && sender == find(name);
+    return sender != 0 && sender == CVirtualScript::findObjectHandle(name);
 }
 
 CAnimatableObject* actor(OBJECT_HANDLE handle)
@@ -172,7 +165,7 @@ void stopOwnAnimation(OBJECT_HANDLE handle)
 void showNamed(const String& name, bool visible)
 {
     TQ_TRACE(" CutScene::showNamed(const String& name, bool visible)");
-    CVirtualScript::setVisible(gApp.findObjectHandle(name), visible);
+    CVirtualScript::setVisible(CVirtualScript::findObjectHandle(name), visible);
 }
 
 void placeLike(OBJECT_HANDLE object, OBJECT_HANDLE model)

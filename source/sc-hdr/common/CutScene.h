@@ -30,8 +30,6 @@ namespace CutScene
 /// point queued without one, long enough to stand for the whole scene.
 const int kStanding = 1000;
 
-/// The object of that name, or 0 with the engine's warning.
-OBJECT_HANDLE find(const String& name);
 /// Whether sender is the object of that name: a code that several objects
 /// send tells its senders apart so (a missing sender is no one, and is not
 /// taken for a missing object).
@@ -219,6 +217,6 @@ void findAll(T& scene, const Partner<T> (&partners)[N])
 {
     TQ_TRACE(" CutScene::findAll(T& scene, const Partner<T> (&partners)[N])");
     for (const Partner<T>& p : partners)
-        scene.*p.handle = find(p.name);
+        scene.*p.handle = CVirtualScript::findObjectHandle(p.name);
 }
 } // namespace CutScene

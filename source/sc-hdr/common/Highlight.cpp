@@ -1,7 +1,6 @@
 #include "Highlight.h"
 #include "Trace.h"
 
-#include "Application.h"
 
 #include <algorithm>
 
@@ -10,7 +9,7 @@ namespace MiniGame
 void CHighlight::reset(const char* name)
 {
     TQ_TRACE(" reset(const char* name)");
-    object = gApp.findObjectHandle(name);
+    object = CVirtualScript::findObjectHandle(name);
     brightness = 0.0f;
     material = name;
     CVirtualScript::setVisible(object, false);

@@ -3,8 +3,6 @@
 #include "00_minigame_starter_codes.h"
 #include "Trace.h"
 
-#include "Application.h"
-#include "Input.h"
 #include "Log.h"
 #include "ScriptObject.h"
 
@@ -101,7 +99,7 @@ void Mouse::read()
 {
     TQ_TRACE(" read()");
     buttonBefore = buttonNow;
-    const CInput* input = gApp.mInput;
+    const CInputState* input = CVirtualScript::getInput();
     if (!input)
         return;
     x = input->mCursorX;

@@ -6,7 +6,7 @@
 void CPortalScene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    camMove = CutScene::find("01_cam_move");
+    camMove = CVirtualScript::findObjectHandle("01_cam_move");
 }
 
 void CPortalScene::ON_TIME(int param)
@@ -45,7 +45,7 @@ void CPortalScene::start()
 void CPortalScene::start2()
 {
     TQ_TRACE(" start2()");
-    setMaterial(CutScene::find(mDoor.doorName), 1, "04_door/04_lamp2");
+    setMaterial(CVirtualScript::findObjectHandle(mDoor.doorName), 1, "04_door/04_lamp2");
 }
 
 void CPortalScene::start3()

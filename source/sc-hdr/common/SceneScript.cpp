@@ -5,8 +5,8 @@
 void CSceneScript::findPlayers()
 {
     TQ_TRACE(" findPlayers()");
-    camMove = CutScene::find("01_cam_move");
-    dialogs = CutScene::find("02_dialogs");
+    camMove = CVirtualScript::findObjectHandle("01_cam_move");
+    dialogs = CVirtualScript::findObjectHandle("02_dialogs");
 }
 
 void CSceneScript::camera(int code)
