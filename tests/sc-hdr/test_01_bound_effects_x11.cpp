@@ -197,7 +197,8 @@ TEST_F(BoundEffects, TheYardsSkyLampToolboxAndHelpGlintAndLocationTwosLightAndSt
     // walls take the light map of the lit room.
     ASSERT_NO_FATAL_FAILURE(enter(2));
     EXPECT_EQ(textureOf("02_02_room/02_bathroom_lm", 0, 1), "02_lm_off.tga");
-    lookAt(vec3(3000.0f, -300.0f, 170.0f), vec3(3000.0f, 500.0f, 150.0f));
+    const vec3 bathroomWall = positionOf("02_02_wall_n");
+    lookAt(bathroomWall + vec3(0.0f, -800.0f, 20.0f), bathroomWall);
     player.frames(4);
     const float darkWall = brightnessIn(0.3f, 0.2f, 0.7f, 0.5f);
     notify("02_02_az_bathroom_switcher", 200);
