@@ -64,15 +64,7 @@ protected:
         {
             ASSERT_NO_FATAL_FAILURE(start("-log -nosfx"));
             ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
-            CObject* loader = gApp.findObject("00_loader");
-            ASSERT_NE(loader, nullptr);
-            const size_t from = Log::captured().size();
-            CVirtualScript::sendNotify(loader->getHandle(), 0, 1000 + location);
-            char scene[48];
-            std::snprintf(scene, sizeof(scene), "Scene %02d_location_start.scene loaded", location);
-            ASSERT_TRUE(player.waitUntil([&] { return Log::captured().find(scene, from) != std::string::npos; }, 3000,
-                                         scene))
-                << player.error();
+            ASSERT_TRUE(player.loadLocationByLoader(location)) << player.error();
             ASSERT_TRUE(player.enterLocation(3000)) << player.error();
         }
         // The opening hands play over once its cut scenes have ended.

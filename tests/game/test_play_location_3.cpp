@@ -29,15 +29,9 @@ protected:
         player.afterFrame = [this] { noteThreads(); };
         ASSERT_NO_FATAL_FAILURE(reachNameBox());
         ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
-        CObject* loader = gApp.findObject("00_loader");
-        ASSERT_NE(loader, nullptr);
         player.logFault();
         mLastThreads.clear();
-        CVirtualScript::sendNotify(loader->getHandle(), 0, 1000 + location);
-        char scene[48];
-        std::snprintf(scene, sizeof(scene), "Scene %02d_location_start.scene loaded", location);
-        ASSERT_TRUE(player.waitUntil([&] { return Log::captured().find(scene) != std::string::npos; }, 3000, scene))
-            << player.error();
+        ASSERT_TRUE(player.loadLocationByLoader(location)) << player.error();
         // What location 1 logs while it is torn down in the middle of its
         // opening is no player's way and no fault of the location entered.
         player.logFault();

@@ -27,16 +27,8 @@ protected:
     /// before sends it, until its opening has played and play is handed over.
     void enterFromTheLocationBefore(int location)
     {
-        CObject* loader = gApp.findObject("00_loader");
-        ASSERT_NE(loader, nullptr);
         player.logFault();
-        const size_t from = Log::captured().size();
-        CVirtualScript::sendNotify(loader->getHandle(), 0, 1000 + location);
-        char scene[48];
-        std::snprintf(scene, sizeof(scene), "Scene %02d_location_start.scene loaded", location);
-        ASSERT_TRUE(player.waitUntil([&] { return Log::captured().find(scene, from) != std::string::npos; }, 3000,
-                                     scene))
-            << player.error();
+        ASSERT_TRUE(player.loadLocationByLoader(location)) << player.error();
         ASSERT_TRUE(player.enterLocation()) << player.error();
         EXPECT_EQ(tq::GamePlayer::var("cur_loc"), location);
         expectRoomAndInterfaceShown("location " + std::to_string(location) + " after its opening");

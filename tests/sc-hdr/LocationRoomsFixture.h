@@ -88,16 +88,9 @@ protected:
     /// sends it; then its load, and a few seconds of its opening.
     void enter(int location)
     {
-        CObject* loader = gApp.findObject("00_loader");
-        ASSERT_NE(loader, nullptr);
         player.logFault();
         mLogFrom = Log::captured().size();
-        CVirtualScript::sendNotify(loader->getHandle(), 0, 1000 + location);
-        char scene[48];
-        std::snprintf(scene, sizeof(scene), "Scene %02d_location_start.scene loaded", location);
-        ASSERT_TRUE(player.waitUntil([&] { return Log::captured().find(scene) != std::string::npos; }, 3000,
-                                     scene))
-            << player.error();
+        ASSERT_TRUE(player.loadLocationByLoader(location)) << player.error();
         ASSERT_TRUE(player.waitUntil([&] {
             sc_00_ginterface* gi = gameInterface();
             return gi && !gi->threads.empty();

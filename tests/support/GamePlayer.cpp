@@ -1571,6 +1571,18 @@ bool GamePlayer::loadingWindowWaits() const
     return loader && loader->keyWait && loader->keyArmed;
 }
 
+bool GamePlayer::loadLocationByLoader(int location, int budget)
+{
+    CObject* loader = gApp.findObject("00_loader");
+    if (!loader)
+        return fail("no 00_loader to ask for location " + std::to_string(location));
+    const size_t from = Log::captured().size();
+    CVirtualScript::sendNotify(loader->getHandle(), 0, 1000 + location);
+    char scene[48];
+    std::snprintf(scene, sizeof(scene), "Scene %02d_location_start.scene loaded", location);
+    return waitUntil([&] { return Log::captured().find(scene, from) != std::string::npos; }, budget, scene);
+}
+
 bool GamePlayer::enterLocation(int budget)
 {
     // The loading window ends with a click once the location is ready.

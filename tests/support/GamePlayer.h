@@ -47,6 +47,9 @@ public:
     /// Clicks through the loading window until the interface hands over the
     /// mouse in free play.
     bool enterLocation(int budget = 3000);
+    /// The loader's code for a location, as the last task of the location
+    /// before sends it, until the location's start scene has loaded.
+    bool loadLocationByLoader(int location, int budget = 3000);
 
     // -- the input path -------------------------------------------------------
     /// The pointer to a point of the game's picture given as fractions of it.
