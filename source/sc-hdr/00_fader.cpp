@@ -4,19 +4,19 @@
 #include "Object.h"
 #include "Trace.h"
 
-namespace
+namespace local_00_fader
 {
 const char* const kOverlay = "FaderOverlay";
 const char* const kMaterial = "interf/faderRtt";
 const char* const kTexture = "00_fader_rtt";
-} // namespace
+} // namespace local_00_fader
 
 void sc_00_fader::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     cameraMover = CVirtualScript::findObjectHandle("01_cam_move");
-    materialSetTexturePassUnit(kMaterial, 0, 0, kTexture);
-    materialSetAlpha(kMaterial, 0.0f);
+    materialSetTexturePassUnit(local_00_fader::kMaterial, 0, 0, local_00_fader::kTexture);
+    materialSetAlpha(local_00_fader::kMaterial, 0.0f);
 }
 
 void sc_00_fader::ON_NOTIFY(int code_, OBJECT_HANDLE sender)
@@ -40,9 +40,9 @@ uint32_t sc_00_fader::getMask(int room)
 void sc_00_fader::start()
 {
     TQ_TRACE(" start()");
-    overlaySetVisible(kOverlay, nullptr, nullptr, true);
-    rttSetVisibilityMask(kTexture, getMask(getVarI("cur_room")));
-    rttRender(kTexture);
+    overlaySetVisible(local_00_fader::kOverlay, nullptr, nullptr, true);
+    rttSetVisibilityMask(local_00_fader::kTexture, getMask(getVarI("cur_room")));
+    rttRender(local_00_fader::kTexture);
     // A request during a fade restarts it on the timer already running: a
     // second timer would double the speed and outlive the fade.
     CObject* self = gObjectCollector.get(getOwner());
@@ -73,7 +73,7 @@ void sc_00_fader::ON_TIME()
         if (alpha < 0.0f)
             stop();
     }
-    materialSetAlpha(kMaterial, alpha);
+    materialSetAlpha(local_00_fader::kMaterial, alpha);
 }
 
 void sc_00_fader::stop()
@@ -85,7 +85,7 @@ void sc_00_fader::stop()
             CObject::killTimer(self, timer);
         timer = 0;
     }
-    overlaySetVisible(kOverlay, nullptr, nullptr, false);
+    overlaySetVisible(local_00_fader::kOverlay, nullptr, nullptr, false);
     sendNotify(requester, getOwner(), code);
     phase = 2;
 }

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace
+namespace local_00_ginterface_inventory
 {
 const float kSlideDown = 0.09765625f;
 const float kPicture = 96.0f;
@@ -33,7 +33,7 @@ String itemMaterial(int id)
 {
     return "00_ginterface/item/" + sc_00_ginterface::threeDigits(id);
 }
-} // namespace
+} // namespace local_00_ginterface_inventory
 
 // ---------------------------------------------------------------------------
 // Set-up
@@ -45,7 +45,7 @@ void sc_00_ginterface::invCreate()
     for (int i = 0; i < kSlots; ++i)
     {
         const ___OVERLAY& button = menus[3].items[i].main;
-        itemCreate(slots[i], "00_empty", button.pos0.x, button.pos0.y + 0.0625f, kPictureSize, kPictureSize);
+        itemCreate(slots[i], "00_empty", button.pos0.x, button.pos0.y + 0.0625f, local_00_ginterface_inventory::kPictureSize, local_00_ginterface_inventory::kPictureSize);
         ovShowHide(slots[i].picture, 0);
     }
     overlaySetVisible("__GameInterfaceInventoryItem", nullptr, nullptr, true);
@@ -98,7 +98,7 @@ void sc_00_ginterface::itemCreate(_ITEM& it, const String& mat, float x, float y
     TQ_TRACE(" itemCreate(_ITEM& it, const String& mat, float x, float y, float sx, float sy)");
     ovCreate(it.picture, 160, mat, x, y, sx, sy);
     it.shownPos = vec3(x, y, 0.0f);
-    it.hiddenPos = vec3(x, y + kSlideDown, 0.0f);
+    it.hiddenPos = vec3(x, y + local_00_ginterface_inventory::kSlideDown, 0.0f);
     it.flyTime = 0.0f;
     it.flyKind = 0;
 }
@@ -168,7 +168,7 @@ void sc_00_ginterface::invAddTask(int item_id, int pick_num, int ready, int _max
     menuItemUpdateAlpha(menus[3].items[i], menus[3].alpha);
     menuItemUpdateAlpha(menus[3].items[ID_COUNTER0 + i], menus[3].alpha);
     _ITEM& it = slots[i];
-    ovSetPosition3(it.picture, vec3(it.shownPos.x - inventoryCentre, it.shownPos.y, 0.0f), kPicture, kPicture, 1);
+    ovSetPosition3(it.picture, vec3(it.shownPos.x - inventoryCentre, it.shownPos.y, 0.0f), local_00_ginterface_inventory::kPicture, local_00_ginterface_inventory::kPicture, 1);
 }
 
 void sc_00_ginterface::itemAdd(_ITEM& it, int item_id, int num, int ready, int _max)
@@ -185,7 +185,7 @@ void sc_00_ginterface::itemAdd(_ITEM& it, int item_id, int num, int ready, int _
     it.flyKind = 0;
     it.removing = 0;
     it.ready = ready;
-    ovSetMaterial(it.picture, itemMaterial(item_id));
+    ovSetMaterial(it.picture, local_00_ginterface_inventory::itemMaterial(item_id));
     ovSetZOrder(it.picture, ready ? 180 : 160);
     // Every layer starts unseen; the plain picture is faded by its colour.
     materialSetColourAll(it.picture.mat, Ogre::ColourValue::White, 0.0f);
@@ -368,10 +368,10 @@ void sc_00_ginterface::invSaveWaiting()
     for (int k = 0; k <= count; ++k)
     {
         const WaitingItem* w = k < count ? &waitingItems[static_cast<size_t>(k)] : nullptr;
-        setVarI(waitKey(k, "_id"), w ? w->id : 0);
-        setVarI(waitKey(k, "_num"), w ? w->pickNum : 0);
-        setVarI(waitKey(k, "_ready_to_use"), w ? w->ready : 0);
-        setVarI(waitKey(k, "_max"), w ? w->max : 0);
+        setVarI(local_00_ginterface_inventory::waitKey(k, "_id"), w ? w->id : 0);
+        setVarI(local_00_ginterface_inventory::waitKey(k, "_num"), w ? w->pickNum : 0);
+        setVarI(local_00_ginterface_inventory::waitKey(k, "_ready_to_use"), w ? w->ready : 0);
+        setVarI(local_00_ginterface_inventory::waitKey(k, "_max"), w ? w->max : 0);
     }
     setVarI("items_waiting", count);
 }
@@ -501,7 +501,7 @@ void sc_00_ginterface::itemProcess(_ITEM& it)
             it.flyKind = 0;
         }
         vec3 targetPos, targetSize;
-        transform2(vec3(it.shownPos.x - inventoryCentre, it.shownPos.y, 0.0f), vec3(kPictureSize, kPictureSize, 0.0f),
+        transform2(vec3(it.shownPos.x - inventoryCentre, it.shownPos.y, 0.0f), vec3(local_00_ginterface_inventory::kPictureSize, local_00_ginterface_inventory::kPictureSize, 0.0f),
                    targetPos, targetSize);
         vec3 current;
         vec3_interpolate_cube(current, it.flyStart, targetPos, it.flyTime);
@@ -595,7 +595,7 @@ void sc_00_ginterface::itemAttachToMenu(_ITEM& it)
     vec3 slide;
     itemGetDisableMove(menus[3].items[it.slot], slide);
     const vec3 pos = it.shownPos * a + it.hiddenPos * (1.0f - a) + slide;
-    ovSetPosition3(it.picture, vec3(pos.x - inventoryCentre, pos.y, 0.0f), kPicture, kPicture, it.ready);
+    ovSetPosition3(it.picture, vec3(pos.x - inventoryCentre, pos.y, 0.0f), local_00_ginterface_inventory::kPicture, local_00_ginterface_inventory::kPicture, it.ready);
 }
 
 // ---------------------------------------------------------------------------
@@ -642,7 +642,7 @@ void sc_00_ginterface::menuItemShift(int id)
                 button.disabled = used ? 0 : 1;
                 button.shift = 1.0f;
                 button.ampX = used ? old.main.pos0.x - button.main.pos0.x : 0.0f;
-                button.ampY = used ? 0.0f : kSlideDown;
+                button.ampY = used ? 0.0f : local_00_ginterface_inventory::kSlideDown;
             }
             itemSetSlotTextures(s, slots[s].ready);
             counters[s].shown = -1; // shown again as its new slot needs
@@ -700,10 +700,10 @@ void sc_00_ginterface::loadWaiting()
     for (int k = 0; k < count; ++k)
     {
         WaitingItem w;
-        w.id = getVarI(waitKey(k, "_id"));
-        w.pickNum = getVarI(waitKey(k, "_num"));
-        w.ready = getVarI(waitKey(k, "_ready_to_use"));
-        w.max = getVarI(waitKey(k, "_max"));
+        w.id = getVarI(local_00_ginterface_inventory::waitKey(k, "_id"));
+        w.pickNum = getVarI(local_00_ginterface_inventory::waitKey(k, "_num"));
+        w.ready = getVarI(local_00_ginterface_inventory::waitKey(k, "_ready_to_use"));
+        w.max = getVarI(local_00_ginterface_inventory::waitKey(k, "_max"));
         if (w.id != 0)
             saved.push_back(w);
     }

@@ -16,7 +16,7 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+namespace local_00_ginterface_menus
 {
 const char* const kMenuMat = "00_ginterface/menuitems/";
 const float kSlideDown = 0.09765625f;
@@ -82,7 +82,7 @@ bool turningImpossible()
     const int room = CVirtualScript::getVarI("cur_room");
     return (loc == 2 && room == 1) || (loc == 3 && room == 2) || (loc == 4 && room == 1) || (loc == 6 && room == 6);
 }
-} // namespace
+} // namespace local_00_ginterface_menus
 
 // ---------------------------------------------------------------------------
 // Building and destroying
@@ -111,7 +111,7 @@ void sc_00_ginterface::menuInit(int mid)
     _MENU& m = menus[mid];
     m.state = 0;
     m.alpha = 0.0f;
-    m.count = kMenuOverlays[mid].count;
+    m.count = local_00_ginterface_menus::kMenuOverlays[mid].count;
     m.mid = mid;
 }
 
@@ -121,7 +121,7 @@ void sc_00_ginterface::menuItemInit(__MENU_ITEM& it, int mid, int id)
     it = __MENU_ITEM();
     it.id = id;
     it.mid = mid;
-    const MenuOverlays& menu = kMenuOverlays[mid];
+    const local_00_ginterface_menus::MenuOverlays& menu = local_00_ginterface_menus::kMenuOverlays[mid];
     String ovMain = menu.main, ovFx = menu.fx;
     int zorder = menu.zorder;
     // The hint count and the slot counters lie above their menus.
@@ -150,7 +150,7 @@ void sc_00_ginterface::menuItemInit(__MENU_ITEM& it, int mid, int id)
     const char* charKey = nullptr;
     int caption = 0; ///< string-table text of the button's caption, 0 none
     bool rowFound = false;
-    for (const ButtonRow& row : kButtons)
+    for (const local_00_ginterface_menus::ButtonRow& row : local_00_ginterface_menus::kButtons)
     {
         if (row.mid != mid || row.id != id)
             continue;
@@ -171,7 +171,7 @@ void sc_00_ginterface::menuItemInit(__MENU_ITEM& it, int mid, int id)
         rowFound = true;
         it.flags = 0x131;
         it.disabled = 1;
-        it.ampY = kSlideDown;
+        it.ampY = local_00_ginterface_menus::kSlideDown;
         mat = ScriptObject::indexedKey("inv_", id + 1);
         fx = ScriptObject::indexedKey("inv_fx_", id + 1);
         x = static_cast<float>(static_cast<int>(id * 96 * 0.7));
@@ -186,7 +186,7 @@ void sc_00_ginterface::menuItemInit(__MENU_ITEM& it, int mid, int id)
         rowFound = true;
         it.flags = 0x132;
         it.disabled = 1;
-        it.ampY = kSlideDown;
+        it.ampY = local_00_ginterface_menus::kSlideDown;
         mat = ScriptObject::indexedKey("num_", id - ID_COUNTER0);
         fx = "empty";
         x = 12.0f + static_cast<float>(static_cast<int>((id - ID_COUNTER0) * 96 * 0.7));
@@ -203,7 +203,7 @@ void sc_00_ginterface::menuItemInit(__MENU_ITEM& it, int mid, int id)
         it.font2 = "Fonts/00_instruction_button2";
         charSize = 0.05f;
         charKey = "instruction_button_char_size";
-        caption = kInstructionCaption;
+        caption = local_00_ginterface_menus::kInstructionCaption;
         textX = 210.0f;
         textY = 60.0f;
     }
@@ -212,7 +212,7 @@ void sc_00_ginterface::menuItemInit(__MENU_ITEM& it, int mid, int id)
         it.font = "Fonts/00_skip_button";
         it.font2 = "Fonts/00_skip_button2";
         charKey = "skip_button_char_size";
-        caption = kSkipCaption;
+        caption = local_00_ginterface_menus::kSkipCaption;
         textX = 65.0f;
         textY = -4.0f;
         getConfigF("skip_button_text_x", textX);
@@ -223,8 +223,8 @@ void sc_00_ginterface::menuItemInit(__MENU_ITEM& it, int mid, int id)
     if (charKey)
         getConfigF(charKey, charSize);
 
-    it.main.mat = menuMat(mat);
-    it.fx.mat = menuMat(fx);
+    it.main.mat = local_00_ginterface_menus::menuMat(mat);
+    it.fx.mat = local_00_ginterface_menus::menuMat(fx);
     ovCreate(it.main, zorder, it.main.mat, x / 1024.0f, y / 768.0f, w / 1024.0f, h / 768.0f);
     if (it.flags & 1)
     {
@@ -317,7 +317,7 @@ void sc_00_ginterface::menuItemUpdateHidePos(__MENU_ITEM& it)
     TQ_TRACE(" menuItemUpdateHidePos(__MENU_ITEM& it)");
     it.hidePos = it.main.pos0;
     if (it.mid == 0 || it.mid == 3)
-        it.hidePos.y += kSlideDown;
+        it.hidePos.y += local_00_ginterface_menus::kSlideDown;
     else if (it.mid == 1)
         it.hidePos.x = it.id == 0 ? -it.main.size0.x : 1.0f + it.main.size0.x;
     else
@@ -334,7 +334,7 @@ void sc_00_ginterface::menuShow(int mid, int end)
     m.state = 1;
     if (end)
         m.alpha = 1.0f;
-    if (mid == 1 && turningImpossible())
+    if (mid == 1 && local_00_ginterface_menus::turningImpossible())
         m.state = 3;
     for (int id = 0; id < m.count; ++id)
         ovShowHide(m.items[id].main, 1);
@@ -630,7 +630,7 @@ void sc_00_ginterface::menuItemProcess(__MENU_ITEM& it)
             {
                 it.shift = 0.0f;
                 it.ampX = 0.0f;
-                it.ampY = kSlideDown;
+                it.ampY = local_00_ginterface_menus::kSlideDown;
             }
         }
     }

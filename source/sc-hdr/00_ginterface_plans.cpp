@@ -17,7 +17,7 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+namespace local_00_ginterface_plans
 {
 struct Shown
 {
@@ -191,15 +191,15 @@ const Uncover kLoc3Bricks[] = {
     {"03_05_az_room_tainik", 4, 8, 0, "03_05_room_tainik", "03_05_az_Svitok_08"},
     {"03_06_az_room_pol", 4, 7, 1, "03_06_room_pol", "03_06_az_MagKarta_03"},
 };
-} // namespace
+} // namespace local_00_ginterface_plans
 
 void sc_00_ginterface::initLoc1()
 {
     TQ_TRACE(" initLoc1()");
     setVisibleByName("01_az.scene", false);
-    for (const Shown& s : kLoc1Visibility)
+    for (const local_00_ginterface_plans::Shown& s : local_00_ginterface_plans::kLoc1Visibility)
         setVisible(CVirtualScript::findObjectHandle(s.name), s.show != 0);
-    for (const GroupFlags& g : kLoc1Flags)
+    for (const local_00_ginterface_plans::GroupFlags& g : local_00_ginterface_plans::kLoc1Flags)
         setVisibleFlagsByName(g.group, 1, g.mask);
 
     // 0: the story of the location.
@@ -242,9 +242,9 @@ void sc_00_ginterface::initLoc1()
     for (const char* part : {"01_generator_detal_01", "01_generator_detal_02", "01_generator_detal_03",
                              "01_generator_detal_04", "01_generator_detal_05"})
         taskAddVisibleObj1(part, 1);
-    for (const char* name : kLoc1GeneratorShake)
+    for (const char* name : local_00_ginterface_plans::kLoc1GeneratorShake)
         taskAddNotify(name, 101, 1);
-    for (const char* name : kLoc1GeneratorTurn)
+    for (const char* name : local_00_ginterface_plans::kLoc1GeneratorTurn)
         taskAddNotify(name, 100, 1);
     taskAddVisibleObj1("01_az_kryshka_npz", 0);
     taskAddDialog(1016);
@@ -366,10 +366,10 @@ void sc_00_ginterface::initLoc1()
 void sc_00_ginterface::initLoc2()
 {
     TQ_TRACE(" initLoc2()");
-    for (const GroupFlags& g : kLoc2Flags)
+    for (const local_00_ginterface_plans::GroupFlags& g : local_00_ginterface_plans::kLoc2Flags)
         setVisibleFlagsByName(g.group, 1, g.mask);
     setVisibleByName("02_az.scene", false);
-    for (const Shown& s : kLoc2Visibility)
+    for (const local_00_ginterface_plans::Shown& s : local_00_ginterface_plans::kLoc2Visibility)
         setVisible(CVirtualScript::findObjectHandle(s.name), s.show != 0);
     setObjParamI(CVirtualScript::findObjectHandle("02_03_az_exit_to_04_ct3"), "dlg_id_use", 2039);
 
@@ -766,7 +766,7 @@ void sc_00_ginterface::initLoc2()
     addRttTask(214, "inv_artefact");
     addRttTask2(215, "inv_fonarik_light", 3);
     addRttTask(216, "inv_doc");
-    for (const RttPicture& p : kLoc2Stool)
+    for (const local_00_ginterface_plans::RttPicture& p : local_00_ginterface_plans::kLoc2Stool)
     {
         addRttTexture(p.texture, p.object, p.material, p.id);
         if (p.submaterial)
@@ -788,9 +788,9 @@ void sc_00_ginterface::initLoc3()
 {
     TQ_TRACE(" initLoc3()");
     setVisibleByName("03_az.scene", false);
-    for (const Shown& s : kLoc3Visibility)
+    for (const local_00_ginterface_plans::Shown& s : local_00_ginterface_plans::kLoc3Visibility)
         setVisible(CVirtualScript::findObjectHandle(s.name), s.show != 0);
-    for (const GroupFlags& g : kLoc3Flags)
+    for (const local_00_ginterface_plans::GroupFlags& g : local_00_ginterface_plans::kLoc3Flags)
         setVisibleFlagsByName(g.group, 1, g.mask);
 
     // 0: the story of the location, from the bedroom to the laser room.
@@ -914,7 +914,7 @@ void sc_00_ginterface::initLoc3()
     taskAddTaskToJournal(3206);
     taskAddDialog(3013);
     taskAddFindObjEx(317, "", 0, nullptr, nullptr, 1);
-    for (const Piece& p : kLoc3Scrolls)
+    for (const local_00_ginterface_plans::Piece& p : local_00_ginterface_plans::kLoc3Scrolls)
         taskAddPikedObj(p.name, p.room, p.cam, p.show);
     taskAddDeactivate("03_05_az_Svitok_os", 100);
     taskAddTaskToJournal(3207);
@@ -1042,7 +1042,7 @@ void sc_00_ginterface::initLoc3()
         int cams[] = {6, 9};
         taskAddFindObjEx(320, "03_05_az_MagKarta", 2, rooms, cams, 1);
     }
-    for (const Piece& p : kLoc3Cards)
+    for (const local_00_ginterface_plans::Piece& p : local_00_ginterface_plans::kLoc3Cards)
         taskAddPikedObj(p.name, p.room, p.cam, p.show);
     taskHelpObj(4, "03_06_az_tumba_box11");
     taskHelpObj(5, "03_06_az_tumba_box12");
@@ -1173,7 +1173,7 @@ void sc_00_ginterface::initLoc3()
     taskSetStartWithoutImage(1);
 
     // 30 to 33: the cabinet's hiding places.
-    for (const Uncover& u : kLoc3Hiding)
+    for (const local_00_ginterface_plans::Uncover& u : local_00_ginterface_plans::kLoc3Hiding)
     {
         threadAdd();
         taskAddUncover(u.spot, u.room, u.cam, u.show, u.anim, u.revealed);
@@ -1186,7 +1186,7 @@ void sc_00_ginterface::initLoc3()
     taskSetStartWithoutImage(1);
 
     // 35 to 40: secret bricks and floor boards.
-    for (const Uncover& u : kLoc3Bricks)
+    for (const local_00_ginterface_plans::Uncover& u : local_00_ginterface_plans::kLoc3Bricks)
     {
         threadAdd();
         taskAddUncover(u.spot, u.room, u.cam, u.show, u.anim, u.revealed);
@@ -1230,7 +1230,7 @@ void sc_00_ginterface::initLoc3()
     threadRoom(5);
     threadBonusTime(180);
     taskAddFindObjEx(326, "", 0, nullptr, nullptr, 1);
-    for (const Piece& p : kLoc3Brooches)
+    for (const local_00_ginterface_plans::Piece& p : local_00_ginterface_plans::kLoc3Brooches)
         taskAddPikedObj(p.name, p.room, p.cam, p.show);
     taskHelpObj(3, "03_06_az_tumba_box07");
     taskHelpObj(4, "03_06_az_tumba_box10");

@@ -5,7 +5,7 @@
 
 #include <OgreViewport.h>
 
-namespace
+namespace local_00_interf_bk
 {
 const char* const kMaterial = "00_menu_rtt";
 const char* const kSkeletons[4] = {"01_hero_dress_menu.skeleton", "02_lord_menu.skeleton",
@@ -15,7 +15,7 @@ float clockMs()
 {
     return static_cast<float>(CVirtualScript::getGameClock());
 }
-} // namespace
+} // namespace local_00_interf_bk
 
 OBJECT_HANDLE sc_00_interf_bk::character(int i) const
 {
@@ -34,8 +34,8 @@ void sc_00_interf_bk::ON_CREATE()
     if (CObject* self = gObjectCollector.get(getOwner()))
         CObject::createTimer(self, 1, -1, self);
     rttSetAutoUpdated("00_rtt_font", true);
-    setMaterial(CVirtualScript::findObjectHandle("00_menu_rtt"), -1, kMaterial);
-    materialSetTexturePassUnit(kMaterial, 1, 0, "00_rtt_font");
+    setMaterial(CVirtualScript::findObjectHandle("00_menu_rtt"), -1, local_00_interf_bk::kMaterial);
+    materialSetTexturePassUnit(local_00_interf_bk::kMaterial, 1, 0, "00_rtt_font");
     setViewportVisibilityMask(1);
     attachObjToBone(hero, CVirtualScript::findObjectHandle("00_menu_gun"), "01_hero_Bip01_R_Hand", false);
     setOpacity(0.0f);
@@ -61,7 +61,7 @@ void sc_00_interf_bk::ON_NOTIFY(int code)
     {
         pauseState();
         state = 2;
-        nextEventTime = clockMs() + 2000.0f;
+        nextEventTime = local_00_interf_bk::clockMs() + 2000.0f;
     }
 }
 
@@ -75,8 +75,8 @@ void sc_00_interf_bk::setOpacity(float a)
 {
     TQ_TRACE(" setOpacity(float a)");
     const float s = func(a);
-    materialSetColour2(kMaterial, 0, 1.0f - s, 1.0f - s, 1.0f - s, 1);
-    materialSetColour2(kMaterial, 1, s, s, s, 1);
+    materialSetColour2(local_00_interf_bk::kMaterial, 0, 1.0f - s, 1.0f - s, 1.0f - s, 1);
+    materialSetColour2(local_00_interf_bk::kMaterial, 1, s, s, s, 1);
 }
 
 void sc_00_interf_bk::startState(int i)
@@ -94,10 +94,10 @@ void sc_00_interf_bk::startState(int i)
         setObjAnimParams(h, 0, 0, 3000, -2000);
     }
     state = 0;
-    stateStart = clockMs();
-    nextEventTime = clockMs() + 3000.0f;
+    stateStart = local_00_interf_bk::clockMs();
+    nextEventTime = local_00_interf_bk::clockMs() + 3000.0f;
     setVisible(character(i), true);
-    startLinkedAnimation(character(i), kSkeletons[i & 3], "menu", 0, 0);
+    startLinkedAnimation(character(i), local_00_interf_bk::kSkeletons[i & 3], "menu", 0, 0);
 }
 
 void sc_00_interf_bk::pauseState()
@@ -123,11 +123,11 @@ void sc_00_interf_bk::ON_TIME()
         }
         setOpacity(opacity);
     }
-    if (state == 2 && clockMs() > nextEventTime)
+    if (state == 2 && local_00_interf_bk::clockMs() > nextEventTime)
     {
         state = 3;
-        stateStart = clockMs();
-        nextEventTime = clockMs() + 5000.0f;
+        stateStart = local_00_interf_bk::clockMs();
+        nextEventTime = local_00_interf_bk::clockMs() + 5000.0f;
     }
     if (state == 3)
     {
@@ -136,11 +136,11 @@ void sc_00_interf_bk::ON_TIME()
         {
             opacity = 0.0f;
             state = 4;
-            nextEventTime = clockMs() + 5000.0f;
+            nextEventTime = local_00_interf_bk::clockMs() + 5000.0f;
         }
         setOpacity(opacity);
     }
-    if (state == 4 && clockMs() > nextEventTime && rotationEnabled)
+    if (state == 4 && local_00_interf_bk::clockMs() > nextEventTime && rotationEnabled)
     {
         index = (index + 1) % 4;
         state = 0;

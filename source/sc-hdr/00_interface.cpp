@@ -18,7 +18,7 @@
 
 #include <cstdio>
 
-namespace
+namespace local_00_interface
 {
 // Text colours of the items.
 const float kNormalColour[3] = {0.29f, 0.19f, 0.17f};
@@ -43,7 +43,7 @@ void copyColour(float* to, const float* from)
     to[1] = from[1];
     to[2] = from[2];
 }
-} // namespace
+} // namespace local_00_interface
 
 sc_00_interface::sc_00_interface(int mostDerived)
 {
@@ -112,8 +112,8 @@ int sc_00_interface::menuAddBorder(int mid, const char* overl, const char* name,
     b.hideY = py + dy;
     b.x = b.hideX;
     b.y = b.hideY;
-    overlayGetSize(b.overlay.c_str(), elementName(b.name), b.width, b.height);
-    overlaySetPosition(b.overlay.c_str(), elementName(b.name), nullptr, b.x, b.y);
+    overlayGetSize(b.overlay.c_str(), local_00_interface::elementName(b.name), b.width, b.height);
+    overlaySetPosition(b.overlay.c_str(), local_00_interface::elementName(b.name), nullptr, b.x, b.y);
     return index;
 }
 
@@ -151,8 +151,8 @@ int sc_00_interface::menuAddItem(int border, int mid, const char* name, float x,
     const BORDER& b = menu.borders[border];
     item.x = item.tx = b.width / 2.0f + x - sx / 2.0f;
     item.y = item.ty = y;
-    overlaySetSize(b.overlay.c_str(), elementName(b.name), item.name.c_str(), sx, sy);
-    overlaySetPosition(b.overlay.c_str(), elementName(b.name), item.name.c_str(), item.x, item.y);
+    overlaySetSize(b.overlay.c_str(), local_00_interface::elementName(b.name), item.name.c_str(), sx, sy);
+    overlaySetPosition(b.overlay.c_str(), local_00_interface::elementName(b.name), item.name.c_str(), item.x, item.y);
     return index;
 }
 
@@ -164,14 +164,14 @@ int sc_00_interface::menuAddSelectLine(int border, int mid, const char* name, co
         return -1;
     const BORDER& b = menu.borders[border];
     float w = 0.0f, h = 0.0f;
-    overlayGetSize(b.overlay.c_str(), elementName(b.name), name, w, h);
+    overlayGetSize(b.overlay.c_str(), local_00_interface::elementName(b.name), name, w, h);
     const int index = menuAddItem(border, mid, name, 0.0f, 0.0f, w, h);
     if (index < 0)
         return -1;
     ITEM& item = menu.items[index];
     item.material = mat ? mat : "";
     item.disabled = 1;
-    overlaySetMaterial(b.overlay.c_str(), elementName(b.name), name, mat);
+    overlaySetMaterial(b.overlay.c_str(), local_00_interface::elementName(b.name), name, mat);
     return index;
 }
 
@@ -185,12 +185,12 @@ int sc_00_interface::menuAddTextArea(int border, int mid, const char* name, int 
     ITEM& item = menu.items[index];
     item.disabled = disabled;
     item.caption = caption;
-    copyColour(item.normalTop, kNormalColour);
-    copyColour(item.normalBottom, kNormalColour);
-    copyColour(item.disabledTop, kDisabledColour);
-    copyColour(item.disabledBottom, kDisabledColour);
+    local_00_interface::copyColour(item.normalTop, local_00_interface::kNormalColour);
+    local_00_interface::copyColour(item.normalBottom, local_00_interface::kNormalColour);
+    local_00_interface::copyColour(item.disabledTop, local_00_interface::kDisabledColour);
+    local_00_interface::copyColour(item.disabledBottom, local_00_interface::kDisabledColour);
     const BORDER& b = menu.borders[border];
-    overlayGetSize(b.overlay.c_str(), elementName(b.name), item.name.c_str(), item.width, item.height);
+    overlayGetSize(b.overlay.c_str(), local_00_interface::elementName(b.name), item.name.c_str(), item.width, item.height);
     itemSetCaption(mid, index);
     itemUpdateColor(mid, index);
     return index;
@@ -214,7 +214,7 @@ int sc_00_interface::menuAddTextArea(int border, int mid, const char* name, cons
     if (index >= 0)
     {
         const BORDER& b = mMenus[mid].borders[border];
-        overlaySetCaptionText(b.overlay.c_str(), elementName(b.name), name, caption);
+        overlaySetCaptionText(b.overlay.c_str(), local_00_interface::elementName(b.name), name, caption);
     }
     return index;
 }
@@ -227,8 +227,8 @@ int sc_00_interface::menuAddStaticText(int border, int mid, const char* name, in
     if (index < 0)
         return -1;
     ITEM& item = mMenus[mid].items[index];
-    copyColour(item.disabledTop, kStaticColour);
-    copyColour(item.disabledBottom, kStaticColour);
+    local_00_interface::copyColour(item.disabledTop, local_00_interface::kStaticColour);
+    local_00_interface::copyColour(item.disabledBottom, local_00_interface::kStaticColour);
     itemUpdateColor(mid, index);
     return index;
 }
@@ -262,7 +262,7 @@ void sc_00_interface::itemSetPosition(int mid, int id, float x, float y)
     if (b)
     {
         const float left = item->kind == 1 ? x - item->width / 2.0f : x;
-        overlaySetPosition(b->overlay.c_str(), elementName(b->name), item->name.c_str(), left, y);
+        overlaySetPosition(b->overlay.c_str(), local_00_interface::elementName(b->name), item->name.c_str(), left, y);
     }
 }
 
@@ -273,7 +273,7 @@ void sc_00_interface::itemSetCaption(int mid, int id)
     BORDER* b = item ? borderOf(*item) : nullptr;
     if (!b)
         return;
-    overlaySetTextById(b->overlay.c_str(), elementName(b->name), item->name.c_str(), item->caption, -1);
+    overlaySetTextById(b->overlay.c_str(), local_00_interface::elementName(b->name), item->name.c_str(), item->caption, -1);
 }
 
 void sc_00_interface::itemSetDisable(int mid, int id, int disabled)
@@ -296,8 +296,8 @@ void sc_00_interface::itemUpdateColor(int mid, int id)
     const float a = mMenus[mid].alpha;
     const float* top = item->disabled ? item->disabledTop : item->normalTop;
     const float* bottom = item->disabled ? item->disabledBottom : item->normalBottom;
-    overlaySetColourTop(b->overlay.c_str(), elementName(b->name), item->name.c_str(), top[0], top[1], top[2], a);
-    overlaySetColourBottom(b->overlay.c_str(), elementName(b->name), item->name.c_str(), bottom[0], bottom[1],
+    overlaySetColourTop(b->overlay.c_str(), local_00_interface::elementName(b->name), item->name.c_str(), top[0], top[1], top[2], a);
+    overlaySetColourBottom(b->overlay.c_str(), local_00_interface::elementName(b->name), item->name.c_str(), bottom[0], bottom[1],
                            bottom[2], a);
 }
 
@@ -310,7 +310,7 @@ void sc_00_interface::itemProcess(int mid, int id)
     if (!b)
         return;
     const char* o = b->overlay.c_str();
-    const char* e = elementName(b->name);
+    const char* e = local_00_interface::elementName(b->name);
 
     // 1. Place the element.
     float left = item.x;
@@ -421,7 +421,7 @@ void sc_00_interface::menuShow(int mid)
     for (int i = 0; i < menu.borderCount; ++i)
     {
         overlaySetVisible(menu.borders[i].overlay.c_str(), nullptr, nullptr, true);
-        overlaySetVisible(menu.borders[i].overlay.c_str(), elementName(menu.borders[i].name), nullptr, true);
+        overlaySetVisible(menu.borders[i].overlay.c_str(), local_00_interface::elementName(menu.borders[i].name), nullptr, true);
     }
     itemsSetVisible(menu, true);
 }
@@ -433,9 +433,9 @@ void sc_00_interface::itemsSetVisible(const MENU& menu, bool visible)
     {
         const ITEM& item = menu.items[i];
         const BORDER& b = menu.borders[item.border];
-        overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.name.c_str(), visible);
+        overlaySetVisible(b.overlay.c_str(), local_00_interface::elementName(b.name), item.name.c_str(), visible);
         if (item.check != -1)
-            overlaySetVisible(b.overlay.c_str(), elementName(b.name), item.fxName.c_str(), visible);
+            overlaySetVisible(b.overlay.c_str(), local_00_interface::elementName(b.name), item.fxName.c_str(), visible);
     }
 }
 
@@ -458,7 +458,7 @@ void sc_00_interface::menuOnHide(int mid)
     TQ_TRACE(" menuOnHide(int mid)");
     MENU& menu = mMenus[mid];
     for (int i = 0; i < menu.borderCount; ++i)
-        overlaySetVisible(menu.borders[i].overlay.c_str(), elementName(menu.borders[i].name), nullptr, false);
+        overlaySetVisible(menu.borders[i].overlay.c_str(), local_00_interface::elementName(menu.borders[i].name), nullptr, false);
     itemsSetVisible(menu, false);
     if (mid == MENU_DIALOG)
         dialogOnHide();
@@ -493,7 +493,7 @@ void sc_00_interface::menuProcess(int mid)
         BORDER& b = menu.borders[i];
         b.x = lineInterp(b.hideX, b.showX, a);
         b.y = lineInterp(b.hideY, b.showY, a);
-        overlaySetPosition(b.overlay.c_str(), elementName(b.name), nullptr, b.x, b.y);
+        overlaySetPosition(b.overlay.c_str(), local_00_interface::elementName(b.name), nullptr, b.x, b.y);
     }
     for (int i = 0; i < menu.itemCount; ++i)
         itemProcess(mid, i);
@@ -530,7 +530,7 @@ void sc_00_interface::lightSetPosition(LIGHT& l, int num_lt, float x, float y, f
     l.height = sy;
     l.wanted = 1;
     l.state = 1;
-    MenuGlow::move({l.overlay, l.name, l.material}, x, y, sx, sy, num_lt, l.textureKind, kLightTextures);
+    MenuGlow::move({l.overlay, l.name, l.material}, x, y, sx, sy, num_lt, l.textureKind, local_00_interface::kLightTextures);
 }
 
 void sc_00_interface::lightProcess()
@@ -786,7 +786,7 @@ void sc_00_interface::ON_TIME()
         sendNotify(mTipSender, getOwner(), mTipCode);
     }
     chordProcess();
-    if (input && input->mKeyDown[kKeyEscape] && mMenus[MENU_GAME].state == 2)
+    if (input && input->mKeyDown[local_00_interface::kKeyEscape] && mMenus[MENU_GAME].state == 2)
         itemProcessPress(MENU_GAME, mGameReturn);
 
     menusProcess();

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace
+namespace local_00_loader
 {
 const char* const kBlackOverlay = "LoaderOverlay";
 const char* const kBlackMaterial = "interf/00_black";
@@ -42,7 +42,7 @@ void showOverlay(const char* name, bool visible)
 {
     CVirtualScript::overlaySetVisible(name, nullptr, nullptr, visible);
 }
-} // namespace
+} // namespace local_00_loader
 
 void sc_00_loader::ON_CREATE()
 {
@@ -57,7 +57,7 @@ void sc_00_loader::fadeInit()
     keyArmed = 1;
     nextLoc = 0;
     speed = 1.0f;
-    CObject* self = ownObject(getOwner());
+    CObject* self = local_00_loader::ownObject(getOwner());
     timerId = self ? CObject::createTimer(self, 1, -1, self) : 0;
     fadeAccelerationStop();
     delay = 0;
@@ -68,14 +68,14 @@ void sc_00_loader::fadeInit()
         alpha = 0.5f;
         state = 1;
         button_hide();
-        showOverlay(kWindow, false);
-        showOverlay(kWindow2, false);
+        local_00_loader::showOverlay(local_00_loader::kWindow, false);
+        local_00_loader::showOverlay(local_00_loader::kWindow2, false);
     }
     else
     {
         // The loading window stays until 1111 and then a key or a click.
-        showOverlay(kWindow, true);
-        showOverlay(kWindow2, true);
+        local_00_loader::showOverlay(local_00_loader::kWindow, true);
+        local_00_loader::showOverlay(local_00_loader::kWindow2, true);
         alpha = 1.0f;
         state = 0;
     }
@@ -86,8 +86,8 @@ void sc_00_loader::ON_NOTIFY(int lparam, OBJECT_HANDLE obj)
     TQ_TRACE(" ON_NOTIFY(int lparam, OBJECT_HANDLE obj)");
     const int code = lparam;
     const bool startsFade =
-        isTarget(code, LoaderCode::kLocation) || isTarget(code, LoaderCode::kLocationQuick) ||
-        isTarget(code, LoaderCode::kReload) || code == LoaderCode::kMainMenu || code == LoaderCode::kMainMenuQuick ||
+        local_00_loader::isTarget(code, LoaderCode::kLocation) || local_00_loader::isTarget(code, LoaderCode::kLocationQuick) ||
+        local_00_loader::isTarget(code, LoaderCode::kReload) || code == LoaderCode::kMainMenu || code == LoaderCode::kMainMenuQuick ||
         code == LoaderCode::kMenuAfterGame || code == LoaderCode::kGameEnd || code == LoaderCode::kMiniGameBlack ||
         code == LoaderCode::kBlackAndBack || code == LoaderCode::kBlackAndBack2 || code == LoaderCode::kMoveBlack ||
         code == mLoaderFade1 || code == mLoaderFade2 || code == mLoaderFade3 || code == mLoaderFade4;
@@ -106,13 +106,13 @@ void sc_00_loader::ON_NOTIFY(int lparam, OBJECT_HANDLE obj)
         return;
     }
 
-    if (isTarget(code, LoaderCode::kLocation))
+    if (local_00_loader::isTarget(code, LoaderCode::kLocation))
     {
         if (getConfigI("game_state") <= 0)
             setConfigI("game_state", -11);
         fadeStart(code - LoaderCode::kLocation, 1.5f, 0);
     }
-    else if (isTarget(code, LoaderCode::kLocationQuick))
+    else if (local_00_loader::isTarget(code, LoaderCode::kLocationQuick))
     {
         if (getConfigI("game_state") <= 0)
             setConfigI("game_state", -11);
@@ -120,19 +120,19 @@ void sc_00_loader::ON_NOTIFY(int lparam, OBJECT_HANDLE obj)
     }
     else if (code == LoaderCode::kMainMenu || code == LoaderCode::kMainMenuQuick)
     {
-        overlaySetZOrder(kBlackOverlay, 300);
-        fadeStart(kMainMenu, code == LoaderCode::kMainMenu ? 1.5f : 0.1f, 0);
+        overlaySetZOrder(local_00_loader::kBlackOverlay, 300);
+        fadeStart(local_00_loader::kMainMenu, code == LoaderCode::kMainMenu ? 1.5f : 0.1f, 0);
         setConfigI("game_state", 0);
     }
     else if (code == LoaderCode::kMenuAfterGame)
     {
         setConfigI("game_state", 50);
-        fadeStart(kMainMenu, 1.5f, 0);
+        fadeStart(local_00_loader::kMainMenu, 1.5f, 0);
     }
     else if (code == LoaderCode::kGameEnd)
     {
-        overlaySetZOrder(kBlackOverlay, 300);
-        fadeStart(kMainMenu, 1.5f, 0);
+        overlaySetZOrder(local_00_loader::kBlackOverlay, 300);
+        fadeStart(local_00_loader::kMainMenu, 1.5f, 0);
         setConfigI("game_state", 60);
         setVarI("survey_end", 1);
         sendNotifyByName("interface", InterfaceCode::kSave, 0);
@@ -141,30 +141,30 @@ void sc_00_loader::ON_NOTIFY(int lparam, OBJECT_HANDLE obj)
     {
         requester = obj;
         fadeStart(LoaderCode::kMiniGameBlack, 0.5f, 1);
-        overlaySetZOrder(kBlackOverlay, 1);
+        overlaySetZOrder(local_00_loader::kBlackOverlay, 1);
     }
     else if (code == LoaderCode::kMiniGameBack)
     {
         requester = obj;
         state = 1;
     }
-    else if (isTarget(code, LoaderCode::kReload))
+    else if (local_00_loader::isTarget(code, LoaderCode::kReload))
     {
         fadeStart(code, 1.5f, 0);
     }
     else if (code == LoaderCode::kBlackAndBack || code == LoaderCode::kBlackAndBack2 || code == LoaderCode::kMoveBlack)
     {
         requester = obj;
-        showOverlay(kBlackOverlay, true);
+        local_00_loader::showOverlay(local_00_loader::kBlackOverlay, true);
         fadeStart(code, 1.2f, 1);
         if (code == LoaderCode::kMoveBlack)
-            overlaySetZOrder(kBlackOverlay, 100);
+            overlaySetZOrder(local_00_loader::kBlackOverlay, 100);
     }
     else if (code == LoaderCode::kWindowReady)
     {
         keyWait = 1;
-        overlaySetCaption(kWindow, "LoadingTimeFrame2", "LoadingText", 68, -1, -1, nullptr);
-        overlaySetCaption(kWindow, "LoadingTimeFrame2", "LoadingText2", 68, -1, -1, nullptr);
+        overlaySetCaption(local_00_loader::kWindow, "LoadingTimeFrame2", "LoadingText", 68, -1, -1, nullptr);
+        overlaySetCaption(local_00_loader::kWindow, "LoadingTimeFrame2", "LoadingText2", 68, -1, -1, nullptr);
         button_show();
     }
     else if (code == mFadeAccelerate)
@@ -208,15 +208,15 @@ int sc_00_loader::fadeStart(int nextLoc_, float speed_, int qfio_)
     }
     if (timerId == 0)
     {
-        CObject* self = ownObject(getOwner());
+        CObject* self = local_00_loader::ownObject(getOwner());
         timerId = self ? CObject::createTimer(self, 1, -1, self) : 0;
     }
     speed = speed_;
-    showOverlay(kBlackOverlay, true);
+    local_00_loader::showOverlay(local_00_loader::kBlackOverlay, true);
     if (qfio == 0)
     {
         getLoadingWindowTexture(nextLoc);
-        materialSetTexturePassUnit(kWindowPicture, 0, 0, texName);
+        materialSetTexturePassUnit(local_00_loader::kWindowPicture, 0, 0, texName);
         setLoadingText(0.0f);
     }
     return 1;
@@ -226,7 +226,7 @@ void sc_00_loader::getLoadingWindowTexture(int loc)
 {
     TQ_TRACE(" getLoadingWindowTexture(int loc)");
     const int r = loc % 100;
-    const int n = (r == kMainMenu || r >= 50) ? 0 : r - 1;
+    const int n = (r == local_00_loader::kMainMenu || r >= 50) ? 0 : r - 1;
     std::snprintf(texName, sizeof(texName), "00_menu_loading_window_%02d.tga", n);
 }
 
@@ -265,8 +265,8 @@ void sc_00_loader::ON_TIME()
             state = 1;
             const int loc = getVarI("cur_loc");
             if (getConfigI("load_from_save") != 0 || (loc >= 1 && loc <= 7))
-                sendNotifyByName(kGameInterface, GameCode::kStart, 0);
-            showOverlay(kWindow3, false);
+                sendNotifyByName(local_00_loader::kGameInterface, GameCode::kStart, 0);
+            local_00_loader::showOverlay(local_00_loader::kWindow3, false);
         }
     }
     prevButton = leftDown;
@@ -278,7 +278,7 @@ void sc_00_loader::ON_TIME()
         // the loading window, which takes half of the fade.  Tested first, so
         // that a step past 1.0 ends the fade once, at half, and never posts
         // the next scene twice.
-        const bool half = qfio == 0 && (nextLoc == kMainMenu || nextLoc % 100 >= 50);
+        const bool half = qfio == 0 && (nextLoc == local_00_loader::kMainMenu || nextLoc % 100 >= 50);
         if (half && alpha > 0.5f)
         {
             alpha = 0.5f;
@@ -304,14 +304,14 @@ void sc_00_loader::ON_TIME()
             {
                 alpha = 0.0f;
                 state = 0;
-                showOverlay(kBlackOverlay, false);
+                local_00_loader::showOverlay(local_00_loader::kBlackOverlay, false);
                 if (qfio == 0)
                 {
                     getLoadingWindowTexture(getVarI("cur_loc"));
                     textureUnload(texName);
                     // The main menu's scene holds no in-game interface.
-                    if (CVirtualScript::findObject(kGameInterface))
-                        sendNotifyByName(kGameInterface, GameCode::kFadedIn, 0);
+                    if (CVirtualScript::findObject(local_00_loader::kGameInterface))
+                        sendNotifyByName(local_00_loader::kGameInterface, GameCode::kFadedIn, 0);
                 }
                 clearTimer();
                 if (nextLoc == LoaderCode::kMiniGameBlack)
@@ -326,20 +326,20 @@ void sc_00_loader::ON_TIME()
         // mini-game scenes stop there and must not show the loading window.
         if (alpha <= 0.5f)
         {
-            showOverlay(kWindow, false);
-            showOverlay(kWindow2, false);
-            materialSetAlpha(kBlackMaterial, 2.0f * getAlpha());
+            local_00_loader::showOverlay(local_00_loader::kWindow, false);
+            local_00_loader::showOverlay(local_00_loader::kWindow2, false);
+            materialSetAlpha(local_00_loader::kBlackMaterial, 2.0f * getAlpha());
         }
         else
         {
-            showOverlay(kWindow, true);
-            showOverlay(kWindow2, true);
-            materialSetAlpha(kBlackMaterial, 2.0f - 2.0f * getAlpha());
+            local_00_loader::showOverlay(local_00_loader::kWindow, true);
+            local_00_loader::showOverlay(local_00_loader::kWindow2, true);
+            materialSetAlpha(local_00_loader::kBlackMaterial, 2.0f - 2.0f * getAlpha());
         }
     }
     else
     {
-        materialSetAlpha(kBlackMaterial, getAlpha());
+        materialSetAlpha(local_00_loader::kBlackMaterial, getAlpha());
     }
 
     if (pendingCode != 0 && state != 2)
@@ -420,7 +420,7 @@ void sc_00_loader::fadeStop()
         CVirtualScript::postUnloadScene();
         CVirtualScript::postLoadScene(scene);
     }
-    overlaySetZOrder(kBlackOverlay, 300);
+    overlaySetZOrder(local_00_loader::kBlackOverlay, 300);
     clearTimer();
 }
 
@@ -430,7 +430,7 @@ void sc_00_loader::clearTimer()
     fadeAccelerationStop();
     if (timerId != 0)
     {
-        if (CObject* self = ownObject(getOwner()))
+        if (CObject* self = local_00_loader::ownObject(getOwner()))
             CObject::killTimer(self, timerId);
         timerId = 0;
     }
@@ -463,7 +463,7 @@ void sc_00_loader::fadeAccelerationStop()
 void sc_00_loader::button_ini()
 {
     TQ_TRACE(" button_ini()");
-    std::snprintf(button.overlay, sizeof(button.overlay), "%s", kWindow2);
+    std::snprintf(button.overlay, sizeof(button.overlay), "%s", local_00_loader::kWindow2);
     std::snprintf(button.element, sizeof(button.element), "LoadingButton");
     std::snprintf(button.material, sizeof(button.material), "loading/button");
     button_setAlpha(&button, 0.0f);

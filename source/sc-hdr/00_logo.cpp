@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-namespace
+namespace local_00_logo
 {
 const char* const kLogoOverlay = "LogoOverlay";
 const char* const kLogoContainer = "LogoContainer";
@@ -22,7 +22,7 @@ void showLogoOverlay(bool visible)
     CVirtualScript::overlaySetVisible(kLogoOverlay, nullptr, nullptr, visible);
     CVirtualScript::overlaySetVisible(kLogoOverlay, kLogoContainer, nullptr, visible);
 }
-} // namespace
+} // namespace local_00_logo
 
 void sc_00_logo::ON_CREATE()
 {
@@ -53,8 +53,8 @@ void sc_00_logo::ON_NOTIFY(int /*code*/)
 void sc_00_logo::startFlash()
 {
     TQ_TRACE(" startFlash()");
-    showLogoOverlay(true);
-    materialSetTexturePassUnit(kTitleMaterial, 0, 0, "00_white.png");
+    local_00_logo::showLogoOverlay(true);
+    materialSetTexturePassUnit(local_00_logo::kTitleMaterial, 0, 0, "00_white.png");
     setLogoAlpha(0.0f);
     fade = 0.0f;
     stage = 1;
@@ -65,7 +65,7 @@ void sc_00_logo::ON_TIME()
     TQ_TRACE(" ON_TIME()");
     const float inc = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
     const CInputState* input = CVirtualScript::getInput();
-    const int key = input && input->mKeyDown[kEscape] ? 1 : 0;
+    const int key = input && input->mKeyDown[local_00_logo::kEscape] ? 1 : 0;
     const int button = input && input->mLeftDown ? 1 : 0;
     const bool skip = (button_prev && !button) || (key_prev && !key);
     if (skip && (stage == 1 || stage == 2 || stage == 99))
@@ -93,7 +93,7 @@ void sc_00_logo::loadCurLogo()
 {
     TQ_TRACE(" loadCurLogo()");
     const String name = curLogoName();
-    materialSetTexturePassUnit(kTitleMaterial, 0, 0, name);
+    materialSetTexturePassUnit(local_00_logo::kTitleMaterial, 0, 0, name);
     Log::print("logo %s", name.c_str());
 }
 
@@ -113,13 +113,13 @@ void sc_00_logo::processLogos(float inc)
         if (mode == 0)
         {
             loadCurLogo();
-            showLogoOverlay(true);
+            local_00_logo::showLogoOverlay(true);
             setBlackAlpha(1.0f - fade);
             stage = 1;
         }
         else
         {
-            showLogoOverlay(false);
+            local_00_logo::showLogoOverlay(false);
             const OBJECT_HANDLE strelka = CVirtualScript::findObjectHandle("00_strelka");
             const OBJECT_HANDLE belka = CVirtualScript::findObjectHandle("00_belka");
             const OBJECT_HANDLE camera = CVirtualScript::findObjectHandle("Camera_01");
@@ -162,7 +162,7 @@ void sc_00_logo::processLogos(float inc)
         {
             fade = 1.0f;
             stage = 2;
-            hold_until = static_cast<int>(CVirtualScript::getGameClock() + kHoldMs);
+            hold_until = static_cast<int>(CVirtualScript::getGameClock() + local_00_logo::kHoldMs);
             if (mode == 2)
             {
                 setLogoAlpha(0.0f);
@@ -237,17 +237,17 @@ void sc_00_logo::processLogos(float inc)
 void sc_00_logo::setBlackAlpha(float a)
 {
     TQ_TRACE(" setBlackAlpha(float a)");
-    materialSetAlpha(kBlackMaterial, a);
+    materialSetAlpha(local_00_logo::kBlackMaterial, a);
 }
 
 void sc_00_logo::setLogoAlpha(float a)
 {
     TQ_TRACE(" setLogoAlpha(float a)");
-    materialSetAlpha(kTitleMaterial, a);
+    materialSetAlpha(local_00_logo::kTitleMaterial, a);
 }
 
 void sc_00_logo::showBlack(int s)
 {
     TQ_TRACE(" showBlack(int s)");
-    overlaySetVisible(kBlackOverlay, nullptr, nullptr, s != 0);
+    overlaySetVisible(local_00_logo::kBlackOverlay, nullptr, nullptr, s != 0);
 }

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace
+namespace local_00_minigame_interf
 {
 const char* const kDecoration = "00_anim_obj_minigame";
 const char* const kDecorationScene = "00_anim_obj_minigame.scene";
@@ -18,7 +18,7 @@ int leftButton()
     const CInputState* input = CVirtualScript::getInput();
     return input && input->mLeftDown ? 1 : 0;
 }
-} // namespace
+} // namespace local_00_minigame_interf
 
 void sc_00_minigame_interf::ON_CREATE()
 {
@@ -27,10 +27,10 @@ void sc_00_minigame_interf::ON_CREATE()
     stextCleanup(&status);
     // The decoration hangs under the camera so that it stays in view
     // wherever the game's camera stands.
-    setParentByName("Camera", kDecorationScene);
+    setParentByName("Camera", local_00_minigame_interf::kDecorationScene);
     // The decoration and its particles are loaded shown and emitting; they
     // belong on screen only during a show.
-    if (CObject* decoration = CVirtualScript::findObject(kDecoration))
+    if (CObject* decoration = CVirtualScript::findObject(local_00_minigame_interf::kDecoration))
         setVisible(decoration->getHandle(), false);
     particles(false);
 }
@@ -45,7 +45,7 @@ void sc_00_minigame_interf::textVisible(bool visible)
 void sc_00_minigame_interf::particles(bool on)
 {
     TQ_TRACE(" particles(bool on)");
-    for (const char* name : kParticles)
+    for (const char* name : local_00_minigame_interf::kParticles)
     {
         particleSetEmitting(name, on);
         particleSetVisible(name, on);
@@ -85,7 +85,7 @@ void sc_00_minigame_interf::stextStart(STATUS_TEXT* st, int str)
     overlaySetCaption(o, st->text_name.c_str(), nullptr, str, -1, 0, nullptr);
     overlaySetCaption(o, st->back_name.c_str(), nullptr, str, -1, 0, nullptr);
 
-    const OBJECT_HANDLE decoration = CVirtualScript::findObjectHandle(kDecoration);
+    const OBJECT_HANDLE decoration = CVirtualScript::findObjectHandle(local_00_minigame_interf::kDecoration);
     setVisible(decoration, true);
     anim_id = animPlay(decoration, "a", 1, getOwner());
     setObjAnimSpeed(decoration, 500);
@@ -110,7 +110,7 @@ int sc_00_minigame_interf::stextProcess(STATUS_TEXT* st, float inc)
     const float phase = st->phase;
     // The decoration darkens to black over the last fifth of the show.
     const float c = phase < 0.8f ? 1.0f : (1.0f - phase) / 0.2f;
-    materialSetColour(kDecorationMaterial, c, c, c, 1);
+    materialSetColour(local_00_minigame_interf::kDecorationMaterial, c, c, c, 1);
     materialSetAlpha(st->font_material, phase < 0.5f ? 2.0f * phase : 2.0f * (1.0f - phase));
 
     const char* o = st->overlay_name.c_str();
@@ -140,7 +140,7 @@ void sc_00_minigame_interf::cleanup()
         timer = 0;
     }
     textVisible(false);
-    setVisible(CVirtualScript::findObjectHandle(kDecoration), false);
+    setVisible(CVirtualScript::findObjectHandle(local_00_minigame_interf::kDecoration), false);
     particles(false);
 }
 
@@ -153,7 +153,7 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
     {
         stextCleanup(&status);
         OBJECT_HANDLE decoration = 0;
-        if (CObject* object = CVirtualScript::findObject(kDecoration))
+        if (CObject* object = CVirtualScript::findObject(local_00_minigame_interf::kDecoration))
             decoration = object->getHandle();
         setVisible(decoration, false);
         particles(false);
@@ -176,7 +176,7 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
         timer = CObject::createTimer(self, 1, -1, nullptr);
         // Only a press that begins during the show counts, not the one
         // that may still hold the button from the winning move.
-        button = leftButton();
+        button = local_00_minigame_interf::leftButton();
         setConfigI("minigame_ending", 1);
     }
 }
@@ -186,7 +186,7 @@ void sc_00_minigame_interf::ON_TIME(int id)
     TQ_TRACE(" ON_TIME(int id)");
     const float inc = CVirtualScript::getFrameMs() / 1000.0f;
     button_prev = button;
-    button = leftButton();
+    button = local_00_minigame_interf::leftButton();
     if (button && !button_prev)
     {
         sendNotify(requester, getOwner(), echo_code);

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace
+namespace local_00_overlay_shower
 {
 const char* const kSheet = "03_doc2_fail";
 const char* const kSheetFont = "Fonts/00_journal_font";
@@ -28,7 +28,7 @@ String paramName(const char* prefix, int index, const char* suffix = "")
     CVirtualScript::strAddInt(index, name, 2);
     return name + suffix;
 }
-} // namespace
+} // namespace local_00_overlay_shower
 
 float sc_00_overlay_shower::cubeFunc(float x)
 {
@@ -46,7 +46,7 @@ void sc_00_overlay_shower::ON_CREATE()
 
     count = 0;
     String over;
-    for (int i = 0; getObjParamS(self, paramName("over_", i), over); ++i)
+    for (int i = 0; getObjParamS(self, local_00_overlay_shower::paramName("over_", i), over); ++i)
     {
         if (count == kMaxOvers)
         {
@@ -58,19 +58,19 @@ void sc_00_overlay_shower::ON_CREATE()
         entry = SHOWER_OVER();
         entry.over = over;
         entry.level = 1;
-        if (getObjParamS(self, paramName("cont_", i), entry.cont))
+        if (getObjParamS(self, local_00_overlay_shower::paramName("cont_", i), entry.cont))
         {
             entry.level = 2;
-            if (getObjParamS(self, paramName("inner_", i), entry.inner))
+            if (getObjParamS(self, local_00_overlay_shower::paramName("inner_", i), entry.inner))
                 entry.level = 3;
         }
-        entry.rot = getObjParamI(self, paramName("rot_", i));
-        entry.str = getObjParamI(self, paramName("str_", i));
-        entry.width = getObjParamI(self, paramName("width_", i));
-        getObjParamF(self, paramName("pos_", i, "_x"), entry.pos_x);
-        getObjParamF(self, paramName("pos_", i, "_y"), entry.pos_y);
-        getObjParamF(self, paramName("char_", i, "_height"), entry.char_height);
-        entry.has_var = getObjParamS(self, paramName("var_", i), entry.var) ? 1 : 0;
+        entry.rot = getObjParamI(self, local_00_overlay_shower::paramName("rot_", i));
+        entry.str = getObjParamI(self, local_00_overlay_shower::paramName("str_", i));
+        entry.width = getObjParamI(self, local_00_overlay_shower::paramName("width_", i));
+        getObjParamF(self, local_00_overlay_shower::paramName("pos_", i, "_x"), entry.pos_x);
+        getObjParamF(self, local_00_overlay_shower::paramName("pos_", i, "_y"), entry.pos_y);
+        getObjParamF(self, local_00_overlay_shower::paramName("char_", i, "_height"), entry.char_height);
+        entry.has_var = getObjParamS(self, local_00_overlay_shower::paramName("var_", i), entry.var) ? 1 : 0;
         ++count;
     }
     overVisible(0);
@@ -159,9 +159,9 @@ void sc_00_overlay_shower::faderMsg()
     {
         if (super_effect == 1)
         {
-            materialSetColour(kSheet, 1.0f, 1.0f, 1.0f, 1);
-            overlaySetMaterial("PapersText", "03_PaperText_02", nullptr, kSheetFont);
-            materialSetAlpha(kSheetFont, 0.0f);
+            materialSetColour(local_00_overlay_shower::kSheet, 1.0f, 1.0f, 1.0f, 1);
+            overlaySetMaterial("PapersText", "03_PaperText_02", nullptr, local_00_overlay_shower::kSheetFont);
+            materialSetAlpha(local_00_overlay_shower::kSheetFont, 0.0f);
         }
         overVisible(1);
         sendNotifyByName("01_cam_move", CamCode::kPlaneHide, 0);
@@ -181,7 +181,7 @@ void sc_00_overlay_shower::faderEnd()
         phase = 2;
         timer = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
         // A press held since before the document showed must not close it.
-        lbutton_now = leftButton();
+        lbutton_now = local_00_overlay_shower::leftButton();
         if (super_effect != 1)
             sendNotifyByName("journal", JournalCode::kTakeShot, 0);
         step = 0;
@@ -222,7 +222,7 @@ void sc_00_overlay_shower::ON_TIME()
     TQ_TRACE(" ON_TIME()");
     lbutton_before = lbutton_now;
     dt = CVirtualScript::getFrameMs() / 1000.0f;
-    lbutton_now = leftButton();
+    lbutton_now = local_00_overlay_shower::leftButton();
     if (phase != 2)
         return;
     if (lbutton_now && !lbutton_before && (super_effect != 1 || step > 1))
@@ -236,13 +236,13 @@ void sc_00_overlay_shower::ON_TIME()
         if (step == 0)
         {
             const float c = 1.0f - 2.0f * t;
-            materialSetColour(kSheet, c, c, c, 1);
-            CObject* sheet = CVirtualScript::findObject(kSheet);
+            materialSetColour(local_00_overlay_shower::kSheet, c, c, c, 1);
+            CObject* sheet = CVirtualScript::findObject(local_00_overlay_shower::kSheet);
             setScale(sheet ? sheet->getHandle() : 0, vec3(1.0f, cubeFunc(t), 1.0f));
         }
         else if (step == 1)
         {
-            materialSetAlpha(kSheetFont, t);
+            materialSetAlpha(local_00_overlay_shower::kSheetFont, t);
             if (t == 1.0f)
                 sendNotifyByName("journal", JournalCode::kTakeShot, 0);
         }

@@ -4,7 +4,7 @@
 #include "Object.h"
 #include "Trace.h"
 
-namespace
+namespace local_00_title
 {
 const char* const kOverlay = "TitleOverlay";
 const char* const kPanel = "TitlePicture";
@@ -29,7 +29,7 @@ const TitleLine kLines[] = {
     {"TitleText3", 203, "title_TOLVANE_QUIRN_y", 0.24f, "title_TOLVANE_QUIRN_char_size", 0.07f, 1.0f,
      "00_title/text3"},
 };
-} // namespace
+} // namespace local_00_title
 
 void sc_00_title::ON_CREATE()
 {
@@ -62,7 +62,7 @@ void sc_00_title::setAlpha(float a)
 {
     TQ_TRACE(" setAlpha(float a)");
     materialSetAlpha("00_title", a);
-    for (const TitleLine& line : kLines)
+    for (const local_00_title::TitleLine& line : local_00_title::kLines)
         materialSetAlpha(line.material, a);
 }
 
@@ -78,9 +78,9 @@ void sc_00_title::start()
     {
         const Ogre::Vector2 position(0.5f - size * 0.25f, pos_y);
         const Ogre::Vector2 extent(size * 0.5f, size * 0.333f);
-        overlayCreatePanel(kOverlay, kPanel, nullptr, "00_title", &position, &extent, 150);
+        overlayCreatePanel(local_00_title::kOverlay, local_00_title::kPanel, nullptr, "00_title", &position, &extent, 150);
         created = 1;
-        for (const TitleLine& line : kLines)
+        for (const local_00_title::TitleLine& line : local_00_title::kLines)
         {
             float y = line.y;
             float height = line.height;
@@ -94,7 +94,7 @@ void sc_00_title::start()
         CObject* self = gObjectCollector.get(getOwner());
         timer = self ? CObject::createTimer(self, 1, -1, self) : 0;
     }
-    overlaySetVisible(kOverlay, nullptr, nullptr, true);
+    overlaySetVisible(local_00_title::kOverlay, nullptr, nullptr, true);
 }
 
 void sc_00_title::initText(const char* element, float y, float charHeight, int stringId, float colour,
@@ -103,12 +103,12 @@ void sc_00_title::initText(const char* element, float y, float charHeight, int s
     TQ_TRACE(" initText(const char* element, float y, float charHeight, int stringId, float colour, const char* material)");
     const Ogre::Vector2 position(size * 0.25f, y * size);
     const Ogre::Vector2 extent(0.0f, 0.0f);
-    overlayCreateFromTemplate(kOverlay, "Comment", kPanel, element, &position, &extent, 0, "TextArea");
-    overlaySetCaption(kOverlay, kPanel, element, stringId, -1, -1, nullptr);
-    overlaySetCharHeight(kOverlay, kPanel, element, charHeight * size);
-    overlaySetMaterial(kOverlay, kPanel, element, material);
-    overlaySetColourTop(kOverlay, kPanel, element, colour, colour, colour, 1.0f);
-    overlaySetColourBottom(kOverlay, kPanel, element, colour, colour, colour, 1.0f);
+    overlayCreateFromTemplate(local_00_title::kOverlay, "Comment", local_00_title::kPanel, element, &position, &extent, 0, "TextArea");
+    overlaySetCaption(local_00_title::kOverlay, local_00_title::kPanel, element, stringId, -1, -1, nullptr);
+    overlaySetCharHeight(local_00_title::kOverlay, local_00_title::kPanel, element, charHeight * size);
+    overlaySetMaterial(local_00_title::kOverlay, local_00_title::kPanel, element, material);
+    overlaySetColourTop(local_00_title::kOverlay, local_00_title::kPanel, element, colour, colour, colour, 1.0f);
+    overlaySetColourBottom(local_00_title::kOverlay, local_00_title::kPanel, element, colour, colour, colour, 1.0f);
 }
 
 void sc_00_title::ON_TIME()
@@ -135,7 +135,7 @@ void sc_00_title::destroy()
     // Cleared as well, so that a second destroy finds nothing to remove and
     // a later request builds the title anew.
     if (created)
-        overlayDestroy(kOverlay, nullptr, nullptr);
+        overlayDestroy(local_00_title::kOverlay, nullptr, nullptr);
     created = 0;
     if (timer != 0)
     {

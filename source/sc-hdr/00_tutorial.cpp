@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_00_tutorial
 {
 const char* const kLightTextures[3] = {"00_menu_button.tga", "00_menu_checkbox_light_fx.tga",
                                         "00_inv_tutorial_button_fx.tga"};
@@ -41,7 +41,7 @@ const ScreenTarget kScreenTargets[6] = {
     {0.97f, 0.5f, true}, {0.5f, 0.87f, true}, {0.95f, 0.93f, true},
     {0.5f, 0.95f, true}, {0.96f, 0.97f, true}, {0.05f, 0.95f, false},
 };
-} // namespace
+} // namespace local_00_tutorial
 
 float sc_00_tutorial::cosFunc(float x)
 {
@@ -224,7 +224,7 @@ bool sc_00_tutorial::stepTarget(int s, float& x, float& y, bool& left)
         const int cam = getVarI("cur_cam");
         if (cam < 1 || cam > 4)
             return false;
-        const CameraTarget& target = kStepTargets[s][cam - 1];
+        const local_00_tutorial::CameraTarget& target = local_00_tutorial::kStepTargets[s][cam - 1];
         Ogre::Vector2 screen;
         if (!worldToScreen(CVirtualScript::findObjectHandle(target.object), screen))
             return false;
@@ -242,7 +242,7 @@ bool sc_00_tutorial::stepTarget(int s, float& x, float& y, bool& left)
     }
     if (s >= 3 && s <= 8)
     {
-        const ScreenTarget& target = kScreenTargets[s - 3];
+        const local_00_tutorial::ScreenTarget& target = local_00_tutorial::kScreenTargets[s - 3];
         x = target.x;
         y = target.y;
         left = target.left;
@@ -260,19 +260,19 @@ void sc_00_tutorial::showTut(int s)
 
     const ITEM& textItem = menu.items[text];
     const int lines = overlaySetTextById(overlayOf(textItem), borderOf(textItem), textItem.element.c_str(), s + 130,
-                                         kTextWidth);
-    const float h = lines * kLineHeight + 0.17f;
+                                         local_00_tutorial::kTextWidth);
+    const float h = lines * local_00_tutorial::kLineHeight + 0.17f;
     BORDER& b = menu.borders[border];
-    b.sx = kWindowWidth;
+    b.sx = local_00_tutorial::kWindowWidth;
     b.sy = h;
     overlaySetSize(b.overlay.c_str(), b.element.c_str(), nullptr, b.sx, b.sy);
 
     box.x = box.tx = 0.215f;
-    box.y = box.ty = lines * kLineHeight + 0.1f;
+    box.y = box.ty = lines * local_00_tutorial::kLineHeight + 0.1f;
     placeItem(box);
     ITEM& separator = menu.items[line];
     separator.tx = 0.03f;
-    separator.ty = lines * kLineHeight + 0.08f;
+    separator.ty = lines * local_00_tutorial::kLineHeight + 0.08f;
     separator.sx = 0.37f;
     separator.sy = 0.005f;
     overlaySetSize(b.overlay.c_str(), b.element.c_str(), separator.element.c_str(), separator.sx, separator.sy);
@@ -284,16 +284,16 @@ void sc_00_tutorial::showTut(int s)
     {
         // No target: the window stands centred near the bottom of the
         // screen, pointing at nothing, rather than half off the screen.
-        x = 0.5f - kWindowWidth / 2.0f;
+        x = 0.5f - local_00_tutorial::kWindowWidth / 2.0f;
         y = 0.75f;
         left = false;
     }
     b.y1 = y - (h + 0.06f);
-    b.x1 = left ? x - kWindowWidth : x;
+    b.x1 = left ? x - local_00_tutorial::kWindowWidth : x;
     // A target beside or behind the camera would carry the window, and the
     // only way to close it, off the screen: it stays whole on the screen.
-    b.x1 = std::min(std::max(b.x1, kScreenMargin), 1.0f - kScreenMargin - kWindowWidth);
-    b.y1 = std::min(std::max(b.y1, kScreenMargin), 1.0f - kScreenMargin - h);
+    b.x1 = std::min(std::max(b.x1, local_00_tutorial::kScreenMargin), 1.0f - local_00_tutorial::kScreenMargin - local_00_tutorial::kWindowWidth);
+    b.y1 = std::min(std::max(b.y1, local_00_tutorial::kScreenMargin), 1.0f - local_00_tutorial::kScreenMargin - h);
 
     ITEM& pointer = menu.items[arrow];
     const char* o = overlayOf(pointer);
@@ -540,7 +540,7 @@ void sc_00_tutorial::lightSetPosition(float x, float y, float sx, float sy, int 
     if (light.state != 2)
         light.state = 1;
     MenuGlow::move({light.overlay, light.element, light.material}, x, y, sx, sy, texture, light.texture,
-                   kLightTextures);
+                   local_00_tutorial::kLightTextures);
 }
 
 void sc_00_tutorial::lightProcess()

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace
+namespace local_01_minigame_01
 {
 const int kHint = 16001;
 const MiniGame::Setup kSetup = {"01_minigame_01", 1, 1, kHint,
@@ -63,10 +63,10 @@ void shuffleSymbols(int* symbols)
             std::swap(symbols[i], symbols[j]);
     }
 }
-} // namespace
+} // namespace local_01_minigame_01
 
 sc_01_minigame_01::sc_01_minigame_01(int /*mostDerived*/)
-    : CGameFrame(kSetup, state, kStateSize, &solved, &timerId)
+    : CGameFrame(local_01_minigame_01::kSetup, state, kStateSize, &solved, &timerId)
 {
 }
 
@@ -81,17 +81,17 @@ void sc_01_minigame_01::pieceCode(int code, OBJECT_HANDLE /*from*/)
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     // The tip window's answers to the hint (its code on the click, the code
     // + 10000 once gone) lie in the nodes' ranges: they are no focus codes.
-    if (code == kHint || code == kHint + 10000)
+    if (code == local_01_minigame_01::kHint || code == local_01_minigame_01::kHint + 10000)
         return;
     // The light follows the pointer over the nodes in every state, paused
     // and solved too.
-    if (code >= kFocusUp && code < kFocusDown)
-        focusUp(code - kFocusUp);
-    else if (code >= kFocusDown && code < kUnfocusUp)
-        focusDown(code - kFocusDown);
-    else if (code >= kUnfocusUp && code < kUnfocusDown)
+    if (code >= local_01_minigame_01::kFocusUp && code < local_01_minigame_01::kFocusDown)
+        focusUp(code - local_01_minigame_01::kFocusUp);
+    else if (code >= local_01_minigame_01::kFocusDown && code < local_01_minigame_01::kUnfocusUp)
+        focusDown(code - local_01_minigame_01::kFocusDown);
+    else if (code >= local_01_minigame_01::kUnfocusUp && code < local_01_minigame_01::kUnfocusDown)
         unfocusUp();
-    else if (code >= kUnfocusDown && code < kCodesEnd)
+    else if (code >= local_01_minigame_01::kUnfocusDown && code < local_01_minigame_01::kCodesEnd)
         unfocusDown();
 }
 
@@ -102,10 +102,10 @@ void sc_01_minigame_01::genData()
         s = 0;
     solved = 0;
     for (int i = 0; i < kStateSize; ++i)
-        if (isBox(i))
+        if (local_01_minigame_01::isBox(i))
             state[i] = ScriptObject::random(2);
-    shuffleSymbols(state + kTopSymbols);
-    shuffleSymbols(state + kBottomSymbols);
+    local_01_minigame_01::shuffleSymbols(state + kTopSymbols);
+    local_01_minigame_01::shuffleSymbols(state + kBottomSymbols);
     for (int i = 0; i < kNodes; ++i)
         state[kLinks + i] = -1;
     saveGame();
@@ -128,28 +128,28 @@ void sc_01_minigame_01::initGame()
     {
         flashes[f].object = findObjectIndexed("01_01_game_flash_", f);
         setVisible(flashes[f].object, false);
-        flashes[f].material = twoDigits("01_01_game_flash_", f);
+        flashes[f].material = local_01_minigame_01::twoDigits("01_01_game_flash_", f);
         setMaterial(flashes[f].object, 0, flashes[f].material);
     }
     for (int i = 0; i < kNodes; ++i)
     {
         upConnectors[i] = findObjectIndexed("01_01_game_up_connect_", i);
-        setMaterial(upConnectors[i], 0, twoDigits("01_01_game_connect_", state[kTopSymbols + i]));
+        setMaterial(upConnectors[i], 0, local_01_minigame_01::twoDigits("01_01_game_connect_", state[kTopSymbols + i]));
         downConnectors[i] = findObjectIndexed("01_01_game_down_connect_", i);
-        setMaterial(downConnectors[i], 0, twoDigits("01_01_game_connect_", state[kBottomSymbols + i]));
+        setMaterial(downConnectors[i], 0, local_01_minigame_01::twoDigits("01_01_game_connect_", state[kBottomSymbols + i]));
         upNodes[i].object = findObjectIndexed("01_01_game_up_node_", i);
         upNodes[i].position = getPosition(upNodes[i].object);
         downNodes[i].object = findObjectIndexed("01_01_game_down_node_", i);
         downNodes[i].position = getPosition(downNodes[i].object);
         lines[i].object = findObjectIndexed("01_01_game_line_", i);
-        lines[i].material = twoDigits("01_01_game_line_", i);
+        lines[i].material = local_01_minigame_01::twoDigits("01_01_game_line_", i);
         setMaterial(lines[i].object, 0, lines[i].material);
         lineSetAlpha(lines[i], 0.0f);
     }
     for (int k = 0; k < kBoxes; ++k)
-        if (isBox(k))
+        if (local_01_minigame_01::isBox(k))
         {
-            const char* crossing = isSecondRow(k) ? "01_01_game_box_cross2" : "01_01_game_box_cross1";
+            const char* crossing = local_01_minigame_01::isSecondRow(k) ? "01_01_game_box_cross2" : "01_01_game_box_cross1";
             setMaterial(boxes[k], 0, state[k] != 0 ? crossing : "01_01_game_box_nocross");
         }
     // A second start without a close in between keeps one tick.
@@ -171,7 +171,7 @@ void sc_01_minigame_01::repairLinks()
             continue;
         if (d < 0 || d >= kNodes || taken[d])
         {
-            Log::print("\nWARNING: %s: saved link %d of upper node %d dropped", kSetup.game, d, u);
+            Log::print("\nWARNING: %s: saved link %d of upper node %d dropped", local_01_minigame_01::kSetup.game, d, u);
             d = -1;
             continue;
         }
@@ -182,7 +182,7 @@ void sc_01_minigame_01::repairLinks()
 void sc_01_minigame_01::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_01_minigame_01::kSndWin);
 }
 
 void sc_01_minigame_01::check()
@@ -240,7 +240,7 @@ void sc_01_minigame_01::cross4(int* c) const
 void sc_01_minigame_01::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    pointer.read(kPlaneDepth);
+    pointer.read(local_01_minigame_01::kPlaneDepth);
     if (!solved)
     {
         pointer.carry(*this);
@@ -267,8 +267,8 @@ bool sc_01_minigame_01::findNode(int& kind, int& index) const
         for (int i = 0; i < kNodes; ++i)
         {
             const vec3& p = rows[k][i].position;
-            if (std::fabs(p.x - pointer.planePoint.x) < kPickRadius &&
-                std::fabs(p.y - pointer.planePoint.y) < kPickRadius)
+            if (std::fabs(p.x - pointer.planePoint.x) < local_01_minigame_01::kPickRadius &&
+                std::fabs(p.y - pointer.planePoint.y) < local_01_minigame_01::kPickRadius)
             {
                 kind = k;
                 index = i;
@@ -317,7 +317,7 @@ void sc_01_minigame_01::select()
         }
         if (heldIndex >= 0 && heldIndex < kNodes)
         {
-            sounds.play(kSndPick);
+            sounds.play(local_01_minigame_01::kSndPick);
             Node& held = nodeOf(heldKind, heldIndex);
             held.linked = 1;
             selectedKind = heldKind;
@@ -339,7 +339,7 @@ void sc_01_minigame_01::deselect()
     int index = -1;
     if (findNode(kind, index))
     {
-        sounds.play(kSndDropOnNode);
+        sounds.play(local_01_minigame_01::kSndDropOnNode);
         Node& target = nodeOf(kind, index);
         int newLink = -1;
         if (kind != selectedKind && !target.linked)
@@ -355,12 +355,12 @@ void sc_01_minigame_01::deselect()
         if (matchCount > before)
         {
             setFlash(target.position, held.position, newLink);
-            sounds.play(kSndMatch);
+            sounds.play(local_01_minigame_01::kSndMatch);
         }
     }
     else
     {
-        sounds.play(kSndDropAway);
+        sounds.play(local_01_minigame_01::kSndDropAway);
         held.linked = 0;
     }
     selectedKind = -1;

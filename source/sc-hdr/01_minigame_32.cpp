@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_01_minigame_32
 {
 const int kHint = 16043;
 const MiniGame::Setup kSetup = {"01_minigame_32", 1, 32, kHint,
@@ -47,10 +47,10 @@ int fixedParent(int p)
 {
     return p < 8 ? p - 1 : kDecoyParent[p - 8];
 }
-} // namespace
+} // namespace local_01_minigame_32
 
 sc_01_minigame_32::sc_01_minigame_32(int /*mostDerived*/)
-    : CGameFrame(kSetup, state, kStateSize, &solved, &timerId)
+    : CGameFrame(local_01_minigame_32::kSetup, state, kStateSize, &solved, &timerId)
 {
 }
 
@@ -60,8 +60,8 @@ void sc_01_minigame_32::pieceCode(int code, OBJECT_HANDLE from)
     // The tip window's answer to a click on the hint lies in the range of
     // the pieces' focus codes and goes before them; its later code + 10000
     // falls among the losses of focus.
-    if (code == kHint)
-        sendNotifyByName("00_game_interface", kHintAnswer, getOwner());
+    if (code == local_01_minigame_32::kHint)
+        sendNotifyByName("00_game_interface", local_01_minigame_32::kHintAnswer, getOwner());
     else
         CGameFrame::pieceCode(code, from);
 }
@@ -70,13 +70,13 @@ void sc_01_minigame_32::getPos3(const vec3& prev_pos, int ang, vec3& new_pos)
 {
     TQ_TRACE(" getPos3(vec3 prev_pos, int ang, vec3 &new_pos)");
     const float a = static_cast<float>(ang) / 16.0f * 3.1415926f;
-    new_pos = vec3(prev_pos.x + kMeshDistance * std::sin(a), prev_pos.y + kMeshDistance * std::cos(a), prev_pos.z);
+    new_pos = vec3(prev_pos.x + local_01_minigame_32::kMeshDistance * std::sin(a), prev_pos.y + local_01_minigame_32::kMeshDistance * std::cos(a), prev_pos.z);
 }
 
 void sc_01_minigame_32::getPos(int i, vec3& pos)
 {
     TQ_TRACE(" getPos(int i, vec3 &pos)");
-    pos = vec3(-46.0f, 12.6f * static_cast<float>(i) - 40.0f, -kBoardDepth);
+    pos = vec3(-46.0f, 12.6f * static_cast<float>(i) - 40.0f, -local_01_minigame_32::kBoardDepth);
 }
 
 int sc_01_minigame_32::compareLen(const vec3& p1, const vec3& p2, float len)
@@ -98,10 +98,10 @@ bool sc_01_minigame_32::layChain(vec3* positions, int& attempts)
             setPipkaAngle(p, direction);
             setPipkaConnect(p, p - 1);
             getPos3(positions[p - 1], direction, positions[p]);
-            bool refused = outOfBounds(positions[p]);
+            bool refused = local_01_minigame_32::outOfBounds(positions[p]);
             for (int q = 0; q < p - 1 && !refused; ++q)
-                refused = compareLen(positions[p], positions[q], kFarFromChain) != 0;
-            if (++attempts >= kAttempts)
+                refused = compareLen(positions[p], positions[q], local_01_minigame_32::kFarFromChain) != 0;
+            if (++attempts >= local_01_minigame_32::kAttempts)
                 return false;
             if (!refused)
                 break;
@@ -115,27 +115,27 @@ bool sc_01_minigame_32::layDecoys(vec3* positions, int& attempts)
     TQ_TRACE(" layDecoys(vec3 *positions, int &attempts)");
     for (int p = kChainPins; p < kPins; ++p)
     {
-        const int parent = kDecoyParent[p - kChainPins];
+        const int parent = local_01_minigame_32::kDecoyParent[p - kChainPins];
         for (;;)
         {
             const int direction = ScriptObject::random(32);
             setPipkaAngle(p, direction);
             setPipkaConnect(p, parent);
             getPos3(positions[parent], direction, positions[p]);
-            bool refused = outOfBounds(positions[p]);
+            bool refused = local_01_minigame_32::outOfBounds(positions[p]);
             for (int q = 0; q < p && !refused; ++q)
             {
-                const bool far = compareLen(positions[p], positions[q], kFarFromChain) == 0;
+                const bool far = compareLen(positions[p], positions[q], local_01_minigame_32::kFarFromChain) == 0;
                 if (q < parent && !far)
                     refused = true;
-                else if (compareLen(positions[p], positions[q], kTooClose))
+                else if (compareLen(positions[p], positions[q], local_01_minigame_32::kTooClose))
                     refused = true;
                 // At about the meshing distance the decoy's gear would
                 // touch a gear that it does not hang from.
-                else if (q != parent && !far && !compareLen(positions[p], positions[q], kNearMesh))
+                else if (q != parent && !far && !compareLen(positions[p], positions[q], local_01_minigame_32::kNearMesh))
                     refused = true;
             }
-            if (++attempts >= kAttempts)
+            if (++attempts >= local_01_minigame_32::kAttempts)
                 return false;
             if (!refused)
                 break;
@@ -151,7 +151,7 @@ void sc_01_minigame_32::genData()
         s = 0;
     solved = 0;
     vec3 positions[kPins];
-    positions[0] = kPin0;
+    positions[0] = local_01_minigame_32::kPin0;
     // Both phases share one run of attempts; a run that ends without a
     // board starts over from the chain.
     for (;;)
@@ -175,8 +175,8 @@ void sc_01_minigame_32::repairState()
         const int parent = getPipkaConnect(p);
         if (parent < 0 || parent >= p)
         {
-            Log::print("\nWARNING: %s: saved parent %d of pin %d replaced", kSetup.game, parent, p);
-            setPipkaConnect(p, fixedParent(p));
+            Log::print("\nWARNING: %s: saved parent %d of pin %d replaced", local_01_minigame_32::kSetup.game, parent, p);
+            setPipkaConnect(p, local_01_minigame_32::fixedParent(p));
         }
     }
     for (int g = 0; g < kGears; ++g)
@@ -184,7 +184,7 @@ void sc_01_minigame_32::repairState()
         const int pin = getGearPos(g);
         if (pin < -1 || pin >= kPins)
         {
-            Log::print("\nWARNING: %s: saved pin %d of gear %d replaced by the tray", kSetup.game, pin, g);
+            Log::print("\nWARNING: %s: saved pin %d of gear %d replaced by the tray", local_01_minigame_32::kSetup.game, pin, g);
             setGearPos(g, -1);
         }
     }
@@ -211,7 +211,7 @@ void sc_01_minigame_32::initGame()
         pin.object = findObjectIndexed("01_01_pipka_", p);
         pin.gear = -1;
         if (p == 0)
-            pin.position = kPin0;
+            pin.position = local_01_minigame_32::kPin0;
         else
             getPos3(pins[getPipkaConnect(p)].position, getPipkaAngle(p), pin.position);
         setPosition(pin.object, pin.position);
@@ -240,7 +240,7 @@ void sc_01_minigame_32::initGame()
 void sc_01_minigame_32::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_01_minigame_32::kSndWin);
 }
 
 void sc_01_minigame_32::rotateGen()
@@ -276,7 +276,7 @@ int sc_01_minigame_32::check() const
         const int p = getGearPos(g);
         if (p == -1)
             continue;
-        if (p == candidatePin || compareLen(pins[p].position, pins[candidatePin].position, kOccupiedClear))
+        if (p == candidatePin || compareLen(pins[p].position, pins[candidatePin].position, local_01_minigame_32::kOccupiedClear))
             return 0;
     }
     return 1;
@@ -285,7 +285,7 @@ int sc_01_minigame_32::check() const
 void sc_01_minigame_32::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    pointer.carryTick(kPlaneDepth, *this, solved);
+    pointer.carryTick(local_01_minigame_32::kPlaneDepth, *this, solved);
     moveGear(dt);
 }
 
@@ -295,10 +295,10 @@ void sc_01_minigame_32::select()
     // The driving gear and the last gear stay on their pins.
     if (focusedGear < 1 || focusedGear > 6)
         return;
-    sounds.play(kSndPick);
+    sounds.play(local_01_minigame_32::kSndPick);
     selectedGear = focusedGear;
     Gear& gear = gears[selectedGear];
-    grabOffset = MiniGame::holdOffset(gear.current, pointer.planePoint, kLift);
+    grabOffset = MiniGame::holdOffset(gear.current, pointer.planePoint, local_01_minigame_32::kLift);
     gear.from = gear.current;
     gear.t = 0.0f;
     pointer.grab();
@@ -313,13 +313,13 @@ void sc_01_minigame_32::deselect()
     gear.from = gear.current;
     if (candidatePin != -1 && check())
     {
-        sounds.play(kSndOnPin);
+        sounds.play(local_01_minigame_32::kSndOnPin);
         gear.to = pins[candidatePin].position;
         setGearPos(selectedGear, candidatePin);
     }
     else
     {
-        sounds.play(kSndToTray);
+        sounds.play(local_01_minigame_32::kSndToTray);
         getPos(selectedGear, gear.to);
     }
     gear.t = 0.0f;
@@ -369,7 +369,7 @@ void sc_01_minigame_32::moveGear(float inc)
     for (int p = 0; p < kPins; ++p)
     {
         const Pin& pin = pins[p];
-        if (std::fabs(held.x - pin.position.x) < kPinRadius && std::fabs(held.y - pin.position.y) < kPinRadius)
+        if (std::fabs(held.x - pin.position.x) < local_01_minigame_32::kPinRadius && std::fabs(held.y - pin.position.y) < local_01_minigame_32::kPinRadius)
             candidatePin = p;
         setPosition(pin.object, pin.position + shakeOffset);
     }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_01_minigame_33
 {
 const MiniGame::Setup kSetup = {"01_minigame_33", 1, 33, 16044, {"01_snd_00", "01_snd_03", "01_snd_01", "05_snd_02"}};
 /// How far in front of the camera the board's plane lies.
@@ -31,9 +31,9 @@ int clampInt(int v, int lo, int hi)
 {
     return std::max(lo, std::min(v, hi));
 }
-} // namespace
+} // namespace local_01_minigame_33
 
-sc_01_minigame_33::sc_01_minigame_33(int /*mostDerived*/) : CGameFrame(kSetup, saved, kStateSize, &won, &timerId)
+sc_01_minigame_33::sc_01_minigame_33(int /*mostDerived*/) : CGameFrame(local_01_minigame_33::kSetup, saved, kStateSize, &won, &timerId)
 {
 }
 
@@ -89,7 +89,7 @@ void sc_01_minigame_33::initText()
     overlayCreateFromTemplate(o, "CounterComment", front, nullptr, &frontAt, &size, 150, "TextArea");
     for (const char* element : {shadow, front})
     {
-        overlaySetCaption(o, element, nullptr, kCaption, -1, -1, nullptr);
+        overlaySetCaption(o, element, nullptr, local_01_minigame_33::kCaption, -1, -1, nullptr);
         overlaySetCharHeight(o, element, nullptr, 0.04f);
     }
     overlaySetColourTop(o, shadow, nullptr, 0.2f, 0.2f, 0.0f, 1.0f);
@@ -120,12 +120,12 @@ void sc_01_minigame_33::repairState()
 {
     TQ_TRACE(" repairState()");
     const int lowest[kStateSize] = {1, 1, 1, 1, 0, 0, 0, 0, 0};
-    const int highest[kStateSize] = {4, 4, 4, 4, 4, 4, 4, 4, kFullCount};
+    const int highest[kStateSize] = {4, 4, 4, 4, 4, 4, 4, 4, local_01_minigame_33::kFullCount};
     for (int i = 0; i < kStateSize; ++i)
         if (saved[i] < lowest[i] || saved[i] > highest[i])
         {
-            Log::print("\nWARNING: %s: saved value %d at %d out of range", kSetup.game, saved[i], i);
-            saved[i] = clampInt(saved[i], lowest[i], highest[i]);
+            Log::print("\nWARNING: %s: saved value %d at %d out of range", local_01_minigame_33::kSetup.game, saved[i], i);
+            saved[i] = local_01_minigame_33::clampInt(saved[i], lowest[i], highest[i]);
         }
 }
 
@@ -166,13 +166,13 @@ void sc_01_minigame_33::initGame()
 void sc_01_minigame_33::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_01_minigame_33::kSndWin);
 }
 
 void sc_01_minigame_33::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    pointer.carryTick(kPlaneDepth, *this, won);
+    pointer.carryTick(local_01_minigame_33::kPlaneDepth, *this, won);
     moveTumbler(dt);
     moveLamp(dt);
     moveButton(dt);
@@ -231,11 +231,11 @@ void sc_01_minigame_33::buttonPress()
     for (int i = 0; i < kSwitches; ++i)
         if (saved[kCurrent + i] == 0)
         {
-            sounds.play(kSndRefused);
+            sounds.play(local_01_minigame_33::kSndRefused);
             return;
         }
     // The fourth wrong check waits for the bar to fill and the reset.
-    if (saved[kChecks] >= kFullCount)
+    if (saved[kChecks] >= local_01_minigame_33::kFullCount)
         return;
     ++saved[kChecks];
     bool allRight = true;
@@ -256,7 +256,7 @@ void sc_01_minigame_33::buttonPress()
     if (allRight)
         win();
     else
-        sounds.play(kSndWrong);
+        sounds.play(local_01_minigame_33::kSndWrong);
 }
 
 void sc_01_minigame_33::moveTumbler(float inc)
@@ -274,7 +274,7 @@ void sc_01_minigame_33::moveTumbler(float inc)
             setPos(selected, p, s.to);
             s.t = 0.0f;
             saved[kCurrent + selected] = p;
-            sounds.play(kSndSlot);
+            sounds.play(local_01_minigame_33::kSndSlot);
         }
     }
     for (Switch& s : switches)
@@ -327,10 +327,10 @@ void sc_01_minigame_33::moveLine(float inc)
     materialSetTextureScale(barMaterial, 1.0f, 1.0f / s);
     materialSetTextureScroll(barMaterial, 0.0f, 0.5f - s * 0.5f);
 
-    if (saved[kChecks] == kFullCount && barT >= 1.0f && !won)
+    if (saved[kChecks] == local_01_minigame_33::kFullCount && barT >= 1.0f && !won)
     {
         // The fourth wrong check has filled the bar: every switch falls.
-        sounds.play(kSndRefused);
+        sounds.play(local_01_minigame_33::kSndRefused);
         saved[kChecks] = 0;
         for (int i = 0; i < kSwitches; ++i)
         {
@@ -351,14 +351,14 @@ void sc_01_minigame_33::setPos(int i, int p, vec3& v)
     TQ_TRACE(" setPos(int i, int p, vec3 &v)");
     const float a = static_cast<float>(i) / 3.0f;
     const float b = static_cast<float>(p) / 4.0f;
-    v = vec3(a * 14.894f - (1.0f - a) * 16.528f, (1.0f - b) * kSlotBottom + b * 19.642f, -100.0f);
+    v = vec3(a * 14.894f - (1.0f - a) * 16.528f, (1.0f - b) * local_01_minigame_33::kSlotBottom + b * 19.642f, -100.0f);
 }
 
 int sc_01_minigame_33::getPos(float v)
 {
     TQ_TRACE(" getPos(float v)");
-    const int p = static_cast<int>((v - kSlotBottom) / kSlotSpan * 4.0f + 0.5f);
-    return clampInt(p, 0, kSlots - 1);
+    const int p = static_cast<int>((v - local_01_minigame_33::kSlotBottom) / local_01_minigame_33::kSlotSpan * 4.0f + 0.5f);
+    return local_01_minigame_33::clampInt(p, 0, kSlots - 1);
 }
 
 float sc_01_minigame_33::cubeFunc(float x)

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_02_minigame_02
 {
 const MiniGame::Setup kSetup = {"02_minigame_02", 2, 2, 16002, {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}};
 const char* const kTilePrefix = "02_03_game_word_";
@@ -53,9 +53,9 @@ float fun1(float x)
 {
     return (2.0f - x) * x;
 }
-} // namespace
+} // namespace local_02_minigame_02
 
-sc_02_minigame_02::sc_02_minigame_02(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timer)
+sc_02_minigame_02::sc_02_minigame_02(int /*mostDerived*/) : CGameFrame(local_02_minigame_02::kSetup, saved, kSaved, &won, &timer)
 {
 }
 
@@ -66,7 +66,7 @@ void sc_02_minigame_02::genData()
     for (int s = 0; s < 2 * kRowLength; ++s)
         saved[s] = ScriptObject::random(4);
     for (int i = 0; i < kTiles; ++i)
-        saved[kTileSigns + 4 * i] = -1;
+        saved[local_02_minigame_02::kTileSigns + 4 * i] = -1;
 
     // Each row is cut into the eight tiles of its half (row 0: bit 1 of the
     // index clear, row 1: set), which hold 1+1+2+2+3+3+4+4 = 20 signs, in
@@ -77,18 +77,18 @@ void sc_02_minigame_02::genData()
         while (p < (row + 1) * kRowLength)
         {
             const int w = row == 0 ? (ScriptObject::random(16) & 13) : (ScriptObject::random(16) | 2);
-            if (saved[kTileSigns + 4 * w] != -1)
+            if (saved[local_02_minigame_02::kTileSigns + 4 * w] != -1)
                 continue;
-            for (int k = 0; k < lengthOf(w); ++k)
-                saved[kTileSigns + 4 * w + k] = saved[p + k];
-            p += lengthOf(w);
+            for (int k = 0; k < local_02_minigame_02::lengthOf(w); ++k)
+                saved[local_02_minigame_02::kTileSigns + 4 * w + k] = saved[p + k];
+            p += local_02_minigame_02::lengthOf(w);
         }
     }
 
     for (int i = 0; i < kTiles; ++i)
     {
-        saved[kTablePlaces + 2 * i] = ScriptObject::random(100);
-        saved[kTablePlaces + 2 * i + 1] = ScriptObject::random(100);
+        saved[local_02_minigame_02::kTablePlaces + 2 * i] = ScriptObject::random(100);
+        saved[local_02_minigame_02::kTablePlaces + 2 * i + 1] = ScriptObject::random(100);
         rowPlace(i) = -1;
     }
     saveGame();
@@ -117,11 +117,11 @@ void sc_02_minigame_02::initGame()
     TQ_TRACE(" initGame()");
     loadState();
 
-    row0Backgrounds[0] = findObjectIndexed(kBackgroundPrefix, 0);
-    row0Backgrounds[1] = findObjectIndexed(kBackgroundPrefix, 1);
+    row0Backgrounds[0] = findObjectIndexed(local_02_minigame_02::kBackgroundPrefix, 0);
+    row0Backgrounds[1] = findObjectIndexed(local_02_minigame_02::kBackgroundPrefix, 1);
     row0origin = getPosition(row0Backgrounds[1]);
-    row1Backgrounds[0] = findObjectIndexed(kBackgroundPrefix, 2);
-    row1Backgrounds[1] = findObjectIndexed(kBackgroundPrefix, 3);
+    row1Backgrounds[0] = findObjectIndexed(local_02_minigame_02::kBackgroundPrefix, 2);
+    row1Backgrounds[1] = findObjectIndexed(local_02_minigame_02::kBackgroundPrefix, 3);
     row1origin = getPosition(row1Backgrounds[1]);
 
     for (int s = 0; s < 2 * kRowLength; ++s)
@@ -130,10 +130,10 @@ void sc_02_minigame_02::initGame()
     for (int i = 0; i < kTiles; ++i)
     {
         _TILE& tile = tiles[i];
-        tile.obj = findObjectIndexed(kTilePrefix, i);
-        tile.length = lengthOf(i);
+        tile.obj = findObjectIndexed(local_02_minigame_02::kTilePrefix, i);
+        tile.length = local_02_minigame_02::lengthOf(i);
         for (int k = 0; k < 4; ++k)
-            tile.sign[k] = saved[kTileSigns + 4 * i + k];
+            tile.sign[k] = saved[local_02_minigame_02::kTileSigns + 4 * i + k];
         for (int k = 0; k < tile.length; ++k)
             setSign2(tile.obj, k, tile.sign[k]);
         tile.t = 1.0f;
@@ -145,7 +145,7 @@ void sc_02_minigame_02::initGame()
         if (p < -1 || p >= 2 * kRowLength || (p >= 0 && p % kRowLength + tile.length > kRowLength))
         {
             Log::print("\nWARNING: %s: saved row place %d of tile %d does not fit a row; the tile lies on the table",
-                       kSetup.game, p, i);
+                       local_02_minigame_02::kSetup.game, p, i);
             p = -1;
         }
         if (p < 0)
@@ -160,7 +160,7 @@ void sc_02_minigame_02::initGame()
 
     for (int h = 0; h < 4; ++h)
     {
-        highlights[h] = findObjectIndexed(kHighlightPrefix, h);
+        highlights[h] = findObjectIndexed(local_02_minigame_02::kHighlightPrefix, h);
         setVisible(highlights[h], false);
     }
 
@@ -179,7 +179,7 @@ void sc_02_minigame_02::initTextrows()
     TQ_TRACE(" initTextrows()");
     textMaterial = "Fonts/Textrow";
     for (int r = 0; r < 2; ++r)
-        initTextRow(textRows[r], kOverlay, ScriptObject::indexedKey("Row", r), r, stringLength(kFirstText + r));
+        initTextRow(textRows[r], local_02_minigame_02::kOverlay, ScriptObject::indexedKey("Row", r), r, stringLength(local_02_minigame_02::kFirstText + r));
 }
 
 void sc_02_minigame_02::initTextRow(Textrow& row, const String& ov, const String& _pan, int r, int len)
@@ -201,34 +201,34 @@ void sc_02_minigame_02::initLetter(Letter& l, const String& ov, const String& pa
     if (!l.shown)
         return;
     const Ogre::Vector2 at(0.125f + static_cast<float>(i) * 0.0394f, 0.23f + static_cast<float>(r) * 0.22f);
-    overlayCreateFromTemplate(ov.c_str(), kTextTemplate, l.element.c_str(), nullptr, &at, nullptr, 100, "TextArea");
-    overlaySetCaption(ov.c_str(), l.element.c_str(), nullptr, kFirstText + r, i - first, 1, nullptr);
+    overlayCreateFromTemplate(ov.c_str(), local_02_minigame_02::kTextTemplate, l.element.c_str(), nullptr, &at, nullptr, 100, "TextArea");
+    overlaySetCaption(ov.c_str(), l.element.c_str(), nullptr, local_02_minigame_02::kFirstText + r, i - first, 1, nullptr);
     overlaySetMaterial(ov.c_str(), l.element.c_str(), nullptr, textMaterial.c_str());
 }
 
 void sc_02_minigame_02::showTextrows()
 {
     TQ_TRACE(" showTextrows()");
-    overlaySetVisible(kOverlay, nullptr, nullptr, true);
+    overlaySetVisible(local_02_minigame_02::kOverlay, nullptr, nullptr, true);
 }
 
 void sc_02_minigame_02::hideTextrows()
 {
     TQ_TRACE(" hideTextrows()");
-    overlaySetVisible(kOverlay, nullptr, nullptr, false);
+    overlaySetVisible(local_02_minigame_02::kOverlay, nullptr, nullptr, false);
 }
 
 void sc_02_minigame_02::destroyTextrows()
 {
     TQ_TRACE(" destroyTextrows()");
-    overlayDestroy(kOverlay, nullptr, nullptr);
+    overlayDestroy(local_02_minigame_02::kOverlay, nullptr, nullptr);
 }
 
 void sc_02_minigame_02::setTextAlpha(float a)
 {
     TQ_TRACE(" setTextAlpha(float a)");
     materialSetAlpha(textMaterial, a);
-    for (const char* material : kSignMaterials)
+    for (const char* material : local_02_minigame_02::kSignMaterials)
         materialSetAlpha(material, 1.0f - a);
 }
 
@@ -242,7 +242,7 @@ void sc_02_minigame_02::moveText(float inc)
 void sc_02_minigame_02::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    pointer.read(kDepth);
+    pointer.read(local_02_minigame_02::kDepth);
     if (won == 0)
         pointer.carry(*this);
     else
@@ -254,7 +254,7 @@ void sc_02_minigame_02::tick(float dt)
 void sc_02_minigame_02::win()
 {
     TQ_TRACE(" win()");
-    winGame(kWinSound);
+    winGame(local_02_minigame_02::kWinSound);
     setTextAlpha(0.0f);
     showTextrows();
 }
@@ -281,7 +281,7 @@ void sc_02_minigame_02::select()
     TQ_TRACE(" select()");
     if (focused == -1)
         return;
-    sounds.play(kGrabSound);
+    sounds.play(local_02_minigame_02::kGrabSound);
     selected = focused;
     _TILE& tile = tiles[selected];
     grabOffset = MiniGame::holdOffset(tile.current, pointer.planePoint, 3.0f);
@@ -301,7 +301,7 @@ void sc_02_minigame_02::deselect()
     const vec3 dropped = getPosition(tile.obj) - vec3(0.0f, 0.0f, tile.zOffset);
     if (check())
     {
-        sounds.play(kPlaceSound);
+        sounds.play(local_02_minigame_02::kPlaceSound);
         if (targetRow == 0)
             getPhrasePos1(selected, targetSlot, tile.to);
         else
@@ -312,14 +312,14 @@ void sc_02_minigame_02::deselect()
     else
     {
         // It falls where it was dropped, inside the table.
-        sounds.play(kTableSound);
+        sounds.play(local_02_minigame_02::kTableSound);
         tile.to = dropped;
         tile.to.x = std::min(std::max(tile.to.x, -48.0f), 48.0f);
         tile.to.y = std::min(std::max(tile.to.y, -35.0f), -5.0f);
         setPos(selected, tile.to);
     }
     tile.from = dropped;
-    tile.to.z = -kDepth;
+    tile.to.z = -local_02_minigame_02::kDepth;
     tile.t = 0.0f;
     selected = -1;
     pointer.drop();
@@ -373,7 +373,7 @@ void sc_02_minigame_02::moveBonussvet(float inc)
         }
     }
     setPosition(highlights[highlightIndex], getPosition(tiles[highlightTile].obj));
-    materialSetColour(kHighlightMaterial, highlightValue, highlightValue, highlightValue, 1);
+    materialSetColour(local_02_minigame_02::kHighlightMaterial, highlightValue, highlightValue, highlightValue, 1);
 }
 
 void sc_02_minigame_02::moveWords(float inc)
@@ -404,7 +404,7 @@ void sc_02_minigame_02::moveWords(float inc)
     {
         if (tile.t < 1.0f)
         {
-            tile.current = Easing::interp(tile.from, tile.to, fun1(tile.t));
+            tile.current = Easing::interp(tile.from, tile.to, local_02_minigame_02::fun1(tile.t));
             tile.t += inc * 3.0f;
         }
         else
@@ -416,45 +416,45 @@ void sc_02_minigame_02::moveWords(float inc)
 void sc_02_minigame_02::getPos(int i, vec3& p)
 {
     TQ_TRACE(" getPos(int i, vec3 &p)");
-    const float tx = static_cast<float>(saved[kTablePlaces + 2 * i]) / 100.0f;
-    const float ty = static_cast<float>(saved[kTablePlaces + 2 * i + 1]) / 100.0f;
-    p = vec3(tx * 48.0f - (1.0f - tx) * 48.0f, ty * -35.0f - (1.0f - ty) * 5.0f, -kDepth);
+    const float tx = static_cast<float>(saved[local_02_minigame_02::kTablePlaces + 2 * i]) / 100.0f;
+    const float ty = static_cast<float>(saved[local_02_minigame_02::kTablePlaces + 2 * i + 1]) / 100.0f;
+    p = vec3(tx * 48.0f - (1.0f - tx) * 48.0f, ty * -35.0f - (1.0f - ty) * 5.0f, -local_02_minigame_02::kDepth);
 }
 
 void sc_02_minigame_02::setPos(int i, vec3 p)
 {
     TQ_TRACE(" setPos(int i, vec3 p)");
-    saved[kTablePlaces + 2 * i] = static_cast<int>((p.x + 48.0f) / 48.0f / 2.0f * 100.0f);
-    saved[kTablePlaces + 2 * i + 1] = static_cast<int>((p.y + 5.0f) / -30.0f * 100.0f);
+    saved[local_02_minigame_02::kTablePlaces + 2 * i] = static_cast<int>((p.x + 48.0f) / 48.0f / 2.0f * 100.0f);
+    saved[local_02_minigame_02::kTablePlaces + 2 * i + 1] = static_cast<int>((p.y + 5.0f) / -30.0f * 100.0f);
 }
 
 void sc_02_minigame_02::getPhrasePos1(int i, int n, vec3& v)
 {
     TQ_TRACE(" getPhrasePos1(int i, int n, vec3 &v)");
-    v = vec3(static_cast<float>(tiles[i].length) * kSlotWidth / 2.0f + (static_cast<float>(n) * kSlotWidth - 47.5f) +
+    v = vec3(static_cast<float>(tiles[i].length) * local_02_minigame_02::kSlotWidth / 2.0f + (static_cast<float>(n) * local_02_minigame_02::kSlotWidth - 47.5f) +
                  row0origin.x,
-             row0origin.y, -kDepth);
+             row0origin.y, -local_02_minigame_02::kDepth);
 }
 
 void sc_02_minigame_02::getPhrasePos3(int i, int n, vec3& v)
 {
     TQ_TRACE(" getPhrasePos3(int i, int n, vec3 &v)");
-    v = vec3(static_cast<float>(tiles[i].length) * kSlotWidth / 2.0f + (static_cast<float>(n) * kSlotWidth - 47.5f) +
+    v = vec3(static_cast<float>(tiles[i].length) * local_02_minigame_02::kSlotWidth / 2.0f + (static_cast<float>(n) * local_02_minigame_02::kSlotWidth - 47.5f) +
                  row1origin.x,
-             row1origin.y, -kDepth);
+             row1origin.y, -local_02_minigame_02::kDepth);
 }
 
 void sc_02_minigame_02::setSign(int submesh, int sign)
 {
     TQ_TRACE(" setSign(int submesh, int sign)");
-    const OBJECT_HANDLE obj = findObjectIndexed(kSignPrefix, submesh);
+    const OBJECT_HANDLE obj = findObjectIndexed(local_02_minigame_02::kSignPrefix, submesh);
     if (obj)
-        setMaterial(obj, 0, ScriptObject::indexedKey(kSignMaterial, sign));
+        setMaterial(obj, 0, ScriptObject::indexedKey(local_02_minigame_02::kSignMaterial, sign));
 }
 
 void sc_02_minigame_02::setSign2(OBJECT_HANDLE obj, int submesh, int sign)
 {
     TQ_TRACE(" setSign2(OBJECT_HANDLE obj, int submesh, int sign)");
     if (obj)
-        setMaterial(obj, submesh, sign == -1 ? String(kEmptySign) : ScriptObject::indexedKey(kSignMaterial, sign));
+        setMaterial(obj, submesh, sign == -1 ? String(local_02_minigame_02::kEmptySign) : ScriptObject::indexedKey(local_02_minigame_02::kSignMaterial, sign));
 }

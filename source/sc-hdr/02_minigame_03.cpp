@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace
+namespace local_02_minigame_03
 {
 const MiniGame::Setup kSetup = {"02_minigame_03", 2, 3, 16003, {"01_snd_00", "03_snd_01"}};
 const char* const kTubePrefix = "02_03_game_03_tube_";
@@ -18,9 +18,9 @@ enum Sound
     kWinSound,
     kTurnSound,
 };
-} // namespace
+} // namespace local_02_minigame_03
 
-sc_02_minigame_03::sc_02_minigame_03(int /*mostDerived*/) : CGameFrame(kSetup, state, kTubes, &won, &timer)
+sc_02_minigame_03::sc_02_minigame_03(int /*mostDerived*/) : CGameFrame(local_02_minigame_03::kSetup, state, kTubes, &won, &timer)
 {
 }
 
@@ -45,13 +45,13 @@ void sc_02_minigame_03::initGame()
         // A step outside the turn would never come round to 0 again.
         if (state[i] < 0 || state[i] >= kSteps)
         {
-            Log::print("\nWARNING: %s: saved step %d of tube %d is out of 0..%d", kSetup.game, state[i], i, kSteps - 1);
+            Log::print("\nWARNING: %s: saved step %d of tube %d is out of 0..%d", local_02_minigame_03::kSetup.game, state[i], i, kSteps - 1);
             state[i] = ((state[i] % kSteps) + kSteps) % kSteps;
         }
         _TUBE& tube = tubes[i];
-        tube.obj = findObjectIndexed(kTubePrefix, i);
+        tube.obj = findObjectIndexed(local_02_minigame_03::kTubePrefix, i);
         tube.position = getPosition(tube.obj);
-        tube.from = tube.to = tube.current = state[i] * kStepDeg;
+        tube.from = tube.to = tube.current = state[i] * local_02_minigame_03::kStepDeg;
         setOrientationDeg(tube.obj, vec3(0.0f, 0.0f, tube.current));
     }
     // A second start code must not leave a second tick behind.
@@ -75,14 +75,14 @@ void sc_02_minigame_03::click()
     TQ_TRACE(" click()");
     if (focused == -1)
         return;
-    sounds.play(kTurnSound);
+    sounds.play(local_02_minigame_03::kTurnSound);
     // A turn still running is finished at once.
     for (int i = 0; i < kTubes; ++i)
-        tubes[i].from = tubes[i].to = tubes[i].current = state[i] * kStepDeg;
+        tubes[i].from = tubes[i].to = tubes[i].current = state[i] * local_02_minigame_03::kStepDeg;
     _TUBE& tube = tubes[focused];
     tube.from = tube.current;
     state[focused] += 1;
-    tube.to = state[focused] * kStepDeg;
+    tube.to = state[focused] * local_02_minigame_03::kStepDeg;
     // The turn from 330 goes on to 360 rather than back to 0.
     if (state[focused] == kSteps)
         state[focused] -= kSteps;
@@ -131,5 +131,5 @@ void sc_02_minigame_03::check()
 void sc_02_minigame_03::win()
 {
     TQ_TRACE(" win()");
-    winGame(kWinSound);
+    winGame(local_02_minigame_03::kWinSound);
 }

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace
+namespace local_02_minigame_18
 {
 const char* const kName = "02_minigame_18";
 const char* const kWheelPrefix = "02_03_game_number_";
@@ -28,9 +28,9 @@ const int kTargetDigits = 8; ///< the plate's texture carries eight digits
 const int kWheelDigits = 10;
 const float kDigitTurn = 36.0f;
 const int kLight = 100;
-} // namespace
+} // namespace local_02_minigame_18
 
-sc_02_minigame_18::sc_02_minigame_18(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &solved, &wheelTimer)
+sc_02_minigame_18::sc_02_minigame_18(int /*mostDerived*/) : CGameFrame(local_02_minigame_18::kSetup, saved, kSaved, &solved, &wheelTimer)
 {
 }
 
@@ -38,7 +38,7 @@ void sc_02_minigame_18::prepare()
 {
     TQ_TRACE(" prepare()");
     // The panel waits under the camera, where its zone shows it.
-    setParentByName("Camera", MiniGame::sceneGroup(kName));
+    setParentByName("Camera", MiniGame::sceneGroup(local_02_minigame_18::kName));
 }
 
 void sc_02_minigame_18::ON_CREATE()
@@ -46,8 +46,8 @@ void sc_02_minigame_18::ON_CREATE()
     TQ_TRACE(" ON_CREATE()");
     CGameFrame::ON_CREATE();
     loadSaved();
-    if (saved[kPlateLit] == 0)
-        setVisible(CVirtualScript::findObjectHandle(kPlate), false);
+    if (saved[local_02_minigame_18::kPlateLit] == 0)
+        setVisible(CVirtualScript::findObjectHandle(local_02_minigame_18::kPlate), false);
     else
         showPlashka();
 }
@@ -57,15 +57,15 @@ void sc_02_minigame_18::pieceCode(int code, OBJECT_HANDLE from)
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (zoneCode(code, from))
         return;
-    if (code == kLight)
+    if (code == local_02_minigame_18::kLight)
     {
         plateRequester = from;
-        answerCode = kLight;
+        answerCode = local_02_minigame_18::kLight;
         showPlashka();
-        saved[kPlateLit] = 1;
+        saved[local_02_minigame_18::kPlateLit] = 1;
         saveGame();
     }
-    else if (code == kHintClosed)
+    else if (code == local_02_minigame_18::kHintClosed)
         sendNotifyByName("00_game_interface", GameCode::kGameHintClosed, getOwner());
     else if (code >= 30000 && code < 40000)
         click(code - 30000);
@@ -86,7 +86,7 @@ void sc_02_minigame_18::genData()
     TQ_TRACE(" genData()");
     clearState();
     for (int i = 0; i < kWheels; ++i)
-        saved[i] = ScriptObject::random(kTargetDigits);
+        saved[i] = ScriptObject::random(local_02_minigame_18::kTargetDigits);
     saveGame();
 }
 
@@ -97,10 +97,10 @@ void sc_02_minigame_18::loadSaved()
     // A digit the textures cannot show would never come right.
     for (int i = 0; i < 2 * kWheels; ++i)
     {
-        const int range = i < kWheels ? kTargetDigits : kWheelDigits;
+        const int range = i < kWheels ? local_02_minigame_18::kTargetDigits : local_02_minigame_18::kWheelDigits;
         if (saved[i] < 0 || saved[i] >= range)
         {
-            Log::print("\nWARNING: %s: saved digit %d at %d is out of 0..%d", kName, saved[i], i, range - 1);
+            Log::print("\nWARNING: %s: saved digit %d at %d is out of 0..%d", local_02_minigame_18::kName, saved[i], i, range - 1);
             saved[i] = ((saved[i] % range) + range) % range;
         }
     }
@@ -113,9 +113,9 @@ void sc_02_minigame_18::initGame()
     for (int i = 0; i < kWheels; ++i)
     {
         _WHEEL& w = wheels[i];
-        w.obj = MiniGame::dressNumbered(kWheelPrefix, i, w.material);
+        w.obj = MiniGame::dressNumbered(local_02_minigame_18::kWheelPrefix, i, w.material);
         w.digit = saved[kWheels + i];
-        w.roll.rest(w.digit * kDigitTurn);
+        w.roll.rest(w.digit * local_02_minigame_18::kDigitTurn);
     }
     if (wheelTimer == 0)
         wheelTimer = ScriptObject::startFrameTimer(getOwner());
@@ -129,7 +129,7 @@ void sc_02_minigame_18::click(int i)
     sounds.play(0);
     _WHEEL& w = wheels[i];
     // On over the wrap: from 9 the wheel rolls down a tenth more to 0.
-    w.roll.stepOn(w.digit, kWheelDigits - 1, kDigitTurn);
+    w.roll.stepOn(w.digit, local_02_minigame_18::kWheelDigits - 1, local_02_minigame_18::kDigitTurn);
     saved[kWheels + i] = w.digit;
     saveGame();
 }
@@ -144,13 +144,13 @@ void sc_02_minigame_18::buttonProcess()
         if (w.roll.moving || w.digit != saved[i])
             allRight = 0;
         w.roll.advance(dt);
-        materialSetTextureScroll(w.material, 0.0f, getNumber(w.roll.current / kDigitTurn));
+        materialSetTextureScroll(w.material, 0.0f, getNumber(w.roll.current / local_02_minigame_18::kDigitTurn));
     }
     if (allRight)
     {
         solved = 1;
         saveGame();
-        sendNotifyByName(kZone, kSolvedCode, getOwner());
+        sendNotifyByName(local_02_minigame_18::kZone, local_02_minigame_18::kSolvedCode, getOwner());
         ScriptObject::stopFrameTimer(getOwner(), wheelTimer);
     }
 }
@@ -159,13 +159,13 @@ void sc_02_minigame_18::showPlashka()
 {
     TQ_TRACE(" showPlashka()");
     for (int i = 0; i < kWheels; ++i)
-        materialSetTextureScroll2(kPlateDigits[i], 0, 1, 0.0f, static_cast<float>(saved[i]) * 0.125f);
+        materialSetTextureScroll2(local_02_minigame_18::kPlateDigits[i], 0, 1, 0.0f, static_cast<float>(saved[i]) * 0.125f);
     setPlashkaColor(0.0f);
     plateGlow = 0.0f;
-    setVisible(CVirtualScript::findObjectHandle(kPlate), true);
-    const OBJECT_HANDLE lamp = CVirtualScript::findObjectHandle(kLamp);
+    setVisible(CVirtualScript::findObjectHandle(local_02_minigame_18::kPlate), true);
+    const OBJECT_HANDLE lamp = CVirtualScript::findObjectHandle(local_02_minigame_18::kLamp);
     if (lamp)
-        setMaterial(lamp, 1, kLampLit);
+        setMaterial(lamp, 1, local_02_minigame_18::kLampLit);
     // Lit again while lighting: one timer, started afresh.
     ScriptObject::stopFrameTimer(getOwner(), plateTimer);
     plateTimer = ScriptObject::startFrameTimer(getOwner());
@@ -186,10 +186,10 @@ void sc_02_minigame_18::plashkaProcess()
 void sc_02_minigame_18::setPlashkaColor(float a)
 {
     TQ_TRACE(" setPlashkaColor(float a)");
-    materialSetColour(kPlateMaterial, a, a, a, 1);
-    for (const char* digits : kPlateDigits)
+    materialSetColour(local_02_minigame_18::kPlateMaterial, a, a, a, 1);
+    for (const char* digits : local_02_minigame_18::kPlateDigits)
         materialSetColour(digits, a, a, a, 1);
-    materialSetAlpha2(kLampLit, 1, 0, a);
+    materialSetAlpha2(local_02_minigame_18::kLampLit, 1, 0, a);
 }
 
 float sc_02_minigame_18::getNumber(float i)

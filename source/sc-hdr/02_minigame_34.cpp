@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace
+namespace local_02_minigame_34
 {
 const MiniGame::Setup kSetup = {"02_minigame_34", 2, 34, 16046,
                                   {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}, MiniGame::kHintWhileOpen};
@@ -28,9 +28,9 @@ enum Sound
 const int kNeighbours[][2] = {{0, 2}, {0, 3}, {0, 5},  {0, 8}, {0, 9},  {1, 2}, {1, 4},
                               {1, 5}, {1, 7}, {2, 5},  {2, 7}, {2, 8},  {3, 5}, {3, 6},
                               {3, 9}, {3, 10}, {4, 7}, {5, 6}, {6, 10}, {7, 8}, {9, 10}};
-} // namespace
+} // namespace local_02_minigame_34
 
-sc_02_minigame_34::sc_02_minigame_34(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timer)
+sc_02_minigame_34::sc_02_minigame_34(int /*mostDerived*/) : CGameFrame(local_02_minigame_34::kSetup, saved, kSaved, &won, &timer)
 {
 }
 
@@ -60,7 +60,7 @@ void sc_02_minigame_34::initGame()
         if (g < 0 || g >= kLetters || saved[3 * g + 2] != g)
         {
             Log::print("\nWARNING: %s: saved group %d of letter %d is no leader; the letter stands alone",
-                       kSetup.game, g, i);
+                       local_02_minigame_34::kSetup.game, g, i);
             saved[3 * i + 2] = i;
         }
     }
@@ -68,7 +68,7 @@ void sc_02_minigame_34::initGame()
     for (int i = 0; i < kLetters; ++i)
     {
         _LETTER& l = letters[i];
-        l.obj = findObjectIndexed(kLetterPrefix, i);
+        l.obj = findObjectIndexed(local_02_minigame_34::kLetterPrefix, i);
         // The inscription is where the scene placed the letters, so it is
         // read before the game first moves them.
         if (!homesKnown)
@@ -103,7 +103,7 @@ void sc_02_minigame_34::initGame()
 void sc_02_minigame_34::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    pointer.carryTick(kDepth, *this, won);
+    pointer.carryTick(local_02_minigame_34::kDepth, *this, won);
     moveLetters(dt);
 }
 
@@ -118,7 +118,7 @@ void sc_02_minigame_34::select()
     grabOffset = MiniGame::holdOffset(leader.current, pointer.planePoint, 1.0f);
     leader.t = 1.0f;
     pointer.grab();
-    sounds.play(kGrabSound);
+    sounds.play(local_02_minigame_34::kGrabSound);
 }
 
 void sc_02_minigame_34::deselect()
@@ -135,7 +135,7 @@ void sc_02_minigame_34::deselect()
         leader.t = 0.0f;
         selectedGroup = -1;
         pointer.drop();
-        sounds.play(kDropSound);
+        sounds.play(local_02_minigame_34::kDropSound);
     }
     checkAllConnect();
 }
@@ -157,7 +157,7 @@ void sc_02_minigame_34::unfocusPiece()
 void sc_02_minigame_34::checkAllConnect()
 {
     TQ_TRACE(" checkAllConnect()");
-    for (const auto& pair : kNeighbours)
+    for (const auto& pair : local_02_minigame_34::kNeighbours)
         checkConnect(pair[0], pair[1]);
 }
 
@@ -182,7 +182,7 @@ void sc_02_minigame_34::connectGroup(int g0, int g1)
     for (int k = 0; k < kLetters; ++k)
         if (getConnect(k) == g0)
             connect(g1, k);
-    sounds.play(kJoinSound);
+    sounds.play(local_02_minigame_34::kJoinSound);
 }
 
 void sc_02_minigame_34::connect(int i0, int i1)
@@ -260,7 +260,7 @@ void sc_02_minigame_34::moveLetter(int i, float inc)
 void sc_02_minigame_34::getPos(int i, int x, int y, vec3& v)
 {
     TQ_TRACE(" getPos(int i, int x, int y, vec3& v)");
-    v = vec3(static_cast<float>(x - 50), static_cast<float>(y - 50) * 0.7f, static_cast<float>(i) * 0.03f - kDepth);
+    v = vec3(static_cast<float>(x - 50), static_cast<float>(y - 50) * 0.7f, static_cast<float>(i) * 0.03f - local_02_minigame_34::kDepth);
 }
 
 void sc_02_minigame_34::setPos(int i, int& x, int& y, vec3& v)
@@ -268,19 +268,19 @@ void sc_02_minigame_34::setPos(int i, int& x, int& y, vec3& v)
     TQ_TRACE(" setPos(int i, int& x, int& y, vec3& v)");
     x = static_cast<int>(v.x + 50.0f);
     y = static_cast<int>((v.y + 35.0f) / 70.0f * 100.0f);
-    v.z = static_cast<float>(i) * 0.03f - kDepth;
+    v.z = static_cast<float>(i) * 0.03f - local_02_minigame_34::kDepth;
 }
 
 void sc_02_minigame_34::setAlpha(float a)
 {
     TQ_TRACE(" setAlpha(float a)");
-    materialBlendColour(kLetterMaterial, 0, 1, a, a, a, 3);
+    materialBlendColour(local_02_minigame_34::kLetterMaterial, 0, 1, a, a, a, 3);
 }
 
 void sc_02_minigame_34::win()
 {
     TQ_TRACE(" win()");
-    winGame(kWinSound);
+    winGame(local_02_minigame_34::kWinSound);
     _LETTER& leader = letters[getConnect(0)];
     leader.from = leader.current;
     leader.to = leader.home;

@@ -1,12 +1,12 @@
 #include "03_03_game_plane.h"
 
-namespace
+namespace local_03_03_game_plane
 {
 const CClickablePiece::Kind kKind = {"03_04_game_plane_", "03_minigame_05", 15000, 25000, 35000, 45000};
 }
 
 sc_03_03_game_plane::sc_03_03_game_plane(int mostDerived)
-    : CClickablePiece(kKind)
+    : CClickablePiece(local_03_03_game_plane::kKind)
 {
     (void)mostDerived;
 }

@@ -4,11 +4,11 @@
 
 #include "Trace.h"
 
-namespace
+namespace local_03_03_scene
 {
 const int kCamFlight = 10302;
 const int kDialog = 3062;
-} // namespace
+} // namespace local_03_03_scene
 
 void sc_03_03_scene::ON_CREATE()
 {
@@ -25,8 +25,8 @@ void sc_03_03_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     static const CutScene::Cue<sc_03_03_scene> kCues[] = {
         {100, &sc_03_03_scene::start1},
-        {kCamFlight, &sc_03_03_scene::start2},
-        {kDialog, &sc_03_03_scene::stop},
+        {local_03_03_scene::kCamFlight, &sc_03_03_scene::start2},
+        {local_03_03_scene::kDialog, &sc_03_03_scene::stop},
     };
     take(kCues, param);
 }
@@ -36,7 +36,7 @@ void sc_03_03_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 5, 0);
     sendNotifyByName("00_movies", 3041, 0);
-    flight(kCamFlight);
+    flight(local_03_03_scene::kCamFlight);
     sendNotifyByName("03_panno_drakon", 100, 0);
     sendNotifyByName("03_03_az_kartina2_msz", SideZoneCode::kOpen, 0);
 }
@@ -48,7 +48,7 @@ void sc_03_03_scene::start2()
     // Only put in place for the dialog; whether they show is left as it is.
     setPositionRotZ(lord, 737.676f, 880.233f, 457.196f, 130.8f);
     setPositionRotZ(villain, 667.603f, 962.732f, 457.196f, -47.5f);
-    dialog(kDialog);
+    dialog(local_03_03_scene::kDialog);
 }
 
 void sc_03_03_scene::clear()

@@ -6,13 +6,13 @@
 
 #include <OgreQuaternion.h>
 
-namespace
+namespace local_03_04_scene
 {
 const char* const kButlerState = "10_butler@state";
 const char* const kHeroHand = "01_hero_Bip01_L_Hand";
 const char* const kForearm = "10_butler_Bip01_L_Forearm";
 const char* const kCalf = "10_butler_Bip01_L_Calf";
-} // namespace
+} // namespace local_03_04_scene
 
 void sc_03_04_scene::ON_CREATE()
 {
@@ -52,16 +52,16 @@ void sc_03_04_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
 void sc_03_04_scene::start1()
 {
     TQ_TRACE(" start1()");
-    if (getVarI(kButlerState) == 0 || getVarI(kButlerState) == 1)
+    if (getVarI(local_03_04_scene::kButlerState) == 0 || getVarI(local_03_04_scene::kButlerState) == 1)
     {
         static const CutScene::Point kIdle[] = {
             {"static_01", 3}, {"worry_static_01", 1}, {"static_01", 1}, {"worry_static_02", 1}};
         CutScene::showAt(butler, 563.21f, -641.809f, -0.246942f, -68.741f);
         CutScene::playAll(butler, kIdle, true);
     }
-    if (getVarI(kButlerState) == 2 || getVarI(kButlerState) == 3)
+    if (getVarI(local_03_04_scene::kButlerState) == 2 || getVarI(local_03_04_scene::kButlerState) == 3)
     {
-        const bool tied = getVarI(kButlerState) == 3;
+        const bool tied = getVarI(local_03_04_scene::kButlerState) == 3;
         setPosition(butler, vec3(430.805f, -684.167f, 0.0f));
         setOrientation(butler, Ogre::Quaternion(0.544803f, 0.0f, 0.0f, 0.838564f));
         setVisible(butler, true);
@@ -69,11 +69,11 @@ void sc_03_04_scene::start1()
         if (tied)
         {
             setVisible(syringe2, true);
-            CutScene::carry(butler, rope1, kForearm);
-            CutScene::carry(butler, rope2, kCalf);
+            CutScene::carry(butler, rope1, local_03_04_scene::kForearm);
+            CutScene::carry(butler, rope2, local_03_04_scene::kCalf);
         }
     }
-    if (getVarI(kButlerState) == 4)
+    if (getVarI(local_03_04_scene::kButlerState) == 4)
     {
         for (OBJECT_HANDLE prop : {butler, rope1, rope2, syringe2})
             setVisible(prop, false);
@@ -86,7 +86,7 @@ void sc_03_04_scene::start2()
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 8, 0);
     camera(10303);
     setPositionRotZ(hero, -164.45f, -745.126f, 0.0f, -9.2f);
-    CutScene::carry(hero, gun, kHeroHand);
+    CutScene::carry(hero, gun, local_03_04_scene::kHeroHand);
     setVisible(hero, true);
     CutScene::play(hero, "gun", 1, getOwner(), 300);
 }
@@ -117,10 +117,10 @@ void sc_03_04_scene::clear()
 {
     TQ_TRACE(" clear()");
     CutScene::stop(butler);
-    attachObjToBone(hero, gun, kHeroHand, false);
+    attachObjToBone(hero, gun, local_03_04_scene::kHeroHand, false);
     setVisible(gun, false);
     CutScene::leave(hero);
     setVisible(syringe, false);
-    setVarI(kButlerState, 2);
+    setVarI(local_03_04_scene::kButlerState, 2);
     start1();
 }

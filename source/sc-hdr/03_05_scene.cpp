@@ -3,10 +3,10 @@
 #include "common/CutScene.h"
 #include "Trace.h"
 
-namespace
+namespace local_03_05_scene
 {
 const int kCamFlight = 10304;
-} // namespace
+} // namespace local_03_05_scene
 
 void sc_03_05_scene::ON_CREATE()
 {
@@ -21,7 +21,7 @@ void sc_03_05_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
     static const CutScene::Cue<sc_03_05_scene> kCues[] = {
         {100, &sc_03_05_scene::init},
         {101, &sc_03_05_scene::start},
-        {kCamFlight, &sc_03_05_scene::stop},
+        {local_03_05_scene::kCamFlight, &sc_03_05_scene::stop},
     };
     take(kCues, param);
 }
@@ -37,7 +37,7 @@ void sc_03_05_scene::start()
 {
     TQ_TRACE(" start()");
     CutScene::play(butler, "lie_03", -1);
-    flight(kCamFlight);
+    flight(local_03_05_scene::kCamFlight);
 }
 
 void sc_03_05_scene::stop()

@@ -5,13 +5,13 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+namespace local_03_07_scene
 {
 const char* const kHead = "10_butler_Bip01_Head";
 const char* const kForearm = "10_butler_Bip01_L_Forearm";
 const char* const kCalf = "10_butler_Bip01_L_Calf";
 const char* const kHallDoors[2] = {"03_04_hall_shk2_door1", "03_04_hall_shk2_door2"};
-} // namespace
+} // namespace local_03_07_scene
 
 void sc_03_07_scene::ON_CREATE()
 {
@@ -52,7 +52,7 @@ void sc_03_07_scene::start1()
     CutScene::enter(butler, 0.0f, 0.0f, 0.0f, 0.0f);
     animAddTransitionPoint(butler, "shkaf", -1, "shkaf_rot", -1);
     CutScene::start(butler);
-    CutScene::carry(butler, flap, kHead);
+    CutScene::carry(butler, flap, local_03_07_scene::kHead);
 
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::play(hero, "close_shkaf", 1, getOwner(), 300);
@@ -60,7 +60,7 @@ void sc_03_07_scene::start1()
 
     // The room's own cabinet and what stands in front of it make way for
     // the animated cabinet.
-    for (const char* name : {"03_korob3_03", "03_korob2_05", "03_Shield_05", kHallDoors[0], kHallDoors[1]})
+    for (const char* name : {"03_korob3_03", "03_korob2_05", "03_Shield_05", local_03_07_scene::kHallDoors[0], local_03_07_scene::kHallDoors[1]})
         setVisible(CVirtualScript::findObjectHandle(name), false);
 
     // Nobody waits for the doors: an end notice would only be one more
@@ -76,9 +76,9 @@ void sc_03_07_scene::start1()
 void sc_03_07_scene::stop()
 {
     TQ_TRACE(" stop()");
-    attachObjToBone(butler, rope1, kForearm, false);
-    attachObjToBone(butler, rope2, kCalf, false);
-    attachObjToBone(butler, flap, kHead, false);
+    attachObjToBone(butler, rope1, local_03_07_scene::kForearm, false);
+    attachObjToBone(butler, rope2, local_03_07_scene::kCalf, false);
+    attachObjToBone(butler, flap, local_03_07_scene::kHead, false);
     answer(100);
     setVarI("10_butler@state", 4);
     sendNotifyByName("03_04_scene", 100, 0);
@@ -87,7 +87,7 @@ void sc_03_07_scene::stop()
 void sc_03_07_scene::clear()
 {
     TQ_TRACE(" clear()");
-    for (const char* name : kHallDoors)
+    for (const char* name : local_03_07_scene::kHallDoors)
         setVisible(CVirtualScript::findObjectHandle(name), true);
     setVisible(door1, false);
     setVisible(door2, false);

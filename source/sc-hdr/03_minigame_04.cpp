@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_03_minigame_04
 {
 const MiniGame::Setup kSetup = {"03_minigame_04", 3, 4, 16004,
                                   {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "04_snd_04", "05_snd_05"}};
@@ -48,16 +48,16 @@ bool inRange(int v, int lo, int hi)
 {
     return v >= lo && v <= hi;
 }
-} // namespace
+} // namespace local_03_minigame_04
 
-sc_03_minigame_04::sc_03_minigame_04(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
+sc_03_minigame_04::sc_03_minigame_04(int /*mostDerived*/) : CGameFrame(local_03_minigame_04::kSetup, saved, kSaved, &won, &timerId)
 {
 }
 
 void sc_03_minigame_04::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    pointer.carryTick(kPlaneDepth, *this, won);
+    pointer.carryTick(local_03_minigame_04::kPlaneDepth, *this, won);
     moveCmds(dt);
     moveLights(dt);
 }
@@ -65,7 +65,7 @@ void sc_03_minigame_04::tick(float dt)
 int sc_03_minigame_04::change(int* c, int cl, int cm)
 {
     TQ_TRACE(" change(int *c, int cl, int cm)");
-    if (!inRange(cl, 0, 2))
+    if (!local_03_minigame_04::inRange(cl, 0, 2))
         return 0;
     int& v = c[cl];
     switch (cm)
@@ -121,7 +121,7 @@ void sc_03_minigame_04::genData()
         v = 0;
     won = 0;
     for (int k = 0; k < 3; ++k)
-        saved[kStart + k] = draw(4);
+        saved[local_03_minigame_04::kStart + k] = local_03_minigame_04::draw(4);
 
     // Every draw of a single operation can succeed: a colour at 0 or 1
     // takes +1, one at 2 or 3 takes -1.  Sets of commands are drawn until
@@ -129,7 +129,7 @@ void sc_03_minigame_04::genData()
     int pours = 0;
     do
     {
-        int light[3] = {saved[kStart], saved[kStart + 1], saved[kStart + 2]};
+        int light[3] = {saved[local_03_minigame_04::kStart], saved[local_03_minigame_04::kStart + 1], saved[local_03_minigame_04::kStart + 2]};
         pours = 0;
         for (int k = 0; k < kChips; ++k)
         {
@@ -137,26 +137,26 @@ void sc_03_minigame_04::genData()
             int copy[3];
             do
             {
-                cmd[kColour1] = draw(3);
-                cmd[kOp1] = draw(5);
+                cmd[local_03_minigame_04::kColour1] = local_03_minigame_04::draw(3);
+                cmd[local_03_minigame_04::kOp1] = local_03_minigame_04::draw(5);
                 std::copy(light, light + 3, copy);
-            } while (change(copy, cmd[kColour1], cmd[kOp1]) == 0);
+            } while (change(copy, cmd[local_03_minigame_04::kColour1], cmd[local_03_minigame_04::kOp1]) == 0);
             std::copy(copy, copy + 3, light);
             int accepted = 0;
             do
             {
-                cmd[kColour2] = draw(3);
-                cmd[kOp2] = draw(5);
+                cmd[local_03_minigame_04::kColour2] = local_03_minigame_04::draw(3);
+                cmd[local_03_minigame_04::kOp2] = local_03_minigame_04::draw(5);
                 std::copy(light, light + 3, copy);
-                accepted = change(copy, cmd[kColour2], cmd[kOp2]);
-            } while (cmd[kColour2] == cmd[kColour1] || accepted == 0);
+                accepted = change(copy, cmd[local_03_minigame_04::kColour2], cmd[local_03_minigame_04::kOp2]);
+            } while (cmd[local_03_minigame_04::kColour2] == cmd[local_03_minigame_04::kColour1] || accepted == 0);
             std::copy(copy, copy + 3, light);
             // Chips lie left or right of the table's middle band.
-            const int side = draw(2);
-            cmd[kTableX] = side * 70 + draw(30);
-            cmd[kTableY] = draw(100);
-            cmd[kSlot] = -1;
-            pours += (cmd[kOp1] == 4) + (cmd[kOp2] == 4);
+            const int side = local_03_minigame_04::draw(2);
+            cmd[local_03_minigame_04::kTableX] = side * 70 + local_03_minigame_04::draw(30);
+            cmd[local_03_minigame_04::kTableY] = local_03_minigame_04::draw(100);
+            cmd[local_03_minigame_04::kSlot] = -1;
+            pours += (cmd[local_03_minigame_04::kOp1] == 4) + (cmd[local_03_minigame_04::kOp2] == 4);
         }
     } while (pours != 3);
 
@@ -168,30 +168,30 @@ void sc_03_minigame_04::calcLight()
 {
     TQ_TRACE(" calcLight()");
     for (int k = 0; k < 3; ++k)
-        panels[0].light[k] = saved[kStart + k];
+        panels[0].light[k] = saved[local_03_minigame_04::kStart + k];
     for (int j = 1; j <= kChips; ++j)
     {
         std::copy(panels[j - 1].light, panels[j - 1].light + 3, panels[j].light);
         const int* cmd = command(j - 1);
-        change(panels[j].light, cmd[kColour1], cmd[kOp1]);
-        change(panels[j].light, cmd[kColour2], cmd[kOp2]);
+        change(panels[j].light, cmd[local_03_minigame_04::kColour1], cmd[local_03_minigame_04::kOp1]);
+        change(panels[j].light, cmd[local_03_minigame_04::kColour2], cmd[local_03_minigame_04::kOp2]);
     }
     for (int k = 0; k < 3; ++k)
-        saved[kGoal + k] = panels[kChips].light[k];
+        saved[local_03_minigame_04::kGoal + k] = panels[kChips].light[k];
 }
 
 bool sc_03_minigame_04::stateValid() const
 {
     TQ_TRACE(" stateValid()");
     for (int k = 0; k < 3; ++k)
-        if (!inRange(saved[kStart + k], 0, 3) || !inRange(saved[kGoal + k], 0, 3))
+        if (!local_03_minigame_04::inRange(saved[local_03_minigame_04::kStart + k], 0, 3) || !local_03_minigame_04::inRange(saved[local_03_minigame_04::kGoal + k], 0, 3))
             return false;
     for (int i = 0; i < kChips; ++i)
     {
         const int* cmd = &saved[3 + 9 * i];
-        if (!inRange(cmd[kColour1], 0, 2) || !inRange(cmd[kColour2], 0, 2) || !inRange(cmd[kOp1], 0, 4) ||
-            !inRange(cmd[kOp2], 0, 4) || !inRange(cmd[kTableX], 0, 100) || !inRange(cmd[kTableY], 0, 100) ||
-            !inRange(cmd[kSlot], -1, kChips - 1))
+        if (!local_03_minigame_04::inRange(cmd[local_03_minigame_04::kColour1], 0, 2) || !local_03_minigame_04::inRange(cmd[local_03_minigame_04::kColour2], 0, 2) || !local_03_minigame_04::inRange(cmd[local_03_minigame_04::kOp1], 0, 4) ||
+            !local_03_minigame_04::inRange(cmd[local_03_minigame_04::kOp2], 0, 4) || !local_03_minigame_04::inRange(cmd[local_03_minigame_04::kTableX], 0, 100) || !local_03_minigame_04::inRange(cmd[local_03_minigame_04::kTableY], 0, 100) ||
+            !local_03_minigame_04::inRange(cmd[local_03_minigame_04::kSlot], -1, kChips - 1))
             return false;
     }
     return true;
@@ -216,15 +216,15 @@ void sc_03_minigame_04::initGame()
         chip.chipObject = findObjectIndexed("03_01_game_chip_", i);
         chip.chipMaterial = ScriptObject::indexedKey("03_01_game_chip_", i);
         setMaterial(chip.chipObject, 2, chip.chipMaterial);
-        sign(i, 0, cmd[kColour1], cmd[kOp1]);
-        sign(i, 1, cmd[kColour2], cmd[kOp2]);
+        sign(i, 0, cmd[local_03_minigame_04::kColour1], cmd[local_03_minigame_04::kOp1]);
+        sign(i, 1, cmd[local_03_minigame_04::kColour2], cmd[local_03_minigame_04::kOp2]);
         chip.t = 1.0f;
         chip.zBias = i * 0.01f;
         chip.glow = 0.0f;
-        if (cmd[kSlot] == -1)
+        if (cmd[local_03_minigame_04::kSlot] == -1)
             getPos(i, chip.to);
         else
-            chip.to = chips[cmd[kSlot]].slotPos;
+            chip.to = chips[cmd[local_03_minigame_04::kSlot]].slotPos;
         chip.from = chip.current = chip.to;
         setPosition(chip.chipObject, chip.to);
     }
@@ -261,9 +261,9 @@ void sc_03_minigame_04::getPos(int i, vec3& p)
 {
     TQ_TRACE(" getPos(int i, vec3 &p)");
     const int* cmd = command(i);
-    p.x = static_cast<float>(cmd[kTableX] - 50);
-    p.y = -7.0f - 0.23f * static_cast<float>(cmd[kTableY]);
-    p.z = 0.15f * static_cast<float>(i) - kPlaneDepth;
+    p.x = static_cast<float>(cmd[local_03_minigame_04::kTableX] - 50);
+    p.y = -7.0f - 0.23f * static_cast<float>(cmd[local_03_minigame_04::kTableY]);
+    p.z = 0.15f * static_cast<float>(i) - local_03_minigame_04::kPlaneDepth;
 }
 
 void sc_03_minigame_04::setPos(int i, const vec3& p)
@@ -272,8 +272,8 @@ void sc_03_minigame_04::setPos(int i, const vec3& p)
     int* cmd = command(i);
     const float fx = (p.x + 50.0f) / 100.0f;
     const float fy = (p.y + 7.0f) / -23.0f;
-    cmd[kTableX] = static_cast<int>(fx * 100.0f);
-    cmd[kTableY] = static_cast<int>(fy * 100.0f);
+    cmd[local_03_minigame_04::kTableX] = static_cast<int>(fx * 100.0f);
+    cmd[local_03_minigame_04::kTableY] = static_cast<int>(fy * 100.0f);
 }
 
 void sc_03_minigame_04::genLight()
@@ -286,22 +286,22 @@ void sc_03_minigame_04::genLight()
     }
     for (int k = 0; k < 3; ++k)
     {
-        panels[0].light[k] = saved[kStart + k];
-        panels[kPanels - 1].light[k] = saved[kGoal + k];
+        panels[0].light[k] = saved[local_03_minigame_04::kStart + k];
+        panels[kPanels - 1].light[k] = saved[local_03_minigame_04::kGoal + k];
     }
     // The chain of lit panels ends at the first empty slot.
     for (int j = 1; j <= kChips; ++j)
     {
         int chip = -1;
         for (int i = 0; i < kChips; ++i)
-            if (command(i)[kSlot] == j - 1)
+            if (command(i)[local_03_minigame_04::kSlot] == j - 1)
                 chip = i;
         if (chip == -1)
             break;
         const int* cmd = command(chip);
         std::copy(panels[j - 1].light, panels[j - 1].light + 3, panels[j].light);
-        change(panels[j].light, cmd[kColour1], cmd[kOp1]);
-        change(panels[j].light, cmd[kColour2], cmd[kOp2]);
+        change(panels[j].light, cmd[local_03_minigame_04::kColour1], cmd[local_03_minigame_04::kOp1]);
+        change(panels[j].light, cmd[local_03_minigame_04::kColour2], cmd[local_03_minigame_04::kOp2]);
         panels[j].active = 1;
     }
     for (_PANEL& panel : panels)
@@ -316,21 +316,21 @@ void sc_03_minigame_04::genLight()
                             n < panel.light[colour] ? *materials[colour] : String("00_empty"));
     }
     const _PANEL& last = panels[kChips];
-    if (last.active && std::equal(last.light, last.light + 3, &saved[kGoal]))
+    if (last.active && std::equal(last.light, last.light + 3, &saved[local_03_minigame_04::kGoal]))
         win();
 }
 
 void sc_03_minigame_04::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_03_minigame_04::kSndWin);
 }
 
 void sc_03_minigame_04::focusPiece(int i)
 {
     TQ_TRACE(" focusPiece(int i)");
     // A piece numbered past the chips has no chip to carry.
-    focused = inRange(i, 0, kChips - 1) ? i : -1;
+    focused = local_03_minigame_04::inRange(i, 0, kChips - 1) ? i : -1;
 }
 
 void sc_03_minigame_04::unfocusPiece()
@@ -344,13 +344,13 @@ void sc_03_minigame_04::select()
     TQ_TRACE(" select()");
     if (focused == -1)
         return;
-    sounds.play(kSndGrab);
+    sounds.play(local_03_minigame_04::kSndGrab);
     selected = focused;
     pointer.grab();
     _CHIP& chip = chips[selected];
     grabOffset = MiniGame::holdOffset(chip.current, pointer.planePoint, 1.0f);
     chip.t = 1.0f;
-    command(selected)[kSlot] = -1;
+    command(selected)[local_03_minigame_04::kSlot] = -1;
     genLight();
 }
 
@@ -360,18 +360,18 @@ void sc_03_minigame_04::deselect()
     _CHIP& chip = chips[selected];
     bool taken = false;
     for (int i = 0; i < kChips; ++i)
-        taken = taken || command(i)[kSlot] == slotUnder;
+        taken = taken || command(i)[local_03_minigame_04::kSlot] == slotUnder;
     const vec3 at = getPosition(chip.chipObject);
     if (slotUnder != -1 && !taken)
     {
-        sounds.play(kSndSlot);
-        command(selected)[kSlot] = slotUnder;
+        sounds.play(local_03_minigame_04::kSndSlot);
+        command(selected)[local_03_minigame_04::kSlot] = slotUnder;
         chip.to = chips[slotUnder].slotPos;
     }
     else
     {
         // Onto the table, off its middle band.
-        sounds.play(kSndTable);
+        sounds.play(local_03_minigame_04::kSndTable);
         chip.to = at;
         chip.to.x = std::max(-50.0f, std::min(50.0f, chip.to.x));
         chip.to.y = std::max(-30.0f, std::min(-7.0f, chip.to.y));
@@ -382,7 +382,7 @@ void sc_03_minigame_04::deselect()
         setPos(selected, chip.to);
     }
     chip.from = at;
-    chip.to.z = 0.15f * static_cast<float>(selected) - kPlaneDepth;
+    chip.to.z = 0.15f * static_cast<float>(selected) - local_03_minigame_04::kPlaneDepth;
     chip.t = 0.0f;
     selected = -1;
     pointer.drop();
@@ -399,8 +399,8 @@ void sc_03_minigame_04::moveCmds(float inc)
         carried.to = pointer.planePoint + grabOffset;
         carried.t = 1.0f;
         for (int k = 0; k < kChips; ++k)
-            if (std::fabs(carried.to.x - chips[k].slotPos.x) < kSlotReach &&
-                std::fabs(carried.to.y - chips[k].slotPos.y) < kSlotReach)
+            if (std::fabs(carried.to.x - chips[k].slotPos.x) < local_03_minigame_04::kSlotReach &&
+                std::fabs(carried.to.y - chips[k].slotPos.y) < local_03_minigame_04::kSlotReach)
                 slotUnder = k;
     }
     for (int i = 0; i < kChips; ++i)

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace
+namespace local_03_minigame_05
 {
 const int kHint = 16005;
 const MiniGame::Setup kSetup = {"03_minigame_05", 3, 5, kHint,
@@ -40,16 +40,16 @@ float clamp01(float v)
 {
     return std::max(0.0f, std::min(1.0f, v));
 }
-} // namespace
+} // namespace local_03_minigame_05
 
-sc_03_minigame_05::sc_03_minigame_05(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
+sc_03_minigame_05::sc_03_minigame_05(int /*mostDerived*/) : CGameFrame(local_03_minigame_05::kSetup, saved, kSaved, &won, &timerId)
 {
 }
 
 void sc_03_minigame_05::prepare()
 {
     TQ_TRACE(" prepare()");
-    pointer.dragThreshold = kDragThreshold;
+    pointer.dragThreshold = local_03_minigame_05::kDragThreshold;
     initText();
 }
 
@@ -77,7 +77,7 @@ void sc_03_minigame_05::pieceCode(int param, OBJECT_HANDLE /*from*/)
     TQ_TRACE(" pieceCode(int param, OBJECT_HANDLE from)");
     // The tip window answers a closed tip with its code + 10000, which
     // falls among the planes' codes: it is taken as the tip's end first.
-    if (param == kHint || param == kWrongTip || param == kHint + kTipClosed || param == kWrongTip + kTipClosed)
+    if (param == local_03_minigame_05::kHint || param == local_03_minigame_05::kWrongTip || param == local_03_minigame_05::kHint + local_03_minigame_05::kTipClosed || param == local_03_minigame_05::kWrongTip + local_03_minigame_05::kTipClosed)
         tipWait = 0;
     else if (param >= 10000 && param < 15000)
         focusColor(param - 10000);
@@ -95,13 +95,13 @@ void sc_03_minigame_05::ON_TIME()
     if (paused || won)
         return;
     const float dt = ScriptObject::frameSeconds();
-    pointer.read(kPlaneDepth);
+    pointer.read(local_03_minigame_05::kPlaneDepth);
     pointer.carry(*this);
     if (pointer.mouse.pressed() && tipWait == 0 && phase == kShowing)
     {
         phase = kPlaying;
-        saved[kToShow] = 0;
-        sounds.play(kSndWash);
+        saved[local_03_minigame_05::kToShow] = 0;
+        sounds.play(local_03_minigame_05::kSndWash);
     }
     if (phase != kShowing)
         movePlane(dt);
@@ -112,17 +112,17 @@ void sc_03_minigame_05::genData()
 {
     TQ_TRACE(" genData()");
     clearState();
-    std::fill(saved + kTarget, saved + kTarget + kColours, -1);
-    std::fill(saved + kColouring, saved + kColouring + kColours, -1);
+    std::fill(saved + local_03_minigame_05::kTarget, saved + local_03_minigame_05::kTarget + kColours, -1);
+    std::fill(saved + local_03_minigame_05::kColouring, saved + local_03_minigame_05::kColouring + kColours, -1);
     for (int k = 0; k < kColours; ++k)
     {
         int j = 0;
         do
             j = ScriptObject::random(kColours);
-        while (saved[kTarget + j] != -1);
-        saved[kTarget + j] = k;
+        while (saved[local_03_minigame_05::kTarget + j] != -1);
+        saved[local_03_minigame_05::kTarget + j] = k;
     }
-    saved[kToShow] = 1;
+    saved[local_03_minigame_05::kToShow] = 1;
     saveGame();
 }
 
@@ -132,11 +132,11 @@ bool sc_03_minigame_05::stateValid() const
     bool seen[kColours] = {};
     for (int j = 0; j < kColours; ++j)
     {
-        const int target = saved[kTarget + j];
+        const int target = saved[local_03_minigame_05::kTarget + j];
         if (target < 0 || target >= kColours || seen[target])
             return false;
         seen[target] = true;
-        if (saved[kColouring + j] < -1 || saved[kColouring + j] >= kColours)
+        if (saved[local_03_minigame_05::kColouring + j] < -1 || saved[local_03_minigame_05::kColouring + j] >= kColours)
             return false;
     }
     return true;
@@ -161,7 +161,7 @@ void sc_03_minigame_05::initGame()
         c.home = getPosition(c.crystal);
     }
     crystalsHome();
-    crystals[kReset].lightMaterial = kResetLight;
+    crystals[kReset].lightMaterial = local_03_minigame_05::kResetLight;
     for (int j = 0; j < kColours; ++j)
     {
         _PLANE& p = planes[j];
@@ -169,12 +169,12 @@ void sc_03_minigame_05::initGame()
         p.whiteness = 0.0f;
         p.coloured = 0;
         materialSetColour(p.material, 0.0f, 0.0f, 0.0f, 0);
-        if (saved[kToShow])
+        if (saved[local_03_minigame_05::kToShow])
         {
-            setColor(j, saved[kTarget + j]);
+            setColor(j, saved[local_03_minigame_05::kTarget + j]);
             continue;
         }
-        const int given = saved[kColouring + j];
+        const int given = saved[local_03_minigame_05::kColouring + j];
         if (given != -1)
         {
             setColor(j, given);
@@ -207,7 +207,7 @@ void sc_03_minigame_05::initText()
     overlayCreateFromTemplate(o, "CounterComment", front, nullptr, &frontAt, &size, 150, "TextArea");
     for (const char* element : {shadow, front})
     {
-        overlaySetCaption(o, element, nullptr, kCaptionText, -1, -1, nullptr);
+        overlaySetCaption(o, element, nullptr, local_03_minigame_05::kCaptionText, -1, -1, nullptr);
         overlaySetCharHeight(o, element, nullptr, height);
     }
     overlaySetColourTop(o, shadow, nullptr, 0.2f, 0.2f, 0.0f, 1.0f);
@@ -264,7 +264,7 @@ void sc_03_minigame_05::select()
         grabOffset = MiniGame::holdOffset(at, pointer.planePoint, 0.0f);
         carryT = 0.0f;
     }
-    sounds.play(kSndPress);
+    sounds.play(local_03_minigame_05::kSndPress);
 }
 
 void sc_03_minigame_05::deselect()
@@ -275,9 +275,9 @@ void sc_03_minigame_05::deselect()
     if (focusedPlane != -1 && planes[focusedPlane].whiteness >= 1.0f)
     {
         // The crystal gives the white plane its colour and fades where it is.
-        sounds.play(kSndColour);
+        sounds.play(local_03_minigame_05::kSndColour);
         setColor(focusedPlane, held);
-        saved[kColouring + focusedPlane] = held;
+        saved[local_03_minigame_05::kColouring + focusedPlane] = held;
         planes[focusedPlane].whiteness = 1.0f;
         planes[focusedPlane].coloured = 1;
         grabOffset = vec3::ZERO;
@@ -333,7 +333,7 @@ void sc_03_minigame_05::moveColor(float inc)
         {
             carryT = std::min(1.0f, carryT + 2.0f * inc);
             c.current =
-                Easing::interp(pointer.planePoint + grabOffset, pointer.planePoint + kCarry, Easing::easeOut(carryT));
+                Easing::interp(pointer.planePoint + grabOffset, pointer.planePoint + local_03_minigame_05::kCarry, Easing::easeOut(carryT));
         }
         else
         {
@@ -361,10 +361,10 @@ void sc_03_minigame_05::movePlane(float inc)
     for (int j = 0; j < kColours; ++j)
     {
         _PLANE& p = planes[j];
-        p.whiteness = clamp01(p.coloured ? p.whiteness - inc : p.whiteness + inc);
+        p.whiteness = local_03_minigame_05::clamp01(p.coloured ? p.whiteness - inc : p.whiteness + inc);
         materialSetColour(p.material, p.whiteness, p.whiteness, p.whiteness, 0);
         allColoured = allColoured && p.whiteness <= 0.0f;
-        allRight = allRight && p.whiteness <= 0.0f && saved[kColouring + j] == saved[kTarget + j];
+        allRight = allRight && p.whiteness <= 0.0f && saved[local_03_minigame_05::kColouring + j] == saved[local_03_minigame_05::kTarget + j];
         allWhite = allWhite && p.whiteness >= 1.0f;
         allUsed = allUsed && !crystals[j].available;
     }
@@ -377,7 +377,7 @@ void sc_03_minigame_05::movePlane(float inc)
         for (_PLANE& p : planes)
             p.coloured = 0;
         crystalsHome();
-        sendNotifyByName("interface", kWrongTip, getOwner());
+        sendNotifyByName("interface", local_03_minigame_05::kWrongTip, getOwner());
         tipWait = 1;
     }
     if (allWhite && phase == kWashing)
@@ -387,7 +387,7 @@ void sc_03_minigame_05::movePlane(float inc)
         for (int j = 0; j < kColours; ++j)
         {
             planes[j].coloured = 1;
-            setColor(j, saved[kTarget + j]);
+            setColor(j, saved[local_03_minigame_05::kTarget + j]);
         }
     }
     if (allColoured && phase == kNewPattern)
@@ -401,6 +401,6 @@ void sc_03_minigame_05::movePlane(float inc)
 void sc_03_minigame_05::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_03_minigame_05::kSndWin);
 }
 

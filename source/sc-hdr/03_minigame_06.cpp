@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace
+namespace local_03_minigame_06
 {
 const MiniGame::Setup kSetup = {"03_minigame_06", 3, 6, 16006, {"01_snd_00", "01_snd_01", "06_snd_02", "06_snd_03"}};
 const int kLetters = 8;
@@ -37,9 +37,9 @@ String letterMaterial(const char* kind, int letter)
 {
     return ScriptObject::indexedKey(String("03_05_game_letter_") + kind, letter);
 }
-} // namespace
+} // namespace local_03_minigame_06
 
-sc_03_minigame_06::sc_03_minigame_06(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
+sc_03_minigame_06::sc_03_minigame_06(int /*mostDerived*/) : CGameFrame(local_03_minigame_06::kSetup, saved, kSaved, &won, &timerId)
 {
 }
 
@@ -48,7 +48,7 @@ void sc_03_minigame_06::ON_TIME()
     TQ_TRACE(" ON_TIME()");
     if (paused)
         return;
-    const float dt = std::min(ScriptObject::frameSeconds(), kLongestStep);
+    const float dt = std::min(ScriptObject::frameSeconds(), local_03_minigame_06::kLongestStep);
     mouse.read();
     if (!arrived())
         shiftLetter(dt);
@@ -78,7 +78,7 @@ void sc_03_minigame_06::genData()
             full = 0;
             pairs = 0;
         }
-        const int letter = ScriptObject::random(kLetters);
+        const int letter = ScriptObject::random(local_03_minigame_06::kLetters);
         int a = 0;
         do
             a = ScriptObject::random(kColumns);
@@ -95,7 +95,7 @@ void sc_03_minigame_06::genData()
         }
         ++pairs;
     }
-    saved[kArrived] = 0;
+    saved[local_03_minigame_06::kArrived] = 0;
     saveGame();
 }
 
@@ -103,7 +103,7 @@ bool sc_03_minigame_06::stateValid() const
 {
     TQ_TRACE(" stateValid()");
     for (int l = 0; l < kCells; ++l)
-        if (saved[l] < -1 || saved[l] >= kLetters)
+        if (saved[l] < -1 || saved[l] >= local_03_minigame_06::kLetters)
             return false;
     return true;
 }
@@ -122,8 +122,8 @@ void sc_03_minigame_06::initGame()
             _CELL& cell = cells[l];
             cell.tile = findObjectIndexed("03_05_game_letter_", l);
             cell.letter = saved[l];
-            setMaterial(cell.tile, 0, cell.letter == -1 ? String("00_empty") : letterMaterial("", cell.letter));
-            setPosition(cell.tile, vec3(kLeft + kStep * c, kBottom + kStep * r, kDepth));
+            setMaterial(cell.tile, 0, cell.letter == -1 ? String("00_empty") : local_03_minigame_06::letterMaterial("", cell.letter));
+            setPosition(cell.tile, vec3(local_03_minigame_06::kLeft + local_03_minigame_06::kStep * c, local_03_minigame_06::kBottom + local_03_minigame_06::kStep * r, local_03_minigame_06::kDepth));
             cell.home = getPosition(cell.tile);
         }
         columnStep[c] = 4;
@@ -181,7 +181,7 @@ void sc_03_minigame_06::click()
     if (selected != -1 && selected != focused && saved[selected] == saved[focused])
     {
         hidingLetter = saved[focused];
-        hidingMaterial = letterMaterial("hiding_", hidingLetter);
+        hidingMaterial = local_03_minigame_06::letterMaterial("hiding_", hidingLetter);
         // A pair still fading goes at once.
         if (hidingA != -1)
             setVisible(cells[hidingA].tile, false);
@@ -198,10 +198,10 @@ void sc_03_minigame_06::click()
         selected = -1;
         focused = -1;
         hideFade = 1.0f;
-        sounds.play(kSndPair);
+        sounds.play(local_03_minigame_06::kSndPair);
         return;
     }
-    sounds.play(kSndChoose);
+    sounds.play(local_03_minigame_06::kSndChoose);
     selectSetPos(1, focused);
     selected = focused;
 }
@@ -260,7 +260,7 @@ void sc_03_minigame_06::moveLetter(float inc)
 void sc_03_minigame_06::check()
 {
     TQ_TRACE(" check()");
-    int count[kLetters] = {};
+    int count[local_03_minigame_06::kLetters] = {};
     bool any = false;
     for (int c = 0; c < kColumns; ++c)
         for (int r = 0; r < kRows; ++r)
@@ -274,7 +274,7 @@ void sc_03_minigame_06::check()
         }
     if (!any)
         win();
-    else if (*std::max_element(count, count + kLetters) < 2)
+    else if (*std::max_element(count, count + local_03_minigame_06::kLetters) < 2)
         lose();
 }
 
@@ -289,13 +289,13 @@ void sc_03_minigame_06::lose()
     // The new grid has other letters under the old choice and cursor.
     selected = -1;
     focused = -1;
-    sounds.play(kSndLose);
+    sounds.play(local_03_minigame_06::kSndLose);
 }
 
 void sc_03_minigame_06::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_03_minigame_06::kSndWin);
 }
 
 void sc_03_minigame_06::shiftLetter(float inc)
@@ -305,23 +305,23 @@ void sc_03_minigame_06::shiftLetter(float inc)
     if (introT >= 1.0f)
     {
         introT = 1.0f;
-        saved[kArrived] = 1;
+        saved[local_03_minigame_06::kArrived] = 1;
     }
     const float f = Easing::easeOut(introT);
     for (int c = 0; c < kColumns; ++c)
     {
         // Even reels roll one way, odd ones the other.
-        const float offset = (c % 2 ? -1.0f : 1.0f) * (1.0f - f) * 2.0f * kReel;
+        const float offset = (c % 2 ? -1.0f : 1.0f) * (1.0f - f) * 2.0f * local_03_minigame_06::kReel;
         for (int r = 0; r < kRows; ++r)
         {
             const _CELL& cell = cells[r * kColumns + c];
             float y = cell.home.y + offset;
-            while (y <= kBottom)
-                y += kReel;
-            while (y > kBottom + kReel)
-                y -= kReel;
+            while (y <= local_03_minigame_06::kBottom)
+                y += local_03_minigame_06::kReel;
+            while (y > local_03_minigame_06::kBottom + local_03_minigame_06::kReel)
+                y -= local_03_minigame_06::kReel;
             setPosition(cell.tile, vec3(cell.home.x, y, cell.home.z));
-            if (y > kEntryTop)
+            if (y > local_03_minigame_06::kEntryTop)
                 continue;
 
             if (r != columnStep[c])
@@ -338,29 +338,29 @@ void sc_03_minigame_06::shiftLetter(float inc)
                 const char* coverKind = c % 2 ? "showing_" : "hiding_";
                 const char* tileKind = c % 2 ? "hiding_" : "showing_";
                 if (coverLetter != -1)
-                    setMaterial(covers[c], 0, letterMaterial(coverKind, coverLetter));
+                    setMaterial(covers[c], 0, local_03_minigame_06::letterMaterial(coverKind, coverLetter));
                 setVisible(covers[c], coverLetter != -1);
                 if (tileLetter != -1)
-                    setMaterial(a.tile, 0, letterMaterial(tileKind, tileLetter));
+                    setMaterial(a.tile, 0, local_03_minigame_06::letterMaterial(tileKind, tileLetter));
                 setVisible(a.tile, tileLetter != -1);
                 a.letter = gridLetter;
                 if (b.letter != -1)
                 {
-                    setMaterial(b.tile, 0, letterMaterial("", b.letter));
+                    setMaterial(b.tile, 0, local_03_minigame_06::letterMaterial("", b.letter));
                     setVisible(b.tile, true);
                 }
             }
 
             // Through the lowest row the new letters fade in and the old
             // ones out.
-            const float fade = (y - kBottom) / kStep;
+            const float fade = (y - local_03_minigame_06::kBottom) / local_03_minigame_06::kStep;
             materialSetAlpha(ScriptObject::indexedKey("03_05_game_letter_down_hide_", c), fade);
             materialSetAlpha(ScriptObject::indexedKey("03_05_game_letter_up_hide_", c), 1.0f - fade);
-            setPosition(covers[c], vec3(cell.home.x, y - kStep, cell.home.z));
-            for (int letter = 0; letter < kLetters; ++letter)
+            setPosition(covers[c], vec3(cell.home.x, y - local_03_minigame_06::kStep, cell.home.z));
+            for (int letter = 0; letter < local_03_minigame_06::kLetters; ++letter)
             {
-                materialSetAlpha(letterMaterial("showing_", letter), fade);
-                materialSetAlpha(letterMaterial("hiding_", letter), 1.0f - fade);
+                materialSetAlpha(local_03_minigame_06::letterMaterial("showing_", letter), fade);
+                materialSetAlpha(local_03_minigame_06::letterMaterial("hiding_", letter), 1.0f - fade);
             }
         }
     }
@@ -370,7 +370,7 @@ void sc_03_minigame_06::shiftLetter(float inc)
     {
         setVisible(covers[c], false);
         _CELL& cell = cells[c];
-        setMaterial(cell.tile, 0, cell.letter == -1 ? String("00_empty") : letterMaterial("", cell.letter));
+        setMaterial(cell.tile, 0, cell.letter == -1 ? String("00_empty") : local_03_minigame_06::letterMaterial("", cell.letter));
         setPosition(cell.tile, cell.home);
     }
     // A grid whose free tiles hold no pair offers no move from the start:

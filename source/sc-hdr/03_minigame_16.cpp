@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace
+namespace local_03_minigame_16
 {
 const MiniGame::Setup kSetup = {"03_minigame_16", 3, 16, 16033, {"01_snd_00", "02_31"}};
 const int kOpen = 200;
@@ -26,12 +26,12 @@ enum Sound
     kSndWin = 0,
     kSndBook = 1,
 };
-} // namespace
+} // namespace local_03_minigame_16
 
 /// The shelf stands in the room, whose group holds the books and the
 /// cabinet; nothing to pause.
 sc_03_minigame_16::sc_03_minigame_16(int /*mostDerived*/)
-    : CRoomGame(kSetup, saved, kSaved, &won, &frameTimer,
+    : CRoomGame(local_03_minigame_16::kSetup, saved, kSaved, &won, &frameTimer,
                 {MiniGame::kResultShown, MiniGame::kStart, MiniGame::kClose, MiniGame::kSave, MiniGame::kHint})
 {
 }
@@ -48,9 +48,9 @@ void sc_03_minigame_16::ON_CREATE()
     TQ_TRACE(" ON_CREATE()");
     CRoomGame::ON_CREATE();
     home = getPosition(getOwner());
-    if (getVarI(kOpenVar) != 0)
+    if (getVarI(local_03_minigame_16::kOpenVar) != 0)
     {
-        setPosition(getOwner(), home + vec3(kSlide, kRise, 0.0f));
+        setPosition(getOwner(), home + vec3(local_03_minigame_16::kSlide, local_03_minigame_16::kRise, 0.0f));
         // Open already: a later request is answered without a new opening.
         openT = 1.0f;
     }
@@ -59,16 +59,16 @@ void sc_03_minigame_16::ON_CREATE()
 void sc_03_minigame_16::pieceCode(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (code != kOpen)
+    if (code != local_03_minigame_16::kOpen)
     {
         CGameFrame::pieceCode(code, from);
         return;
     }
-    sendNotifyByName("00_movies", kOpeningVoice, 0);
+    sendNotifyByName("00_movies", local_03_minigame_16::kOpeningVoice, 0);
     if (openTimer == 0)
         openTimer = ScriptObject::startFrameTimer(getOwner());
     requester = from;
-    setVarI(kOpenVar, 1);
+    setVarI(local_03_minigame_16::kOpenVar, 1);
 }
 
 void sc_03_minigame_16::ON_TIME(int param)
@@ -110,7 +110,7 @@ void sc_03_minigame_16::genData()
         saved[3 * k + 1] = colour;
         saved[3 * k + 2] = colour;
     }
-    for (int n = 0; n < kShuffles; ++n)
+    for (int n = 0; n < local_03_minigame_16::kShuffles; ++n)
     {
         const int a = ScriptObject::random(kEntries);
         const int b = ScriptObject::random(kEntries);
@@ -144,8 +144,8 @@ void sc_03_minigame_16::initGame()
     for (int k = 0; k < kBooks; ++k)
     {
         _BOOK& book = books[k];
-        book.left = findObjectIndexed("03_05_superkniga_left_", k + kFirstName);
-        book.right = findObjectIndexed("03_05_superkniga_right_", k + kFirstName);
+        book.left = findObjectIndexed("03_05_superkniga_left_", k + local_03_minigame_16::kFirstName);
+        book.right = findObjectIndexed("03_05_superkniga_right_", k + local_03_minigame_16::kFirstName);
         book.picked = 0;
         book.colour = 0;
         book.pull = 0.0f;
@@ -192,7 +192,7 @@ void sc_03_minigame_16::click()
         return;
     if (second != -1)
         return; // a swap is under way
-    sounds.play(kSndBook);
+    sounds.play(local_03_minigame_16::kSndBook);
     if (first == -1)
     {
         first = focused;
@@ -294,14 +294,14 @@ void sc_03_minigame_16::bookProcess(float inc)
         }
         else
             book.pull = std::max(0.0f, book.pull - 2.0f * inc);
-        book.shown = book.rest + vec3(0.0f, -kPullOut * book.pull, 0.0f);
+        book.shown = book.rest + vec3(0.0f, -local_03_minigame_16::kPullOut * book.pull, 0.0f);
         setPosition(book.left, book.shown);
         if (book.pull > 0.0f)
             done = false;
     }
     if (done)
     {
-        winGame(kSndWin);
+        winGame(local_03_minigame_16::kSndWin);
         hideSvet2();
     }
 }
@@ -351,12 +351,12 @@ void sc_03_minigame_16::openProcess(float inc)
     TQ_TRACE(" openProcess(float inc)");
     openT += inc * 0.2f;
     if (openT < 0.5f)
-        setPosition(getOwner(), home + vec3(0.0f, kRise * Easing::overshoot(openT / 0.5f), 0.0f));
+        setPosition(getOwner(), home + vec3(0.0f, local_03_minigame_16::kRise * Easing::overshoot(openT / 0.5f), 0.0f));
     else if (openT < 1.0f)
-        setPosition(getOwner(), home + vec3(kSlide * Easing::cosine((openT - 0.5f) / 0.5f), kRise, 0.0f));
+        setPosition(getOwner(), home + vec3(local_03_minigame_16::kSlide * Easing::cosine((openT - 0.5f) / 0.5f), local_03_minigame_16::kRise, 0.0f));
     else
     {
-        sendNotify(requester, getOwner(), kOpen);
+        sendNotify(requester, getOwner(), local_03_minigame_16::kOpen);
         ScriptObject::stopFrameTimer(getOwner(), openTimer);
     }
 }

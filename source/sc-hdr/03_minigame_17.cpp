@@ -8,16 +8,16 @@
 
 #include <cmath>
 
-namespace
+namespace local_03_minigame_17
 {
 const char* const kStarPrefix = "03_05_game_star_";
 /// The tip window answers the hint.
 const MiniGame::Setup kSetup = {"03_minigame_17", sc_03_minigame_17::kLocation, sc_03_minigame_17::kNumber, 16035,
                                   {}, MiniGame::kHintAnswered | MiniGame::kZonePanel};
 const int kArrived = 10;
-} // namespace
+} // namespace local_03_minigame_17
 
-sc_03_minigame_17::sc_03_minigame_17(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timer)
+sc_03_minigame_17::sc_03_minigame_17(int /*mostDerived*/) : CGameFrame(local_03_minigame_17::kSetup, saved, kSaved, &won, &timer)
 {
 }
 
@@ -27,7 +27,7 @@ void sc_03_minigame_17::prepare()
     // The chart waits under the camera, where its zone shows it.  The
     // array in hand is the saved one before anything saves it: the panel's
     // buttons share it.
-    setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
+    setParentByName("Camera", MiniGame::sceneGroup(local_03_minigame_17::kSetup.game));
 }
 
 void sc_03_minigame_17::genData()
@@ -48,7 +48,7 @@ void sc_03_minigame_17::genData()
 void sc_03_minigame_17::pieceCode(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (!zoneCode(code, from) && code == kArrived)
+    if (!zoneCode(code, from) && code == local_03_minigame_17::kArrived)
         arrive();
 }
 
@@ -60,7 +60,7 @@ void sc_03_minigame_17::initGame()
     for (int i = 0; i < kPlaces; ++i)
     {
         Puzzle::repair(kLocation, kNumber, saved, i, 0, 1, 0);
-        stars[i] = findObjectIndexed(kStarPrefix, i);
+        stars[i] = findObjectIndexed(local_03_minigame_17::kStarPrefix, i);
         setVisible(stars[i], saved[i] != 0);
         // A damaged save with more stars than the chart twinkles shows the
         // extra ones still.

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_03_minigame_17_pult
 {
 const char* const kButtonPrefix = "03_05_game_button_";
 const char* const kDisplay = "03_05_game_display";
@@ -18,9 +18,9 @@ const int kLocation = sc_03_minigame_17::kLocation;
 const int kNumber = sc_03_minigame_17::kNumber;
 const int kButtonsAt = sc_03_minigame_17::kButtonsAt;
 const MiniGame::Setup kSetup = {"03_minigame_17_pult", kLocation, kNumber, 16036, {"17_snd_00"}, MiniGame::kZonePanel};
-} // namespace
+} // namespace local_03_minigame_17_pult
 
-sc_03_minigame_17_pult::sc_03_minigame_17_pult(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &opened, &timer)
+sc_03_minigame_17_pult::sc_03_minigame_17_pult(int /*mostDerived*/) : CGameFrame(local_03_minigame_17_pult::kSetup, saved, kSaved, &opened, &timer)
 {
 }
 
@@ -29,7 +29,7 @@ void sc_03_minigame_17_pult::prepare()
     TQ_TRACE(" prepare()");
     fader = CVirtualScript::findObjectHandle("00_fader");
     // The panel waits under the camera, where its zone shows it.
-    setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
+    setParentByName("Camera", MiniGame::sceneGroup(local_03_minigame_17_pult::kSetup.game));
 }
 
 void sc_03_minigame_17_pult::ON_SETFOCUS()
@@ -73,10 +73,10 @@ void sc_03_minigame_17_pult::load()
     TQ_TRACE(" load()");
     loadState();
     for (int i = 0; i < kSaved; ++i)
-        Puzzle::repair(kLocation, kNumber, saved, i, 0, 1, 0);
+        Puzzle::repair(local_03_minigame_17_pult::kLocation, local_03_minigame_17_pult::kNumber, saved, i, 0, 1, 0);
     for (int i = 0; i < kButtons; ++i)
     {
-        buttons[i].state = saved[kButtonsAt + i];
+        buttons[i].state = saved[local_03_minigame_17_pult::kButtonsAt + i];
         buttons[i].glow = static_cast<float>(buttons[i].state);
     }
     loaded = 1;
@@ -87,7 +87,7 @@ void sc_03_minigame_17_pult::initGame()
     TQ_TRACE(" initGame()");
     load();
     for (int i = 0; i < kButtons; ++i)
-        buttons[i].obj = MiniGame::dressNumbered(kButtonPrefix, i, buttons[i].material);
+        buttons[i].obj = MiniGame::dressNumbered(local_03_minigame_17_pult::kButtonPrefix, i, buttons[i].material);
     if (timer == 0)
         timer = ScriptObject::startFrameTimer(getOwner());
 }
@@ -103,7 +103,7 @@ void sc_03_minigame_17_pult::press(int i)
     Log::print("\nclick %d\n", i);
     _BUTTON& b = buttons[i];
     b.state = 1 - b.state;
-    saved[kButtonsAt + i] = b.state;
+    saved[local_03_minigame_17_pult::kButtonsAt + i] = b.state;
     saveGame();
 }
 
@@ -137,7 +137,7 @@ void sc_03_minigame_17_pult::moveButtons()
         opened = 1;
         sendNotifyByName("03_05_az_Door01_npm", NearPlaneCode::kFlyIn, getOwner());
         saveGame();
-        materialSetTexturePassUnit(kDisplay, 0, 0, "03_05_game_display_arrow.tga");
+        materialSetTexturePassUnit(local_03_minigame_17_pult::kDisplay, 0, 0, "03_05_game_display_arrow.tga");
     }
 }
 
@@ -148,5 +148,5 @@ void sc_03_minigame_17_pult::moveDisplay()
     const float v = (1.0f - std::cos(6.283f * displayPhase)) * 0.5f;
     if (displayPhase > 1.0f)
         displayPhase = 0.0f;
-    materialSetColour(kDisplay, v, v, v, 1);
+    materialSetColour(local_03_minigame_17_pult::kDisplay, v, v, v, 1);
 }

@@ -4,7 +4,7 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+namespace local_03_minigame_31
 {
 const char* const kParticle = "03_03_game_particle";
 const char* const kPartPrefix[2] = {"03_03_game_part_left_", "03_03_game_part_right_"};
@@ -28,33 +28,33 @@ void showCounter(bool visible)
     CVirtualScript::overlaySetVisible(kCounter, nullptr, nullptr, visible);
     CVirtualScript::overlaySetVisible(kDigits, nullptr, nullptr, visible);
 }
-} // namespace
+} // namespace local_03_minigame_31
 
-sc_03_minigame_31::sc_03_minigame_31(int /*mostDerived*/) : CGameFrame(kSetup, found, kPairs, &won, nullptr)
+sc_03_minigame_31::sc_03_minigame_31(int /*mostDerived*/) : CGameFrame(local_03_minigame_31::kSetup, found, kPairs, &won, nullptr)
 {
 }
 
 void sc_03_minigame_31::prepare()
 {
     TQ_TRACE(" prepare()");
-    particle = CVirtualScript::findObjectHandle(kParticle);
+    particle = CVirtualScript::findObjectHandle(local_03_minigame_31::kParticle);
     const Ogre::Vector2 borderAt(0.75f, 0.0f);
     const Ogre::Vector2 borderSize(0.25f, 1.0f / 6.0f);
-    overlayCreatePanel(kCounter, "Border", nullptr, "03_03_game_counter_border", &borderAt, &borderSize, 100);
+    overlayCreatePanel(local_03_minigame_31::kCounter, "Border", nullptr, "03_03_game_counter_border", &borderAt, &borderSize, 100);
     const Ogre::Vector2 digitSize(0.03125f, 1.0f / 24.0f);
     const Ogre::Vector2 tensAt(0.9208984375f, 0.03125f);
     const Ogre::Vector2 unitsAt(0.9521484375f, 0.03125f);
-    overlayCreatePanel(kDigits, "NUM1", nullptr, kDigitMaterial[0], &tensAt, &digitSize, 110);
-    overlayCreatePanel(kDigits, "NUM2", nullptr, kDigitMaterial[1], &unitsAt, &digitSize, 110);
-    showCounter(false);
+    overlayCreatePanel(local_03_minigame_31::kDigits, "NUM1", nullptr, local_03_minigame_31::kDigitMaterial[0], &tensAt, &digitSize, 110);
+    overlayCreatePanel(local_03_minigame_31::kDigits, "NUM2", nullptr, local_03_minigame_31::kDigitMaterial[1], &unitsAt, &digitSize, 110);
+    local_03_minigame_31::showCounter(false);
 }
 
 void sc_03_minigame_31::release()
 {
     TQ_TRACE(" release()");
-    overlayDestroy(kCounter, "Border", nullptr);
-    overlayDestroy(kDigits, "NUM1", nullptr);
-    overlayDestroy(kDigits, "NUM2", nullptr);
+    overlayDestroy(local_03_minigame_31::kCounter, "Border", nullptr);
+    overlayDestroy(local_03_minigame_31::kDigits, "NUM1", nullptr);
+    overlayDestroy(local_03_minigame_31::kDigits, "NUM2", nullptr);
 }
 
 void sc_03_minigame_31::genData()
@@ -72,20 +72,20 @@ void sc_03_minigame_31::initGame()
     loadState();
     for (int i = 0; i < kPairs; ++i)
     {
-        Puzzle::repair(kLocation, kNumber, found, i, 0, 2, 0);
+        Puzzle::repair(local_03_minigame_31::kLocation, local_03_minigame_31::kNumber, found, i, 0, 2, 0);
         for (int side = 0; side < 2; ++side)
-            parts[i][side] = findObjectIndexed(kPartPrefix[side], i);
+            parts[i][side] = findObjectIndexed(local_03_minigame_31::kPartPrefix[side], i);
         if (found[i] == 1 || found[i] == 2)
             setVisible(parts[i][found[i] - 1], false);
     }
-    showCounter(true);
+    local_03_minigame_31::showCounter(true);
     check();
 }
 
 void sc_03_minigame_31::closed()
 {
     TQ_TRACE(" closed()");
-    showCounter(false);
+    local_03_minigame_31::showCounter(false);
 }
 
 void sc_03_minigame_31::pieceCode(int param, OBJECT_HANDLE /*from*/)
@@ -103,7 +103,7 @@ void sc_03_minigame_31::ON_TIME(int param)
     // A burst that ends during a pause keeps emitting until a later burst
     // ends.
     if (paused == 0 && param == burstTimer)
-        particleSetEmitting(kParticle, false);
+        particleSetEmitting(local_03_minigame_31::kParticle, false);
 }
 
 void sc_03_minigame_31::clickPart(int side, int i)
@@ -113,15 +113,15 @@ void sc_03_minigame_31::clickPart(int side, int i)
         return;
     const OBJECT_HANDLE part = parts[i][side];
 
-    particleRestart(kParticle, 0.0f);
+    particleRestart(local_03_minigame_31::kParticle, 0.0f);
     setPosition(particle, getPosition(part));
-    particleSetEmitting(kParticle, true);
-    burstTimer = ScriptObject::startTimer(getOwner(), kBurstMs, 1);
+    particleSetEmitting(local_03_minigame_31::kParticle, true);
+    burstTimer = ScriptObject::startTimer(getOwner(), local_03_minigame_31::kBurstMs, 1);
 
     setVisible(part, false);
     found[i] = side + 1;
     check();
-    sounds.play(kFoundSound);
+    sounds.play(local_03_minigame_31::kFoundSound);
 }
 
 void sc_03_minigame_31::check()
@@ -138,13 +138,13 @@ void sc_03_minigame_31::check()
     {
         String texture = "05_02_score_";
         strAddInt(digits[d], texture, 2);
-        materialSetTexturePassUnit(kDigitMaterial[d], 0, 0, texture + ".tga");
+        materialSetTexturePassUnit(local_03_minigame_31::kDigitMaterial[d], 0, 0, texture + ".tga");
     }
 }
 
 void sc_03_minigame_31::win()
 {
     TQ_TRACE(" win()");
-    winGame(kWinSound);
+    winGame(local_03_minigame_31::kWinSound);
     saveGame();
 }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace
+namespace local_03_minigame_36
 {
 const char* const kCardPrefix = "03_06_game_card_";
 const char* const kCardMaterial = "03_36_card/card";
@@ -33,9 +33,9 @@ void dressCard(const sc_03_minigame_36::_CARD& card, bool fading)
     for (int sub = 1; sub <= 2; ++sub)
         CVirtualScript::setMaterial(card.obj, sub, fading ? kFadingCardMaterial : kCardMaterial);
 }
-} // namespace
+} // namespace local_03_minigame_36
 
-sc_03_minigame_36::sc_03_minigame_36(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timer)
+sc_03_minigame_36::sc_03_minigame_36(int /*mostDerived*/) : CGameFrame(local_03_minigame_36::kSetup, saved, kSaved, &won, &timer)
 {
     pointer.dragThreshold = 0.2f;
 }
@@ -72,8 +72,8 @@ void sc_03_minigame_36::initGame()
     TQ_TRACE(" initGame()");
     loadState();
     for (int k = 0; k < kOrder; ++k)
-        Puzzle::repair(kSetup.location, kSetup.number, saved, k, 0, kCards - 1, k);
-    Puzzle::repair(kSetup.location, kSetup.number, saved, kOrder, 0, kOrder, 0);
+        Puzzle::repair(local_03_minigame_36::kSetup.location, local_03_minigame_36::kSetup.number, saved, k, 0, kCards - 1, k);
+    Puzzle::repair(local_03_minigame_36::kSetup.location, local_03_minigame_36::kSetup.number, saved, kOrder, 0, kOrder, 0);
 
     slotMouth = getPosition(CVirtualScript::findObjectHandle("03_06_game_card_out"));
     slotInside = getPosition(CVirtualScript::findObjectHandle("03_06_game_card_in"));
@@ -81,7 +81,7 @@ void sc_03_minigame_36::initGame()
     for (int i = 0; i < kCards; ++i)
     {
         _CARD& c = cards[i];
-        c.obj = findObjectIndexed(kCardPrefix, i);
+        c.obj = findObjectIndexed(local_03_minigame_36::kCardPrefix, i);
         // The cards' homes are where the scene put them; a card left in
         // the air when the game was last left goes back there.
         if (!homesKnown)
@@ -91,7 +91,7 @@ void sc_03_minigame_36::initGame()
         c.numberMaterial = "03_36_card/number_";
         strAddInt(i, c.numberMaterial, 2);
         c.fadingMaterial = c.numberMaterial + "_alpha";
-        dressCard(c, false);
+        local_03_minigame_36::dressCard(c, false);
         setVisible(c.obj, true);
         c.t = 1.0f;
         c.tilted = 1;
@@ -116,7 +116,7 @@ void sc_03_minigame_36::initGame()
 void sc_03_minigame_36::tick(float inc)
 {
     TQ_TRACE(" tick(float inc)");
-    pointer.carryTick(kDepth, *this, won);
+    pointer.carryTick(local_03_minigame_36::kDepth, *this, won);
     moveCards(inc);
     moveFill(inc);
 }
@@ -129,14 +129,14 @@ void sc_03_minigame_36::select()
     selected = focused;
     pointer.grab();
     _CARD& c = cards[selected];
-    grabOffset = MiniGame::holdOffset(c.current, pointer.planePoint, kLift);
+    grabOffset = MiniGame::holdOffset(c.current, pointer.planePoint, local_03_minigame_36::kLift);
     c.t = 0.0f;
     c.start = c.current;
     c.tilted = 0;
     // A card caught on its way into the reader is the player's again: it
     // follows the cursor instead of finishing its way in.
     c.kind = kEase;
-    sounds.play(kPickSound);
+    sounds.play(local_03_minigame_36::kPickSound);
 }
 
 void sc_03_minigame_36::deselect()
@@ -150,14 +150,14 @@ void sc_03_minigame_36::deselect()
         c.end = slotMouth;
         c.kind = kToMouth;
         c.tilted = 0;
-        sounds.play(kReaderSound);
+        sounds.play(local_03_minigame_36::kReaderSound);
     }
     else
     {
         c.end = c.home;
         c.kind = kEase;
         c.tilted = 1;
-        sounds.play(kHomeSound);
+        sounds.play(local_03_minigame_36::kHomeSound);
     }
     c.start = c.current;
     c.t = 0.0f;
@@ -171,7 +171,7 @@ void sc_03_minigame_36::moveCards(float inc)
     if (selected >= 0)
     {
         const vec3& p = pointer.planePoint;
-        cards[selected].end = vec3(p.x + grabOffset.x, p.y + grabOffset.y, p.z + kLift);
+        cards[selected].end = vec3(p.x + grabOffset.x, p.y + grabOffset.y, p.z + local_03_minigame_36::kLift);
     }
     for (int i = 0; i < kCards; ++i)
         moveCard(i, inc);
@@ -181,10 +181,10 @@ void sc_03_minigame_36::moveCards(float inc)
         fadeAlpha = std::min(1.0f, fadeAlpha + 3.0f * inc);
         for (const _CARD& c : cards)
             materialSetAlpha(c.fadingMaterial, fadeAlpha);
-        materialSetAlpha(kFadingCardMaterial, fadeAlpha);
+        materialSetAlpha(local_03_minigame_36::kFadingCardMaterial, fadeAlpha);
         if (fadeAlpha >= 1.0f)
             for (const _CARD& c : cards)
-                dressCard(c, false);
+                local_03_minigame_36::dressCard(c, false);
     }
 }
 
@@ -278,7 +278,7 @@ void sc_03_minigame_36::returnHome(int i)
     c.t = 1.0f;
     c.kind = kEase;
     c.tilted = 1;
-    dressCard(c, true);
+    local_03_minigame_36::dressCard(c, true);
     setVisible(c.obj, true);
 }
 
@@ -289,11 +289,11 @@ void sc_03_minigame_36::moveFill(float inc)
         shownFill = std::min(targetFill, shownFill + 0.5f * inc);
     else if (shownFill > targetFill)
         shownFill = std::max(targetFill, shownFill - inc);
-    materialSetTextureScroll(kDisplay, -shownFill, 0.0f);
+    materialSetTextureScroll(local_03_minigame_36::kDisplay, -shownFill, 0.0f);
 }
 
 void sc_03_minigame_36::win()
 {
     TQ_TRACE(" win()");
-    winGame(kWinSound);
+    winGame(local_03_minigame_36::kWinSound);
 }

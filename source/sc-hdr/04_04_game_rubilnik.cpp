@@ -4,7 +4,7 @@
 
 #include <OgreStringConverter.h>
 
-namespace
+namespace local_04_04_game_rubilnik
 {
 /// Only the events with a code reach the puzzle.
 const CClickablePiece::Kind kKind = {"04_04_az_rubilnik_", "04_04_az_LazernajaPushka_mg", CClickablePiece::kSilent,
@@ -12,10 +12,10 @@ const CClickablePiece::Kind kKind = {"04_04_az_rubilnik_", "04_04_az_LazernajaPu
 /// The cannon puzzle's pulled flags follow its seven other values.
 const int kFirstPulledFlag = 7;
 const int kRemarkDialog = 4054;
-} // namespace
+} // namespace local_04_04_game_rubilnik
 
 sc_04_04_game_rubilnik::sc_04_04_game_rubilnik(int mostDerived)
-    : CClickablePiece(kKind)
+    : CClickablePiece(local_04_04_game_rubilnik::kKind)
 {
     (void)mostDerived;
 }
@@ -24,7 +24,7 @@ void sc_04_04_game_rubilnik::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     CClickablePiece::ON_CREATE();
-    pulledVar = "4_21_variable_" + Ogre::StringConverter::toString(number + kFirstPulledFlag);
+    pulledVar = "4_21_variable_" + Ogre::StringConverter::toString(number + local_04_04_game_rubilnik::kFirstPulledFlag);
 }
 
 void sc_04_04_game_rubilnik::ON_LBUTTONDOWN()
@@ -40,7 +40,7 @@ void sc_04_04_game_rubilnik::ON_LBUTTONUP()
     if (!cannonUsed())
     {
         if (getConfigI("is_dialog_start") == 0)
-            sendNotifyByName("02_dialogs", kRemarkDialog, 0);
+            sendNotifyByName("02_dialogs", local_04_04_game_rubilnik::kRemarkDialog, 0);
     }
     else if (isFree())
         CClickablePiece::ON_LBUTTONUP();

@@ -3,7 +3,7 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+namespace local_04_05_game_KodLarec_Door
 {
 /// Only the events with a code reach the puzzle.
 const CClickablePiece::Kind kKind = {"04_05_az_KodLarec_Door_", "04_06_az_generator_koda_mg", CClickablePiece::kSilent,
@@ -11,7 +11,7 @@ const CClickablePiece::Kind kKind = {"04_05_az_KodLarec_Door_", "04_06_az_genera
 }
 
 sc_04_05_game_KodLarec_Door::sc_04_05_game_KodLarec_Door(int mostDerived)
-    : CClickablePiece(kKind)
+    : CClickablePiece(local_04_05_game_KodLarec_Door::kKind)
 {
     (void)mostDerived;
 }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_04_minigame_07
 {
 const MiniGame::Setup kSetup = {"04_minigame_07", 4, 7, 16007,
                                   {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03", "05_snd_02"}};
@@ -24,16 +24,16 @@ enum Sound
     kBesideSound,
     kWrongSound
 };
-} // namespace
+} // namespace local_04_minigame_07
 
-sc_04_minigame_07::sc_04_minigame_07(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameEnd, &timer)
+sc_04_minigame_07::sc_04_minigame_07(int /*mostDerived*/) : CGameFrame(local_04_minigame_07::kSetup, data, kSaved, &gameEnd, &timer)
 {
 }
 
 void sc_04_minigame_07::win()
 {
     TQ_TRACE(" win()");
-    winGame(kWinSound);
+    winGame(local_04_minigame_07::kWinSound);
     wonThisRun = 1;
 }
 
@@ -133,7 +133,7 @@ void sc_04_minigame_07::initGame()
 void sc_04_minigame_07::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    pointer.carryTick(kDepth, *this, gameEnd);
+    pointer.carryTick(local_04_minigame_07::kDepth, *this, gameEnd);
     moveButton(dt);
     moveSelect(dt);
     moveBreak(dt);
@@ -150,7 +150,7 @@ void sc_04_minigame_07::select()
     Button& b = buttons[selected];
     grabOffset = MiniGame::holdOffset(b.current, pointer.planePoint, 2.0f);
     b.t = 1.0f;
-    sounds.play(kGrabSound);
+    sounds.play(local_04_minigame_07::kGrabSound);
 }
 
 void sc_04_minigame_07::deselect()
@@ -164,7 +164,7 @@ void sc_04_minigame_07::deselect()
         if (overSelector != 1)
         {
             b.target = getStartPos(selected);
-            sounds.play(kBesideSound);
+            sounds.play(local_04_minigame_07::kBesideSound);
         }
         else
         {
@@ -177,12 +177,12 @@ void sc_04_minigame_07::deselect()
             if (selected == data[screen])
             {
                 showText(screen);
-                sounds.play(kRightSound);
+                sounds.play(local_04_minigame_07::kRightSound);
             }
             else
             {
                 hideText();
-                sounds.play(kWrongSound);
+                sounds.play(local_04_minigame_07::kWrongSound);
             }
             selGoNext();
         }
@@ -257,8 +257,8 @@ void sc_04_minigame_07::moveButton(float dt)
         Button& b = buttons[selected];
         b.target = pointer.planePoint + grabOffset;
         b.t = 1.0f;
-        if (std::fabs(b.target.x - selCurrent.x) < kSelectorReach &&
-            std::fabs(b.target.y - selCurrent.y) < kSelectorReach)
+        if (std::fabs(b.target.x - selCurrent.x) < local_04_minigame_07::kSelectorReach &&
+            std::fabs(b.target.y - selCurrent.y) < local_04_minigame_07::kSelectorReach)
             overSelector = 1;
     }
     for (int n = 0; n < kButtons; ++n)

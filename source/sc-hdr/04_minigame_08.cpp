@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace
+namespace local_04_minigame_08
 {
 const MiniGame::Setup kSetup = {"04_minigame_08", 4, 8, 16008,
                                   {"01_snd_00", "01_snd_01", "01_snd_05", "01_snd_03", "05_snd_02"}};
@@ -206,16 +206,16 @@ private:
     std::vector<Pair> p3;
     std::vector<Path> p6;
 };
-} // namespace
+} // namespace local_04_minigame_08
 
-sc_04_minigame_08::sc_04_minigame_08(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameEnd, &timer)
+sc_04_minigame_08::sc_04_minigame_08(int /*mostDerived*/) : CGameFrame(local_04_minigame_08::kSetup, data, kSaved, &gameEnd, &timer)
 {
 }
 
 void sc_04_minigame_08::win()
 {
     TQ_TRACE(" win()");
-    winGame(kWinSound);
+    winGame(local_04_minigame_08::kWinSound);
     hideSvet();
 }
 
@@ -271,12 +271,12 @@ void sc_04_minigame_08::genLevel()
 void sc_04_minigame_08::find()
 {
     TQ_TRACE(" find()");
-    int route[kN];
-    ChainSolver solver(dist);
+    int route[local_04_minigame_08::kN];
+    local_04_minigame_08::ChainSolver solver(dist);
     data[kBudget] = solver.solve(route);
-    for (int k = 0; k + 1 < kN; ++k)
+    for (int k = 0; k + 1 < local_04_minigame_08::kN; ++k)
         successor(route[k]) = route[k + 1];
-    successor(route[kN - 1]) = -1;
+    successor(route[local_04_minigame_08::kN - 1]) = -1;
 }
 
 vec3 sc_04_minigame_08::getPos(int i) const
@@ -284,7 +284,7 @@ vec3 sc_04_minigame_08::getPos(int i) const
     TQ_TRACE(" getPos(int i)");
     const float a = 0.01f * static_cast<float>(data[4 * i]);
     const float b = 0.01f * static_cast<float>(data[4 * i + 1]);
-    return vec3(Easing::interp(-33.0f, 33.0f, a), Easing::interp(-12.0f, 33.0f, b), -kDepth);
+    return vec3(Easing::interp(-33.0f, 33.0f, a), Easing::interp(-12.0f, 33.0f, b), -local_04_minigame_08::kDepth);
 }
 
 void sc_04_minigame_08::fillDistances(int i)
@@ -381,7 +381,7 @@ void sc_04_minigame_08::select()
     TQ_TRACE(" select()");
     if (focused >= 0)
     {
-        sounds.play(kGrabSound);
+        sounds.play(local_04_minigame_08::kGrabSound);
         selected = focused;
         pointer.grab();
         // The chain ends at the grabbed node; a node outside it starts a
@@ -403,11 +403,11 @@ void sc_04_minigame_08::deselect()
     if (s >= 0 && f >= 0 && link(f) < 0 && f != s && curLength + dist[s][f] - 2.0f < data[kBudget])
     {
         link(s) = f;
-        sounds.play(kAcceptSound);
+        sounds.play(local_04_minigame_08::kAcceptSound);
         setFlash(s, f);
     }
     else
-        sounds.play(kRefuseSound);
+        sounds.play(local_04_minigame_08::kRefuseSound);
     pointer.drop();
     selected = -1;
     refreshLine();
@@ -440,7 +440,7 @@ void sc_04_minigame_08::unfocusPiece()
 void sc_04_minigame_08::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    pointer.carryTick(kDepth, *this, gameEnd);
+    pointer.carryTick(local_04_minigame_08::kDepth, *this, gameEnd);
     moveLine(dt);
     moveFlash(dt);
     svetProcess(dt);
@@ -487,7 +487,7 @@ int sc_04_minigame_08::drawLine(int num, const vec3& p1, const vec3& p2, float m
     if (length > max)
     {
         if (!clamped)
-            sounds.play(kLimitSound);
+            sounds.play(local_04_minigame_08::kLimitSound);
         boneSetPosition(line, "line_bone_02", p1 - vec3(dx, dy, 0.0f) * (max / length));
         length = max;
         clamped = 1;

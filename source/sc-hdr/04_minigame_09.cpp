@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_04_minigame_09
 {
 const MiniGame::Setup kSetup = {"04_minigame_09", 4, 9, 16009, {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}};
 /// The boards' distance in front of the camera.
@@ -39,18 +39,18 @@ int drawNew(int n, const int* taken, int count)
             return r;
     }
 }
-} // namespace
+} // namespace local_04_minigame_09
 
-sc_04_minigame_09::sc_04_minigame_09(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameOver, &timer)
+sc_04_minigame_09::sc_04_minigame_09(int /*mostDerived*/) : CGameFrame(local_04_minigame_09::kSetup, data, kSaved, &gameOver, &timer)
 {
     // A grab becomes a drag once the cursor has gone kDragStart or more.
-    pointer.dragThreshold = std::nextafter(kDragStart, 0.0f);
+    pointer.dragThreshold = std::nextafter(local_04_minigame_09::kDragStart, 0.0f);
 }
 
 void sc_04_minigame_09::win()
 {
     TQ_TRACE(" win()");
-    winGame(kWinSound);
+    winGame(local_04_minigame_09::kWinSound);
 }
 
 // ---------------------------------------------------------------------------
@@ -70,20 +70,20 @@ void sc_04_minigame_09::genData()
     for (int t = 0; t < kTemplates; ++t)
     {
         placed(t) = -1;
-        order[t] = drawNew(kTemplates, order, t);
+        order[t] = local_04_minigame_09::drawNew(kTemplates, order, t);
     }
     for (int p = 0; p < kBoards; ++p)
     {
         int* values = data + kBoardData + 10 * p;
         for (int k = 0; k < 4 + 2 * p; ++k)
         {
-            values[k] = drawNew(kSymbols, values, k);
-            data[kTemplateData + 2 * order[k / 2 + kFirstPair[p]] + k % 2] = values[k];
+            values[k] = local_04_minigame_09::drawNew(kSymbols, values, k);
+            data[kTemplateData + 2 * order[k / 2 + local_04_minigame_09::kFirstPair[p]] + k % 2] = values[k];
         }
     }
-    int* decoy = data + kTemplateData + 2 * order[kFilling];
+    int* decoy = data + kTemplateData + 2 * order[local_04_minigame_09::kFilling];
     decoy[0] = ScriptObject::random(kSymbols);
-    decoy[1] = drawNew(kSymbols, decoy, 1);
+    decoy[1] = local_04_minigame_09::drawNew(kSymbols, decoy, 1);
     saveGame();
 }
 
@@ -115,7 +115,7 @@ void sc_04_minigame_09::repairSave()
 vec3 sc_04_minigame_09::home(int t)
 {
     TQ_TRACE(" home(int t)");
-    return vec3((t / 5) * 90.0f - 45.0f, 37.0f - (t % 5) * 14.0f, -kDepth);
+    return vec3((t / 5) * 90.0f - 45.0f, 37.0f - (t % 5) * 14.0f, -local_04_minigame_09::kDepth);
 }
 
 void sc_04_minigame_09::initGame()
@@ -136,7 +136,7 @@ void sc_04_minigame_09::initGame()
             b.values[k] = data[kBoardData + 10 * p + k];
         if (!b.object)
             continue;
-        for (int sub = 0; sub < kSubEntities; ++sub)
+        for (int sub = 0; sub < local_04_minigame_09::kSubEntities; ++sub)
         {
             bool hole = false;
             for (int k = 0; k < b.count; ++k)
@@ -161,7 +161,7 @@ void sc_04_minigame_09::initGame()
         tp.values[1] = data[kTemplateData + 2 * t + 1];
         if (!tp.object)
             continue;
-        for (int sub = 0; sub < kSubEntities; ++sub)
+        for (int sub = 0; sub < local_04_minigame_09::kSubEntities; ++sub)
         {
             const bool symbol = slot(tp.values[0]) == sub || slot(tp.values[1]) == sub;
             setMaterial(tp.object, sub, symbol ? "04_06_game_template" : "00_empty");
@@ -181,7 +181,7 @@ void sc_04_minigame_09::tick(float dt)
     // A tick already due when the game was closed comes after the close.
     if (!timer)
         return;
-    pointer.carryTick(kDepth, *this, gameOver);
+    pointer.carryTick(local_04_minigame_09::kDepth, *this, gameOver);
     moveTemps(dt);
     moveBar(dt);
 }
@@ -197,7 +197,7 @@ void sc_04_minigame_09::select()
         grab = vec3(tp.current.x - pointer.planePoint.x, tp.current.y - pointer.planePoint.y, 1.0f);
         tp.slide.progress = 1.0f;
         placed(selected) = -1;
-        sounds.play(kPickSound);
+        sounds.play(local_04_minigame_09::kPickSound);
     }
     genState();
 }
@@ -231,12 +231,12 @@ void sc_04_minigame_09::deselect()
     {
         tp.slide.target = boards[boardUnder].pos;
         placed(selected) = boardUnder;
-        sounds.play(kPlaceSound);
+        sounds.play(local_04_minigame_09::kPlaceSound);
     }
     else
     {
         tp.slide.target = home(selected);
-        sounds.play(kHomeSound);
+        sounds.play(local_04_minigame_09::kHomeSound);
     }
     selected = -1;
     pointer.drop();
@@ -259,7 +259,7 @@ void sc_04_minigame_09::genState()
             if (b.values[k] == temps[t].values[0] || b.values[k] == temps[t].values[1])
                 b.covered[k] = 1;
     }
-    barTarget = static_cast<float>(onBoards) / kFilling;
+    barTarget = static_cast<float>(onBoards) / local_04_minigame_09::kFilling;
     int covered = 0;
     for (const Board& b : boards)
         for (int k = 0; k < b.count; ++k)

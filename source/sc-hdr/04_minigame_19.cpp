@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
-namespace
+namespace local_04_minigame_19
 {
 /// No start, end or hint of the frame: the location's plan asks with 100.
 const MiniGame::Setup kSetup = {"04_minigame_19", 4, 19, 0, {"19_snd_00"}};
-} // namespace
+} // namespace local_04_minigame_19
 
-sc_04_minigame_19::sc_04_minigame_19(int /*mostDerived*/) : CRoomGame(kSetup, data, kSaved, &gameEnd, &timer, {})
+sc_04_minigame_19::sc_04_minigame_19(int /*mostDerived*/) : CRoomGame(local_04_minigame_19::kSetup, data, kSaved, &gameEnd, &timer, {})
 {
 }
 

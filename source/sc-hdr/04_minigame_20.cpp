@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace
+namespace local_04_minigame_20
 {
 const char* const kZone = "04_03_az_pult_npm";
 const char* const kOverlay = "Minigame20Text";
@@ -26,9 +26,9 @@ enum Sound
     kRightSound,
     kWrongSound
 };
-} // namespace
+} // namespace local_04_minigame_20
 
-sc_04_minigame_20::sc_04_minigame_20(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameEnd, &timer)
+sc_04_minigame_20::sc_04_minigame_20(int /*mostDerived*/) : CGameFrame(local_04_minigame_20::kSetup, data, kSaved, &gameEnd, &timer)
 {
 }
 
@@ -37,7 +37,7 @@ void sc_04_minigame_20::prepare()
     TQ_TRACE(" prepare()");
     initText();
     // The panel waits under the camera, where its zone shows it.
-    setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
+    setParentByName("Camera", MiniGame::sceneGroup(local_04_minigame_20::kSetup.game));
 }
 
 void sc_04_minigame_20::release()
@@ -89,7 +89,7 @@ void sc_04_minigame_20::initGame()
 {
     TQ_TRACE(" initGame()");
     solved = 0;
-    overlaySetVisible(kOverlay, nullptr, nullptr, true);
+    overlaySetVisible(local_04_minigame_20::kOverlay, nullptr, nullptr, true);
     loadState();
     Puzzle::repair(4, 20, data, kTyped, 0, 999, 0);
     initSelect();
@@ -111,8 +111,8 @@ void sc_04_minigame_20::initGame()
     const bool second = secondUse();
     setVisible(CVirtualScript::findObjectHandle("04_03_game_light_00"), !second);
     setVisible(CVirtualScript::findObjectHandle("04_03_game_light_01"), second);
-    materialSetTexturePassUnit(kWindow, 0, 0, second ? "04_03_rooms_01.tga" : "04_03_rooms_00.tga");
-    materialSetTexturePassUnit(kWindow, 1, 0, second ? "04_03_rooms_02.tga" : "04_03_rooms_01.tga");
+    materialSetTexturePassUnit(local_04_minigame_20::kWindow, 0, 0, second ? "04_03_rooms_01.tga" : "04_03_rooms_00.tga");
+    materialSetTexturePassUnit(local_04_minigame_20::kWindow, 1, 0, second ? "04_03_rooms_02.tga" : "04_03_rooms_01.tga");
     endingTime = 0.0f;
     ending = 0;
     setAlphaRooms(0.0f);
@@ -131,7 +131,7 @@ void sc_04_minigame_20::initSelect()
 void sc_04_minigame_20::closed()
 {
     TQ_TRACE(" closed()");
-    overlaySetVisible(kOverlay, nullptr, nullptr, false);
+    overlaySetVisible(local_04_minigame_20::kOverlay, nullptr, nullptr, false);
     setVisible(select, false);
 }
 
@@ -141,13 +141,13 @@ void sc_04_minigame_20::initText()
     const Ogre::Vector2 size(0.1f, 0.1f);
     for (int i = 0; i < 2; ++i)
     {
-        const Ogre::Vector2 at(0.73f, kCaptionY[i]);
-        overlayCreateFromTemplate(kOverlay, "CounterComment", kCaption[i], nullptr, &at, &size, 150, "TextArea");
-        overlaySetTextById(kOverlay, kCaption[i], nullptr, kCaptionText[i], -1);
-        overlaySetCharHeight(kOverlay, kCaption[i], nullptr, 0.03f);
+        const Ogre::Vector2 at(0.73f, local_04_minigame_20::kCaptionY[i]);
+        overlayCreateFromTemplate(local_04_minigame_20::kOverlay, "CounterComment", local_04_minigame_20::kCaption[i], nullptr, &at, &size, 150, "TextArea");
+        overlaySetTextById(local_04_minigame_20::kOverlay, local_04_minigame_20::kCaption[i], nullptr, local_04_minigame_20::kCaptionText[i], -1);
+        overlaySetCharHeight(local_04_minigame_20::kOverlay, local_04_minigame_20::kCaption[i], nullptr, 0.03f);
     }
-    overlaySetColourTop(kOverlay, kCaption[1], nullptr, 0.0f, 0.17647f, 0.33333f, 1.0f);
-    overlaySetColourBottom(kOverlay, kCaption[1], nullptr, 0.0f, 0.17647f, 0.33333f, 1.0f);
+    overlaySetColourTop(local_04_minigame_20::kOverlay, local_04_minigame_20::kCaption[1], nullptr, 0.0f, 0.17647f, 0.33333f, 1.0f);
+    overlaySetColourBottom(local_04_minigame_20::kOverlay, local_04_minigame_20::kCaption[1], nullptr, 0.0f, 0.17647f, 0.33333f, 1.0f);
 }
 
 void sc_04_minigame_20::setTextColor()
@@ -161,15 +161,15 @@ void sc_04_minigame_20::setTextColor()
         const float r = bright ? 1.0f : 0.0f;
         const float g = bright ? 1.0f : 0.176f;
         const float b = bright ? 0.8f : 0.333f;
-        overlaySetColourTop(kOverlay, kCaption[i], nullptr, r, g, b, 1.0f);
-        overlaySetColourBottom(kOverlay, kCaption[i], nullptr, r, g, b, 1.0f);
+        overlaySetColourTop(local_04_minigame_20::kOverlay, local_04_minigame_20::kCaption[i], nullptr, r, g, b, 1.0f);
+        overlaySetColourBottom(local_04_minigame_20::kOverlay, local_04_minigame_20::kCaption[i], nullptr, r, g, b, 1.0f);
     }
 }
 
 void sc_04_minigame_20::destroyText()
 {
     TQ_TRACE(" destroyText()");
-    overlayDestroy(kOverlay, nullptr, nullptr);
+    overlayDestroy(local_04_minigame_20::kOverlay, nullptr, nullptr);
 }
 
 void sc_04_minigame_20::click(int p)
@@ -184,16 +184,16 @@ void sc_04_minigame_20::click(int p)
         if (data[kTyped] == code)
         {
             end();
-            sounds.play(kRightSound);
+            sounds.play(local_04_minigame_20::kRightSound);
         }
         else
-            sounds.play(kWrongSound);
+            sounds.play(local_04_minigame_20::kWrongSound);
         data[kTyped] = 0;
     }
     else if (data[kTyped] < 100)
     {
         data[kTyped] = data[kTyped] * 10 + p;
-        sounds.play(kDigitSound);
+        sounds.play(local_04_minigame_20::kDigitSound);
     }
     setPass();
     saveGame();
@@ -226,14 +226,14 @@ void sc_04_minigame_20::end2()
     gameEnd = 1;
     // Kept at once: no key need be pressed after the right code.
     saveGame();
-    sendNotifyByName(kZone, NearPlaneCode::kFlyIn, getOwner());
+    sendNotifyByName(local_04_minigame_20::kZone, NearPlaneCode::kFlyIn, getOwner());
 }
 
 void sc_04_minigame_20::setAlphaRooms(float a)
 {
     TQ_TRACE(" setAlphaRooms(float a)");
-    materialBlendColour(kWindow, 0, 0, 1.0f - a, 1.0f - a, 1.0f - a, 1);
-    materialBlendColour(kWindow, 1, 0, a, a, a, 1);
+    materialBlendColour(local_04_minigame_20::kWindow, 0, 0, 1.0f - a, 1.0f - a, 1.0f - a, 1);
+    materialBlendColour(local_04_minigame_20::kWindow, 1, 0, a, a, a, 1);
 }
 
 void sc_04_minigame_20::focusPiece(int i)

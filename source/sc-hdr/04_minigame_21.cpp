@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <climits>
 
-namespace
+namespace local_04_minigame_21
 {
 /// No start, end or hint of the frame: the room's codes drive it.
 const MiniGame::Setup kSetup = {"04_minigame_21", 4, 21, 0, {}};
-} // namespace
+} // namespace local_04_minigame_21
 
-sc_04_minigame_21::sc_04_minigame_21(int /*mostDerived*/) : CRoomGame(kSetup, data, kSaved, &gameEnd, &timer, {})
+sc_04_minigame_21::sc_04_minigame_21(int /*mostDerived*/) : CRoomGame(local_04_minigame_21::kSetup, data, kSaved, &gameEnd, &timer, {})
 {
 }
 

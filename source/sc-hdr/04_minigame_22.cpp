@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace
+namespace local_04_minigame_22
 {
 const MiniGame::Setup kSetup = {"04_minigame_22", 4, 22, 16022, {"22_snd_00", "22_snd_01", "22_snd_02", "01_snd_00"}};
 /// Depth of one slider step.
@@ -43,12 +43,12 @@ void retire(OBJECT_HANDLE piece)
     CVirtualScript::setVisible(piece, false);
     ScriptObject::setObjectState(piece, "picked", 1);
 }
-} // namespace
+} // namespace local_04_minigame_22
 
 /// The generator and the box stand in their rooms and run while they are
 /// loaded: the tick is the game's own and goes on after the frame's quit.
 sc_04_minigame_22::sc_04_minigame_22(int /*mostDerived*/)
-    : CRoomGame(kSetup, data, kSaved, &state, nullptr,
+    : CRoomGame(local_04_minigame_22::kSetup, data, kSaved, &state, nullptr,
                 {MiniGame::kResultShown, MiniGame::kStart, MiniGame::kClose, MiniGame::kPause, MiniGame::kResume,
                  MiniGame::kSave, MiniGame::kHint})
 {
@@ -138,24 +138,24 @@ void sc_04_minigame_22::initGame()
     for (int w = 0; w < kSliders; ++w)
     {
         Slider& s = sliders[w];
-        s.slider = CVirtualScript::findObjectHandle(numbered("04_06_generator_koda_", w + 1));
-        s.lever = CVirtualScript::findObjectHandle(numbered("04_06_az_generator_koda_", w));
+        s.slider = CVirtualScript::findObjectHandle(local_04_minigame_22::numbered("04_06_generator_koda_", w + 1));
+        s.lever = CVirtualScript::findObjectHandle(local_04_minigame_22::numbered("04_06_az_generator_koda_", w));
         s.base = s.slider ? getPosition(s.slider) : vec3::ZERO;
-        s.start = s.current = s.target = kStep * position(w);
+        s.start = s.current = s.target = local_04_minigame_22::kStep * position(w);
         s.progress = 0.0f;
         s.moving = 0;
         materialSetTextureScroll("04_generator_koda/04_art" + std::to_string(w + 1), 0.0f,
-                                 kPictureStep * solution(w));
+                                 local_04_minigame_22::kPictureStep * solution(w));
         placeSlider(s);
     }
     for (int d = 0; d < kPlates; ++d)
     {
         Plate& p = plates[d];
-        p.door = CVirtualScript::findObjectHandle(numbered("04_05_az_KodLarec_Door_", d));
+        p.door = CVirtualScript::findObjectHandle(local_04_minigame_22::numbered("04_05_az_KodLarec_Door_", d));
         p.sign = "04_generator_koda/04_znak" + std::to_string(d + 1);
-        p.plate = numbered("04_KodLarec/code_", d + 1);
-        materialSetTextureScroll(p.sign, 0.0f, state != kUnsolved ? kDigitStep * digit(d) : 0.0f);
-        p.turn.rest(kPlateTurn * box(d));
+        p.plate = local_04_minigame_22::numbered("04_KodLarec/code_", d + 1);
+        materialSetTextureScroll(p.sign, 0.0f, state != kUnsolved ? local_04_minigame_22::kDigitStep * digit(d) : 0.0f);
+        p.turn.rest(local_04_minigame_22::kPlateTurn * box(d));
         materialSetTextureScroll(p.plate, 0.0f, p.turn.current / 360.0f);
     }
     timer = ScriptObject::startFrameTimer(getOwner());
@@ -173,7 +173,7 @@ void sc_04_minigame_22::click(int w)
     TQ_TRACE(" click(int w)");
     if (w < 0 || w >= kSliders)
         return;
-    sounds.play(kLeverSound);
+    sounds.play(local_04_minigame_22::kLeverSound);
     if (--position(w) < 0)
         position(w) = 4;
     startSlide(w);
@@ -185,7 +185,7 @@ void sc_04_minigame_22::startSlide(int w)
     TQ_TRACE(" startSlide(int w)");
     Slider& s = sliders[w];
     s.start = s.current;
-    s.target = kStep * position(w);
+    s.target = local_04_minigame_22::kStep * position(w);
     s.progress = 0.0f;
     s.moving = 1;
 }
@@ -205,11 +205,11 @@ void sc_04_minigame_22::check()
 void sc_04_minigame_22::end()
 {
     TQ_TRACE(" end()");
-    sounds.play(kSolvedSound);
+    sounds.play(local_04_minigame_22::kSolvedSound);
     state = kCodeShown;
     saveGame();
     for (const Slider& s : sliders)
-        retire(s.lever);
+        local_04_minigame_22::retire(s.lever);
 }
 
 void sc_04_minigame_22::click2(int d)
@@ -217,9 +217,9 @@ void sc_04_minigame_22::click2(int d)
     TQ_TRACE(" click2(int d)");
     if (d < 0 || d >= kPlates)
         return;
-    sounds.play(kPlateSound);
+    sounds.play(local_04_minigame_22::kPlateSound);
     // The strip runs on past its last digit to its first.
-    plates[d].turn.stepOn(box(d), 3, kPlateTurn);
+    plates[d].turn.stepOn(box(d), 3, local_04_minigame_22::kPlateTurn);
 }
 
 void sc_04_minigame_22::check2()
@@ -241,7 +241,7 @@ void sc_04_minigame_22::end2()
     saveGame();
     sendNotifyByName("04_05_az_KodLarec_msz", SideZoneCode::kOpen, getOwner());
     for (const Plate& p : plates)
-        retire(p.door);
+        local_04_minigame_22::retire(p.door);
 }
 
 void sc_04_minigame_22::win()
@@ -270,12 +270,12 @@ void sc_04_minigame_22::butProcess()
             if (active)
             {
                 MiniGame::announceWin(getOwner());
-                sounds.play(kCodeSound);
+                sounds.play(local_04_minigame_22::kCodeSound);
             }
         }
         const float f = Easing::overshoot(fade);
         for (int d = 0; d < kPlates; ++d)
-            materialSetTextureScroll(plates[d].sign, 0.0f, f * kDigitStep * digit(d));
+            materialSetTextureScroll(plates[d].sign, 0.0f, f * local_04_minigame_22::kDigitStep * digit(d));
     }
     if (state == kUnsolved)
     {

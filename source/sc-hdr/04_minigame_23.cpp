@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace
+namespace local_04_minigame_23
 {
 const MiniGame::Setup kSetup = {"04_minigame_23", 4, 23, 16023, {"01_snd_00", "23_snd_00", "01_snd_01", "01_snd_03"},
                                   MiniGame::kZonePanel};
@@ -30,9 +30,9 @@ enum Sound
     kPickSound,
     kBackSound
 };
-} // namespace
+} // namespace local_04_minigame_23
 
-sc_04_minigame_23::sc_04_minigame_23(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameOver, &timer)
+sc_04_minigame_23::sc_04_minigame_23(int /*mostDerived*/) : CGameFrame(local_04_minigame_23::kSetup, data, kSaved, &gameOver, &timer)
 {
 }
 
@@ -40,7 +40,7 @@ void sc_04_minigame_23::prepare()
 {
     TQ_TRACE(" prepare()");
     // The panel waits under the camera, where its zone shows it.
-    setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
+    setParentByName("Camera", MiniGame::sceneGroup(local_04_minigame_23::kSetup.game));
     const Ogre::Vector2 borderAt(0.75f, 0.0f), borderSize(0.25f, 1.0f / 6.0f);
     overlayCreatePanel("Minigame31", "Border", nullptr, "03_03_game_counter_border", &borderAt, &borderSize, 100);
     const Ogre::Vector2 num1At(0.9209f, 0.03125f), num2At(0.9521f, 0.03125f), numSize(0.03125f, 1.0f / 24.0f);
@@ -117,9 +117,9 @@ vec3 sc_04_minigame_23::getPos(int i, int s) const
 {
     TQ_TRACE(" getPos(int i, int s)");
     if (s == 0)
-        return vec3(-27.051f, -(4 - i) * 14.408f * 0.25f, -kHandDepth);
+        return vec3(-27.051f, -(4 - i) * 14.408f * 0.25f, -local_04_minigame_23::kHandDepth);
     const float a = (36.0f * s - 30.0f) * 3.14f / 180.0f;
-    return vec3(centre.x + 23.2f * std::sin(a), centre.y + 23.2f * std::cos(a), -kBoardDepth);
+    return vec3(centre.x + 23.2f * std::sin(a), centre.y + 23.2f * std::cos(a), -local_04_minigame_23::kBoardDepth);
 }
 
 int sc_04_minigame_23::getNum(const vec3& p) const
@@ -128,7 +128,7 @@ int sc_04_minigame_23::getNum(const vec3& p) const
     const float dx = centre.x - p.x;
     const float dy = centre.y - p.y;
     const float d2 = dx * dx + dy * dy;
-    if (d2 >= kBoardRadius2)
+    if (d2 >= local_04_minigame_23::kBoardRadius2)
         return 0;
     // The very centre has no direction; it counts as the top sector.
     if (d2 <= 0.0f)
@@ -155,12 +155,12 @@ void sc_04_minigame_23::tick(float dt)
     if (!timer)
         return;
     mouse.read();
-    screenToPlane(vec3(mouse.x, mouse.y, kHandDepth), handPoint);
+    screenToPlane(vec3(mouse.x, mouse.y, local_04_minigame_23::kHandDepth), handPoint);
     if (!gameOver)
     {
         if (MiniGame::clickWanted(mouse, state))
             click();
-        MiniGame::followDrag(mouse, state, handPoint, pressX, pressY, kDragStart);
+        MiniGame::followDrag(mouse, state, handPoint, pressX, pressY, local_04_minigame_23::kDragStart);
     }
     moveDrotik(dt);
 }
@@ -181,7 +181,7 @@ void sc_04_minigame_23::select()
     if (focused < 0)
         return;
     Dart& d = darts[focused];
-    sounds.play(kPickSound);
+    sounds.play(local_04_minigame_23::kPickSound);
     selected = focused;
     state = 1;
     grab = d.current - handPoint;
@@ -206,15 +206,15 @@ void sc_04_minigame_23::deselect()
         d.target = getPos(selected, 0);
         sector(selected) = 0;
         d.mode = kHome;
-        sounds.play(kBackSound);
+        sounds.play(local_04_minigame_23::kBackSound);
     }
     else
     {
-        d.target = vec3(d.current.x, d.current.y, -kBoardDepth);
+        d.target = vec3(d.current.x, d.current.y, -local_04_minigame_23::kBoardDepth);
         sector(selected) = under;
         d.mode = kStick;
         genState();
-        sounds.play(kHitSound);
+        sounds.play(local_04_minigame_23::kHitSound);
     }
     selected = -1;
     state = 0;
@@ -306,7 +306,7 @@ void sc_04_minigame_23::counterSetCount(int c)
 void sc_04_minigame_23::end()
 {
     TQ_TRACE(" end()");
-    sounds.play(kSolvedSound);
+    sounds.play(local_04_minigame_23::kSolvedSound);
     gameOver = 1;
     sendNotifyByName("04_06_az_darts_npm", NearPlaneCode::kFlyIn, getOwner());
     saveGame();

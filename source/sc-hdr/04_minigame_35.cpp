@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_04_minigame_35
 {
 const MiniGame::Setup kSetup = {"04_minigame_35", 2, 35, 16046, {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}};
 const char* const kArrow = "Minigame35Overlay";
@@ -33,12 +33,12 @@ enum Sound
     kSnapSound,
     kDropSound
 };
-} // namespace
+} // namespace local_04_minigame_35
 
-sc_04_minigame_35::sc_04_minigame_35(int /*mostDerived*/) : CGameFrame(kSetup, data, kSaved, &gameOver, &timer)
+sc_04_minigame_35::sc_04_minigame_35(int /*mostDerived*/) : CGameFrame(local_04_minigame_35::kSetup, data, kSaved, &gameOver, &timer)
 {
     // A grab becomes a drag once the cursor has gone kDragStart or more.
-    pointer.dragThreshold = std::nextafter(kDragStart, 0.0f);
+    pointer.dragThreshold = std::nextafter(local_04_minigame_35::kDragStart, 0.0f);
 }
 
 void sc_04_minigame_35::ON_NOTIFY(int code, OBJECT_HANDLE from)
@@ -59,7 +59,7 @@ void sc_04_minigame_35::prepare()
 void sc_04_minigame_35::release()
 {
     TQ_TRACE(" release()");
-    overlayDestroy(kArrow, kArrowPanel, nullptr);
+    overlayDestroy(local_04_minigame_35::kArrow, local_04_minigame_35::kArrowPanel, nullptr);
 }
 
 void sc_04_minigame_35::closed()
@@ -73,7 +73,7 @@ void sc_04_minigame_35::win()
 {
     TQ_TRACE(" win()");
     hideArrow();
-    winGame(kWinSound);
+    winGame(local_04_minigame_35::kWinSound);
 }
 
 // ---------------------------------------------------------------------------
@@ -127,9 +127,9 @@ void sc_04_minigame_35::initGame()
         if (!placesRead && p.object)
             p.place = getPosition(p.object);
         if (fixed(i))
-            p.current = vec3(p.place.x, p.place.y, kFixedZ);
+            p.current = vec3(p.place.x, p.place.y, local_04_minigame_35::kFixedZ);
         else
-            p.current = gridToWorld(gridX(i), gridY(i), i * 0.03f - kDepth);
+            p.current = gridToWorld(gridX(i), gridY(i), i * 0.03f - local_04_minigame_35::kDepth);
         p.start = p.target = p.current;
         p.progress = 1.0f;
         p.startAngle = p.angle = p.targetAngle = rotation(i) * 90.0f;
@@ -165,7 +165,7 @@ bool sc_04_minigame_35::isCenter() const
     const vec3& c = pieces[focused].current;
     const float dx = pointer.planePoint.x - c.x;
     const float dy = pointer.planePoint.y - c.y;
-    return dx * dx + dy * dy < kCentre2;
+    return dx * dx + dy * dy < local_04_minigame_35::kCentre2;
 }
 
 void sc_04_minigame_35::unfocusPiece()
@@ -180,7 +180,7 @@ void sc_04_minigame_35::tick(float dt)
     // A tick already due when the game was closed comes after the close.
     if (!timer)
         return;
-    pointer.read(kDepth);
+    pointer.read(local_04_minigame_35::kDepth);
     if (!gameOver)
     {
         // A release over the centre of a piece picked up without a drag
@@ -202,7 +202,7 @@ void sc_04_minigame_35::select()
     selected = focused;
     pointer.grab();
     grab = vec3(p.current.x - pointer.planePoint.x, p.current.y - pointer.planePoint.y, 1.0f);
-    sounds.play(kPickSound);
+    sounds.play(local_04_minigame_35::kPickSound);
 }
 
 void sc_04_minigame_35::rotate()
@@ -227,10 +227,10 @@ void sc_04_minigame_35::rotate()
     {
         Piece& p = pieces[selected];
         setGrid(selected, p.current);
-        p.current.z = selected * 0.01f - kDepth;
+        p.current.z = selected * 0.01f - local_04_minigame_35::kDepth;
         p.start = p.target = p.current;
     }
-    sounds.play(kPickSound);
+    sounds.play(local_04_minigame_35::kPickSound);
     pointer.drop();
     selected = -1;
 }
@@ -242,23 +242,23 @@ void sc_04_minigame_35::deselect()
         return;
     const int i = selected;
     Piece& p = pieces[i];
-    if (std::fabs(p.current.x - p.place.x) < kSnap && std::fabs(p.current.y - p.place.y) < kSnap &&
+    if (std::fabs(p.current.x - p.place.x) < local_04_minigame_35::kSnap && std::fabs(p.current.y - p.place.y) < local_04_minigame_35::kSnap &&
         rotation(i) == 0)
     {
         setGrid(i, p.place);
-        p.target = vec3(p.place.x, p.place.y, kFixedZ);
+        p.target = vec3(p.place.x, p.place.y, local_04_minigame_35::kFixedZ);
         fixed(i) = 1;
-        sounds.play(kSnapSound);
+        sounds.play(local_04_minigame_35::kSnapSound);
     }
     else
     {
-        p.current.z = i * 0.01f - kDepth;
+        p.current.z = i * 0.01f - local_04_minigame_35::kDepth;
         p.target = p.current;
         p.target.x = std::min(std::max(p.target.x, -50.0f), 50.0f);
         p.target.y = std::min(std::max(p.target.y, -35.0f), 35.0f);
         // The place that is saved is the one the piece comes to rest on.
         setGrid(i, p.target);
-        sounds.play(kDropSound);
+        sounds.play(local_04_minigame_35::kDropSound);
     }
     p.start = p.current;
     p.progress = 0.0f;
@@ -318,9 +318,9 @@ void sc_04_minigame_35::moveVitraj(int i, float dt)
 void sc_04_minigame_35::arrowInit()
 {
     TQ_TRACE(" arrowInit()");
-    const Ogre::Vector2 at(0.0f, 0.0f), size(kArrowWidth, kArrowHeight);
-    overlayCreatePanel(kArrow, kArrowPanel, nullptr, kArrowMaterial, &at, &size, 100);
-    overlaySetVisible(kArrow, nullptr, nullptr, false);
+    const Ogre::Vector2 at(0.0f, 0.0f), size(local_04_minigame_35::kArrowWidth, local_04_minigame_35::kArrowHeight);
+    overlayCreatePanel(local_04_minigame_35::kArrow, local_04_minigame_35::kArrowPanel, nullptr, local_04_minigame_35::kArrowMaterial, &at, &size, 100);
+    overlaySetVisible(local_04_minigame_35::kArrow, nullptr, nullptr, false);
     arrowPiece = -1;
 }
 
@@ -329,7 +329,7 @@ void sc_04_minigame_35::hideArrow()
     TQ_TRACE(" hideArrow()");
     arrowShowing = 0;
     arrowAlpha = 0.0f;
-    overlaySetVisible(kArrow, nullptr, nullptr, false);
+    overlaySetVisible(local_04_minigame_35::kArrow, nullptr, nullptr, false);
 }
 
 void sc_04_minigame_35::moveArrow(float dt)
@@ -338,13 +338,13 @@ void sc_04_minigame_35::moveArrow(float dt)
     if (arrowPiece >= 0)
     {
         const Ogre::Vector2 at = projectPoint(pieces[arrowPiece].current);
-        overlaySetPosition(kArrow, kArrowPanel, nullptr, at.x - kArrowWidth / 2, at.y - kArrowHeight / 2);
+        overlaySetPosition(local_04_minigame_35::kArrow, local_04_minigame_35::kArrowPanel, nullptr, at.x - local_04_minigame_35::kArrowWidth / 2, at.y - local_04_minigame_35::kArrowHeight / 2);
     }
     // Off every loose piece the arrow fades: it turns nothing there.
     arrowShowing = focused >= 0 && !fixed(focused) && isCenter() ? 1 : 0;
     if (arrowShowing)
     {
-        overlaySetVisible(kArrow, nullptr, nullptr, true);
+        overlaySetVisible(local_04_minigame_35::kArrow, nullptr, nullptr, true);
         arrowAlpha = std::min(arrowAlpha + 3.0f * dt, 1.0f);
     }
     else
@@ -353,8 +353,8 @@ void sc_04_minigame_35::moveArrow(float dt)
         if (arrowAlpha <= 0.0f)
         {
             arrowAlpha = 0.0f;
-            overlaySetVisible(kArrow, nullptr, nullptr, false);
+            overlaySetVisible(local_04_minigame_35::kArrow, nullptr, nullptr, false);
         }
     }
-    materialSetAlpha(kArrowMaterial, arrowAlpha);
+    materialSetAlpha(local_04_minigame_35::kArrowMaterial, arrowAlpha);
 }

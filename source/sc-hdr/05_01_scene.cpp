@@ -5,11 +5,11 @@
 #include "common/CutScene.h"
 #include "Trace.h"
 
-namespace
+namespace local_05_01_scene
 {
 // The hero's arrival (300) starts the dialog; its end completes the task.
 const CutScene::DialogStep kSteps[] = {{300, 5050, 100}};
-} // namespace
+} // namespace local_05_01_scene
 
 void sc_05_01_scene::ON_CREATE()
 {
@@ -31,7 +31,7 @@ void sc_05_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     if (code == 100)
         start1();
     else if (done == 0)
-        take(kSteps, kCues, code);
+        take(local_05_01_scene::kSteps, kCues, code);
     else if (code == mLoaderAnswer)
         clear();
 }

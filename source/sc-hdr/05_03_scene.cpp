@@ -3,14 +3,14 @@
 #include "common/CutScene.h"
 #include "Trace.h"
 
-namespace
+namespace local_05_03_scene
 {
 const CutScene::DialogStep kSteps[] = {
     {200, 5051, 200},
     {102, 5052, 102},
     {103, 5053, 103},
 };
-} // namespace
+} // namespace local_05_03_scene
 
 void sc_05_03_scene::ON_CREATE()
 {
@@ -25,7 +25,7 @@ void sc_05_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    take(kSteps, code);
+    take(local_05_03_scene::kSteps, code);
 }
 
 void sc_05_03_scene::clear()

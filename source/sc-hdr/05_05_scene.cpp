@@ -3,7 +3,7 @@
 #include "common/CutScene.h"
 #include "Trace.h"
 
-namespace
+namespace local_05_05_scene
 {
 // The third step plays dialog 5057 and the fourth 5056: the dialogs were
 // numbered before the story put them in this order.
@@ -13,7 +13,7 @@ const CutScene::DialogStep kSteps[] = {
     {102, 5057, 102},
     {103, 5056, 103},
 };
-} // namespace
+} // namespace local_05_05_scene
 
 void sc_05_05_scene::ON_CREATE()
 {
@@ -27,7 +27,7 @@ void sc_05_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    take(kSteps, code);
+    take(local_05_05_scene::kSteps, code);
 }
 
 void sc_05_05_scene::clear()

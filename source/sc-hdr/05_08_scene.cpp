@@ -6,7 +6,7 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+namespace local_05_08_scene
 {
 // The flight's end starts the dialog; its end completes the task.
 const CutScene::DialogStep kSteps[] = {{10508, 5058, 100}};
@@ -38,7 +38,7 @@ const Walker kWalkers[] = {
 
 const char* const kVillainHand = "04_villain_Bip01_R_Hand";
 const char* const kManHand = "16_badgui_Bip01_R_Hand";
-} // namespace
+} // namespace local_05_08_scene
 
 void sc_05_08_scene::ON_CREATE()
 {
@@ -66,7 +66,7 @@ void sc_05_08_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     static const CutScene::Cue<sc_05_08_scene> kCues[] = {
         {100, &sc_05_08_scene::start1},
     };
-    take(kSteps, kCues, code);
+    take(local_05_08_scene::kSteps, kCues, code);
 }
 
 void sc_05_08_scene::ON_TIME(int id)
@@ -90,21 +90,21 @@ void sc_05_08_scene::start2()
     TQ_TRACE(" start2()");
     sendNotifyByName("05_08_scene_msz", SideZoneCode::kOpen, 0);
 
-    CutScene::showAt(hero, -1343.0f, -2666.0f, kFloor, -83.0f);
+    CutScene::showAt(hero, -1343.0f, -2666.0f, local_05_08_scene::kFloor, -83.0f);
     CutScene::play(hero, "static_01", 1);
 
-    for (const Walker& w : kWalkers)
+    for (const local_05_08_scene::Walker& w : local_05_08_scene::kWalkers)
     {
         const OBJECT_HANDLE a = this->*w.actor;
-        CutScene::showAt(a, w.x, w.y, kFloor, w.angle);
+        CutScene::showAt(a, w.x, w.y, local_05_08_scene::kFloor, w.angle);
         // Off the endless waiting point at once: the walk begins now.
-        CutScene::walk(a, {w.wait, -1, w.walk, vec3(w.toX, w.toY, kFloor), w.toAngle, w.arrive, 1},
+        CutScene::walk(a, {w.wait, -1, w.walk, vec3(w.toX, w.toY, local_05_08_scene::kFloor), w.toAngle, w.arrive, 1},
                        w.arrivedCode ? mOwner : 0, w.arrivedCode);
     }
 
     for (OBJECT_HANDLE gun : {pistol, rifle1, rifle2})
         setVisible(gun, true);
-    attachObjToBone(villain, pistol, kVillainHand, false);
-    attachObjToBone(bad_guy1, rifle1, kManHand, false);
-    attachObjToBone(bad_guy2, rifle2, kManHand, false);
+    attachObjToBone(villain, pistol, local_05_08_scene::kVillainHand, false);
+    attachObjToBone(bad_guy1, rifle1, local_05_08_scene::kManHand, false);
+    attachObjToBone(bad_guy2, rifle2, local_05_08_scene::kManHand, false);
 }

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace
+namespace local_05_minigame_10
 {
 const MiniGame::Setup kSetup = {"05_minigame_10", 5, 10, 16010, {"01_snd_00", "01_snd_01", "01_snd_02", "01_snd_03"}};
 const int kCount = 40;
@@ -26,9 +26,9 @@ const int kSndReturn = 3;
 // hanging the room.
 const int kAttempts = 100;
 const int kRounds = 1000;
-} // namespace
+} // namespace local_05_minigame_10
 
-sc_05_minigame_10::sc_05_minigame_10(int /*mostDerived*/) : CGameFrame(kSetup, state, kCount, &solved, &timer)
+sc_05_minigame_10::sc_05_minigame_10(int /*mostDerived*/) : CGameFrame(local_05_minigame_10::kSetup, state, local_05_minigame_10::kCount, &solved, &timer)
 {
 }
 
@@ -38,27 +38,27 @@ sc_05_minigame_10::sc_05_minigame_10(int /*mostDerived*/) : CGameFrame(kSetup, s
 void sc_05_minigame_10::genData()
 {
     TQ_TRACE(" genData()");
-    for (int round = 0; round < kRounds; ++round)
+    for (int round = 0; round < local_05_minigame_10::kRounds; ++round)
     {
         for (int& v : state)
             v = 0;
         solved = 0;
-        for (int i = 0; i < kBoxes; ++i)
+        for (int i = 0; i < local_05_minigame_10::kBoxes; ++i)
             grid[i] = state[i] = -1;
 
         bool complete = false;
-        for (int attempt = 0; attempt < kAttempts && !complete; ++attempt)
+        for (int attempt = 0; attempt < local_05_minigame_10::kAttempts && !complete; ++attempt)
         {
             const int cell = ScriptObject::random(16);
             const int symbol = ScriptObject::random(4);
             if (state[cell] == -1 && grid[cell] == -1)
             {
-                state[cell] = kClue + cell;
-                state[kSymbolEntry + cell] = symbol + 10;
+                state[cell] = local_05_minigame_10::kClue + cell;
+                state[local_05_minigame_10::kSymbolEntry + cell] = symbol + 10;
                 if (!gen())
                 {
                     state[cell] = -1;
-                    state[kSymbolEntry + cell] = 0;
+                    state[local_05_minigame_10::kSymbolEntry + cell] = 0;
                 }
             }
             complete = true;
@@ -69,7 +69,7 @@ void sc_05_minigame_10::genData()
         {
             // Only the clues stay: the player finds the rest.
             for (int i = 0; i < 16; ++i)
-                if (state[i] < kClue)
+                if (state[i] < local_05_minigame_10::kClue)
                     state[i] = -1;
             saveGame();
             return;
@@ -77,10 +77,10 @@ void sc_05_minigame_10::genData()
     }
     // Never seen with a working random source; an empty grid is a puzzle
     // the player can still solve.
-    Log::print("\nWARNING: %s: no puzzle found, the grid starts empty", kSetup.game);
+    Log::print("\nWARNING: %s: no puzzle found, the grid starts empty", local_05_minigame_10::kSetup.game);
     for (int& v : state)
         v = 0;
-    for (int i = 0; i < kBoxes; ++i)
+    for (int i = 0; i < local_05_minigame_10::kBoxes; ++i)
         state[i] = -1;
     solved = 0;
     saveGame();
@@ -157,7 +157,7 @@ int sc_05_minigame_10::gen()
         if (grid[cell] != -1 && state[cell] == -1)
         {
             state[cell] = cell;
-            state[kSymbolEntry + cell] = grid[cell];
+            state[local_05_minigame_10::kSymbolEntry + cell] = grid[cell];
         }
     }
     return 1;
@@ -167,7 +167,7 @@ void sc_05_minigame_10::fillCC()
 {
     TQ_TRACE(" fillCC()");
     for (int cell = 0; cell < 16; ++cell)
-        grid[cell] = state[cell] >= kClue ? state[kSymbolEntry + cell] % 10 : -1;
+        grid[cell] = state[cell] >= local_05_minigame_10::kClue ? state[local_05_minigame_10::kSymbolEntry + cell] % 10 : -1;
 }
 
 void sc_05_minigame_10::fillCC2()
@@ -175,9 +175,9 @@ void sc_05_minigame_10::fillCC2()
     TQ_TRACE(" fillCC2()");
     for (int& v : grid)
         v = -1;
-    for (int j = 0; j < kBoxes; ++j)
+    for (int j = 0; j < local_05_minigame_10::kBoxes; ++j)
         if (state[j] != -1)
-            grid[state[j] % kClue] = state[kSymbolEntry + j] % 10;
+            grid[state[j] % local_05_minigame_10::kClue] = state[local_05_minigame_10::kSymbolEntry + j] % 10;
 }
 
 bool sc_05_minigame_10::checkAll() const
@@ -243,14 +243,14 @@ bool sc_05_minigame_10::end() const
 bool sc_05_minigame_10::stateValid() const
 {
     TQ_TRACE(" stateValid()");
-    for (int j = 0; j < kBoxes; ++j)
+    for (int j = 0; j < local_05_minigame_10::kBoxes; ++j)
     {
         const int cell = state[j];
-        const int value = state[kSymbolEntry + j];
+        const int value = state[local_05_minigame_10::kSymbolEntry + j];
         if (cell == -1)
             continue;
         const bool placed = cell >= 0 && cell < 16 && value >= 0 && value <= 3;
-        const bool clue = cell >= kClue && cell < kClue + 16 && value >= 10 && value <= 13;
+        const bool clue = cell >= local_05_minigame_10::kClue && cell < local_05_minigame_10::kClue + 16 && value >= 10 && value <= 13;
         if (!placed && !clue)
             return false;
     }
@@ -278,16 +278,16 @@ void sc_05_minigame_10::initGame()
     }
     for (int cell = 0; cell < 16; ++cell)
         cells[cell] = getPosition(findObjectIndexed("05_06_game_box_empty_", cell)) + vec3(0.0f, 0.0f, 0.1f);
-    for (int j = 0; j < kBoxes; ++j)
+    for (int j = 0; j < local_05_minigame_10::kBoxes; ++j)
     {
         Box& b = boxes[j];
         b.handle = findObjectIndexed("05_06_game_boxm_", j);
-        b.value = state[kSymbolEntry + j];
+        b.value = state[local_05_minigame_10::kSymbolEntry + j];
         if (state[j] == -1)
             setVisible(b.handle, false);
         else
         {
-            b.slide.rest(getPos(state[j] % kClue));
+            b.slide.rest(getPos(state[j] % local_05_minigame_10::kClue));
             b.pos = b.slide.target;
             setSymbol(b.handle, b.value);
             setVisible(b.handle, true);
@@ -313,18 +313,18 @@ void sc_05_minigame_10::genState()
     TQ_TRACE(" genState()");
     for (int& o : occupied)
         o = 0;
-    for (int j = 0; j < kBoxes; ++j)
+    for (int j = 0; j < local_05_minigame_10::kBoxes; ++j)
         if (state[j] != -1)
-            occupied[state[j] % kClue] = 1;
+            occupied[state[j] % local_05_minigame_10::kClue] = 1;
 }
 
 int sc_05_minigame_10::findBoxm() const
 {
     TQ_TRACE(" findBoxm()");
-    for (int j = 0; j < kBoxes; ++j)
+    for (int j = 0; j < local_05_minigame_10::kBoxes; ++j)
         if (state[j] < 0 && !boxes[j].slide.moving())
             return j;
-    return kBoxes;
+    return local_05_minigame_10::kBoxes;
 }
 
 int sc_05_minigame_10::getNum(const vec3& p) const
@@ -359,7 +359,7 @@ void sc_05_minigame_10::setSymbol(OBJECT_HANDLE box, int v)
 void sc_05_minigame_10::tick(float inc)
 {
     TQ_TRACE(" tick(float inc)");
-    pointer.carryTick(kBoardDepth, *this, solved);
+    pointer.carryTick(local_05_minigame_10::kBoardDepth, *this, solved);
     moveSelect(inc);
     moveSvet(inc);
     moveBoxes(inc);
@@ -371,7 +371,7 @@ void sc_05_minigame_10::select()
     if (focusedSymbol != -1)
     {
         const int j = findBoxm();
-        if (j < kBoxes)
+        if (j < local_05_minigame_10::kBoxes)
         {
             Box& b = boxes[j];
             inHand = j;
@@ -382,14 +382,14 @@ void sc_05_minigame_10::select()
             b.value = focusedSymbol;
             setVisible(b.handle, true);
             setSymbol(b.handle, b.value);
-            state[kSymbolEntry + j] = focusedSymbol;
-            sounds.play(kSndTake);
+            state[local_05_minigame_10::kSymbolEntry + j] = focusedSymbol;
+            sounds.play(local_05_minigame_10::kSndTake);
         }
     }
-    if (focusedBox != -1 && state[focusedBox] < kClue)
+    if (focusedBox != -1 && state[focusedBox] < local_05_minigame_10::kClue)
     {
         Box& b = boxes[focusedBox];
-        sounds.play(kSndTake);
+        sounds.play(local_05_minigame_10::kSndTake);
         inHand = focusedBox;
         pointer.grab();
         grabOffset = vec3(b.pos.x - pointer.planePoint.x, b.pos.y - pointer.planePoint.y, 1.0f);
@@ -408,14 +408,14 @@ void sc_05_minigame_10::deselect()
     {
         b.slide.target = palette[b.value % 10].pos;
         state[inHand] = -1;
-        sounds.play(kSndReturn);
+        sounds.play(local_05_minigame_10::kSndReturn);
     }
     else
     {
         b.slide.target = getPos(cellUnder);
         state[inHand] = cellUnder;
         genState();
-        sounds.play(kSndPlace);
+        sounds.play(local_05_minigame_10::kSndPlace);
     }
     inHand = -1;
     pointer.drop();
@@ -425,7 +425,7 @@ void sc_05_minigame_10::moveBoxes(float inc)
 {
     TQ_TRACE(" moveBoxes(float inc)");
     cellUnder = -1;
-    for (int j = 0; j < kBoxes; ++j)
+    for (int j = 0; j < local_05_minigame_10::kBoxes; ++j)
     {
         Box& b = boxes[j];
         if (j == inHand && pointer.dragState != MiniGame::CBoardPointer::kIdle)
@@ -512,7 +512,7 @@ void sc_05_minigame_10::unfocusBox()
 void sc_05_minigame_10::focusBoxm(int j)
 {
     TQ_TRACE(" focusBoxm(int j)");
-    if (j < 0 || j >= kBoxes || solved || boxes[j].value >= 10)
+    if (j < 0 || j >= local_05_minigame_10::kBoxes || solved || boxes[j].value >= 10)
         return;
     focusedBox = j;
     marker.show(j);
@@ -527,6 +527,6 @@ void sc_05_minigame_10::unfocusBoxm()
 void sc_05_minigame_10::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_05_minigame_10::kSndWin);
 }
 

@@ -7,7 +7,7 @@
 #include "common/Easing.h"
 #include "common/OwnMaterial.h"
 
-namespace
+namespace local_05_minigame_24
 {
 const char* const kZone = "05_01_az_shkaf_door08";
 const char* const kWheel = "05_01_game_number_";
@@ -16,9 +16,9 @@ const MiniGame::Setup kSetup = {"05_minigame_24", 5, 24, 16024, {"24_snd_00"}, M
 const int kCount = 6;
 const int kCode[3] = {1, 2, 8};
 const int kSndTurn = 0;
-} // namespace
+} // namespace local_05_minigame_24
 
-sc_05_minigame_24::sc_05_minigame_24(int /*mostDerived*/) : CGameFrame(kSetup, state, kCount, &solved, &timer)
+sc_05_minigame_24::sc_05_minigame_24(int /*mostDerived*/) : CGameFrame(local_05_minigame_24::kSetup, state, local_05_minigame_24::kCount, &solved, &timer)
 {
 }
 
@@ -26,7 +26,7 @@ void sc_05_minigame_24::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     CGameFrame::ON_CREATE();
-    setParentByName("Camera", MiniGame::sceneGroup(kSetup.game));
+    setParentByName("Camera", MiniGame::sceneGroup(local_05_minigame_24::kSetup.game));
 }
 
 void sc_05_minigame_24::ON_NOTIFY(int param, OBJECT_HANDLE src)
@@ -48,7 +48,7 @@ void sc_05_minigame_24::genData()
     TQ_TRACE(" genData()");
     clearState();
     for (int i = 0; i < 3; ++i)
-        state[i] = kCode[i];
+        state[i] = local_05_minigame_24::kCode[i];
     saveGame();
 }
 
@@ -79,12 +79,12 @@ void sc_05_minigame_24::initGame()
 void sc_05_minigame_24::init()
 {
     TQ_TRACE(" init()");
-    setVisibleByName(MiniGame::sceneGroup(kSetup.game), true);
+    setVisibleByName(MiniGame::sceneGroup(local_05_minigame_24::kSetup.game), true);
     loadState("the lock starts anew");
     for (int i = 0; i < 3; ++i)
     {
         Wheel& w = wheels[i];
-        w.object = MiniGame::findWithOwnMaterial(kWheel, i, w.material);
+        w.object = MiniGame::findWithOwnMaterial(local_05_minigame_24::kWheel, i, w.material);
         w.digit = state[3 + i];
         w.moving = 0;
         w.progress = 0.0f;
@@ -97,7 +97,7 @@ void sc_05_minigame_24::click(int i)
     TQ_TRACE(" click(int i)");
     if (i < 0 || i > 2)
         return;
-    sounds.play(kSndTurn);
+    sounds.play(local_05_minigame_24::kSndTurn);
     Wheel& w = wheels[i];
     w.start = w.current;
     w.moving = 1;
@@ -147,7 +147,7 @@ void sc_05_minigame_24::buttonProcess()
     {
         solved = 1;
         saveGame();
-        sendNotifyByName(kZone, NearPlaneCode::kFlyIn, getOwner());
+        sendNotifyByName(local_05_minigame_24::kZone, NearPlaneCode::kFlyIn, getOwner());
         // The report goes once per opening: no tick, no second report.
         killMyTimer();
     }
@@ -156,7 +156,7 @@ void sc_05_minigame_24::buttonProcess()
 void sc_05_minigame_24::hide()
 {
     TQ_TRACE(" hide()");
-    MiniGame::hideBoard(kSetup.game);
+    MiniGame::hideBoard(local_05_minigame_24::kSetup.game);
     killMyTimer();
 }
 

@@ -6,7 +6,7 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+namespace local_05_minigame_25
 {
 const int kHint = 16016;
 const int kFailure = 16017;
@@ -32,16 +32,16 @@ const char* const kEnding = "minigame_ending";
 const MiniGame::Setup kSetup = {"05_minigame_25", 5, 25, kHint,
                                   {"25_snd_00", "25_snd_01", "01_snd_00"},
                                   MiniGame::kHintAnswered | MiniGame::kBoardInRoom};
-} // namespace
+} // namespace local_05_minigame_25
 
-sc_05_minigame_25::sc_05_minigame_25(int /*mostDerived*/) : CGameFrame(kSetup, &savedValue, 1, &gameOver, &timer)
+sc_05_minigame_25::sc_05_minigame_25(int /*mostDerived*/) : CGameFrame(local_05_minigame_25::kSetup, &savedValue, 1, &gameOver, &timer)
 {
 }
 
 void sc_05_minigame_25::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    sounds.load(kSetup.sounds);
+    sounds.load(local_05_minigame_25::kSetup.sounds);
     ztmInit();
     counterCreate();
 }
@@ -59,7 +59,7 @@ void sc_05_minigame_25::ON_TIME(int id)
     const float inc = ScriptObject::frameSeconds();
     if (!paused)
         elapsed += inc;
-    if (running && elapsed >= kRunSeconds)
+    if (running && elapsed >= local_05_minigame_25::kRunSeconds)
     {
         finish();
         running = 0;
@@ -77,18 +77,18 @@ void sc_05_minigame_25::ON_NOTIFY(int param, OBJECT_HANDLE from)
         sendNotifyByName("00_minigame_starter", StarterCode::kClose, getOwner());
         quitGame();
         return;
-    case kHint:
+    case local_05_minigame_25::kHint:
         setPause(1);
         return;
-    case kFailure:
+    case local_05_minigame_25::kFailure:
         setPause(0);
         messageAnswered = 1;
         return;
-    case kHint + kTipGone:
+    case local_05_minigame_25::kHint + local_05_minigame_25::kTipGone:
         // The hint that paused the ride on its click is gone: ride on.
         setPause(0);
         return;
-    case kFailure + kTipGone:
+    case local_05_minigame_25::kFailure + local_05_minigame_25::kTipGone:
         // The failure message closed without a click (the in-game menu, or
         // 5000): the ride must not wait for a click that cannot come.
         if (!messageAnswered)
@@ -120,10 +120,10 @@ void sc_05_minigame_25::startGame(OBJECT_HANDLE from)
     TQ_TRACE(" startGame(OBJECT_HANDLE from)");
     ScriptObject::stopFrameTimer(getOwner(), timer);
     timer = ScriptObject::startFrameTimer(getOwner());
-    sounds.loop(kSndRide);
+    sounds.loop(local_05_minigame_25::kSndRide);
     starter = from;
     setParentByName("Camera", "05_minigame_10.scene");
-    cameraAttachToBone(CVirtualScript::findObjectHandle(kWagon), "05_03_Vagon01_bone02");
+    cameraAttachToBone(CVirtualScript::findObjectHandle(local_05_minigame_25::kWagon), "05_03_Vagon01_bone02");
     if (MiniGame::hintsInGames())
         showHint();
     initGame();
@@ -134,8 +134,8 @@ void sc_05_minigame_25::initGame()
 {
     TQ_TRACE(" initGame()");
     loadState();
-    sendNotifyByName(kWagon, 1, 0);
-    sendNotifyByName(kDoor, 1, 0);
+    sendNotifyByName(local_05_minigame_25::kWagon, 1, 0);
+    sendNotifyByName(local_05_minigame_25::kDoor, 1, 0);
     for (int i = 0; i < kLevers; ++i)
     {
         zones[i] = findObjectIndexed("05_04_az_Rubilnik_", i + 1);
@@ -153,8 +153,8 @@ void sc_05_minigame_25::initGame()
 void sc_05_minigame_25::start()
 {
     TQ_TRACE(" start()");
-    sendNotifyByName(kWagon, 100, getOwner());
-    sendNotifyByName(kDoor, 100, 0);
+    sendNotifyByName(local_05_minigame_25::kWagon, 100, getOwner());
+    sendNotifyByName(local_05_minigame_25::kDoor, 100, 0);
     running = 1;
     elapsed = 0.0f;
 }
@@ -162,9 +162,9 @@ void sc_05_minigame_25::start()
 void sc_05_minigame_25::quitGame()
 {
     TQ_TRACE(" quitGame()");
-    sounds.stop(kSndRide);
-    sendNotifyByName(kWagon, 1, 0);
-    sendNotifyByName(kDoor, 1, 0);
+    sounds.stop(local_05_minigame_25::kSndRide);
+    sendNotifyByName(local_05_minigame_25::kWagon, 1, 0);
+    sendNotifyByName(local_05_minigame_25::kDoor, 1, 0);
     cameraAttachToBone(CVirtualScript::findObjectHandle("01_cam_move"), "00_anim_cam_bone");
     gameOver = 1;
     saveGame();
@@ -174,8 +174,8 @@ void sc_05_minigame_25::quitGame()
     onZtmHide();
     // Closed during the failure's fade, the reset at full black never
     // comes: the ending flag must not outlive the game.
-    if (getConfigI(kEnding))
-        setConfigI(kEnding, 0);
+    if (getConfigI(local_05_minigame_25::kEnding))
+        setConfigI(local_05_minigame_25::kEnding, 0);
     sendNotifyByName("05_04_scene", 200, 0);
     setVisible(CVirtualScript::findObjectHandle("01_hero_worker"), false);
 }
@@ -185,7 +185,7 @@ void sc_05_minigame_25::click(int i)
     TQ_TRACE(" click(int i)");
     if (i < 0 || i >= kLevers)
         return;
-    sounds.play(kSndPull);
+    sounds.play(local_05_minigame_25::kSndPull);
     setVisible(zones[i], false);
     pulled[i] = 1;
     if (levers[i])
@@ -208,15 +208,15 @@ void sc_05_minigame_25::finish()
     won = restCount() == 0;
     if (won)
     {
-        winGame(kSndWin);
+        winGame(local_05_minigame_25::kSndWin);
         sendNotifyByName("00_loader", LoaderCode::kMiniGameBlack, getOwner());
     }
     else
     {
-        sendNotifyByName("interface", kFailure, getOwner());
+        sendNotifyByName("interface", local_05_minigame_25::kFailure, getOwner());
         messageAnswered = 0;
         ztmShow(90);
-        setConfigI(kEnding, 1);
+        setConfigI(local_05_minigame_25::kEnding, 1);
     }
 }
 
@@ -224,7 +224,7 @@ void sc_05_minigame_25::setPause(int i)
 {
     TQ_TRACE(" setPause(int i)");
     paused = i;
-    setObjAnimSpeed(CVirtualScript::findObjectHandle(kWagon), i == 0 ? kWagonSpeed : 0);
+    setObjAnimSpeed(CVirtualScript::findObjectHandle(local_05_minigame_25::kWagon), i == 0 ? local_05_minigame_25::kWagonSpeed : 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -243,9 +243,9 @@ void sc_05_minigame_25::counterCreate()
         Ogre::Vector2 size;
     };
     const Panel panels[] = {
-        {kCounter, "Border", "03_03_game_counter_border", 100, {0.75f, 0.0f}, {0.25f, 0.1666667f}},
-        {kDigits, "NUM1", "03_03_game_counter_num1", 110, {0.9208984f, 0.03125f}, {0.03125f, 0.0416667f}},
-        {kDigits, "NUM2", "03_03_game_counter_num2", 110, {0.9521484f, 0.03125f}, {0.03125f, 0.0416667f}},
+        {local_05_minigame_25::kCounter, "Border", "03_03_game_counter_border", 100, {0.75f, 0.0f}, {0.25f, 0.1666667f}},
+        {local_05_minigame_25::kDigits, "NUM1", "03_03_game_counter_num1", 110, {0.9208984f, 0.03125f}, {0.03125f, 0.0416667f}},
+        {local_05_minigame_25::kDigits, "NUM2", "03_03_game_counter_num2", 110, {0.9521484f, 0.03125f}, {0.03125f, 0.0416667f}},
     };
     for (const Panel& p : panels)
         overlayCreatePanel(p.overlay, p.element, nullptr, p.material, &p.position, &p.size, p.z);
@@ -254,22 +254,22 @@ void sc_05_minigame_25::counterCreate()
 void sc_05_minigame_25::counterDestroy()
 {
     TQ_TRACE(" counterDestroy()");
-    overlayDestroy(kCounter, nullptr, nullptr);
-    overlayDestroy(kDigits, nullptr, nullptr);
+    overlayDestroy(local_05_minigame_25::kCounter, nullptr, nullptr);
+    overlayDestroy(local_05_minigame_25::kDigits, nullptr, nullptr);
 }
 
 void sc_05_minigame_25::counterInit()
 {
     TQ_TRACE(" counterInit()");
-    overlaySetVisible(kCounter, nullptr, nullptr, true);
-    overlaySetVisible(kDigits, nullptr, nullptr, true);
+    overlaySetVisible(local_05_minigame_25::kCounter, nullptr, nullptr, true);
+    overlaySetVisible(local_05_minigame_25::kDigits, nullptr, nullptr, true);
 }
 
 void sc_05_minigame_25::counterHide()
 {
     TQ_TRACE(" counterHide()");
-    overlaySetVisible(kCounter, nullptr, nullptr, false);
-    overlaySetVisible(kDigits, nullptr, nullptr, false);
+    overlaySetVisible(local_05_minigame_25::kCounter, nullptr, nullptr, false);
+    overlaySetVisible(local_05_minigame_25::kDigits, nullptr, nullptr, false);
 }
 
 void sc_05_minigame_25::counterSetCount(int c)
@@ -337,7 +337,7 @@ void sc_05_minigame_25::onZtmShow()
     TQ_TRACE(" onZtmShow()");
     if (won)
         return;
-    setConfigI(kEnding, 0);
+    setConfigI(local_05_minigame_25::kEnding, 0);
     initGame();
     ztmHide();
     start();

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace
+namespace local_05_minigame_26
 {
 const char* const kScreen = "orig_05_foto_avtomat/displei";
 const char* const kPicture = "05_FotoAvtomat_rtt";
@@ -20,9 +20,9 @@ const int kSndShutter = 0;
 // every camera while far.
 const uint32_t kBoothOnly = 0x200;
 const uint32_t kEveryView = 0xff;
-} // namespace
+} // namespace local_05_minigame_26
 
-sc_05_minigame_26::sc_05_minigame_26(int /*mostDerived*/) : CRoomGame(kSetup, state, 2, &game_end, &timer, {})
+sc_05_minigame_26::sc_05_minigame_26(int /*mostDerived*/) : CRoomGame(local_05_minigame_26::kSetup, state, 2, &game_end, &timer, {})
 {
 }
 
@@ -41,14 +41,14 @@ void sc_05_minigame_26::genData()
 bool sc_05_minigame_26::stateValid() const
 {
     TQ_TRACE(" stateValid()");
-    return state[0] >= 0 && state[0] < kBorders && state[1] >= 0 && state[1] <= 1;
+    return state[0] >= 0 && state[0] < local_05_minigame_26::kBorders && state[1] >= 0 && state[1] <= 1;
 }
 
 void sc_05_minigame_26::initGame()
 {
     TQ_TRACE(" initGame()");
     loadState("the booth starts far with border 0");
-    materialSetTexturePassUnit(kScreen, 0, 0, kPicture);
+    materialSetTexturePassUnit(local_05_minigame_26::kScreen, 0, 0, local_05_minigame_26::kPicture);
     setBorder(state[0]);
     set(state[1]);
     button = CVirtualScript::findObjectHandle("05_02_FotoAvtomat_knopka");
@@ -68,8 +68,8 @@ void sc_05_minigame_26::click()
     // One push and return per click: clicks during the bounce are lost.
     if (timer != 0)
         return;
-    sounds.play(kSndShutter);
-    state[0] = (state[0] + 1) % kBorders;
+    sounds.play(local_05_minigame_26::kSndShutter);
+    state[0] = (state[0] + 1) % local_05_minigame_26::kBorders;
     setBorder(state[0]);
     saveGame();
     t = 0.0f;
@@ -104,7 +104,7 @@ void sc_05_minigame_26::_near()
     state[1] = 1;
     saveGame();
     set2();
-    setVisibleFlagsByName(kWorkerGroup, 1, kBoothOnly);
+    setVisibleFlagsByName(local_05_minigame_26::kWorkerGroup, 1, local_05_minigame_26::kBoothOnly);
 }
 
 void sc_05_minigame_26::_far()
@@ -130,7 +130,7 @@ void sc_05_minigame_26::ON_KILLFOCUS()
 void sc_05_minigame_26::setBorder(int i)
 {
     TQ_TRACE(" setBorder(int i)");
-    materialSetTexturePassUnit(kScreen, 1, 0, ScriptObject::indexedKey("05_02_foto_border_", i, ".tga"));
+    materialSetTexturePassUnit(local_05_minigame_26::kScreen, 1, 0, ScriptObject::indexedKey("05_02_foto_border_", i, ".tga"));
 }
 
 void sc_05_minigame_26::set(int i)
@@ -139,16 +139,16 @@ void sc_05_minigame_26::set(int i)
     if (i == 1)
         set2();
     setVisible(worker, i == 1);
-    rttSetAutoUpdated(kPicture, i == 1);
+    rttSetAutoUpdated(local_05_minigame_26::kPicture, i == 1);
     if (i == 1)
     {
         setBorder(state[0]);
-        setVisibleFlagsByName(kWorkerGroup, 1, kBoothOnly);
+        setVisibleFlagsByName(local_05_minigame_26::kWorkerGroup, 1, local_05_minigame_26::kBoothOnly);
     }
     else
     {
-        materialSetTexturePassUnit(kScreen, 1, 0, "05_02_foto_border_off.tga");
-        setVisibleFlagsByName(kWorkerGroup, 1, kEveryView);
+        materialSetTexturePassUnit(local_05_minigame_26::kScreen, 1, 0, "05_02_foto_border_off.tga");
+        setVisibleFlagsByName(local_05_minigame_26::kWorkerGroup, 1, local_05_minigame_26::kEveryView);
     }
 }
 
@@ -164,5 +164,5 @@ void sc_05_minigame_26::set2()
         person->start();
     }
     setVisible(worker, true);
-    rttSetAutoUpdated(kPicture, true);
+    rttSetAutoUpdated(local_05_minigame_26::kPicture, true);
 }

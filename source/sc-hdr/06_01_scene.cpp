@@ -5,12 +5,12 @@
 #include "common/CutScene.h"
 #include "Trace.h"
 
-namespace
+namespace local_06_01_scene
 {
 // The camera flight's end starts the dialog; its end completes the task.
 const CutScene::DialogStep kSteps[] = {{10602, 6050, 100}};
 const char* const kHand = "16_badgui_Bip01_R_Hand";
-} // namespace
+} // namespace local_06_01_scene
 
 void sc_06_01_scene::ON_CREATE()
 {
@@ -33,7 +33,7 @@ void sc_06_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_06_01_scene> kCues[] = {{100, &sc_06_01_scene::start1}};
-    take(kSteps, kCues, code);
+    take(local_06_01_scene::kSteps, kCues, code);
 }
 
 void sc_06_01_scene::start1()
@@ -74,6 +74,6 @@ void sc_06_01_scene::clear()
 void sc_06_01_scene::attachGuns()
 {
     TQ_TRACE(" attachGuns()");
-    attachObjToBone(bad_guy1, gun1, kHand, false);
-    attachObjToBone(bad_guy2, gun2, kHand, false);
+    attachObjToBone(bad_guy1, gun1, local_06_01_scene::kHand, false);
+    attachObjToBone(bad_guy2, gun2, local_06_01_scene::kHand, false);
 }

@@ -3,14 +3,14 @@
 #include "common/CutScene.h"
 #include "Trace.h"
 
-namespace
+namespace local_06_02_scene
 {
 const CutScene::DialogStep kSteps[] = {
     {200, 6054, 200},
     {201, 6052, 201},
     {202, 6053, 202},
 };
-} // namespace
+} // namespace local_06_02_scene
 
 void sc_06_02_scene::ON_CREATE()
 {
@@ -26,7 +26,7 @@ void sc_06_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_06_02_scene> kCues[] = {{100, &sc_06_02_scene::start}};
-    take(kSteps, kCues, code);
+    take(local_06_02_scene::kSteps, kCues, code);
 }
 
 void sc_06_02_scene::start()

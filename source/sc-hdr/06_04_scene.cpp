@@ -4,10 +4,10 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+namespace local_06_04_scene
 {
 const CutScene::DialogStep kSteps[] = {{50, 6055, 100}};
-} // namespace
+} // namespace local_06_04_scene
 
 void sc_06_04_scene::ON_CREATE()
 {
@@ -25,7 +25,7 @@ void sc_06_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
         {102, &sc_06_04_scene::start2},
         {101, &sc_06_04_scene::stop},
     };
-    take(kSteps, kCues, code);
+    take(local_06_04_scene::kSteps, kCues, code);
 }
 
 void sc_06_04_scene::ON_TIME(int id)

@@ -4,14 +4,14 @@
 #include "common/CutScene.h"
 #include "Trace.h"
 
-namespace
+namespace local_06_05_scene
 {
 // The end of either flight starts the dialog, asked or not.
 const CutScene::DialogStep kSteps[] = {
     {10605, 6056, 100},
     {10615, 6056, 100},
 };
-} // namespace
+} // namespace local_06_05_scene
 
 void sc_06_05_scene::ON_CREATE()
 {
@@ -30,7 +30,7 @@ void sc_06_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
         {100, &sc_06_05_scene::start1_a},
         {200, &sc_06_05_scene::start1_b},
     };
-    take(kSteps, kCues, code);
+    take(local_06_05_scene::kSteps, kCues, code);
 }
 
 void sc_06_05_scene::start1_a()

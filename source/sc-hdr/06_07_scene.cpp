@@ -9,12 +9,12 @@
 
 #include <cmath>
 
-namespace
+namespace local_06_07_scene
 {
 const char* const kParticles[] = {"06_06_lava_particles_01", "06_06_lava_particles_02", "06_06_lava_particles_03",
                                   "06_06_lava_particles_04"};
 const float kRise = 2025.0f;
-} // namespace
+} // namespace local_06_07_scene
 
 void sc_06_07_scene::ON_CREATE()
 {
@@ -67,7 +67,7 @@ void sc_06_07_scene::ON_TIME(int id)
     else if (id == particles_off_timer)
     {
         particles_off_timer = 0;
-        for (const char* p : kParticles)
+        for (const char* p : local_06_07_scene::kParticles)
             particleSetEmitting(p, false);
         stolb[1].rising = 1;
     }
@@ -86,14 +86,14 @@ void sc_06_07_scene::ON_TIME(int id)
     else if (id == spurt_a_timer)
     {
         spurt_a_timer = 0;
-        particleSetEmitting(kParticles[0], true);
-        particleSetEmitting(kParticles[2], true);
+        particleSetEmitting(local_06_07_scene::kParticles[0], true);
+        particleSetEmitting(local_06_07_scene::kParticles[2], true);
     }
     else if (id == spurt_b_timer)
     {
         spurt_b_timer = 0;
-        particleSetEmitting(kParticles[1], true);
-        particleSetEmitting(kParticles[3], true);
+        particleSetEmitting(local_06_07_scene::kParticles[1], true);
+        particleSetEmitting(local_06_07_scene::kParticles[3], true);
     }
 }
 
@@ -145,7 +145,7 @@ void sc_06_07_scene::clear()
     ScriptObject::stopFrameTimer(mOwner, pillar_timer);
     sendNotify(debris, 0, 300);
     CutScene::leave(hero);
-    for (const char* p : kParticles)
+    for (const char* p : local_06_07_scene::kParticles)
         particleSetEmitting(p, false);
     // The pending steps are killed, not only forgotten: a hall cleared and
     // started again and again would otherwise fill the object's timer pool.
@@ -173,7 +173,7 @@ void sc_06_07_scene::stolbProcess(float inc)
         }
         const float c = cosFunc(s.progress);
         if (s.pillar)
-            setPosition(s.pillar, vec3(s.base.x, s.base.y, (1.0f - c) * s.base.z + c * (s.base.z + kRise)));
+            setPosition(s.pillar, vec3(s.base.x, s.base.y, (1.0f - c) * s.base.z + c * (s.base.z + local_06_07_scene::kRise)));
         materialSetTextureScroll2(s.lavaMaterial, 0, 1, 0.0f, (1.0f - s.progress) * 1.5f + s.progress * 0.7f);
     }
 }

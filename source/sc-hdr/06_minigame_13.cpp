@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_06_minigame_13
 {
 const MiniGame::Setup kSetup = {"06_minigame_13", 6, 13, 16013, {"01_snd_00", "01_snd_01", "01_snd_02"}};
 const int kPictures = 3;
@@ -65,16 +65,16 @@ float wrapLine(float x, float low)
         x -= kLine;
     return x;
 }
-} // namespace
+} // namespace local_06_minigame_13
 
-sc_06_minigame_13::sc_06_minigame_13(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
+sc_06_minigame_13::sc_06_minigame_13(int /*mostDerived*/) : CGameFrame(local_06_minigame_13::kSetup, saved, kSaved, &won, &timerId)
 {
 }
 
 void sc_06_minigame_13::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    pointer.read(kDepth);
+    pointer.read(local_06_minigame_13::kDepth);
     if (won)
         return;
     // A grab never becomes a drag in the tick that takes it: the press
@@ -83,7 +83,7 @@ void sc_06_minigame_13::tick(float dt)
     pointer.carry(*this);
     if (before == MiniGame::CBoardPointer::kGrabbed && pointer.dragState == MiniGame::CBoardPointer::kDragging)
     {
-        sounds.play(kSndDrag);
+        sounds.play(local_06_minigame_13::kSndDrag);
         const float dx = pointer.planePoint.x - pointer.pressPoint[0];
         const float dy = pointer.planePoint.y - pointer.pressPoint[1];
         direction = std::fabs(dy) <= std::fabs(dx) ? kRow : kColumn;
@@ -112,7 +112,7 @@ void sc_06_minigame_13::genData()
 void sc_06_minigame_13::draw(int p)
 {
     TQ_TRACE(" draw(int p)");
-    const Pattern& pattern = kPatterns[ScriptObject::random(5)];
+    const local_06_minigame_13::Pattern& pattern = local_06_minigame_13::kPatterns[ScriptObject::random(5)];
     int u = ScriptObject::random(kSide);
     int v = ScriptObject::random(kSide);
     if (!pattern.shifted)
@@ -127,7 +127,7 @@ bool sc_06_minigame_13::stateValid() const
 {
     TQ_TRACE(" stateValid()");
     for (int k = 0; k < kBoxes; ++k)
-        if (saved[k] < 0 || saved[k] >= kPictures || saved[kShown + k] < 0 || saved[kShown + k] >= kPictures)
+        if (saved[k] < 0 || saved[k] >= local_06_minigame_13::kPictures || saved[kShown + k] < 0 || saved[kShown + k] >= local_06_minigame_13::kPictures)
             return false;
     return true;
 }
@@ -145,11 +145,11 @@ void sc_06_minigame_13::initGame()
         _BOX& box = boxes[k];
         box.box = findObjectIndexed("06_01_game_box_", k);
         box.goal = findObjectIndexed("06_01_game_pic_", k);
-        box.goalPos = vec3((26.837f * (4 - c) + 45.074f * c) / 4.0f, (9.3f * (4 - r) + 27.537f * r) / 4.0f, -kDepth);
+        box.goalPos = vec3((26.837f * (4 - c) + 45.074f * c) / 4.0f, (9.3f * (4 - r) + 27.537f * r) / 4.0f, -local_06_minigame_13::kDepth);
         setPosition(box.goal, box.goalPos);
         setPic2(k, saved[k]);
         setPic(k, saved[kShown + k]);
-        box.home = vec3((kRight * c + kLeft * (4 - c)) / 4.0f, (kTop * r + kBottom * (4 - r)) / 4.0f, -kDepth);
+        box.home = vec3((local_06_minigame_13::kRight * c + local_06_minigame_13::kLeft * (4 - c)) / 4.0f, (local_06_minigame_13::kTop * r + local_06_minigame_13::kBottom * (4 - r)) / 4.0f, -local_06_minigame_13::kDepth);
         setPosition(box.box, box.home);
     }
     setVisible(spare, false);
@@ -212,17 +212,17 @@ void sc_06_minigame_13::moveBoxes(float dt)
     const bool held = pointer.dragState != MiniGame::CBoardPointer::kIdle;
     const float dx = pointer.planePoint.x - pointer.pressPoint[0];
     const float dy = pointer.planePoint.y - pointer.pressPoint[1];
-    if (std::fabs(dx) > kHalfPitch || std::fabs(dy) > kHalfPitch)
+    if (std::fabs(dx) > local_06_minigame_13::kHalfPitch || std::fabs(dy) > local_06_minigame_13::kHalfPitch)
         mayTurn = 0;
     // Only a line in the hand turns: a released one settles as it went.
     if (mayTurn && pointer.dragState == MiniGame::CBoardPointer::kDragging)
     {
-        if (std::fabs(dy) < std::fabs(dx) && direction == kColumn && std::fabs(dy) < kQuarterPitch)
+        if (std::fabs(dy) < std::fabs(dx) && direction == kColumn && std::fabs(dy) < local_06_minigame_13::kQuarterPitch)
         {
             lineHome(kColumn);
             direction = kRow;
         }
-        if (std::fabs(dy) > std::fabs(dx) && direction == kRow && std::fabs(dx) < kQuarterPitch)
+        if (std::fabs(dy) > std::fabs(dx) && direction == kRow && std::fabs(dx) < local_06_minigame_13::kQuarterPitch)
         {
             lineHome(kRow);
             direction = kColumn;
@@ -238,7 +238,7 @@ void sc_06_minigame_13::moveBoxes(float dt)
     else
     {
         settle = std::min(1.0f, settle + 5.0f * dt);
-        offset = Easing::interp(dragOffset, 0.0f, fun1(settle));
+        offset = Easing::interp(dragOffset, 0.0f, local_06_minigame_13::fun1(settle));
     }
 
     const bool atHome = settle >= 1.0f && !held;
@@ -251,7 +251,7 @@ void sc_06_minigame_13::moveBoxes(float dt)
         {
             const int k = direction == kRow ? kSide * heldRow + n : kSide * n + heldColumn;
             const float home = direction == kRow ? boxes[k].home.x : boxes[k].home.y;
-            const float at = atHome ? home : wrapLine(home + offset - kLine, direction == kRow ? kLeft : kBottom);
+            const float at = atHome ? home : local_06_minigame_13::wrapLine(home + offset - local_06_minigame_13::kLine, direction == kRow ? local_06_minigame_13::kLeft : local_06_minigame_13::kBottom);
             setPosition(boxes[k].box, direction == kRow ? vec3(at, anchor.y, anchor.z) : vec3(anchor.x, at, anchor.z));
             if (n == 0 || at < least)
             {
@@ -263,27 +263,27 @@ void sc_06_minigame_13::moveBoxes(float dt)
         const int previous = (leastAt + kSide - 1) % kSide;
         if (direction == kRow)
         {
-            setPosition(spare, vec3(least - kPitch, anchor.y, anchor.z));
+            setPosition(spare, vec3(least - local_06_minigame_13::kPitch, anchor.y, anchor.z));
             setPic3(boxes[kSide * heldRow + previous].picture);
         }
         else
         {
-            setPosition(spare, vec3(anchor.x, least - kPitch, anchor.z));
+            setPosition(spare, vec3(anchor.x, least - local_06_minigame_13::kPitch, anchor.z));
             setPic3(boxes[kSide * previous + heldColumn].picture);
         }
     }
 
-    float t = offset - kLine;
+    float t = offset - local_06_minigame_13::kLine;
     while (t < 0.0f)
-        t += kLine;
-    shift = static_cast<int>(t / kPitch + 0.5f);
+        t += local_06_minigame_13::kLine;
+    shift = static_cast<int>(t / local_06_minigame_13::kPitch + 0.5f);
     if (held)
     {
-        dragOffset = offset - (shift % kSide) * kPitch;
-        while (dragOffset < -kHalfLine)
-            dragOffset += kLine;
-        while (dragOffset > kHalfLine)
-            dragOffset -= kLine;
+        dragOffset = offset - (shift % kSide) * local_06_minigame_13::kPitch;
+        while (dragOffset < -local_06_minigame_13::kHalfLine)
+            dragOffset += local_06_minigame_13::kLine;
+        while (dragOffset > local_06_minigame_13::kHalfLine)
+            dragOffset -= local_06_minigame_13::kLine;
     }
 
     if (direction != kNone && settle == 1.0f && !held)
@@ -325,7 +325,7 @@ void sc_06_minigame_13::deselect()
         else if (direction == kColumn && c == heldColumn)
             marked = c + kSide * ((shift + r) % kSide);
     }
-    sounds.play(kSndRelease);
+    sounds.play(local_06_minigame_13::kSndRelease);
     pointer.drop();
     settle = 0.0f;
 }
@@ -339,7 +339,7 @@ void sc_06_minigame_13::focusPiece(int i)
     if (pointer.dragState != MiniGame::CBoardPointer::kIdle || won)
         return;
     const int p = boxes[i].picture;
-    highlight.mark(i, p >= 0 && p < kPictures ? ScriptObject::indexedKey("06_01_game_select_", p) : highlight.material);
+    highlight.mark(i, p >= 0 && p < local_06_minigame_13::kPictures ? ScriptObject::indexedKey("06_01_game_select_", p) : highlight.material);
 }
 
 void sc_06_minigame_13::unfocusPiece()
@@ -359,6 +359,6 @@ void sc_06_minigame_13::moveSelect(float dt)
 void sc_06_minigame_13::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_06_minigame_13::kSndWin);
     highlight.hide();
 }

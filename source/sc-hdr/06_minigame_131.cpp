@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace
+namespace local_06_minigame_131
 {
 const MiniGame::Setup kSetup = {"06_minigame_131", 6, 131, 16011,
                                   {"01_snd_00", "01_snd_01", "131_snd_02", "01_snd_03", "131_snd_04", "131_snd_05"},
@@ -56,9 +56,9 @@ float wobble(float x)
 {
     return x > -kAtRest && x < kAtRest ? 0.0f : 1.0f;
 }
-} // namespace
+} // namespace local_06_minigame_131
 
-sc_06_minigame_131::sc_06_minigame_131(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
+sc_06_minigame_131::sc_06_minigame_131(int /*mostDerived*/) : CGameFrame(local_06_minigame_131::kSetup, saved, kSaved, &won, &timerId)
 {
 }
 
@@ -67,9 +67,9 @@ void sc_06_minigame_131::tick(float dt)
     TQ_TRACE(" tick(float dt)");
     // The scales stand in the room: the cursor is wanted in world space.
     pointer.mouse.read();
-    pointer.cursor = vec3(pointer.mouse.x, pointer.mouse.y, kCursorDepth);
+    pointer.cursor = vec3(pointer.mouse.x, pointer.mouse.y, local_06_minigame_131::kCursorDepth);
     screenToPlane2(pointer.cursor, pointer.planePoint);
-    screenToPlane2(vec3(pointer.mouse.x, pointer.mouse.y, kDropDepth), dropPoint);
+    screenToPlane2(vec3(pointer.mouse.x, pointer.mouse.y, local_06_minigame_131::kDropDepth), dropPoint);
     if (won)
         return;
     pointer.carry(*this);
@@ -82,8 +82,8 @@ void sc_06_minigame_131::genData()
     TQ_TRACE(" genData()");
     std::fill(saved, saved + kSaved, -1);
     won = 0;
-    saved[kFreeLead] = kStartCup;
-    saved[kSlotBase + kSlots * kStartCup] = kFreeLead;
+    saved[local_06_minigame_131::kFreeLead] = local_06_minigame_131::kStartCup;
+    saved[kSlotBase + kSlots * local_06_minigame_131::kStartCup] = local_06_minigame_131::kFreeLead;
     saveGame();
 }
 
@@ -102,20 +102,20 @@ bool sc_06_minigame_131::stateValid() const
                 gap = true;
                 continue;
             }
-            if (gap || i > kTopSlot || w < 0 || w >= kLeads || saved[w] != t || seen[w]++)
+            if (gap || i > local_06_minigame_131::kTopSlot || w < 0 || w >= kLeads || saved[w] != t || seen[w]++)
                 return false;
         }
     }
     for (int w = 0; w < kLeads; ++w)
         if (saved[w] < -1 || saved[w] >= kCups || (saved[w] != -1 && !seen[w]))
             return false;
-    return saved[kFreeLead] != -1;
+    return saved[local_06_minigame_131::kFreeLead] != -1;
 }
 
 vec3 sc_06_minigame_131::getPos(int w) const
 {
     TQ_TRACE(" getPos(int w)");
-    return vec3(kShelfX, w < kFreeLead ? kShelfY[w] : leads[w].slide.target.y, kShelfZ);
+    return vec3(local_06_minigame_131::kShelfX, w < local_06_minigame_131::kFreeLead ? local_06_minigame_131::kShelfY[w] : leads[w].slide.target.y, local_06_minigame_131::kShelfZ);
 }
 
 int sc_06_minigame_131::slotOf(int w) const
@@ -141,9 +141,9 @@ void sc_06_minigame_131::initGame()
     {
         _LEAD& lead = leads[w];
         lead.object = findObjectIndexed("06_04_Piramida_", w);
-        lead.mass = kMasses[w];
-        lead.height = kHeights[w];
-        lead.slide.rest(w < kFreeLead ? getPos(w) : vec3(0.0f, 0.0f, kBottom));
+        lead.mass = local_06_minigame_131::kMasses[w];
+        lead.height = local_06_minigame_131::kHeights[w];
+        lead.slide.rest(w < local_06_minigame_131::kFreeLead ? getPos(w) : vec3(0.0f, 0.0f, local_06_minigame_131::kBottom));
         lead.current = lead.slide.target;
         setPosition(lead.object, lead.current);
         setVisible(lead.object, true);
@@ -164,7 +164,7 @@ void sc_06_minigame_131::genState(int place)
     for (int t = 0; t < kCups; ++t)
     {
         _CUP& cup = cups[t];
-        cup.height = kBottom;
+        cup.height = local_06_minigame_131::kBottom;
         cup.mass = 0;
         for (int i = 0; i < kSlots; ++i)
         {
@@ -194,10 +194,10 @@ void sc_06_minigame_131::select()
     if (from != -1)
     {
         int* slots = saved + kSlotBase + kSlots * t;
-        float h = kBottom;
+        float h = local_06_minigame_131::kBottom;
         for (int i = 0; i < from; ++i)
             h += leads[slots[i]].height;
-        for (int i = from; i <= kTopSlot; ++i)
+        for (int i = from; i <= local_06_minigame_131::kTopSlot; ++i)
         {
             slots[i] = slots[i + 1];
             if (slots[i] == -1)
@@ -231,21 +231,21 @@ void sc_06_minigame_131::deselect()
     genState(0);
     const int t = dropCup;
     int* slots = t != -1 ? saved + kSlotBase + kSlots * t : nullptr;
-    if (slots && slots[kTopSlot] == -1)
+    if (slots && slots[local_06_minigame_131::kTopSlot] == -1)
     {
         lead.slide.leave(lead.shown - cups[t].pos);
         lead.slide.target = vec3(0.0f, 0.0f, cups[t].height);
         lead.kind = kHop;
         saved[w] = t;
         *std::find(slots, slots + kSlots, -1) = w;
-        sounds.play(kSndDrop);
+        sounds.play(local_06_minigame_131::kSndDrop);
     }
-    else if (w == kFreeLead)
+    else if (w == local_06_minigame_131::kFreeLead)
     {
         // The weight without a shelf place goes back into the cup it came
         // from, which its leaving has left room in.
         int back = lastCup;
-        for (int c = kCups - 1; c >= 0 && saved[kSlotBase + kSlots * back + kTopSlot] != -1; --c)
+        for (int c = kCups - 1; c >= 0 && saved[kSlotBase + kSlots * back + local_06_minigame_131::kTopSlot] != -1; --c)
             back = c;
         slots = saved + kSlotBase + kSlots * back;
         lead.slide.leave(lead.shown - cups[back].pos);
@@ -253,14 +253,14 @@ void sc_06_minigame_131::deselect()
         lead.kind = kGlide;
         saved[w] = back;
         *std::find(slots, slots + kSlots, -1) = w;
-        sounds.play(kSndBack);
+        sounds.play(local_06_minigame_131::kSndBack);
     }
     else
     {
         lead.slide.leave(lead.shown);
         lead.slide.target = getPos(w);
         lead.kind = kGlide;
-        sounds.play(kSndBack);
+        sounds.play(local_06_minigame_131::kSndBack);
     }
     selected = -1;
     pointer.drop();
@@ -283,10 +283,10 @@ void sc_06_minigame_131::moveLeads(float dt)
         if (lead.slide.moving())
         {
             const float a = lead.slide.progress;
-            lead.current = lead.slide.advance(2.0f * dt, lead.kind == kGlide ? Easing::easeOut : fun2,
+            lead.current = lead.slide.advance(2.0f * dt, lead.kind == kGlide ? Easing::easeOut : local_06_minigame_131::fun2,
                                               MiniGame::CSlide::kEaseThenStep);
             if (lead.kind == kHop)
-                lead.current.z += 10.0f * fun3(a);
+                lead.current.z += 10.0f * local_06_minigame_131::fun3(a);
             if (lead.slide.progress > 1.0f)
             {
                 genState(0);
@@ -304,20 +304,20 @@ void sc_06_minigame_131::swing(_BEAM& beam, float goal, float dt)
     beam.speed += 3.0f * dt * (goal - beam.angle) - 2.0f * dt * beam.speed;
     beam.angle += beam.speed * dt;
     if ((beam.angle - dt * beam.speed) * beam.angle < -0.01f)
-        sounds.play(kSndLevel);
-    if (beam.angle < -kStop && beam.speed < 0.0f)
+        sounds.play(local_06_minigame_131::kSndLevel);
+    if (beam.angle < -local_06_minigame_131::kStop && beam.speed < 0.0f)
     {
-        beam.angle = -kStop;
+        beam.angle = -local_06_minigame_131::kStop;
         beam.speed *= -0.5f;
         if (beam.speed > 7.0f)
-            sounds.play(kSndStop);
+            sounds.play(local_06_minigame_131::kSndStop);
     }
-    else if (beam.angle > kStop && beam.speed > 0.0f)
+    else if (beam.angle > local_06_minigame_131::kStop && beam.speed > 0.0f)
     {
-        beam.angle = kStop;
+        beam.angle = local_06_minigame_131::kStop;
         beam.speed *= -0.5f;
         if (beam.speed < -7.0f)
-            sounds.play(kSndStop);
+            sounds.play(local_06_minigame_131::kSndStop);
     }
 }
 
@@ -325,7 +325,7 @@ void sc_06_minigame_131::findCups()
 {
     TQ_TRACE(" findCups()");
     for (int t = 0; t < kCups; ++t)
-        cups[t].pos = boneGetWorldPosition(scales, kCupBones[t]);
+        cups[t].pos = boneGetWorldPosition(scales, local_06_minigame_131::kCupBones[t]);
 }
 
 void sc_06_minigame_131::moveCups(float dt)
@@ -349,9 +349,9 @@ void sc_06_minigame_131::moveCups(float dt)
     boneSetOrientationDeg(scales, "bone_04", -mainBeam.angle, 0.0f, 0.0f);
     boneSetOrientationDeg(scales, "bone_02", -mainBeam.angle, 0.0f, 0.0f);
     for (int t = 0; t < kCups; ++t)
-        if (cups[t].mass != kWinMass[t])
+        if (cups[t].mass != local_06_minigame_131::kWinMass[t])
             return;
-    if (wobble(mainBeam.angle) + wobble(mainBeam.speed) + wobble(secondBeam.angle) + wobble(secondBeam.speed) == 0.0f)
+    if (local_06_minigame_131::wobble(mainBeam.angle) + local_06_minigame_131::wobble(mainBeam.speed) + local_06_minigame_131::wobble(secondBeam.angle) + local_06_minigame_131::wobble(secondBeam.speed) == 0.0f)
         win();
 }
 
@@ -371,5 +371,5 @@ void sc_06_minigame_131::unfocusPiece()
 void sc_06_minigame_131::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_06_minigame_131::kSndWin);
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_06_minigame_14
 {
 const MiniGame::Setup kSetup = {"06_minigame_14", 6, 14, 16014, {"01_snd_00", "01_snd_01", "16_snd_00", "01_snd_03"}};
 
@@ -66,16 +66,16 @@ void setFon(float v)
 {
     CVirtualScript::materialBlendColour("06_04_game_fon", 1, 0, v, v, v, 1);
 }
-} // namespace
+} // namespace local_06_minigame_14
 
-sc_06_minigame_14::sc_06_minigame_14(int /*mostDerived*/) : CGameFrame(kSetup, saved, kSaved, &won, &timerId)
+sc_06_minigame_14::sc_06_minigame_14(int /*mostDerived*/) : CGameFrame(local_06_minigame_14::kSetup, saved, kSaved, &won, &timerId)
 {
 }
 
 void sc_06_minigame_14::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");
-    pointer.read(kDepth);
+    pointer.read(local_06_minigame_14::kDepth);
     if (won)
     {
         moveFon2(dt);
@@ -97,12 +97,12 @@ void sc_06_minigame_14::genData()
         bool taken = true;
         while (taken)
         {
-            c = ScriptObject::random(kColumns);
-            w = ScriptObject::random(kRows);
+            c = ScriptObject::random(local_06_minigame_14::kColumns);
+            w = ScriptObject::random(local_06_minigame_14::kRows);
             taken = false;
             for (int j = 0; j < i; ++j)
                 taken = taken || (saved[4 * j] == c && saved[4 * j + 1] == w);
-            for (const int* place : kBlocked)
+            for (const int* place : local_06_minigame_14::kBlocked)
                 taken = taken || (place[0] == c && place[1] == w);
         }
         saved[4 * i] = c;
@@ -115,8 +115,8 @@ void sc_06_minigame_14::genData()
     const int e1 = 1 - 2 * ScriptObject::random(2);
     const int e2 = 1 - 2 * ScriptObject::random(2);
     saved[2] = 3 * a + b;
-    saved[4 + 2] = 3 * mod3(a + e1) + mod3(b + e2);
-    saved[8 + 2] = 3 * mod3(a + 2 * e1) + mod3(b + 2 * e2);
+    saved[4 + 2] = 3 * local_06_minigame_14::mod3(a + e1) + local_06_minigame_14::mod3(b + e2);
+    saved[8 + 2] = 3 * local_06_minigame_14::mod3(a + 2 * e1) + local_06_minigame_14::mod3(b + 2 * e2);
     genPic(3, 0, 1);
     genPic(4, 1, 2);
     genPic(5, 0, 3);
@@ -156,7 +156,7 @@ bool sc_06_minigame_14::stateValid() const
     for (int i = 0; i < kFigures; ++i)
     {
         const int c = saved[4 * i], w = saved[4 * i + 1], p = saved[4 * i + 2], n = saved[4 * i + 3];
-        if (c < 0 || c >= kColumns || w < 0 || w >= kRows || p < 0 || p > 8 || n < -1 || n >= kFigures)
+        if (c < 0 || c >= local_06_minigame_14::kColumns || w < 0 || w >= local_06_minigame_14::kRows || p < 0 || p > 8 || n < -1 || n >= kFigures)
             return false;
         if (++perShape[p % 3] > kCopies || (n != -1 && onNode[n]++))
             return false;
@@ -169,9 +169,9 @@ vec3 sc_06_minigame_14::getPos(int i) const
     TQ_TRACE(" getPos(int i)");
     const float c = static_cast<float>(saved[4 * i]);
     const float r = static_cast<float>(saved[4 * i + 1]);
-    const float x = c < 3 ? -14.475f * c + kLeftOuter * (1.0f - 0.5f * c)
-                          : 23.0355f * (c - 3) + kRightInner * (1.0f - 0.5f * (c - 3));
-    return vec3(x, 4.0232643f * r + kLow * (1.0f - 0.1111f * r), -kDepth);
+    const float x = c < 3 ? -14.475f * c + local_06_minigame_14::kLeftOuter * (1.0f - 0.5f * c)
+                          : 23.0355f * (c - 3) + local_06_minigame_14::kRightInner * (1.0f - 0.5f * (c - 3));
+    return vec3(x, 4.0232643f * r + local_06_minigame_14::kLow * (1.0f - 0.1111f * r), -local_06_minigame_14::kDepth);
 }
 
 void sc_06_minigame_14::initGame()
@@ -179,7 +179,7 @@ void sc_06_minigame_14::initGame()
     TQ_TRACE(" initGame()");
     loadState();
     highlight.reset("06_04_game_select");
-    setFon(0.0f);
+    local_06_minigame_14::setFon(0.0f);
     phase = 1.0f;
     pulse = 0;
 
@@ -187,7 +187,7 @@ void sc_06_minigame_14::initGame()
     for (int s = 0; s < kShapes; ++s)
         for (int k = 0; k < kCopies; ++k)
         {
-            objects[s][k] = CVirtualScript::findObjectHandle(figureName(s, k));
+            objects[s][k] = CVirtualScript::findObjectHandle(local_06_minigame_14::figureName(s, k));
             setVisible(objects[s][k], false);
         }
     int used[kShapes] = {};
@@ -243,7 +243,7 @@ void sc_06_minigame_14::select()
     TQ_TRACE(" select()");
     if (focused != -1 && pointer.dragState == MiniGame::CBoardPointer::kIdle)
     {
-        sounds.play(kSndTake);
+        sounds.play(local_06_minigame_14::kSndTake);
         selected = focused;
         pointer.grab();
         const vec3& at = figures[selected].current;
@@ -256,11 +256,11 @@ void sc_06_minigame_14::select()
 bool sc_06_minigame_14::check(int n, int picture) const
 {
     TQ_TRACE(" check(int n, int picture)");
-    for (const int* line : kGraph)
+    for (const int* line : local_06_minigame_14::kGraph)
     {
-        if (line[0] == n && !eq(figures[line[1]].nodePicture, picture))
+        if (line[0] == n && !local_06_minigame_14::eq(figures[line[1]].nodePicture, picture))
             return false;
-        if (line[1] == n && !eq(figures[line[0]].nodePicture, picture))
+        if (line[1] == n && !local_06_minigame_14::eq(figures[line[0]].nodePicture, picture))
             return false;
     }
     return true;
@@ -277,21 +277,21 @@ void sc_06_minigame_14::deselect()
     {
         figure.slide.target = figures[n].nodePos;
         saved[4 * i + 3] = n;
-        sounds.play(kSndPlace);
+        sounds.play(local_06_minigame_14::kSndPlace);
         pulse = 1;
         phase = 1.0f - phase;
     }
     else
     {
         vec3 t(figure.current.x, figure.current.y, figure.current.z - 1.0f + 0.1f * i);
-        if (t.x > 0.0f && t.x < kRightInner)
-            t.x = kRightInner;
-        if (t.x <= 0.0f && t.x > kLeftInner)
-            t.x = kLeftInner;
-        t.x = std::max(kLeftOuter, std::min(kRightOuter, t.x));
-        t.y = std::max(kLow, std::min(kHigh, t.y));
+        if (t.x > 0.0f && t.x < local_06_minigame_14::kRightInner)
+            t.x = local_06_minigame_14::kRightInner;
+        if (t.x <= 0.0f && t.x > local_06_minigame_14::kLeftInner)
+            t.x = local_06_minigame_14::kLeftInner;
+        t.x = std::max(local_06_minigame_14::kLeftOuter, std::min(local_06_minigame_14::kRightOuter, t.x));
+        t.y = std::max(local_06_minigame_14::kLow, std::min(local_06_minigame_14::kHigh, t.y));
         figure.slide.target = t;
-        sounds.play(kSndAside);
+        sounds.play(local_06_minigame_14::kSndAside);
         pushApart = 1;
     }
     figure.slide.leave(from);
@@ -307,7 +307,7 @@ bool sc_06_minigame_14::collise(int i, int j)
     vec3& b = figures[j].slide.target;
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
-    if (std::fabs(dx) >= kApart || std::fabs(dy) >= kApart)
+    if (std::fabs(dx) >= local_06_minigame_14::kApart || std::fabs(dy) >= local_06_minigame_14::kApart)
         return false;
     const int u = ScriptObject::random(11) - 5;
     const int v = ScriptObject::random(11) - 5;
@@ -325,18 +325,18 @@ bool sc_06_minigame_14::checkBorder(int i)
     TQ_TRACE(" checkBorder(int i)");
     vec3& t = figures[i].slide.target;
     const vec3 before = t;
-    if (t.x > 0.0f && t.x < kRightInner)
-        t.x = kRightInner + 0.1f;
-    if (t.x <= 0.0f && t.x > kLeftInner)
-        t.x = kLeftInner - 0.1f;
-    if (t.x > kRightOuter)
-        t.x = kRightOuter - 0.1f;
-    if (t.x < kLeftOuter)
-        t.x = kLeftOuter + 0.1f;
-    if (t.y < kLow)
-        t.y = kLow + 0.1f;
-    if (t.y > kHigh)
-        t.y = kHigh - 0.1f;
+    if (t.x > 0.0f && t.x < local_06_minigame_14::kRightInner)
+        t.x = local_06_minigame_14::kRightInner + 0.1f;
+    if (t.x <= 0.0f && t.x > local_06_minigame_14::kLeftInner)
+        t.x = local_06_minigame_14::kLeftInner - 0.1f;
+    if (t.x > local_06_minigame_14::kRightOuter)
+        t.x = local_06_minigame_14::kRightOuter - 0.1f;
+    if (t.x < local_06_minigame_14::kLeftOuter)
+        t.x = local_06_minigame_14::kLeftOuter + 0.1f;
+    if (t.y < local_06_minigame_14::kLow)
+        t.y = local_06_minigame_14::kLow + 0.1f;
+    if (t.y > local_06_minigame_14::kHigh)
+        t.y = local_06_minigame_14::kHigh - 0.1f;
     return t.x != before.x || t.y != before.y;
 }
 
@@ -344,7 +344,7 @@ void sc_06_minigame_14::checkCollise()
 {
     TQ_TRACE(" checkCollise()");
     bool changed = true;
-    for (int pass = 0; changed && pass < kMostPasses; ++pass)
+    for (int pass = 0; changed && pass < local_06_minigame_14::kMostPasses; ++pass)
     {
         changed = false;
         for (int i = 0; i < kFigures; ++i)
@@ -387,7 +387,7 @@ void sc_06_minigame_14::moveFigures(float dt)
     nodeUnder = -1;
     if (pointer.dragState != MiniGame::CBoardPointer::kIdle)
         for (int n = 0; n < kFigures; ++n)
-            if (std::fabs(figures[n].nodePos.x - held.x) < kNodeReach && std::fabs(figures[n].nodePos.y - held.y) < kNodeReach)
+            if (std::fabs(figures[n].nodePos.x - held.x) < local_06_minigame_14::kNodeReach && std::fabs(figures[n].nodePos.y - held.y) < local_06_minigame_14::kNodeReach)
                 nodeUnder = n;
     if (selected != -1 || moving)
         return;
@@ -433,19 +433,19 @@ void sc_06_minigame_14::moveFon(float dt)
         phase = 1.0f;
         pulse = 0;
     }
-    setFon(fun(phase));
+    local_06_minigame_14::setFon(local_06_minigame_14::fun(phase));
 }
 
 void sc_06_minigame_14::moveFon2(float dt)
 {
     TQ_TRACE(" moveFon2(float dt)");
     phase = std::min(1.0f, phase + 0.3f * dt);
-    setFon(phase);
+    local_06_minigame_14::setFon(phase);
 }
 
 void sc_06_minigame_14::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
-    phase = fun(phase);
+    winGame(local_06_minigame_14::kSndWin);
+    phase = local_06_minigame_14::fun(phase);
 }

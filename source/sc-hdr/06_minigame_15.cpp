@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace
+namespace local_06_minigame_15
 {
 const MiniGame::Setup kSetup = {"06_minigame_15", 6, 15, 16015, {"01_snd_00", "01_snd_03"}};
 const int kCount = 32;
@@ -19,9 +19,9 @@ const int kSwaps = 32;
 
 const int kSndWin = 0;
 const int kSndMove = 1;
-} // namespace
+} // namespace local_06_minigame_15
 
-sc_06_minigame_15::sc_06_minigame_15(int /*mostDerived*/) : CGameFrame(kSetup, cells, kCount, &gameOver, &timer)
+sc_06_minigame_15::sc_06_minigame_15(int /*mostDerived*/) : CGameFrame(local_06_minigame_15::kSetup, cells, local_06_minigame_15::kCount, &gameOver, &timer)
 {
 }
 
@@ -46,7 +46,7 @@ int sc_06_minigame_15::block(int x, int y)
 vec3 sc_06_minigame_15::cellPos(int x, int y)
 {
     TQ_TRACE(" cellPos(int x, int y)");
-    return vec3((x - 2) * 58.0f / 4.0f, ((4 - y) * 33.228f - y * 23.228f) / 4.0f, -kBoardDepth);
+    return vec3((x - 2) * 58.0f / 4.0f, ((4 - y) * 33.228f - y * 23.228f) / 4.0f, -local_06_minigame_15::kBoardDepth);
 }
 
 void sc_06_minigame_15::cellAt(const vec3& p, int& x, int& y)
@@ -61,7 +61,7 @@ void sc_06_minigame_15::cellAt(const vec3& p, int& x, int& y)
 bool sc_06_minigame_15::isWall(int x, int y)
 {
     TQ_TRACE(" isWall(int x, int y)");
-    for (int w : kWalls)
+    for (int w : local_06_minigame_15::kWalls)
         if (w == x * kSide + y)
             return true;
     return false;
@@ -73,7 +73,7 @@ void sc_06_minigame_15::genData()
     gameOver = 0;
     for (int i = 0; i < kBoxes; ++i)
         getFieldPos(i, cells[2 * i], cells[2 * i + 1]);
-    for (int n = 0; n < kSwaps; ++n)
+    for (int n = 0; n < local_06_minigame_15::kSwaps; ++n)
     {
         const int a = ScriptObject::random(kBoxes);
         const int b = ScriptObject::random(kBoxes);
@@ -92,7 +92,7 @@ void sc_06_minigame_15::genState()
         f = 0;
     for (int k = 0; k < kBoxes; ++k)
         field[cells[2 * k] * kSide + cells[2 * k + 1]] = 1;
-    for (int w : kWalls)
+    for (int w : local_06_minigame_15::kWalls)
         field[w] = 1;
 }
 
@@ -172,7 +172,7 @@ void sc_06_minigame_15::unfocusPiece()
 void sc_06_minigame_15::tick(float inc)
 {
     TQ_TRACE(" tick(float inc)");
-    pointer.read(kBoardDepth);
+    pointer.read(local_06_minigame_15::kBoardDepth);
     if (gameOver)
         return;
     pointer.carry(*this);
@@ -246,12 +246,12 @@ void sc_06_minigame_15::moveBoxes(float inc)
     b.slide.leave(b.pos);
     b.slide.target = cellPos(mx, my);
     genState();
-    sounds.play(kSndMove);
+    sounds.play(local_06_minigame_15::kSndMove);
 }
 
 void sc_06_minigame_15::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_06_minigame_15::kSndWin);
     frame.hide();
 }

@@ -5,17 +5,17 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+namespace local_06_minigame_28
 {
 const MiniGame::Setup kSetup = {"06_minigame_28", 6, 28, 16028, {"01_snd_00", "28_snd_00"}};
 const float kStep = 120.0f;
 
 const int kSndWin = 0;
 const int kSndTurn = 1;
-} // namespace
+} // namespace local_06_minigame_28
 
 sc_06_minigame_28::sc_06_minigame_28(int /*mostDerived*/)
-    : CRoomGame(kSetup, positions, kKnobs, &gameOver, &timer,
+    : CRoomGame(local_06_minigame_28::kSetup, positions, kKnobs, &gameOver, &timer,
                 {MiniGame::kResultShown, MiniGame::kStart, MiniGame::kSave, MiniGame::kHint})
 {
 }
@@ -57,10 +57,10 @@ void sc_06_minigame_28::initGame()
     loadState();
     for (int k = 0; k < kKnobs; ++k)
     {
-        MiniGame::repair(kSetup.location, kSetup.number, positions, k, 0, 2, 0);
+        MiniGame::repair(local_06_minigame_28::kSetup.location, local_06_minigame_28::kSetup.number, positions, k, 0, 2, 0);
         Knob& n = knobs[k];
         n.handle = findObjectIndexed("06_02_vertelka_", k + 1);
-        n.rest(positions[k] * kStep);
+        n.rest(positions[k] * local_06_minigame_28::kStep);
     }
     if (!gameOver)
         timer = ScriptObject::startFrameTimer(getOwner());
@@ -74,8 +74,8 @@ void sc_06_minigame_28::click(int i)
     // knobs stay as they stand.
     if (i < 0 || i >= kKnobs || !timer)
         return;
-    knobs[i].stepOn(positions[i], 2, kStep);
-    moved(kSndTurn);
+    knobs[i].stepOn(positions[i], 2, local_06_minigame_28::kStep);
+    moved(local_06_minigame_28::kSndTurn);
 }
 
 bool sc_06_minigame_28::isOk(int k, int pos)
@@ -107,7 +107,7 @@ void sc_06_minigame_28::win()
     ScriptObject::stopFrameTimer(getOwner(), timer);
     gameOver = 1;
     saveGame();
-    winGame(kSndWin);
+    winGame(local_06_minigame_28::kSndWin);
     started = 0;
 }
 

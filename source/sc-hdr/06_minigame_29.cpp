@@ -8,17 +8,17 @@
 #include <algorithm>
 #include <string>
 
-namespace
+namespace local_06_minigame_29
 {
 /// The location's plan alone drives the pillars: no frame codes, no hint.
 const MiniGame::Setup kSetup = {"06_minigame_29", 6, 29, 0, {"29_snd_00"}};
 const float kStep = 90.0f;
 const float kShortLengths[] = {0.19f, 0.26f, 0.185f, 0.71f};
 const int kSndTurn = 0;
-} // namespace
+} // namespace local_06_minigame_29
 
 sc_06_minigame_29::sc_06_minigame_29(int /*mostDerived*/)
-    : CRoomGame(kSetup, state, 2 * kPillars, &gameOver, &timer, {})
+    : CRoomGame(local_06_minigame_29::kSetup, state, 2 * kPillars, &gameOver, &timer, {})
 {
 }
 
@@ -55,18 +55,18 @@ void sc_06_minigame_29::initGame()
     loadState();
     for (int k = 0; k < kPillars; ++k)
     {
-        MiniGame::repair(kSetup.location, kSetup.number, state, k, 0, 3, 0);
-        MiniGame::repair(kSetup.location, kSetup.number, state, kPillars + k, 0, 1, 0);
+        MiniGame::repair(local_06_minigame_29::kSetup.location, local_06_minigame_29::kSetup.number, state, k, 0, 3, 0);
+        MiniGame::repair(local_06_minigame_29::kSetup.location, local_06_minigame_29::kSetup.number, state, kPillars + k, 0, 1, 0);
         Stolb& s = pillars[k];
         s.pillar = findObjectIndexed("06_05_stolbik_", k + 1);
         // The last pillar's record drives the first beam.
         s.laser = findObjectIndexed("06_05_lazer_", k < 3 ? k + 2 : 1);
-        s.rest(state[k] * kStep);
+        s.rest(state[k] * local_06_minigame_29::kStep);
         s.lit = 0;
         s.glow = 0.0f;
         s.material = "06_lazer" + std::to_string(k + 1);
         s.length = 1.0f;
-        s.shortLength = kShortLengths[k];
+        s.shortLength = local_06_minigame_29::kShortLengths[k];
     }
     ScriptObject::stopFrameTimer(getOwner(), timer);
     timer = ScriptObject::startFrameTimer(getOwner());
@@ -79,8 +79,8 @@ void sc_06_minigame_29::click(int i)
     // shown until the next visit.
     if (i < 0 || i >= kPillars)
         return;
-    pillars[i].stepOn(state[i], 3, kStep);
-    moved(kSndTurn);
+    pillars[i].stepOn(state[i], 3, local_06_minigame_29::kStep);
+    moved(local_06_minigame_29::kSndTurn);
 }
 
 void sc_06_minigame_29::used(int i)

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace local_06_minigame_30
 {
 /// The hall is the room itself; the frame's save has nothing to add: the
 /// block lasts only as drawn.
@@ -64,10 +64,10 @@ void rangeOf(int rows, int& first, int& end)
     first = kRowStart[r];
     end = first + kRowSize[r];
 }
-} // namespace
+} // namespace local_06_minigame_30
 
 sc_06_minigame_30::sc_06_minigame_30(int /*mostDerived*/)
-    : CRoomGame(kSetup, block, kBlock, &gameOver, &timer,
+    : CRoomGame(local_06_minigame_30::kSetup, block, kBlock, &gameOver, &timer,
                 {MiniGame::kResultShown, MiniGame::kStart, MiniGame::kClose, MiniGame::kPause, MiniGame::kResume,
                  MiniGame::kHint},
                 kAtStart)
@@ -92,7 +92,7 @@ void sc_06_minigame_30::pieceCode(int param, OBJECT_HANDLE /*from*/)
         if (block[kRowCounter] == 0)
         {
             heroClear();
-            heroJumpTo(kBankX, kBankY);
+            heroJumpTo(local_06_minigame_30::kBankX, local_06_minigame_30::kBankY);
             addNextRow();
         }
         startTick();
@@ -132,7 +132,7 @@ void sc_06_minigame_30::genData()
     TQ_TRACE(" genData()");
     clearState();
     for (int r = 0; r < 4; ++r)
-        block[kSequence + r] = drawSign();
+        block[kSequence + r] = local_06_minigame_30::drawSign();
     block[kLastPillar] = -1;
     CGameFrame::saveGame();
 }
@@ -141,14 +141,14 @@ void sc_06_minigame_30::initGame()
 {
     TQ_TRACE(" initGame()");
     loadState();
-    MiniGame::repairRecords(kSetup.location, kSetup.number, block, kSequence, 4, {{0, 3, 0}});
-    MiniGame::repairRecords(kSetup.location, kSetup.number, block, kSigns, kPillars, {{0, 3, 0}});
+    MiniGame::repairRecords(local_06_minigame_30::kSetup.location, local_06_minigame_30::kSetup.number, block, kSequence, 4, {{0, 3, 0}});
+    MiniGame::repairRecords(local_06_minigame_30::kSetup.location, local_06_minigame_30::kSetup.number, block, kSigns, kPillars, {{0, 3, 0}});
     // The restart table is gone with the last run: a saved counter above 0
     // would put the hero where no click of this run has taken him.
-    MiniGame::repair(kSetup.location, kSetup.number, block, kRowCounter, 0, 0, 0);
+    MiniGame::repair(local_06_minigame_30::kSetup.location, local_06_minigame_30::kSetup.number, block, kRowCounter, 0, 0, 0);
     for (int r = 0; r < 6; ++r)
     {
-        restartPos[r] = vec3(kBankX, kBankY, kHeroZ);
+        restartPos[r] = vec3(local_06_minigame_30::kBankX, local_06_minigame_30::kBankY, local_06_minigame_30::kHeroZ);
         restartPillar[r] = -1;
     }
 
@@ -161,7 +161,7 @@ void sc_06_minigame_30::initGame()
         s.raising = s.focused = s.used = 0;
         s.height = s.glow = s.usedFade = 0.0f;
         const vec3 p = getPosition(s.pillar);
-        s.base = vec3(p.x, p.y, kPillarZ);
+        s.base = vec3(p.x, p.y, local_06_minigame_30::kPillarZ);
         s.pillarMat = "06_06_stolbik/06_06_Stolbik_";
         strAddInt(k, s.pillarMat, 2);
         s.lavaMat = "06_lava_";
@@ -170,7 +170,7 @@ void sc_06_minigame_30::initGame()
         setMaterial(s.lava, 0, s.lavaMat);
     }
 
-    rangeOf(block[kRowCounter], rowMin, rowMax);
+    local_06_minigame_30::rangeOf(block[kRowCounter], rowMin, rowMax);
     for (int k = 0; k < rowMax; ++k)
     {
         Stolb& s = stolbs[k];
@@ -198,11 +198,11 @@ void sc_06_minigame_30::setPic(int i, int c)
 void sc_06_minigame_30::addNextRow()
 {
     TQ_TRACE(" addNextRow()");
-    sounds.play(kSndRise);
+    sounds.play(local_06_minigame_30::kSndRise);
     disableRow();
     const int rows = block[kRowCounter];
     if (rows >= 0 && rows < 4)
-        addRow(kRowSize[rows]);
+        addRow(local_06_minigame_30::kRowSize[rows]);
 }
 
 void sc_06_minigame_30::addRow(int c)
@@ -222,9 +222,9 @@ void sc_06_minigame_30::addRow(int c)
         setVisible(s.zone, true);
         if (i != safe)
         {
-            int other = drawSign();
+            int other = local_06_minigame_30::drawSign();
             while (taken[other])
-                other = drawSign();
+                other = local_06_minigame_30::drawSign();
             block[kSigns + i] = other;
             taken[other] = 1;
         }
@@ -245,7 +245,7 @@ void sc_06_minigame_30::disableRow()
         s.used = 1;
         s.focused = 0;
     }
-    sounds.play(kSndUsed);
+    sounds.play(local_06_minigame_30::kSndUsed);
 }
 
 void sc_06_minigame_30::setFocus(int i)
@@ -265,7 +265,7 @@ void sc_06_minigame_30::killFocus(int i)
 void sc_06_minigame_30::click(int i)
 {
     TQ_TRACE(" click(int i)");
-    if (i < 0 || i >= kPillars || heroState != kIdle || stolbs[i].height < kClickable || stolbs[i].used)
+    if (i < 0 || i >= kPillars || heroState != kIdle || stolbs[i].height < local_06_minigame_30::kClickable || stolbs[i].used)
         return;
     const int rows = block[kRowCounter];
     if (rows >= 0 && rows < 6)
@@ -311,7 +311,7 @@ void sc_06_minigame_30::heroJumpTo(float x, float y)
 {
     TQ_TRACE(" heroJumpTo(float x, float y)");
     if (pathCount < kMaxPath)
-        path[pathCount++] = vec3(x, y, kHeroZ);
+        path[pathCount++] = vec3(x, y, local_06_minigame_30::kHeroZ);
 }
 
 void sc_06_minigame_30::heroClear()
@@ -333,7 +333,7 @@ void sc_06_minigame_30::heroInit()
     block[kLastPillar] = -1;
     pathIndex = pathCount = 0;
     const int rows = block[kRowCounter];
-    vec3 at(kBankX, kBankY, kHeroZ);
+    vec3 at(local_06_minigame_30::kBankX, local_06_minigame_30::kBankY, local_06_minigame_30::kHeroZ);
     current = -1;
     if (rows > 0 && rows + 1 < 6)
     {
@@ -351,7 +351,7 @@ void sc_06_minigame_30::heroInit()
 int sc_06_minigame_30::heroFindDir(const vec3& d, float inc)
 {
     TQ_TRACE(" heroFindDir(const vec3& d, float inc)");
-    const float s1 = dot(angles, d);
+    const float s1 = local_06_minigame_30::dot(angles, d);
     // Already along d (or nothing to face): a turn by the sign of 0 would
     // never end.
     if (s1 == 0.0f)
@@ -360,7 +360,7 @@ int sc_06_minigame_30::heroFindDir(const vec3& d, float inc)
         angles.z -= 200.0f * inc;
     else
         angles.z += 200.0f * inc;
-    const float s2 = dot(angles, d);
+    const float s2 = local_06_minigame_30::dot(angles, d);
     return (s1 > 0.0f && s2 < 0.0f) || (s1 < 0.0f && s2 > 0.0f) ? 1 : 0;
 }
 
@@ -378,7 +378,7 @@ void sc_06_minigame_30::heroProcess(float inc)
             jumpPhase = 0;
             animAddPoint(hero, "walk2", 0, 0);
             CAnimatableObject::setPoint(hero, 0);
-            sounds.play(kSndTakeOff);
+            sounds.play(local_06_minigame_30::kSndTakeOff);
         }
     }
     if (heroState == kJumping)
@@ -482,7 +482,7 @@ void sc_06_minigame_30::clear()
     TQ_TRACE(" clear()");
     setCursorMode(0);
     block[kRowCounter] = std::max(0, block[kRowCounter] - 2);
-    rangeOf(block[kRowCounter], rowMin, rowMax);
+    local_06_minigame_30::rangeOf(block[kRowCounter], rowMin, rowMax);
     for (int k = rowMax; k < kPillars; ++k)
     {
         Stolb& s = stolbs[k];
@@ -502,7 +502,7 @@ void sc_06_minigame_30::stolbProcess(float inc)
         if (s.raising)
             s.height = std::min(1.0f, s.height + 0.2f * inc);
         const float c = Easing::cosine(s.height);
-        setPosition(s.pillar, vec3(s.base.x, s.base.y, s.base.z + kRise * c));
+        setPosition(s.pillar, vec3(s.base.x, s.base.y, s.base.z + local_06_minigame_30::kRise * c));
         materialSetTextureScroll2(s.lavaMat, 0, 1, 0.0f, s.height * 0.7f + (1.0f - s.height) * 1.5f);
         s.glow = MiniGame::glowTowards(s.glow, s.focused, inc);
         materialSetColour2(s.pillarMat, 2, s.glow, s.glow, s.glow, 1);
@@ -515,6 +515,6 @@ void sc_06_minigame_30::stolbProcess(float inc)
 void sc_06_minigame_30::win()
 {
     TQ_TRACE(" win()");
-    winGame(kSndWin);
+    winGame(local_06_minigame_30::kSndWin);
     ScriptObject::stopFrameTimer(getOwner(), timer);
 }

@@ -6,11 +6,11 @@
 
 #include <initializer_list>
 
-namespace
+namespace local_07_02_scene
 {
 // The officer's arrival (101) starts the dialog; its end completes the task.
 const CutScene::DialogStep kSteps[] = {{101, 2052, 100}};
-} // namespace
+} // namespace local_07_02_scene
 
 void sc_07_02_scene::ON_CREATE()
 {
@@ -39,7 +39,7 @@ void sc_07_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     static const CutScene::Cue<sc_07_02_scene> kCues[] = {{100, &sc_07_02_scene::start1},
                                                           {10703, &sc_07_02_scene::start2}};
     if (!cleared)
-        take(kSteps, kCues, code);
+        take(local_07_02_scene::kSteps, kCues, code);
     else if (code == mLoaderAnswer)
         clear();
 }

@@ -7,12 +7,12 @@
 
 #include <initializer_list>
 
-namespace
+namespace local_07_03_scene
 {
 // The officer's arrival (101) starts the dialog; its end completes the task.
 const CutScene::DialogStep kSteps[] = {{101, 3063, 100}};
 const char* const kSceneGroup = "07_03_scene.scene";
-} // namespace
+} // namespace local_07_03_scene
 
 void sc_07_03_scene::ON_CREATE()
 {
@@ -29,7 +29,7 @@ void sc_07_03_scene::ON_CREATE()
     CutScene::findAll(*this, kPartners);
     for (OBJECT_HANDLE obj : {conq, alebarda, marvek, rolik, officer, conq3})
         setVisible(obj, false);
-    setVisibleByName(kSceneGroup, false);
+    setVisibleByName(local_07_03_scene::kSceneGroup, false);
 }
 
 void sc_07_03_scene::ON_TIME(int id)
@@ -46,7 +46,7 @@ void sc_07_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     (void)sender;
     static const CutScene::Cue<sc_07_03_scene> kCues[] = {{100, &sc_07_03_scene::start1}};
     if (!cleared)
-        take(kSteps, kCues, code);
+        take(local_07_03_scene::kSteps, kCues, code);
     else if (code == mLoaderAnswer)
         clear();
 }
@@ -56,7 +56,7 @@ void sc_07_03_scene::start1()
     TQ_TRACE(" start1()");
     sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5012);
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 4034);
-    setVisibleByName(kSceneGroup, true);
+    setVisibleByName(local_07_03_scene::kSceneGroup, true);
     flight(5726);
 
     // The guard paces; the leader and the soldier wait.
@@ -92,6 +92,6 @@ void sc_07_03_scene::clear()
         setVisible(obj, false);
     CutScene::putAway(conq, alebarda);
     CutScene::putAway(officer, rolik);
-    setVisibleByName(kSceneGroup, false);
+    setVisibleByName(local_07_03_scene::kSceneGroup, false);
     cleared = 1;
 }

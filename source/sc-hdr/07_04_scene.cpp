@@ -6,12 +6,12 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 
-namespace
+namespace local_07_04_scene
 {
 // The flight's end starts the dialog; its end completes the task.
 const CutScene::DialogStep kSteps[] = {{10701, 6060, 100}};
 const char* const kHand = "08_priest_Bip01_L_Hand";
-} // namespace
+} // namespace local_07_04_scene
 
 void sc_07_04_scene::ON_CREATE()
 {
@@ -38,13 +38,13 @@ void sc_07_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     static const CutScene::Cue<sc_07_04_scene> kCues[] = {
         {100, &sc_07_04_scene::start1},
     };
-    take(kSteps, kCues, code);
+    take(local_07_04_scene::kSteps, kCues, code);
 }
 
 void sc_07_04_scene::start1()
 {
     TQ_TRACE(" start1()");
-    CutScene::carry(priest, tolvane, kHand);
+    CutScene::carry(priest, tolvane, local_07_04_scene::kHand);
     flight(5701);
     flight(10701);
 
@@ -64,5 +64,5 @@ void sc_07_04_scene::billboardStep()
     TQ_TRACE(" billboardStep()");
     CAnimatableObject::setPoint(priest, 0);
     setVisible(tolvane_bb, true);
-    attachObjToBone(priest, CVirtualScript::findObjectHandle("07_tolvane_anim_bb"), kHand, false);
+    attachObjToBone(priest, CVirtualScript::findObjectHandle("07_tolvane_anim_bb"), local_07_04_scene::kHand, false);
 }
