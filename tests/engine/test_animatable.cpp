@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace
+namespace test_animatable
 {
 // A power of two: animation times add up without rounding.
 const float kDt = 0.125f;
@@ -491,7 +491,6 @@ TEST_F(Animatable, StartOnAnEmptyListOnlyLogsAndStopRestsEveryLayer)
         EXPECT_FALSE(layer.active);
     }
 }
-} // namespace
 
 TEST_F(Animatable, SkinningLeavesTheCharactersColoursAlone)
 {
@@ -506,3 +505,4 @@ TEST_F(Animatable, SkinningLeavesTheCharactersColoursAlone)
     EXPECT_NE(colour->getSource(), position->getSource());
     EXPECT_NE(colour->getSource(), normal->getSource());
 }
+} // namespace test_animatable

@@ -16,7 +16,7 @@
 #include <functional>
 #include <sys/stat.h>
 
-namespace
+namespace test_data_archive
 {
 std::string randomBytes(size_t size, uint32_t seed)
 {
@@ -398,4 +398,4 @@ TEST(DecompressBufferPool, KeepsOneSpareLargerThanItsCapForTheNextLargeEntry)
     EXPECT_EQ(pool.spareSize(), 5000u);
     EXPECT_EQ(pool.totalSize(), 5700u);
 }
-} // namespace
+} // namespace test_data_archive

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_hero
 {
 const float kDt = 0.125f;
 
@@ -252,4 +252,4 @@ TEST_F(Hero, TheTwoDialogSlotsShareOneStateWithoutCancellingIt)
     EXPECT_FLOAT_EQ(hero->mStates[CHero::SLOT_IDLE]->getWeight(), 0.25f);
     EXPECT_FLOAT_EQ(dlg->getWeight(), 0.75f);
 }
-} // namespace
+} // namespace test_hero

@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace
+namespace test_save_game
 {
 typedef CAppState::VarMap VarMap;
 
@@ -348,4 +348,4 @@ TEST_F(SaveGame, DamagedSavesAreMovedAsideNumberedAndNeverOverwritten)
     EXPECT_EQ(tq::readFile(savePath("save_01.sav.damaged2")), "second damage");
     EXPECT_FALSE(state.setSaveAside("save_01.sav")) << "nothing left to move";
 }
-} // namespace
+} // namespace test_save_game

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_00_date_shower
 {
 using tq::RecordingScript;
 using tq::ScriptFixture;
@@ -193,4 +193,4 @@ TEST(DateShowerWithoutOverlay, KeepsItsTimingAndReplies)
     fixture.engine->frames(25, 0.025f);
     EXPECT_EQ(RecordingScript::callsOf("room").size(), 3u);
 }
-} // namespace
+} // namespace test_00_date_shower

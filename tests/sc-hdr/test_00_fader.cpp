@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace
+namespace test_00_fader
 {
 using tq::HeadlessEngine;
 using tq::RecordingScript;
@@ -171,4 +171,4 @@ TEST_F(Fader, RoomMasks)
     // No room yet: the whole scene rather than a shift out of range.
     EXPECT_EQ(script->getMask(0), 0xFFFFFFFFu);
 }
-} // namespace
+} // namespace test_00_fader

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_00_ginterface_peers
 {
 using GI = sc_00_ginterface;
 
@@ -128,4 +128,4 @@ TEST_F(Peers, AStoppedDialogDoesNotKeepTheInventoryShutAfterTheLast)
     EXPECT_EQ(gi->interfaceActive, 1);
     EXPECT_EQ(gi->inventoryDisabled, 0);
 }
-} // namespace
+} // namespace test_00_ginterface_peers

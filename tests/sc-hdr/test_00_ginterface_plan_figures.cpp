@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace test_00_ginterface_plan_figures
 {
 using GI = sc_00_ginterface;
 using Counts = std::map<std::string, int>;
@@ -303,4 +303,4 @@ INSTANTIATE_TEST_SUITE_P(SixLocations, PlanFigures, ::testing::ValuesIn(kPlans),
                          [](const ::testing::TestParamInfo<Figures>& info) {
                              return "Location" + std::to_string(info.param.loc);
                          });
-} // namespace
+} // namespace test_00_ginterface_plan_figures

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_00_hint
 {
 using tq::ScriptFixture;
 
@@ -153,10 +153,7 @@ TEST_F(Hint, DestroyRemovesThePanel)
     for (const char* name : {"HintBorder1", "HintBorder2", "HintBorder3", "HintText"})
         EXPECT_EQ(element(name), nullptr) << name;
 }
-} // namespace
 
-namespace
-{
 // Data that gives the hint's text the plain template "TextArea" and no
 // "HintComment": the text is made from it and shows the hint.
 TEST(HintOnPlainTextTemplate, TheTextIsMadeFromIt)
@@ -178,4 +175,4 @@ TEST(HintOnPlainTextTemplate, TheTextIsMadeFromIt)
     EXPECT_TRUE(ScriptFixture::overlay("__GameInterface/Hint")->isVisible());
     EXPECT_EQ(ScriptFixture::caption("HintText"), "Open the door");
 }
-} // namespace
+} // namespace test_00_hint

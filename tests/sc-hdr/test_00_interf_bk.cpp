@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace
+namespace test_00_interf_bk
 {
 using tq::HeadlessEngine;
 
@@ -119,4 +119,4 @@ TEST_F(InterfBk, Code10LetsTheFadeFinishButHoldsTheNextCharacter)
     EXPECT_EQ(bk->index, 1);
     EXPECT_EQ(characters[0]->mAnimSpeed, 1.0f);
 }
-} // namespace
+} // namespace test_00_interf_bk

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_00_journal
 {
 using tq::RecordingScript;
 using tq::ScriptFixture;
@@ -455,4 +455,4 @@ TEST_F(Journal, StoredPictureStateThatDoesNotFitOpensTheTasks)
     press("JournalShot");
     EXPECT_EQ(shownPicture(), "screen_shot_00_user_02.jpg");
 }
-} // namespace
+} // namespace test_00_journal

@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace
+namespace test_00_lm_switcher
 {
 using tq::RecordingScript;
 
@@ -149,4 +149,4 @@ TEST_F(LmSwitcher, CodesSwitchAndAnswerTheSender)
     EXPECT_EQ(CVirtualScript::getVarI("switcher@on_off"), 1);
     EXPECT_EQ(CVirtualScript::getVarI("bare@on_off"), 2);
 }
-} // namespace
+} // namespace test_00_lm_switcher

@@ -21,7 +21,7 @@
 
 #include <memory>
 
-namespace
+namespace test_00_loader
 {
 using tq::HeadlessEngine;
 using tq::RecordingScript;
@@ -479,4 +479,4 @@ TEST_F(LoaderAndInterface, AButtonHeldFromBeforeWaitsForANewClick)
 {
     heldThrough1111(false);
 }
-} // namespace
+} // namespace test_00_loader

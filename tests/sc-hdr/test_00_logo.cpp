@@ -24,7 +24,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace
+namespace test_00_logo
 {
 using tq::HeadlessEngine;
 
@@ -274,4 +274,4 @@ TEST_F(Logo, TheBuiltLogoScenesFiguresRunAndTheEndOfTheirRunStartsTheFlash)
     EXPECT_EQ(engine->log().find("has no animation"), std::string::npos) << engine->log();
     EXPECT_EQ(engine->log().find("Can't find object"), std::string::npos) << engine->log();
 }
-} // namespace
+} // namespace test_00_logo

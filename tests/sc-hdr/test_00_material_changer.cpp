@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_00_material_changer
 {
 // "changer" lists red and green; "material_02" is missing, so blue is not
 // read.  "self" dresses its own entity, "astray" names no object.
@@ -148,4 +148,4 @@ TEST_F(MaterialChanger, WithoutObjectItDressesItsOwnEntity)
     EXPECT_NE(engine.log().find("\nERROR: setMaterial(): There is no object"), std::string::npos);
     EXPECT_EQ(CVirtualScript::getVarI("astray@mat_num"), 1);
 }
-} // namespace
+} // namespace test_00_material_changer

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace test_00_minigame_interf
 {
 using tq::RecordingScript;
 using tq::Calls;
@@ -196,4 +196,4 @@ TEST_F(MinigameInterf, OtherCodesChangeNothing)
     EXPECT_FALSE(text("MinigameText")->isVisible());
     EXPECT_TRUE(notes("game").empty());
 }
-} // namespace
+} // namespace test_00_minigame_interf

@@ -8,7 +8,7 @@
 
 #include <OgreSceneNode.h>
 
-namespace
+namespace test_00_move_side_zone
 {
 using tq::Told;
 typedef sc_00_move_side_zone Zone;
@@ -409,4 +409,4 @@ TEST_F(MoveSideZoneInTheStory, ThePlanWaitsForTheZoneToOpenAndToClose)
     EXPECT_EQ(var("closed"), 1);
     EXPECT_EQ(CVirtualScript::getVarI("kartina_msz@lock"), 1);
 }
-} // namespace
+} // namespace test_00_move_side_zone

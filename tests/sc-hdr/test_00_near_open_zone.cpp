@@ -5,7 +5,7 @@
 #include "00_near_open_zone.h"
 #include "ZoneFixture.h"
 
-namespace
+namespace test_00_near_open_zone
 {
 using tq::Told;
 typedef sc_00_near_open_zone Zone;
@@ -190,4 +190,4 @@ TEST_F(NearOpenZone00, AnswersFromOthersAndACodeZeroChangeNothing)
     engine.frames(2);
     EXPECT_EQ(z->mTimers.live, 0); // still waiting for the line
 }
-} // namespace
+} // namespace test_00_near_open_zone

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace test_00_overlay_shower
 {
 using tq::RecordingScript;
 using tq::Calls;
@@ -237,4 +237,4 @@ TEST_F(OverlayShower, KeepsTenEntriesAndWarnsAboutTheRest)
     EXPECT_NE(engine.log().find("more than 10 overlays"), std::string::npos);
     EXPECT_EQ(script->count, 0);
 }
-} // namespace
+} // namespace test_00_overlay_shower

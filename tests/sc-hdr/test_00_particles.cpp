@@ -16,7 +16,7 @@
 
 #include <memory>
 
-namespace
+namespace test_00_particles
 {
 const char* const kRoom = R"(<scene formatVersion="0.2.0">
   <nodes>
@@ -169,4 +169,4 @@ TEST_F(Particles, ASecondStartReplacesThePair)
         EXPECT_EQ(emitting("smoke"), sample.smoke);
     }
 }
-} // namespace
+} // namespace test_00_particles

@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-namespace
+namespace test_00_pomehi
 {
 const char* const kRoom = R"(<scene formatVersion="0.2.0">
   <nodes>
@@ -126,4 +126,4 @@ TEST_F(Pomehi, IntervalZeroJumpsEveryFrame)
         last = now;
     }
 }
-} // namespace
+} // namespace test_00_pomehi

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_00_random_flash
 {
 const char* const kRoom = R"(<scene formatVersion="0.2.0">
   <nodes>
@@ -124,4 +124,4 @@ TEST_F(RandomFlash, EachGlideEndsWhereTheNextBegins)
     // 3 s of glides of at most 0.4 s each.
     EXPECT_GE(glides, 8);
 }
-} // namespace
+} // namespace test_00_random_flash

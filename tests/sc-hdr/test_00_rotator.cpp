@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_00_rotator
 {
 using tq::RecordingScript;
 
@@ -218,4 +218,4 @@ TEST_F(Rotator, ASavedGameTakesTheSavedStateOverTheParameter)
     EXPECT_EQ(rotator("rotor")->speed, 30.0f);
     EXPECT_EQ(CVirtualScript::getVarI("rotor@state"), 1);
 }
-} // namespace
+} // namespace test_00_rotator

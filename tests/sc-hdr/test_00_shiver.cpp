@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace
+namespace test_00_shiver
 {
 using tq::RecordingScript;
 
@@ -140,4 +140,4 @@ TEST_F(Shiver, AMissingObjectIsWarnedAndNothingMoves)
     // No sound code: nothing for "00_movies".
     EXPECT_TRUE(RecordingScript::callsOf("00_movies").empty());
 }
-} // namespace
+} // namespace test_00_shiver

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_00_sky
 {
 using tq::RecordingScript;
 
@@ -186,4 +186,4 @@ TEST_F(Sky, BrightnessFadesAfterAFlashAndNothingRunsWhileHidden)
     EXPECT_GT(sky->flashStart, end);
     EXPECT_EQ(thunders().size(), heard);
 }
-} // namespace
+} // namespace test_00_sky

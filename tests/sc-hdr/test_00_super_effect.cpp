@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace
+namespace test_00_super_effect
 {
 using tq::RecordingScript;
 
@@ -231,4 +231,4 @@ TEST_F(SuperEffect, WithoutTheFlareTheMissingObjectIsWarnedAndTheEffectStillAnsw
     EXPECT_EQ(RecordingScript::callsOf("requester"),
               (std::vector<std::string>{"ON_NOTIFY()", "ON_NOTIFY(900)", "ON_NOTIFY(900,0)"}));
 }
-} // namespace
+} // namespace test_00_super_effect

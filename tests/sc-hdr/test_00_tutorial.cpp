@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace test_00_tutorial
 {
 using tq::RecordingScript;
 using tq::Calls;
@@ -234,4 +234,4 @@ TEST_F(Tutorial, StepWhoseTargetLiesOffTheScreenKeepsTheWindowOnIt)
     }
     gApp.mCamera = nullptr;
 }
-} // namespace
+} // namespace test_00_tutorial

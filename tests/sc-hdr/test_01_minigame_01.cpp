@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace
+namespace test_01_minigame_01
 {
 using tq::Calls;
 using tq::note;
@@ -464,4 +464,4 @@ TEST(BoardLines, BothBonesTurnAlongTheLine)
     for (const Case& c : cases)
         EXPECT_NEAR(sc_01_minigame_01::lineAngle(c.p1, c.p2), c.angle, 1e-3f) << c.p1 << " " << c.p2;
 }
-} // namespace
+} // namespace test_01_minigame_01

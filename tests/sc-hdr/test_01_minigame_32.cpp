@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_01_minigame_32
 {
 using tq::Calls;
 using tq::note;
@@ -384,4 +384,4 @@ TEST_F(Gears, ADamagedSavedBoardIsPutRightWithAWarning)
               std::string::npos);
     EXPECT_TRUE(position("01_01_pipka_12").positionEquals(pin(12), 1e-3f));
 }
-} // namespace
+} // namespace test_01_minigame_32

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace
+namespace test_02_cam_move
 {
 using tq::RecordingScript;
 
@@ -465,4 +465,4 @@ TEST_F(CamMove, FlashlightViewOfTheDarkPlaces)
     ask(600);
     EXPECT_EQ(script->cp.timer, 0);
 }
-} // namespace
+} // namespace test_02_cam_move

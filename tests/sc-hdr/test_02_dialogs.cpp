@@ -19,7 +19,7 @@
 
 #include <memory>
 
-namespace
+namespace test_02_dialogs
 {
 using tq::RecordingScript;
 
@@ -337,4 +337,4 @@ TEST_F(Dialogs, TheCameraGoesBackWithTheRealMover)
     EXPECT_EQ(place(), std::make_pair(3, 15));
     EXPECT_EQ(script->mStepCount, 0);
 }
-} // namespace
+} // namespace test_02_dialogs

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-namespace
+namespace test_02_minigame_02
 {
 using tq::note;
 using tq::notes;
@@ -444,4 +444,4 @@ TEST_F(PhraseFromTheMenu, ChosenAgainItKeepsOneTick)
 {
     expectOneTickWhenChosenAgain(2);
 }
-} // namespace
+} // namespace test_02_minigame_02

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace test_02_minigame_34
 {
 using tq::note;
 using tq::notes;
@@ -349,4 +349,4 @@ TEST_F(LettersFromTheMenu, ChosenAgainItKeepsOneTick)
 {
     expectOneTickWhenChosenAgain(34);
 }
-} // namespace
+} // namespace test_02_minigame_34

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace
+namespace test_03_minigame_04
 {
 using tq::Calls;
 using tq::note;
@@ -344,4 +344,4 @@ TEST_F(LightPuzzle, ADamagedSavedStateIsReplacedByANewPuzzle)
     EXPECT_LE(CVirtualScript::getVarI("3_4_variable_4"), 4);
     EXPECT_EQ(CVirtualScript::getVarI("3_4_variable_9"), -1);
 }
-} // namespace
+} // namespace test_03_minigame_04

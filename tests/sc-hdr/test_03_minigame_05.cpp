@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace
+namespace test_03_minigame_05
 {
 using tq::Calls;
 using tq::note;
@@ -308,4 +308,4 @@ TEST_F(ColourMemory, ADamagedSavedStateIsReplacedByANewPattern)
     EXPECT_TRUE(game->stateValid());
     EXPECT_EQ(game->saved[10], 1);
 }
-} // namespace
+} // namespace test_03_minigame_05

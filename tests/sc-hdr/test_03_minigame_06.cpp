@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <map>
 
-namespace
+namespace test_03_minigame_06
 {
 using tq::Calls;
 using tq::note;
@@ -273,4 +273,4 @@ TEST_F(LetterPairs, ADamagedSavedStateIsReplacedByANewGrid)
     EXPECT_EQ(game->saved[49], 0);
     EXPECT_NE(CVirtualScript::getVarI("3_6_variable_5"), 12);
 }
-} // namespace
+} // namespace test_03_minigame_06

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace
+namespace test_03_minigame_16
 {
 using tq::Calls;
 using tq::note;
@@ -286,5 +286,4 @@ TEST_F(Bookshelf, AMissingBookIsReportedAndTheShelfGoesOn)
     frames(70);
     EXPECT_EQ(game->won, 1);
 }
-
-} // namespace
+} // namespace test_03_minigame_16

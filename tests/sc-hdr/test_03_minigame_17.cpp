@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace test_03_minigame_17
 {
 using tq::note;
 using tq::notes;
@@ -159,4 +159,4 @@ TEST_F(StarChart, ADamagedSaveShowsItsStarsAndTwinklesFive)
     EXPECT_LT(scale(stars[9]), 1.0f);
     EXPECT_FLOAT_EQ(scale(stars[11]), 1.0f);
 }
-}
+} // namespace test_03_minigame_17

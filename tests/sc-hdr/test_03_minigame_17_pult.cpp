@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace
+namespace test_03_minigame_17_pult
 {
 using tq::note;
 using tq::notes;
@@ -209,4 +209,4 @@ TEST_F(DoorPanel, TheDisplayPulsesAndTheHintGoesWithoutSender)
     engine->frame();
     EXPECT_EQ(notes("interface"), Calls{note(16036, nullptr)});
 }
-}
+} // namespace test_03_minigame_17_pult

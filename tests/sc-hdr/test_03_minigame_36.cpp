@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <set>
 
-namespace
+namespace test_03_minigame_36
 {
 using tq::note;
 using tq::notes;
@@ -313,4 +313,4 @@ TEST_F(ReaderFromTheMenu, ChosenAgainItKeepsOneTick)
 {
     expectOneTickWhenChosenAgain(36);
 }
-}
+} // namespace test_03_minigame_36

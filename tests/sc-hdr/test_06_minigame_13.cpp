@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-namespace
+namespace test_06_minigame_13
 {
 using tq::Calls;
 using tq::note;
@@ -439,4 +439,4 @@ TEST_F(SlidingLines, ADamagedSavedBoardIsReplacedByANewOne)
     expectBoard(game);
     EXPECT_EQ(CVirtualScript::getVarI("6_13_variable_4"), game->saved[4]);
 }
-} // namespace
+} // namespace test_06_minigame_13

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-namespace
+namespace test_06_minigame_131
 {
 using tq::Calls;
 using tq::note;
@@ -292,4 +292,4 @@ TEST_F(Scales, ADamagedSavedStateStartsANewGame)
     EXPECT_EQ(cup(game, 0), std::vector<int>());
     EXPECT_EQ(cup(game, 2), std::vector<int>({5}));
 }
-} // namespace
+} // namespace test_06_minigame_131

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <set>
 
-namespace
+namespace test_06_minigame_14
 {
 using tq::Calls;
 using tq::note;
@@ -319,4 +319,4 @@ TEST_F(GraphFigures, ADamagedSavedBoardIsReplacedByANewOne)
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(game->saved[4 * i + 3], -1);
 }
-} // namespace
+} // namespace test_06_minigame_14

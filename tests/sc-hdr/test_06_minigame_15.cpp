@@ -17,7 +17,7 @@
 #include <set>
 #include <utility>
 
-namespace
+namespace test_06_minigame_15
 {
 using tq::Told;
 typedef sc_06_minigame_15 Game;
@@ -361,4 +361,4 @@ TEST_F(Boxes0615, ADamagedSaveGivesANewArrangement)
         EXPECT_NE(saved(), cells) << c.box;
     }
 }
-} // namespace
+} // namespace test_06_minigame_15

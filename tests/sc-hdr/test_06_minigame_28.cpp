@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <set>
 
-namespace
+namespace test_06_minigame_28
 {
 using tq::Told;
 typedef sc_06_minigame_28 Game;
@@ -204,4 +204,4 @@ TEST_F(Knobs0628, AWonGameStandsStillAndADamagedPositionGoesHome)
     EXPECT_NEAR(angle(1), 0.0f, 1e-3f);
     EXPECT_NEAR(angle(5), -120.0f, 1e-3f);
 }
-} // namespace
+} // namespace test_06_minigame_28

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
+namespace test_06_minigame_29
 {
 using tq::Told;
 typedef sc_06_minigame_29 Game;
@@ -187,4 +187,4 @@ TEST_F(Pillars0629, ADamagedSaveIsRepairedAndAWonGameTellsAgain)
     engine.frames(8, 0.1f);
     EXPECT_EQ(told("00_game_interface"), (Told{"111 from 06_minigame_29"}));
 }
-} // namespace
+} // namespace test_06_minigame_29

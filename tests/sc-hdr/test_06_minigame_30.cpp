@@ -13,7 +13,7 @@
 
 #include <set>
 
-namespace
+namespace test_06_minigame_30
 {
 using tq::Told;
 typedef sc_06_minigame_30 Game;
@@ -498,10 +498,7 @@ TEST_F(Lava0630, TheWalkOntoTheBankLeavesTheFirstRowOpen)
     EXPECT_EQ(g->stolbs[1].used, 0);
     EXPECT_TRUE(told("00_loader").empty());
 }
-} // namespace
 
-namespace
-{
 typedef tq::ZoneFixture EmptyHall0630;
 
 TEST_F(EmptyHall0630, AHallWithoutItsObjectsIsLoggedAndTheGameGoesOn)
@@ -524,4 +521,4 @@ TEST_F(EmptyHall0630, AHallWithoutItsObjectsIsLoggedAndTheGameGoesOn)
     EXPECT_EQ(g->heroState, Game::kIdle);
     EXPECT_EQ(g->current, 0);
 }
-} // namespace
+} // namespace test_06_minigame_30

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-namespace
+namespace test_room_materials
 {
 const std::string kMedia = std::string(TQ_GAME_DIR) + "/media/";
 
@@ -75,4 +75,4 @@ TEST(RoomMaterials, EveryUnlitMaterialShowsItsColourThroughAPicture)
     ASSERT_TRUE(std::regex_search(bodies["00_look_item"], found, picture));
     EXPECT_EQ(firstPixel(kMedia + found[1].str()), 0xffe626) << found[1];
 }
-} // namespace
+} // namespace test_room_materials

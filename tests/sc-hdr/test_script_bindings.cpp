@@ -17,7 +17,7 @@
 #include <sstream>
 #include <string>
 
-namespace
+namespace test_script_bindings
 {
 const std::string kMedia = std::string(TQ_GAME_DIR) + "/media/";
 
@@ -100,4 +100,4 @@ TEST(ScriptBindings, EveryRegisteredScriptIsBoundInSomeSceneAndEveryBoundScriptI
         EXPECT_EQ(registered.count(bound.first), 1u)
             << bound.second << " binds " << bound.first << ", which the registry does not know";
 }
-} // namespace
+} // namespace test_script_bindings
