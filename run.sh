@@ -34,10 +34,11 @@ build() {
 
 # The game alone, optimised, in a folder of its own: no test is compiled
 # before the first window.  -O1 compiles in about half the time of -O3 and
-# gives the frame most of the speed.
+# gives the frame most of the speed; the engine is compiled in unity batches
+# like the scripts, as this folder is built once.
 build_game() {
   cmake -S . -B build-game -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
-    -DTQ_BUILD_TESTS=OFF >/dev/null
+    -DTQ_BUILD_TESTS=OFF -DTQ_UNITY_ENGINE=ON >/dev/null
   cmake --build build-game -j"$(nproc)"
 }
 

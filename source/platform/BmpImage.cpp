@@ -9,7 +9,6 @@ namespace Platform
 {
 namespace
 {
-constexpr int kMaxSide = 8192;
 constexpr uint32_t kRgb = 0;
 constexpr uint32_t kBitFields = 3;
 
@@ -66,6 +65,7 @@ bool readBmp(const std::vector<uint8_t>& b, CBmpImage& image, std::string& error
         return false;
     }
     // A negative height means rows stored from the top.
+    constexpr int kMaxSide = 8192;
     if (width <= 0 || width > kMaxSide || rawHeight == 0 || rawHeight < -kMaxSide || rawHeight > kMaxSide)
     {
         error = "bad bitmap size";

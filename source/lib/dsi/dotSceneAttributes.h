@@ -11,9 +11,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace dsi
 {
+/// An attribute's text; empty when the element or the attribute is missing.
+inline std::string attribute(const TiXmlElement* element, const char* name)
+{
+    const char* text = element ? element->Attribute(name) : nullptr;
+    return text ? std::string(text) : std::string();
+}
+
 /// A plain decimal as rooms write their numbers ("0", "-12.5", "0.25"): an
 /// optional minus, digits, optionally a point and more digits, seven digits
 /// at most.  Then the digits and the power of ten are exact floats, and the

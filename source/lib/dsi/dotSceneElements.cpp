@@ -51,12 +51,6 @@ namespace dsi
 {
 namespace
 {
-String attribute(const TiXmlElement* element, const char* name)
-{
-    const char* text = element ? element->Attribute(name) : nullptr;
-    return text ? String(text) : String();
-}
-
 float parseReal(const TiXmlElement* element, const char* name)
 {
     const char* text = element ? element->Attribute(name) : nullptr;

@@ -36,12 +36,6 @@ const TiXmlElement* child(const TiXmlElement* element, const char* name)
     return element ? element->FirstChildElement(name) : nullptr;
 }
 
-String attribute(const TiXmlElement* element, const char* name)
-{
-    const char* text = element ? element->Attribute(name) : nullptr;
-    return text ? String(text) : String();
-}
-
 // drawFirst: true when present and anything but "false".
 bool drawFirstAttribute(const TiXmlElement* element)
 {

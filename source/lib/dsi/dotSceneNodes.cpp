@@ -50,12 +50,6 @@ bool withinReach(const Ogre::Quaternion& q)
     return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
 }
 
-String attribute(const TiXmlElement* element, const char* name)
-{
-    const char* text = element ? element->Attribute(name) : nullptr;
-    return text ? String(text) : String();
-}
-
 // Element names are compared as they lie in the document, without a copy,
 // and inline: a room compares tens of thousands of short names.  The
 // comparison stops at the first difference, so a shorter name is never
