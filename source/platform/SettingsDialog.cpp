@@ -22,7 +22,6 @@ constexpr int kListCount = 5;
 constexpr int kBoxCount = 4;
 constexpr int kOkControl = kListCount + kBoxCount; // then Cancel
 constexpr int kControlCount = kOkControl + 2;
-constexpr int kMinWidth = 420;
 constexpr int kMaxSplashWidth = 800;
 constexpr int kMaxSplashHeight = 360;
 constexpr int kRowGap = 6;
@@ -205,6 +204,7 @@ private:
     // -- layout and drawing ----------------------------------------------------------
     void layout()
     {
+        constexpr int kMinWidth = 420;
         int width = kMinWidth;
         mSplashHeight = 0;
         if (mSplash)
