@@ -6,8 +6,9 @@
 // waits for what a person waits for (a fade, a camera flight, a dialog, the
 // loader) by watching game variables, the loader and the interface, each
 // wait within a frame budget.  A step that fails says which step it was.
-// What each verb of a walkthrough does is a step kind (steps/StepKinds.h);
-// where things show on the picture, ScreenGeometry.h.
+// What each verb of a walkthrough does is a step kind (steps/StepKinds.h),
+// where things show on the picture ScreenGeometry.h works out; the clicks,
+// drags, ways between rooms and the menus are in GamePlayerMoves.cpp.
 #pragma once
 
 #include "Walkthrough.h"
@@ -148,8 +149,7 @@ public:
     /// Seconds of game time per frame, for the budgets' messages.
     float frameSeconds = 1.0f / 30.0f;
 
-    // -- the building blocks of the steps, also of the step kinds in
-    // tests/support/steps ---------------------------------------------------
+    // -- the building blocks of the step kinds (steps/) ------------------------
     /// A pointer left on a button of the bar (an item that came into the
     /// slot under it, a bar shown again after a dialog) keeps the room from
     /// taking clicks and the cursor off: a person moves it back to the view.
