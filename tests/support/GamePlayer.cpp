@@ -1,10 +1,11 @@
+// The player's walkthrough steps handed to their kinds, its one wait, the
+// input path and its looks at the game (the moves: GamePlayerMoves.cpp).
 #include "GamePlayer.h"
 
 #include "00_fader.h"
 #include "00_ginterface.h"
 #include "00_interface.h"
 #include "00_loader.h"
-#include "00_overlay_shower.h"
 #include "00_tutorial.h"
 #include "Input.h"
 #include "Log.h"
@@ -51,7 +52,6 @@ bool GamePlayer::play(const Walkthrough& walk, int from, int to)
             return false;
     return true;
 }
-
 
 bool GamePlayer::perform(const Walkthrough& walk, const WalkStep& step)
 {
@@ -196,15 +196,10 @@ void GamePlayer::releaseKey(int key)
 
 bool GamePlayer::objectPoint(const std::string& name, float& x, float& y, std::string& why)
 {
-    CObject* object = gApp.findObject(name);
-    if (!object || !object->getNode())
-    {
-        why = "no object " + name;
+    Ogre::AxisAlignedBox box;
+    CObject* object = worldBoundsOf(name, box, why);
+    if (!object)
         return false;
-    }
-    Ogre::SceneNode* node = object->getNode();
-    node->_update(true, false);
-    const Ogre::AxisAlignedBox box = node->_getWorldAABB();
     if (box.isNull() || box.isInfinite())
     {
         why = name + " has no bounds";

@@ -70,17 +70,24 @@ bool screenRectOf(CObject* object, ScreenRect& rect)
     return true;
 }
 
-bool centreOnScreen(const std::string& name, float& x, float& y, std::string& why)
+CObject* worldBoundsOf(const std::string& name, Ogre::AxisAlignedBox& box, std::string& why)
 {
     CObject* object = gApp.findObject(name);
     if (!object || !object->getNode())
     {
         why = "no object " + name;
-        return false;
+        return nullptr;
     }
-    Ogre::SceneNode* node = object->getNode();
-    node->_update(true, false);
-    const Ogre::AxisAlignedBox box = node->_getWorldAABB();
+    object->getNode()->_update(true, false);
+    box = object->getNode()->_getWorldAABB();
+    return object;
+}
+
+bool centreOnScreen(const std::string& name, float& x, float& y, std::string& why)
+{
+    Ogre::AxisAlignedBox box;
+    if (!worldBoundsOf(name, box, why))
+        return false;
     Ogre::Camera* eye = gApp.mCamera;
     const std::string camera = std::to_string(CVirtualScript::getVarI("cur_cam"));
     if (box.isNull() || box.isInfinite() || (eye->getViewMatrix() * box.getCenter()).z >= 0.0f)

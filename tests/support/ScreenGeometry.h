@@ -36,6 +36,9 @@ bool screenRectOf(const Ogre::AxisAlignedBox& box, ScreenRect& rect);
 /// world bounds much larger than itself); false when it has none or they
 /// lie behind the eye.
 bool screenRectOf(CObject* object, ScreenRect& rect);
+/// The object of that name, its node's world bounds brought up to date in
+/// box; null with why when there is none.
+CObject* worldBoundsOf(const std::string& name, Ogre::AxisAlignedBox& box, std::string& why);
 /// The point of the picture where the middle of an object's bounds shows,
 /// whether or not picking finds it there; false with why when it is out of
 /// view.
