@@ -2,11 +2,11 @@
 // input path and its looks at the game (the moves: GamePlayerMoves.cpp).
 #include "GamePlayer.h"
 
-#include "00_fader.h"
-#include "00_ginterface.h"
-#include "00_interface.h"
-#include "00_loader.h"
-#include "00_tutorial.h"
+#include "00/00_fader.h"
+#include "00/00_ginterface.h"
+#include "00/00_interface.h"
+#include "00/00_loader.h"
+#include "00/00_tutorial.h"
 #include "Input.h"
 #include "Log.h"
 #include "ScreenGeometry.h"

@@ -7,7 +7,7 @@
 #include "BoardView.h"
 #include "PuzzleSolvers.h"
 
-#include "00_interface.h"
+#include "00/00_interface.h"
 #include "Object.h"
 
 #include <OgreCamera.h>

@@ -6,10 +6,10 @@
 // the next step takes over (a loading window, a document, a cut scene).
 #include "StepKinds.h"
 
-#include "00_ginterface.h"
-#include "00_interface.h"
-#include "00_minigame_starter.h"
-#include "00_overlay_shower.h"
+#include "00/00_ginterface.h"
+#include "00/00_interface.h"
+#include "00/00_minigame_starter.h"
+#include "00/00_overlay_shower.h"
 #include "VirtualScript.h"
 
 #include <cstdlib>
