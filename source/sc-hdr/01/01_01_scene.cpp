@@ -61,7 +61,7 @@ void sc_01_01_scene::clear()
     setVisible(professor, false);
     setVisible(hero, false);
     sendNotifyByName("00_game_interface", GameCode::kStart, 0);
-    camera(5102);
+    camera(CamCode::kCut + 102);
     CutScene::stop(hero);
     CutScene::stop(professor);
     sendNotifyByName("01_01_scene_ds", DateCode::kHide, 0);
@@ -93,8 +93,8 @@ void sc_01_01_scene::start()
     CutScene::start(hero);
     CutScene::nextPoint(hero);
 
-    camera(5101);
-    camera(10101);
+    camera(CamCode::kCut + 101);
+    camera(CamCode::kFlight + 101);
     sendNotifyByName("01_01_scene_ds", 10143, 0);
 }
 
@@ -107,14 +107,14 @@ void sc_01_01_scene::start2()
     setVisible(phone2, true);
     attachObjToBone(hero, phone, "01_hero_Bip01_R_Hand", false);
     attachObjToBone(professor, phone2, "03_prof_Bip01_R_Hand", false);
-    camera(5120);
+    camera(CamCode::kCut + 120);
 }
 
 void sc_01_01_scene::start3()
 {
     TQ_TRACE(" start3()");
     fadeTimer = ScriptObject::startTimer(mOwner, 1, -1);
-    camera(10102);
+    camera(CamCode::kFlight + 102);
     setVisible(plane, true);
     setVisible(professor, true);
     dialog(1000);

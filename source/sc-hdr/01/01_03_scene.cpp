@@ -46,7 +46,7 @@ void sc_01_03_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
     static const CutScene::Cue<sc_01_03_scene> kCues[] = {
-        {100, &sc_01_03_scene::start1},       {10103, &sc_01_03_scene::start2},
+        {100, &sc_01_03_scene::start1},       {CamCode::kFlight + 103, &sc_01_03_scene::start2},
         {201, &sc_01_03_scene::switchCamera}, {201, &sc_01_03_scene::showBossDoc},
         {302, &sc_01_03_scene::hideBossDoc},
     };
@@ -65,7 +65,7 @@ void sc_01_03_scene::start1()
     setVisible(jeep, true);
     CutScene::showAt(hero, 235.244f, -349.786f, 0.0f, 2.78f);
 
-    flight(10103);
+    flight(CamCode::kFlight + 103);
 
     CutScene::walk(hero, {"static_case", CutScene::kStanding, "walk_case",
                           vec3(524.458f, -335.741f, 0.0f), 2.78f,
@@ -81,7 +81,7 @@ void sc_01_03_scene::start2()
     attachObjToBone(cigaretteEnd, CVirtualScript::findObjectHandle(kSmoke), "01_okurok_anim_bone_02", false);
     particleSetEmitting(kSmoke, true);
 
-    camera(5150);
+    camera(CamCode::kCut + 150);
     setVisible(boss, true);
     setVisible(cigaretteEnd, true);
 
@@ -93,7 +93,7 @@ void sc_01_03_scene::start2()
 void sc_01_03_scene::start3()
 {
     TQ_TRACE(" start3()");
-    camera(5160);
+    camera(CamCode::kCut + 160);
 
     setPositionRotZ(girl, 1051.0f, 92.0f, 0.0f, -152.0f);
     setPositionRotZ(man, 1167.0f, -243.0f, 0.0f, -160.0f);
@@ -129,7 +129,7 @@ void sc_01_03_scene::start3()
 void sc_01_03_scene::switchCamera()
 {
     TQ_TRACE(" switchCamera()");
-    camera(5163);
+    camera(CamCode::kCut + 163);
 }
 
 void sc_01_03_scene::showBossDoc()

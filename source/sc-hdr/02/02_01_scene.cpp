@@ -144,7 +144,7 @@ void sc_02_01_scene::clear()
         clear3();
     else if (rigInUse == 4)
         clear4();
-    camera(5303);
+    camera(CamCode::kCut + 303);
     rttSetAutoUpdated(kTexture, false);
     setMaterial(screen, 1, kScreenIdle);
     for (OBJECT_HANDLE h : {light, billboard, hero, professor, girl})

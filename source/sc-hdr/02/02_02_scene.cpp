@@ -124,7 +124,7 @@ void sc_02_02_scene::start1()
     sendNotifyByName("01_01_scene_ds", 10148, 0);
     setSigaraTimers1();
     sendNotifyByName("02_02_az_door2_anim", 200, 0);
-    camera(5211);
+    camera(CamCode::kCut + 211);
 
     // The break-in plays once: its end is the cue for the dialog.
     setVisible(villain, true);
@@ -152,7 +152,7 @@ void sc_02_02_scene::start2()
 {
     TQ_TRACE(" start2()");
     dialog(2051);
-    camera(5212);
+    camera(CamCode::kCut + 212);
 }
 
 void sc_02_02_scene::start3()
@@ -160,7 +160,7 @@ void sc_02_02_scene::start3()
     TQ_TRACE(" start3()");
     photoShowTimer = once(4462);
     setSigaraTimers3();
-    camera(10201);
+    camera(CamCode::kFlight + 201);
 
     setVisible(villain, true);
     CutScene::play(villain, "02_03", CutScene::kStanding);
@@ -174,7 +174,7 @@ void sc_02_02_scene::start3()
 void sc_02_02_scene::start4()
 {
     TQ_TRACE(" start4()");
-    camera(5213);
+    camera(CamCode::kCut + 213);
     setVisible(photo, true);
     startLinkedAnimation(photo, "02_02_foto_prof_anim02.skeleton", "anim02", 1, 0);
 

@@ -60,7 +60,7 @@ void sc_03_01_scene::start2()
     CutScene::start(butler);
     CutScene::showAt(hero, kHeroAt);
     CutScene::play(hero, "dress_worry_static_02", -1);
-    camera(5421);
+    camera(CamCode::kCut + 421);
 }
 
 void sc_03_01_scene::start3()
@@ -82,7 +82,7 @@ void sc_03_01_scene::start4()
     CutScene::walkTo(lord, "stupenki_vniz", vec3(0.009f, -141.33f, 8.199f), -90.0f, getOwner(), 100);
     CutScene::queue(lord, "static", 1);
     CutScene::start(lord);
-    camera(5424);
+    camera(CamCode::kCut + 424);
 }
 
 void sc_03_01_scene::start5()

@@ -56,7 +56,7 @@ void sc_03_02_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 3024, 0);
-    camera(5201);
+    camera(CamCode::kCut + 201);
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::setCyclic(hero, false);
     CutScene::queue(hero, "board_crossing", 1);
@@ -79,7 +79,7 @@ void sc_03_02_scene::start3()
     TQ_TRACE(" start3()");
     sendNotifyByName("03_bordur_damage1", 100, 0);
     sendNotifyByName("00_movies", 3023, 0);
-    camera(5201);
+    camera(CamCode::kCut + 201);
     CutScene::setCyclic(hero, false);
     CutScene::queue(hero, "bordur_damage", 1, getOwner(), 600);
     CutScene::skipToLast(hero);

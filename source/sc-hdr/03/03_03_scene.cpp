@@ -44,7 +44,7 @@ void sc_03_03_scene::start1()
 void sc_03_03_scene::start2()
 {
     TQ_TRACE(" start2()");
-    camera(5433);
+    camera(CamCode::kCut + 433);
     // Only put in place for the dialog; whether they show is left as it is.
     setPositionRotZ(lord, 737.676f, 880.233f, 457.196f, 130.8f);
     setPositionRotZ(villain, 667.603f, 962.732f, 457.196f, -47.5f);
@@ -54,7 +54,7 @@ void sc_03_03_scene::start2()
 void sc_03_03_scene::clear()
 {
     TQ_TRACE(" clear()");
-    camera(5302);
+    camera(CamCode::kCut + 302);
     setVisible(lord, false);
     setVisible(villain, false);
 }

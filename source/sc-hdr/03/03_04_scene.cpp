@@ -84,7 +84,7 @@ void sc_03_04_scene::start2()
 {
     TQ_TRACE(" start2()");
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 8, 0);
-    camera(10303);
+    camera(CamCode::kFlight + 303);
     setPositionRotZ(hero, -164.45f, -745.126f, 0.0f, -9.2f);
     CutScene::carry(hero, gun, kHeroHand);
     setVisible(hero, true);
@@ -95,7 +95,7 @@ void sc_03_04_scene::start3()
 {
     TQ_TRACE(" start3()");
     sendNotifyByName("00_movies", 3026, 0);
-    camera(5437);
+    camera(CamCode::kCut + 437);
     CutScene::showAt(syringe, 0.0f, 0.0f, 0.0f, 0.0f);
     // Nobody waits for the flight's end: an end notice would only be one
     // more code in this scene's queue, and could read as one of its steps.

@@ -50,5 +50,5 @@ void sc_03_05_scene::clear()
 {
     TQ_TRACE(" clear()");
     CutScene::play(butler, "lie_02", -1);
-    camera(5402);
+    camera(CamCode::kCut + 402);
 }

@@ -70,7 +70,7 @@ void sc_03_07_scene::start1()
     setVisible(door2, true);
     animPlay(door2, "close", 1, 0);
 
-    camera(5438);
+    camera(CamCode::kCut + 438);
 }
 
 void sc_03_07_scene::stop()
@@ -92,7 +92,7 @@ void sc_03_07_scene::clear()
     setVisible(door1, false);
     setVisible(door2, false);
     sendNotifyByName("03_04_az_hall_shk2_msz", SideZoneCode::kLock, 0);
-    camera(5402);
+    camera(CamCode::kCut + 402);
     setVisible(flap, false);
     CutScene::leave(hero);
     CutScene::stop(butler);

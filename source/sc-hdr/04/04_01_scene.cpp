@@ -40,7 +40,7 @@ void sc_04_01_scene::start1()
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 5, 0);
     sendNotifyByName("00_movies", 4016, 0);
     billboardSetVisible("04_fakel_04_bb", false);
-    flight(10401);
+    flight(CamCode::kFlight + 401);
     sendNotify(lift, 0, 200);
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::play(hero, "lift", 1);

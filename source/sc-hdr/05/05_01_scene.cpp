@@ -42,7 +42,7 @@ void sc_05_01_scene::start1()
     sendNotifyByName("01_01_scene_ds", 10146, 0);
     sendNotifyByName("00_movies", 5002, 0);
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 7, 0);
-    camera(10501);
+    camera(CamCode::kFlight + 501);
 
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     sendNotifyByName("05_01_Door2_1", 100, 0);
@@ -59,7 +59,7 @@ void sc_05_01_scene::start1()
 void sc_05_01_scene::start2()
 {
     TQ_TRACE(" start2()");
-    camera(5121);
+    camera(CamCode::kCut + 121);
     CutScene::showAt(hero, 106.965f, -1.955f, 0.0f, 3.432f);
     animSetLayerParam("walk", hero, 1000);
     CutScene::stop(hero);
@@ -78,7 +78,7 @@ void sc_05_01_scene::clear()
     TQ_TRACE(" clear()");
     setVisible(hero, false);
     sendNotifyByName("00_game_interface", GameCode::kStart, 0);
-    camera(5101);
+    camera(CamCode::kCut + 101);
     sendNotifyByName("05_02_scene", 100, mOwner);
     done = 1;
 }

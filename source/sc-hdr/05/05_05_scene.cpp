@@ -34,6 +34,6 @@ void sc_05_05_scene::clear()
 {
     TQ_TRACE(" clear()");
     sendNotifyByName("05_04_scene", 100, mOwner);
-    camera(5301);
+    camera(CamCode::kCut + 301);
     setVisible(worker, false);
 }

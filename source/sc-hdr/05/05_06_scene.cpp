@@ -26,7 +26,7 @@ void sc_05_06_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 5013, 0);
-    camera(5317);
+    camera(CamCode::kCut + 317);
     CutScene::showAt(worker, 7616.0f, 194.0f, 0.0f, -17.0f);
     CutScene::play(worker, "dress_worry_static_02", 1);
     sendNotifyByName("05_03_Vagon_msz", SideZoneCode::kOpen, mOwner);

@@ -41,6 +41,6 @@ void sc_06_02_scene::clear()
 {
     TQ_TRACE(" clear()");
     setVisible(hero, false);
-    camera(5101);
+    camera(CamCode::kCut + 101);
     start();
 }

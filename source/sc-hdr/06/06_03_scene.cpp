@@ -100,7 +100,7 @@ void sc_06_03_scene::clear()
     CutScene::leave(girl);
     setVisible(keis, false);
     setVisibleByName(kVirusScene, false);
-    camera(5101);
+    camera(CamCode::kCut + 101);
     sendNotifyByName("06_02_scene", 100, mOwner);
 }
 

@@ -42,8 +42,8 @@ void sc_06_04_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 6008, 0);
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
-    camera(5203);
-    camera(10601);
+    camera(CamCode::kCut + 203);
+    camera(CamCode::kFlight + 601);
     CutScene::stop(hero);
     animAddPoint(hero, "fallout", 1, mOwner, 200);
     // The hero starts on the next pass of the queue.
@@ -64,6 +64,6 @@ void sc_06_04_scene::clear()
 {
     TQ_TRACE(" clear()");
     setVisible(hero, false);
-    camera(5201);
+    camera(CamCode::kCut + 201);
     CutScene::stop(hero);
 }

@@ -53,7 +53,7 @@ void sc_06_10_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     (void)sender;
     static const CutScene::Cue<sc_06_10_scene> kCues[] = {
         {100, &sc_06_10_scene::start1}, {200, &sc_06_10_scene::start2}, {6058, &sc_06_10_scene::start3},
-        {10610, &sc_06_10_scene::start4}, {10611, &sc_06_10_scene::start5}, {10612, &sc_06_10_scene::start6},
+        {CamCode::kFlight + 610, &sc_06_10_scene::start4}, {CamCode::kFlight + 611, &sc_06_10_scene::start5}, {CamCode::kFlight + 612, &sc_06_10_scene::start6},
         {300, &sc_06_10_scene::attachKristal}, {6059, &sc_06_10_scene::stop}
     };
     take(kCues, code);
@@ -91,7 +91,7 @@ void sc_06_10_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6025);
-    camera(5721);
+    camera(CamCode::kCut + 721);
 
     CutScene::showAt(hero, {4206.0f, 11311.0f, -255.0f, 104.0f});
     CutScene::play(hero, "static_01", CutScene::kStanding);
@@ -121,15 +121,15 @@ void sc_06_10_scene::start3()
 {
     TQ_TRACE(" start3()");
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6026);
-    flight(10610);
+    flight(CamCode::kFlight + 610);
     CutScene::play(villain, "gun", CutScene::kStanding);
 }
 
 void sc_06_10_scene::start4()
 {
     TQ_TRACE(" start4()");
-    camera(5721);
-    flight(10611);
+    camera(CamCode::kCut + 721);
+    flight(CamCode::kFlight + 611);
     setVisible(gilza, true);
     startLinkedAnimation(gilza, "06_07_gilza_01_falling.skeleton", "falling", 1, 0);
     setVisible(plitka, true);
@@ -140,7 +140,7 @@ void sc_06_10_scene::start5()
     TQ_TRACE(" start5()");
     setVisible(gilza, false);
     setVisible(plitka, false);
-    flight(10612);
+    flight(CamCode::kFlight + 612);
     CutScene::play(villain, "dead_gun", CutScene::kStanding);
     CutScene::play(lord, "static_gun", CutScene::kStanding);
     attachAndShow(smokeItem);

@@ -37,7 +37,7 @@ void sc_07_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_07_02_scene> kCues[] = {{100, &sc_07_02_scene::start1},
-                                                          {10703, &sc_07_02_scene::start2}};
+                                                          {CamCode::kFlight + 703, &sc_07_02_scene::start2}};
     if (!cleared)
         take(kSteps, kCues, code);
     else if (code == mLoaderAnswer)
@@ -49,8 +49,8 @@ void sc_07_02_scene::start1()
     TQ_TRACE(" start1()");
     sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5001);
     sendNotify(CVirtualScript::findObjectHandle("01_01_scene_ds"), 0, 10142);
-    camera(5711);
-    flight(10703);
+    camera(CamCode::kCut + 711);
+    flight(CamCode::kFlight + 703);
 
     struct Pose
     {
@@ -78,7 +78,7 @@ void sc_07_02_scene::start2()
 {
     TQ_TRACE(" start2()");
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 3035);
-    camera(5711);
+    camera(CamCode::kCut + 711);
 
     // The officer reports 101 when his run has brought him in.
     CutScene::showAt(officer, {5752.0f, -1982.0f, -15.0f, -34.0f});

@@ -57,7 +57,7 @@ void sc_07_03_scene::start1()
     sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5012);
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 4034);
     setVisibleByName(kSceneGroup, true);
-    flight(5726);
+    flight(CamCode::kCut + 726);
 
     // The guard paces; the leader and the soldier wait.
     static const CutScene::Point kPacing[] = {{"static_01", 1}, {"static_02", 1}, {"static_01", 1}, {"static_02", 1}};
@@ -75,7 +75,7 @@ void sc_07_03_scene::start1()
 void sc_07_03_scene::start2()
 {
     TQ_TRACE(" start2()");
-    flight(10704);
+    flight(CamCode::kFlight + 704);
 
     // The officer reports 101 when his walk has brought him to the others.
     CutScene::showAt(officer, {8590.0f, -3020.0f, -15.0f, -162.0f});

@@ -45,8 +45,8 @@ void sc_07_04_scene::start1()
 {
     TQ_TRACE(" start1()");
     CutScene::carry(priest, tolvane, kHand);
-    flight(5701);
-    flight(10701);
+    flight(CamCode::kCut + 701);
+    flight(CamCode::kFlight + 701);
 
     CutScene::showAt(priest, {28.0f, 3.0f, 4445.0f, 0.0f});
     // billboardStep sends him on.
