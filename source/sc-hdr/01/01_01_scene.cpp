@@ -42,9 +42,9 @@ void sc_01_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
     static const CutScene::Cue<sc_01_01_scene> kCues[] = {
-        {100, &sc_01_01_scene::start}, {200, &sc_01_01_scene::start2}, {300, &sc_01_01_scene::start3},
-        {400, &sc_01_01_scene::start4}, {500, &sc_01_01_scene::start5}, {600, &sc_01_01_scene::start6},
-        {1000, &sc_01_01_scene::stop}
+        {SceneCode::kStart, &sc_01_01_scene::start}, {kPhones, &sc_01_01_scene::start2}, {kCall, &sc_01_01_scene::start3},
+        {kFirstView, &sc_01_01_scene::start4}, {kSecondView, &sc_01_01_scene::start5}, {kPictureAway, &sc_01_01_scene::start6},
+        {kCallDialog, &sc_01_01_scene::stop}
     };
     take(kCues, param);
 }
@@ -87,8 +87,8 @@ void sc_01_01_scene::start()
     // Taking the phone plays once: its end is the cue for the call.
     CutScene::stop(hero);
     animAddPoint(hero, "static", 0, 0);
-    animAddRotatedPoint(hero, vec3(0.0f, 0.0f, 161.0f), "walk", vec3(206.542f, 31.441f, 0.0f), 1, 1, mOwner, 200);
-    animAddPoint(hero, "take_phone", 1, mOwner, 300);
+    animAddRotatedPoint(hero, vec3(0.0f, 0.0f, 161.0f), "walk", vec3(206.542f, 31.441f, 0.0f), 1, 1, mOwner, kPhones);
+    animAddPoint(hero, "take_phone", 1, mOwner, kCall);
     animAddTransitionPoint(hero, "phone_static", -1, "rot_static", -1, 0, 0);
     CutScene::start(hero);
     CutScene::nextPoint(hero);
@@ -117,7 +117,7 @@ void sc_01_01_scene::start3()
     camera(CamCode::kFlight + 102);
     setVisible(plane, true);
     setVisible(professor, true);
-    dialog(1000);
+    dialog(kCallDialog);
 
     const OBJECT_HANDLE camera = CVirtualScript::findObjectHandle("Camera");
     setObjAnimSpeed(camera, 1000);

@@ -23,9 +23,9 @@ void sc_01_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     // The start and the crane's answer share a code; only the sender tells
     // them apart.
-    if (param == 100 && CutScene::isFrom(sndr, "00_game_interface"))
+    if (param == SceneCode::kStart && CutScene::isFrom(sndr, "00_game_interface"))
         start1();
-    else if (param == 100 && CutScene::isFrom(sndr, "01_kran_02"))
+    else if (param == SceneCode::kStart && CutScene::isFrom(sndr, "01_kran_02"))
         stop();
     if (param == mLoaderAnswer)
         clear();

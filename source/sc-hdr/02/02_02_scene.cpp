@@ -50,10 +50,10 @@ void sc_02_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     static void (sc_02_02_scene::*const kChain[])() = {&sc_02_02_scene::start1, &sc_02_02_scene::start2,
                                                        &sc_02_02_scene::start3, &sc_02_02_scene::start4,
                                                        &sc_02_02_scene::stop};
-    if (param == 100)
+    if (param == kStep)
         CutScene::chain(*this, kChain, ++step);
-    if ((photoAnim != 0 && param == photoAnim) || param == 2051)
-        sendNotify(mOwner, 0, 100);
+    if ((photoAnim != 0 && param == photoAnim) || param == kDialog)
+        sendNotify(mOwner, 0, kStep);
 }
 
 void sc_02_02_scene::ON_TIME(int id)
@@ -113,7 +113,7 @@ void sc_02_02_scene::ON_TIME(int id)
     else if (id == endTimer)
     {
         clearTimer(endTimer);
-        sendNotify(mOwner, 0, 100);
+        sendNotify(mOwner, 0, kStep);
     }
 }
 
@@ -130,7 +130,7 @@ void sc_02_02_scene::start1()
     setVisible(villain, true);
     CutScene::showNamed("02_01_door1", false);
     CutScene::stop(villain);
-    animAddPoint(villain, "02_01", 1, mOwner, 100);
+    animAddPoint(villain, "02_01", 1, mOwner, kStep);
     animAddPoint(villain, "02_02", 0, 0);
     CutScene::start(villain);
 
@@ -151,7 +151,7 @@ void sc_02_02_scene::start1()
 void sc_02_02_scene::start2()
 {
     TQ_TRACE(" start2()");
-    dialog(2051);
+    dialog(kDialog);
     camera(CamCode::kCut + 212);
 }
 

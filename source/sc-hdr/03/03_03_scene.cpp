@@ -6,7 +6,7 @@
 
 namespace
 {
-const int kCamFlight = 10302;
+const int kCamFlight = CamCode::kFlight + 302;
 const int kDialog = 3062;
 } // namespace
 
@@ -24,7 +24,7 @@ void sc_03_03_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     static const CutScene::Cue<sc_03_03_scene> kCues[] = {
-        {100, &sc_03_03_scene::start1},
+        {SceneCode::kStart, &sc_03_03_scene::start1},
         {kCamFlight, &sc_03_03_scene::start2},
         {kDialog, &sc_03_03_scene::stop},
     };

@@ -37,16 +37,16 @@ void sc_03_04_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     static const CutScene::Cue<sc_03_04_scene> kCues[] = {
-        {100, &sc_03_04_scene::start1},
-        {101, &sc_03_04_scene::start1},
-        {200, &sc_03_04_scene::start2},
-        {300, &sc_03_04_scene::start3},
-        {400, &sc_03_04_scene::stop},
+        {SceneCode::kStart, &sc_03_04_scene::start1},
+        {kPlaceButlerEcho, &sc_03_04_scene::start1},
+        {kShot, &sc_03_04_scene::start2},
+        {kGunDrawn, &sc_03_04_scene::start3},
+        {kButlerFell, &sc_03_04_scene::stop},
     };
     take(kCues, param);
     // The asker waits until the butler is in place.
-    if (param == 101 && sndr != 0)
-        sendNotify(sndr, 0, 101);
+    if (param == kPlaceButlerEcho && sndr != 0)
+        sendNotify(sndr, 0, kPlaceButlerEcho);
 }
 
 void sc_03_04_scene::start1()
@@ -88,7 +88,7 @@ void sc_03_04_scene::start2()
     setPositionRotZ(hero, -164.45f, -745.126f, 0.0f, -9.2f);
     CutScene::carry(hero, gun, kHeroHand);
     setVisible(hero, true);
-    CutScene::play(hero, "gun", 1, getOwner(), 300);
+    CutScene::play(hero, "gun", 1, getOwner(), kGunDrawn);
 }
 
 void sc_03_04_scene::start3()
@@ -102,7 +102,7 @@ void sc_03_04_scene::start3()
     animPlay(syringe, "flight", 1, 0);
     setPositionRotZ(butler, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::stop(butler);
-    CutScene::queue(butler, "fall", 1, getOwner(), 400);
+    CutScene::queue(butler, "fall", 1, getOwner(), kButlerFell);
     CutScene::queue(butler, "static", -1);
     CutScene::start(butler);
 }

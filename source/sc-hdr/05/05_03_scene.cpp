@@ -34,5 +34,5 @@ void sc_05_03_scene::clear()
     setVisible(hero, false);
     setVisible(worker, false);
     camera(CamCode::kCut + 101);
-    sendNotifyByName("05_02_scene", 100, mOwner);
+    sendNotifyByName("05_02_scene", SceneCode::kStart, mOwner);
 }

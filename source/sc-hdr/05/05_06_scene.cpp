@@ -16,8 +16,8 @@ void sc_05_06_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_05_06_scene> kCues[] = {
-        {101, &sc_05_06_scene::start1},
-        {100, &sc_05_06_scene::stop},
+        {kBegin, &sc_05_06_scene::start1},
+        {kEnd, &sc_05_06_scene::stop},
     };
     take(kCues, code);
 }

@@ -22,7 +22,7 @@ void sc_05_07_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_05_07_scene> kCues[] = {
-        {100, &sc_05_07_scene::start1},
+        {SceneCode::kStart, &sc_05_07_scene::start1},
         {CamCode::kFlight + 507, &sc_05_07_scene::stop},
     };
     take(kCues, code);

@@ -32,7 +32,7 @@ void sc_06_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    static const CutScene::Cue<sc_06_01_scene> kCues[] = {{100, &sc_06_01_scene::start1}};
+    static const CutScene::Cue<sc_06_01_scene> kCues[] = {{SceneCode::kStart, &sc_06_01_scene::start1}};
     take(kSteps, kCues, code);
 }
 
@@ -66,7 +66,7 @@ void sc_06_01_scene::clear()
     for (OBJECT_HANDLE h : {gun1, gun2, villain, bad_guy1, bad_guy2})
         setVisible(h, false);
     camera(CamCode::kCut + 101);
-    sendNotifyByName("06_02_scene", 100, mOwner);
+    sendNotifyByName("06_02_scene", SceneCode::kStart, mOwner);
     sendNotifyByName("06_01_fakel_03", ParticlesCode::kPlay, 0);
     sendNotifyByName("06_01_fire_02", ParticlesCode::kPlay, 0);
 }

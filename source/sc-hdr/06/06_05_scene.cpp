@@ -27,8 +27,8 @@ void sc_06_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_06_05_scene> kCues[] = {
-        {100, &sc_06_05_scene::start1_a},
-        {200, &sc_06_05_scene::start1_b},
+        {SceneCode::kStart, &sc_06_05_scene::start1_a},
+        {kSecondFlight, &sc_06_05_scene::start1_b},
     };
     take(kSteps, kCues, code);
 }

@@ -22,7 +22,7 @@ void sc_06_06_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_06_06_scene> kCues[] = {
-        {100, &sc_06_06_scene::start1},
+        {SceneCode::kStart, &sc_06_06_scene::start1},
         {CamCode::kFlight + 606, &sc_06_06_scene::stop},
     };
     take(kCues, code);

@@ -50,7 +50,7 @@ void sc_06_07_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    static const CutScene::Cue<sc_06_07_scene> kCues[] = {{100, &sc_06_07_scene::start1}};
+    static const CutScene::Cue<sc_06_07_scene> kCues[] = {{SceneCode::kStart, &sc_06_07_scene::start1}};
     take(kCues, code);
 }
 

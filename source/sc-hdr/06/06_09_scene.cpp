@@ -39,13 +39,13 @@ void sc_06_09_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     // The start codes count only from the game interface.
-    if (code == 100 && CutScene::isFrom(sender, "00_game_interface"))
+    if (code == SceneCode::kStart && CutScene::isFrom(sender, "00_game_interface"))
         start1();
-    else if (code == 100 && CutScene::isFrom(sender, "06_07_Ljuk_msz"))
+    else if (code == SceneCode::kStart && CutScene::isFrom(sender, "06_07_Ljuk_msz"))
         stop();
-    else if (code == 200 && CutScene::isFrom(sender, "00_game_interface"))
+    else if (code == kHatch && CutScene::isFrom(sender, "00_game_interface"))
         start2();
-    else if (code == 400 && CutScene::isFrom(sender, "00_game_interface"))
+    else if (code == kMoveOn && CutScene::isFrom(sender, "00_game_interface"))
         start3_1();
     else if (code == CamCode::kFlight + 609)
         start3_2();

@@ -52,9 +52,9 @@ void sc_06_10_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_06_10_scene> kCues[] = {
-        {100, &sc_06_10_scene::start1}, {200, &sc_06_10_scene::start2}, {6058, &sc_06_10_scene::start3},
+        {SceneCode::kStart, &sc_06_10_scene::start1}, {kShot, &sc_06_10_scene::start2}, {kFirstDialog, &sc_06_10_scene::start3},
         {CamCode::kFlight + 610, &sc_06_10_scene::start4}, {CamCode::kFlight + 611, &sc_06_10_scene::start5}, {CamCode::kFlight + 612, &sc_06_10_scene::start6},
-        {300, &sc_06_10_scene::attachKristal}, {6059, &sc_06_10_scene::stop}
+        {kKristal, &sc_06_10_scene::attachKristal}, {kLastDialog, &sc_06_10_scene::stop}
     };
     take(kCues, code);
 }
@@ -101,7 +101,7 @@ void sc_06_10_scene::start1()
     CutScene::walk(villain, {"static", CutScene::kStanding, "walk_gun",
                              vec3(4157.0f, 11530.0f, -255.0f), -76.0f,
                              "dialog_gun_lev", CutScene::kStanding},
-                   getOwner(), 200);
+                   getOwner(), kShot);
 
     CutScene::showAt(lord, {4088.0f, 12004.0f, -255.0f, -76.0f});
     CutScene::walk(lord, {"static", CutScene::kStanding, "walk",
@@ -114,7 +114,7 @@ void sc_06_10_scene::start1()
 void sc_06_10_scene::start2()
 {
     TQ_TRACE(" start2()");
-    dialog(6058);
+    dialog(kFirstDialog);
 }
 
 void sc_06_10_scene::start3()
@@ -160,7 +160,7 @@ void sc_06_10_scene::start6()
     particleSetEmitting(kSmoke, false);
     CutScene::leave(villain);
     detachAndHide(villainGunItem);
-    dialog(6059);
+    dialog(kLastDialog);
 }
 
 void sc_06_10_scene::attachKristal()

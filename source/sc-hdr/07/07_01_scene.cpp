@@ -46,11 +46,11 @@ void sc_07_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (code == 100)
+    if (code == SceneCode::kStart)
         start1();
     else if (code == CamCode::kFlight + 702)
         sendNotifyByName("00_title", TitleCode::kShow, getOwner());
-    else if (code == 200)
+    else if (code == kTitleDone)
         stop();
     if (code == mLoaderAnswer)
         clear();

@@ -9,7 +9,7 @@
 namespace
 {
 // The officer's arrival (101) starts the dialog; its end completes the task.
-const CutScene::DialogStep kSteps[] = {{101, 2052, 100}};
+const CutScene::DialogStep kSteps[] = {{sc_07_02_scene::kArrived, 2052, 100}};
 } // namespace
 
 void sc_07_02_scene::ON_CREATE()
@@ -36,7 +36,7 @@ void sc_07_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    static const CutScene::Cue<sc_07_02_scene> kCues[] = {{100, &sc_07_02_scene::start1},
+    static const CutScene::Cue<sc_07_02_scene> kCues[] = {{SceneCode::kStart, &sc_07_02_scene::start1},
                                                           {CamCode::kFlight + 703, &sc_07_02_scene::start2}};
     if (!cleared)
         take(kSteps, kCues, code);
@@ -85,7 +85,7 @@ void sc_07_02_scene::start2()
     CutScene::walk(officer, {"static_01", 1, "run",
                              vec3(6464.0f, -2476.0f, -15.0f), -34.0f,
                              "dialog_02", 1},
-                   getOwner(), 101);
+                   getOwner(), kArrived);
     CutScene::carry(officer, rolik1, "07_officer_Bip01_R_Hand");
 }
 

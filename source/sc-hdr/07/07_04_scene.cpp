@@ -36,7 +36,7 @@ void sc_07_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_07_04_scene> kCues[] = {
-        {100, &sc_07_04_scene::start1},
+        {SceneCode::kStart, &sc_07_04_scene::start1},
     };
     take(kSteps, kCues, code);
 }

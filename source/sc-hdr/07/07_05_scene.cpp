@@ -57,7 +57,7 @@ void sc_07_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_07_05_scene> kCues[] = {
-        {100, &sc_07_05_scene::start1}, {6061, &sc_07_05_scene::start3}, {666, &sc_07_05_scene::start4},
+        {SceneCode::kStart, &sc_07_05_scene::start1}, {kDialog, &sc_07_05_scene::start3}, {LoaderCode::kMoveBlack, &sc_07_05_scene::start4},
         {CamCode::kFlight + 705, &sc_07_05_scene::stop}
     };
     take(kCues, code);
@@ -92,7 +92,7 @@ void sc_07_05_scene::start1()
 void sc_07_05_scene::start2()
 {
     TQ_TRACE(" start2()");
-    dialog(6061);
+    dialog(kDialog);
 }
 
 void sc_07_05_scene::start3()

@@ -13,19 +13,19 @@ void CPortalScene::ON_TIME(int param)
 {
     TQ_TRACE(" ON_TIME(int param)");
     if (param == lampTimer)
-        sendNotify(getOwner(), 0, 200);
+        sendNotify(getOwner(), 0, kLampOn);
     if (param == openTimer)
-        sendNotify(getOwner(), 0, 300);
+        sendNotify(getOwner(), 0, kOpen);
 }
 
 void CPortalScene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    if (param == 100)
+    if (param == SceneCode::kStart)
         start();
-    else if (param == 200)
+    else if (param == kLampOn)
         start2();
-    else if (param == 300)
+    else if (param == kOpen)
         start3();
     else if (param == mDoor.camFlight)
         stop();
