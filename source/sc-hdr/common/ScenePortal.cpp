@@ -1,5 +1,6 @@
 #include "common/ScenePortal.h"
 
+#include "00/00_move_side_zone_codes.h"
 #include "00/ScriptObject.h"
 #include "Trace.h"
 
@@ -51,13 +52,13 @@ void CPortalScene::start2()
 void CPortalScene::start3()
 {
     TQ_TRACE(" start3()");
-    sendNotifyByName(mDoor.zoneName, 100, 0);
+    sendNotifyByName(mDoor.zoneName, SideZoneCode::kOpen, 0);
 }
 
 void CPortalScene::clear()
 {
     TQ_TRACE(" clear()");
-    sendNotifyByName(mDoor.zoneName, 105, getOwner());
+    sendNotifyByName(mDoor.zoneName, SideZoneCode::kOpenAtOnce, getOwner());
     ScriptObject::stopTimer(getOwner(), lampTimer);
     ScriptObject::stopTimer(getOwner(), openTimer);
 }
