@@ -52,7 +52,7 @@ void sc_00_exit::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     // A request from a camera this exit does not work from is not taken,
     // so nobody is left to answer later.
-    if (code == 100 && enter())
+    if (code == kGo && enter())
     {
         mReplyTarget = sender;
         mReplyCode = 100;

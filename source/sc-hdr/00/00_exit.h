@@ -10,6 +10,12 @@
 class sc_00_exit : public CHotSpot
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kGo = 100, ///< as a click: the view is carried to the other room
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_00_exit(int mostDerived = 1)
     {

@@ -94,7 +94,7 @@ void sc_00_ginterface::ON_NOTIFY(int param, OBJECT_HANDLE who)
         // The player chose to skip the cut scene: it ends as if it had
         // answered, and is told to stop.
         sendNotify(getOwner(), cutSceneObject, cutSceneCode);
-        sendNotify(cutSceneObject, getOwner(), 6789);
+        sendNotify(cutSceneObject, getOwner(), SceneCode::kSkip);
         gameOnNotify(param, who);
     }
     else if (param == GameCode::kFadedIn)

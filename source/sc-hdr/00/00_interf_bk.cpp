@@ -49,15 +49,15 @@ void sc_00_interf_bk::ON_DESTROY()
 void sc_00_interf_bk::ON_NOTIFY(int code)
 {
     TQ_TRACE(" ON_NOTIFY(int code)");
-    if (code == 10)
+    if (code == kStop)
     {
         rotationEnabled = 0;
     }
-    else if (code == 11)
+    else if (code == kTurn)
     {
         rotationEnabled = 1;
     }
-    else if (code > 11)
+    else if (code > kTurn)
     {
         pauseState();
         state = 2;

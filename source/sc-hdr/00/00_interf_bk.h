@@ -8,6 +8,13 @@
 class sc_00_interf_bk : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kStop = 10, ///< the turns stop
+        kTurn = 11, ///< the turns go on
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_00_interf_bk(int mostDerived = 1)
     {

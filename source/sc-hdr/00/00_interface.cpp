@@ -3,6 +3,7 @@
 // the handlers, the start-up decision, the main menu, the quit question and
 // the in-game menu.
 #include "00_interface.h"
+#include "00_interf_bk.h"
 #include "00_ginterface_codes.h"
 #include "00_interface_codes.h"
 #include "00_loader_codes.h"
@@ -413,7 +414,7 @@ void sc_00_interface::menuShow(int mid)
     // The turning figures behind the menus stand in the main menu's scene
     // only; the in-game menus have nothing behind them to tell.
     if (CObject* background = CVirtualScript::findObject("00_interf_bk"))
-        sendNotify(background->getHandle(), getOwner(), mid == MENU_NAME ? 10 : 11);
+        sendNotify(background->getHandle(), getOwner(), mid == MENU_NAME ? sc_00_interf_bk::kStop : sc_00_interf_bk::kTurn);
     // The alpha stays: a menu on its way out comes back from where it is.
     menu.state = 1;
     // Every border's overlay: the panels of one menu may lie in overlays of

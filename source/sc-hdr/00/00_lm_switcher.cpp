@@ -29,11 +29,11 @@ void sc_00_lm_switcher::ON_CREATE()
 void sc_00_lm_switcher::ON_NOTIFY(int param, OBJECT_HANDLE who)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE who)");
-    if (param != 100 && param != 200)
+    if (param != kOff && param != kOn)
         return;
     code = param;
     requester = who;
-    if (param == 100)
+    if (param == kOff)
         switch_off();
     else
         switch_on();

@@ -10,6 +10,13 @@
 class sc_00_lm_switcher : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kOff = 100, ///< the "off" light map; answered with the same code
+        kOn = 200,  ///< the "on" light map; answered with the same code
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_00_lm_switcher(int mostDerived = 1)
     {

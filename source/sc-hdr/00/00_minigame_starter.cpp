@@ -204,7 +204,7 @@ void sc_00_minigame_starter::ON_NOTIFY(int code, OBJECT_HANDLE from)
     case StarterCode::kLeave:
         if (game == 22 || game == 28)
         {
-            sendNotify(minigame, 0, 2500);
+            sendNotify(minigame, 0, MiniGame::kLeave);
         }
         else
         {

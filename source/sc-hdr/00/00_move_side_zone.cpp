@@ -325,7 +325,7 @@ void sc_00_move_side_zone::closeAlts()
 {
     TQ_TRACE(" closeAlts()");
     for (int i = 0; i < alt_count; ++i)
-        sendNotify(alts[i], 0, 200);
+        sendNotify(alts[i], 0, SideZoneCode::kClose);
 }
 
 void sc_00_move_side_zone::ON_LBUTTONUP()

@@ -17,7 +17,9 @@ namespace SceneCode
 {
 enum Code : int
 {
+    kStart = 100,  ///< from the interface's task (or another room's scene): the scene begins
     kClear = 1100, ///< after the scene's cut scene: its actors and props go
+    kSkip = 6789,  ///< from the interface: the player skipped the cut scene
 };
 } // namespace SceneCode
 

@@ -45,14 +45,14 @@ void sc_00_rotator::ON_CREATE()
 void sc_00_rotator::ON_NOTIFY(int code, OBJECT_HANDLE who)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE who)");
-    if (code == 100)
+    if (code == kSpeedUp)
     {
         state = 1;
         setMyParamI("state", 1);
         sender = who;
         report = 100;
     }
-    else if (code == 200)
+    else if (code == kSlowDown)
     {
         finish = 1;
         sender = who;
@@ -75,7 +75,7 @@ void sc_00_rotator::ON_TIME(int /*id*/)
             // for the stop.
             if (sender != 0 && report == 100)
             {
-                sendNotify(sender, getOwner(), 100);
+                sendNotify(sender, getOwner(), kSpeedUp);
                 sender = 0;
             }
         }
@@ -88,7 +88,7 @@ void sc_00_rotator::ON_TIME(int /*id*/)
             speed = 0.0f;
             if (sender != 0 && report == 200)
             {
-                sendNotify(sender, getOwner(), 200);
+                sendNotify(sender, getOwner(), kSlowDown);
                 sender = 0;
             }
         }

@@ -12,6 +12,13 @@
 class sc_00_rotator : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kSpeedUp = 100,  ///< speed up to "max_speed"; the sender hears it again at full speed
+        kSlowDown = 200, ///< turn on to the next rest and stop there; the sender hears it again at a standstill
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_00_rotator(int mostDerived = 1)
     {

@@ -24,9 +24,9 @@ void sc_00_shiver::ON_CREATE()
 void sc_00_shiver::ON_NOTIFY(int code)
 {
     TQ_TRACE(" ON_NOTIFY(int code)");
-    if (code == 101)
+    if (code == kStart)
         setPlayStop(1);
-    else if (code == 100)
+    else if (code == kStop)
         setPlayStop(0);
 }
 

@@ -10,6 +10,13 @@
 class sc_00_shiver : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kStart = 101, ///< the shaking starts
+        kStop = 100,  ///< the shaking stops
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_00_shiver(int mostDerived = 1)
     {

@@ -28,13 +28,13 @@ void sc_00_super_effect::ON_NOTIFY(int code, OBJECT_HANDLE who)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE who)");
     Log::print("$$$ %d\n", code);
-    if (code == 50)
+    if (code == kOntoMummy)
         init();
-    else if (code == 111 || code == 112)
+    else if (code == kShowMummy || code == kHideMummy)
     {
         start();
         requester = who;
-        mode = code == 111 ? 0 : 1;
+        mode = code == kShowMummy ? 0 : 1;
     }
 }
 

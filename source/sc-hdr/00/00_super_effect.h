@@ -11,6 +11,14 @@
 class sc_00_super_effect : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kOntoMummy = 50, ///< the effect moves onto the mummy
+        kShowMummy = 111, ///< the effect, showing the mummy
+        kHideMummy = 112, ///< the effect, hiding the mummy
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_00_super_effect(int mostDerived = 1)
     {

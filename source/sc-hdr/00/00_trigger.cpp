@@ -41,8 +41,8 @@ void sc_00_trigger::ON_LBUTTONUP()
 void sc_00_trigger::ON_NOTIFY(int code, OBJECT_HANDLE)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    if (code == 100)
+    if (code == kOpen)
         open();
-    else if (code == 200)
+    else if (code == kClose)
         close();
 }

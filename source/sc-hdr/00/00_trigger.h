@@ -10,6 +10,13 @@
 class sc_00_trigger : public CHotSpot
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kOpen = 100,  ///< as a click: the open code is sent and the trigger hides
+        kClose = 200, ///< the close code is sent
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_00_trigger(int mostDerived = 1)
     {

@@ -42,9 +42,9 @@ void sc_01_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
     static const CutScene::Cue<sc_01_01_scene> kCues[] = {
-        {100, &sc_01_01_scene::start}, {200, &sc_01_01_scene::start2}, {300, &sc_01_01_scene::start3},
-        {400, &sc_01_01_scene::start4}, {500, &sc_01_01_scene::start5}, {600, &sc_01_01_scene::start6},
-        {1000, &sc_01_01_scene::stop}
+        {SceneCode::kStart, &sc_01_01_scene::start}, {kPhones, &sc_01_01_scene::start2}, {kCall, &sc_01_01_scene::start3},
+        {kFirstView, &sc_01_01_scene::start4}, {kSecondView, &sc_01_01_scene::start5}, {kPictureAway, &sc_01_01_scene::start6},
+        {kCallDialog, &sc_01_01_scene::stop}
     };
     take(kCues, param);
 }
@@ -61,7 +61,7 @@ void sc_01_01_scene::clear()
     setVisible(professor, false);
     setVisible(hero, false);
     sendNotifyByName("00_game_interface", GameCode::kStart, 0);
-    camera(5102);
+    camera(CamCode::kCut + 102);
     CutScene::stop(hero);
     CutScene::stop(professor);
     sendNotifyByName("01_01_scene_ds", DateCode::kHide, 0);
@@ -87,14 +87,14 @@ void sc_01_01_scene::start()
     // Taking the phone plays once: its end is the cue for the call.
     CutScene::stop(hero);
     animAddPoint(hero, "static", 0, 0);
-    animAddRotatedPoint(hero, vec3(0.0f, 0.0f, 161.0f), "walk", vec3(206.542f, 31.441f, 0.0f), 1, 1, mOwner, 200);
-    animAddPoint(hero, "take_phone", 1, mOwner, 300);
+    animAddRotatedPoint(hero, vec3(0.0f, 0.0f, 161.0f), "walk", vec3(206.542f, 31.441f, 0.0f), 1, 1, mOwner, kPhones);
+    animAddPoint(hero, "take_phone", 1, mOwner, kCall);
     animAddTransitionPoint(hero, "phone_static", -1, "rot_static", -1, 0, 0);
     CutScene::start(hero);
     CutScene::nextPoint(hero);
 
-    camera(5101);
-    camera(10101);
+    camera(CamCode::kCut + 101);
+    camera(CamCode::kFlight + 101);
     sendNotifyByName("01_01_scene_ds", 10143, 0);
 }
 
@@ -107,17 +107,17 @@ void sc_01_01_scene::start2()
     setVisible(phone2, true);
     attachObjToBone(hero, phone, "01_hero_Bip01_R_Hand", false);
     attachObjToBone(professor, phone2, "03_prof_Bip01_R_Hand", false);
-    camera(5120);
+    camera(CamCode::kCut + 120);
 }
 
 void sc_01_01_scene::start3()
 {
     TQ_TRACE(" start3()");
     fadeTimer = ScriptObject::startTimer(mOwner, 1, -1);
-    camera(10102);
+    camera(CamCode::kFlight + 102);
     setVisible(plane, true);
     setVisible(professor, true);
-    dialog(1000);
+    dialog(kCallDialog);
 
     const OBJECT_HANDLE camera = CVirtualScript::findObjectHandle("Camera");
     setObjAnimSpeed(camera, 1000);

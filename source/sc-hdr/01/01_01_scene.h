@@ -10,6 +10,17 @@
 class sc_01_01_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kPhones = 200,      ///< the telephones go into the hands
+        kCall = 300,        ///< the call and the picture
+        kFirstView = 400,   ///< the picture's first view of the professor
+        kSecondView = 500,  ///< its second view
+        kPictureAway = 600, ///< the picture is put away
+        kCallDialog = 1000,  ///< the call's dialog, and its end
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -8,7 +8,7 @@
 namespace
 {
 // Showing the card (300) starts the dialog; its end completes the task.
-const CutScene::DialogStep kSteps[] = {{300, 1050, 100}};
+const CutScene::DialogStep kSteps[] = {{sc_01_03_scene::kShowCard, 1050, 100}};
 const char* const kHeroHand = "01_hero_Bip01_R_Hand";
 const char* const kBossHand = "05_agent_Bip01_R_Hand";
 const char* const kSmoke = "01_okurok_smoke";
@@ -46,9 +46,9 @@ void sc_01_03_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
     static const CutScene::Cue<sc_01_03_scene> kCues[] = {
-        {100, &sc_01_03_scene::start1},       {10103, &sc_01_03_scene::start2},
-        {201, &sc_01_03_scene::switchCamera}, {201, &sc_01_03_scene::showBossDoc},
-        {302, &sc_01_03_scene::hideBossDoc},
+        {SceneCode::kStart, &sc_01_03_scene::start1},       {CamCode::kFlight + 103, &sc_01_03_scene::start2},
+        {kBossArrived, &sc_01_03_scene::switchCamera}, {kBossArrived, &sc_01_03_scene::showBossDoc},
+        {kDocAway, &sc_01_03_scene::hideBossDoc},
     };
     if (!take(kSteps, kCues, param) && fallAnim != 0 && param == fallAnim)
         start3();
@@ -65,7 +65,7 @@ void sc_01_03_scene::start1()
     setVisible(jeep, true);
     CutScene::showAt(hero, 235.244f, -349.786f, 0.0f, 2.78f);
 
-    flight(10103);
+    flight(CamCode::kFlight + 103);
 
     CutScene::walk(hero, {"static_case", CutScene::kStanding, "walk_case",
                           vec3(524.458f, -335.741f, 0.0f), 2.78f,
@@ -81,7 +81,7 @@ void sc_01_03_scene::start2()
     attachObjToBone(cigaretteEnd, CVirtualScript::findObjectHandle(kSmoke), "01_okurok_anim_bone_02", false);
     particleSetEmitting(kSmoke, true);
 
-    camera(5150);
+    camera(CamCode::kCut + 150);
     setVisible(boss, true);
     setVisible(cigaretteEnd, true);
 
@@ -93,7 +93,7 @@ void sc_01_03_scene::start2()
 void sc_01_03_scene::start3()
 {
     TQ_TRACE(" start3()");
-    camera(5160);
+    camera(CamCode::kCut + 160);
 
     setPositionRotZ(girl, 1051.0f, 92.0f, 0.0f, -152.0f);
     setPositionRotZ(man, 1167.0f, -243.0f, 0.0f, -160.0f);
@@ -112,8 +112,8 @@ void sc_01_03_scene::start3()
     // Showing the card plays once: its end is the cue for the dialog.
     CutScene::stop(boss);
     animAddPoint(boss, "static_01", 0, 0);
-    animAddRotatedPoint(boss, vec3(0.0f, 0.0f, -173.0f), "walk", vec3(651.0f, -325.0f, 0.0f), 1, 1, mOwner, 201);
-    animAddPoint(boss, "show_card_01", 1, mOwner, 300);
+    animAddRotatedPoint(boss, vec3(0.0f, 0.0f, -173.0f), "walk", vec3(651.0f, -325.0f, 0.0f), 1, 1, mOwner, kBossArrived);
+    animAddPoint(boss, "show_card_01", 1, mOwner, kShowCard);
     animAddPoint(boss, "show_card_02", 0, 0);
     CutScene::start(boss);
     CutScene::nextPoint(boss);
@@ -129,7 +129,7 @@ void sc_01_03_scene::start3()
 void sc_01_03_scene::switchCamera()
 {
     TQ_TRACE(" switchCamera()");
-    camera(5163);
+    camera(CamCode::kCut + 163);
 }
 
 void sc_01_03_scene::showBossDoc()

@@ -9,6 +9,14 @@
 class sc_01_03_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kBossArrived = 201, ///< the boss has arrived: camera cut and document
+        kShowCard = 300,    ///< the card is shown: the dialog starts
+        kDocAway = 302,     ///< the document is put away
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

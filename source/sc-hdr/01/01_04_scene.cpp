@@ -37,8 +37,8 @@ void sc_01_04_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
     static const CutScene::Cue<sc_01_04_scene> kCues[] = {
-        {100, &sc_01_04_scene::init},   {100, &sc_01_04_scene::start1}, {200, &sc_01_04_scene::clear1},
-        {200, &sc_01_04_scene::start2}, {1051, &sc_01_04_scene::stop},
+        {SceneCode::kStart, &sc_01_04_scene::init},   {SceneCode::kStart, &sc_01_04_scene::start1}, {kProfessor, &sc_01_04_scene::clear1},
+        {kProfessor, &sc_01_04_scene::start2}, {kDialog, &sc_01_04_scene::stop},
     };
     take(kCues, param);
 }
@@ -49,7 +49,7 @@ void sc_01_04_scene::init()
     initRTTView(rtt, "01_04_rtt");
     CutScene::showAt(hero, 524.0f, -335.0f, 0.0f, 2.78f);
     CutScene::play(hero, "static_dumaet", CutScene::kStanding);
-    dialog(1051);
+    dialog(kDialog);
 }
 
 void sc_01_04_scene::start1()

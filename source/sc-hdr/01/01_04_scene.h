@@ -11,6 +11,13 @@
 class sc_01_04_scene : public CSceneScript, public sc_rttview
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kProfessor = 200, ///< the boss's picture goes, the professor's comes
+        kDialog = 1051,    ///< the scene's dialog, and its end
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_01_04_scene(int mostDerived = 1) : sc_rttview(0)
     {

@@ -64,15 +64,15 @@ void sc_01_minigame_33::closed()
 void sc_01_minigame_33::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (code >= 10000 && code < 15000)
-        focusWord(code - 10000);
-    else if (code >= 20000 && code < 25000)
+    if (code >= kWordFocus && code < kButtonFocus)
+        focusWord(code - kWordFocus);
+    else if (code >= kWordUnfocus && code < kButtonUnfocus)
         unfocusWord();
-    else if (code == 15000)
+    else if (code == kButtonFocus)
         focusButton();
-    else if (code == 25000)
+    else if (code == kButtonUnfocus)
         unfocusButton();
-    else if (code == 45000 && !won)
+    else if (code == kButtonUp && !won)
         buttonPress();
 }
 

@@ -19,6 +19,18 @@
 class sc_01_minigame_33 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
 public:
+    /// The codes of the clickable words and of the button.
+    enum PieceCode : int
+    {
+        kWordFocus = 10000,     ///< + N: word N has the cursor
+        kButtonFocus = 15000,   ///< the button has the cursor
+        kWordUnfocus = 20000,   ///< + N: word N has lost it
+        kButtonUnfocus = 25000, ///< the button has lost it
+        kWordDown = 30000,      ///< + N: word N pressed (nothing to do)
+        kWordUp = 40000,        ///< + N: word N released (nothing to do)
+        kButtonUp = 45000,      ///< the button is released
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_01_minigame_33(int mostDerived = 1);
 

@@ -52,7 +52,7 @@ void sc_02_01_scene::ON_TIME(int param)
 {
     TQ_TRACE(" ON_TIME(int param)");
     if (param == startTimer)
-        sendNotify(mOwner, 0, 100);
+        sendNotify(mOwner, 0, kStep);
 }
 
 void sc_02_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
@@ -61,9 +61,9 @@ void sc_02_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     (void)sndr;
     static void (sc_02_01_scene::*const kChain[])() = {&sc_02_01_scene::start1, &sc_02_01_scene::start2,
                                                        &sc_02_01_scene::start3, &sc_02_01_scene::start4};
-    if (param == 100)
+    if (param == kStep)
         CutScene::chain(*this, kChain, ++step);
-    if (param == 2050)
+    if (param == kDialog)
         stop();
     if (param == mLoaderAnswer)
         clear();
@@ -94,7 +94,7 @@ void sc_02_01_scene::start2()
     rideRig(rig1, "00_anim_cam_bone");
     setVisible(professor, true);
     setVisible(hero, true);
-    dialog(2050);
+    dialog(kDialog);
     setMaterial(CVirtualScript::findObjectHandle(kRoom), 1, kWallDark);
     rigInUse = 2;
 }
@@ -144,7 +144,7 @@ void sc_02_01_scene::clear()
         clear3();
     else if (rigInUse == 4)
         clear4();
-    camera(5303);
+    camera(CamCode::kCut + 303);
     rttSetAutoUpdated(kTexture, false);
     setMaterial(screen, 1, kScreenIdle);
     for (OBJECT_HANDLE h : {light, billboard, hero, professor, girl})

@@ -11,6 +11,13 @@
 class sc_02_01_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kStep = 100,   ///< the next step (the scene counts them)
+        kDialog = 2050, ///< the screen's dialog, and its end
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

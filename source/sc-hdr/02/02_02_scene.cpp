@@ -50,10 +50,10 @@ void sc_02_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     static void (sc_02_02_scene::*const kChain[])() = {&sc_02_02_scene::start1, &sc_02_02_scene::start2,
                                                        &sc_02_02_scene::start3, &sc_02_02_scene::start4,
                                                        &sc_02_02_scene::stop};
-    if (param == 100)
+    if (param == kStep)
         CutScene::chain(*this, kChain, ++step);
-    if ((photoAnim != 0 && param == photoAnim) || param == 2051)
-        sendNotify(mOwner, 0, 100);
+    if ((photoAnim != 0 && param == photoAnim) || param == kDialog)
+        sendNotify(mOwner, 0, kStep);
 }
 
 void sc_02_02_scene::ON_TIME(int id)
@@ -113,7 +113,7 @@ void sc_02_02_scene::ON_TIME(int id)
     else if (id == endTimer)
     {
         clearTimer(endTimer);
-        sendNotify(mOwner, 0, 100);
+        sendNotify(mOwner, 0, kStep);
     }
 }
 
@@ -124,13 +124,13 @@ void sc_02_02_scene::start1()
     sendNotifyByName("01_01_scene_ds", 10148, 0);
     setSigaraTimers1();
     sendNotifyByName("02_02_az_door2_anim", 200, 0);
-    camera(5211);
+    camera(CamCode::kCut + 211);
 
     // The break-in plays once: its end is the cue for the dialog.
     setVisible(villain, true);
     CutScene::showNamed("02_01_door1", false);
     CutScene::stop(villain);
-    animAddPoint(villain, "02_01", 1, mOwner, 100);
+    animAddPoint(villain, "02_01", 1, mOwner, kStep);
     animAddPoint(villain, "02_02", 0, 0);
     CutScene::start(villain);
 
@@ -151,8 +151,8 @@ void sc_02_02_scene::start1()
 void sc_02_02_scene::start2()
 {
     TQ_TRACE(" start2()");
-    dialog(2051);
-    camera(5212);
+    dialog(kDialog);
+    camera(CamCode::kCut + 212);
 }
 
 void sc_02_02_scene::start3()
@@ -160,7 +160,7 @@ void sc_02_02_scene::start3()
     TQ_TRACE(" start3()");
     photoShowTimer = once(4462);
     setSigaraTimers3();
-    camera(10201);
+    camera(CamCode::kFlight + 201);
 
     setVisible(villain, true);
     CutScene::play(villain, "02_03", CutScene::kStanding);
@@ -174,7 +174,7 @@ void sc_02_02_scene::start3()
 void sc_02_02_scene::start4()
 {
     TQ_TRACE(" start4()");
-    camera(5213);
+    camera(CamCode::kCut + 213);
     setVisible(photo, true);
     startLinkedAnimation(photo, "02_02_foto_prof_anim02.skeleton", "anim02", 1, 0);
 

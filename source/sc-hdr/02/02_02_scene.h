@@ -12,6 +12,13 @@
 class sc_02_02_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kStep = 100,   ///< the next step (the scene counts them)
+        kDialog = 2051, ///< the villain's dialog, and its end
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

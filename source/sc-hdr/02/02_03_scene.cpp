@@ -33,7 +33,7 @@ void sc_02_03_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
-    if (param == 100)
+    if (param == SceneCode::kStart)
         start1();
 }
 

@@ -25,7 +25,7 @@ void sc_02_flash::ON_CREATE()
 void sc_02_flash::ON_NOTIFY(int param, OBJECT_HANDLE who)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE who)");
-    if (param != 100 || flashTimer != 0 || getVarI("02_01_az_Key2_ct@used") != 0)
+    if (param != kFlash || flashTimer != 0 || getVarI("02_01_az_Key2_ct@used") != 0)
         return;
     start();
     replyTo = who;

@@ -10,6 +10,12 @@
 class sc_02_flash : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kFlash = 100, ///< the flash; answered with the same code when it is over
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_02_flash(int mostDerived = 1)
     {

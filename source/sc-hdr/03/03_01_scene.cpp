@@ -5,7 +5,6 @@
 
 namespace
 {
-const int kSkip = 6789;
 // Where the hero waits through the whole scene.
 const CutScene::Placement kHeroAt = {-44.0999f, -798.268f, 0.0f, 85.5f};
 const float kButlerAt[3] = {-41.0714f, -693.296f, 0.0f};
@@ -29,7 +28,7 @@ void sc_03_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     // The loader's 101 is only the echo of the fade this scene asked for;
     // a 101 without sender is somebody else's.
     const bool stepCode =
-        param == 100 || param == 3060 || param == 3061 || (param == mLoaderFade1 && sndr != 0);
+        param == SceneCode::kStart || param == 3060 || param == 3061 || (param == mLoaderFade1 && sndr != 0);
     static void (sc_03_01_scene::*const kChain[])() = {&sc_03_01_scene::start1, &sc_03_01_scene::start2,
                                                        &sc_03_01_scene::start3, &sc_03_01_scene::start4,
                                                        &sc_03_01_scene::start5, &sc_03_01_scene::stop};
@@ -37,7 +36,7 @@ void sc_03_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
         CutScene::chain(*this, kChain, ++step);
     if (param == mLoaderAnswer)
         clear();
-    if (param == kSkip)
+    if (param == SceneCode::kSkip)
         skipped = 1;
 }
 
@@ -47,7 +46,7 @@ void sc_03_01_scene::start1()
     sendNotifyByName("01_01_scene_ds", 10144, 0);
     CutScene::showAt(hero, kHeroAt);
     CutScene::showAt(butler, kButlerAt[0], kButlerAt[1], kButlerAt[2], -92.0f);
-    dialog(3060);
+    dialog(kFirstDialog);
 }
 
 void sc_03_01_scene::start2()
@@ -55,12 +54,12 @@ void sc_03_01_scene::start2()
     TQ_TRACE(" start2()");
     sendNotifyByName("00_movies", 3025, 0);
     CutScene::enter(butler, kButlerAt[0], kButlerAt[1], kButlerAt[2], 87.09f);
-    CutScene::walkTo(butler, "walk", vec3(-26.431f, -405.278f, 0.0f), 87.09f, getOwner(), 100);
+    CutScene::walkTo(butler, "walk", vec3(-26.431f, -405.278f, 0.0f), 87.09f, getOwner(), SceneCode::kStart);
     CutScene::queue(butler, "static", 1);
     CutScene::start(butler);
     CutScene::showAt(hero, kHeroAt);
     CutScene::play(hero, "dress_worry_static_02", -1);
-    camera(5421);
+    camera(CamCode::kCut + 421);
 }
 
 void sc_03_01_scene::start3()
@@ -79,10 +78,10 @@ void sc_03_01_scene::start4()
     CutScene::leave(hero);
     CutScene::showAt(hero, kHeroAt);
     CutScene::enter(lord, 0.009f, 112.253f, 136.36f, -90.0f);
-    CutScene::walkTo(lord, "stupenki_vniz", vec3(0.009f, -141.33f, 8.199f), -90.0f, getOwner(), 100);
+    CutScene::walkTo(lord, "stupenki_vniz", vec3(0.009f, -141.33f, 8.199f), -90.0f, getOwner(), SceneCode::kStart);
     CutScene::queue(lord, "static", 1);
     CutScene::start(lord);
-    camera(5424);
+    camera(CamCode::kCut + 424);
 }
 
 void sc_03_01_scene::start5()
@@ -90,7 +89,7 @@ void sc_03_01_scene::start5()
     TQ_TRACE(" start5()");
     CutScene::showAt(hero, kHeroAt);
     CutScene::showAt(lord, -37.0f, -710.8f, 0.0f, -95.4f);
-    dialog(3061);
+    dialog(kSecondDialog);
 }
 
 void sc_03_01_scene::clear()
@@ -99,5 +98,5 @@ void sc_03_01_scene::clear()
     CutScene::leave(hero);
     CutScene::leave(lord);
     CutScene::leave(butler);
-    sendNotifyByName("03_04_scene", 100, 0);
+    sendNotifyByName("03_04_scene", SceneCode::kStart, 0);
 }

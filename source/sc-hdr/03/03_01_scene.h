@@ -13,6 +13,13 @@
 class sc_03_01_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kFirstDialog = 3060,  ///< the first dialog, and its end
+        kSecondDialog = 3061, ///< the second dialog, and its end
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -20,15 +20,15 @@ void sc_03_02_scene::ON_TIME(int param)
 {
     TQ_TRACE(" ON_TIME(int param)");
     if (param == answerTimer)
-        sendNotify(getOwner(), 0, 200);
+        sendNotify(getOwner(), 0, kStop);
 }
 
 void sc_03_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     static const CutScene::Cue<sc_03_02_scene> kCues[] = {
-        {100, &sc_03_02_scene::start1}, {200, &sc_03_02_scene::stop}, {300, &sc_03_02_scene::start2},
-        {400, &sc_03_02_scene::start3}, {600, &sc_03_02_scene::start4}
+        {SceneCode::kStart, &sc_03_02_scene::start1}, {kStop, &sc_03_02_scene::stop}, {kIdle, &sc_03_02_scene::start2},
+        {kKerb, &sc_03_02_scene::start3}, {kKerbDone, &sc_03_02_scene::start4}
     };
     take(kCues, param);
 }
@@ -56,7 +56,7 @@ void sc_03_02_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 3024, 0);
-    camera(5201);
+    camera(CamCode::kCut + 201);
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::setCyclic(hero, false);
     CutScene::queue(hero, "board_crossing", 1);
@@ -79,9 +79,9 @@ void sc_03_02_scene::start3()
     TQ_TRACE(" start3()");
     sendNotifyByName("03_bordur_damage1", 100, 0);
     sendNotifyByName("00_movies", 3023, 0);
-    camera(5201);
+    camera(CamCode::kCut + 201);
     CutScene::setCyclic(hero, false);
-    CutScene::queue(hero, "bordur_damage", 1, getOwner(), 600);
+    CutScene::queue(hero, "bordur_damage", 1, getOwner(), kKerbDone);
     CutScene::skipToLast(hero);
 }
 

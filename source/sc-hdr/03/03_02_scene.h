@@ -12,6 +12,15 @@
 class sc_03_02_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kStop = 200,     ///< the crossing is over (answered before its end)
+        kIdle = 300,     ///< back to the idle loop
+        kKerb = 400,     ///< the kerb gives way under the hero
+        kKerbDone = 600, ///< the kerb's fall is over
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -6,7 +6,7 @@
 
 namespace
 {
-const int kCamFlight = 10302;
+const int kCamFlight = CamCode::kFlight + 302;
 const int kDialog = 3062;
 } // namespace
 
@@ -24,7 +24,7 @@ void sc_03_03_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     static const CutScene::Cue<sc_03_03_scene> kCues[] = {
-        {100, &sc_03_03_scene::start1},
+        {SceneCode::kStart, &sc_03_03_scene::start1},
         {kCamFlight, &sc_03_03_scene::start2},
         {kDialog, &sc_03_03_scene::stop},
     };
@@ -44,7 +44,7 @@ void sc_03_03_scene::start1()
 void sc_03_03_scene::start2()
 {
     TQ_TRACE(" start2()");
-    camera(5433);
+    camera(CamCode::kCut + 433);
     // Only put in place for the dialog; whether they show is left as it is.
     setPositionRotZ(lord, 737.676f, 880.233f, 457.196f, 130.8f);
     setPositionRotZ(villain, 667.603f, 962.732f, 457.196f, -47.5f);
@@ -54,7 +54,7 @@ void sc_03_03_scene::start2()
 void sc_03_03_scene::clear()
 {
     TQ_TRACE(" clear()");
-    camera(5302);
+    camera(CamCode::kCut + 302);
     setVisible(lord, false);
     setVisible(villain, false);
 }

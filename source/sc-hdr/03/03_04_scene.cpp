@@ -37,16 +37,16 @@ void sc_03_04_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     static const CutScene::Cue<sc_03_04_scene> kCues[] = {
-        {100, &sc_03_04_scene::start1},
-        {101, &sc_03_04_scene::start1},
-        {200, &sc_03_04_scene::start2},
-        {300, &sc_03_04_scene::start3},
-        {400, &sc_03_04_scene::stop},
+        {SceneCode::kStart, &sc_03_04_scene::start1},
+        {kPlaceButlerEcho, &sc_03_04_scene::start1},
+        {kShot, &sc_03_04_scene::start2},
+        {kGunDrawn, &sc_03_04_scene::start3},
+        {kButlerFell, &sc_03_04_scene::stop},
     };
     take(kCues, param);
     // The asker waits until the butler is in place.
-    if (param == 101 && sndr != 0)
-        sendNotify(sndr, 0, 101);
+    if (param == kPlaceButlerEcho && sndr != 0)
+        sendNotify(sndr, 0, kPlaceButlerEcho);
 }
 
 void sc_03_04_scene::start1()
@@ -84,25 +84,25 @@ void sc_03_04_scene::start2()
 {
     TQ_TRACE(" start2()");
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 8, 0);
-    camera(10303);
+    camera(CamCode::kFlight + 303);
     setPositionRotZ(hero, -164.45f, -745.126f, 0.0f, -9.2f);
     CutScene::carry(hero, gun, kHeroHand);
     setVisible(hero, true);
-    CutScene::play(hero, "gun", 1, getOwner(), 300);
+    CutScene::play(hero, "gun", 1, getOwner(), kGunDrawn);
 }
 
 void sc_03_04_scene::start3()
 {
     TQ_TRACE(" start3()");
     sendNotifyByName("00_movies", 3026, 0);
-    camera(5437);
+    camera(CamCode::kCut + 437);
     CutScene::showAt(syringe, 0.0f, 0.0f, 0.0f, 0.0f);
     // Nobody waits for the flight's end: an end notice would only be one
     // more code in this scene's queue, and could read as one of its steps.
     animPlay(syringe, "flight", 1, 0);
     setPositionRotZ(butler, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::stop(butler);
-    CutScene::queue(butler, "fall", 1, getOwner(), 400);
+    CutScene::queue(butler, "fall", 1, getOwner(), kButlerFell);
     CutScene::queue(butler, "static", -1);
     CutScene::start(butler);
 }

@@ -13,6 +13,15 @@
 class sc_03_04_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kPlaceButlerEcho = 101, ///< as SceneCode::kStart, echoed to its sender once done
+        kShot = 200,            ///< the shot: the hero draws the gun
+        kGunDrawn = 300,        ///< the gun is drawn: the butler falls
+        kButlerFell = 400,      ///< the butler has fallen
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

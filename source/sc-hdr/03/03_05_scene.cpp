@@ -1,11 +1,12 @@
 #include "03_05_scene.h"
+#include "03/03_04_scene.h"
 
 #include "common/CutScene.h"
 #include "Trace.h"
 
 namespace
 {
-const int kCamFlight = 10304;
+const int kCamFlight = CamCode::kFlight + 304;
 } // namespace
 
 void sc_03_05_scene::ON_CREATE()
@@ -19,8 +20,8 @@ void sc_03_05_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     static const CutScene::Cue<sc_03_05_scene> kCues[] = {
-        {100, &sc_03_05_scene::init},
-        {101, &sc_03_05_scene::start},
+        {SceneCode::kStart, &sc_03_05_scene::init},
+        {sc_03_04_scene::kPlaceButlerEcho, &sc_03_05_scene::start},
         {kCamFlight, &sc_03_05_scene::stop},
     };
     take(kCues, param);
@@ -30,7 +31,7 @@ void sc_03_05_scene::init()
 {
     TQ_TRACE(" init()");
     setVarI("10_butler@state", 3);
-    sendNotifyByName("03_04_scene", 101, getOwner());
+    sendNotifyByName("03_04_scene", sc_03_04_scene::kPlaceButlerEcho, getOwner());
 }
 
 void sc_03_05_scene::start()
@@ -50,5 +51,5 @@ void sc_03_05_scene::clear()
 {
     TQ_TRACE(" clear()");
     CutScene::play(butler, "lie_02", -1);
-    camera(5402);
+    camera(CamCode::kCut + 402);
 }

@@ -40,7 +40,7 @@ void sc_03_07_scene::ON_TIME(int param)
 void sc_03_07_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    static const CutScene::Cue<sc_03_07_scene> kCues[] = {{100, &sc_03_07_scene::start1}};
+    static const CutScene::Cue<sc_03_07_scene> kCues[] = {{SceneCode::kStart, &sc_03_07_scene::start1}};
     take(kCues, param);
 }
 
@@ -55,7 +55,7 @@ void sc_03_07_scene::start1()
     CutScene::carry(butler, flap, kHead);
 
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
-    CutScene::play(hero, "close_shkaf", 1, getOwner(), 300);
+    CutScene::play(hero, "close_shkaf", 1, getOwner(), kShut);
     answerTimer = once(animGetCurrentLength(hero, "close_shkaf") - static_cast<int>(answerLead * 1000.0f));
 
     // The room's own cabinet and what stands in front of it make way for
@@ -70,7 +70,7 @@ void sc_03_07_scene::start1()
     setVisible(door2, true);
     animPlay(door2, "close", 1, 0);
 
-    camera(5438);
+    camera(CamCode::kCut + 438);
 }
 
 void sc_03_07_scene::stop()
@@ -81,7 +81,7 @@ void sc_03_07_scene::stop()
     attachObjToBone(butler, flap, kHead, false);
     answer(100);
     setVarI("10_butler@state", 4);
-    sendNotifyByName("03_04_scene", 100, 0);
+    sendNotifyByName("03_04_scene", SceneCode::kStart, 0);
 }
 
 void sc_03_07_scene::clear()
@@ -92,7 +92,7 @@ void sc_03_07_scene::clear()
     setVisible(door1, false);
     setVisible(door2, false);
     sendNotifyByName("03_04_az_hall_shk2_msz", SideZoneCode::kLock, 0);
-    camera(5402);
+    camera(CamCode::kCut + 402);
     setVisible(flap, false);
     CutScene::leave(hero);
     CutScene::stop(butler);

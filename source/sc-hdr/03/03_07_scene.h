@@ -12,6 +12,12 @@
 class sc_03_07_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kShut = 300, ///< the cabinet is shut
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -18,7 +18,7 @@ void sc_03_kamer::ON_CREATE()
 void sc_03_kamer::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    if (param != 100)
+    if (param != kStop)
         return;
     if (frameTimer != 0)
         ScriptObject::stopTimer(getOwner(), frameTimer);

@@ -9,6 +9,12 @@
 class sc_03_kamer : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kStop = 100, ///< the camera stops where it is, for good
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_03_kamer(int mostDerived = 1)
     {

@@ -12,7 +12,7 @@ void sc_03_lazer_switcher::ON_CREATE()
 void sc_03_lazer_switcher::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    if (param == 100)
+    if (param == kOff)
         start1();
 }
 

@@ -9,6 +9,12 @@
 class sc_03_lazer_switcher : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kOff = 100, ///< the beam fades out
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_03_lazer_switcher(int mostDerived = 1)
     {

@@ -19,7 +19,7 @@ void sc_04_01_scene::ON_TIME(int param)
     TQ_TRACE(" ON_TIME(int param)");
     if (param != answerTimer)
         return;
-    sendNotify(getOwner(), 0, 101);
+    sendNotify(getOwner(), 0, kLiftUp);
     CutScene::stopTimer(getOwner(), answerTimer, -1);
 }
 
@@ -27,9 +27,9 @@ void sc_04_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     static const CutScene::Cue<sc_04_01_scene> kCues[] = {
-        {100, &sc_04_01_scene::start1},
-        {101, &sc_04_01_scene::start2},
-        {200, &sc_04_01_scene::stop},
+        {SceneCode::kStart, &sc_04_01_scene::start1},
+        {kLiftUp, &sc_04_01_scene::start2},
+        {kStop, &sc_04_01_scene::stop},
     };
     take(kCues, param);
 }
@@ -40,7 +40,7 @@ void sc_04_01_scene::start1()
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 5, 0);
     sendNotifyByName("00_movies", 4016, 0);
     billboardSetVisible("04_fakel_04_bb", false);
-    flight(10401);
+    flight(CamCode::kFlight + 401);
     sendNotify(lift, 0, 200);
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::play(hero, "lift", 1);

@@ -10,6 +10,13 @@
 class sc_04_01_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kLiftUp = 101, ///< the lift is up (answered before its end)
+        kStop = 200,   ///< the scene is over
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -26,7 +26,7 @@ void sc_04_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     // 200 is the end of the girl's animation, not the loader's answer.
-    static const CutScene::Cue<sc_04_02_scene> kCues[] = {{100, &sc_04_02_scene::start}, {200, &sc_04_02_scene::clear}};
+    static const CutScene::Cue<sc_04_02_scene> kCues[] = {{SceneCode::kStart, &sc_04_02_scene::start}, {kDragged, &sc_04_02_scene::clear}};
     CutScene::cue(*this, kCues, param);
 }
 
@@ -42,7 +42,7 @@ void sc_04_02_scene::start()
     // code in this scene's queue, and could read as one of its steps.
     animPlay(CVirtualScript::findObjectHandle("04_Stakan_girl"), "stakan", 1, 0);
     CutScene::showAt(girl, 0.0f, 0.0f, 0.0f, 0.0f);
-    CutScene::play(girl, "drags", 1, getOwner(), 200);
+    CutScene::play(girl, "drags", 1, getOwner(), kDragged);
 }
 
 void sc_04_02_scene::clear()

@@ -11,6 +11,12 @@
 class sc_04_02_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kDragged = 200, ///< the girl's drag is over
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -10,5 +10,5 @@ class sc_04_03_scene : public CPortalScene
 public:
     explicit sc_04_03_scene(int mostDerived = 1) : CPortalScene(kDoor, mostDerived) {}
 
-    static constexpr Door kDoor = {4019, 10403, "04_03_portal02_door1", "04_03_az_exit_to_04_msz", 6029};
+    static constexpr Door kDoor = {4019, CamCode::kFlight + 403, "04_03_portal02_door1", "04_03_az_exit_to_04_msz", 6029};
 };

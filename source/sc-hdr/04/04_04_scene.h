@@ -10,5 +10,5 @@ class sc_04_04_scene : public CPortalScene
 public:
     explicit sc_04_04_scene(int mostDerived = 1) : CPortalScene(kDoor, mostDerived) {}
 
-    static constexpr Door kDoor = {4029, 10404, "04_03_portal01_door1", "04_03_az_exit_to_05_msz", 6240};
+    static constexpr Door kDoor = {4029, CamCode::kFlight + 404, "04_03_portal01_door1", "04_03_az_exit_to_05_msz", 6240};
 };

@@ -48,7 +48,7 @@ void sc_04_05_scene::ON_TIME(int param)
 void sc_04_05_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    static const CutScene::Cue<sc_04_05_scene> kCues[] = {{101, &sc_04_05_scene::start}, {100, &sc_04_05_scene::stop}};
+    static const CutScene::Cue<sc_04_05_scene> kCues[] = {{kShoot, &sc_04_05_scene::start}, {kDartHit, &sc_04_05_scene::stop}};
     take(kCues, param);
 }
 

@@ -11,6 +11,13 @@
 class sc_04_05_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kShoot = 101,   ///< the shot is played (or only its end state, once played)
+        kDartHit = 100, ///< the dart's answer: it has hit
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -24,7 +24,7 @@ void sc_04_display::ON_CREATE()
 void sc_04_display::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (code == 100)
+    if (code == kUnfold)
         start1();
 }
 

@@ -9,6 +9,12 @@
 class sc_04_display : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kUnfold = 100, ///< the display unfolds
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_04_display(int mostDerived = 1)
     {

@@ -61,9 +61,9 @@ void sc_04_freska::setLight(float value)
 void sc_04_freska::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (code == 100)
+    if (code == kLight)
         start1();
-    else if (code == 200)
+    else if (code == kFadeOut)
         start2();
 }
 

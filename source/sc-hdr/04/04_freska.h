@@ -10,6 +10,13 @@
 class sc_04_freska : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kLight = 100,   ///< the window lights
+        kFadeOut = 200, ///< the light fades out, the window stays changed
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_04_freska(int mostDerived = 1)
     {

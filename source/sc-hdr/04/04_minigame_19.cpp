@@ -19,7 +19,7 @@ sc_04_minigame_19::sc_04_minigame_19(int /*mostDerived*/) : CRoomGame(kSetup, da
 void sc_04_minigame_19::pieceCode(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (code == 100)
+    if (code == kCheck)
     {
         // A puzzle solved before (its end flag saved) never answers again.
         requester = from;
@@ -114,7 +114,7 @@ void sc_04_minigame_19::barabanProcess()
     {
         gameEnd = 1;
         saveGame();
-        sendNotify(requester, getOwner(), 100);
+        sendNotify(requester, getOwner(), kCheck);
         ScriptObject::stopFrameTimer(getOwner(), timer);
     }
 }

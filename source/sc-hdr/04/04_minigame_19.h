@@ -17,6 +17,12 @@
 class sc_04_minigame_19 : public MiniGame::CRoomGame
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kCheck = 100, ///< the room asks whether every drum shows its number; answered with the same code when they do
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_04_minigame_19(int mostDerived = 1);
 

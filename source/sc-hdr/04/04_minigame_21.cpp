@@ -1,5 +1,6 @@
 #include "04_minigame_21.h"
 
+#include "00/00_move_side_zone_codes.h"
 #include "common/SavedState.h"
 #include "00/ScriptObject.h"
 #include "Trace.h"
@@ -24,9 +25,9 @@ void sc_04_minigame_21::pieceCode(int code, OBJECT_HANDLE from)
         requester = from;
     else if (code == MiniGame::kZoneClose)
         setVisibleByName("04_minigame_20.scene", false);
-    else if (code == 100)
+    else if (code == kCheck)
         check();
-    else if (code == 200)
+    else if (code == kShowZone)
         showAz();
     else if (code >= 30000 && code < 40000)
         click(code - 30000);
@@ -92,7 +93,7 @@ void sc_04_minigame_21::initGame()
         setMaterial(s.lever, 1, s.lamp);
         set_color(i, pulled(i) ? kPulledColour : code(i));
         if (code(i) >= kColours)
-            sendNotify(s.zone, getOwner(), 105);
+            sendNotify(s.zone, getOwner(), SideZoneCode::kOpenAtOnce);
         else if (i != 0 && i != 3)
             setVisible(s.hotSpot, true); // switches 0 and 3 wait for the room
     }
@@ -114,7 +115,7 @@ void sc_04_minigame_21::click(int p)
     if (!clean || p < 0 || p >= kSwitches)
         return;
     Switch& s = switches[p];
-    sendNotify(s.zone, getOwner(), 100);
+    sendNotify(s.zone, getOwner(), SideZoneCode::kOpen);
     setVisible(s.hotSpot, false);
     pulled(p) = 1;
     set_color(p, kPulledColour);
@@ -139,7 +140,7 @@ void sc_04_minigame_21::check()
         for (int i = 0; i < kSwitches; ++i)
             if (pulled(i) && code(i) < kColours)
             {
-                sendNotify(switches[i].zone, getOwner(), 200);
+                sendNotify(switches[i].zone, getOwner(), SideZoneCode::kClose);
                 pulled(i) = 0;
                 set_color(i, code(i));
             }

@@ -21,6 +21,13 @@
 class sc_04_minigame_21 : public MiniGame::CRoomGame
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kCheck = 100,    ///< the room asks for a check of the switches
+        kShowZone = 200, ///< the exit zone shows
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_04_minigame_21(int mostDerived = 1);
 

@@ -16,7 +16,7 @@ void sc_04_minigame_21_laser::ON_CREATE()
 void sc_04_minigame_21_laser::ON_NOTIFY(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (code == 250)
+    if (code == kShow)
     {
         requester = from;
         start1();
@@ -45,6 +45,6 @@ void sc_04_minigame_21_laser::ON_TIME(int id)
     if (level > 1.0f)
     {
         ScriptObject::stopFrameTimer(getOwner(), timer);
-        sendNotify(requester, getOwner(), 250);
+        sendNotify(requester, getOwner(), kShow);
     }
 }

@@ -9,6 +9,12 @@
 class sc_04_minigame_21_laser : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kShow = 250, ///< the screen shows and fades to black; answered with the same code
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_04_minigame_21_laser(int mostDerived = 1)
     {

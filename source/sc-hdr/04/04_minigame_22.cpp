@@ -67,7 +67,7 @@ void sc_04_minigame_22::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     // Lever releases and the pieces' focus codes mean nothing here.
-    if (code == 2500)
+    if (code == MiniGame::kLeave)
         win();
     else if (code >= 30000 && code < 40000)
         click(code - 30000);

@@ -25,12 +25,12 @@ void sc_04_printer::ON_CREATE()
 void sc_04_printer::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (code == 100)
+    if (code == kBlink)
     {
         setVarI(kFlashVar, 1);
         start();
     }
-    else if (code == 200)
+    else if (code == kStop)
     {
         setVarI(kFlashVar, 0);
         stop();

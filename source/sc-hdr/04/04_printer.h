@@ -9,6 +9,13 @@
 class sc_04_printer : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kBlink = 100, ///< the lamp blinks
+        kStop = 200,  ///< the lamp stops where it is
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_04_printer(int mostDerived = 1)
     {

@@ -12,6 +12,14 @@
 class sc_05_01_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kDoorOpen = 200, ///< the door is open: the hero walks in
+        kArrived = 300,  ///< the hero's arrival: the dialog starts
+        kKate = 400,     ///< the hero starts on his way-points
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

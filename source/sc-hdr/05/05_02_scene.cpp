@@ -16,7 +16,7 @@ void sc_05_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    static const CutScene::Cue<sc_05_02_scene> kCues[] = {{100, &sc_05_02_scene::start1}};
+    static const CutScene::Cue<sc_05_02_scene> kCues[] = {{SceneCode::kStart, &sc_05_02_scene::start1}};
     take(kCues, code);
 }
 

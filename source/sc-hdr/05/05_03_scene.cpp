@@ -33,6 +33,6 @@ void sc_05_03_scene::clear()
     TQ_TRACE(" clear()");
     setVisible(hero, false);
     setVisible(worker, false);
-    camera(5101);
-    sendNotifyByName("05_02_scene", 100, mOwner);
+    camera(CamCode::kCut + 101);
+    sendNotifyByName("05_02_scene", SceneCode::kStart, mOwner);
 }

@@ -37,8 +37,8 @@ void sc_05_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_05_04_scene> kCues[] = {
-        {100, &sc_05_04_scene::start1},
-        {200, &sc_05_04_scene::start2},
+        {SceneCode::kStart, &sc_05_04_scene::start1},
+        {kGone, &sc_05_04_scene::start2},
     };
     take(kCues, code);
 }

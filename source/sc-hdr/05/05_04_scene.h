@@ -9,6 +9,12 @@
 class sc_05_04_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kGone = 200, ///< the man and his tools go
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -33,7 +33,7 @@ void sc_05_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 void sc_05_05_scene::clear()
 {
     TQ_TRACE(" clear()");
-    sendNotifyByName("05_04_scene", 100, mOwner);
-    camera(5301);
+    sendNotifyByName("05_04_scene", SceneCode::kStart, mOwner);
+    camera(CamCode::kCut + 301);
     setVisible(worker, false);
 }

@@ -16,8 +16,8 @@ void sc_05_06_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_05_06_scene> kCues[] = {
-        {101, &sc_05_06_scene::start1},
-        {100, &sc_05_06_scene::stop},
+        {kBegin, &sc_05_06_scene::start1},
+        {kEnd, &sc_05_06_scene::stop},
     };
     take(kCues, code);
 }
@@ -26,7 +26,7 @@ void sc_05_06_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 5013, 0);
-    camera(5317);
+    camera(CamCode::kCut + 317);
     CutScene::showAt(worker, 7616.0f, 194.0f, 0.0f, -17.0f);
     CutScene::play(worker, "dress_worry_static_02", 1);
     sendNotifyByName("05_03_Vagon_msz", SideZoneCode::kOpen, mOwner);

@@ -8,6 +8,13 @@
 class sc_05_06_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kBegin = 101, ///< the worker stands worried, the side zones open
+        kEnd = 100,   ///< the scene ends (answered with 101)
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

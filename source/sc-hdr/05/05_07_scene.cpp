@@ -22,8 +22,8 @@ void sc_05_07_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_05_07_scene> kCues[] = {
-        {100, &sc_05_07_scene::start1},
-        {10507, &sc_05_07_scene::stop},
+        {SceneCode::kStart, &sc_05_07_scene::start1},
+        {CamCode::kFlight + 507, &sc_05_07_scene::stop},
     };
     take(kCues, code);
 }
@@ -47,8 +47,8 @@ void sc_05_07_scene::start1()
 {
     TQ_TRACE(" start1()");
     setVisibleFlagsByName(kRoomGroup, 0, kRideBits);
-    camera(5201);
-    flight(10507);
+    camera(CamCode::kCut + 201);
+    flight(CamCode::kFlight + 507);
     // A ride asked again starts its timeline again; the earlier timers
     // would light and open at the old times and escape a later clear.
     killTimers();

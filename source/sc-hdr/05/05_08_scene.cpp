@@ -64,7 +64,7 @@ void sc_05_08_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_05_08_scene> kCues[] = {
-        {100, &sc_05_08_scene::start1},
+        {SceneCode::kStart, &sc_05_08_scene::start1},
     };
     take(kSteps, kCues, code);
 }
@@ -80,7 +80,7 @@ void sc_05_08_scene::start1()
 {
     TQ_TRACE(" start1()");
     start_timer = once(600);
-    flight(10508);
+    flight(CamCode::kFlight + 508);
     sendNotifyByName("00_movies", 5018, 0);
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 4, 0);
 }

@@ -1,4 +1,5 @@
 #include "05_minigame_25.h"
+#include "05/05_04_scene.h"
 #include "00/00_loader_codes.h"
 #include "00/00_minigame_starter_codes.h"
 
@@ -176,7 +177,7 @@ void sc_05_minigame_25::quitGame()
     // comes: the ending flag must not outlive the game.
     if (getConfigI(kEnding))
         setConfigI(kEnding, 0);
-    sendNotifyByName("05_04_scene", 200, 0);
+    sendNotifyByName("05_04_scene", sc_05_04_scene::kGone, 0);
     setVisible(CVirtualScript::findObjectHandle("01_hero_worker"), false);
 }
 

@@ -92,9 +92,9 @@ void sc_05_minigame_26::ON_TIME(int id)
 void sc_05_minigame_26::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (code == 100)
+    if (code == kNear)
         _near();
-    else if (code == 200)
+    else if (code == kFar)
         _far();
 }
 

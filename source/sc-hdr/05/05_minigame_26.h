@@ -11,6 +11,13 @@
 class sc_05_minigame_26 : public MiniGame::CRoomGame
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kNear = 100, ///< the player is near the booth
+        kFar = 200,  ///< the player has gone
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_05_minigame_26(int mostDerived = 1);
 

@@ -105,7 +105,7 @@ void sc_05_minigame_27::ON_NOTIFY(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
     (void)from;
-    if (code == 100)
+    if (code == kNear)
     {
         _near();
         return;

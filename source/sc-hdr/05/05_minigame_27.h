@@ -13,6 +13,12 @@
 class sc_05_minigame_27 : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kNear = 100, ///< the player is near the machine
+    };
+
     /// A fish of the game, or the player's fish.
     struct Fish
     {

@@ -32,7 +32,7 @@ void sc_06_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    static const CutScene::Cue<sc_06_01_scene> kCues[] = {{100, &sc_06_01_scene::start1}};
+    static const CutScene::Cue<sc_06_01_scene> kCues[] = {{SceneCode::kStart, &sc_06_01_scene::start1}};
     take(kSteps, kCues, code);
 }
 
@@ -42,7 +42,7 @@ void sc_06_01_scene::start1()
     sendNotifyByName("00_movies", 6027, 0);
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 1, 0);
     sendNotifyByName("01_01_scene_ds", 10147, 0);
-    flight(10602);
+    flight(CamCode::kFlight + 602);
 
     CutScene::showAt(bad_guy1, -153.0f, -12.0f, 413.0f, -3.0f);
     CutScene::play(bad_guy1, "static_01", -1);
@@ -65,8 +65,8 @@ void sc_06_01_scene::clear()
     attachGuns();
     for (OBJECT_HANDLE h : {gun1, gun2, villain, bad_guy1, bad_guy2})
         setVisible(h, false);
-    camera(5101);
-    sendNotifyByName("06_02_scene", 100, mOwner);
+    camera(CamCode::kCut + 101);
+    sendNotifyByName("06_02_scene", SceneCode::kStart, mOwner);
     sendNotifyByName("06_01_fakel_03", ParticlesCode::kPlay, 0);
     sendNotifyByName("06_01_fire_02", ParticlesCode::kPlay, 0);
 }

@@ -25,7 +25,7 @@ void sc_06_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    static const CutScene::Cue<sc_06_02_scene> kCues[] = {{100, &sc_06_02_scene::start}};
+    static const CutScene::Cue<sc_06_02_scene> kCues[] = {{SceneCode::kStart, &sc_06_02_scene::start}};
     take(kSteps, kCues, code);
 }
 
@@ -41,6 +41,6 @@ void sc_06_02_scene::clear()
 {
     TQ_TRACE(" clear()");
     setVisible(hero, false);
-    camera(5101);
+    camera(CamCode::kCut + 101);
     start();
 }

@@ -47,18 +47,18 @@ void sc_06_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_06_03_scene> kCues[] = {
-        {100, &sc_06_03_scene::start},
-        {101, &sc_06_03_scene::start_priest},
-        {102, &sc_06_03_scene::start_tolvane},
-        {103, &sc_06_03_scene::start_girl},
-        {104, &sc_06_03_scene::start_keis},
-        {105, &sc_06_03_scene::start_virus},
-        {201, &sc_06_03_scene::stop_priest},
-        {202, &sc_06_03_scene::stop_tolvane},
-        {203, &sc_06_03_scene::stop_girl},
-        {204, &sc_06_03_scene::stop_keis},
-        {205, &sc_06_03_scene::stop_virus},
-        {6051, &sc_06_03_scene::stop},
+        {SceneCode::kStart, &sc_06_03_scene::start},
+        {kShowPriest, &sc_06_03_scene::start_priest},
+        {kShowGem, &sc_06_03_scene::start_tolvane},
+        {kShowGirl, &sc_06_03_scene::start_girl},
+        {kShowCase, &sc_06_03_scene::start_keis},
+        {kShowVirus, &sc_06_03_scene::start_virus},
+        {kHidePriest, &sc_06_03_scene::stop_priest},
+        {kHideGem, &sc_06_03_scene::stop_tolvane},
+        {kHideGirl, &sc_06_03_scene::stop_girl},
+        {kHideCase, &sc_06_03_scene::stop_keis},
+        {kHideVirus, &sc_06_03_scene::stop_virus},
+        {kDialog, &sc_06_03_scene::stop},
     };
     take(kCues, code);
 }
@@ -86,7 +86,7 @@ void sc_06_03_scene::start()
     TQ_TRACE(" start()");
     setVisible(hero, true);
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayListAlone + 8, 0);
-    dialog(6051);
+    dialog(kDialog);
 }
 
 void sc_06_03_scene::clear()
@@ -100,8 +100,8 @@ void sc_06_03_scene::clear()
     CutScene::leave(girl);
     setVisible(keis, false);
     setVisibleByName(kVirusScene, false);
-    camera(5101);
-    sendNotifyByName("06_02_scene", 100, mOwner);
+    camera(CamCode::kCut + 101);
+    sendNotifyByName("06_02_scene", SceneCode::kStart, mOwner);
 }
 
 void sc_06_03_scene::showPicture(const String& plane, const char* skeleton, int times)

@@ -13,6 +13,22 @@
 class sc_06_03_scene : public CSceneScript, public sc_rttview
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kShowPriest = 101, ///< a picture shows: the priest
+        kShowGem = 102,    ///< the green gem
+        kShowGirl = 103,   ///< the girl
+        kShowCase = 104,   ///< the case
+        kShowVirus = 105,  ///< the virus
+        kHidePriest = 201, ///< the picture goes: the priest
+        kHideGem = 202,    ///< the green gem
+        kHideGirl = 203,   ///< the girl
+        kHideCase = 204,   ///< the case
+        kHideVirus = 205,  ///< the virus
+        kDialog = 6051,     ///< the scene's dialog, and its end
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_06_03_scene(int mostDerived = 1) : sc_rttview(0)
     {

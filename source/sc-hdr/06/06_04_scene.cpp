@@ -6,7 +6,7 @@
 
 namespace
 {
-const CutScene::DialogStep kSteps[] = {{50, 6055, 100}};
+const CutScene::DialogStep kSteps[] = {{sc_06_04_scene::kDialogCue, 6055, 100}};
 } // namespace
 
 void sc_06_04_scene::ON_CREATE()
@@ -21,9 +21,9 @@ void sc_06_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_06_04_scene> kCues[] = {
-        {100, &sc_06_04_scene::start1},
-        {102, &sc_06_04_scene::start2},
-        {101, &sc_06_04_scene::stop},
+        {SceneCode::kStart, &sc_06_04_scene::start1},
+        {kFall, &sc_06_04_scene::start2},
+        {kStop, &sc_06_04_scene::stop},
     };
     take(kSteps, kCues, code);
 }
@@ -33,7 +33,7 @@ void sc_06_04_scene::ON_TIME(int id)
     TQ_TRACE(" ON_TIME(int id)");
     if (id != fall_timer)
         return;
-    sendNotify(mOwner, 0, 101);
+    sendNotify(mOwner, 0, kStop);
     CutScene::stopTimer(mOwner, fall_timer);
 }
 
@@ -42,12 +42,12 @@ void sc_06_04_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("00_movies", 6008, 0);
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
-    camera(5203);
-    camera(10601);
+    camera(CamCode::kCut + 203);
+    camera(CamCode::kFlight + 601);
     CutScene::stop(hero);
-    animAddPoint(hero, "fallout", 1, mOwner, 200);
+    animAddPoint(hero, "fallout", 1, mOwner, kFallen);
     // The hero starts on the next pass of the queue.
-    sendNotify(mOwner, 0, 102);
+    sendNotify(mOwner, 0, kFall);
     sendNotifyByName("06_02_kub2", 100, 0);
     // A fall shorter than the lead (or a missing animation, length 0) ends
     // the scene on the next frame rather than after a wrapped-round interval.
@@ -64,6 +64,6 @@ void sc_06_04_scene::clear()
 {
     TQ_TRACE(" clear()");
     setVisible(hero, false);
-    camera(5201);
+    camera(CamCode::kCut + 201);
     CutScene::stop(hero);
 }

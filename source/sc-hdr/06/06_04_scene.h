@@ -9,6 +9,15 @@
 class sc_06_04_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kDialogCue = 50, ///< the dialog starts
+        kStop = 101,      ///< the fall is over
+        kFall = 102,      ///< the hero starts falling
+        kFallen = 200,    ///< the fall is played (nothing waits for it)
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -27,8 +27,8 @@ void sc_06_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_06_05_scene> kCues[] = {
-        {100, &sc_06_05_scene::start1_a},
-        {200, &sc_06_05_scene::start1_b},
+        {SceneCode::kStart, &sc_06_05_scene::start1_a},
+        {kSecondFlight, &sc_06_05_scene::start1_b},
     };
     take(kSteps, kCues, code);
 }
@@ -37,14 +37,14 @@ void sc_06_05_scene::start1_a()
 {
     TQ_TRACE(" start1_a()");
     init();
-    flight(10605);
+    flight(CamCode::kFlight + 605);
 }
 
 void sc_06_05_scene::start1_b()
 {
     TQ_TRACE(" start1_b()");
     init();
-    flight(10615);
+    flight(CamCode::kFlight + 615);
 }
 
 void sc_06_05_scene::init()
@@ -63,5 +63,5 @@ void sc_06_05_scene::clear()
     TQ_TRACE(" clear()");
     for (OBJECT_HANDLE h : {hero, bad_guy1, bad_guy2})
         CutScene::leave(h);
-    camera(5402);
+    camera(CamCode::kCut + 402);
 }

@@ -9,6 +9,12 @@
 class sc_06_05_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kSecondFlight = 200, ///< the actors in place, the second flight
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -22,8 +22,8 @@ void sc_06_06_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_06_06_scene> kCues[] = {
-        {100, &sc_06_06_scene::start1},
-        {10606, &sc_06_06_scene::stop},
+        {SceneCode::kStart, &sc_06_06_scene::start1},
+        {CamCode::kFlight + 606, &sc_06_06_scene::stop},
     };
     take(kCues, code);
 }
@@ -59,7 +59,7 @@ void sc_06_06_scene::start1()
         CutScene::play(man, "up_and_run", 1);
     }
     sendNotifyByName("06_04_superdver_01", 100, 0);
-    flight(10606);
+    flight(CamCode::kFlight + 606);
     dialog_timer = once(dialog_delay);
     dust_on_timer = once(dust_delay);
     dust_off_timer = once(dust_delay + 1000);

@@ -50,7 +50,7 @@ void sc_06_07_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    static const CutScene::Cue<sc_06_07_scene> kCues[] = {{100, &sc_06_07_scene::start1}};
+    static const CutScene::Cue<sc_06_07_scene> kCues[] = {{SceneCode::kStart, &sc_06_07_scene::start1}};
     take(kCues, code);
 }
 
@@ -102,8 +102,8 @@ void sc_06_07_scene::start1()
     TQ_TRACE(" start1()");
     sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 4, 0);
     sendNotifyByName("00_movies", 6019, 0);
-    camera(5601);
-    camera(10607);
+    camera(CamCode::kCut + 601);
+    camera(CamCode::kFlight + 607);
 
     CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
     CutScene::play(hero, "back_jump", 1);
@@ -122,8 +122,8 @@ void sc_06_07_scene::start2()
     spurt_a_timer = once(720);
     spurt_b_timer = once(1080);
     CutScene::leave(hero);
-    camera(5601);
-    flight(10608);
+    camera(CamCode::kCut + 601);
+    flight(CamCode::kFlight + 608);
     sendNotifyByName("06_06_lava_msz", SideZoneCode::kOpen, 0);
     sendNotify(debris, 0, 200);
     // A second run must not leave the first run's tick going beside its own.
@@ -141,7 +141,7 @@ void sc_06_07_scene::stop()
 void sc_06_07_scene::clear()
 {
     TQ_TRACE(" clear()");
-    camera(5601);
+    camera(CamCode::kCut + 601);
     ScriptObject::stopFrameTimer(mOwner, pillar_timer);
     sendNotify(debris, 0, 300);
     CutScene::leave(hero);

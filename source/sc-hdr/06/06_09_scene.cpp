@@ -39,17 +39,17 @@ void sc_06_09_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     // The start codes count only from the game interface.
-    if (code == 100 && CutScene::isFrom(sender, "00_game_interface"))
+    if (code == SceneCode::kStart && CutScene::isFrom(sender, "00_game_interface"))
         start1();
-    else if (code == 100 && CutScene::isFrom(sender, "06_07_Ljuk_msz"))
+    else if (code == SceneCode::kStart && CutScene::isFrom(sender, "06_07_Ljuk_msz"))
         stop();
-    else if (code == 200 && CutScene::isFrom(sender, "00_game_interface"))
+    else if (code == kHatch && CutScene::isFrom(sender, "00_game_interface"))
         start2();
-    else if (code == 400 && CutScene::isFrom(sender, "00_game_interface"))
+    else if (code == kMoveOn && CutScene::isFrom(sender, "00_game_interface"))
         start3_1();
-    else if (code == 10609)
+    else if (code == CamCode::kFlight + 609)
         start3_2();
-    else if (code == 10613)
+    else if (code == CamCode::kFlight + 613)
         stop();
     if (code == mLoaderAnswer)
         clear();
@@ -60,7 +60,7 @@ void sc_06_09_scene::start1()
     TQ_TRACE(" start1()");
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6020);
     stage = 1;
-    camera(5730);
+    camera(CamCode::kCut + 730);
     sendNotifyByName("06_07_Larec_anim", 100, getOwner());
     for (const char* name : {"06_07_Larec", "06_07_Kran_kristali", "06_07_Larec_Door1", "06_07_Larec_Door2"})
         setVisible(CVirtualScript::findObjectHandle(name), false);
@@ -74,7 +74,7 @@ void sc_06_09_scene::start2()
     TQ_TRACE(" start2()");
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6021);
     stage = 2;
-    camera(5731);
+    camera(CamCode::kCut + 731);
     sendNotifyByName("06_07_Ljuk_msz", SideZoneCode::kOpen, getOwner());
 }
 
@@ -85,7 +85,7 @@ void sc_06_09_scene::start3_1()
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6022);
     sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5004);
     stage = 3;
-    flight(10609);
+    flight(CamCode::kFlight + 609);
     sendNotifyByName("06_07_Larec_anim", 300, getOwner());
     for (const char* lava : kLava)
         particleSetEmitting(lava, true);
@@ -96,7 +96,7 @@ void sc_06_09_scene::start3_2()
 {
     TQ_TRACE(" start3_2()");
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6035);
-    flight(10613);
+    flight(CamCode::kFlight + 613);
     sendNotify(CVirtualScript::findObjectHandle("06_07_stones"), 0, 100);
     sendNotify(CVirtualScript::findObjectHandle("06_07_stone_dust_p"), 0, ParticlesCode::kBurst);
 }
@@ -105,7 +105,7 @@ void sc_06_09_scene::clear()
 {
     TQ_TRACE(" clear()");
     if (stage == 1 || stage == 2)
-        camera(5701);
+        camera(CamCode::kCut + 701);
     if (stage == 1)
         sendNotify(CVirtualScript::findObjectHandle("06_07_Larec_anim"), 0, 200);
 }

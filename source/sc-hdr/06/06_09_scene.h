@@ -11,6 +11,13 @@
 class sc_06_09_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kHatch = 200,  ///< the hatch opens
+        kMoveOn = 400, ///< the casket moves on: lava and stones
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

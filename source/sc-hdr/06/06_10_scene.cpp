@@ -52,9 +52,9 @@ void sc_06_10_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_06_10_scene> kCues[] = {
-        {100, &sc_06_10_scene::start1}, {200, &sc_06_10_scene::start2}, {6058, &sc_06_10_scene::start3},
-        {10610, &sc_06_10_scene::start4}, {10611, &sc_06_10_scene::start5}, {10612, &sc_06_10_scene::start6},
-        {300, &sc_06_10_scene::attachKristal}, {6059, &sc_06_10_scene::stop}
+        {SceneCode::kStart, &sc_06_10_scene::start1}, {kShot, &sc_06_10_scene::start2}, {kFirstDialog, &sc_06_10_scene::start3},
+        {CamCode::kFlight + 610, &sc_06_10_scene::start4}, {CamCode::kFlight + 611, &sc_06_10_scene::start5}, {CamCode::kFlight + 612, &sc_06_10_scene::start6},
+        {kKristal, &sc_06_10_scene::attachKristal}, {kLastDialog, &sc_06_10_scene::stop}
     };
     take(kCues, code);
 }
@@ -91,7 +91,7 @@ void sc_06_10_scene::start1()
 {
     TQ_TRACE(" start1()");
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6025);
-    camera(5721);
+    camera(CamCode::kCut + 721);
 
     CutScene::showAt(hero, {4206.0f, 11311.0f, -255.0f, 104.0f});
     CutScene::play(hero, "static_01", CutScene::kStanding);
@@ -101,7 +101,7 @@ void sc_06_10_scene::start1()
     CutScene::walk(villain, {"static", CutScene::kStanding, "walk_gun",
                              vec3(4157.0f, 11530.0f, -255.0f), -76.0f,
                              "dialog_gun_lev", CutScene::kStanding},
-                   getOwner(), 200);
+                   getOwner(), kShot);
 
     CutScene::showAt(lord, {4088.0f, 12004.0f, -255.0f, -76.0f});
     CutScene::walk(lord, {"static", CutScene::kStanding, "walk",
@@ -114,22 +114,22 @@ void sc_06_10_scene::start1()
 void sc_06_10_scene::start2()
 {
     TQ_TRACE(" start2()");
-    dialog(6058);
+    dialog(kFirstDialog);
 }
 
 void sc_06_10_scene::start3()
 {
     TQ_TRACE(" start3()");
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6026);
-    flight(10610);
+    flight(CamCode::kFlight + 610);
     CutScene::play(villain, "gun", CutScene::kStanding);
 }
 
 void sc_06_10_scene::start4()
 {
     TQ_TRACE(" start4()");
-    camera(5721);
-    flight(10611);
+    camera(CamCode::kCut + 721);
+    flight(CamCode::kFlight + 611);
     setVisible(gilza, true);
     startLinkedAnimation(gilza, "06_07_gilza_01_falling.skeleton", "falling", 1, 0);
     setVisible(plitka, true);
@@ -140,7 +140,7 @@ void sc_06_10_scene::start5()
     TQ_TRACE(" start5()");
     setVisible(gilza, false);
     setVisible(plitka, false);
-    flight(10612);
+    flight(CamCode::kFlight + 612);
     CutScene::play(villain, "dead_gun", CutScene::kStanding);
     CutScene::play(lord, "static_gun", CutScene::kStanding);
     attachAndShow(smokeItem);
@@ -160,7 +160,7 @@ void sc_06_10_scene::start6()
     particleSetEmitting(kSmoke, false);
     CutScene::leave(villain);
     detachAndHide(villainGunItem);
-    dialog(6059);
+    dialog(kLastDialog);
 }
 
 void sc_06_10_scene::attachKristal()

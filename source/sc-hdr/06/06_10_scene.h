@@ -12,6 +12,15 @@
 class sc_06_10_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kShot = 200,        ///< the villain's way-point: dialog 6058
+        kKristal = 300,     ///< the crystal comes into the hand
+        kFirstDialog = 6058, ///< the first dialog, and its end
+        kLastDialog = 6059,  ///< the last dialog, and its end
+    };
+
     using CSceneScript::CSceneScript;
 
     /// A prop carried on a bone of another object.

@@ -31,7 +31,7 @@ void sc_06_minigame_28::pieceCode(int code, OBJECT_HANDLE /*from*/)
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (code >= 40000 && code < 50000)
         click(code - 40000);
-    else if (code == 2500)
+    else if (code == MiniGame::kLeave)
         win2();
 }
 

@@ -87,7 +87,7 @@ void sc_06_minigame_30::ON_TIME(int id)
 void sc_06_minigame_30::pieceCode(int param, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int param, OBJECT_HANDLE from)");
-    if (param == 100)
+    if (param == kStart)
     {
         if (block[kRowCounter] == 0)
         {
@@ -97,7 +97,7 @@ void sc_06_minigame_30::pieceCode(int param, OBJECT_HANDLE /*from*/)
         }
         startTick();
     }
-    else if (param == 666)
+    else if (param == kClear)
         clear();
     else if (param >= 10000 && param < 20000)
         setFocus(param - 10000);

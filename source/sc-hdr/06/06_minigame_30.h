@@ -15,6 +15,13 @@
 class sc_06_minigame_30 : public MiniGame::CRoomGame
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kStart = 100, ///< the game starts (the hero onto the bank at first)
+        kClear = 666, ///< the pillars and the hero are put back
+    };
+
     struct Stolb
     {
         OBJECT_HANDLE pillar = 0;

@@ -13,7 +13,7 @@ void sc_06_water_switcher::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (code == 100)
+    if (code == kSwitch)
         start1();
 }
 

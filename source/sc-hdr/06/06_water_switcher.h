@@ -8,6 +8,12 @@
 class sc_06_water_switcher : public virtual CodeScript
 {
 public:
+    /// The codes the script takes.
+    enum Code : int
+    {
+        kSwitch = 100, ///< the new water surface fades in
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_06_water_switcher(int mostDerived = 1)
     {

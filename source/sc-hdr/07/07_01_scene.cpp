@@ -46,11 +46,11 @@ void sc_07_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    if (code == 100)
+    if (code == SceneCode::kStart)
         start1();
-    else if (code == 10702)
+    else if (code == CamCode::kFlight + 702)
         sendNotifyByName("00_title", TitleCode::kShow, getOwner());
-    else if (code == 200)
+    else if (code == kTitleDone)
         stop();
     if (code == mLoaderAnswer)
         clear();
@@ -61,8 +61,8 @@ void sc_07_01_scene::start1()
     TQ_TRACE(" start1()");
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 1023);
     sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 1004);
-    flight(5201);
-    flight(10702);
+    flight(CamCode::kCut + 201);
+    flight(CamCode::kFlight + 702);
 
     CutScene::place(priest, {0.0f, 0.0f, 0.0f, 0.0f});
     CutScene::play(priest, "hrenovina", CutScene::kStanding);

@@ -12,6 +12,12 @@
 class sc_07_01_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kTitleDone = 200, ///< "00_title"'s answer: the title is done
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -9,7 +9,7 @@
 namespace
 {
 // The officer's arrival (101) starts the dialog; its end completes the task.
-const CutScene::DialogStep kSteps[] = {{101, 2052, 100}};
+const CutScene::DialogStep kSteps[] = {{sc_07_02_scene::kArrived, 2052, 100}};
 } // namespace
 
 void sc_07_02_scene::ON_CREATE()
@@ -36,8 +36,8 @@ void sc_07_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    static const CutScene::Cue<sc_07_02_scene> kCues[] = {{100, &sc_07_02_scene::start1},
-                                                          {10703, &sc_07_02_scene::start2}};
+    static const CutScene::Cue<sc_07_02_scene> kCues[] = {{SceneCode::kStart, &sc_07_02_scene::start1},
+                                                          {CamCode::kFlight + 703, &sc_07_02_scene::start2}};
     if (!cleared)
         take(kSteps, kCues, code);
     else if (code == mLoaderAnswer)
@@ -49,8 +49,8 @@ void sc_07_02_scene::start1()
     TQ_TRACE(" start1()");
     sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5001);
     sendNotify(CVirtualScript::findObjectHandle("01_01_scene_ds"), 0, 10142);
-    camera(5711);
-    flight(10703);
+    camera(CamCode::kCut + 711);
+    flight(CamCode::kFlight + 703);
 
     struct Pose
     {
@@ -78,14 +78,14 @@ void sc_07_02_scene::start2()
 {
     TQ_TRACE(" start2()");
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 3035);
-    camera(5711);
+    camera(CamCode::kCut + 711);
 
     // The officer reports 101 when his run has brought him in.
     CutScene::showAt(officer, {5752.0f, -1982.0f, -15.0f, -34.0f});
     CutScene::walk(officer, {"static_01", 1, "run",
                              vec3(6464.0f, -2476.0f, -15.0f), -34.0f,
                              "dialog_02", 1},
-                   getOwner(), 101);
+                   getOwner(), kArrived);
     CutScene::carry(officer, rolik1, "07_officer_Bip01_R_Hand");
 }
 

@@ -10,6 +10,12 @@
 class sc_07_02_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kArrived = 101, ///< the walk is over: the dialog starts
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;

@@ -10,7 +10,7 @@
 namespace
 {
 // The officer's arrival (101) starts the dialog; its end completes the task.
-const CutScene::DialogStep kSteps[] = {{101, 3063, 100}};
+const CutScene::DialogStep kSteps[] = {{sc_07_03_scene::kArrived, 3063, 100}};
 const char* const kSceneGroup = "07_03_scene.scene";
 } // namespace
 
@@ -44,7 +44,7 @@ void sc_07_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    static const CutScene::Cue<sc_07_03_scene> kCues[] = {{100, &sc_07_03_scene::start1}};
+    static const CutScene::Cue<sc_07_03_scene> kCues[] = {{SceneCode::kStart, &sc_07_03_scene::start1}};
     if (!cleared)
         take(kSteps, kCues, code);
     else if (code == mLoaderAnswer)
@@ -57,7 +57,7 @@ void sc_07_03_scene::start1()
     sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5012);
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 4034);
     setVisibleByName(kSceneGroup, true);
-    flight(5726);
+    flight(CamCode::kCut + 726);
 
     // The guard paces; the leader and the soldier wait.
     static const CutScene::Point kPacing[] = {{"static_01", 1}, {"static_02", 1}, {"static_01", 1}, {"static_02", 1}};
@@ -75,12 +75,12 @@ void sc_07_03_scene::start1()
 void sc_07_03_scene::start2()
 {
     TQ_TRACE(" start2()");
-    flight(10704);
+    flight(CamCode::kFlight + 704);
 
     // The officer reports 101 when his walk has brought him to the others.
     CutScene::showAt(officer, {8590.0f, -3020.0f, -15.0f, -162.0f});
     CutScene::walk(officer, {"static_01", 1, "walk", vec3(7303.0f, -3427.0f, -15.0f), -162.0f, "dialog_02", 1},
-                   getOwner(), 101);
+                   getOwner(), kArrived);
     CutScene::carry(officer, rolik, "07_officer_Bip01_R_Hand");
 }
 

@@ -36,7 +36,7 @@ void sc_07_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_07_04_scene> kCues[] = {
-        {100, &sc_07_04_scene::start1},
+        {SceneCode::kStart, &sc_07_04_scene::start1},
     };
     take(kSteps, kCues, code);
 }
@@ -45,8 +45,8 @@ void sc_07_04_scene::start1()
 {
     TQ_TRACE(" start1()");
     CutScene::carry(priest, tolvane, kHand);
-    flight(5701);
-    flight(10701);
+    flight(CamCode::kCut + 701);
+    flight(CamCode::kFlight + 701);
 
     CutScene::showAt(priest, {28.0f, 3.0f, 4445.0f, 0.0f});
     // billboardStep sends him on.

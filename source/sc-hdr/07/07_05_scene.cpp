@@ -57,8 +57,8 @@ void sc_07_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_07_05_scene> kCues[] = {
-        {100, &sc_07_05_scene::start1}, {6061, &sc_07_05_scene::start3}, {666, &sc_07_05_scene::start4},
-        {10705, &sc_07_05_scene::stop}
+        {SceneCode::kStart, &sc_07_05_scene::start1}, {kDialog, &sc_07_05_scene::start3}, {LoaderCode::kMoveBlack, &sc_07_05_scene::start4},
+        {CamCode::kFlight + 705, &sc_07_05_scene::stop}
     };
     take(kCues, code);
 }
@@ -68,7 +68,7 @@ void sc_07_05_scene::start1()
     TQ_TRACE(" start1()");
     sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5008);
     setConfigI("game_state", 0);
-    flight(5831);
+    flight(CamCode::kCut + 831);
 
     struct Pose
     {
@@ -92,7 +92,7 @@ void sc_07_05_scene::start1()
 void sc_07_05_scene::start2()
 {
     TQ_TRACE(" start2()");
-    dialog(6061);
+    dialog(kDialog);
 }
 
 void sc_07_05_scene::start3()
@@ -106,7 +106,7 @@ void sc_07_05_scene::start4()
     TQ_TRACE(" start4()");
     CutScene::play(hero, "worry_static_01", CutScene::kStanding);
     setAlpha(0.0f);
-    flight(10705);
+    flight(CamCode::kFlight + 705);
     for (int i = 0; i < 4; ++i)
         overlayGetSize(kLinseOverlay, kLinse[i], linseSize[i][0], linseSize[i][1]);
     flareTimer = ScriptObject::startFrameTimer(getOwner());

@@ -11,6 +11,12 @@
 class sc_07_05_scene : public CSceneScript
 {
 public:
+    /// The codes the scene takes besides SceneCode's.
+    enum Code : int
+    {
+        kDialog = 6061, ///< the closing dialog, and its end
+    };
+
     using CSceneScript::CSceneScript;
 
     void ON_CREATE() override;
