@@ -11,7 +11,7 @@
 
 #include "../sc-hdr/LocationRoomsFixture.h"
 
-#include "00_loader.h"
+#include "00/00_loader.h"
 
 #include <OgreBillboardSet.h>
 #include <OgreCamera.h>
