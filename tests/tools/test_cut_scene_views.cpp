@@ -92,6 +92,35 @@ const float kHeight = 180.0f;
 
 // Where the scripts put their people, camera by camera.
 const std::vector<Shot> kShots = {
+    // Location 3: the butler's walk to the hero in the hall (5421; dialog
+    // 3060 cuts to 21 to 23), the lord down the steps (5424) and the
+    // dialog with him (25 to 31).
+    {"03_01_scene", "03_04_Camera21",
+     {{"hero", {-44, -798, 0}}, {"butler setting out", {-41, -693, 0}}, {"butler arrived", {-26, -405, 0}}}},
+    {"03_01_scene", "03_04_Camera22", {{"hero", {-44, -798, 0}}, {"butler", {-41, -693, 0}}}},
+    {"03_01_scene", "03_04_Camera23", {{"hero", {-44, -798, 0}}, {"butler", {-41, -693, 0}}}},
+    {"03_01_scene", "03_04_Camera24",
+     {{"hero", {-44, -798, 0}}, {"lord setting out", {0, 112, 136}}, {"lord arrived", {0, -141, 8}}}},
+    {"03_01_scene", "03_04_Camera25", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera26", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera27", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera28", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera29", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera30", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera31", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    // The hero on the kerb (5201).
+    {"03_02_scene", "03_02_Camera01", {{"hero", {0, 0, 0}}}},
+    // The lord and the villain on the gallery (5433; dialog 3062 cuts to
+    // 33 to 36).
+    {"03_03_scene", "03_04_Camera33", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
+    {"03_03_scene", "03_04_Camera34", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
+    {"03_03_scene", "03_04_Camera35", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
+    {"03_03_scene", "03_04_Camera36", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
+    // The shot and the fall (5437), where the butler then lies tied (03_05).
+    {"03_04_scene", "03_04_Camera37",
+     {{"hero with the gun", {-164, -745, 0}}, {"butler falling", {0, 0, 0}}, {"butler lying", {431, -684, 0}}}},
+    // The cabinet that shuts on the butler (5438).
+    {"03_07_scene", "03_04_Camera38", {{"butler", {0, 0, 0}}, {"hero", {0, 0, 0}}}},
     // Location 4: the officer's report at the camp (cut to camera 26 of
     // room 7; the dialog's lines cut to 21 to 25).
     {"07_03_scene", "04_07_Camera26",

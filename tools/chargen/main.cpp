@@ -622,6 +622,14 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
     }
     mo.end();
     Ogre::MeshPtr mesh = mo.convertToMesh(name + ".mesh", kGroup);
+    // A prop that its own motions carry away keeps their places inside its
+    // bounds: it is drawn, and found on the screen, wherever they take it.
+    const Ogre::AxisAlignedBox rest = mesh->getBounds();
+    Ogre::AxisAlignedBox bounds = rest;
+    for (const PropMotion& motion : motions)
+        for (const Vector3& place : {motion.from, motion.by})
+            bounds.merge(Ogre::AxisAlignedBox(rest.getMinimum() + place, rest.getMaximum() + place));
+    mesh->_setBounds(bounds, false);
     for (size_t s = 0; s < sectionBones.size(); ++s)
     {
         Ogre::SubMesh* sub = mesh->getSubMesh(static_cast<unsigned short>(s));
@@ -647,8 +655,9 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
     return true;
 }
 
-/// The motions table: "motion <name> <motion>" writes "01_guy_<name>.skeleton"
-/// whose animation <name> moves as the animation <motion> of the figure;
+/// The motions table: "motion <name> <motion> [<seconds>]" writes
+/// "01_guy_<name>.skeleton" whose animation <name> moves as the animation
+/// <motion> of the figure (over that many seconds when given);
 /// "camera <LL_NN> <seconds> [from=x,y,z at=x,y,z [to=.. towards=..]]" writes
 /// a camera animation of the rig, along a path of the world when given; "rig
 /// <skeleton> <animation> <seconds> <x,y,z> [<from x,y,z>]" a prop's move on
@@ -809,6 +818,17 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
         const std::string file = figure ? std::string(name) : std::string("01_guy_") + name + ".skeleton";
         AnimDef def = *base;
         def.name = figure ? value : name;
+        // "motion <name> <motion> <seconds>": the motion slowed or hurried
+        // to that length (an act that takes its time in a cut scene).
+        const float length = figure ? 0.0f : static_cast<float>(std::atof(seconds));
+        if (length > 0.0f)
+        {
+            const float stretch = length / def.length;
+            def.length = length;
+            for (Track& track : def.tracks)
+                for (Key& key : track.keys)
+                    key.time *= stretch;
+        }
         Ogre::SkeletonPtr linked = makeSkeleton(file);
         addAnimation(linked, def);
         skeletons.exportSkeleton(linked.get(), out + "/" + file);

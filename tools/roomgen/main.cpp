@@ -38,7 +38,8 @@
 //   file <file> [<group>]                      following objects go into a
 //                                              group node named like the file
 //                                              (or <group>: a group that two
-//                                              locations name alike); the
+//                                              locations name alike; a file
+//                                              named again goes on); the
 //                                              scripts show, hide, flag and
 //                                              move a file's objects through
 //                                              it.  A save keeps the
@@ -891,11 +892,23 @@ bool readTable(const std::string& path, Table& table)
             words >> table.background;
         else if (first == "file")
         {
-            table.files.emplace_back();
-            file = &table.files.back();
-            words >> file->name >> file->group;
-            if (file->group.empty())
-                file->group = file->name;
+            std::string name, group;
+            words >> name >> group;
+            // A file named again goes on where it left off: a room's part
+            // of a file that every room fills.
+            file = nullptr;
+            for (File& f : table.files)
+                if (f.name == name)
+                    file = &f;
+            if (file && !group.empty() && group != file->group)
+                fail(where, "file " + name + " named again with another group");
+            if (!file)
+            {
+                table.files.emplace_back();
+                file = &table.files.back();
+                file->name = name;
+                file->group = group.empty() ? name : group;
+            }
             byName.clear();
             shift = Vec();
         }
