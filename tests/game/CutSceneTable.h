@@ -24,13 +24,22 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationOne = {
      },
      {"01_hero", "01_kran_02"},
      {{"01_01_Camera41", {"01_hero"}}}},
+    // As the player finds the case at the hangar's gate (camera 8), where
+    // the scene's flight sets out after the plan's fade to black and back.
+    // The dialog's close-ups frame its speakers: the girl and the boss, the
+    // hero and the boss from either side.
     {"01_03_scene", 1, [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5108, 1);
+         gi->taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
+         gi->taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
          gi->taskAddCutScene2("01_03_scene", 100, 0, 0);
          gi->taskAddCutSceneEnding("01_03_scene");
      },
      {"01_hero", "05_agent_boss", "14_agent_man", "11_agent_girl", "01_jeep", "01_agent_doc", "01_keis_anim",
       "01_keis_anim2", "01_okurok_anim"},
-     {}},
+     {{"01_01_Camera64", {"11_agent_girl", "05_agent_boss", "01_hero", "14_agent_man"}},
+      {"01_01_Camera65", {"01_hero", "05_agent_boss", "11_agent_girl", "01_keis_anim2"}},
+      {"01_01_Camera66", {"01_hero", "05_agent_boss", "11_agent_girl", "14_agent_man", "01_keis_anim2"}}}},
     // The boss and the professor are filmed for the pictures on the planes.
     {"01_04_scene", 1, [](GI* gi) { gi->taskAddCutScene2("01_04_scene", 100, 0, 0); },
      {"01_hero", "01_04_plane_01", "01_04_plane_02"}, {}},

@@ -14,12 +14,15 @@
 #include "00_loader.h"
 
 #include <OgreBillboardSet.h>
+#include <OgreBone.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreMesh.h>
 #include <OgreRenderSystem.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
 #include <OgreViewport.h>
 
 #include <cmath>
@@ -272,6 +275,27 @@ private:
         return parts;
     }
 
+    /// Where a drawn part stands in the world.  An entity's own shape, not
+    /// what hangs on its bones (a cigarette's smoke), carried by its first
+    /// bone as posed now: a prop's motion moves it on that bone, away from
+    /// the place of its node (a jeep driving up to where it parks).
+    static Ogre::AxisAlignedBox drawnBounds(Ogre::MovableObject* part)
+    {
+        auto* entity = dynamic_cast<Ogre::Entity*>(part);
+        if (!entity)
+            return part->getWorldBoundingBox(true);
+        Ogre::AxisAlignedBox box = entity->getMesh()->getBounds();
+        if (entity->hasSkeleton())
+        {
+            entity->_updateAnimation();
+            Ogre::Affine3 carried;
+            entity->getSkeleton()->getBone(0)->_getOffsetTransform(carried);
+            box.transform(carried);
+        }
+        box.transform(entity->_getParentNodeFullTransform());
+        return box;
+    }
+
     void look(const CutSceneCase& c)
     {
         Seen& seen = mSeen[c.scene];
@@ -302,7 +326,7 @@ private:
             // Its projected bounds, in window pixels.
             Ogre::AxisAlignedBox bounds;
             for (Ogre::MovableObject* part : parts)
-                bounds.merge(part->getWorldBoundingBox(true));
+                bounds.merge(drawnBounds(part));
             if (bounds.isNull() || bounds.isInfinite())
                 continue;
             float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
