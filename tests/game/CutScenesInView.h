@@ -13,7 +13,7 @@
 
 #include "../sc-hdr/LocationRoomsFixture.h"
 
-#include "00_loader.h"
+#include "00/00_loader.h"
 
 #include <OgreBillboardSet.h>
 #include <OgreBone.h>

@@ -5,8 +5,8 @@
 // and a person can watch the play in the window.
 #pragma once
 
-#include "00_ginterface.h"
-#include "00_interface.h"
+#include "00/00_ginterface.h"
+#include "00/00_interface.h"
 #include "Application.h"
 #include "GameFrames.h"
 #include "GamePlayer.h"

@@ -7,8 +7,8 @@
 #include "../game/KeptVisibility.h"
 #include "../game/PlayedGame.h"
 
-#include "00_ginterface.h"
-#include "00_interface.h"
+#include "00/00_ginterface.h"
+#include "00/00_interface.h"
 #include "AnimatableObject.h"
 #include "CodeScript.h"
 #include "Object.h"

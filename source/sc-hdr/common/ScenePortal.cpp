@@ -1,6 +1,6 @@
 #include "common/ScenePortal.h"
 
-#include "ScriptObject.h"
+#include "00/ScriptObject.h"
 #include "Trace.h"
 
 void CPortalScene::ON_CREATE()

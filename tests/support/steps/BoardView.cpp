@@ -1,6 +1,6 @@
 #include "BoardView.h"
 
-#include "00_ginterface.h"
+#include "00/00_ginterface.h"
 #include "Application.h"
 #include "GamePlayer.h"
 #include "Object.h"

@@ -9,7 +9,7 @@
 #include "BoardView.h"
 #include "GamePlayer.h"
 
-#include "02_minigame_34.h"
+#include "02/02_minigame_34.h"
 #include "Application.h"
 #include "Object.h"
 

@@ -3,8 +3,8 @@
 // before the paper is clicked away.
 #include "GamePlayer.h"
 
-#include "00_ginterface.h"
-#include "00_overlay_shower.h"
+#include "00/00_ginterface.h"
+#include "00/00_overlay_shower.h"
 #include "Application.h"
 #include "Object.h"
 #include "ScreenCheck.h"

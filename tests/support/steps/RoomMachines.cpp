@@ -4,8 +4,8 @@
 #include "BoardView.h"
 #include "GamePlayer.h"
 
-#include "05_minigame_26.h"
-#include "05_minigame_27.h"
+#include "05/05_minigame_26.h"
+#include "05/05_minigame_27.h"
 #include "Application.h"
 #include "Object.h"
 
