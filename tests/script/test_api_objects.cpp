@@ -382,7 +382,7 @@ TEST(GeneratedProps, CarryTheBonesTheirScriptsNameAndMoveWithTheirMotions)
     };
     const Case cases[] = {
         {"07_hrenovina", "07_hrenovina_bone_04", "07_hrenovina_rotate.skeleton", "rotate", 0.3f},
-        {"01_okurok_anim", "01_okurok_anim_bone_02", "01_okurok_anim_fall.skeleton", "fall", -40.0f},
+        {"01_okurok_anim", "01_okurok_anim_bone_02", "01_okurok_anim_fall.skeleton", "fall", -9.7f},
     };
     tq::TempDir dir;
     const std::string cfg = tq::gameMediaResources(

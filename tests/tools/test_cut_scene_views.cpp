@@ -36,7 +36,7 @@ const std::map<std::string, Place>& scenePlaces()
     static std::map<std::string, Place> places;
     if (!places.empty())
         return places;
-    const std::regex node("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
+    const std::regex node("<node name=\"([^\"]+)\"[^>]*>\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
                           "z=\"([-+0-9.e]+)\"/>(\\s*<rotation qw=\"([-+0-9.e]+)\" qx=\"([-+0-9.e]+)\" "
                           "qy=\"([-+0-9.e]+)\" qz=\"([-+0-9.e]+)\"/>)?");
     for (const auto& entry : std::filesystem::directory_iterator(std::string(TQ_GAME_DIR) + "/media"))
@@ -92,6 +92,31 @@ const float kHeight = 180.0f;
 
 // Where the scripts put their people, camera by camera.
 const std::vector<Shot> kShots = {
+    // Location 1: the agents' arrival (cut to camera 60 as they walk up from
+    // their jeep, 63 and 67 for the dialog), the hero thinking (71 and 72),
+    // and the professor's end of the opening call, filmed for its picture.
+    {"01_03_scene", "01_01_Camera60",
+     {{"hero", {524, -336, 0}},
+      {"girl setting out", {1051, 92, 0}},
+      {"man setting out", {1167, -243, 0}},
+      {"boss setting out", {986, -225, 0}},
+      {"girl arrived", {700, -272, 0}},
+      {"man arrived", {796, -375, 0}},
+      {"boss arrived", {651, -325, 0}}}},
+    {"01_03_scene", "01_01_Camera63",
+     {{"hero", {524, -336, 0}}, {"girl", {700, -272, 0}}, {"man", {796, -375, 0}}, {"boss", {651, -325, 0}}}},
+    {"01_03_scene", "01_01_Camera67",
+     {{"hero", {524, -336, 0}}, {"girl", {700, -272, 0}}, {"man", {796, -375, 0}}, {"boss", {651, -325, 0}}}},
+    {"01_04_scene", "01_01_Camera71", {{"hero", {524, -335, 0}}}},
+    {"01_04_scene", "01_01_Camera72", {{"hero", {524, -335, 0}}}},
+    {"01_01_scene", "01_01_Camera_prof_01", {{"professor", {-409, 1120, -474}}}},
+    {"01_01_scene", "01_01_Camera_prof_02", {{"professor", {-409, 1120, -474}}}},
+    // Location 2: the projector's film (the screen's camera on its three
+    // rigs) and the hero watching it (the dialog's camera 31 of room 3).
+    {"02_01_scene", "02_01_rtt_anim_cam01", {{"professor", {-268, 446, -1289}}}},
+    {"02_01_scene", "02_01_rtt_anim_cam02", {{"professor", {-268, 446, -1289}}}},
+    {"02_01_scene", "02_01_rtt_anim_cam03", {{"professor", {-268, 446, -1289}}, {"girl", {-126, 741, -1290}}}},
+    {"02_01_scene", "02_03_Camera31", {{"hero", {-709, 29, 0}}}},
     // Location 3: the butler's walk to the hero in the hall (5421; dialog
     // 3060 cuts to 21 to 23), the lord down the steps (5424) and the
     // dialog with him (25 to 31).

@@ -108,7 +108,10 @@
 //                        whose parts wear materials of their own)
 //   anim=<skel>:<name>   an animation layer (several allowed)
 //   anims=<a>,<b>...     the figure's animation layers 01_guy_<a>.skeleton:<a>
-//   in=<node>            a child of that node of the same file
+//   in=<node>            a child of that node of the same file; "in=-": a
+//                        child of the scene's root, beside the file's group
+//                        (a node that a script hangs under another node,
+//                        which takes only the root's children)
 //   opens=<motion>       a prop that opens once on the code 100 and stays
 //                        open: its layers on the rig's motions 00_rig_rest,
 //                        00_rig_<motion>, 00_rig_<motion>_held (animations
@@ -645,6 +648,12 @@ void writeTexts(std::ostream& out, const std::vector<std::pair<int, std::string>
 
 /// A file whose objects' visibility a save keeps: the game saves the
 /// objects of the files whose names hold one of these.
+/// Whether the object hangs under the scene's root instead of its group.
+bool atRoot(const Object& o)
+{
+    return key(o, "in") == "-";
+}
+
 bool savesVisibility(const std::string& file)
 {
     for (const char* kind : {"dyn.scene", "az.scene", "dyn2.scene"})
@@ -693,8 +702,12 @@ bool writeFile(const std::string& folder, const File& file, const std::string& w
             out << "            <entity name=\"" << file.group
                 << "\" meshFile=\"00_plate.mesh\" material=\"00_empty\" selectable=\"false\"/>\n";
         for (const Object& o : file.objects)
-            writeObject(out, o, "            ", where);
+            if (!atRoot(o))
+                writeObject(out, o, "            ", where);
         out << "        </node>\n";
+        for (const Object& o : file.objects)
+            if (atRoot(o))
+                writeObject(out, o, "        ", where);
     }
     out << "    </nodes>\n</scene>\n";
     return true;
@@ -956,7 +969,7 @@ bool readTable(const std::string& path, Table& table)
                 else
                     o.keys.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
             }
-            if (key(o, "in").empty() && (shift.x != 0.0 || shift.y != 0.0 || shift.z != 0.0))
+            if ((key(o, "in").empty() || atRoot(o)) && (shift.x != 0.0 || shift.y != 0.0 || shift.z != 0.0))
             {
                 o.pos.x += shift.x;
                 o.pos.y += shift.y;
@@ -998,7 +1011,7 @@ bool readTable(const std::string& path, Table& table)
                 o.name = first;
                 members.push_back(o);
             }
-            const std::string parent = key(o, "in");
+            const std::string parent = atRoot(o) ? std::string() : key(o, "in");
             for (Object& m : members)
             {
                 if (!parent.empty())
