@@ -14,14 +14,11 @@
 // software renderer counted), median of the rounds; "anchor_empty_ms" and
 // "anchor_quad_ms" the anchors' medians; "x_quad" the room against the quad.
 //
-// --shots=<folder> keeps what the player sees: the first time a room's
-// picture is written there ("room_<location>_<view>.png"); when it is
-// there already, the new picture is compared with it pixel for pixel
-// ("differing_pixels": pixels with a channel more than 8 apart, of 786,432
-// at 1024x768; "max_difference": the largest channel difference).  Write
-// the pictures before a change, compare after it.
+// --shots=<folder> keeps what the player sees ("room_<location>_<view>.png",
+// bench/Shots.h).
 #include "GameBench.h"
 #include "GamePlayer.h"
+#include "Shots.h"
 #include "Object.h"
 #include "VirtualScript.h"
 
@@ -30,12 +27,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 
 namespace
 {
-std::string gShots;
-
 std::string sceneOf(int location)
 {
     char name[64];
@@ -128,65 +122,6 @@ void unflatten(Flat& flat)
     flat.saved.clear();
 }
 
-// Reads a frame drawn before it is shown: Mesa's software renderer leaves
-// the front buffer of a full-screen window black.
-struct BackBuffer : Ogre::FrameListener
-{
-    explicit BackBuffer(Ogre::Image& into) : image(into) {}
-    bool frameRenderingQueued(const Ogre::FrameEvent&) override
-    {
-        Ogre::RenderWindow* window = gApp.mWindow;
-        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), image.getPixelBox(),
-                                     Ogre::RenderTarget::FB_BACK);
-        return true;
-    }
-    Ogre::Image& image;
-};
-
-// Writes the window's picture, or compares it with the one written before;
-// the counters of the comparison.
-void shoot(benchmark::State& state, const std::string& name)
-{
-    if (gShots.empty())
-        return;
-    Ogre::RenderWindow* window = gApp.mWindow;
-    const unsigned width = window->getWidth(), height = window->getHeight();
-    Ogre::Image now(Ogre::PF_BYTE_RGB, width, height);
-    BackBuffer reader(now);
-    gApp.mRoot->addFrameListener(&reader);
-    bench::frame();
-    gApp.mRoot->removeFrameListener(&reader);
-    const std::string path = gShots + "/" + name + ".png";
-    if (access(path.c_str(), R_OK) != 0)
-    {
-        now.save(path);
-        return;
-    }
-    Ogre::Image before;
-    std::ifstream file(path, std::ios::binary);
-    Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(&file, false));
-    before.load(stream, "png");
-    if (before.getWidth() != width || before.getHeight() != height)
-    {
-        state.SkipWithError(("the picture " + path + " has another size").c_str());
-        return;
-    }
-    long differing = 0;
-    int most = 0;
-    for (unsigned y = 0; y < height; ++y)
-        for (unsigned x = 0; x < width; ++x)
-        {
-            const Ogre::ColourValue a = before.getColourAt(x, y, 0), b = now.getColourAt(x, y, 0);
-            int worst = 0;
-            for (int c = 0; c < 3; ++c)
-                worst = std::max(worst, static_cast<int>(std::lround(std::fabs(a[c] - b[c]) * 255.0f)));
-            differing += worst > 8;
-            most = std::max(most, worst);
-        }
-    state.counters["differing_pixels"] = static_cast<double>(differing);
-    state.counters["max_difference"] = most;
-}
-
 void BM_RoomFrameCpu(benchmark::State& state)
 {
     const int location = static_cast<int>(state.range(0));
@@ -220,7 +155,7 @@ void BM_RoomFrameCpu(benchmark::State& state)
     for (int i = 0; i < 20; ++i)
         bench::frame();
     if (view == ROOM)
-        shoot(state, "room_" + std::to_string(location) + "_" + kViewNames[view]);
+        bench::shoot(state, "room_" + std::to_string(location) + "_" + kViewNames[view]);
 
     const int frames = 60;
     std::vector<double> room, empty, quad;
@@ -261,15 +196,7 @@ BENCHMARK(BM_RoomFrameCpu)
 int main(int argc, char** argv)
 {
     bench::takeGameFolder(argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--shots=", 8) == 0)
-        {
-            gShots = argv[i] + 8;
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
+    bench::takeShotsFolder(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
