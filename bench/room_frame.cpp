@@ -1,6 +1,7 @@
 // What a frame costs in each location's first room, in the real game on its
 // window (run it under Xvfb), beside the two anchors of bench/GameBench.h
-// measured in the same run, round by round between the room's frames.
+// measured in the same run, round by round between the room's frames; and
+// what a room change costs, frame by frame (BM_RoomChange, below).
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env ALSOFT_DRIVERS=null
 //     LP_NUM_THREADS=2 taskset -c 7 build-rel/bench/bench_room_frame [<game folder>]
@@ -9,13 +10,20 @@
 // Without XDG_DATA_HOME the game opens full screen at 1024x768.  Arguments:
 // the location, and what is shown: 0 the room at rest, 1 the room's 3D scene
 // alone (no overlays, no render textures), 2 the overlays alone, 3 the room
-// with every entity in one flat colour (what the looks' textures cost).
+// with every entity in one flat colour (what the looks' textures cost), 4
+// the first room while the opening's dialog plays, before the location
+// hands over the mouse (location 3's; "rounds_in_dialog" says how many
+// rounds ended still in it, and its anchors are measured after the rounds,
+// so that the dialog's time goes to its own frames).
 // Counters: "cpu_ms" the process's CPU time a frame (every thread of the
 // software renderer counted), median of the rounds; "anchor_empty_ms" and
 // "anchor_quad_ms" the anchors' medians; "x_quad" the room against the quad.
 //
 // --shots=<folder> keeps what the player sees ("room_<location>_<view>.png",
-// bench/Shots.h).
+// bench/Shots.h).  --draw-idle-passes draws the passes that change nothing
+// on the screen, as OGRE does by itself (source/engine/IdlePasses.h): what
+// leaving them out saves.
+#include "00_exit.h"
 #include "GameBench.h"
 #include "GamePlayer.h"
 #include "Shots.h"
@@ -26,6 +34,10 @@
 #include <OgreSubEntity.h>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 
 namespace
@@ -43,9 +55,17 @@ enum View
     SCENE_ONLY,  ///< the 3D scene alone
     OVERLAYS,    ///< the overlays alone
     FLAT,        ///< every entity in one flat, opaque colour
+    DIALOG,      ///< the room while the location's opening dialog plays
 };
 
-const char* const kViewNames[] = {"room", "scene_only", "overlays_only", "flat"};
+const char* const kViewNames[] = {"room", "scene_only", "overlays_only", "flat", "dialog"};
+
+bool inDialog()
+{
+    return CVirtualScript::getConfigI("is_dialog_start") != 0;
+}
+
+bool gDrawIdlePasses = false;
 
 tq::GamePlayer& player()
 {
@@ -55,8 +75,10 @@ tq::GamePlayer& player()
 
 // The location as a player enters it: a new game from the main menu once,
 // then the loader's code for the location, as the last task of the one
-// before sends it, until play is handed over in its first room.
-bool enter(int location, std::string& error)
+// before sends it, until play is handed over in its first room, or, with
+// toDialog, only until the opening's dialog is under way (the loading
+// window clicked away as a player does).
+bool enter(int location, std::string& error, bool toDialog = false)
 {
     static bool started = false;
     if (!started && !player().startNewGame("Bench"))
@@ -72,14 +94,24 @@ bool enter(int location, std::string& error)
         return false;
     }
     CVirtualScript::sendNotify(loader->getHandle(), 0, 1000 + location);
-    if (!player().waitUntil([&] { return tq::GamePlayer::var("cur_loc") == location; }, 3000, "the load") ||
-        !player().enterLocation())
+    const bool entered =
+        player().waitUntil([&] { return tq::GamePlayer::var("cur_loc") == location; }, 3000, "the load") &&
+        (toDialog ? player().waitUntil(
+                        [&] {
+                            if (player().loadingWindowWaits())
+                                player().clickAt(0.02f, 0.02f);
+                            return inDialog();
+                        },
+                        3000, "the opening's dialog")
+                  : player().enterLocation());
+    if (!entered)
     {
         error = player().error();
         return false;
     }
-    for (int i = 0; i < 60; ++i)
-        bench::frame();
+    if (!toDialog)
+        for (int i = 0; i < 60; ++i)
+            bench::frame();
     return true;
 }
 
@@ -131,6 +163,9 @@ void BM_RoomFrameCpu(benchmark::State& state)
         state.SkipWithError("the game did not start (no display?)");
         return;
     }
+    static Ogre::SceneManager::SceneMgrQueuedRenderableVisitor everyPass;
+    if (gDrawIdlePasses)
+        gApp.mSceneMgr->setQueuedRenderableVisitor(&everyPass);
     if (access((bench::gameFolder() + "/media/" + sceneOf(location)).c_str(), R_OK) != 0)
     {
         state.SkipWithError("the game folder has no such location");
@@ -138,7 +173,7 @@ void BM_RoomFrameCpu(benchmark::State& state)
     }
     state.SetLabel(kViewNames[view]);
     std::string error;
-    if (!enter(location, error))
+    if (!enter(location, error, view == DIALOG))
     {
         state.SkipWithError(("the location was not entered: " + error).c_str());
         return;
@@ -154,17 +189,30 @@ void BM_RoomFrameCpu(benchmark::State& state)
         flatten(flat);
     for (int i = 0; i < 20; ++i)
         bench::frame();
-    if (view == ROOM)
+    if (view == ROOM || view == DIALOG)
         bench::shoot(state, "room_" + std::to_string(location) + "_" + kViewNames[view]);
 
-    const int frames = 60;
+    const int frames = view == DIALOG ? 30 : 60;
     std::vector<double> room, empty, quad;
+    int roundsInDialog = 0;
+    auto anchors = [&] {
+        empty.push_back(bench::anchorCpuMs(bench::Anchor::EMPTY, frames));
+        quad.push_back(bench::anchorCpuMs(bench::Anchor::QUAD, frames));
+    };
     for (auto _ : state)
     {
         room.push_back(bench::cpuMsPerFrame(frames));
         state.SetIterationTime(room.back() / 1000.0);
-        empty.push_back(bench::anchorCpuMs(bench::Anchor::EMPTY, frames));
-        quad.push_back(bench::anchorCpuMs(bench::Anchor::QUAD, frames));
+        if (view == DIALOG)
+            roundsInDialog += inDialog();
+        else
+            anchors();
+    }
+    if (view == DIALOG)
+    {
+        for (size_t i = 0; i < room.size(); ++i)
+            anchors();
+        state.counters["rounds_in_dialog"] = roundsInDialog;
     }
     unflatten(flat);
     renderTextures(true);
@@ -178,6 +226,14 @@ void BM_RoomFrameCpu(benchmark::State& state)
     state.counters["width"] = gApp.mViewport->getActualWidth();
     state.counters["height"] = gApp.mViewport->getActualHeight();
 }
+// Location 3's opening dialog, first: the opening plays on the first visit.
+BENCHMARK(BM_RoomFrameCpu)
+    ->Args({3, DIALOG})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Name("BM_RoomFrameDialog");
+
 BENCHMARK(BM_RoomFrameCpu)
     ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {ROOM}})
     ->UseManualTime()
@@ -191,12 +247,101 @@ BENCHMARK(BM_RoomFrameCpu)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->Name("BM_RoomFrameLayers");
+// The exit of the current room that works from the current camera; null
+// when there is none.  Rooms are told apart by their objects' names,
+// "LL_RR_...".
+CObject* exitFromHere()
+{
+    const int room = tq::GamePlayer::var("cur_room");
+    for (int slot = 0; slot < CObjectCollectorTempl::kSlots; ++slot)
+    {
+        CObject* object = gObjectCollector.at(slot);
+        sc_00_exit* exit = object ? dynamic_cast<sc_00_exit*>(object->getScript()) : nullptr;
+        const char* name = object ? object->getNodeName() : nullptr;
+        if (exit && name && std::strlen(name) > 5 && std::atoi(name + 3) == room && exit->mToRoom != room &&
+            exit->condsCheck())
+            return object;
+    }
+    return nullptr;
+}
+
+// A room change as a player makes it, from the location's first room: the
+// exit that works from the current camera is taken (told 100, as the hint's
+// arrow does) and the view flies into the next room until play is handed
+// back; each round goes on through the room it came to.  Counters: "frames"
+// a change (of 1/30 s of game time each), "cpu_ms" the process's CPU time a
+// frame over them, "worst_cpu_ms" the dearest frame (the one that shows the
+// next room and hides the last), "change_cpu_ms" a change's whole CPU time.
+void BM_RoomChange(benchmark::State& state)
+{
+    const int location = static_cast<int>(state.range(0));
+    if (!bench::startGame())
+    {
+        state.SkipWithError("the game did not start (no display?)");
+        return;
+    }
+    std::string error;
+    if (!enter(location, error))
+    {
+        state.SkipWithError(("the location was not entered: " + error).c_str());
+        return;
+    }
+    int frames = 0;
+    double total = 0.0, worst = 0.0;
+    for (auto _ : state)
+    {
+        CObject* exit = exitFromHere();
+        if (!exit)
+        {
+            state.SkipWithError(("no exit of room " + std::to_string(tq::GamePlayer::var("cur_room")) +
+                                 " works from camera " + std::to_string(tq::GamePlayer::var("cur_cam")))
+                                    .c_str());
+            break;
+        }
+        const int to = dynamic_cast<sc_00_exit*>(exit->getScript())->mToRoom;
+        double cpu = bench::processSeconds();
+        CVirtualScript::sendNotify(exit->getHandle(), 0, 100);
+        double change = 0.0;
+        int n = 0;
+        for (; n < 900 && !(tq::GamePlayer::var("cur_room") == to && player().settled()); ++n)
+        {
+            bench::frame();
+            const double now = bench::processSeconds();
+            worst = std::max(worst, 1000.0 * (now - cpu));
+            change += 1000.0 * (now - cpu);
+            cpu = now;
+        }
+        if (n == 900)
+        {
+            state.SkipWithError(("the way into room " + std::to_string(to) + " did not end").c_str());
+            break;
+        }
+        state.SetIterationTime(change / 1000.0);
+        total += change;
+        frames += n;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["frames"] = frames / n;
+    state.counters["cpu_ms"] = frames > 0 ? total / frames : 0.0;
+    state.counters["worst_cpu_ms"] = worst;
+    state.counters["change_cpu_ms"] = total / n;
+}
+BENCHMARK(BM_RoomChange)->DenseRange(1, 6)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
 {
     bench::takeGameFolder(argc, argv);
     bench::takeShotsFolder(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--draw-idle-passes")
+        {
+            gDrawIdlePasses = true;
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
