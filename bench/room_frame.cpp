@@ -247,10 +247,10 @@ BENCHMARK(BM_RoomFrameCpu)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->Name("BM_RoomFrameLayers");
-// The exit of the current room that works from the current camera; null
-// when there is none.  Rooms are told apart by their objects' names,
-// "LL_RR_...".
-CObject* exitFromHere()
+// An exit of the current room, one that works from the current camera when
+// fromHere; null when there is none.  Rooms are told apart by their
+// objects' names, "LL_RR_...".
+CObject* exitOfRoom(bool fromHere)
 {
     const int room = tq::GamePlayer::var("cur_room");
     for (int slot = 0; slot < CObjectCollectorTempl::kSlots; ++slot)
@@ -259,16 +259,17 @@ CObject* exitFromHere()
         sc_00_exit* exit = object ? dynamic_cast<sc_00_exit*>(object->getScript()) : nullptr;
         const char* name = object ? object->getNodeName() : nullptr;
         if (exit && name && std::strlen(name) > 5 && std::atoi(name + 3) == room && exit->mToRoom != room &&
-            exit->condsCheck())
+            (!fromHere || exit->condsCheck()))
             return object;
     }
     return nullptr;
 }
 
-// A room change as a player makes it, from the location's first room: the
-// exit that works from the current camera is taken (told 100, as the hint's
-// arrow does) and the view flies into the next room until play is handed
-// back; each round goes on through the room it came to.  Counters: "frames"
+// A room change as a player makes it, from the location's first room: an
+// exit of the room is taken (told 100, as the hint's arrow does; first
+// turned to, when another camera shows it) and the view flies into the
+// next room until play is handed back; each round goes on from the room it
+// came to.  Counters: "frames"
 // a change (of 1/30 s of game time each), "cpu_ms" the process's CPU time a
 // frame over them, "worst_cpu_ms" the dearest frame (the one that shows the
 // next room and hides the last), "change_cpu_ms" a change's whole CPU time.
@@ -290,11 +291,19 @@ void BM_RoomChange(benchmark::State& state)
     double total = 0.0, worst = 0.0;
     for (auto _ : state)
     {
-        CObject* exit = exitFromHere();
+        // A person first turns to the camera the exit is seen from.
+        CObject* exit = exitOfRoom(true);
+        if (!exit && (exit = exitOfRoom(false)) != nullptr)
+        {
+            state.PauseTiming();
+            if (!player().turnTo(dynamic_cast<sc_00_exit*>(exit->getScript())->mCurCam, 600))
+                exit = nullptr;
+            state.ResumeTiming();
+        }
         if (!exit)
         {
-            state.SkipWithError(("no exit of room " + std::to_string(tq::GamePlayer::var("cur_room")) +
-                                 " works from camera " + std::to_string(tq::GamePlayer::var("cur_cam")))
+            state.SkipWithError(("no exit out of room " + std::to_string(tq::GamePlayer::var("cur_room")) +
+                                 ": " + player().error())
                                     .c_str());
             break;
         }
