@@ -113,6 +113,10 @@ void CAnimatableObject::initBones()
     if (!mEntity || !mEntity->hasSkeleton())
         return;
     mSkeleton = mEntity->getSkeleton();
+    // A cut scene places a person at the origin and its motion carries the
+    // body to where the scene plays: the bounds follow the bones, so that
+    // the body is drawn (and looked at) where it stands, not where its node is.
+    mEntity->setUpdateBoundingBoxFromSkeleton(true);
     // Layers that run at once add by weight; the weight rules depend on it.
     mSkeleton->setBlendMode(Ogre::ANIMBLEND_CUMULATIVE);
 

@@ -107,6 +107,7 @@
 //                        whose parts wear materials of their own)
 //   anim=<skel>:<name>   an animation layer (several allowed)
 //   anims=<a>,<b>...     the figure's animation layers 01_guy_<a>.skeleton:<a>
+//                        (an anim= of the same name takes that one's place)
 //   in=<node>            a child of that node of the same file
 //   opens=<motion>       a prop that opens once on the code 100 and stays
 //                        open: its layers on the rig's motions 00_rig_rest,
@@ -575,7 +576,13 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     if (params)
         out << in << "</params>\n";
     // "anims=a,b" is short for the figure's animations: anim=01_guy_a.skeleton:a ...
+    // (an anim= of one of those names, a motion of the person's own, takes
+    // its place).
     std::vector<std::pair<std::string, std::string>> layers;
+    std::set<std::string> own;
+    for (const auto& kv : o.keys)
+        if (kv.first == "anim")
+            own.insert(kv.second.substr(kv.second.find(':') + 1));
     for (const auto& kv : o.keys)
     {
         if (kv.first == "anim")
@@ -585,7 +592,8 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             std::stringstream list(kv.second);
             std::string name;
             while (std::getline(list, name, ','))
-                layers.emplace_back("anim", "01_guy_" + name + ".skeleton:" + name);
+                if (!own.count(name))
+                    layers.emplace_back("anim", "01_guy_" + name + ".skeleton:" + name);
         }
     }
     bool anims = false;
