@@ -518,17 +518,20 @@ void CAnimatableObject::update(const Ogre::FrameEvent& evt)
     // The object's own animation clock and its timers run as for any object,
     // so that a script on an animated object can use timers and animPlay.
     CObject::update(evt);
-    if (!mRunning)
-        return;
-    if (mPointList.empty() || mCurrentPoint < 0 || mCurrentPoint > lastIndex())
-    {
+    if (mRunning && (mPointList.empty() || mCurrentPoint < 0 || mCurrentPoint > lastIndex()))
         mRunning = 0;
-        return;
+    if (mRunning)
+    {
+        const float dt = evt.timeSinceLastFrame;
+        const int point = mCurrentPoint;
+        motionStep(dt);
+        layerStep(dt, point);
     }
-    const float dt = evt.timeSinceLastFrame;
-    const int point = mCurrentPoint;
-    motionStep(dt);
-    layerStep(dt, point);
+    // OGRE poses the skeleton of a drawn entity only, and its bounds follow
+    // the bones as last posed: posed here, a body that its motion carries
+    // into the view is not culled where its node stands.
+    if (mEntity && mSkeleton && mEntity->isVisible() && mEntity->isInScene())
+        mEntity->_updateAnimation();
 }
 
 void CAnimatableObject::motionStep(float dt)

@@ -35,10 +35,18 @@
 //                                              middle is put where its scenes
 //                                              play ("shift 0,0,0" or the next
 //                                              file line ends it)
-//   file <file> [<group>]                      following objects go into a
+//   file <file> [<group>|-] [room=<n>]         following objects go into a
 //                                              group node named like the file
 //                                              (or <group>: a group that two
-//                                              locations name alike); the
+//                                              locations name alike; "-": none,
+//                                              the objects stand loose under
+//                                              the scene's root, where a
+//                                              script hangs them on another
+//                                              node); room=<n>: their entities
+//                                              carry room n's visibility flag
+//                                              (1 << (n - 1)), as the room's
+//                                              objects that the camera mover
+//                                              does not flag itself; the
 //                                              scripts show, hide, flag and
 //                                              move a file's objects through
 //                                              it.  A save keeps the
@@ -157,7 +165,8 @@ struct Object
 struct File
 {
     std::string name;
-    std::string group; ///< the group node's name: the file's, unless given
+    std::string group; ///< the group node's name: the file's, unless given; "-" none
+    int room = 0;      ///< the room whose visibility flag the entities carry, 0 none
     std::vector<Object> objects;
     std::vector<std::pair<int, std::string>> texts;
 };
@@ -212,6 +221,8 @@ double gItemRadius = 18.0;
 /// Where the item camera of the file being written stands; whether it has one.
 Vec gItemCamera;
 bool gHasItemCamera = false;
+/// The visibility flag of the room of the file being written, 0 none.
+unsigned gRoomFlag = 0;
 
 /// An item's object, which the item camera films: the item's picture.
 bool isItemPicture(const Object& o)
@@ -495,6 +506,8 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             if (material != "-")
                 out << " material=\"" << material << "\"";
             const bool picked = key(o, "pick") != "no" && !picturesAHotSpot(o);
+            if (gRoomFlag != 0)
+                out << " visibleFlag=\"" << gRoomFlag << "\"";
             out << " selectable=\"" << (picked ? "true" : "false") << "\"/>\n";
         }
     }
@@ -693,7 +706,11 @@ bool writeFile(const std::string& folder, const File& file, const std::string& w
             gHasItemCamera = true;
         }
     out << "    <nodes>\n";
-    if (!file.objects.empty())
+    gRoomFlag = file.room > 0 ? 1u << (file.room - 1) : 0u;
+    if (!file.objects.empty() && file.group == "-")
+        for (const Object& o : file.objects)
+            writeObject(out, o, "        ", where);
+    else if (!file.objects.empty())
     {
         out << "        <node name=\"" << file.group << "\">\n";
         if (savesVisibility(file.name))
@@ -901,9 +918,16 @@ bool readTable(const std::string& path, Table& table)
         {
             table.files.emplace_back();
             file = &table.files.back();
-            words >> file->name >> file->group;
+            words >> file->name;
+            for (std::string word; words >> word;)
+                if (word.compare(0, 5, "room=") == 0)
+                    file->room = std::atoi(word.c_str() + 5);
+                else
+                    file->group = word;
             if (file->group.empty())
                 file->group = file->name;
+            if (file->room < 0 || file->room > 32)
+                fail(where, "room=" + std::to_string(file->room) + " has no visibility flag");
             byName.clear();
             shift = Vec();
         }
@@ -1073,7 +1097,8 @@ int main(int argc, char** argv)
         if (isShared(tables[i]))
             for (const File& f : tables[i].files)
             {
-                shared.insert(f.group);
+                if (f.group != "-")
+                    shared.insert(f.group);
                 checkUnique(f.objects, shared, argv[i + 2]);
             }
     for (size_t i = 0; i < tables.size(); ++i)
@@ -1083,7 +1108,7 @@ int main(int argc, char** argv)
             std::set<std::string> names = shared;
             for (const File& f : tables[i].files)
             {
-                if (!names.insert(f.group).second)
+                if (f.group != "-" && !names.insert(f.group).second)
                     fail(argv[i + 2], "group " + f.group + " named twice");
                 checkUnique(f.objects, names, argv[i + 2]);
             }
@@ -1100,7 +1125,7 @@ int main(int argc, char** argv)
                     named = named || n == f.name;
                 if (!named)
                     continue;
-                if (!names.insert(f.group).second)
+                if (f.group != "-" && !names.insert(f.group).second)
                     fail(where, "group " + f.group + " named twice");
                 checkUnique(f.objects, names, where);
             }
