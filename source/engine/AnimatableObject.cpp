@@ -11,6 +11,7 @@
 #include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreFrameListener.h>
+#include <OgreMesh.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
 #include <OgreSkeletonManager.h>
@@ -113,10 +114,6 @@ void CAnimatableObject::initBones()
     if (!mEntity || !mEntity->hasSkeleton())
         return;
     mSkeleton = mEntity->getSkeleton();
-    // A cut scene places a person at the origin and its motion carries the
-    // body to where the scene plays: the bounds follow the bones, so that
-    // the body is drawn (and looked at) where it stands, not where its node is.
-    mEntity->setUpdateBoundingBoxFromSkeleton(true);
     // Layers that run at once add by weight; the weight rules depend on it.
     mSkeleton->setBlendMode(Ogre::ANIMBLEND_CUMULATIVE);
 
@@ -527,11 +524,25 @@ void CAnimatableObject::update(const Ogre::FrameEvent& evt)
         motionStep(dt);
         layerStep(dt, point);
     }
-    // OGRE poses the skeleton of a drawn entity only, and its bounds follow
-    // the bones as last posed: posed here, a body that its motion carries
-    // into the view is not culled where its node stands.
+    // A cut scene places a person at the origin and its motion carries the
+    // body to where the scene plays.  While a motion holds the body out of
+    // its mesh's own bounds, the bounds follow the bones, so that the body
+    // is drawn (and picked, and looked at) where it stands; otherwise they
+    // stay the mesh's, which picking weighs against its neighbours'.  OGRE
+    // poses the skeleton of a drawn entity only: it is posed here, so that
+    // a body carried into the view is not culled where its node stands.
     if (mEntity && mSkeleton && mEntity->isVisible() && mEntity->isInScene())
+    {
         mEntity->_updateAnimation();
+        const bool away =
+            !mEntity->getMesh()->getBounds().contains(mSkeleton->getBone(0)->_getDerivedPosition());
+        const bool turned = away != mEntity->getUpdateBoundingBoxFromSkeleton();
+        if (turned)
+            mEntity->setUpdateBoundingBoxFromSkeleton(away);
+        // The node takes its entity's bounds when it is updated.
+        if ((away || turned) && mNode)
+            mNode->needUpdate();
+    }
 }
 
 void CAnimatableObject::motionStep(float dt)
