@@ -694,7 +694,10 @@ AnimDef placedMotion(const AnimDef& base, const Vector3& from, const Vector3& at
 /// a camera animation of the rig, along a path of the world when given; "rig
 /// <skeleton> <animation> <seconds> <x,y,z> [<from x,y,z>]" a prop's move on
 /// the rig; "prop <name> [parts] <bone>..." a prop with bones of its own (see
-/// writeProp).
+/// writeProp); "figure <skeleton> <animation> <motion> [at=x,y,z ...]" a
+/// motion of the figure in a file of its own, placed in the world when at=
+/// is given (placedMotion); "body <mesh> [parts]" the figure on a skeleton
+/// of its own.
 bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonSerializer& skeletons,
                 Ogre::MeshSerializer& meshes)
 {
