@@ -110,6 +110,44 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
 inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
     // The armed men on the gallery open the location.
     {"06_01_scene", 6, {}, {"16_badgui", "16_badgui2", "04_villain"}, {}},
+    // The hero in the hall while the dialog hangs the pictures of the other
+    // places before the eye, on the left at its camera 26, on the right at 27
+    // (their subjects stand on a stage of their own); its other cameras frame
+    // the hero alone.
+    {"06_03_scene", 6, {}, {"01_hero_worker", "rtt_plane_left", "rtt_plane_right"},
+     {{"06_01_Camera26", {"01_hero_worker", "rtt_plane_left"}},
+      {"06_01_Camera27", {"01_hero_worker", "rtt_plane_right"}},
+      {"06_01_Camera21", {"01_hero_worker"}},
+      {"06_01_Camera22", {"01_hero_worker"}},
+      {"06_01_Camera23", {"01_hero_worker"}},
+      {"06_01_Camera24", {"01_hero_worker"}},
+      {"06_01_Camera25", {"01_hero_worker"}},
+      {"06_01_Camera28", {"01_hero_worker"}},
+      {"06_01_Camera30", {"01_hero_worker"}}}},
+    // The hero's fall into the gallery, after his line.
+    {"06_04_scene", 6, [](GI* gi) {
+         gi->taskAddCutScene3("06_04_scene", 50, 2, 1);
+         gi->taskAddCutScene3("06_04_scene", 100, 2, 1);
+     },
+     {"01_hero_worker", "06_02_kub2"}, {}},
+    // The two men on their seats by the fountain, as the player clicks them
+    // from camera 2 of its room; then up and out through the door.
+    {"06_05_scene", 6,
+     [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5402, 1);
+         gi->taskAddCutScene3("06_05_scene", 100, 3, 1);
+     },
+     {"01_hero_worker", "16_badgui", "16_badgui2"}, {}},
+    {"06_06_scene", 6,
+     [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5402, 1);
+         gi->taskAddCutScene3("06_06_scene", 100, 3, 1);
+     },
+     {"16_badgui", "16_badgui2", "06_04_superdver_01"}, {}},
+    // The hero's jump back on the lava's bank; then the spurts and the two
+    // pillars that rise, most of their height under the lava, and the debris
+    // that sinks into it, which the pictures show.
+    {"06_07_scene", 6, [](GI* gi) { gi->taskAddCutScene3("06_07_scene", 100, 3, 1); }, {"01_hero_worker"}, {}},
     {"06_10_scene", 6, [](GI* gi) { gi->taskAddCutScene3("06_10_scene", 100, 2, 1); },
      {"01_hero_worker", "04_villain", "02_lord", "06_07_plitka"}, {}},
     {"07_05_scene", 6, [](GI* gi) { gi->taskAddCutScene2("07_05_scene", 100, 0, 0); },

@@ -188,6 +188,10 @@ const std::vector<Shot> kShots = {
     {"06_01_scene", "06_01_Camera01",
      {{"bad guy 1", {-153, -12, 413}}, {"bad guy 2", {-89, -65, 413}}, {"villain", {189, -13, 413}}}},
     {"06_01_scene", "06_01_Camera11", {{"villain", {60, -21, 413}}}},
+    // The hero in the hall of the stars while dialog 6051 cuts along the row
+    // of its cameras 21 to 28 (06_03_scene).
+    {"06_03_scene", "06_01_Camera21", {{"hero", {-80.408f, 89.844f, -0.183f}}}},
+    {"06_03_scene", "06_01_Camera28", {{"hero", {-80.408f, 89.844f, -0.183f}}}},
     // The shoot-out in the vault (5721 and its dialogs' cameras 21 to 28).
     {"06_10_scene", "06_07_Camera21",
      {{"hero", {4206, 11311, -255}},
