@@ -61,7 +61,7 @@ void sc_04_freska::setLight(float value)
 void sc_04_freska::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE from)");
-    if (code == kLight)
+    if (code == kLightUp)
         start1();
     else if (code == kFadeOut)
         start2();

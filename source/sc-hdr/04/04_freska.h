@@ -13,7 +13,7 @@ public:
     /// The codes the script takes.
     enum Code : int
     {
-        kLight = 100,   ///< the window lights
+        kLightUp = 100, ///< the window lights
         kFadeOut = 200, ///< the light fades out, the window stays changed
     };
 
