@@ -308,7 +308,17 @@ protected:
             return;
         }
         ASSERT_TRUE(open) << player.error() << "; the screen is in " << screenshot();
-        const std::map<std::string, std::string> before = keptState();
+        // What a click set going may still move a thread on (a pillar's turn
+        // that a task waits for ends a few seconds later): the player leaves
+        // once what they did has stood still for a second.
+        std::map<std::string, std::string> before = keptState();
+        int still = 0;
+        player.waitUntil([&] {
+            std::map<std::string, std::string> now = keptState();
+            still = now == before ? still + 1 : 0;
+            before.swap(now);
+            return still >= kStillFrames && player.settled();
+        }, kStillBudget, "what the player did to stand still");
         const int room = GamePlayer::var("cur_room");
         const int camera = GamePlayer::var("cur_cam");
         // A close-up whose finds are taken may show fewer colours than a
@@ -331,7 +341,12 @@ protected:
             ASSERT_TRUE(player.goToCamera(camera, 3000)) << player.error() << "; the screen is in " << screenshot();
         }
         ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 3000, "the game to settle")) << player.error();
-        const std::map<std::string, std::string> after = keptState();
+        // What the save caught in motion plays to its end again.
+        std::map<std::string, std::string> after;
+        player.waitUntil([&] {
+            after = keptState();
+            return after == before;
+        }, kStillBudget, "what the player did to come back");
         std::vector<std::string> changed;
         for (const auto& entry : before)
         {
@@ -348,6 +363,10 @@ protected:
         ++mTrips;
     }
     int mTrips = 0;
+    /// Frames that what the player did must stand still before a trip, and
+    /// the frames it may take to come to rest, before and after.
+    static constexpr int kStillFrames = 30;
+    static constexpr int kStillBudget = 600;
 
     /// How the game interface holds its Menu button: what decides whether
     /// a click on it is taken.

@@ -4,6 +4,7 @@
 #include "00_fader.h"
 #include "00_ginterface.h"
 #include "00_interface.h"
+#include "00_interface_codes.h"
 #include "00_loader.h"
 #include "00_minigame_starter.h"
 #include "00_near_open_zone.h"
@@ -51,6 +52,10 @@ const int kOisOffset = 6;
 
 // Frames a button is held, and rested after, as a person clicks.
 const int kHoldFrames = 3;
+/// Frames within which a button shows that it took a press, and how many
+/// presses of the Menu button may go untaken before leaving fails.
+const int kTakeFrames = 30;
+const int kMenuPresses = 5;
 
 // Budgets in frames of the verbs, unless a step gives its own.
 const int kClickBudget = 900;
@@ -1603,8 +1608,25 @@ bool GamePlayer::enterLocation(int budget)
 bool GamePlayer::leaveToMainMenu()
 {
     mStep = "leave to the main menu";
-    if (!clickButton(0, sc_00_ginterface::ID_MENU, kClickBudget))
-        return false;
+    // The Menu button takes no press while a dialog or a mini-game's end
+    // holds the game, and a press can land just as one begins: a person who
+    // sees no menu come presses again once the game has settled.
+    bool taken = false;
+    for (int press = 0; !taken; ++press)
+    {
+        if (press == kMenuPresses)
+            return fail("the Menu button took none of " + std::to_string(press) + " presses; " + state());
+        if (!clickButton(0, sc_00_ginterface::ID_MENU, kClickBudget))
+            return false;
+        taken = waitUntil([&] {
+            sc_00_ginterface* gi = gameInterface();
+            sc_00_interface* menu = scriptNamed<sc_00_interface>("interface");
+            return (gi && gi->holdMessage == InterfaceCode::kGameMenu) ||
+                   (menu && menu->mMenus[sc_00_interface::MENU_GAME].state != 0);
+        }, kTakeFrames, "the Menu button to take the press");
+        if (!taken && !waitUntil([&] { return settled(); }, kClickBudget, "the game to settle"))
+            return false;
+    }
     if (!waitUntil([&] { return menuShown(sc_00_interface::MENU_GAME); }, kClickBudget, "the in-game menu") ||
         !clickElement("GameMainMenu", kClickBudget))
         return false;
