@@ -319,15 +319,19 @@ protected:
             before.swap(now);
             return still >= kStillFrames && player.settled();
         }, kStillBudget, "what the player did to stand still");
-        const int room = GamePlayer::var("cur_room");
-        const int camera = GamePlayer::var("cur_cam");
         // A close-up whose finds are taken may show fewer colours than a
         // room: it is drawn when it shows as many as it did.
         const int colours = std::min(4, coloursIn(0.1f, 0.1f, 0.9f, 0.8f));
-        ASSERT_TRUE(player.leaveToMainMenu())
+        ASSERT_TRUE(player.openGameMenu())
             << player.error() << "; " << menuButtonState() << "; is_dialog_start " << CVirtualScript::getConfigI("is_dialog_start")
             << ", minigame_ending " << CVirtualScript::getConfigI("minigame_ending") << "; the screen is in "
             << screenshot();
+        // What the game holds once its menu is open is what the save keeps:
+        // a press that a mini-game's end refused may have let the story go on.
+        before = keptState();
+        const int room = GamePlayer::var("cur_room");
+        const int camera = GamePlayer::var("cur_cam");
+        ASSERT_TRUE(player.leaveToMainMenu()) << player.error() << "; the screen is in " << screenshot();
         ASSERT_TRUE(player.continueGame()) << player.error() << "; the screen is in " << screenshot();
         ASSERT_EQ(GamePlayer::var("cur_loc"), location);
         expectRoomAndInterfaceShown("location " + std::to_string(location) + " after continuing " + where,
@@ -417,6 +421,22 @@ protected:
         auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
         if (!gi)
             return kept;
+        // A wait for a game variable is checked when a message comes to the
+        // interface, and when a continued game starts the thread again: a
+        // wait whose variable already holds has nothing left to wait for.
+        for (const auto& thread : gi->threads)
+        {
+            char key[32];
+            std::snprintf(key, sizeof(key), "thread_%02d_cur__TASK", thread.id);
+            const auto it = kept.find(key);
+            const int saved = it == kept.end() ? 0 : std::atoi(it->second.c_str());
+            int p = saved;
+            while (p >= 0 && p < thread.task_count() && thread.tasks[p].type == sc_00_ginterface::TT_GET_PARAM &&
+                   CVirtualScript::getVarI(thread.tasks[p].str) == thread.tasks[p].param)
+                ++p;
+            if (p != saved)
+                kept[key] = std::to_string(p);
+        }
         for (const auto& thread : gi->threads)
             for (const sc_00_ginterface::__TASK& task : thread.tasks)
                 for (int i = 0; i < task.obj_count; ++i)

@@ -1605,9 +1605,9 @@ bool GamePlayer::enterLocation(int budget)
     }, budget, "the location to load and hand over the mouse", kHandOverFrames);
 }
 
-bool GamePlayer::leaveToMainMenu()
+bool GamePlayer::openGameMenu()
 {
-    mStep = "leave to the main menu";
+    mStep = "open the in-game menu";
     // The Menu button takes no press while a dialog or a mini-game's end
     // holds the game, and a press can land just as one begins: a person who
     // sees no menu come presses again once the game has settled.
@@ -1627,8 +1627,15 @@ bool GamePlayer::leaveToMainMenu()
         if (!taken && !waitUntil([&] { return settled(); }, kClickBudget, "the game to settle"))
             return false;
     }
-    if (!waitUntil([&] { return menuShown(sc_00_interface::MENU_GAME); }, kClickBudget, "the in-game menu") ||
-        !clickElement("GameMainMenu", kClickBudget))
+    return waitUntil([&] { return menuShown(sc_00_interface::MENU_GAME); }, kClickBudget, "the in-game menu");
+}
+
+bool GamePlayer::leaveToMainMenu()
+{
+    if (!menuShown(sc_00_interface::MENU_GAME) && !openGameMenu())
+        return false;
+    mStep = "leave to the main menu";
+    if (!clickElement("GameMainMenu", kClickBudget))
         return false;
     return waitUntil([&] {
         sc_00_interface* menu = scriptNamed<sc_00_interface>("interface");

@@ -40,7 +40,11 @@ public:
     /// From the logo screens through the name box and the main menu to a new
     /// game whose first location has loaded and handed over the mouse.
     bool startNewGame(const std::string& playerName);
-    /// The in-game menu's way back to the main menu (which saves the game).
+    /// The Menu button pressed until the in-game menu is shown (the game
+    /// waits behind it).
+    bool openGameMenu();
+    /// The in-game menu's way back to the main menu (which saves the game),
+    /// through the Menu button unless the in-game menu is open.
     bool leaveToMainMenu();
     /// "Continue" in the main menu, until play is handed over again.
     bool continueGame();
