@@ -297,9 +297,18 @@ protected:
         // going (a door sliding aside, a valve turning) comes to its end.
         float x = 0.0f, y = 0.0f;
         int looked = 0;
-        const bool open = player.waitUntil([&] {
-            return ++looked >= 60 && player.settled() && player.buttonPoint(0, sc_00_ginterface::ID_MENU, x, y);
-        }, mSkipWhereMenuClosed ? 180 : 3000, "the in-game menu's button");
+        // A cut scene that holds the game here is the next step's to skip:
+        // it is not waited out.
+        bool cutScene = false;
+        auto menuOpen = [&] {
+            const sc_00_ginterface* gi = gameInterface();
+            cutScene = mSkipWhereMenuClosed && gi && gi->playMode == 3;
+            return cutScene ||
+                   (++looked >= 60 && player.settled() && player.buttonPoint(0, sc_00_ginterface::ID_MENU, x, y));
+        };
+        const bool open = (mSkipWhereMenuClosed ? player.waitQuietly(menuOpen, 180)
+                                                : player.waitUntil(menuOpen, 3000, "the in-game menu's button")) &&
+                          !cutScene;
         if (!open && mSkipWhereMenuClosed)
         {
             // A dialog, a cut scene or a document holds the game here: no
@@ -313,12 +322,12 @@ protected:
         // once what they did has stood still for a second.
         std::map<std::string, std::string> before = keptState();
         int still = 0;
-        player.waitUntil([&] {
+        player.waitQuietly([&] {
             std::map<std::string, std::string> now = keptState();
             still = now == before ? still + 1 : 0;
             before.swap(now);
             return still >= kStillFrames && player.settled();
-        }, kStillBudget, "what the player did to stand still");
+        }, kStillBudget);
         // A close-up whose finds are taken may show fewer colours than a
         // room: it is drawn when it shows as many as it did.
         const int colours = std::min(4, coloursIn(0.1f, 0.1f, 0.9f, 0.8f));
@@ -347,10 +356,10 @@ protected:
         ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 3000, "the game to settle")) << player.error();
         // What the save caught in motion plays to its end again.
         std::map<std::string, std::string> after;
-        player.waitUntil([&] {
+        player.waitQuietly([&] {
             after = keptState();
             return after == before;
-        }, kStillBudget, "what the player did to come back");
+        }, kStillBudget);
         std::vector<std::string> changed;
         for (const auto& entry : before)
         {
@@ -367,6 +376,12 @@ protected:
         ++mTrips;
     }
     int mTrips = 0;
+    /// The running game's interface script, or null between locations.
+    static sc_00_ginterface* gameInterface()
+    {
+        CObject* object = gApp.findObject("00_game_interface");
+        return object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+    }
     /// Frames that what the player did must stand still before a trip, and
     /// the frames it may take to come to rest, before and after.
     static constexpr int kStillFrames = 30;
@@ -376,8 +391,7 @@ protected:
     /// a click on it is taken.
     static std::string menuButtonState()
     {
-        CObject* object = gApp.findObject("00_game_interface");
-        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        sc_00_ginterface* gi = gameInterface();
         if (!gi)
             return "no game interface";
         const auto& item = gi->menus[0].items[sc_00_ginterface::ID_MENU];
@@ -417,8 +431,7 @@ protected:
         // A state never written reads 0: a trip that writes a 0 changes nothing.
         for (auto it = kept.begin(); it != kept.end();)
             it = it->second == "0" ? kept.erase(it) : std::next(it);
-        CObject* object = gApp.findObject("00_game_interface");
-        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        sc_00_ginterface* gi = gameInterface();
         if (!gi)
             return kept;
         // A wait for a game variable is checked when a message comes to the
@@ -467,8 +480,7 @@ protected:
     std::vector<std::string> silentAnswerers() const
     {
         std::vector<std::string> silent;
-        CObject* object = gApp.findObject("00_game_interface");
-        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        sc_00_ginterface* gi = gameInterface();
         if (!gi)
             return silent;
         for (size_t n = 0; n < gi->threads.size(); ++n)
@@ -530,8 +542,7 @@ protected:
 
     void noteThreads()
     {
-        CObject* object = gApp.findObject("00_game_interface");
-        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        sc_00_ginterface* gi = gameInterface();
         if (!gi || gi->threads.empty())
             return;
         // A plan of which no thread has started is the next location's,
@@ -566,8 +577,7 @@ protected:
     /// showed while they played.
     void noteCutScenes()
     {
-        CObject* object = gApp.findObject("00_game_interface");
-        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        sc_00_ginterface* gi = gameInterface();
         std::vector<UnderWay> now;
         for (size_t n = 0; gi && n < gi->threads.size(); ++n)
         {

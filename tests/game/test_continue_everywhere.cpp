@@ -41,9 +41,13 @@ TEST_P(ContinueEverywhere, EveryStepBoundaryKeepsWhatThePlayerDidAndTheLocationI
     {
         ASSERT_EQ(std::sscanf(lines, "%d-%d", &first, &last), 2) << "TQ_CONTINUE_LINES=" << lines;
     }
+    // Once the last move of a mini-game is made, the game decides its end
+    // by itself (the wagon's timed run rides on to its end, and a save made
+    // on the way starts the run over): the player leaves after it has closed,
+    // at the next boundary.
     std::vector<int> everyStep;
     for (int i = 1; i < static_cast<int>(walk.steps.size()); ++i)
-        if (walk.steps[i].line >= first && walk.steps[i].line <= last)
+        if (walk.steps[i].line >= first && walk.steps[i].line <= last && walk.steps[i].verb != "won")
             everyStep.push_back(i);
     if (location == 6)
     {

@@ -1618,12 +1618,12 @@ bool GamePlayer::openGameMenu()
             return fail("the Menu button took none of " + std::to_string(press) + " presses; " + state());
         if (!clickButton(0, sc_00_ginterface::ID_MENU, kClickBudget))
             return false;
-        taken = waitUntil([&] {
+        taken = waitQuietly([&] {
             sc_00_ginterface* gi = gameInterface();
             sc_00_interface* menu = scriptNamed<sc_00_interface>("interface");
             return (gi && gi->holdMessage == InterfaceCode::kGameMenu) ||
                    (menu && menu->mMenus[sc_00_interface::MENU_GAME].state != 0);
-        }, kTakeFrames, "the Menu button to take the press");
+        }, kTakeFrames);
         if (!taken && !waitUntil([&] { return settled(); }, kClickBudget, "the game to settle"))
             return false;
     }

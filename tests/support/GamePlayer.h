@@ -102,6 +102,15 @@ public:
     /// Frames until done holds (for hold frames in a row); false after
     /// budget frames, with "what" in the error.
     bool waitUntil(const std::function<bool()>& done, int budget, const std::string& what, int hold = 1);
+    /// The same wait where running out is no fault: it leaves no error
+    /// behind to stand for a later one.
+    bool waitQuietly(const std::function<bool()>& done, int budget)
+    {
+        const std::string kept = mError;
+        const bool ok = waitUntil(done, budget, "");
+        mError = kept;
+        return ok;
+    }
     /// Runs n frames.
     void frames(int n);
 
