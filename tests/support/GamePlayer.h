@@ -65,7 +65,11 @@ public:
     /// From the logo screens through the name box and the main menu to a new
     /// game whose first location has loaded and handed over the mouse.
     bool startNewGame(const std::string& playerName);
-    /// The in-game menu's way back to the main menu (which saves the game).
+    /// The Menu button pressed until the in-game menu is shown (the game
+    /// waits behind it).
+    bool openGameMenu();
+    /// The in-game menu's way back to the main menu (which saves the game),
+    /// through the Menu button unless the in-game menu is open.
     bool leaveToMainMenu();
     /// "Continue" in the main menu, until play is handed over again.
     bool continueGame();
@@ -134,6 +138,15 @@ public:
     /// An empty "what" is a look that may come to nothing: it fails no step.
     bool waitUntil(const std::function<bool()>& done, int budget, const std::string& what, int hold = 1,
                    const std::string* why = nullptr);
+    /// The same wait where running out is no fault: it leaves no error
+    /// behind to stand for a later one.
+    bool waitQuietly(const std::function<bool()>& done, int budget)
+    {
+        const std::string kept = mError;
+        const bool ok = waitUntil(done, budget, "");
+        mError = kept;
+        return ok;
+    }
     /// Runs n frames.
     void frames(int n);
 

@@ -7,6 +7,7 @@
 #include "00/00_exit.h"
 #include "00/00_ginterface.h"
 #include "00/00_interface.h"
+#include "00/00_interface_codes.h"
 #include "00/00_loader.h"
 #include "00/00_near_open_zone.h"
 #include "00/00_near_plane_zone.h"
@@ -35,6 +36,10 @@ const int kDropFrames = 10;
 /// Frames in a row that picking stays on a piece before the player
 /// presses on it: the game hears of the focus a frame or two late.
 const int kSteadyFrames = 8;
+/// Frames within which a button shows that it took a press, and how many
+/// presses of the Menu button may go untaken before leaving fails.
+const int kTakeFrames = 30;
+const int kMenuPresses = 5;
 
 // Between an introduction's last scene and the room's first view the game
 // may hand over the mouse for a moment; play is handed over for good when
@@ -476,13 +481,37 @@ bool GamePlayer::enterLocation(int budget)
     }, budget, "the location to load and hand over the mouse", kHandOverFrames);
 }
 
+bool GamePlayer::openGameMenu()
+{
+    mStep = "open the in-game menu";
+    // The Menu button takes no press while a dialog or a mini-game's end
+    // holds the game, and a press can land just as one begins: a person who
+    // sees no menu come presses again once the game has settled.
+    bool taken = false;
+    for (int press = 0; !taken; ++press)
+    {
+        if (press == kMenuPresses)
+            return fail("the Menu button took none of " + std::to_string(press) + " presses; " + state());
+        if (!clickButton(0, sc_00_ginterface::ID_MENU, kClickBudget))
+            return false;
+        taken = waitQuietly([&] {
+            sc_00_ginterface* gi = gameInterface();
+            sc_00_interface* menu = scriptNamed<sc_00_interface>("interface");
+            return (gi && gi->holdMessage == InterfaceCode::kGameMenu) ||
+                   (menu && menu->mMenus[sc_00_interface::MENU_GAME].state != 0);
+        }, kTakeFrames);
+        if (!taken && !waitUntil([&] { return settled(); }, kClickBudget, "the game to settle"))
+            return false;
+    }
+    return waitUntil([&] { return menuShown(sc_00_interface::MENU_GAME); }, kClickBudget, "the in-game menu");
+}
+
 bool GamePlayer::leaveToMainMenu()
 {
-    mStep = "leave to the main menu";
-    if (!clickButton(0, sc_00_ginterface::ID_MENU, kClickBudget))
+    if (!menuShown(sc_00_interface::MENU_GAME) && !openGameMenu())
         return false;
-    if (!waitUntil([&] { return menuShown(sc_00_interface::MENU_GAME); }, kClickBudget, "the in-game menu") ||
-        !clickElement("GameMainMenu", kClickBudget))
+    mStep = "leave to the main menu";
+    if (!clickElement("GameMainMenu", kClickBudget))
         return false;
     return waitUntil([&] {
         sc_00_interface* menu = scriptNamed<sc_00_interface>("interface");

@@ -510,8 +510,13 @@ void sc_00_ginterface::gameStart()
         counterVisible(kHintCounter, 1);
     for (_PLAY_THREAD& t : threads)
         threadStart(t);
-    if (restored && CVirtualScript::getSceneManager())
-        loadVisibility(CVirtualScript::getSceneManager()->getRootSceneNode());
+    if (restored)
+    {
+        if (CVirtualScript::getSceneManager())
+            loadVisibility(CVirtualScript::getSceneManager()->getRootSceneNode());
+        // The check that threadStart leaves to a continued game.
+        gameOnNotify(0, 0);
+    }
     counterSetCount(kHintCounter, hints, 0.0f);
     setConfigI("load_from_save", 0);
     setThreadActiveForHelp(0, 1);

@@ -714,7 +714,7 @@ void sc_00_ginterface::menuItemOnPress(int mid, int id)
         {
             setSceneClicks(0);
             inventoryDisabled = 1;
-            deactivateWhile(CVirtualScript::findObjectHandle("interface"), 99, 1);
+            deactivateWhile(CVirtualScript::findObjectHandle("interface"), InterfaceCode::kGameMenu, 1);
             bonusActive = 0;
             sendNotifyByName("00_pauser", PauserCode::kShow, 0);
         }

@@ -699,7 +699,8 @@ void sc_00_ginterface::threadStart(_PLAY_THREAD& t)
                    t.cur_task, t.id);
         return;
     }
-    if (getConfigI("load_from_save") != 0)
+    const bool restoring = getConfigI("load_from_save") != 0;
+    if (restoring)
         loadTask(t);
     else
     {
@@ -709,7 +710,12 @@ void sc_00_ginterface::threadStart(_PLAY_THREAD& t)
     if (t.cur_task >= t.task_count())
         return;
     taskStart(t.tasks[t.cur_task]);
-    threadCheckForNextStep(t, 0, 0, mouseGetLastId());
+    // A continued game checks its threads once the saved visibility is back
+    // (gameStart): a thread whose saved task is already done (a variable it
+    // waited for was set before the save) moves on over the restored scene,
+    // and what the tasks it reaches show stays shown.
+    if (!restoring)
+        threadCheckForNextStep(t, 0, 0, mouseGetLastId());
     if (t.cur_task < t.task_count())
         Log::print("\n\n* * * Task (type: %d) @%d (thread %d) started!", t.tasks[t.cur_task].type, t.cur_task, t.id);
 }

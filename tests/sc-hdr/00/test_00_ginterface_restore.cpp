@@ -104,6 +104,41 @@ TEST_F(Restore, ThreadsResumeWithWhatWasAlreadyDone)
     (void)knight;
 }
 
+// A thread saved at a wait whose variable was set before the save (a
+// pillar's turn ended while nothing spoke to the interface) moves on when the
+// game is continued; what the task it reaches shows must not be hidden again
+// by the visibility saved before the thread got there.  The task a thread
+// resumes at is restarted before the saved visibility comes back, and what
+// was hidden since it started stays hidden.
+TEST_F(Restore, AThreadMovingOnAsItResumesKeepsWhatItsNextTaskShows)
+{
+    CObject* lever = prop("04_02_az_lever");
+    CObject* drawer = prop("04_02_az_drawer");
+    for (CObject* spot : {lever, drawer})
+    {
+        spot->mSceneFile = "04_az.scene";
+        spot->getEntity()->setVisible(false); // as the location's start left them
+    }
+    save("gate_ready", 1);
+    save("thread_00_cur__TASK", 0);
+    save("04_02_az_lever@visible", 0);
+    save("thread_01_cur__TASK", 0);
+    save("04_02_az_drawer@visible", 0); // hidden by the story after its task began
+    start();
+    gi->threadAdd();
+    gi->taskAddGetParam("gate_ready", 1);
+    gi->taskAddClick(h(lever), 2, 1);
+    gi->threadAdd();
+    gi->taskAddClick(h(drawer), 2, 1);
+    continueGame();
+
+    EXPECT_EQ(var("thread_00_cur__TASK"), 1);
+    EXPECT_TRUE(lever->getEntity()->getVisible());
+    EXPECT_FALSE(drawer->getEntity()->getVisible());
+    notify(777, lever);
+    EXPECT_EQ(var("thread_00_cur__TASK"), 2);
+}
+
 TEST_F(Restore, TheBonusAndTheCloseUpsComeBack)
 {
     CVirtualScript::setVarS("near_plane_obj", "zone");
