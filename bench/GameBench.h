@@ -74,16 +74,23 @@ inline double processSeconds()
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+/// The game time a frame moves on: a fixed step, so that every run shows
+/// the same picture at the same frame, however fast the machine draws.
+const float kFrameSeconds = 1.0f / 30.0f;
+
 /// One frame as OGRE's render loop makes it; the seconds of its work and
 /// drawing, without what the frame listeners do after the swap.
 inline double frame()
 {
     Ogre::Root* root = gApp.mRoot;
+    Ogre::FrameEvent event;
+    event.timeSinceLastEvent = kFrameSeconds;
+    event.timeSinceLastFrame = kFrameSeconds;
     const double start = now();
-    root->_fireFrameStarted();
-    root->_updateAllRenderTargets();
+    root->_fireFrameStarted(event);
+    root->_updateAllRenderTargets(event);
     const double took = now() - start;
-    root->_fireFrameEnded();
+    root->_fireFrameEnded(event);
     return took;
 }
 

@@ -1,8 +1,9 @@
 // What a frame of the main menu costs, layer by layer, beside two anchors
 // drawn by plain OGRE in the same window: a frame that draws nothing (the
-// clear and the swap) and one full-screen textured quad.  The menu stands
-// still while it is measured: the characters' rotation keeps its state, so
-// every run draws the same picture.
+// clear and the swap) and one full-screen textured quad.  The menu is the
+// one a returning player rests on: the survey's question answered, the
+// first character on the stage behind the panels, playing.  The game's time
+// moves by a fixed step a frame, so every run draws the same pictures.
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env ALSOFT_DRIVERS=null
 //     LP_NUM_THREADS=2 XDG_DATA_HOME=<temp> build-rel/bench/bench_menu_frame
@@ -13,7 +14,11 @@
 // and "Video Mode=1024 x 768" under [Options] for the full screen).
 // Counters: "cpu_ms" is the process's CPU time a frame, every thread of
 // the software renderer counted; "width"/"height" the viewport's size.
+// --shots=<folder> keeps what the player sees ("menu.png", bench/Shots.h).
 #include "GameBench.h"
+#include "Shots.h"
+#include "00_interf_bk.h"
+#include "00_interface.h"
 #include "Object.h"
 
 #include <OgreEntity.h>
@@ -51,7 +56,9 @@ struct Menu
 Menu gMenu;
 
 // The game at its main menu with a profile, so that the menu itself shows
-// (not the first run's name box); null when it cannot start.
+// (not the first run's name box), past the survey's question that a
+// returning player is asked first, with the first character of the
+// background faded in; false when it cannot start.
 bool setUp()
 {
     static int state = 0;
@@ -69,9 +76,28 @@ bool setUp()
     gApp.mAppState.mVars["cur_loc"] = "0";
     gApp.postUnloadScene();
     gApp.postLoadScene("00_interface_start.scene");
-    // The menu's fades and the characters' first turn.
-    for (int i = 0; i < 400; ++i)
+    // The menu's fades; the survey's question answered as a player does.
+    sc_00_interface* menu = nullptr;
+    for (int i = 0; i < 300; ++i)
+    {
         frame();
+        CObject* object = gApp.findObject("interface");
+        menu = object ? dynamic_cast<sc_00_interface*>(object->getScript()) : nullptr;
+        if (menu && menu->mMenus[sc_00_interface::MENU_SURVEY].state == 2)
+        {
+            menu->itemProcessPress(sc_00_interface::MENU_SURVEY, menu->mSurveyOk);
+            break;
+        }
+    }
+    // The main menu and the first character come in.
+    CObject* background = gApp.findObject("00_interf_bk");
+    sc_00_interf_bk* characters = background ? dynamic_cast<sc_00_interf_bk*>(background->getScript()) : nullptr;
+    for (int i = 0; i < 1000 && characters && characters->state != 1; ++i)
+        frame();
+    for (int i = 0; i < 60; ++i)
+        frame();
+    if (!menu || menu->mMenus[sc_00_interface::MENU_MAIN].state != 2 || !characters || characters->state != 1)
+        return false;
 
     Ogre::SceneManager* scene = gApp.mSceneMgr;
     if (scene->hasSceneNode("00_menu_rtt"))
@@ -134,6 +160,8 @@ void BM_MenuFrame(benchmark::State& state)
     show(layer, true);
     for (int i = 0; i < 20; ++i)
         frame();
+    if (layer == MENU)
+        bench::shoot(state, "menu");
     const int frames = 100;
     double cpu = 0.0;
     for (auto _ : state)
@@ -160,6 +188,7 @@ BENCHMARK(BM_MenuFrame)->DenseRange(MENU, ANCHOR_QUAD)->UseManualTime()->Iterati
 int main(int argc, char** argv)
 {
     bench::takeGameFolder(argc, argv);
+    bench::takeShotsFolder(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,8 +1,9 @@
-// The room change on the generated locations, in the real game on its window
-// (run it under Xvfb): the frame that unloads the room, the frame that loads
-// the location's scene, and the first frame after it, which starts the
-// scripts and draws the room.  Also the resident memory at the main menu and
-// in every location that the game folder holds.
+// A location's load on the generated locations, in the real game on its
+// window (run it under Xvfb): the frame that unloads the scene, the frame
+// that loads the location's scene, and the first frame after it, which
+// starts the scripts and draws the room (the change of rooms inside a
+// location is bench/room_frame.cpp's BM_RoomChange).  Also the resident
+// memory at the main menu and in every location that the game folder holds.
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env ALSOFT_DRIVERS=null
 //     LP_NUM_THREADS=2 XDG_DATA_HOME=<temp> build-rel/bench/bench_room_change
@@ -118,7 +119,7 @@ Change changeTo(int location)
     return change;
 }
 
-void BM_RoomChange(benchmark::State& state)
+void BM_LocationLoad(benchmark::State& state)
 {
     const int location = static_cast<int>(state.range(0));
     if (!startedWith(state, location))
@@ -139,7 +140,7 @@ void BM_RoomChange(benchmark::State& state)
     state.counters["first_frame_ms"] = 1000.0 * sum.first / n;
     state.counters["steps"] = changeTo(location).steps;
 }
-BENCHMARK(BM_RoomChange)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->UseManualTime()->Iterations(5)
+BENCHMARK(BM_LocationLoad)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->UseManualTime()->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 // What the game holds in one place when it came there the long way, against

@@ -1,6 +1,7 @@
 // What a frame costs in each location's first room, in the real game on its
 // window (run it under Xvfb), beside the two anchors of bench/GameBench.h
-// measured in the same run, round by round between the room's frames.
+// measured in the same run, round by round between the room's frames; and
+// what a room change costs, frame by frame (BM_RoomChange, below).
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env ALSOFT_DRIVERS=null
 //     LP_NUM_THREADS=2 taskset -c 7 build-rel/bench/bench_room_frame [<game folder>]
@@ -9,19 +10,23 @@
 // Without XDG_DATA_HOME the game opens full screen at 1024x768.  Arguments:
 // the location, and what is shown: 0 the room at rest, 1 the room's 3D scene
 // alone (no overlays, no render textures), 2 the overlays alone, 3 the room
-// with every entity in one flat colour (what the looks' textures cost).
+// with every entity in one flat colour (what the looks' textures cost), 4
+// the first room while the opening's dialog plays, before the location
+// hands over the mouse (location 3's; "rounds_in_dialog" says how many
+// rounds ended still in it, and its anchors are measured after the rounds,
+// so that the dialog's time goes to its own frames).
 // Counters: "cpu_ms" the process's CPU time a frame (every thread of the
 // software renderer counted), median of the rounds; "anchor_empty_ms" and
 // "anchor_quad_ms" the anchors' medians; "x_quad" the room against the quad.
 //
-// --shots=<folder> keeps what the player sees: the first time a room's
-// picture is written there ("room_<location>_<view>.png"); when it is
-// there already, the new picture is compared with it pixel for pixel
-// ("differing_pixels": pixels with a channel more than 8 apart, of 786,432
-// at 1024x768; "max_difference": the largest channel difference).  Write
-// the pictures before a change, compare after it.
+// --shots=<folder> keeps what the player sees ("room_<location>_<view>.png",
+// bench/Shots.h).  --draw-idle-passes draws the passes that change nothing
+// on the screen, as OGRE does by itself (source/engine/IdlePasses.h): what
+// leaving them out saves.
+#include "00_exit.h"
 #include "GameBench.h"
 #include "GamePlayer.h"
+#include "Shots.h"
 #include "Object.h"
 #include "VirtualScript.h"
 
@@ -30,12 +35,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+
 
 namespace
 {
-std::string gShots;
-
 std::string sceneOf(int location)
 {
     char name[64];
@@ -49,9 +55,17 @@ enum View
     SCENE_ONLY,  ///< the 3D scene alone
     OVERLAYS,    ///< the overlays alone
     FLAT,        ///< every entity in one flat, opaque colour
+    DIALOG,      ///< the room while the location's opening dialog plays
 };
 
-const char* const kViewNames[] = {"room", "scene_only", "overlays_only", "flat"};
+const char* const kViewNames[] = {"room", "scene_only", "overlays_only", "flat", "dialog"};
+
+bool inDialog()
+{
+    return CVirtualScript::getConfigI("is_dialog_start") != 0;
+}
+
+bool gDrawIdlePasses = false;
 
 tq::GamePlayer& player()
 {
@@ -61,8 +75,10 @@ tq::GamePlayer& player()
 
 // The location as a player enters it: a new game from the main menu once,
 // then the loader's code for the location, as the last task of the one
-// before sends it, until play is handed over in its first room.
-bool enter(int location, std::string& error)
+// before sends it, until play is handed over in its first room, or, with
+// toDialog, only until the opening's dialog is under way (the loading
+// window clicked away as a player does).
+bool enter(int location, std::string& error, bool toDialog = false)
 {
     static bool started = false;
     if (!started && !player().startNewGame("Bench"))
@@ -78,14 +94,24 @@ bool enter(int location, std::string& error)
         return false;
     }
     CVirtualScript::sendNotify(loader->getHandle(), 0, 1000 + location);
-    if (!player().waitUntil([&] { return tq::GamePlayer::var("cur_loc") == location; }, 3000, "the load") ||
-        !player().enterLocation())
+    const bool entered =
+        player().waitUntil([&] { return tq::GamePlayer::var("cur_loc") == location; }, 3000, "the load") &&
+        (toDialog ? player().waitUntil(
+                        [&] {
+                            if (player().loadingWindowWaits())
+                                player().clickAt(0.02f, 0.02f);
+                            return inDialog();
+                        },
+                        3000, "the opening's dialog")
+                  : player().enterLocation());
+    if (!entered)
     {
         error = player().error();
         return false;
     }
-    for (int i = 0; i < 60; ++i)
-        bench::frame();
+    if (!toDialog)
+        for (int i = 0; i < 60; ++i)
+            bench::frame();
     return true;
 }
 
@@ -128,65 +154,6 @@ void unflatten(Flat& flat)
     flat.saved.clear();
 }
 
-// Reads a frame drawn before it is shown: Mesa's software renderer leaves
-// the front buffer of a full-screen window black.
-struct BackBuffer : Ogre::FrameListener
-{
-    explicit BackBuffer(Ogre::Image& into) : image(into) {}
-    bool frameRenderingQueued(const Ogre::FrameEvent&) override
-    {
-        Ogre::RenderWindow* window = gApp.mWindow;
-        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), image.getPixelBox(),
-                                     Ogre::RenderTarget::FB_BACK);
-        return true;
-    }
-    Ogre::Image& image;
-};
-
-// Writes the window's picture, or compares it with the one written before;
-// the counters of the comparison.
-void shoot(benchmark::State& state, const std::string& name)
-{
-    if (gShots.empty())
-        return;
-    Ogre::RenderWindow* window = gApp.mWindow;
-    const unsigned width = window->getWidth(), height = window->getHeight();
-    Ogre::Image now(Ogre::PF_BYTE_RGB, width, height);
-    BackBuffer reader(now);
-    gApp.mRoot->addFrameListener(&reader);
-    bench::frame();
-    gApp.mRoot->removeFrameListener(&reader);
-    const std::string path = gShots + "/" + name + ".png";
-    if (access(path.c_str(), R_OK) != 0)
-    {
-        now.save(path);
-        return;
-    }
-    Ogre::Image before;
-    std::ifstream file(path, std::ios::binary);
-    Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(&file, false));
-    before.load(stream, "png");
-    if (before.getWidth() != width || before.getHeight() != height)
-    {
-        state.SkipWithError(("the picture " + path + " has another size").c_str());
-        return;
-    }
-    long differing = 0;
-    int most = 0;
-    for (unsigned y = 0; y < height; ++y)
-        for (unsigned x = 0; x < width; ++x)
-        {
-            const Ogre::ColourValue a = before.getColourAt(x, y, 0), b = now.getColourAt(x, y, 0);
-            int worst = 0;
-            for (int c = 0; c < 3; ++c)
-                worst = std::max(worst, static_cast<int>(std::lround(std::fabs(a[c] - b[c]) * 255.0f)));
-            differing += worst > 8;
-            most = std::max(most, worst);
-        }
-    state.counters["differing_pixels"] = static_cast<double>(differing);
-    state.counters["max_difference"] = most;
-}
-
 void BM_RoomFrameCpu(benchmark::State& state)
 {
     const int location = static_cast<int>(state.range(0));
@@ -196,6 +163,9 @@ void BM_RoomFrameCpu(benchmark::State& state)
         state.SkipWithError("the game did not start (no display?)");
         return;
     }
+    static Ogre::SceneManager::SceneMgrQueuedRenderableVisitor everyPass;
+    if (gDrawIdlePasses)
+        gApp.mSceneMgr->setQueuedRenderableVisitor(&everyPass);
     if (access((bench::gameFolder() + "/media/" + sceneOf(location)).c_str(), R_OK) != 0)
     {
         state.SkipWithError("the game folder has no such location");
@@ -203,7 +173,7 @@ void BM_RoomFrameCpu(benchmark::State& state)
     }
     state.SetLabel(kViewNames[view]);
     std::string error;
-    if (!enter(location, error))
+    if (!enter(location, error, view == DIALOG))
     {
         state.SkipWithError(("the location was not entered: " + error).c_str());
         return;
@@ -219,17 +189,30 @@ void BM_RoomFrameCpu(benchmark::State& state)
         flatten(flat);
     for (int i = 0; i < 20; ++i)
         bench::frame();
-    if (view == ROOM)
-        shoot(state, "room_" + std::to_string(location) + "_" + kViewNames[view]);
+    if (view == ROOM || view == DIALOG)
+        bench::shoot(state, "room_" + std::to_string(location) + "_" + kViewNames[view]);
 
-    const int frames = 60;
+    const int frames = view == DIALOG ? 30 : 60;
     std::vector<double> room, empty, quad;
+    int roundsInDialog = 0;
+    auto anchors = [&] {
+        empty.push_back(bench::anchorCpuMs(bench::Anchor::EMPTY, frames));
+        quad.push_back(bench::anchorCpuMs(bench::Anchor::QUAD, frames));
+    };
     for (auto _ : state)
     {
         room.push_back(bench::cpuMsPerFrame(frames));
         state.SetIterationTime(room.back() / 1000.0);
-        empty.push_back(bench::anchorCpuMs(bench::Anchor::EMPTY, frames));
-        quad.push_back(bench::anchorCpuMs(bench::Anchor::QUAD, frames));
+        if (view == DIALOG)
+            roundsInDialog += inDialog();
+        else
+            anchors();
+    }
+    if (view == DIALOG)
+    {
+        for (size_t i = 0; i < room.size(); ++i)
+            anchors();
+        state.counters["rounds_in_dialog"] = roundsInDialog;
     }
     unflatten(flat);
     renderTextures(true);
@@ -243,6 +226,14 @@ void BM_RoomFrameCpu(benchmark::State& state)
     state.counters["width"] = gApp.mViewport->getActualWidth();
     state.counters["height"] = gApp.mViewport->getActualHeight();
 }
+// Location 3's opening dialog, first: the opening plays on the first visit.
+BENCHMARK(BM_RoomFrameCpu)
+    ->Args({3, DIALOG})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Name("BM_RoomFrameDialog");
+
 BENCHMARK(BM_RoomFrameCpu)
     ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {ROOM}})
     ->UseManualTime()
@@ -256,15 +247,105 @@ BENCHMARK(BM_RoomFrameCpu)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->Name("BM_RoomFrameLayers");
+// An exit of the current room, one that works from the current camera when
+// fromHere; null when there is none.  Rooms are told apart by their
+// objects' names, "LL_RR_...".
+CObject* exitOfRoom(bool fromHere)
+{
+    const int room = tq::GamePlayer::var("cur_room");
+    for (int slot = 0; slot < CObjectCollectorTempl::kSlots; ++slot)
+    {
+        CObject* object = gObjectCollector.at(slot);
+        sc_00_exit* exit = object ? dynamic_cast<sc_00_exit*>(object->getScript()) : nullptr;
+        const char* name = object ? object->getNodeName() : nullptr;
+        if (exit && name && std::strlen(name) > 5 && std::atoi(name + 3) == room && exit->mToRoom != room &&
+            (!fromHere || exit->condsCheck()))
+            return object;
+    }
+    return nullptr;
+}
+
+// A room change as a player makes it, from the location's first room: an
+// exit of the room is taken (told 100, as the hint's arrow does; first
+// turned to, when another camera shows it) and the view flies into the
+// next room until play is handed back; each round goes on from the room it
+// came to.  Counters: "frames"
+// a change (of 1/30 s of game time each), "cpu_ms" the process's CPU time a
+// frame over them, "worst_cpu_ms" the dearest frame (the one that shows the
+// next room and hides the last), "change_cpu_ms" a change's whole CPU time.
+void BM_RoomChange(benchmark::State& state)
+{
+    const int location = static_cast<int>(state.range(0));
+    if (!bench::startGame())
+    {
+        state.SkipWithError("the game did not start (no display?)");
+        return;
+    }
+    std::string error;
+    if (!enter(location, error))
+    {
+        state.SkipWithError(("the location was not entered: " + error).c_str());
+        return;
+    }
+    int frames = 0;
+    double total = 0.0, worst = 0.0;
+    for (auto _ : state)
+    {
+        // A person first turns to the camera the exit is seen from.
+        CObject* exit = exitOfRoom(true);
+        if (!exit && (exit = exitOfRoom(false)) != nullptr)
+        {
+            state.PauseTiming();
+            if (!player().turnTo(dynamic_cast<sc_00_exit*>(exit->getScript())->mCurCam, 600))
+                exit = nullptr;
+            state.ResumeTiming();
+        }
+        if (!exit)
+        {
+            state.SkipWithError(("no exit out of room " + std::to_string(tq::GamePlayer::var("cur_room")) +
+                                 ": " + player().error())
+                                    .c_str());
+            break;
+        }
+        const int to = dynamic_cast<sc_00_exit*>(exit->getScript())->mToRoom;
+        double cpu = bench::processSeconds();
+        CVirtualScript::sendNotify(exit->getHandle(), 0, 100);
+        double change = 0.0;
+        int n = 0;
+        for (; n < 900 && !(tq::GamePlayer::var("cur_room") == to && player().settled()); ++n)
+        {
+            bench::frame();
+            const double now = bench::processSeconds();
+            worst = std::max(worst, 1000.0 * (now - cpu));
+            change += 1000.0 * (now - cpu);
+            cpu = now;
+        }
+        if (n == 900)
+        {
+            state.SkipWithError(("the way into room " + std::to_string(to) + " did not end").c_str());
+            break;
+        }
+        state.SetIterationTime(change / 1000.0);
+        total += change;
+        frames += n;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["frames"] = frames / n;
+    state.counters["cpu_ms"] = frames > 0 ? total / frames : 0.0;
+    state.counters["worst_cpu_ms"] = worst;
+    state.counters["change_cpu_ms"] = total / n;
+}
+BENCHMARK(BM_RoomChange)->DenseRange(1, 6)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
 {
     bench::takeGameFolder(argc, argv);
+    bench::takeShotsFolder(argc, argv);
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--shots=", 8) == 0)
+        if (std::string(argv[i]) == "--draw-idle-passes")
         {
-            gShots = argv[i] + 8;
+            gDrawIdlePasses = true;
             for (int j = i; j + 1 < argc; ++j)
                 argv[j] = argv[j + 1];
             --argc;

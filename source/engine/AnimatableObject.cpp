@@ -11,6 +11,7 @@
 #include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreFrameListener.h>
+#include <OgreMesh.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
 #include <OgreSkeletonManager.h>
@@ -514,17 +515,34 @@ void CAnimatableObject::update(const Ogre::FrameEvent& evt)
     // The object's own animation clock and its timers run as for any object,
     // so that a script on an animated object can use timers and animPlay.
     CObject::update(evt);
-    if (!mRunning)
-        return;
-    if (mPointList.empty() || mCurrentPoint < 0 || mCurrentPoint > lastIndex())
-    {
+    if (mRunning && (mPointList.empty() || mCurrentPoint < 0 || mCurrentPoint > lastIndex()))
         mRunning = 0;
-        return;
+    if (mRunning)
+    {
+        const float dt = evt.timeSinceLastFrame;
+        const int point = mCurrentPoint;
+        motionStep(dt);
+        layerStep(dt, point);
     }
-    const float dt = evt.timeSinceLastFrame;
-    const int point = mCurrentPoint;
-    motionStep(dt);
-    layerStep(dt, point);
+    // A cut scene places a person at the origin and its motion carries the
+    // body to where the scene plays.  While a motion holds the body out of
+    // its mesh's own bounds, the bounds follow the bones, so that the body
+    // is drawn (and picked, and looked at) where it stands; otherwise they
+    // stay the mesh's, which picking weighs against its neighbours'.  OGRE
+    // poses the skeleton of a drawn entity only: it is posed here, so that
+    // a body carried into the view is not culled where its node stands.
+    if (mEntity && mSkeleton && mEntity->isVisible() && mEntity->isInScene())
+    {
+        mEntity->_updateAnimation();
+        const bool away =
+            !mEntity->getMesh()->getBounds().contains(mSkeleton->getBone(0)->_getDerivedPosition());
+        const bool turned = away != mEntity->getUpdateBoundingBoxFromSkeleton();
+        if (turned)
+            mEntity->setUpdateBoundingBoxFromSkeleton(away);
+        // The node takes its entity's bounds when it is updated.
+        if ((away || turned) && mNode)
+            mNode->needUpdate();
+    }
 }
 
 void CAnimatableObject::motionStep(float dt)

@@ -1,6 +1,7 @@
 // Render set-up: the settings dialog, the render system and its window,
 // resource locations, the scene manager, the viewport and font scrolling.
 #include "Application.h"
+#include "IdlePasses.h"
 #include "Input.h"
 
 #include "Log.h"
@@ -469,6 +470,7 @@ void CApplication::checkFontDef()
 void CApplication::createSceneManager()
 {
     mSceneMgr = mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, kGameTitle);
+    IdlePasses::skipIn(mSceneMgr);
 }
 
 namespace

@@ -319,6 +319,11 @@ int CVirtualScript::startLinkedAnimation(OBJECT_HANDLE obj, const String& skelet
                 copySkeletonPose(own, source.pSkeleton.get());
     }
     entity->refreshAvailableAnimationState();
+    // The state of a name that several linked files hold takes the length of
+    // the last of them; it plays the first one's, whose length it must have,
+    // or a shorter flight would start over until a longer one's time is up.
+    if (own->hasAnimation(name) && entity->getAllAnimationStates()->hasAnimationState(name))
+        entity->getAnimationState(name)->setLength(own->getAnimation(name)->getLength());
     Log::print("\nPlay linked anim: skel:[%s][%s]", own->getName().c_str(), skeleton.c_str());
     return animPlay(obj, name, loops, notify);
 }

@@ -291,6 +291,17 @@ void CVirtualScript::addNodeRoomFlagsByName(const String& name)
     ScriptApi::forEachObjectNamed(name, [&](CObject* object) {
         const uint32_t mask = roomVisibilityMask(parseNodeName(object->getNode()->getName()));
         setVisibleFlags(object->getHandle(), 1, mask);
+        // The objects of a scene file hang under its group node: each takes
+        // the room of its own name ("LL_RR_..."), so that rooms that share
+        // their ground show and pick only their own.  One without a room
+        // keeps the group's flags.
+        for (Ogre::Node* child : object->getNode()->getChildren())
+        {
+            CObject* member = gApp.findObjectByNode(dynamic_cast<Ogre::SceneNode*>(child));
+            const int room = parseNodeName(child->getName());
+            if (member && room >= 1 && room <= 32)
+                setVisibleFlags(member->getHandle(), 1, roomVisibilityMask(room));
+        }
     });
 }
 

@@ -17,33 +17,49 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationOne = {
     // The telephone call's shots of the hero and of the professor lie behind
     // the picture of the professor's end that the scene hangs before the eye.
     {"01_01_scene", 1, {}, {"01_hero", "01_telefon", "01_telefon2"},
-     {{"01_01_Camera21", {"01_01_professor_plane"}}, {"01_01_Camera22", {"01_01_professor_plane"}}}},
+     {{"01_01_Camera21", {"01_01_professor_plane"}}, {"01_01_Camera22", {"01_01_professor_plane"}}},
+     {{"01_01_professor_plane", {"03_professor"}}}},
     {"01_02_scene", 1, [](GI* gi) {
          gi->taskAddCutScene("01_02_scene", 100, 0);
          gi->taskAddCutSceneEnding("01_02_scene");
      },
      {"01_hero", "01_kran_02"},
      {{"01_01_Camera41", {"01_hero"}}}},
+    // As the player finds the case at the hangar's gate (camera 8), where
+    // the scene's flight sets out after the plan's fade to black and back.
+    // The dialog's close-ups frame its speakers: the girl and the boss, the
+    // hero and the boss from either side.
     {"01_03_scene", 1, [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5108, 1);
+         gi->taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
+         gi->taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
          gi->taskAddCutScene2("01_03_scene", 100, 0, 0);
          gi->taskAddCutSceneEnding("01_03_scene");
      },
      {"01_hero", "05_agent_boss", "14_agent_man", "11_agent_girl", "01_jeep", "01_agent_doc", "01_keis_anim",
       "01_keis_anim2", "01_okurok_anim"},
-     {}},
+     {{"01_01_Camera64", {"11_agent_girl", "05_agent_boss", "01_hero", "14_agent_man"}},
+      {"01_01_Camera65", {"01_hero", "05_agent_boss", "11_agent_girl", "01_keis_anim2"}},
+      {"01_01_Camera66", {"01_hero", "05_agent_boss", "11_agent_girl", "14_agent_man", "01_keis_anim2"}}}},
     // The boss and the professor are filmed for the pictures on the planes.
     {"01_04_scene", 1, [](GI* gi) { gi->taskAddCutScene2("01_04_scene", 100, 0, 0); },
-     {"01_hero", "01_04_plane_01", "01_04_plane_02"}, {}},
+     {"01_hero", "01_04_plane_01", "01_04_plane_02"}, {},
+     {{"01_04_plane_01", {"05_agent_boss"}}, {"01_04_plane_02", {"03_professor"}}}},
 };
 
 inline const std::vector<CutSceneCase> kCutScenesOfLocationTwo = {
+    // The projector lights up before the player where the disc went into it
+    // (room 3, camera 1); its screen shows the professor and then the girl,
+    // filmed far under the room.
     {"02_01_scene", 2, [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5301, 1);
          gi->taskAddCutScene("02_01_scene", 100, 0);
          gi->taskAddNotify("02_dialogs", 10000, 1);
          gi->taskAddNotify("02_01_scene", 1100, 1);
          gi->taskAddNotify("00_game_interface", 1101, 1);
      },
-     {"01_hero", "03_professor", "09_girl", "02_room_ekran", "02_03_Proektor_billboard"}, {}},
+     {"01_hero", "03_professor", "09_girl", "02_room_ekran", "02_03_Proektor_billboard"}, {},
+     {{"02_room_ekran", {"03_professor", "09_girl"}}}},
     {"02_02_scene", 2, [](GI* gi) { gi->taskAddCutScene2("02_02_scene", 100, 0, 0); },
      {"04_villain", "00_sigara", "02_foto_prof", "02_02_az_door2_anim", "02_door1_anim"}, {}},
 };
@@ -94,6 +110,44 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
 inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
     // The armed men on the gallery open the location.
     {"06_01_scene", 6, {}, {"16_badgui", "16_badgui2", "04_villain"}, {}},
+    // The hero in the hall while the dialog hangs the pictures of the other
+    // places before the eye, on the left at its camera 26, on the right at 27
+    // (their subjects stand on a stage of their own); its other cameras frame
+    // the hero alone.
+    {"06_03_scene", 6, {}, {"01_hero_worker", "rtt_plane_left", "rtt_plane_right"},
+     {{"06_01_Camera26", {"01_hero_worker", "rtt_plane_left"}},
+      {"06_01_Camera27", {"01_hero_worker", "rtt_plane_right"}},
+      {"06_01_Camera21", {"01_hero_worker"}},
+      {"06_01_Camera22", {"01_hero_worker"}},
+      {"06_01_Camera23", {"01_hero_worker"}},
+      {"06_01_Camera24", {"01_hero_worker"}},
+      {"06_01_Camera25", {"01_hero_worker"}},
+      {"06_01_Camera28", {"01_hero_worker"}},
+      {"06_01_Camera30", {"01_hero_worker"}}}},
+    // The hero's fall into the gallery, after his line.
+    {"06_04_scene", 6, [](GI* gi) {
+         gi->taskAddCutScene3("06_04_scene", 50, 2, 1);
+         gi->taskAddCutScene3("06_04_scene", 100, 2, 1);
+     },
+     {"01_hero_worker", "06_02_kub2"}, {}},
+    // The two men on their seats by the fountain, as the player clicks them
+    // from camera 2 of its room; then up and out through the door.
+    {"06_05_scene", 6,
+     [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5402, 1);
+         gi->taskAddCutScene3("06_05_scene", 100, 3, 1);
+     },
+     {"01_hero_worker", "16_badgui", "16_badgui2"}, {}},
+    {"06_06_scene", 6,
+     [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5402, 1);
+         gi->taskAddCutScene3("06_06_scene", 100, 3, 1);
+     },
+     {"16_badgui", "16_badgui2", "06_04_superdver_01"}, {}},
+    // The hero's jump back on the lava's bank; then the spurts and the two
+    // pillars that rise, most of their height under the lava, and the debris
+    // that sinks into it, which the pictures show.
+    {"06_07_scene", 6, [](GI* gi) { gi->taskAddCutScene3("06_07_scene", 100, 3, 1); }, {"01_hero_worker"}, {}},
     {"06_10_scene", 6, [](GI* gi) { gi->taskAddCutScene3("06_10_scene", 100, 2, 1); },
      {"01_hero_worker", "04_villain", "02_lord", "06_07_plitka"}, {}},
     {"07_05_scene", 6, [](GI* gi) { gi->taskAddCutScene2("07_05_scene", 100, 0, 0); },

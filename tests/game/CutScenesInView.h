@@ -6,20 +6,25 @@
 // must stand in the view (at least half of its projected bounds inside the
 // window, in front of the eye) and be seen there (drawing the picture
 // without it changes pixels: it is not hidden behind the room).  Each look's
-// picture goes to build/screenshots/cutscenes/<scene>_<nn>.png.
+// picture goes to build/screenshots/cutscenes/<scene>_<nn>.png.  A picture
+// that shows a view filmed elsewhere must show someone it films, drawn there
+// by its camera: the picture without them differs.
 #pragma once
 
 #include "../sc-hdr/LocationRoomsFixture.h"
 
-#include "00_loader.h"
+#include "00/00_loader.h"
 
 #include <OgreBillboardSet.h>
+#include <OgreBone.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreMesh.h>
 #include <OgreRenderSystem.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
 #include <OgreViewport.h>
 
 #include <cmath>
@@ -35,8 +40,9 @@ namespace tq
 /// A cut scene of the table: its script object (the screenshots' stem too),
 /// the location whose plan plays it, how the test starts it (empty: the
 /// location's plan plays it as the location opens), the actors and props it
-/// places, and the shots that frame only some of them (camera place name:
-/// the ones it frames).
+/// places, the shots that frame only some of them (camera place name:
+/// the ones it frames), and the pictures that show a view filmed elsewhere
+/// (a plane or a screen that a render texture paints: the people it films).
 struct CutSceneCase
 {
     std::string scene;
@@ -44,6 +50,7 @@ struct CutSceneCase
     std::function<void(sc_00_ginterface*)> start;
     std::vector<std::string> shows;
     std::map<std::string, std::vector<std::string>> closeUps;
+    std::map<std::string, std::vector<std::string>> films = {};
 };
 
 class CutScenesInView : public tq::LocationRooms
@@ -254,14 +261,16 @@ private:
     }
 
     /// The drawn things of an object's scene node: its entities and
-    /// billboards that are shown and meet the view's mask.
-    static std::vector<Ogre::MovableObject*> drawnParts(CObject* object)
+    /// billboards that are shown and meet the mask (the view's unless given:
+    /// a camera that films for a picture has a mask of its own).
+    static std::vector<Ogre::MovableObject*> drawnParts(CObject* object, uint32_t mask = 0)
     {
         std::vector<Ogre::MovableObject*> parts;
         Ogre::SceneNode* node = object ? object->getNode() : nullptr;
         if (!node || !node->isInSceneGraph())
             return parts;
-        const uint32_t mask = gApp.mViewport->getVisibilityMask();
+        if (mask == 0)
+            mask = gApp.mViewport->getVisibilityMask();
         for (unsigned short i = 0; i < node->numAttachedObjects(); ++i)
         {
             Ogre::MovableObject* part = node->getAttachedObject(i);
@@ -270,6 +279,50 @@ private:
                 parts.push_back(part);
         }
         return parts;
+    }
+
+    /// Where a drawn part stands in the world.  An entity's own shape, not
+    /// what hangs on its bones (a cigarette's smoke), carried by its first
+    /// bone as posed now: a prop's motion moves it on that bone, away from
+    /// the place of its node (a jeep driving up to where it parks).
+    static Ogre::AxisAlignedBox drawnBounds(Ogre::MovableObject* part)
+    {
+        auto* entity = dynamic_cast<Ogre::Entity*>(part);
+        if (!entity)
+            return part->getWorldBoundingBox(true);
+        Ogre::AxisAlignedBox box = entity->getMesh()->getBounds();
+        if (entity->hasSkeleton())
+        {
+            entity->_updateAnimation();
+            Ogre::Affine3 carried;
+            entity->getSkeleton()->getBone(0)->_getOffsetTransform(carried);
+            box.transform(carried);
+        }
+        box.transform(entity->_getParentNodeFullTransform());
+        return box;
+    }
+
+    /// How many pixels of the window's rectangle change when the parts are
+    /// not drawn (every render texture drawn anew too).
+    static int changedWithout(const std::vector<Ogre::MovableObject*>& parts, int x0, int y0, int x1, int y1)
+    {
+        const std::vector<unsigned char> with = drawnRect(x0, y0, x1 - x0, y1 - y0);
+        std::vector<bool> was;
+        for (Ogre::MovableObject* part : parts)
+        {
+            was.push_back(part->getVisible());
+            part->setVisible(false);
+        }
+        const std::vector<unsigned char> without = drawnRect(x0, y0, x1 - x0, y1 - y0);
+        for (size_t i = 0; i < parts.size(); ++i)
+            parts[i]->setVisible(was[i]);
+        gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(true);
+        int changed = 0;
+        for (size_t i = 0; i + 2 < with.size(); i += 3)
+            changed += std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
+                               std::abs(with[i + 2] - without[i + 2]) >
+                       12;
+        return changed;
     }
 
     void look(const CutSceneCase& c)
@@ -302,7 +355,7 @@ private:
             // Its projected bounds, in window pixels.
             Ogre::AxisAlignedBox bounds;
             for (Ogre::MovableObject* part : parts)
-                bounds.merge(part->getWorldBoundingBox(true));
+                bounds.merge(drawnBounds(part));
             if (bounds.isNull() || bounds.isInfinite())
                 continue;
             float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
@@ -340,26 +393,28 @@ private:
             if (x1 <= x0 || y1 <= y0)
                 continue;
             // Seen: the picture without it differs.
-            const std::vector<unsigned char> with = drawnRect(x0, y0, x1 - x0, y1 - y0);
-            std::vector<bool> was;
-            for (Ogre::MovableObject* part : parts)
-            {
-                was.push_back(part->getVisible());
-                part->setVisible(false);
-            }
-            const std::vector<unsigned char> without = drawnRect(x0, y0, x1 - x0, y1 - y0);
-            for (size_t i = 0; i < parts.size(); ++i)
-                parts[i]->setVisible(was[i]);
-            gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(true);
-            int changed = 0;
-            for (size_t i = 0; i + 2 < with.size(); i += 3)
-                changed += std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
-                                   std::abs(with[i + 2] - without[i + 2]) >
-                           12;
             const int needed = std::max(3, std::min(40, static_cast<int>(0.05f * inside)));
+            const int changed = changedWithout(parts, x0, y0, x1, y1);
             if (changed < needed)
+            {
                 seen.faults.push_back(where + " is not seen (hidden behind the room or drawn as nothing: " +
                                       std::to_string(changed) + " pixels)");
+                continue;
+            }
+            // A picture shows the people it films: without them it differs.
+            auto films = c.films.find(name);
+            if (films == c.films.end())
+                continue;
+            std::vector<Ogre::MovableObject*> filmed;
+            for (const std::string& who : films->second)
+                for (Ogre::MovableObject* part : drawnParts(gApp.findObject(who), ~0u))
+                    filmed.push_back(part);
+            if (filmed.empty())
+                continue; // nobody it films is there yet
+            const int shown = changedWithout(filmed, x0, y0, x1, y1);
+            if (shown < needed)
+                seen.faults.push_back(where + " does not show whom it films (" + std::to_string(shown) +
+                                      " pixels)");
         }
     }
 

@@ -5,7 +5,7 @@
 // "Continue" brings it back as the scene file made it.
 #pragma once
 
-#include "00_ginterface.h"
+#include "00/00_ginterface.h"
 #include "Application.h"
 #include "Object.h"
 #include "VirtualScript.h"

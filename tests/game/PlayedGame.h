@@ -5,8 +5,8 @@
 // and a person can watch the play in the window.
 #pragma once
 
-#include "00_ginterface.h"
-#include "00_interface.h"
+#include "00/00_ginterface.h"
+#include "00/00_interface.h"
 #include "Application.h"
 #include "GameFrames.h"
 #include "GamePlayer.h"
@@ -297,9 +297,18 @@ protected:
         // going (a door sliding aside, a valve turning) comes to its end.
         float x = 0.0f, y = 0.0f;
         int looked = 0;
-        const bool open = player.waitUntil([&] {
-            return ++looked >= 60 && player.settled() && player.buttonPoint(0, sc_00_ginterface::ID_MENU, x, y);
-        }, mSkipWhereMenuClosed ? 180 : 3000, "the in-game menu's button");
+        // A cut scene that holds the game here is the next step's to skip:
+        // it is not waited out.
+        bool cutScene = false;
+        auto menuOpen = [&] {
+            const sc_00_ginterface* gi = gameInterface();
+            cutScene = mSkipWhereMenuClosed && gi && gi->playMode == 3;
+            return cutScene ||
+                   (++looked >= 60 && player.settled() && player.buttonPoint(0, sc_00_ginterface::ID_MENU, x, y));
+        };
+        const bool open = (mSkipWhereMenuClosed ? player.waitQuietly(menuOpen, 180)
+                                                : player.waitUntil(menuOpen, 3000, "the in-game menu's button")) &&
+                          !cutScene;
         if (!open && mSkipWhereMenuClosed)
         {
             // A dialog, a cut scene or a document holds the game here: no
@@ -308,16 +317,30 @@ protected:
             return;
         }
         ASSERT_TRUE(open) << player.error() << "; the screen is in " << screenshot();
-        const std::map<std::string, std::string> before = keptState();
-        const int room = GamePlayer::var("cur_room");
-        const int camera = GamePlayer::var("cur_cam");
+        // What a click set going may still move a thread on (a pillar's turn
+        // that a task waits for ends a few seconds later): the player leaves
+        // once what they did has stood still for a second.
+        std::map<std::string, std::string> before = keptState();
+        int still = 0;
+        player.waitQuietly([&] {
+            std::map<std::string, std::string> now = keptState();
+            still = now == before ? still + 1 : 0;
+            before.swap(now);
+            return still >= kStillFrames && player.settled();
+        }, kStillBudget);
         // A close-up whose finds are taken may show fewer colours than a
         // room: it is drawn when it shows as many as it did.
         const int colours = std::min(4, coloursIn(0.1f, 0.1f, 0.9f, 0.8f));
-        ASSERT_TRUE(player.leaveToMainMenu())
+        ASSERT_TRUE(player.openGameMenu())
             << player.error() << "; " << menuButtonState() << "; is_dialog_start " << CVirtualScript::getConfigI("is_dialog_start")
             << ", minigame_ending " << CVirtualScript::getConfigI("minigame_ending") << "; the screen is in "
             << screenshot();
+        // What the game holds once its menu is open is what the save keeps:
+        // a press that a mini-game's end refused may have let the story go on.
+        before = keptState();
+        const int room = GamePlayer::var("cur_room");
+        const int camera = GamePlayer::var("cur_cam");
+        ASSERT_TRUE(player.leaveToMainMenu()) << player.error() << "; the screen is in " << screenshot();
         ASSERT_TRUE(player.continueGame()) << player.error() << "; the screen is in " << screenshot();
         ASSERT_EQ(GamePlayer::var("cur_loc"), location);
         expectRoomAndInterfaceShown("location " + std::to_string(location) + " after continuing " + where,
@@ -331,7 +354,12 @@ protected:
             ASSERT_TRUE(player.goToCamera(camera, 3000)) << player.error() << "; the screen is in " << screenshot();
         }
         ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 3000, "the game to settle")) << player.error();
-        const std::map<std::string, std::string> after = keptState();
+        // What the save caught in motion plays to its end again.
+        std::map<std::string, std::string> after;
+        player.waitQuietly([&] {
+            after = keptState();
+            return after == before;
+        }, kStillBudget);
         std::vector<std::string> changed;
         for (const auto& entry : before)
         {
@@ -348,13 +376,22 @@ protected:
         ++mTrips;
     }
     int mTrips = 0;
+    /// The running game's interface script, or null between locations.
+    static sc_00_ginterface* gameInterface()
+    {
+        CObject* object = gApp.findObject("00_game_interface");
+        return object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+    }
+    /// Frames that what the player did must stand still before a trip, and
+    /// the frames it may take to come to rest, before and after.
+    static constexpr int kStillFrames = 30;
+    static constexpr int kStillBudget = 600;
 
     /// How the game interface holds its Menu button: what decides whether
     /// a click on it is taken.
     static std::string menuButtonState()
     {
-        CObject* object = gApp.findObject("00_game_interface");
-        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        sc_00_ginterface* gi = gameInterface();
         if (!gi)
             return "no game interface";
         const auto& item = gi->menus[0].items[sc_00_ginterface::ID_MENU];
@@ -394,10 +431,25 @@ protected:
         // A state never written reads 0: a trip that writes a 0 changes nothing.
         for (auto it = kept.begin(); it != kept.end();)
             it = it->second == "0" ? kept.erase(it) : std::next(it);
-        CObject* object = gApp.findObject("00_game_interface");
-        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        sc_00_ginterface* gi = gameInterface();
         if (!gi)
             return kept;
+        // A wait for a game variable is checked when a message comes to the
+        // interface, and when a continued game starts the thread again: a
+        // wait whose variable already holds has nothing left to wait for.
+        for (const auto& thread : gi->threads)
+        {
+            char key[32];
+            std::snprintf(key, sizeof(key), "thread_%02d_cur__TASK", thread.id);
+            const auto it = kept.find(key);
+            const int saved = it == kept.end() ? 0 : std::atoi(it->second.c_str());
+            int p = saved;
+            while (p >= 0 && p < thread.task_count() && thread.tasks[p].type == sc_00_ginterface::TT_GET_PARAM &&
+                   CVirtualScript::getVarI(thread.tasks[p].str) == thread.tasks[p].param)
+                ++p;
+            if (p != saved)
+                kept[key] = std::to_string(p);
+        }
         for (const auto& thread : gi->threads)
             for (const sc_00_ginterface::__TASK& task : thread.tasks)
                 for (int i = 0; i < task.obj_count; ++i)
@@ -428,8 +480,7 @@ protected:
     std::vector<std::string> silentAnswerers() const
     {
         std::vector<std::string> silent;
-        CObject* object = gApp.findObject("00_game_interface");
-        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        sc_00_ginterface* gi = gameInterface();
         if (!gi)
             return silent;
         for (size_t n = 0; n < gi->threads.size(); ++n)
@@ -491,8 +542,7 @@ protected:
 
     void noteThreads()
     {
-        CObject* object = gApp.findObject("00_game_interface");
-        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        sc_00_ginterface* gi = gameInterface();
         if (!gi || gi->threads.empty())
             return;
         // A plan of which no thread has started is the next location's,
@@ -527,8 +577,7 @@ protected:
     /// showed while they played.
     void noteCutScenes()
     {
-        CObject* object = gApp.findObject("00_game_interface");
-        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        sc_00_ginterface* gi = gameInterface();
         std::vector<UnderWay> now;
         for (size_t n = 0; gi && n < gi->threads.size(); ++n)
         {

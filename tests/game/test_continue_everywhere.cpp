@@ -7,9 +7,14 @@
 // boundaries where a dialog, a cut scene or a document holds the game, and
 // the in-game menu cannot be opened, are passed by and counted.  A
 // location a case, as the default run's plays do at their save points only.
+// TQ_CONTINUE_LINES=<first>-<last> keeps the trips before the steps of those
+// lines of the walkthrough (to look again at one stretch of a play).
 // ctest: long
 // ctest: timeout 7200
 #include "PlayedGame.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -31,9 +36,19 @@ TEST_P(ContinueEverywhere, EveryStepBoundaryKeepsWhatThePlayerDidAndTheLocationI
     std::snprintf(file, sizeof(file), "%02d.txt", location);
     const tq::Walkthrough walk = walkthrough(file);
     mSkipWhereMenuClosed = true;
+    int first = 0, last = 1 << 30;
+    if (const char* lines = std::getenv("TQ_CONTINUE_LINES"))
+    {
+        ASSERT_EQ(std::sscanf(lines, "%d-%d", &first, &last), 2) << "TQ_CONTINUE_LINES=" << lines;
+    }
+    // Once the last move of a mini-game is made, the game decides its end
+    // by itself (the wagon's timed run rides on to its end, and a save made
+    // on the way starts the run over): the player leaves after it has closed,
+    // at the next boundary.
     std::vector<int> everyStep;
     for (int i = 1; i < static_cast<int>(walk.steps.size()); ++i)
-        everyStep.push_back(i);
+        if (walk.steps[i].line >= first && walk.steps[i].line <= last && walk.steps[i].verb != "won")
+            everyStep.push_back(i);
     if (location == 6)
     {
         // The last location ends in the ending, which no save stops.

@@ -6,7 +6,7 @@
 // saves) and "Continue".  Each uncovered object is drawn where it lay, in
 // its own colour, and can be picked up there; what was taken or used stays
 // away.
-#include "00_interface.h"
+#include "00/00_interface.h"
 #include "KeptVisibility.h"
 #include "PlayedGame.h"
 

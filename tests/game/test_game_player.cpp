@@ -2,16 +2,19 @@
 // world of plates in front of the "default" camera: walkthrough files are
 // read or refused with their line, clicks are found by projecting bounds
 // and checking picking, reach the scripts through the input layer as
-// button messages, and every failing step names itself.
+// button messages, and every failing step names itself; and what the
+// player works out before it touches a puzzle's pieces.
 #include "../engine/PickingFixture.h"
 #include "GamePlayer.h"
 #include "Log.h"
+#include "steps/PuzzleSolvers.h"
 #include "VirtualScript.h"
 #include "Walkthrough.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -472,6 +475,68 @@ TEST_F(GamePlayerOnPlates, ChainDragsFromItsFreeEndToEachNextPieceAndRefusesACha
             EXPECT_NE(fresh.error().find(c.error), std::string::npos) << fresh.error();
         }
         EXPECT_EQ(events(), c.events);
+    }
+}
+
+TEST(PuzzleSolvers, ThrowsDartsForEverySumFiveSectorsMakeAndFillsASquareFromItsCluesOrRefusesIt)
+{
+    // Five different sectors of the points 1 to 10 make 15 to 40, no more.
+    for (int target = 13; target <= 42; ++target)
+    {
+        const std::vector<int> sectors = tq::dartSectors(target);
+        if (target < 15 || target > 40)
+        {
+            EXPECT_TRUE(sectors.empty()) << target;
+            continue;
+        }
+        ASSERT_EQ(sectors.size(), 5u) << target;
+        int sum = 0;
+        for (int s : sectors)
+            sum += tq::kDartPoints[s];
+        EXPECT_EQ(sum, target);
+        EXPECT_EQ(std::set<int>(sectors.begin(), sectors.end()).size(), 5u) << target;
+    }
+
+    const struct
+    {
+        std::vector<int> clues;
+        bool solvable;
+    } squares[] = {
+        {{0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 3}, true},
+        {{-1, 1, -1, -1, 3, -1, -1, -1, -1, -1, -1, 2, -1, -1, 0, -1}, true},
+        // Two of the same symbol in the first row.
+        {{0, -1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, false},
+        // The top left quarter needs a 3 where its column already has one.
+        {{0, 1, -1, -1, 2, -1, -1, -1, -1, 3, -1, -1, -1, -1, -1, -1}, false},
+    };
+    for (const auto& row : squares)
+    {
+        SCOPED_TRACE(::testing::PrintToString(row.clues));
+        std::vector<int> grid = row.clues;
+        ASSERT_EQ(tq::fillSquare(grid), row.solvable);
+        if (!row.solvable)
+            continue;
+        for (size_t cell = 0; cell < 16; ++cell)
+        {
+            if (row.clues[cell] != -1)
+            {
+                EXPECT_EQ(grid[cell], row.clues[cell]) << cell;
+            }
+        }
+        // Each row, column and quarter holds the four symbols.
+        for (int k = 0; k < 4; ++k)
+        {
+            std::set<int> across, down, quarter;
+            for (int i = 0; i < 4; ++i)
+            {
+                across.insert(grid[4 * k + i]);
+                down.insert(grid[4 * i + k]);
+                quarter.insert(grid[(k / 2 * 2 + i / 2) * 4 + k % 2 * 2 + i % 2]);
+            }
+            EXPECT_EQ(across, (std::set<int>{0, 1, 2, 3})) << "row " << k;
+            EXPECT_EQ(down, (std::set<int>{0, 1, 2, 3})) << "column " << k;
+            EXPECT_EQ(quarter, (std::set<int>{0, 1, 2, 3})) << "quarter " << k;
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 // object, script exception, missing resource or plan warning in the log fails
 // the step that caused it; the screen is looked at after every load.
 // ctest: long
-#include "00_interface.h"
+#include "00/00_interface.h"
 #include "PlayedGame.h"
 
 namespace

@@ -7,7 +7,7 @@
 // the player did is all there.  Any missing object, script exception, missing
 // resource or plan warning in the log fails the step that caused it; the
 // screen is looked at after every load.
-#include "00_interface.h"
+#include "00/00_interface.h"
 #include "PlayedGame.h"
 
 namespace

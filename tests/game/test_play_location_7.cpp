@@ -13,7 +13,7 @@
 // and are watched in the whole game's run.  Each cut scene begins once, ends
 // with its thread going on, shows its place inside the parchment frame (not
 // the one colour of a load), and leaves the log clean.
-#include "00_interface.h"
+#include "00/00_interface.h"
 #include "PlayedGame.h"
 
 #include <cstdio>

@@ -7,9 +7,9 @@
 // missing text or plan warning in the log fails the step that caused it; the
 // screen is looked at after every load, and its texts every few frames for a
 // placeholder.
-#include "00_ginterface.h"
-#include "00_interface.h"
-#include "00_loader.h"
+#include "00/00_ginterface.h"
+#include "00/00_interface.h"
+#include "00/00_loader.h"
 #include "Object.h"
 #include "PlayedGame.h"
 #include "Walkthrough.h"

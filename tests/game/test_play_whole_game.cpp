@@ -9,7 +9,7 @@
 // starts is won by the player on the way; the options set in location 1
 // are found again when the game is begun anew.
 // ctest: timeout 1800
-#include "00_interface.h"
+#include "00/00_interface.h"
 #include "PlayedGame.h"
 
 #include <chrono>

@@ -5,7 +5,7 @@
 // its tick, and the mouse as the tick reads it.
 #pragma once
 
-#include "00_ginterface.h"
+#include "00/00_ginterface.h"
 #include "ScriptFixture.h"
 #include "ZoneFixture.h"
 

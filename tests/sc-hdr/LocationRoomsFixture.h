@@ -7,8 +7,8 @@
 #include "../game/KeptVisibility.h"
 #include "../game/PlayedGame.h"
 
-#include "00_ginterface.h"
-#include "00_interface.h"
+#include "00/00_ginterface.h"
+#include "00/00_interface.h"
 #include "AnimatableObject.h"
 #include "CodeScript.h"
 #include "Object.h"
@@ -245,9 +245,11 @@ protected:
         eyeNode->attachObject(eye);
         gApp.mViewport->setCamera(eye);
         const uint32_t mask = gApp.mViewport->getVisibilityMask();
-        gApp.mViewport->setVisibilityMask(0xFFFFFFFF);
         for (int room = 1; room <= rooms; ++room)
         {
+            // The room as the camera mover shows it: its own flag and the
+            // one shown everywhere (rooms may share their ground).
+            gApp.mViewport->setVisibilityMask(CVirtualScript::roomVisibilityMask(room) | 0x800u);
             char name[32];
             std::snprintf(name, sizeof(name), "%02d_%02d_Camera01", location, room);
             ASSERT_TRUE(scene->hasSceneNode(name)) << name;

@@ -5,7 +5,7 @@
 // and the input layer.
 #pragma once
 
-#include "00_loader.h"
+#include "00/00_loader.h"
 #include "Application.h"
 #include "HeadlessEngine.h"
 #include "VirtualScript.h"

@@ -5,7 +5,7 @@
 // The test provides the overlay system and the input layer.
 #pragma once
 
-#include "00_tutorial.h"
+#include "00/00_tutorial.h"
 #include "Application.h"
 #include "HeadlessEngine.h"
 #include "Input.h"

@@ -7,7 +7,7 @@
 // the overlay system, a texture manager and the input layer.
 #pragma once
 
-#include "00_ginterface.h"
+#include "00/00_ginterface.h"
 #include "Application.h"
 #include "HeadlessEngine.h"
 #include "VirtualScript.h"

@@ -2,8 +2,8 @@
 // engine: the voice and the camera animation, the lamp about 3 s in and the
 // zone 3 s after it whatever the animation's end does, and the clearing that
 // opens the zone at once.  The two rooms differ only in their table row.
-#include "04_03_scene.h"
-#include "04_04_scene.h"
+#include "04/04_03_scene.h"
+#include "04/04_04_scene.h"
 #include "ActorSceneFixture.h"
 
 #include "MiniGameFixture.h"

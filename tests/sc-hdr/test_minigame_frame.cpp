@@ -7,7 +7,7 @@
 #include "MiniGameFixture.h"
 #include "HeadlessEngine.h"
 #include "Input.h"
-#include "ScriptObject.h"
+#include "00/ScriptObject.h"
 #include "SpyNotes.h"
 #include "common/GameFrame.h"
 #include "common/Highlight.h"

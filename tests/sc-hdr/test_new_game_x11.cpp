@@ -4,8 +4,8 @@
 // player sees room 1 of location 1 and the in-game interface, and may click.
 // ctest: timeout 300
 #include "../game/KeptVisibility.h"
-#include "00_ginterface.h"
-#include "00_interface.h"
+#include "00/00_ginterface.h"
+#include "00/00_interface.h"
 #include "Application.h"
 #include "Log.h"
 #include "Object.h"

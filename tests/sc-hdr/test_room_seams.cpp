@@ -7,7 +7,7 @@
 // reloaded room, or whether its effect runs.  The props stand side by side
 // where a case has several: every prop of the rig's mesh shares one
 // skeleton, and each must still show its own motion.
-#include "07_tolvane_flash.h"
+#include "07/07_tolvane_flash.h"
 #include "ActorSceneFixture.h"
 #include "GeneratedNodes.h"
 

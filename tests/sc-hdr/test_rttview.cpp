@@ -7,7 +7,7 @@
 #include "Log.h"
 #include "Object.h"
 #include "TestSupport.h"
-#include "rttview.h"
+#include "00/rttview.h"
 
 #include <OgreLogManager.h>
 #include <OgreAnimationState.h>

@@ -26,14 +26,14 @@
 // Each size walks every screen in one game: about two minutes here, over
 // five under a heavily loaded machine, hence the long limit.
 // ctest: timeout 600
-#include "00_date_shower.h"
-#include "00_ginterface.h"
-#include "00_hint.h"
-#include "00_interface.h"
-#include "00_journal.h"
-#include "00_loader.h"
-#include "00_minigame_starter.h"
-#include "00_tutorial.h"
+#include "00/00_date_shower.h"
+#include "00/00_ginterface.h"
+#include "00/00_hint.h"
+#include "00/00_interface.h"
+#include "00/00_journal.h"
+#include "00/00_loader.h"
+#include "00/00_minigame_starter.h"
+#include "00/00_tutorial.h"
 #include "Application.h"
 #include "GamePlayer.h"
 #include "Input.h"
@@ -42,7 +42,7 @@
 #include "Object.h"
 #include "PrivateXServer.h"
 #include "ScreenCheck.h"
-#include "ScriptObject.h"
+#include "00/ScriptObject.h"
 #include "VirtualScript.h"
 #include "WindowedGame.h"
 

@@ -3,7 +3,7 @@
 // that says a line closes it under that name.  The interface, the window
 // and the hot spot are the real scripts; only the dialog player and the
 // other neighbours are spies.
-#include "00_tutorial.h"
+#include "00/00_tutorial.h"
 #include "GInterfaceFixture.h"
 #include "RealTutorial.h"
 

@@ -130,6 +130,38 @@ TEST_F(ApiAnimation, LinkedAnimationErrors)
     EXPECT_EQ(engine->log(), "\nERROR: startLinkedAnimation failed! Entity bare has no skeleton!");
 }
 
+// The camera rig's flights are files that name their one animation alike
+// ("a"), of lengths of their own: each flight started plays once for its own
+// length and ends there, whichever flights were linked before it.
+TEST(LinkedAnimationsOfOneName, EachPlaysForItsOwnLengthAndEnds)
+{
+    tq::TempDir dir;
+    const std::string cfg = tq::gameMediaResources(
+        dir, {"00_anim_cam.mesh", "00_anim_cam.skeleton", "00_anim_cam_01_01.skeleton", "00_anim_cam_07_02.skeleton"});
+    ASSERT_FALSE(cfg.empty());
+    tq::HeadlessEngine engine(cfg);
+    CObject* rig = tq::placeCharacter(new CObject(), "rig", Ogre::Vector3::ZERO, "00_anim_cam.mesh");
+    const struct
+    {
+        const char* file;
+        float seconds;
+    } flights[] = {{"00_anim_cam_07_02.skeleton", 14.0f},
+                   {"00_anim_cam_01_01.skeleton", 4.0f},
+                   {"00_anim_cam_07_02.skeleton", 14.0f}};
+    for (const auto& flight : flights)
+    {
+        SCOPED_TRACE(flight.file);
+        ASSERT_NE(CVirtualScript::startLinkedAnimation(rig->getHandle(), flight.file, "a", 1, 0), 0);
+        ASSERT_NE(rig->mAnimState, nullptr);
+        EXPECT_FLOAT_EQ(rig->mAnimState->getLength(), flight.seconds);
+        const int frames = static_cast<int>(flight.seconds / kDt);
+        engine.frames(frames - 1, kDt);
+        EXPECT_NE(rig->mAnimState, nullptr) << "ended before its time";
+        engine.frames(2, kDt);
+        EXPECT_EQ(rig->mAnimState, nullptr) << "still playing after its time";
+    }
+}
+
 TEST_F(ApiAnimation, LengthsOfLayers)
 {
     CAnimatableObject* guy = addWalker("guy");

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -231,6 +232,28 @@ TEST_F(ApiObjects, RoomFlagsComeFromTheNodeNameAndOddRoomsShowEverywhere)
     EXPECT_EQ(CVirtualScript::roomVisibilityMask(1), 1u);
 }
 
+TEST_F(ApiObjects, TheObjectsOfAFileGroupTakeTheRoomsOfTheirOwnNames)
+{
+    // Two rooms that share their ground: each object of the file shows in
+    // its own room only; one without a room in its name shows everywhere.
+    CObject* group = addProp("03_az.scene");
+    struct Case
+    {
+        const char* name;
+        uint32_t expected;
+    } cases[] = {{"03_02_az_exit", 1u << 1}, {"03_04_az_gun", 1u << 3}, {"03_lamp", 0xFFFFFFFFu}};
+    std::vector<CObject*> members;
+    for (const Case& c : cases)
+        members.push_back(addProp(c.name, group->getNode()));
+    CObject* part = addProp("03_04_az_gun_part", members[1]->getNode());
+    part->getEntity()->setVisibilityFlags(0x10);
+
+    CVirtualScript::addNodeRoomFlagsByName("03_az.scene");
+    for (size_t i = 0; i < members.size(); ++i)
+        EXPECT_EQ(members[i]->getEntity()->getVisibilityFlags(), cases[i].expected) << cases[i].name;
+    EXPECT_EQ(part->getEntity()->getVisibilityFlags(), 1u << 3) << "a member's own children go with it";
+}
+
 TEST_F(ApiObjects, AttachedFlagIsThePickMask)
 {
     CObject* group = addProp("az");
@@ -359,7 +382,7 @@ TEST(GeneratedProps, CarryTheBonesTheirScriptsNameAndMoveWithTheirMotions)
     };
     const Case cases[] = {
         {"07_hrenovina", "07_hrenovina_bone_04", "07_hrenovina_rotate.skeleton", "rotate", 0.3f},
-        {"01_okurok_anim", "01_okurok_anim_bone_02", "01_okurok_anim_fall.skeleton", "fall", -40.0f},
+        {"01_okurok_anim", "01_okurok_anim_bone_02", "01_okurok_anim_fall.skeleton", "fall", -9.7f},
     };
     tq::TempDir dir;
     const std::string cfg = tq::gameMediaResources(

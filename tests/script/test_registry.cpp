@@ -2,9 +2,9 @@
 // registered script is.
 #include "CodeScript.h"
 #include "ScriptRegistry.h"
-#include "00_ginterface.h"
-#include "04_minigame_08.h"
-#include "msg.h"
+#include "00/00_ginterface.h"
+#include "04/04_minigame_08.h"
+#include "00/msg.h"
 
 #include <gtest/gtest.h>
 

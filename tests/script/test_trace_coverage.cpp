@@ -87,14 +87,13 @@ TEST(TraceCoverage, EveryScriptFunctionBeginsWithTheTraceCall)
     const fs::path scripts = fs::path(TQ_TEST_SOURCE_DIR) / ".." / "source" / "sc-hdr";
     std::vector<std::string> missing;
     size_t files = 0;
-    for (const fs::path& folder : {scripts, scripts / "common"})
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().extension() == ".cpp")
-            {
-                ++files;
-                for (const std::string& one : untraced(entry.path()))
-                    missing.push_back(one);
-            }
+    for (const auto& entry : fs::recursive_directory_iterator(scripts))
+        if (entry.path().extension() == ".cpp")
+        {
+            ++files;
+            for (const std::string& one : untraced(entry.path()))
+                missing.push_back(one);
+        }
     EXPECT_GT(files, 100u);
     std::ostringstream list;
     for (const std::string& one : missing)

@@ -6,21 +6,46 @@
 // waits for what a person waits for (a fade, a camera flight, a dialog, the
 // loader) by watching game variables, the loader and the interface, each
 // wait within a frame budget.  A step that fails says which step it was.
+// What each verb of a walkthrough does is a step kind (steps/StepKinds.h),
+// where things show on the picture ScreenGeometry.h works out; the clicks,
+// drags, ways between rooms and the menus are in GamePlayerMoves.cpp.
 #pragma once
 
 #include "Walkthrough.h"
+
+#include "Application.h"
+#include "Object.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class CObject;
+class sc_00_ginterface;
 
 namespace tq
 {
+/// The script of the object of that name when it is a T; null otherwise.
+template <class T>
+T* scriptNamed(const std::string& name)
+{
+    CObject* object = gApp.findObject(name);
+    return object ? dynamic_cast<T*>(object->getScript()) : nullptr;
+}
+
 class GamePlayer
 {
 public:
+    /// Frames that a wait of a step may take, unless its kind or its line
+    /// gives another: a click's, and a long wait's (a dialog, a cut scene).
+    static constexpr int kClickBudget = 900;
+    static constexpr int kLongBudget = 6000;
+    /// Frames the game stays settled before a click on a scene object.
+    static constexpr int kRestFrames = 10;
+    /// Frames a button is held, and rested after, as a person clicks.
+    static constexpr int kHoldFrames = 3;
+    /// Frames a person reads a dialog's line, a tip or a document.
+    static constexpr int kReadFrames = 30;
+
     /// frame runs one frame of the game (rendered or headless).
     explicit GamePlayer(std::function<void()> frame);
 
@@ -40,7 +65,11 @@ public:
     /// From the logo screens through the name box and the main menu to a new
     /// game whose first location has loaded and handed over the mouse.
     bool startNewGame(const std::string& playerName);
-    /// The in-game menu's way back to the main menu (which saves the game).
+    /// The Menu button pressed until the in-game menu is shown (the game
+    /// waits behind it).
+    bool openGameMenu();
+    /// The in-game menu's way back to the main menu (which saves the game),
+    /// through the Menu button unless the in-game menu is open.
     bool leaveToMainMenu();
     /// "Continue" in the main menu, until play is handed over again.
     bool continueGame();
@@ -56,6 +85,9 @@ public:
     void moveTo(float x, float y);
     void press();
     void release();
+    /// Frames until restMs of game time have passed: a person's pause
+    /// before each press.
+    void rest();
     /// Down and up at a point, held a few frames as a person does.
     void clickAt(float x, float y);
     /// As clickAt; false when a tutorial window that came in over the point
@@ -94,10 +126,27 @@ public:
     std::string state() const;
     /// A game variable as an integer (0 when unset).
     static int var(const std::string& name);
+    /// The in-game interface's script, while a location runs; else null.
+    static sc_00_ginterface* gameInterface();
+    /// A document of the current room is shown and waits to be read.
+    static bool documentShown();
 
-    /// Frames until done holds (for hold frames in a row); false after
-    /// budget frames, with "what" in the error.
-    bool waitUntil(const std::function<bool()>& done, int budget, const std::string& what, int hold = 1);
+    /// The one wait of the player: frames until done holds (for hold
+    /// frames in a row), closing tutorial windows and reading dialogs on
+    /// the way as a person does; false after budget frames, with "what"
+    /// and, when given, the last reason that done left in why in the error.
+    /// An empty "what" is a look that may come to nothing: it fails no step.
+    bool waitUntil(const std::function<bool()>& done, int budget, const std::string& what, int hold = 1,
+                   const std::string* why = nullptr);
+    /// The same wait where running out is no fault: it leaves no error
+    /// behind to stand for a later one.
+    bool waitQuietly(const std::function<bool()>& done, int budget)
+    {
+        const std::string kept = mError;
+        const bool ok = waitUntil(done, budget, "");
+        mError = kept;
+        return ok;
+    }
     /// Runs n frames.
     void frames(int n);
 
@@ -113,16 +162,13 @@ public:
     /// Seconds of game time per frame, for the budgets' messages.
     float frameSeconds = 1.0f / 30.0f;
 
-    // -- the building blocks of the steps, also of the step kinds in
-    // tests/support/steps ---------------------------------------------------
+    // -- the building blocks of the step kinds (steps/) ------------------------
     /// A pointer left on a button of the bar (an item that came into the
     /// slot under it, a bar shown again after a dialog) keeps the room from
     /// taking clicks and the cursor off: a person moves it back to the view.
     void handOffButtons();
     bool clickObject(const std::string& name, int budget);
     bool clickElement(const std::string& name, int budget);
-    /// Clicks a wheel until the game variable it shows equals the wanted one.
-    bool dial(const std::string& wheel, const std::string& shown, const std::string& wanted, int budget);
     bool clickButton(int mid, int id, int budget);
     bool dragItem(int item, const std::string& target, int budget);
     /// Presses on a mini-game's piece, carries it with the button held onto
@@ -131,58 +177,10 @@ public:
     /// Presses at a point and carries what it took there with the button
     /// held to another, held over it a moment (the button still down).
     void carry(float px, float py, float tx, float ty);
-    /// Clicks a board's piece on its middle, a quarter turn a click, until
-    /// it stands upright, its middle first brought into the open.
-    bool turnUpright(const std::string& name, int budget);
-    /// Makes the middle of a board's piece a point where picking finds it
-    /// alone and stays on it: while other pieces lie over it (or it lies in
-    /// a strip of the interface), the piece, or when it shows nowhere clear
-    /// of the others a piece over its middle, is carried to an open place
-    /// of the board.  The middle's point on the picture in x and y.
-    bool uncoverMiddle(CObject* piece, float& x, float& y, int budget);
     /// The pointer at a point, until picking has found one object there
     /// for kSteadyFrames frames in a row with the cursor on: that object,
     /// or null when it keeps changing or finds none.
     CObject* steadyPick(float x, float y);
-    /// Frames until an object stands still in place and turn and the game
-    /// is settled, for kRestFrames in a row.
-    bool waitAtRest(CObject* object, int budget);
-    /// Clicks pairs of a row's pieces, each pair trading what they show,
-    /// until every piece that a game array names shows what it wants.
-    bool swapPieces(const std::string& prefix, int first, const std::string& array, int entries, int budget);
-    /// Clears a grid of tiles (a game array, a letter a cell, -1 empty) by
-    /// clicking pairs of free tiles alike, in an order that empties it.
-    bool clearPairs(const std::string& prefix, const std::string& array, int columns, int rows, int budget);
-    /// Joins the pieces prefix<n> (n below count) into the one chain a game
-    /// array holds, dragging a line from each piece to the next: piece n's
-    /// successor is the entry array<stride * n + offset>, -1 at the chain's
-    /// end, and the chain begins at the piece that follows none.
-    bool drawChain(const std::string& prefix, const std::string& array, int count, int stride, int offset,
-                   int budget);
-    /// The screen point of the middle of an object's bounds, whether or
-    /// not picking finds it there (the place of a board that a piece is
-    /// laid on); false with why when it is out of view.
-    bool centrePoint(const std::string& name, float& x, float& y, std::string& why);
-    /// Drags the darts "dart"00 to 04 one by one onto sectors of the board
-    /// (the node "board") whose points add up to target.
-    bool throwDarts(const std::string& dart, const std::string& board, int target, int budget);
-    /// Fills the empty cells "cells"00 to 15 of a 4 x 4 square by dragging
-    /// the symbols "palette"00 to 03 onto them, worked out from the clues
-    /// that a game array holds.
-    bool fillSquare(const std::string& palette, const std::string& cells, const std::string& array, int budget);
-    /// Clicks the zones "prefix"01 to count, each while a ride carries the
-    /// view past it, until every one of them has been hidden by its game.
-    bool pullAlongRide(const std::string& prefix, int count, int budget);
-    /// Opens a combination lock of count switches "prefix"00.. standing in
-    /// slots from the bottom up: raises every switch whose lamp
-    /// ("lamps"00..) is not green by a slot and presses the button, until a
-    /// check shows every lamp green.  The bar fills with each check; its
-    /// growth says the check has been made.
-    bool openLock(const std::string& prefix, int count, const std::string& button, const std::string& lamps,
-                  const std::string& bar, int budget);
-    /// Takes a switch with the button held and raises it until it jumps to
-    /// the next slot up, lets it go and waits for it to come to rest.
-    bool raiseSwitch(const std::string& name, int budget);
     /// Turns with the arrows to a camera of the ring (1 to 4).
     bool turnTo(int camera, int budget);
     /// Any camera of the room: the ring by turning, a close-up through the
@@ -198,8 +196,6 @@ private:
     void closeTutorial();
     /// Clicks on a dialog's line or a tip window once it has been read.
     void readDialog();
-    /// Frames until restMs of game time have passed.
-    void rest();
     /// The first forbidden line logged since the last check, or empty.
     std::string newFault();
     void frame();
@@ -209,10 +205,8 @@ private:
     std::string mStep;
     int mFrames = 0;
     int mTutorialsClosed = 0;
-    /// Frames the current dialog line or tip has stood, and how long a
-    /// person reads one.
+    /// Frames the current dialog line or tip has stood.
     int mReadFrames = 0;
-    static constexpr int kReadFrames = 30;
     size_t mLogSeen = 0;
     float mX = 0.5f;
     float mY = 0.5f;

@@ -36,7 +36,7 @@ const std::map<std::string, Place>& scenePlaces()
     static std::map<std::string, Place> places;
     if (!places.empty())
         return places;
-    const std::regex node("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
+    const std::regex node("<node name=\"([^\"]+)\"[^>]*>\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
                           "z=\"([-+0-9.e]+)\"/>(\\s*<rotation qw=\"([-+0-9.e]+)\" qx=\"([-+0-9.e]+)\" "
                           "qy=\"([-+0-9.e]+)\" qz=\"([-+0-9.e]+)\"/>)?");
     for (const auto& entry : std::filesystem::directory_iterator(std::string(TQ_GAME_DIR) + "/media"))
@@ -92,6 +92,60 @@ const float kHeight = 180.0f;
 
 // Where the scripts put their people, camera by camera.
 const std::vector<Shot> kShots = {
+    // Location 1: the agents' arrival (cut to camera 60 as they walk up from
+    // their jeep, 63 and 67 for the dialog), the hero thinking (71 and 72),
+    // and the professor's end of the opening call, filmed for its picture.
+    {"01_03_scene", "01_01_Camera60",
+     {{"hero", {524, -336, 0}},
+      {"girl setting out", {1051, 92, 0}},
+      {"man setting out", {1167, -243, 0}},
+      {"boss setting out", {986, -225, 0}},
+      {"girl arrived", {700, -272, 0}},
+      {"man arrived", {796, -375, 0}},
+      {"boss arrived", {651, -325, 0}}}},
+    {"01_03_scene", "01_01_Camera63",
+     {{"hero", {524, -336, 0}}, {"girl", {700, -272, 0}}, {"man", {796, -375, 0}}, {"boss", {651, -325, 0}}}},
+    {"01_03_scene", "01_01_Camera67",
+     {{"hero", {524, -336, 0}}, {"girl", {700, -272, 0}}, {"man", {796, -375, 0}}, {"boss", {651, -325, 0}}}},
+    {"01_04_scene", "01_01_Camera71", {{"hero", {524, -335, 0}}}},
+    {"01_04_scene", "01_01_Camera72", {{"hero", {524, -335, 0}}}},
+    {"01_01_scene", "01_01_Camera_prof_01", {{"professor", {-409, 1120, -474}}}},
+    {"01_01_scene", "01_01_Camera_prof_02", {{"professor", {-409, 1120, -474}}}},
+    // Location 2: the projector's film (the screen's camera on its three
+    // rigs) and the hero watching it (the dialog's camera 31 of room 3).
+    {"02_01_scene", "02_01_rtt_anim_cam01", {{"professor", {-268, 446, -1289}}}},
+    {"02_01_scene", "02_01_rtt_anim_cam02", {{"professor", {-268, 446, -1289}}}},
+    {"02_01_scene", "02_01_rtt_anim_cam03", {{"professor", {-268, 446, -1289}}, {"girl", {-126, 741, -1290}}}},
+    {"02_01_scene", "02_03_Camera31", {{"hero", {-709, 29, 0}}}},
+    // Location 3: the butler's walk to the hero in the hall (5421; dialog
+    // 3060 cuts to 21 to 23), the lord down the steps (5424) and the
+    // dialog with him (25 to 31).
+    {"03_01_scene", "03_04_Camera21",
+     {{"hero", {-44, -798, 0}}, {"butler setting out", {-41, -693, 0}}, {"butler arrived", {-26, -405, 0}}}},
+    {"03_01_scene", "03_04_Camera22", {{"hero", {-44, -798, 0}}, {"butler", {-41, -693, 0}}}},
+    {"03_01_scene", "03_04_Camera23", {{"hero", {-44, -798, 0}}, {"butler", {-41, -693, 0}}}},
+    {"03_01_scene", "03_04_Camera24",
+     {{"hero", {-44, -798, 0}}, {"lord setting out", {0, 112, 136}}, {"lord arrived", {0, -141, 8}}}},
+    {"03_01_scene", "03_04_Camera25", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera26", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera27", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera28", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera29", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera30", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    {"03_01_scene", "03_04_Camera31", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    // The hero on the kerb (5201).
+    {"03_02_scene", "03_02_Camera01", {{"hero", {0, 0, 0}}}},
+    // The lord and the villain on the gallery (5433; dialog 3062 cuts to
+    // 33 to 36).
+    {"03_03_scene", "03_04_Camera33", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
+    {"03_03_scene", "03_04_Camera34", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
+    {"03_03_scene", "03_04_Camera35", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
+    {"03_03_scene", "03_04_Camera36", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
+    // The shot and the fall (5437), where the butler then lies tied (03_05).
+    {"03_04_scene", "03_04_Camera37",
+     {{"hero with the gun", {-164, -745, 0}}, {"butler falling", {0, 0, 0}}, {"butler lying", {431, -684, 0}}}},
+    // The cabinet that shuts on the butler (5438).
+    {"03_07_scene", "03_04_Camera38", {{"butler", {0, 0, 0}}, {"hero", {0, 0, 0}}}},
     // Location 4: the officer's report at the camp (cut to camera 26 of
     // room 7; the dialog's lines cut to 21 to 25).
     {"07_03_scene", "04_07_Camera26",
@@ -134,6 +188,10 @@ const std::vector<Shot> kShots = {
     {"06_01_scene", "06_01_Camera01",
      {{"bad guy 1", {-153, -12, 413}}, {"bad guy 2", {-89, -65, 413}}, {"villain", {189, -13, 413}}}},
     {"06_01_scene", "06_01_Camera11", {{"villain", {60, -21, 413}}}},
+    // The hero in the hall of the stars while dialog 6051 cuts along the row
+    // of its cameras 21 to 28 (06_03_scene).
+    {"06_03_scene", "06_01_Camera21", {{"hero", {-80.408f, 89.844f, -0.183f}}}},
+    {"06_03_scene", "06_01_Camera28", {{"hero", {-80.408f, 89.844f, -0.183f}}}},
     // The shoot-out in the vault (5721 and its dialogs' cameras 21 to 28).
     {"06_10_scene", "06_07_Camera21",
      {{"hero", {4206, 11311, -255}},

@@ -622,6 +622,14 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
     }
     mo.end();
     Ogre::MeshPtr mesh = mo.convertToMesh(name + ".mesh", kGroup);
+    // A prop that its own motions carry away keeps their places inside its
+    // bounds: it is drawn, and found on the screen, wherever they take it.
+    const Ogre::AxisAlignedBox rest = mesh->getBounds();
+    Ogre::AxisAlignedBox bounds = rest;
+    for (const PropMotion& motion : motions)
+        for (const Vector3& place : {motion.from, motion.by})
+            bounds.merge(Ogre::AxisAlignedBox(rest.getMinimum() + place, rest.getMaximum() + place));
+    mesh->_setBounds(bounds, false);
     for (size_t s = 0; s < sectionBones.size(); ++s)
     {
         Ogre::SubMesh* sub = mesh->getSubMesh(static_cast<unsigned short>(s));
@@ -647,13 +655,58 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
     return true;
 }
 
-/// The motions table: "motion <name> <motion>" writes "01_guy_<name>.skeleton"
-/// whose animation <name> moves as the animation <motion> of the figure;
+/// A motion played where its scene places the figure: the scripts put the
+/// person at the origin and the motion carries the body to the place of the
+/// room (from "from" to "at", turned by "turn" degrees about Z), over
+/// "length" seconds (0: the motion's own), the motion's swings repeated.
+AnimDef placedMotion(const AnimDef& base, const Vector3& from, const Vector3& at, float turn, float length)
+{
+    AnimDef def = base;
+    def.length = length > 0.0f ? length : base.length;
+    def.tracks.clear();
+    bool hasRoot = false;
+    for (const Track& track : base.tracks)
+    {
+        Track repeated{track.bone, {}};
+        for (int cycle = 0; cycle * base.length < def.length; ++cycle)
+            for (const Key& key : track.keys)
+            {
+                const float time = key.time + cycle * base.length;
+                if (time <= def.length && (cycle == 0 || key.time > 0.0f))
+                    repeated.keys.push_back({time, key.axis, key.degrees, key.move});
+            }
+        hasRoot = hasRoot || std::string(track.bone) == "root";
+        def.tracks.push_back(repeated);
+    }
+    if (!hasRoot)
+        def.tracks.push_back(Track{"root",
+                                   {{0.0f, Vector3::UNIT_Z, 0.0f, Vector3::ZERO},
+                                    {def.length, Vector3::UNIT_Z, 0.0f, Vector3::ZERO}}});
+    const Quaternion facing(Degree(turn), Vector3::UNIT_Z);
+    for (Track& track : def.tracks)
+        if (std::string(track.bone) == "root")
+            for (Key& key : track.keys)
+            {
+                const float part = def.length > 0.0f ? key.time / def.length : 1.0f;
+                key.move = facing * key.move + from + (at - from) * part;
+                Ogre::Radian angle;
+                (facing * Quaternion(Degree(key.degrees), key.axis)).ToAngleAxis(angle, key.axis);
+                key.degrees = angle.valueDegrees();
+            }
+    return def;
+}
+
+/// The motions table: "motion <name> <motion> [<seconds>]" writes
+/// "01_guy_<name>.skeleton" whose animation <name> moves as the animation
+/// <motion> of the figure (over that many seconds when given);
 /// "camera <LL_NN> <seconds> [from=x,y,z at=x,y,z [to=.. towards=..]]" writes
 /// a camera animation of the rig, along a path of the world when given; "rig
 /// <skeleton> <animation> <seconds> <x,y,z> [<from x,y,z>]" a prop's move on
 /// the rig; "prop <name> [parts] <bone>..." a prop with bones of its own (see
-/// writeProp).
+/// writeProp); "figure <skeleton> <animation> <motion> [at=x,y,z ...]" a
+/// motion of the figure in a file of its own, placed in the world when at=
+/// is given (placedMotion); "body <mesh> [parts]" the figure on a skeleton
+/// of its own.
 bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonSerializer& skeletons,
                 Ogre::MeshSerializer& meshes)
 {
@@ -749,6 +802,18 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
         if (line[0] == '#' ||
             std::sscanf(line, "%63s %63s %63s %31s %63s %63s", kind, name, value, seconds, by, from) < 1)
             continue;
+        if (std::string(kind) == "body")
+        {
+            // "body <mesh> [parts]": the figure on a skeleton of its own, named
+            // like the mesh, whose motions no other person shares (a
+            // skeleton keeps one list of linked motions for all its
+            // entities, and two people placed alike need their own).
+            const std::string mesh = name;
+            Ogre::SkeletonPtr own = makeSkeleton(mesh.substr(0, mesh.rfind('.')) + ".skeleton");
+            skeletons.exportSkeleton(own.get(), out + "/" + own->getName());
+            meshes.exportMesh(makeMesh(own, mesh, std::string(value) == "parts").get(), out + "/" + mesh);
+            continue;
+        }
         if (std::string(kind) == "rig")
         {
             Vector3 to = Vector3::ZERO, start = Vector3::ZERO;
@@ -809,6 +874,34 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
         const std::string file = figure ? std::string(name) : std::string("01_guy_") + name + ".skeleton";
         AnimDef def = *base;
         def.name = figure ? value : name;
+        // "motion <name> <motion> <seconds>": the motion slowed or hurried
+        // to that length (an act that takes its time in a cut scene).
+        const float length = figure ? 0.0f : static_cast<float>(std::atof(seconds));
+        if (length > 0.0f)
+        {
+            const float stretch = length / def.length;
+            def.length = length;
+            for (Track& track : def.tracks)
+                for (Key& key : track.keys)
+                    key.time *= stretch;
+        }
+        // "at=x,y,z [from=x,y,z] [turn=deg] [length=s]": the figure's motion
+        // carries it from the origin, where its scene places it, to that place.
+        std::map<std::string, std::string> keys;
+        std::istringstream words(line);
+        for (std::string word; words >> word;)
+            if (word.find('=') != std::string::npos)
+                keys[word.substr(0, word.find('='))] = word.substr(word.find('=') + 1);
+        if (figure && keys.count("at"))
+        {
+            Vector3 at, from;
+            std::sscanf(keys["at"].c_str(), "%f,%f,%f", &at.x, &at.y, &at.z);
+            from = at;
+            if (keys.count("from"))
+                std::sscanf(keys["from"].c_str(), "%f,%f,%f", &from.x, &from.y, &from.z);
+            def = placedMotion(def, from, at, static_cast<float>(std::atof(keys["turn"].c_str())),
+                               static_cast<float>(std::atof(keys["length"].c_str())));
+        }
         Ogre::SkeletonPtr linked = makeSkeleton(file);
         addAnimation(linked, def);
         skeletons.exportSkeleton(linked.get(), out + "/" + file);

@@ -35,10 +35,19 @@
 //                                              middle is put where its scenes
 //                                              play ("shift 0,0,0" or the next
 //                                              file line ends it)
-//   file <file> [<group>]                      following objects go into a
+//   file <file> [<group>|-] [room=<n>]         following objects go into a
 //                                              group node named like the file
 //                                              (or <group>: a group that two
-//                                              locations name alike); the
+//                                              locations name alike; a file
+//                                              named again goes on; "-": none,
+//                                              the objects stand loose under
+//                                              the scene's root, where a
+//                                              script hangs them on another
+//                                              node); room=<n>: their entities
+//                                              carry room n's visibility flag
+//                                              (1 << (n - 1)), as the room's
+//                                              objects that the camera mover
+//                                              does not flag itself; the
 //                                              scripts show, hide, flag and
 //                                              move a file's objects through
 //                                              it.  A save keeps the
@@ -107,7 +116,11 @@
 //                        whose parts wear materials of their own)
 //   anim=<skel>:<name>   an animation layer (several allowed)
 //   anims=<a>,<b>...     the figure's animation layers 01_guy_<a>.skeleton:<a>
-//   in=<node>            a child of that node of the same file
+//                        (an anim= of the same name takes that one's place)
+//   in=<node>            a child of that node of the same file; "in=-": a
+//                        child of the scene's root, beside the file's group
+//                        (a node that a script hangs under another node,
+//                        which takes only the root's children)
 //   opens=<motion>       a prop that opens once on the code 100 and stays
 //                        open: its layers on the rig's motions 00_rig_rest,
 //                        00_rig_<motion>, 00_rig_<motion>_held (animations
@@ -156,7 +169,8 @@ struct Object
 struct File
 {
     std::string name;
-    std::string group; ///< the group node's name: the file's, unless given
+    std::string group; ///< the group node's name: the file's, unless given; "-" none
+    int room = 0;      ///< the room whose visibility flag the entities carry, 0 none
     std::vector<Object> objects;
     std::vector<std::pair<int, std::string>> texts;
 };
@@ -211,6 +225,8 @@ double gItemRadius = 18.0;
 /// Where the item camera of the file being written stands; whether it has one.
 Vec gItemCamera;
 bool gHasItemCamera = false;
+/// The visibility flag of the room of the file being written, 0 none.
+unsigned gRoomFlag = 0;
 
 /// An item's object, which the item camera films: the item's picture.
 bool isItemPicture(const Object& o)
@@ -494,6 +510,8 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             if (material != "-")
                 out << " material=\"" << material << "\"";
             const bool picked = key(o, "pick") != "no" && !picturesAHotSpot(o);
+            if (gRoomFlag != 0)
+                out << " visibleFlag=\"" << gRoomFlag << "\"";
             out << " selectable=\"" << (picked ? "true" : "false") << "\"/>\n";
         }
     }
@@ -575,7 +593,13 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     if (params)
         out << in << "</params>\n";
     // "anims=a,b" is short for the figure's animations: anim=01_guy_a.skeleton:a ...
+    // (an anim= of one of those names, a motion of the person's own, takes
+    // its place).
     std::vector<std::pair<std::string, std::string>> layers;
+    std::set<std::string> own;
+    for (const auto& kv : o.keys)
+        if (kv.first == "anim")
+            own.insert(kv.second.substr(kv.second.find(':') + 1));
     for (const auto& kv : o.keys)
     {
         if (kv.first == "anim")
@@ -585,7 +609,8 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             std::stringstream list(kv.second);
             std::string name;
             while (std::getline(list, name, ','))
-                layers.emplace_back("anim", "01_guy_" + name + ".skeleton:" + name);
+                if (!own.count(name))
+                    layers.emplace_back("anim", "01_guy_" + name + ".skeleton:" + name);
         }
     }
     bool anims = false;
@@ -644,6 +669,12 @@ void writeTexts(std::ostream& out, const std::vector<std::pair<int, std::string>
 
 /// A file whose objects' visibility a save keeps: the game saves the
 /// objects of the files whose names hold one of these.
+/// Whether the object hangs under the scene's root instead of its group.
+bool atRoot(const Object& o)
+{
+    return key(o, "in") == "-";
+}
+
 bool savesVisibility(const std::string& file)
 {
     for (const char* kind : {"dyn.scene", "az.scene", "dyn2.scene"})
@@ -685,15 +716,23 @@ bool writeFile(const std::string& folder, const File& file, const std::string& w
             gHasItemCamera = true;
         }
     out << "    <nodes>\n";
-    if (!file.objects.empty())
+    gRoomFlag = file.room > 0 ? 1u << (file.room - 1) : 0u;
+    if (!file.objects.empty() && file.group == "-")
+        for (const Object& o : file.objects)
+            writeObject(out, o, "        ", where);
+    else if (!file.objects.empty())
     {
         out << "        <node name=\"" << file.group << "\">\n";
         if (savesVisibility(file.name))
             out << "            <entity name=\"" << file.group
                 << "\" meshFile=\"00_plate.mesh\" material=\"00_empty\" selectable=\"false\"/>\n";
         for (const Object& o : file.objects)
-            writeObject(out, o, "            ", where);
+            if (!atRoot(o))
+                writeObject(out, o, "            ", where);
         out << "        </node>\n";
+        for (const Object& o : file.objects)
+            if (atRoot(o))
+                writeObject(out, o, "        ", where);
     }
     out << "    </nodes>\n</scene>\n";
     return true;
@@ -891,11 +930,34 @@ bool readTable(const std::string& path, Table& table)
             words >> table.background;
         else if (first == "file")
         {
-            table.files.emplace_back();
-            file = &table.files.back();
-            words >> file->name >> file->group;
-            if (file->group.empty())
-                file->group = file->name;
+            std::string name, group;
+            int room = 0;
+            words >> name;
+            for (std::string word; words >> word;)
+                if (word.compare(0, 5, "room=") == 0)
+                    room = std::atoi(word.c_str() + 5);
+                else
+                    group = word;
+            if (room < 0 || room > 32)
+                fail(where, "room=" + std::to_string(room) + " has no visibility flag");
+            // A file named again goes on where it left off: a room's part
+            // of a file that every room fills.
+            file = nullptr;
+            for (File& f : table.files)
+                if (f.name == name)
+                    file = &f;
+            if (file && !group.empty() && group != file->group)
+                fail(where, "file " + name + " named again with another group");
+            if (!file)
+            {
+                table.files.emplace_back();
+                file = &table.files.back();
+                file->name = name;
+                file->group = group.empty() ? name : group;
+                file->room = room;
+            }
+            else if (room != 0)
+                file->room = room;
             byName.clear();
             shift = Vec();
         }
@@ -943,7 +1005,7 @@ bool readTable(const std::string& path, Table& table)
                 else
                     o.keys.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
             }
-            if (key(o, "in").empty() && (shift.x != 0.0 || shift.y != 0.0 || shift.z != 0.0))
+            if ((key(o, "in").empty() || atRoot(o)) && (shift.x != 0.0 || shift.y != 0.0 || shift.z != 0.0))
             {
                 o.pos.x += shift.x;
                 o.pos.y += shift.y;
@@ -985,7 +1047,7 @@ bool readTable(const std::string& path, Table& table)
                 o.name = first;
                 members.push_back(o);
             }
-            const std::string parent = key(o, "in");
+            const std::string parent = atRoot(o) ? std::string() : key(o, "in");
             for (Object& m : members)
             {
                 if (!parent.empty())
@@ -1065,7 +1127,8 @@ int main(int argc, char** argv)
         if (isShared(tables[i]))
             for (const File& f : tables[i].files)
             {
-                shared.insert(f.group);
+                if (f.group != "-")
+                    shared.insert(f.group);
                 checkUnique(f.objects, shared, argv[i + 2]);
             }
     for (size_t i = 0; i < tables.size(); ++i)
@@ -1075,7 +1138,7 @@ int main(int argc, char** argv)
             std::set<std::string> names = shared;
             for (const File& f : tables[i].files)
             {
-                if (!names.insert(f.group).second)
+                if (f.group != "-" && !names.insert(f.group).second)
                     fail(argv[i + 2], "group " + f.group + " named twice");
                 checkUnique(f.objects, names, argv[i + 2]);
             }
@@ -1092,7 +1155,7 @@ int main(int argc, char** argv)
                     named = named || n == f.name;
                 if (!named)
                     continue;
-                if (!names.insert(f.group).second)
+                if (f.group != "-" && !names.insert(f.group).second)
                     fail(where, "group " + f.group + " named twice");
                 checkUnique(f.objects, names, where);
             }

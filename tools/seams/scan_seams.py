@@ -305,7 +305,10 @@ class Script:
 
 def load_scripts(root):
     # The scripts, and beside them the kit of helpers they share.
-    folders = [root] + [os.path.join(root, "common")] * os.path.isdir(os.path.join(root, "common"))
+    # They lie in a folder per location (00 to 07), common/ last.
+    subs = sorted(d for d in os.listdir(root) if os.path.isdir(os.path.join(root, d)) and d != "common")
+    folders = [root] + [os.path.join(root, d) for d in subs]
+    folders += [os.path.join(root, "common")] * os.path.isdir(os.path.join(root, "common"))
     where = {}
     for folder in folders:
         for n in os.listdir(folder):
@@ -502,10 +505,13 @@ def stand_ins(tests_root, rows, scripts, values, senderless):
         if name.endswith(".h"):
             fixtures[name[:-2]] = open(os.path.join(tests_root, name), encoding="utf-8").read()
     found = []
-    for name in sorted(os.listdir(tests_root)):
-        if not (name.startswith("test_") and name.endswith(".cpp")):
-            continue
-        raw = open(os.path.join(tests_root, name), encoding="utf-8").read()
+    tests = {}
+    for folder, _, names in os.walk(tests_root):
+        for name in names:
+            if name.startswith("test_") and name.endswith(".cpp"):
+                tests[name] = os.path.join(folder, name)
+    for name in sorted(tests):
+        raw = open(tests[name], encoding="utf-8").read()
         text = strip_comments(raw)
         # The fixtures the file builds on lend it their objects.
         context = text

@@ -2,7 +2,7 @@
 
 #include "AnimatableObject.h"
 #include "Log.h"
-#include "ScriptObject.h"
+#include "00/ScriptObject.h"
 #include "Trace.h"
 
 #include <OgreAnimationState.h>

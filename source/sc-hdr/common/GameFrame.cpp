@@ -2,7 +2,7 @@
 
 #include "Log.h"
 #include "SavedState.h"
-#include "ScriptObject.h"
+#include "00/ScriptObject.h"
 #include "Trace.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "common/HotSpot.h"
 
-#include "ScriptObject.h"
+#include "00/ScriptObject.h"
 #include "Trace.h"
 
 void CHotSpot::ON_SETFOCUS()

@@ -1,10 +1,10 @@
 #include "MiniGame.h"
-#include "00_interface_codes.h"
-#include "00_minigame_starter_codes.h"
+#include "00/00_interface_codes.h"
+#include "00/00_minigame_starter_codes.h"
 #include "Trace.h"
 
 #include "Log.h"
-#include "ScriptObject.h"
+#include "00/ScriptObject.h"
 
 namespace MiniGame
 {

@@ -27,6 +27,7 @@ enum FrameCode
     kResume = 1500,
     kSave = 2000,
     kHint = 2010,
+    kLeave = 2500,       ///< from the starter: the player leaves a game that ends on leaving
 };
 
 /// The codes of a panel that its close-up ("00_near_plane_mini") opens and

@@ -1,7 +1,7 @@
 #include "OwnMaterial.h"
 #include "Trace.h"
 
-#include "ScriptObject.h"
+#include "00/ScriptObject.h"
 
 namespace MiniGame
 {

@@ -1,6 +1,7 @@
 #include "common/ScenePortal.h"
 
-#include "ScriptObject.h"
+#include "00/00_move_side_zone_codes.h"
+#include "00/ScriptObject.h"
 #include "Trace.h"
 
 void CPortalScene::ON_CREATE()
@@ -13,19 +14,19 @@ void CPortalScene::ON_TIME(int param)
 {
     TQ_TRACE(" ON_TIME(int param)");
     if (param == lampTimer)
-        sendNotify(getOwner(), 0, 200);
+        sendNotify(getOwner(), 0, kLampOn);
     if (param == openTimer)
-        sendNotify(getOwner(), 0, 300);
+        sendNotify(getOwner(), 0, kOpen);
 }
 
 void CPortalScene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    if (param == 100)
+    if (param == SceneCode::kStart)
         start();
-    else if (param == 200)
+    else if (param == kLampOn)
         start2();
-    else if (param == 300)
+    else if (param == kOpen)
         start3();
     else if (param == mDoor.camFlight)
         stop();
@@ -51,13 +52,13 @@ void CPortalScene::start2()
 void CPortalScene::start3()
 {
     TQ_TRACE(" start3()");
-    sendNotifyByName(mDoor.zoneName, 100, 0);
+    sendNotifyByName(mDoor.zoneName, SideZoneCode::kOpen, 0);
 }
 
 void CPortalScene::clear()
 {
     TQ_TRACE(" clear()");
-    sendNotifyByName(mDoor.zoneName, 105, getOwner());
+    sendNotifyByName(mDoor.zoneName, SideZoneCode::kOpenAtOnce, getOwner());
     ScriptObject::stopTimer(getOwner(), lampTimer);
     ScriptObject::stopTimer(getOwner(), openTimer);
 }

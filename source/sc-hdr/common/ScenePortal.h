@@ -11,6 +11,13 @@
 class CPortalScene : public CSceneScript
 {
 public:
+    /// The codes of the door's own clocks, besides SceneCode's.
+    enum Code : int
+    {
+        kLampOn = 200, ///< the first clock has run out: the lamp lights
+        kOpen = 300,   ///< the second has run out: the exit zone opens
+    };
+
     /// What tells the two doors apart.
     struct Door
     {

@@ -5,7 +5,7 @@
 // other scene is here, and its actors' handling in Scene.
 #pragma once
 
-#include "00_msg.h"
+#include "00/00_msg.h"
 #include "Trace.h"
 #include "common/CutScene.h"
 

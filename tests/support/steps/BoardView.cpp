@@ -1,62 +1,194 @@
 #include "BoardView.h"
 
-#include "00_ginterface.h"
-#include "Application.h"
-#include "GamePlayer.h"
+#include "00/00_ginterface.h"
+#include "Input.h"
 #include "Object.h"
-#include "VirtualScript.h"
 
-#include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 namespace tq
 {
 namespace
 {
-/// Frames in a row that the pieces stand still before the next move.
-const int kStillFrames = 6;
+/// Moves into the open that a piece whose middle is covered may take (its
+/// own, or its neighbours' when it shows nowhere), the gap by which an open
+/// place keeps clear of the pieces around it and the step of the search
+/// for one, in fractions of the picture.
+const int kUncoverMoves = 4;
+const float kOpenGap = 0.005f;
+const float kOpenStep = 0.005f;
+/// Points a side of the grid over a piece searched for a place to take it.
+const int kGrabGrid = 9;
+/// Points of a piece tried for one where picking keeps finding it.
+const size_t kGrabTries = 6;
+} // namespace
+
+const ScreenRect* BoardView::rectOf(const CObject* piece) const
+{
+    for (const auto& p : pieces)
+        if (p.first == piece)
+            return &p.second;
+    return nullptr;
 }
 
-std::string numberedName(const std::string& prefix, int n)
+std::vector<CObject*> BoardView::over(float x, float y, const CObject* except) const
 {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%02d", n);
-    return prefix + digits;
+    std::vector<CObject*> out;
+    for (const auto& p : pieces)
+        if (p.first != except && x > p.second.left - kOpenGap && x < p.second.right + kOpenGap &&
+            y > p.second.top - kOpenGap && y < p.second.bottom + kOpenGap)
+            out.push_back(p.first);
+    return out;
 }
 
-bool worldOnScreen(const Ogre::Vector3& world, float& x, float& y)
+std::vector<ScreenPoint> BoardView::clearPoints(const CObject* piece) const
 {
-    Ogre::Camera* camera = gApp.mCamera;
-    if (!camera || (camera->getViewMatrix() * world).z >= 0.0f)
+    std::vector<ScreenPoint> points;
+    const ScreenRect* r = rectOf(piece);
+    if (!r)
+        return points;
+    for (int i = 0; i < kGrabGrid; ++i)
+        for (int j = 0; j < kGrabGrid; ++j)
+        {
+            const float px = r->left + r->width() * (0.1f + 0.8f * static_cast<float>(i) / (kGrabGrid - 1));
+            const float py = r->top + r->height() * (0.1f + 0.8f * static_cast<float>(j) / (kGrabGrid - 1));
+            if (inPlay(px, py, false) && over(px, py, piece).empty())
+                points.emplace_back(px, py);
+        }
+    std::sort(points.begin(), points.end(), [](const ScreenPoint& a, const ScreenPoint& b) {
+        return std::hypot(a.first - 0.5f, a.second - 0.45f) < std::hypot(b.first - 0.5f, b.second - 0.45f);
+    });
+    return points;
+}
+
+bool BoardView::openPlace(const CObject* piece, float mx, float my, float& x, float& y) const
+{
+    const ScreenRect* own = rectOf(piece);
+    if (!own)
         return false;
-    const Ogre::Vector3 p = camera->getProjectionMatrix() * camera->getViewMatrix() * world;
-    x = p.x * 0.5f + 0.5f;
-    y = 0.5f - p.y * 0.5f;
-    return x > 0.0f && x < 1.0f && y > 0.0f && y < 1.0f;
+    const float halfW = own->width() / 2.0f + kOpenGap, halfH = own->height() / 2.0f + kOpenGap;
+    float best = -1.0f;
+    for (float cy = board.top + halfH; cy <= board.bottom - halfH; cy += kOpenStep)
+        for (float cx = board.left + halfW; cx <= board.right - halfW; cx += kOpenStep)
+        {
+            const bool free = std::none_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
+                const ScreenRect& r = p.second;
+                return p.first != piece && cx + halfW > r.left && cx - halfW < r.right && cy + halfH > r.top &&
+                       cy - halfH < r.bottom;
+            });
+            const float d = (cx - mx) * (cx - mx) + (cy - my) * (cy - my);
+            if (free && inPlay(cx, cy) && (best < 0.0f || d < best))
+            {
+                best = d;
+                x = cx;
+                y = cy;
+            }
+        }
+    return best >= 0.0f;
 }
 
-bool nodeOnScreen(const std::string& name, float& x, float& y)
+bool viewBoard(CObject* piece, BoardView& view, std::string& why)
 {
-    CObject* object = gApp.findObject(name);
-    if (!object || !object->getNode())
-        return false;
-    object->getNode()->_update(true, false);
-    return worldOnScreen(object->getNode()->_getDerivedPosition(), x, y);
+    const Ogre::Node* parent = piece->getNode()->getParent();
+    view = BoardView();
+    float boardArea = -1.0f;
+    for (int slot = 0; parent && slot < CObjectCollectorTempl::kSlots; ++slot)
+    {
+        CObject* other = gObjectCollector.at(slot);
+        ScreenRect r;
+        if (!other || !other->getNode() || other->getNode()->getParent() != parent || !other->getEntity() ||
+            !other->getEntity()->isVisible() || !screenRectOf(other, r))
+            continue;
+        if (other->mPickable)
+            view.pieces.emplace_back(other, r);
+        else if (r.width() * r.height() > boardArea)
+        {
+            view.board = r;
+            boardArea = r.width() * r.height();
+        }
+    }
+    if (!view.rectOf(piece))
+        why = std::string(piece->getNodeName()) + " is not in view of camera " +
+              std::to_string(GamePlayer::var("cur_cam"));
+    else if (boardArea < 0.0f)
+        why = std::string("no board under ") + piece->getNodeName();
+    else
+        return true;
+    return false;
 }
 
-bool besideOnScreen(CObject* piece, const Ogre::Vector3& local, float& x, float& y)
+bool uncoverMiddle(GamePlayer& player, CObject* piece, float& x, float& y, int budget)
 {
-    if (!piece || !piece->getNode())
-        return false;
-    Ogre::Node* parent = piece->getNode()->getParent();
-    if (!parent)
-        return worldOnScreen(local, x, y);
-    parent->_update(true, false);
-    return worldOnScreen(parent->_getFullTransform() * local, x, y);
+    // Where two pieces overlap, picking finds the first whose bounds the
+    // ray meets, not the one drawn on top; and the game lifts the piece it
+    // has in focus, which can hand the pick over to the other and back,
+    // a few frames each.  A press there may find the game's focus on
+    // either or on none.  So the middle must lie clear of every other
+    // piece, and a piece is taken up only where nothing else lies.
+    const std::string name = piece->getNodeName();
+    for (int moves = 0;; ++moves)
+    {
+        std::string why;
+        BoardView view;
+        if (!player.waitUntil([&] {
+                player.handOffButtons();
+                return player.settled() && centreOnScreen(name, x, y, why) && viewBoard(piece, view, why);
+            }, budget, "the middle of " + name + " in view", GamePlayer::kRestFrames, &why))
+            return false;
+        const std::vector<CObject*> over = view.over(x, y, piece);
+        if (over.empty() && inPlay(x, y) && player.steadyPick(x, y) == piece)
+            return true;
+        if (moves == kUncoverMoves)
+            return player.fail("the middle of " + name + " is not clear of " +
+                        (over.empty() ? std::string("the interface") : over.front()->getNodeName()) + " after " +
+                        std::to_string(moves) + " moves into the open");
+        // The piece goes where some part of it lies clear; one that lies
+        // wholly under others stays, and one of those over its middle goes.
+        std::vector<CObject*> movers(1, piece);
+        movers.insert(movers.end(), over.begin(), over.end());
+        CObject* mover = nullptr;
+        float gx = 0.0f, gy = 0.0f, mx = 0.0f, my = 0.0f, ox = 0.0f, oy = 0.0f;
+        for (CObject* m : movers)
+        {
+            // A point picking keeps on the piece: the interface's panels may
+            // claim one near the borders.
+            const std::vector<ScreenPoint> points = view.clearPoints(m);
+            for (size_t i = 0; !mover && i < points.size() && i < kGrabTries; ++i)
+                if (player.steadyPick(points[i].first, points[i].second) == m)
+                {
+                    mover = m;
+                    gx = points[i].first;
+                    gy = points[i].second;
+                }
+            if (mover)
+                break;
+        }
+        if (!mover)
+        {
+            // Pieces lying all but wholly on one another: the one that
+            // picking keeps at the middle goes.
+            gx = x;
+            gy = y;
+            mover = player.steadyPick(gx, gy);
+            if (!mover)
+                return player.fail("picking does not stay on one piece at the middle of " + name);
+            if (std::find(movers.begin(), movers.end(), mover) == movers.end())
+                return player.fail(std::string("the middle of ") + name + " holds " + mover->getNodeName() +
+                            ", which lies on the board without covering it");
+        }
+        if (!centreOnScreen(mover->getNodeName(), mx, my, why) || !view.openPlace(mover, mx, my, ox, oy))
+            return player.fail(why.empty() ? "no open place on the board for " + std::string(mover->getNodeName()) : why);
+        player.carry(gx, gy, gx + ox - mx, gy + oy - my);
+        player.release();
+        player.frames(GamePlayer::kHoldFrames);
+        if (!player.waitUntil(StandingStill(player, {mover}, Ogre::Degree(0.01f)), budget,
+                              std::string(mover->getNodeName()) + " to come to rest", GamePlayer::kRestFrames))
+            return false;
+    }
 }
 
 void dragBetween(GamePlayer& player, float fromX, float fromY, float toX, float toY)
@@ -66,59 +198,47 @@ void dragBetween(GamePlayer& player, float fromX, float fromY, float toX, float 
     player.frames(3);
 }
 
-bool waitStill(GamePlayer& player, const std::vector<CObject*>& objects, int budget, const std::string& what)
+StandingStill::StandingStill(const GamePlayer& player, const std::vector<CObject*>& objects, Ogre::Degree turn)
+    : mPlayer(&player), mObjects(objects), mTurn(turn)
 {
-    std::vector<Ogre::Vector3> before(objects.size());
-    std::vector<Ogre::Quaternion> turned(objects.size());
-    return player.waitUntil([&] {
-        bool still = player.settled();
-        for (size_t i = 0; i < objects.size(); ++i)
+}
+
+bool StandingStill::operator()()
+{
+    // The first look only notes where they stand.
+    bool still = mPlayer->settled() && !mPlaces.empty();
+    mPlaces.resize(mObjects.size());
+    mTurns.resize(mObjects.size());
+    for (size_t i = 0; i < mObjects.size(); ++i)
+    {
+        Ogre::SceneNode* node = mObjects[i] ? mObjects[i]->getNode() : nullptr;
+        if (!node)
+            continue;
+        const Ogre::Vector3 at = node->getPosition();
+        const Ogre::Quaternion turn = node->getOrientation();
+        still = still && at.squaredDistance(mPlaces[i]) < 1e-6f && turn.equals(mTurns[i], mTurn);
+        mPlaces[i] = at;
+        mTurns[i] = turn;
+    }
+    return still;
+}
+
+bool boardUp(const GamePlayer& player, const std::vector<std::string>& pieces, std::string& why)
+{
+    const sc_00_ginterface* gi = GamePlayer::gameInterface();
+    if (!gi || gi->playMode != 2 || !player.settled())
+        return false;
+    for (const std::string& name : pieces)
+    {
+        CObject* piece = gApp.findObject(name);
+        float x = 0.0f, y = 0.0f;
+        if (!piece || !piece->mEntity || !piece->mEntity->isVisible() || !nodeOnScreen(name, x, y))
         {
-            Ogre::SceneNode* node = objects[i] ? objects[i]->getNode() : nullptr;
-            if (!node)
-                continue;
-            const Ogre::Vector3 at = node->getPosition();
-            const Ogre::Quaternion turn = node->getOrientation();
-            still = still && at.squaredDistance(before[i]) < 1e-6f && turn.equals(turned[i], Ogre::Degree(0.1f));
-            before[i] = at;
-            turned[i] = turn;
-        }
-        return still;
-    }, budget, what, kStillFrames);
-}
-
-namespace
-{
-template <class T>
-T* scriptOf(const char* name)
-{
-    CObject* object = gApp.findObject(name);
-    return object ? dynamic_cast<T*>(object->getScript()) : nullptr;
-}
-} // namespace
-
-bool waitBoardUp(GamePlayer& player, const std::vector<std::string>& pieces, int budget)
-{
-    std::string missing;
-    const bool up = player.waitUntil([&] {
-        const sc_00_ginterface* gi = scriptOf<sc_00_ginterface>("00_game_interface");
-        if (!gi || gi->playMode != 2 || !player.settled())
+            why = name + " is not shown";
             return false;
-        for (const std::string& name : pieces)
-        {
-            CObject* piece = gApp.findObject(name);
-            float x = 0.0f, y = 0.0f;
-            if (!piece || !piece->mEntity || !piece->mEntity->isVisible() || !nodeOnScreen(name, x, y))
-            {
-                missing = name;
-                return false;
-            }
         }
-        return true;
-    }, budget, "the game's board to come up", 10);
-    if (!up && !missing.empty())
-        player.fail(missing + " is not shown");
-    return up;
+    }
+    return true;
 }
 
 bool takePoint(GamePlayer& player, const std::string& name, float& x, float& y, int budget)
@@ -160,7 +280,7 @@ bool takePoint(GamePlayer& player, const std::string& name, float& x, float& y, 
     }
     // Covered by other pieces: taken into the open of its board.
     piece = gApp.findObject(name);
-    return piece && player.uncoverMiddle(piece, x, y, budget);
+    return piece && uncoverMiddle(player, piece, x, y, budget);
 }
 
 // won VAR: the game just won closes (its end kept in VAR, "none" for a game
@@ -168,15 +288,10 @@ bool takePoint(GamePlayer& player, const std::string& name, float& x, float& y, 
 bool waitGameClosed(GamePlayer& player, const std::vector<std::string>& a, int budget)
 {
     return (a[0] == "none" ||
-            player.waitUntil([&] { return gameVar(a[0]) == 1; }, 4 * budget, a[0] + " to be set by the win")) &&
+            player.waitUntil([&] { return GamePlayer::var(a[0]) == 1; }, 4 * budget, a[0] + " to be set by the win")) &&
            player.waitUntil([&] {
-               const sc_00_ginterface* gi = scriptOf<sc_00_ginterface>("00_game_interface");
+               const sc_00_ginterface* gi = GamePlayer::gameInterface();
                return gi && gi->playMode != 2;
            }, 4 * budget, "the won game to close");
-}
-
-int gameVar(const std::string& name)
-{
-    return CVirtualScript::getVarI(name);
 }
 } // namespace tq

@@ -222,9 +222,11 @@ bool carryBoxesHome(GamePlayer& player, const std::vector<std::string>& a, int b
         names.push_back(numberedName(colours, b));
         boxes.push_back(gApp.findObject(names.back()));
     }
-    if (!waitBoardUp(player, names, budget))
+    std::string missing;
+    if (!player.waitUntil([&] { return boardUp(player, names, missing); }, budget, "the game's board to come up",
+                          kBoardUpFrames, &missing))
         return false;
-    if (!waitStill(player, boxes, budget, "the chest's boxes to stand still"))
+    if (!player.waitUntil(StandingStill(player, boxes), budget, "the chest's boxes to stand still", kStillFrames))
         return false;
     // The boxes stand on the sixteen cells of the corners at first.
     std::vector<float> xs, ys;

@@ -6,10 +6,10 @@
 #include "BoardView.h"
 #include "GamePlayer.h"
 
-#include "00_ginterface.h"
-#include "00_interface.h"
-#include "00_journal.h"
-#include "00_loader.h"
+#include "00/00_ginterface.h"
+#include "00/00_interface.h"
+#include "00/00_journal.h"
+#include "00/00_loader.h"
 #include "Application.h"
 #include "GameFrames.h"
 #include "Object.h"
@@ -33,15 +33,8 @@ namespace tq
 {
 namespace
 {
-template <class T>
-T* scriptOf(const char* name)
-{
-    CObject* object = gApp.findObject(name);
-    return object ? dynamic_cast<T*>(object->getScript()) : nullptr;
-}
-
-sc_00_ginterface* interfaceScript() { return scriptOf<sc_00_ginterface>("00_game_interface"); }
-sc_00_interface* menuScript() { return scriptOf<sc_00_interface>("interface"); }
+sc_00_ginterface* interfaceScript() { return scriptNamed<sc_00_ginterface>("00_game_interface"); }
+sc_00_interface* menuScript() { return scriptNamed<sc_00_interface>("interface"); }
 
 Ogre::OverlayElement* elementNamed(const std::string& name)
 {
@@ -100,7 +93,7 @@ bool askForHint(GamePlayer& player, const std::vector<std::string>&, int budget)
     // The glow, dark in the first fifth of the display and brightest in its
     // middle, around the spiralling particle; each look once the screen has
     // come back from black.
-    sc_00_loader* loader = scriptOf<sc_00_loader>("00_loader");
+    sc_00_loader* loader = scriptNamed<sc_00_loader>("00_loader");
     auto part = [&] {
         const float span = static_cast<float>(gi->hintEndTime - gi->hintStartTime);
         return span > 0.0f ? static_cast<float>(gApp.mGameClock - gi->hintStartTime) / span : 1.0f;
@@ -166,7 +159,7 @@ bool askForHint(GamePlayer& player, const std::vector<std::string>&, int budget)
 // page arrows, and the journal closed by its own button.
 bool readJournal(GamePlayer& player, const std::vector<std::string>&, int budget)
 {
-    sc_00_journal* journal = scriptOf<sc_00_journal>("journal");
+    sc_00_journal* journal = scriptNamed<sc_00_journal>("journal");
     if (!journal)
         return player.fail("no journal");
     if (!player.clickButton(0, sc_00_ginterface::ID_JOURNAL, budget) ||

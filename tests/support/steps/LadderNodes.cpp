@@ -28,7 +28,7 @@ using Symbols = std::array<int, 10>;
 void crossRow(Symbols& c, const std::string& array, int row, int first)
 {
     for (int k = 0; k < 5 - first; ++k)
-        if (gameVar(array + std::to_string(row + k)) != 0)
+        if (GamePlayer::var(array + std::to_string(row + k)) != 0)
             std::swap(c[first + 2 * k], c[first + 2 * k + 1]);
 }
 } // namespace
@@ -38,14 +38,17 @@ bool linkLadderNodes(GamePlayer& player, const std::vector<std::string>& a, int 
     const std::string& up = a[0];
     const std::string& down = a[1];
     const std::string& array = a[2];
-    if (!waitBoardUp(player, {numberedName(up, 0), numberedName(down, 9)}, budget))
+    const std::vector<std::string> ends = {numberedName(up, 0), numberedName(down, 9)};
+    std::string missing;
+    if (!player.waitUntil([&] { return boardUp(player, ends, missing); }, budget, "the game's board to come up",
+                          kBoardUpFrames, &missing))
         return false;
     // The bottom symbols carried up through the lower ladder...
     Symbols low{}, high{};
     for (int i = 0; i < 10; ++i)
     {
-        low[i] = gameVar(array + std::to_string(70 + i));
-        high[i] = gameVar(array + std::to_string(60 + i));
+        low[i] = GamePlayer::var(array + std::to_string(70 + i));
+        high[i] = GamePlayer::var(array + std::to_string(60 + i));
     }
     crossRow(low, array, 6, 0);
     crossRow(low, array, 12, 1);

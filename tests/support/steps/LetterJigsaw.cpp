@@ -9,7 +9,7 @@
 #include "BoardView.h"
 #include "GamePlayer.h"
 
-#include "02_minigame_34.h"
+#include "02/02_minigame_34.h"
 #include "Application.h"
 #include "Object.h"
 
@@ -58,9 +58,11 @@ bool joinLetters(GamePlayer& player, const std::vector<std::string>& a, int budg
         names.push_back(numberedName(prefix, i));
         letters.push_back(gApp.findObject(names.back()));
     }
-    if (!waitBoardUp(player, names, budget))
+    std::string missing;
+    if (!player.waitUntil([&] { return boardUp(player, names, missing); }, budget, "the game's board to come up",
+                          kBoardUpFrames, &missing))
         return false;
-    if (!waitStill(player, letters, budget, "the letters to come to rest"))
+    if (!player.waitUntil(StandingStill(player, letters), budget, "the letters to come to rest", kStillFrames))
         return false;
     // The first letter where the whole inscription stands in the middle.
     Ogre::Vector3 middle = Ogre::Vector3::ZERO;
@@ -69,7 +71,8 @@ bool joinLetters(GamePlayer& player, const std::vector<std::string>& a, int budg
     middle /= static_cast<float>(count);
     Ogre::Vector3 first = game->letters[0].home - middle;
     first.z = game->letters[0].current.z;
-    if (!carryLetter(player, prefix, 0, first, budget) || !waitStill(player, letters, budget, "the letter laid"))
+    if (!carryLetter(player, prefix, 0, first, budget) ||
+        !player.waitUntil(StandingStill(player, letters), budget, "the letter laid", kStillFrames))
         return false;
     // Then the loose letters, each beside it: a letter whose neighbours in
     // the inscription are all still loose joins nothing yet and is tried
@@ -90,7 +93,8 @@ bool joinLetters(GamePlayer& player, const std::vector<std::string>& a, int budg
             Ogre::Vector3 place = game->letters[0].current + game->letters[i].home - game->letters[0].home;
             place.z = game->letters[i].current.z;
             if (!carryLetter(player, prefix, i, place, budget) ||
-                !waitStill(player, letters, budget, "the letters to come to rest"))
+                !player.waitUntil(StandingStill(player, letters), budget, "the letters to come to rest",
+                                  kStillFrames))
                 return false;
             joined = joined || game->getConnect(i) == game->getConnect(0);
         }

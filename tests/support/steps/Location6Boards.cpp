@@ -65,7 +65,9 @@ bool layFigures(GamePlayer& player, const std::vector<std::string>& a, int budge
     const std::string& prefix = a[0];
     const std::string& nodes = a[1];
     const std::string& array = a[2];
-    if (!waitBoardUp(player, {}, budget))
+    std::string missing;
+    if (!player.waitUntil([&] { return boardUp(player, {}, missing); }, budget, "the game's board to come up",
+                          kBoardUpFrames, &missing))
         return false;
     std::vector<std::string> figures;
     if (!player.waitUntil([&] {
@@ -83,7 +85,7 @@ bool layFigures(GamePlayer& player, const std::vector<std::string>& a, int budge
     std::set<std::string> laid;
     for (int node = 0; node < 10; ++node)
     {
-        const std::string picture = numberedName(prefix, gameVar(array + std::to_string(4 * node + 2)));
+        const std::string picture = numberedName(prefix, GamePlayer::var(array + std::to_string(4 * node + 2)));
         std::string figure;
         for (const std::string& f : figures)
             if (figure.empty() && !laid.count(f) && materialOf(f) == picture)
@@ -113,7 +115,9 @@ bool balanceScales(GamePlayer& player, const std::vector<std::string>& a, int bu
     std::vector<std::string> names;
     for (int w = 0; w < 5; ++w)
         names.push_back(numberedName(weights, w));
-    if (!waitBoardUp(player, names, budget))
+    std::string missing;
+    if (!player.waitUntil([&] { return boardUp(player, names, missing); }, budget, "the game's board to come up",
+                          kBoardUpFrames, &missing))
         return false;
     CObject* scales = gApp.findObject(a[1]);
     if (!scales || !scales->mEntity || !scales->mEntity->hasSkeleton())
@@ -163,7 +167,9 @@ bool crossPillars(GamePlayer& player, const std::vector<std::string>& a, int bud
     const std::string& pillars = a[1];
     const std::string& array = a[2];
     const int rowStart[5] = {0, 2, 5, 8, 12};
-    if (!waitBoardUp(player, {}, budget))
+    std::string missing;
+    if (!player.waitUntil([&] { return boardUp(player, {}, missing); }, budget, "the game's board to come up",
+                          kBoardUpFrames, &missing))
         return false;
     float top = 0.0f;
     for (int row = 0; row < 4; ++row)
@@ -171,7 +177,7 @@ bool crossPillars(GamePlayer& player, const std::vector<std::string>& a, int bud
         std::vector<CObject*> standing;
         for (int p = rowStart[row]; p < rowStart[row + 1]; ++p)
             standing.push_back(gApp.findObject(numberedName(pillars, p + 1)));
-        const std::string wanted = numberedName("06_06_stolbik_znak_", gameVar(array + std::to_string(row))) + ".tga";
+        const std::string wanted = numberedName("06_06_stolbik_znak_", GamePlayer::var(array + std::to_string(row))) + ".tga";
         int safe = -1;
         float x = 0.0f, y = 0.0f;
         std::string why;
@@ -183,7 +189,8 @@ bool crossPillars(GamePlayer& player, const std::vector<std::string>& a, int bud
                     return false;
             return true;
         };
-        if (!waitStill(player, standing, 3 * budget, "row " + std::to_string(row) + " to stand still"))
+        if (!player.waitUntil(StandingStill(player, standing), 3 * budget,
+                              "row " + std::to_string(row) + " to stand still", kStillFrames))
             return false;
         if (row == 0)
             top = standing.front()->getNode()->getPosition().z;

@@ -3,8 +3,8 @@
 // before the paper is clicked away.
 #include "GamePlayer.h"
 
-#include "00_ginterface.h"
-#include "00_overlay_shower.h"
+#include "00/00_ginterface.h"
+#include "00/00_overlay_shower.h"
 #include "Application.h"
 #include "Object.h"
 #include "ScreenCheck.h"
@@ -20,13 +20,6 @@ namespace tq
 {
 namespace
 {
-template <class T>
-T* scriptOf(const std::string& name)
-{
-    CObject* object = gApp.findObject(name);
-    return object ? dynamic_cast<T*>(object->getScript()) : nullptr;
-}
-
 /// Every text element of an overlay that is shown, with its caption.
 void shownTexts(Ogre::OverlayElement* element, std::vector<std::string>& texts)
 {
@@ -46,7 +39,7 @@ void shownTexts(Ogre::OverlayElement* element, std::vector<std::string>& texts)
 // that the game variable VAR holds, and click it away.
 bool readNote(GamePlayer& player, const std::vector<std::string>& a, int budget)
 {
-    sc_00_overlay_shower* shower = scriptOf<sc_00_overlay_shower>(a[0]);
+    sc_00_overlay_shower* shower = scriptNamed<sc_00_overlay_shower>(a[0]);
     if (!shower)
         return player.fail("no document viewer " + a[0]);
     if (!player.waitUntil([&] { return shower->phase == 2; }, budget, a[0] + "'s paper to be shown"))

@@ -4,8 +4,8 @@
 #include "BoardView.h"
 #include "GamePlayer.h"
 
-#include "05_minigame_26.h"
-#include "05_minigame_27.h"
+#include "05/05_minigame_26.h"
+#include "05/05_minigame_27.h"
 #include "Application.h"
 #include "Object.h"
 
@@ -17,13 +17,6 @@ namespace tq
 {
 namespace
 {
-template <class T>
-T* scriptOf(const std::string& name)
-{
-    CObject* object = gApp.findObject(name);
-    return object ? dynamic_cast<T*>(object->getScript()) : nullptr;
-}
-
 /// Presses on a piece where picking finds it and holds the button frames
 /// long before letting go.
 bool hold(GamePlayer& player, const std::string& piece, int frames, int budget)
@@ -48,7 +41,7 @@ bool hold(GamePlayer& player, const std::string& piece, int frames, int budget)
 // turns, until it is eaten and the machine is back on its attract screen.
 bool playArcade(GamePlayer& player, const std::vector<std::string>& a, int budget)
 {
-    sc_05_minigame_27* machine = scriptOf<sc_05_minigame_27>(a[0]);
+    sc_05_minigame_27* machine = scriptNamed<sc_05_minigame_27>(a[0]);
     if (!machine)
         return player.fail("no arcade machine " + a[0]);
     if (!player.waitUntil([&] { return player.settled() && machine->playing == 0; }, budget,
@@ -77,7 +70,7 @@ bool playArcade(GamePlayer& player, const std::vector<std::string>& a, int budge
 // over the screen are the sample data's to draw.)
 bool usePhotoBooth(GamePlayer& player, const std::vector<std::string>& a, int budget)
 {
-    sc_05_minigame_26* booth = scriptOf<sc_05_minigame_26>(a[0]);
+    sc_05_minigame_26* booth = scriptNamed<sc_05_minigame_26>(a[0]);
     CObject* button = gApp.findObject(a[1]);
     const int clicks = std::atoi(a[2].c_str());
     if (!booth || !button || !button->getNode())
@@ -102,7 +95,7 @@ bool usePhotoBooth(GamePlayer& player, const std::vector<std::string>& a, int bu
             return false;
         if (pushed < 0.01f)
             return player.fail("the booth's button did not move under the click");
-        if (booth->state[0] != border || gameVar("5_26_variable_0") != border)
+        if (booth->state[0] != border || GamePlayer::var("5_26_variable_0") != border)
             return player.fail("the booth did not take border " + std::to_string(border));
     }
     return true;

@@ -61,16 +61,19 @@ bool coverPhrase(GamePlayer& player, const std::vector<std::string>& a, int budg
     const std::string& tiles = a[0];
     const std::string& signs = a[1];
     const std::string& array = a[2];
-    if (!waitBoardUp(player, {numberedName(tiles, 0), numberedName(signs, 0), numberedName(signs, 2 * kRow - 1)},
-                     budget))
+    const std::vector<std::string> corners = {numberedName(tiles, 0), numberedName(signs, 0),
+                                              numberedName(signs, 2 * kRow - 1)};
+    std::string missing;
+    if (!player.waitUntil([&] { return boardUp(player, corners, missing); }, budget, "the game's board to come up",
+                          kBoardUpFrames, &missing))
         return false;
     Phrase phrase;
     for (int i = 0; i < 2 * kRow; ++i)
-        phrase.signs[i] = gameVar(array + std::to_string(i));
+        phrase.signs[i] = GamePlayer::var(array + std::to_string(i));
     for (int t = 0; t < kTiles; ++t)
     {
         for (int k = 0; k < 4; ++k)
-            phrase.tiles[t][k] = gameVar(array + std::to_string(40 + 4 * t + k));
+            phrase.tiles[t][k] = GamePlayer::var(array + std::to_string(40 + 4 * t + k));
         phrase.placeOf[t] = -1;
     }
     if (!cover(phrase, 0))
@@ -96,7 +99,8 @@ bool coverPhrase(GamePlayer& player, const std::vector<std::string>& a, int budg
         // The last tile wins the game, which closes its board.
         if (t == 0)
             break;
-        if (!waitStill(player, {gApp.findObject(name)}, budget, name + " to come to rest"))
+        if (!player.waitUntil(StandingStill(player, {gApp.findObject(name)}), budget, name + " to come to rest",
+                              kStillFrames))
             return false;
         // Laid, it stays over its signs; refused, it falls back to the table.
         float sx = 0.0f, sy = 0.0f;

@@ -116,9 +116,11 @@ bool slidePicture(GamePlayer& player, const std::vector<std::string>& a, int bud
         names.push_back(numberedName(boxes, k));
         pieces.push_back(gApp.findObject(names.back()));
     }
-    if (!waitBoardUp(player, names, budget))
+    std::string missing;
+    if (!player.waitUntil([&] { return boardUp(player, names, missing); }, budget, "the game's board to come up",
+                          kBoardUpFrames, &missing))
         return false;
-    if (!waitStill(player, pieces, budget, "the sliding picture to stand still"))
+    if (!player.waitUntil(StandingStill(player, pieces), budget, "the sliding picture to stand still", kStillFrames))
         return false;
     Pictures shown{}, wanted{};
     std::array<std::array<float, 2>, 25> home;
@@ -148,7 +150,8 @@ bool slidePicture(GamePlayer& player, const std::vector<std::string>& a, int bud
             return player.fail(why);
         dragBetween(player, x, y, x + home[target][0] - home[from][0], y + home[target][1] - home[from][1]);
         // The line eases back onto whole cells; the last slide wins.
-        if (n + 1 < slides.size() && !waitStill(player, pieces, budget, "the line to settle on its cells"))
+        if (n + 1 < slides.size() && !player.waitUntil(StandingStill(player, pieces), budget,
+                                                       "the line to settle on its cells", kStillFrames))
             return false;
     }
     return true;

@@ -38,7 +38,9 @@ bool turnTubes(GamePlayer& player, const std::vector<std::string>& a, int budget
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
         names.push_back(numberedName(prefix, i));
-    if (!waitBoardUp(player, names, budget))
+    std::string missing;
+    if (!player.waitUntil([&] { return boardUp(player, names, missing); }, budget, "the game's board to come up",
+                          kBoardUpFrames, &missing))
         return false;
     for (int i = 0; i < count; ++i)
     {
@@ -46,7 +48,7 @@ bool turnTubes(GamePlayer& player, const std::vector<std::string>& a, int budget
         if (!tubes.back() || !tubes.back()->getNode())
             return player.fail("no tube " + numberedName(prefix, i));
     }
-    if (!waitStill(player, tubes, budget, "the tubes to stand still"))
+    if (!player.waitUntil(StandingStill(player, tubes), budget, "the tubes to stand still", kStillFrames))
         return false;
     std::vector<int> clicks(tubes.size());
     int turns = 0;
@@ -72,7 +74,7 @@ bool turnTubes(GamePlayer& player, const std::vector<std::string>& a, int budget
                                                                    [](int n) { return n == 0; });
             if (last && c + 1 == clicks[i])
                 return true;
-            if (!waitStill(player, tubes, budget, name + "'s turn to end"))
+            if (!player.waitUntil(StandingStill(player, tubes), budget, name + "'s turn to end", kStillFrames))
                 return false;
         }
     return true;

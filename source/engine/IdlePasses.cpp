@@ -1,0 +1,118 @@
+#include "IdlePasses.h"
+
+#include <OgrePass.h>
+#include <OgreRenderTarget.h>
+#include <OgreRenderTexture.h>
+#include <OgreSceneManager.h>
+#include <OgreTextureUnitState.h>
+#include <OgreViewport.h>
+
+namespace
+{
+// What a texture unit's source is known to be: 0, or anything.
+bool sourceIsZero(Ogre::LayerBlendSource source, bool currentIsZero, bool manualIsZero)
+{
+    switch (source)
+    {
+    case Ogre::LBS_CURRENT:
+        return currentIsZero;
+    case Ogre::LBS_MANUAL:
+        return manualIsZero;
+    default:
+        return false; // a texture, the vertex colour or the lighting
+    }
+}
+
+// Whether the unit's operation makes 0 of its two sources.
+bool operationGivesZero(Ogre::LayerBlendOperationEx operation, bool first, bool second)
+{
+    switch (operation)
+    {
+    case Ogre::LBX_SOURCE1:
+        return first;
+    case Ogre::LBX_SOURCE2:
+        return second;
+    case Ogre::LBX_MODULATE:
+    case Ogre::LBX_MODULATE_X2:
+    case Ogre::LBX_MODULATE_X4:
+        return first || second;
+    case Ogre::LBX_ADD:
+        return first && second;
+    default:
+        return false;
+    }
+}
+
+bool isBlack(const Ogre::ColourValue& colour)
+{
+    return colour.r == 0.0f && colour.g == 0.0f && colour.b == 0.0f;
+}
+
+// Whether the colour (or the alpha) that leaves the pass's last texture unit
+// is 0, following the units' operations from the vertex colour on.
+bool comesOutZero(const Ogre::Pass& pass, bool alpha)
+{
+    bool current = false;
+    for (const Ogre::TextureUnitState* unit : pass.getTextureUnitStates())
+    {
+        const Ogre::LayerBlendModeEx& mode = alpha ? unit->getAlphaBlendMode() : unit->getColourBlendMode();
+        const bool first = sourceIsZero(mode.source1, current, alpha ? mode.alphaArg1 == 0.0f : isBlack(mode.colourArg1));
+        const bool second = sourceIsZero(mode.source2, current, alpha ? mode.alphaArg2 == 0.0f : isBlack(mode.colourArg2));
+        current = operationGivesZero(mode.operation, first, second);
+    }
+    return current;
+}
+
+bool isBlend(const Ogre::Pass& pass, Ogre::SceneBlendFactor source, Ogre::SceneBlendFactor dest)
+{
+    return pass.getSourceBlendFactor() == source && pass.getDestBlendFactor() == dest &&
+           pass.getSourceBlendFactorAlpha() == source && pass.getDestBlendFactorAlpha() == dest &&
+           pass.getSceneBlendingOperation() == Ogre::SBO_ADD && pass.getSceneBlendingOperationAlpha() == Ogre::SBO_ADD;
+}
+
+// OGRE's visitor of the render queue, leaving out the passes that draw
+// nothing.
+class Visitor : public Ogre::SceneManager::SceneMgrQueuedRenderableVisitor
+{
+public:
+    void visit(const Ogre::Pass* pass, Ogre::RenderableList& renderables) override
+    {
+        if (!IdlePasses::drawsNothing(*pass, intoRenderTexture(), sceneFog()))
+            SceneMgrQueuedRenderableVisitor::visit(pass, renderables);
+    }
+
+    void visit(Ogre::RenderablePass* renderablePass) override
+    {
+        if (!IdlePasses::drawsNothing(*renderablePass->pass, intoRenderTexture(), sceneFog()))
+            SceneMgrQueuedRenderableVisitor::visit(renderablePass);
+    }
+
+private:
+    bool sceneFog() const { return !targetSceneMgr || targetSceneMgr->getFogMode() != Ogre::FOG_NONE; }
+
+    bool intoRenderTexture() const
+    {
+        const Ogre::Viewport* viewport = targetSceneMgr ? targetSceneMgr->getCurrentViewport() : nullptr;
+        return !viewport || dynamic_cast<Ogre::RenderTexture*>(viewport->getTarget()) != nullptr;
+    }
+};
+} // namespace
+
+bool IdlePasses::drawsNothing(const Ogre::Pass& pass, bool intoRenderTexture, bool sceneFog)
+{
+    if (pass.getDepthWriteEnabled() || pass.hasVertexProgram() || pass.hasFragmentProgram())
+        return false;
+    // Fog leaves the alpha alone but colours an added black.
+    const bool fogged = pass.getFogOverride() ? pass.getFogMode() != Ogre::FOG_NONE : sceneFog;
+    if (isBlend(pass, Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA))
+        return comesOutZero(pass, true);
+    if (isBlend(pass, Ogre::SBF_ONE, Ogre::SBF_ONE))
+        return !fogged && comesOutZero(pass, false) && (!intoRenderTexture || comesOutZero(pass, true));
+    return false;
+}
+
+void IdlePasses::skipIn(Ogre::SceneManager* scene)
+{
+    static Visitor visitor;
+    scene->setQueuedRenderableVisitor(&visitor);
+}

@@ -1,0 +1,62 @@
+#include "01_02_scene.h"
+
+#include "common/CutScene.h"
+#include "00/ScriptObject.h"
+#include "Trace.h"
+
+void sc_01_02_scene::ON_CREATE()
+{
+    TQ_TRACE(" ON_CREATE()");
+    hero = CVirtualScript::findObjectHandle("01_hero");
+    findPlayers();
+}
+
+void sc_01_02_scene::ON_TIME(int param)
+{
+    TQ_TRACE(" ON_TIME(int param)");
+    if (param == stepTimer)
+        start2();
+}
+
+void sc_01_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
+{
+    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
+    // The start and the crane's answer share a code; only the sender tells
+    // them apart.
+    if (param == SceneCode::kStart && CutScene::isFrom(sndr, "00_game_interface"))
+        start1();
+    else if (param == SceneCode::kStart && CutScene::isFrom(sndr, "01_kran_02"))
+        stop();
+    if (param == mLoaderAnswer)
+        clear();
+}
+
+void sc_01_02_scene::start1()
+{
+    TQ_TRACE(" start1()");
+    sendNotifyByName("00_movies", 1005, 0);
+    stepTimer = once(5146);
+    CutScene::showAt(hero, -628.273f, 324.141f, 0.0f, -131.104f);
+    camera(CamCode::kCut + 141);
+    animAddPoint(hero, "static_01", 0, 0);
+    animAddPoint(hero, "static_kran", 0, 0);
+    CutScene::start(hero);
+    sendNotifyByName("01_kran_02", 100, mOwner);
+}
+
+void sc_01_02_scene::start2()
+{
+    TQ_TRACE(" start2()");
+    camera(CamCode::kCut + 142);
+    CutScene::nextPoint(hero);
+}
+
+void sc_01_02_scene::clear()
+{
+    TQ_TRACE(" clear()");
+    camera(CamCode::kCut + 103);
+    CutScene::leave(hero);
+    // The timer is left to fire; its tick no longer matches.
+    stepTimer = 0;
+    sendNotifyByName("01_kran_02", 101, mOwner);
+}

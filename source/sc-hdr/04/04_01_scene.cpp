@@ -1,0 +1,63 @@
+#include "04_01_scene.h"
+#include "00/00_sfx_env_codes.h"
+
+#include "common/CutScene.h"
+#include "00/ScriptObject.h"
+#include "Trace.h"
+
+void sc_04_01_scene::ON_CREATE()
+{
+    TQ_TRACE(" ON_CREATE()");
+    hero = CVirtualScript::findObjectHandle("01_hero");
+    lift = CVirtualScript::findObjectHandle("04_lift");
+    camMove = CVirtualScript::findObjectHandle("01_cam_move");
+    setVisible(hero, false);
+}
+
+void sc_04_01_scene::ON_TIME(int param)
+{
+    TQ_TRACE(" ON_TIME(int param)");
+    if (param != answerTimer)
+        return;
+    sendNotify(getOwner(), 0, kLiftUp);
+    CutScene::stopTimer(getOwner(), answerTimer, -1);
+}
+
+void sc_04_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
+{
+    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
+    static const CutScene::Cue<sc_04_01_scene> kCues[] = {
+        {SceneCode::kStart, &sc_04_01_scene::start1},
+        {kLiftUp, &sc_04_01_scene::start2},
+        {kStop, &sc_04_01_scene::stop},
+    };
+    take(kCues, param);
+}
+
+void sc_04_01_scene::start1()
+{
+    TQ_TRACE(" start1()");
+    sendNotifyByName("00_sfx_env", SfxEnvCode::kPlayList + 5, 0);
+    sendNotifyByName("00_movies", 4016, 0);
+    billboardSetVisible("04_fakel_04_bb", false);
+    flight(CamCode::kFlight + 401);
+    sendNotify(lift, 0, 200);
+    CutScene::showAt(hero, 0.0f, 0.0f, 0.0f, 0.0f);
+    CutScene::play(hero, "lift", 1);
+    answerTimer = once(animGetCurrentLength(hero, "lift") - answerLead * 1000);
+}
+
+void sc_04_01_scene::start2()
+{
+    TQ_TRACE(" start2()");
+    CutScene::leave(hero);
+    sendNotifyByName("04_02_plita_msz", 200, getOwner());
+}
+
+void sc_04_01_scene::clear()
+{
+    TQ_TRACE(" clear()");
+    sendNotify(lift, 0, 2);
+    CutScene::leave(hero);
+    CutScene::stopTimer(getOwner(), answerTimer, -1);
+}

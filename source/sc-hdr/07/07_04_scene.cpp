@@ -1,0 +1,68 @@
+#include "07_04_scene.h"
+#include "07_papirus_codes.h"
+#include "AnimatableObject.h"
+
+#include "common/CutScene.h"
+#include "00/ScriptObject.h"
+#include "Trace.h"
+
+namespace local_07_04_scene
+{
+// The flight's end starts the dialog; its end completes the task.
+const CutScene::DialogStep kSteps[] = {{10701, 6060, 100}};
+const char* const kHand = "08_priest_Bip01_L_Hand";
+} // namespace local_07_04_scene
+
+void sc_07_04_scene::ON_CREATE()
+{
+    TQ_TRACE(" ON_CREATE()");
+    priest = CVirtualScript::findObjectHandle("08_priest");
+    tolvane = CVirtualScript::findObjectHandle("07_tolvane_anim");
+    tolvane_bb = CVirtualScript::findObjectHandle("07_tolvane_anim_bb");
+    findPlayers();
+    setVisible(tolvane, false);
+    setVisible(tolvane_bb, false);
+}
+
+void sc_07_04_scene::ON_TIME(int id)
+{
+    TQ_TRACE(" ON_TIME(int id)");
+    if (billboardTimer && id == billboardTimer)
+        billboardStep();
+}
+
+void sc_07_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
+{
+    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
+    (void)sender;
+    static const CutScene::Cue<sc_07_04_scene> kCues[] = {
+        {SceneCode::kStart, &sc_07_04_scene::start1},
+    };
+    take(local_07_04_scene::kSteps, kCues, code);
+}
+
+void sc_07_04_scene::start1()
+{
+    TQ_TRACE(" start1()");
+    CutScene::carry(priest, tolvane, local_07_04_scene::kHand);
+    flight(CamCode::kCut + 701);
+    flight(CamCode::kFlight + 701);
+
+    CutScene::showAt(priest, {28.0f, 3.0f, 4445.0f, 0.0f});
+    // billboardStep sends him on.
+    CutScene::walk(priest, {"static", CutScene::kStanding, "walk",
+                            vec3(658.0f, 3.0f, 4445.0f), 0.0f,
+                            "static", CutScene::kStanding}, 0, 0, false);
+
+    billboardTimer = once(8450);
+    CutScene::showParchment(true);
+    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kShow);
+}
+
+void sc_07_04_scene::billboardStep()
+{
+    TQ_TRACE(" billboardStep()");
+    CAnimatableObject::setPoint(priest, 0);
+    setVisible(tolvane_bb, true);
+    attachObjToBone(priest, CVirtualScript::findObjectHandle("07_tolvane_anim_bb"), local_07_04_scene::kHand, false);
+}

@@ -1,0 +1,374 @@
+// The zone into a puzzle panel with its real peers: the fader's two
+// answers each way and its cut by the camera mover, the in-game interface's
+// handshake (303, 2 on arrival, its back button's 1, the answer 1) and its
+// task that waits for a solved panel (555, 999, the interface's back, 111),
+// the pick mask and the forwarded codes.  The panel is a recorder in most
+// cases; its solution is the real number-wheel panel's, solved by clicks on
+// its real wheels, whose 555 ends the interface's task.
+#include "00/00_fader.h"
+#include "00/00_near_plane_mini.h"
+#include "02/02_minigame_18.h"
+#include "MiniGameFixture.h"
+#include "GInterfaceFixture.h"
+#include "RealCameraMover.h"
+
+#include <OgreBillboardSet.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace
+{
+using tq::RealCameraMover;
+using tq::Told;
+
+class NearPlaneMini00 : public tq::GInterfaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        spies({"panel", "interface", "00_loader", "00_hint", "journal", "00_sfx_env", "00_movies"});
+        material("interf/faderRtt");
+        RealCameraMover::add(engine, 7);
+        fader = prop("00_fader", "00_fader.sc");
+        z = prop("lock_npm", "00_near_plane_mini.sc",
+                 {{"cam_in_msg", "5305"}, {"cam_out_msg", "5101"}, {"minigame_script", "panel"}});
+    }
+    /// The interface up and play handed over.
+    void play()
+    {
+        start();
+        notify(555);
+        notify(550);
+        ticks(12);
+        forgetTold();
+    }
+
+    /// Frames until the fader has covered the view (phase 1) or uncovered
+    /// it again (phase 2), and the one in which its answer arrives.
+    void fade(int phase)
+    {
+        engine.frames(2); // a request on its way reaches the fader
+        auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(fader);
+        for (int i = 0; i < 100 && f->phase < phase; ++i)
+            engine.frame(0.05f);
+        engine.frames(2);
+    }
+    /// Into the panel by a click, up to the arrival.
+    void enter()
+    {
+        engine.click(z);
+        engine.frames(2);
+        fade(1);
+        fade(2);
+        forgetTold();
+    }
+    void back()
+    {
+        gi->menuItemOnPress(3, GI::ID_BACK);
+        engine.frames(2);
+    }
+
+    sc_00_near_plane_mini* script() { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_mini>(z); }
+
+    CObject* fader = nullptr;
+    CObject* z = nullptr;
+};
+
+TEST_F(NearPlaneMini00, InToThePanelAndBackUnsolved)
+{
+    play();
+    watchCursor();
+    engine.click(z);
+    engine.frames(2);
+    // The interface took the 303 and holds the clicks until the arrival.
+    EXPECT_EQ(cursor(), "off");
+    EXPECT_EQ(gi->nearPlaneMini, h(z));
+    EXPECT_EQ(gi->interfaceActive, 0);
+    EXPECT_NE(engine.log().find("\nfly_in\n"), std::string::npos);
+
+    fade(1); // covered: the view cut into the panel, the panel shows itself
+    EXPECT_EQ(var("cur_room"), 3);
+    EXPECT_EQ(var("cur_cam"), 5);
+    EXPECT_EQ(told("panel"), (Told{"1 from lock_npm"}));
+    EXPECT_EQ(script()->state, 1);
+    fade(2); // the fade is over
+    EXPECT_EQ(script()->state, 2);
+    EXPECT_EQ(gApp.mPickMask, 2u);
+    EXPECT_EQ(gi->interfaceActive, 1);
+    EXPECT_EQ(told("panel"), (Told{"10 from lock_npm"}));
+    // The arrival ends the interface's wait, which lets a paused panel go on.
+    engine.frames(2);
+    EXPECT_EQ(told("panel"), (Told{"1500"}));
+
+    back();
+    EXPECT_EQ(script()->state, 3);
+    fade(1);
+    EXPECT_EQ(var("cur_room"), 1);
+    EXPECT_EQ(var("cur_cam"), 1);
+    EXPECT_EQ(told("panel"), (Told{"2 from lock_npm"}));
+    EXPECT_EQ(told("interface"), (Told{"5000"}));
+    EXPECT_EQ(gi->interfaceActive, 0);
+    fade(2);
+    EXPECT_EQ(script()->state, 0);
+    EXPECT_EQ(gApp.mPickMask, 1u);
+    EXPECT_EQ(gi->interfaceActive, 1); // the zone's answer 1
+    EXPECT_TRUE(visible(z)); // unsolved: still there and clickable
+
+    engine.click(z);
+    engine.frames(2);
+    EXPECT_EQ(script()->state, 1);
+}
+
+TEST_F(NearPlaneMini00, TheInterfacesTaskShowsTheZoneAgain)
+{
+    // A solved zone is hidden until a task of the interface wants it again.
+    start();
+    gi->threadAdd();
+    gi->taskAddNearPlaneMini("lock_npm", 1, 1, 1);
+    script()->finished = 1;
+    z->getNode()->setVisible(false);
+    notify(555);
+    notify(550);
+    engine.frames(3);
+    EXPECT_TRUE(visible(z));
+    EXPECT_EQ(script()->finished, 0);
+
+    // 111 from anyone else changes nothing.
+    z->getNode()->setVisible(false);
+    engine.notify(z, 111, spy("panel"));
+    engine.frames(2);
+    EXPECT_FALSE(visible(z));
+}
+
+TEST_F(NearPlaneMini00, EntriesWithoutAClickAndClicksThatDoNothing)
+{
+    play();
+    // While an item is dragged a click does nothing.
+    CVirtualScript::setConfigI("drag_item", 301);
+    engine.click(z);
+    engine.frames(2);
+    EXPECT_EQ(script()->state, 0);
+    CVirtualScript::setConfigI("drag_item", 0);
+
+    // 444 (the interface opening a saved game's panel again) goes in
+    // without the interface's 303.
+    engine.notify(z, 444);
+    engine.frames(2);
+    EXPECT_EQ(script()->state, 1);
+    EXPECT_EQ(gi->nearPlaneMini, 0u);
+    fade(1);
+    fade(2);
+    EXPECT_EQ(script()->state, 2);
+    engine.click(z); // not in state 0
+    engine.frames(2);
+    EXPECT_EQ(script()->state, 2);
+
+    // Only a code 1 from some script brings the view back.
+    engine.notify(z, 1, spy("panel"));
+    engine.frames(2);
+    EXPECT_EQ(script()->state, 3);
+
+    // 2000 starts it with the interface's 303.
+    fade(1);
+    fade(2);
+    EXPECT_EQ(script()->state, 0);
+    engine.notify(z, 2000);
+    engine.frames(2);
+    EXPECT_EQ(gi->nearPlaneMini, h(z));
+    EXPECT_NE(engine.log().find("\n start near plane mini"), std::string::npos);
+}
+
+TEST_F(NearPlaneMini00, PauseResumeAndHintRequestsGoToThePanel)
+{
+    play();
+    enter();
+    // The arrival ends the interface's wait, which lets a paused panel go
+    // on; then the interface's own buttons: the instruction button asks for
+    // the panel's hint, the in-game menu pauses it.
+    engine.frames(2);
+    EXPECT_EQ(told("panel"), (Told{"1500"}));
+    gi->menuItemOnPress(0, GI::ID_INSTRUCTION);
+    engine.frames(2);
+    gi->menuItemOnPress(0, GI::ID_MENU);
+    engine.frames(2);
+    EXPECT_EQ(told("panel"), (Told{"2010", "1400"}));
+}
+
+TEST_F(NearPlaneMini00, FocusFromItsCameraWithTheSparkle)
+{
+    CObject* other = prop("other_npm", "00_near_plane_mini.sc", {{"cur_cam", "3"}});
+    play();
+    CVirtualScript::setVarI("az_sparkle", 1);
+    CVirtualScript::setVarI("cur_cam", 2);
+    struct Case
+    {
+        CObject* zone;
+        const char* focus;
+        const char* kill;
+    } cases[] = {{z, "hotspot", "normal"}, {other, "", ""}};
+    for (const Case& c : cases)
+    {
+        watchCursor();
+        hover(c.zone);
+        EXPECT_EQ(cursor(), c.focus);
+        watchCursor();
+        hover(nullptr);
+        EXPECT_EQ(cursor(), c.kill);
+    }
+}
+
+// The number-wheel panel of location 2 behind its real zone: the player
+// clicks the zone, rolls the wheels onto the plate's digits, and the panel's
+// own 555 flies the view out and ends the interface's task.
+class NearPlaneMiniAndPanel : public tq::GInterfaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        spies({"interface", "00_loader", "00_hint", "journal", "00_sfx_env", "00_movies", "02_03_scene"});
+        material("interf/faderRtt");
+        RealCameraMover::add(engine, 2);
+        engine.addObject("Camera");
+        fader = prop("00_fader", "00_fader.sc");
+
+        // The panel's board with its three wheels (each a real piece), the
+        // plate and the lamp; the plate shows 2 0 5, the wheels stand on
+        // 1 9 5.
+        CObject* board = engine.addObject("02_minigame_18.scene");
+        tq::makeSectionsMesh("wheel.mesh", 1);
+        tq::makeSectionsMesh("lamp.mesh", 2);
+        for (int i = 0; i < 3; ++i)
+        {
+            const std::string name = "02_03_game_number_0" + std::to_string(i);
+            material(name);
+            wheels[i] = engine.addObject(name, "02_03_game_number.sc", board->getNode());
+            tq::giveEntity(wheels[i], "wheel.mesh");
+        }
+        engine.addObject("02_plahka_svet")->getNode()->attachObject(
+            gApp.mSceneMgr->createBillboardSet("plate_look"));
+        tq::giveEntity(engine.addObject("02_torsher"), "lamp.mesh");
+        material("orig_02_plahka_svet/orig_02_plahka_svet");
+        for (const char* digits :
+             {"orig_02_plahka_svet/02_nomer1", "orig_02_plahka_svet/02_nomer2", "orig_02_plahka_svet/02_nomer3"})
+            material(digits);
+        material("02_torsher/02_torsher_nl", 2);
+        tq::BoardFixture::saveArray(2, 18, {2, 0, 5, 1, 9, 5, 1}, 0);
+        panel = engine.addObject("02_03_az_room_stol_diski_door_mg", "02_minigame_18.sc");
+        z = prop("02_03_az_room_stol_diski_door_npm", "00_near_plane_mini.sc",
+                 {{"cam_in_msg", "5305"}, {"cam_out_msg", "5101"}, {"minigame_script", "02_03_az_room_stol_diski_door_mg"}});
+    }
+
+    void fade(int phase)
+    {
+        engine.frames(2);
+        auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(fader);
+        for (int i = 0; i < 100 && f->phase < phase; ++i)
+            engine.frame(0.05f);
+        engine.frames(2);
+    }
+
+    sc_00_near_plane_mini* script() { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_mini>(z); }
+
+    CObject* fader = nullptr;
+    CObject* panel = nullptr;
+    CObject* z = nullptr;
+    CObject* wheels[3] = {};
+};
+
+TEST_F(NearPlaneMiniAndPanel, TheSolvedPanelsOwn555EndsTheInterfacesTask)
+{
+    start();
+    gi->threadAdd();
+    gi->taskAddNearPlaneMini("02_03_az_room_stol_diski_door_npm", 3, 5, 1);
+    gi->taskAddSetParam("panel_done", 1);
+    notify(555);
+    notify(550);
+    ticks(12);
+
+    engine.click(z);
+    engine.frames(2);
+    fade(1);
+    fade(2);
+    ASSERT_EQ(script()->state, 2);
+    EXPECT_EQ(gApp.mPickMask, 2u);
+
+    // Only the panel's own 555 counts, not one from the interface or nobody.
+    engine.notify(z, 555, mObject);
+    engine.notify(z, 555);
+    engine.frames(2);
+    EXPECT_EQ(script()->finished, 0);
+    EXPECT_EQ(script()->state, 2);
+
+    // One turn of the first wheel and one of the second bring 2 0 5.
+    for (int wheel : {0, 1})
+    {
+        engine.click(wheels[wheel]);
+        engine.frames(2);
+    }
+    engine.frames(30, 0.1f);
+    int solved = 0;
+    tq::BoardFixture::savedArray(2, 18, 7, &solved);
+    EXPECT_EQ(solved, 1);
+    // The interface takes the zone's 999 as its back button: out it flies.
+    EXPECT_EQ(script()->finished, 1);
+    EXPECT_EQ(script()->state, 3);
+    fade(1);
+    EXPECT_FALSE(visible(z));
+    fade(2);
+    EXPECT_EQ(script()->state, 0);
+    EXPECT_EQ(var("cur_cam"), 1);
+    // The zone's 111 ended the interface's task; the zone stays hidden.
+    EXPECT_EQ(var("panel_done"), 1);
+    EXPECT_EQ(gApp.mPickMask, 1u);
+    EXPECT_FALSE(visible(z));
+}
+TEST(NearPlaneMiniInTheRooms, EveryPanelCutsThroughTheFaderToACameraOfItsOwnRoom)
+{
+    // The fader passes on only its cut codes (5000 + 100 * room + camera);
+    // any other code leaves the panel and the interface waiting for ever.
+    // Every panel of the generated locations cuts in to and back from
+    // cameras of the room that its name begins with.
+    int panels = 0;
+    for (int location = 1; location <= 7; ++location)
+    {
+        char file[64];
+        std::snprintf(file, sizeof(file), "/../data/rooms/%02d.txt", location);
+        std::ifstream in(std::string(TQ_TEST_SOURCE_DIR) + file);
+        std::set<std::string> names;
+        std::vector<std::pair<std::string, std::string>> panelLines;
+        std::string line;
+        while (std::getline(in, line))
+        {
+            std::istringstream words(line);
+            std::string name, script;
+            words >> name >> script;
+            names.insert(name);
+            if (script == "00_near_plane_mini")
+                panelLines.emplace_back(name, line);
+        }
+        for (const auto& panel : panelLines)
+        {
+            ++panels;
+            const std::string& name = panel.first;
+            const int room = std::atoi(name.substr(3, 2).c_str());
+            for (const char* key : {"cam_in_msg=", "cam_out_msg="})
+            {
+                const size_t at = panel.second.find(key);
+                ASSERT_NE(at, std::string::npos) << name << " has no " << key;
+                const int code = std::atoi(panel.second.c_str() + at + std::strlen(key));
+                EXPECT_EQ((code - 5000) / 100, room) << name << " " << key << code;
+                char camera[32];
+                std::snprintf(camera, sizeof(camera), "%s_Camera%02d", name.substr(0, 5).c_str(), code % 100);
+                EXPECT_TRUE(code > 5000 && code < 6000 && names.count(camera)) << name << " " << key << code;
+            }
+        }
+    }
+    EXPECT_GT(panels, 0);
+}
+} // namespace

@@ -1,0 +1,315 @@
+// Location 4's framed mini-games played by the automated player on the real
+// game under Xvfb, each from location 4 loaded as the loader loads it: the
+// code generator of room 6 from its hot spot, as its plan thread starts it,
+// solved by pulling each lever until its slider stands where the game wants
+// it; the hiding place's line puzzle, started through the starter as its
+// thread starts it, solved by dragging the line from node to node along the
+// shortest chain; the stained glass, started through the starter as the
+// window's thread starts it, solved by turning each piece upright with
+// clicks on its middle and dragging it into its frame, both from the
+// layout the game drew and from a saved one whose pieces lie over each
+// other's middles (the player first takes such a piece, or the neighbour
+// that hides it wholly, into the open); the mixer's
+// templates, started through the starter as the mixer's thread starts
+// them, solved by dragging the templates of each board's symbol pairs onto
+// it.  Each looks at the game's own win, what the player sees of
+// the pieces, the frame's result and the view given back to the room.
+// ctest: timeout 600
+#include "LocationRoomsFixture.h"
+
+#include "04/04_minigame_22.h"
+#include "04/04_minigame_35.h"
+
+#include <OgreEntity.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+/// An object of a numbered row: the prefix and the number in two digits.
+std::string numbered(const std::string& prefix, int n)
+{
+    char digits[8];
+    std::snprintf(digits, sizeof(digits), "%02d", n);
+    return prefix + digits;
+}
+
+std::string gameVar(int game, int index)
+{
+    return "4_" + std::to_string(game) + "_variable_" + std::to_string(index);
+}
+
+bool entityShown(const std::string& name)
+{
+    CObject* object = gApp.findObject(name);
+    Ogre::Entity* entity = object ? object->getEntity() : nullptr;
+    return entity && entity->isVisible();
+}
+
+class LocationFourGames : public tq::LocationRooms
+{
+protected:
+    /// Location 4 loaded from a new game, its opening played out.
+    void enterLocationFour()
+    {
+        ASSERT_NO_FATAL_FAILURE(startFirstGame());
+        ASSERT_NO_FATAL_FAILURE(enter(4));
+        // Whatever the opening logged is the rooms' test's business.
+        mLogFrom = Log::captured().size();
+        player.logFault();
+        player.afterFrame = [this] { mResultShown = mResultShown || resultTextShown(); };
+        watchMissingResources();
+    }
+
+    /// A mini-game asked of the starter as a thread of the plan asks for it,
+    /// until the view has faded over to the game's camera and rests there.
+    void startGame(int game, int room, int camera)
+    {
+        CObject* starter = gApp.findObject("00_minigame_starter");
+        ASSERT_NE(starter, nullptr);
+        CVirtualScript::sendNotify(starter->getHandle(), 0, 1000 + game);
+        ASSERT_TRUE(player.waitUntil([&] {
+            return tq::GamePlayer::var("cur_room") == room && tq::GamePlayer::var("cur_cam") == camera &&
+                   gApp.mPickMask == 2 && player.settled();
+        }, 600, "game " + std::to_string(game) + " in view", 10)) << player.error();
+    }
+
+    /// The view cut to a camera of a room (the camera mover's code 5RCC), as
+    /// the location's exits and close-ups would take the player there.
+    void cutTo(int room, int camera)
+    {
+        CObject* camMove = gApp.findObject("01_cam_move");
+        ASSERT_NE(camMove, nullptr);
+        CVirtualScript::sendNotify(camMove->getHandle(), 0, 5000 + 100 * room + camera);
+        ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 600, "the view in room " + std::to_string(room)))
+            << player.error();
+        ASSERT_EQ(tq::GamePlayer::var("cur_room"), room);
+    }
+
+    void play(const std::string& walk, const std::string& name)
+    {
+        tq::Walkthrough steps;
+        ASSERT_TRUE(steps.parse(walk, name)) << steps.error;
+        ASSERT_TRUE(player.play(steps)) << player.error() << "; the screen is in " << screenshot();
+    }
+
+    /// The frame's result text over the game.
+    static bool resultTextShown()
+    {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        return tq::GamePlayer::overlayShown("GameInterfaceOverlay") && overlays.hasOverlayElement("MinigameText") &&
+               overlays.getOverlayElement("MinigameText")->isVisible();
+    }
+
+    /// The frame has shown the result, given the view back to the camera
+    /// the game came from and the room its clicks.
+    void expectBackInTheRoom(int room, int camera, const std::string& game)
+    {
+        ASSERT_TRUE(player.waitUntil([&] {
+            player.clickAt(0.5f, 0.3f);
+            return tq::GamePlayer::var("cur_cam") == camera && gApp.mPickMask == 1 && player.settled();
+        }, 3000, "the view back in the room after " + game)) << player.error() << "; the screen is in " << screenshot();
+        EXPECT_TRUE(mResultShown) << game << ": the frame showed no result";
+        EXPECT_EQ(tq::GamePlayer::var("cur_room"), room);
+        expectRoomAndInterfaceShown("the room after " + game);
+        EXPECT_EQ(faults(), "");
+        EXPECT_EQ(mMissing.lines, "") << game << " named resources that the game data lacks";
+    }
+
+    /// The stained glass asked of the starter as the window's thread asks
+    /// for it once the pieces are in hand.
+    void startStainedGlass()
+    {
+        ASSERT_NO_FATAL_FAILURE(cutTo(2, 1));
+        ASSERT_NO_FATAL_FAILURE(startGame(35, 2, 2));
+    }
+
+    /// Each piece turned upright and laid in its frame by the player; then
+    /// what the player sees of the window, and the game's record of it.
+    void solveStainedGlass()
+    {
+        std::string walk;
+        for (int i = 0; i < 11; ++i)
+            walk += "upright " + numbered("04_02_game_vitraj_", i) + "\ndrag " + numbered("04_02_game_vitraj_", i) +
+                    " " + numbered("04_02_game_vitraj_place_", i) + "\n";
+        ASSERT_NO_FATAL_FAILURE(play(walk, "stained glass"));
+
+        // Every piece the player sees in the window stands upright in its
+        // frame.
+        for (int i = 0; i < 11; ++i)
+        {
+            CObject* piece = gApp.findObject(numbered("04_02_game_vitraj_", i));
+            CObject* frame = gApp.findObject(numbered("04_02_game_vitraj_place_", i));
+            ASSERT_TRUE(piece && piece->getNode() && frame && frame->getNode());
+            ASSERT_TRUE(player.waitUntil([&] {
+                const Ogre::Vector3 at = piece->getNode()->getPosition(), place = frame->getNode()->getPosition();
+                return std::fabs(at.x - place.x) < 0.01f && std::fabs(at.y - place.y) < 0.01f;
+            }, 300, "piece " + std::to_string(i) + " in its frame")) << player.error();
+            EXPECT_NEAR(piece->getNode()->getOrientation().getRoll().valueDegrees(), 0.0f, 0.5f) << "piece " << i;
+        }
+        ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(2, 2, "the stained glass"));
+        EXPECT_EQ(tq::GamePlayer::var("2_35_variable_game_end"), 1);
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(tq::GamePlayer::var("2_35_variable_" + std::to_string(4 * i + 2)), 1)
+                << "piece " << i << " not set";
+    }
+
+    bool mResultShown = false;
+};
+
+TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySliderStandsRight)
+{
+    if (!hasRooms(4))
+        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
+    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
+    sc_00_ginterface* gi = gameInterface();
+    int thread = -1;
+    for (size_t n = 0; n < gi->threads.size() && thread < 0; ++n)
+        for (const sc_00_ginterface::__TASK& t : gi->threads[n].tasks)
+            if (t.type == sc_00_ginterface::TT_MINIGAME && t.param == 1022)
+                thread = static_cast<int>(n);
+    ASSERT_GE(thread, 0) << "no thread of the plan starts the code generator";
+    ASSERT_NO_FATAL_FAILURE(cutTo(6, 1));
+
+    // The levers belong to the room: there before the game starts.
+    for (int w = 0; w < 5; ++w)
+        EXPECT_TRUE(entityShown(numbered("04_06_az_generator_koda_", w))) << "lever " << w << " is not shown";
+
+    std::string walk = "click 04_06_az_generator_koda\ndialog\n";
+    for (int w = 0; w < 5; ++w)
+        walk += "match " + numbered("04_06_az_generator_koda_", w) + " " + gameVar(22, w) + " " +
+                gameVar(22, 5 + w) + "\n";
+    walk += "wait 4_22_variable_game_end 1\n";
+    ASSERT_NO_FATAL_FAILURE(play(walk, "code generator"));
+
+    // The sliders arrive where the player sees them: each lowered by a
+    // step's depth a position from where the room placed it.
+    for (int w = 0; w < 5; ++w)
+    {
+        const int solution = tq::GamePlayer::var(gameVar(22, 5 + w));
+        EXPECT_EQ(tq::GamePlayer::var(gameVar(22, w)), solution) << "slider " << w;
+        CObject* slider = gApp.findObject(numbered("04_06_generator_koda_", w + 1));
+        ASSERT_TRUE(slider && slider->getNode());
+        EXPECT_NEAR(slider->getNode()->getPosition().z, 240.0f - 6.0f * solution, 0.01f) << "slider " << w + 1;
+    }
+
+    // The frame hears of the win and gives the view back; the thread goes
+    // on to its last dialog, and the levers are taken away.
+    ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(6, 1, "the code generator"));
+    ASSERT_TRUE(player.waitUntil([&] {
+        player.clickAt(0.5f, 0.3f);
+        return gi->threads[thread].cur_task >= gi->threads[thread].task_count() - 1 && player.settled();
+    }, 3000, "the generator's thread at its last task")) << player.error();
+    EXPECT_EQ(tq::GamePlayer::var("4_22_variable_game_end"), 1);
+    for (int w = 0; w < 5; ++w)
+    {
+        const std::string lever = numbered("04_06_az_generator_koda_", w);
+        EXPECT_FALSE(entityShown(lever)) << lever << " is still shown";
+        EXPECT_EQ(tq::GamePlayer::var(lever + "@picked"), 1) << lever;
+    }
+}
+
+TEST_F(LocationFourGames, LinePuzzleIsSolvedByDrawingTheShortestChainFromNodeToNode)
+{
+    if (!hasRooms(4))
+        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
+    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
+    ASSERT_NO_FATAL_FAILURE(cutTo(4, 1));
+
+    // The hiding place's thread asks for game 8 once the cannon has opened
+    // it.
+    ASSERT_NO_FATAL_FAILURE(startGame(8, 4, 5));
+    ASSERT_NO_FATAL_FAILURE(play("chain 04_04_game_node_ 4_8_variable_ 11 4 3\n", "line puzzle"));
+
+    ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(4, 5, "the line puzzle"));
+    // The game kept the one chain the player drew through every node: each
+    // node's link is the solver's successor.
+    EXPECT_EQ(tq::GamePlayer::var("4_8_variable_game_end"), 1);
+    for (int n = 0; n < 11; ++n)
+        EXPECT_EQ(tq::GamePlayer::var(gameVar(8, 4 * n + 2)), tq::GamePlayer::var(gameVar(8, 4 * n + 3)))
+            << "node " << n;
+    for (int n = 0; n < 11; ++n)
+        EXPECT_FALSE(entityShown(numbered("04_04_game_node_", n))) << "node " << n << " stays after the game";
+}
+TEST_F(LocationFourGames, StainedGlassIsSolvedByTurningEachPieceUprightAndLayingItInItsFrame)
+{
+    if (!hasRooms(4))
+        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
+    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
+    ASSERT_NO_FATAL_FAILURE(startStainedGlass());
+    ASSERT_NO_FATAL_FAILURE(solveStainedGlass());
+}
+TEST_F(LocationFourGames, StainedGlassPiecesUnderTheirNeighboursAreTakenIntoTheOpenThenTurned)
+{
+    if (!hasRooms(4))
+        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
+    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
+    // A saved layout, every piece loose: grid x and y (0..99) and quarter
+    // turns.  A piece lies over those with lower numbers.  Piece 1 covers
+    // the middle of 0, 3 lies wholly over 2 and 10 over the upright 9, 5
+    // covers 4 and 6 covers 5; 7 and 8 lie in the board's far corners.
+    const std::array<std::array<int, 3>, 11> layout = {{{10, 50, 1},
+                                                        {12, 52, 2},
+                                                        {80, 20, 3},
+                                                        {80, 20, 1},
+                                                        {85, 60, 2},
+                                                        {87, 62, 3},
+                                                        {89, 64, 1},
+                                                        {99, 99, 2},
+                                                        {0, 0, 3},
+                                                        {20, 80, 0},
+                                                        {20, 80, 1}}};
+    int saved[sc_04_minigame_35::kSaved] = {}, over = 0;
+    for (int i = 0; i < 11; ++i)
+    {
+        saved[4 * i] = layout[i][0];
+        saved[4 * i + 1] = layout[i][1];
+        saved[4 * i + 3] = layout[i][2];
+    }
+    CVirtualScript::saveGameArray(sc_04_minigame_35::kSaved, 2, 35, saved, &over);
+    ASSERT_NO_FATAL_FAILURE(startStainedGlass());
+
+    // The game laid the pieces so: each of these lies over the middle of
+    // the one before it (closer than half a piece's width of 6).
+    for (const auto& pair : {std::make_pair(0, 1), std::make_pair(2, 3), std::make_pair(4, 5),
+                             std::make_pair(5, 6), std::make_pair(9, 10)})
+    {
+        CObject* under = gApp.findObject(numbered("04_02_game_vitraj_", pair.first));
+        CObject* on = gApp.findObject(numbered("04_02_game_vitraj_", pair.second));
+        ASSERT_TRUE(under && under->getNode() && on && on->getNode());
+        const Ogre::Vector3 d = on->getNode()->getPosition() - under->getNode()->getPosition();
+        EXPECT_TRUE(std::fabs(d.x) < 3.0f && std::fabs(d.y) < 3.0f)
+            << "piece " << pair.second << " lies " << d << " from the middle of " << pair.first;
+    }
+    ASSERT_NO_FATAL_FAILURE(solveStainedGlass());
+}
+TEST_F(LocationFourGames, TemplatesAreSolvedByDraggingEachBoardsTemplatesOntoIt)
+{
+    if (!hasRooms(4))
+        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
+    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
+    ASSERT_NO_FATAL_FAILURE(cutTo(5, 1));
+
+    // The mixer's thread asks for game 9 once the test tubes are in it.
+    // Board 0 takes the templates of pairs 0 and 1, board 1 those of pairs
+    // 2 to 4, board 2 those of pairs 5 to 8; pair 9's is the decoy.
+    ASSERT_NO_FATAL_FAILURE(startGame(9, 5, 11));
+    const int boardOfPair[9] = {0, 0, 1, 1, 1, 2, 2, 2, 2};
+    std::string walk;
+    for (int pair = 0; pair < 9; ++pair)
+        walk += "drag 04_06_game_template_0{" + gameVar(9, 10 + pair) + "} " +
+                numbered("04_06_game_element_", boardOfPair[pair]) + "\n";
+    ASSERT_NO_FATAL_FAILURE(play(walk, "templates"));
+
+    ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(5, 11, "the templates"));
+    EXPECT_EQ(tq::GamePlayer::var("4_9_variable_game_end"), 1);
+    for (int pair = 0; pair < 9; ++pair)
+        EXPECT_EQ(tq::GamePlayer::var(gameVar(9, 70 + tq::GamePlayer::var(gameVar(9, 10 + pair)))), boardOfPair[pair])
+            << "the template of pair " << pair;
+    EXPECT_EQ(tq::GamePlayer::var(gameVar(9, 70 + tq::GamePlayer::var(gameVar(9, 19)))), -1) << "the decoy was laid";
+}
+} // namespace

@@ -1,0 +1,601 @@
+// Location 6's framed mini-games solved by the automated player on the real
+// game under Xvfb.  The location is loaded as the one before hands over to
+// it; each game is started by a task of the game interface, as the plan of
+// the location starts it, and then played only through the input layer:
+// the pieces the player sees are pressed, carried and let go with the mouse.
+// The game's own win is what ends it: its result is shown (the frame's
+// "minigame_ending"), the game keeps its end mark, and once the result is
+// clicked away the interface's task is over and play is handed back.  While
+// the game runs the window shows the board, not one flat colour (with
+// TQ_SHOTS=<folder> its pictures are kept there).
+// ctest: timeout 600
+#include "LocationRoomsFixture.h"
+
+#include "00/00_minigame_starter.h"
+#include "ScreenCheck.h"
+#include "steps/BoxCorners.h"
+#include "steps/SlidingPicture.h"
+
+#include <OgreBone.h>
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreMaterial.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <OgreTextureUnitState.h>
+#include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
+#include <OgreSubEntity.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <queue>
+#include <random>
+#include <set>
+#include <unordered_map>
+
+namespace
+{
+/// A name of a numbered series: base and the number in two digits.
+std::string numbered(const std::string& base, int n)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof(digits), "%02d", n);
+    return base + digits;
+}
+
+// The sliding picture's and the chest's solutions are the automated
+// player's own (tests/support/steps), as its walkthrough steps use them.
+using tq::Carry;
+using tq::Field;
+using tq::Pictures;
+using tq::Slide;
+using tq::carriesFor;
+using tq::slide;
+using tq::slidesFor;
+
+class PlayedMiniGames : public tq::LocationRooms
+{
+protected:
+    static sc_00_minigame_starter* starter()
+    {
+        CObject* object = gApp.findObject("00_minigame_starter");
+        return object ? dynamic_cast<sc_00_minigame_starter*>(object->getScript()) : nullptr;
+    }
+
+    /// The object is shown on screen, where picking finds it; why not in
+    /// mWhy.
+    bool seen(const std::string& name)
+    {
+        CObject* object = gApp.findObject(name);
+        if (!object || !object->getNode() || !object->mEntity || !object->mEntity->isVisible())
+        {
+            mWhy = name + " is not shown";
+            return false;
+        }
+        float x = 0.0f, y = 0.0f;
+        return player.objectPoint(name, x, y, mWhy);
+    }
+
+    /// Frames until every one of the pieces is seen (a board comes up with
+    /// the game, after the fade and the view's flight).
+    void waitForPieces(const std::vector<std::string>& pieces)
+    {
+        ASSERT_TRUE(player.waitUntil([&] {
+            return std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return seen(p); });
+        }, 600, "the game's pieces in view", 10))
+            << player.error() << " (" << mWhy << "); see " << screenshot();
+    }
+
+    /// Where the middle of an object is on the window, as fractions of it.
+    static bool screenPoint(const std::string& name, float& x, float& y)
+    {
+        CObject* object = gApp.findObject(name);
+        if (!object || !object->getNode())
+            return false;
+        Ogre::SceneNode* node = object->getNode();
+        node->_update(true, false);
+        Ogre::Camera* camera = gApp.mCamera;
+        const Ogre::Vector3 middle = node->_getWorldAABB().getCenter();
+        if ((camera->getViewMatrix() * middle).z >= 0.0f)
+            return false;
+        const Ogre::Vector3 p = camera->getProjectionMatrix() * camera->getViewMatrix() * middle;
+        x = p.x * 0.5f + 0.5f;
+        y = 0.5f - p.y * 0.5f;
+        return x > 0.0f && x < 1.0f && y > 0.0f && y < 1.0f;
+    }
+
+    /// The number at the end of the material an object shows, -1 when it
+    /// shows none of base's.
+    static int pictureOf(const std::string& name, const std::string& base)
+    {
+        const std::string material = shows(name);
+        if (material.compare(0, base.size(), base) != 0 || material.size() == base.size())
+            return -1;
+        return std::atoi(material.c_str() + base.size());
+    }
+
+    /// The material that an object shows (its first part).
+    static std::string shows(const std::string& name)
+    {
+        CObject* object = gApp.findObject(name);
+        if (!object || !object->mEntity || object->mEntity->getNumSubEntities() == 0)
+            return std::string();
+        return object->mEntity->getSubEntity(0)->getMaterialName();
+    }
+
+    /// One walkthrough step played by the player, as a walkthrough's line.
+    bool play(const std::string& line)
+    {
+        tq::Walkthrough walk;
+        if (!walk.parse(line + "\n", "the game's solution"))
+        {
+            ADD_FAILURE() << walk.error;
+            return false;
+        }
+        return player.play(walk);
+    }
+
+    /// The game started by a task of the interface, as the plan starts it;
+    /// then the frame's fade and the camera's flight, until play is handed
+    /// to the player with the board up.
+    /// lead: the tasks that the plan runs just before the game, if any.
+    void startAsThePlanDoes(int code, const std::function<void(sc_00_ginterface*)>& lead = {})
+    {
+        sc_00_ginterface* gi = gameInterface();
+        ASSERT_NE(gi, nullptr);
+        ASSERT_NE(starter(), nullptr);
+        player.tolerated = kElsewhere;
+        // The location's opening plays out first (its cut scenes and lines),
+        // until its story waits for the player's first use of an item.
+        ASSERT_TRUE(play("dialog")) << player.error();
+        ASSERT_TRUE(player.waitUntil([&] {
+            const auto& story = gi->threads.front();
+            return gi->playMode == 1 && player.settled() && story.cur_task >= 0 &&
+                   story.cur_task < story.task_count() &&
+                   story.tasks[story.cur_task].type == sc_00_ginterface::TT_USE;
+        }, 1800, "the opening's end", 30))
+            << player.error();
+        gi->threadAdd();
+        if (lead)
+            lead(gi);
+        gi->taskAddMiniGame("00_minigame_starter", code);
+        mThread = static_cast<int>(gi->threads.size()) - 1;
+        gi->threadStart(gi->threads.back());
+        ASSERT_TRUE(player.waitUntil([&] { return gi->playMode == 2 && starter()->state == 1 && player.settled(); },
+                                     900, "the game to begin"))
+            << player.error() << "; " << player.state();
+        player.frames(30);
+    }
+
+    /// The win is shown, clicked away, and the plan's task is over.
+    void expectWonAndHandedBack(int game, bool keepsEnd)
+    {
+        ASSERT_TRUE(player.waitUntil([&] { return CVirtualScript::getConfigI("minigame_ending") == 1; }, 900,
+                                     "the game's win"))
+            << player.error();
+        sc_00_ginterface* gi = gameInterface();
+        ASSERT_NE(gi, nullptr);
+        ASSERT_TRUE(player.waitUntil([&] {
+            player.clickAt(0.5f, 0.45f);
+            const auto& thread = gi->threads[mThread];
+            return thread.cur_task >= thread.task_count() && gi->playMode == 1 && player.settled();
+        }, 1200, "the result clicked away and play handed back"))
+            << player.error() << "; " << player.state();
+        if (keepsEnd)
+        {
+            EXPECT_EQ(tq::GamePlayer::var("6_" + std::to_string(game) + "_variable_game_end"), 1)
+                << "game " << game << " did not keep its win";
+        }
+        EXPECT_EQ(faults(), "");
+    }
+
+    /// A piece pressed where picking finds it, the pointer carried with
+    /// the button held by (dx, dy) of the window in small steps, and let go.
+    void dragBy(const std::string& piece, float dx, float dy)
+    {
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(player.waitUntil([&] { return player.settled() && player.objectPoint(piece, x, y, mWhy); }, 300,
+                                     piece + " to be taken", 10))
+            << player.error() << " (" << mWhy << ")";
+        player.moveTo(x, y);
+        player.frames(3);
+        player.press();
+        player.frames(3);
+        const int steps = 12;
+        for (int i = 1; i <= steps; ++i)
+        {
+            player.moveTo(x + dx * i / steps, y + dy * i / steps);
+            player.frames(1);
+        }
+        player.frames(10);
+        player.release();
+        // The line eases back onto whole cells.
+        player.frames(15);
+    }
+
+    /// The board is drawn, not one flat colour.  Looked at before a game's
+    /// last move at the latest: the result that the win brings up covers
+    /// the board, sooner or later after the move depending on the frames.
+    void expectBoardShown(const std::string& when)
+    {
+        const int colours = coloursIn(0.1f, 0.1f, 0.9f, 0.8f);
+        EXPECT_GE(colours, 6) << when << ": " << colours << " colours; see " << screenshot();
+        if (const char* keep = std::getenv("TQ_SHOTS"))
+        {
+            std::string name = when;
+            std::replace(name.begin(), name.end(), ' ', '_');
+            name.erase(std::remove(name.begin(), name.end(), '\''), name.end());
+            size_t shown = 0;
+            tq::ScreenCheck::screenshot(gApp.mWindow, std::string(keep) + "/" + name + ".png", shown);
+        }
+    }
+
+    int mThread = -1;
+    std::string mWhy;
+};
+
+TEST_F(PlayedMiniGames, TheCasketsFiguresAreLaidOnTheGraphByTheMouseUntilTheGameIsWon)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+    ASSERT_NO_FATAL_FAILURE(enter(6));
+    ASSERT_NO_FATAL_FAILURE(startAsThePlanDoes(1014));
+
+    // The figures a person sees: each shows its picture.  The board's
+    // pattern (node n takes the picture that the game drew for it) is laid
+    // one node at a time with any figure that shows that picture: figures
+    // alike are the same to the game's rule.
+    std::vector<std::string> figures;
+    player.waitUntil([&] {
+        figures.clear();
+        for (int shape = 0; shape < 3; ++shape)
+            for (int copy = 0; copy < 8; ++copy)
+            {
+                const std::string name = numbered(numbered("06_04_game_figure_", shape) + "_", copy);
+                CObject* figure = gApp.findObject(name);
+                if (figure && figure->mEntity && figure->mEntity->isVisible())
+                    figures.push_back(name);
+            }
+        return figures.size() == 10u;
+    }, 600, "the figures");
+    ASSERT_EQ(figures.size(), 10u) << "the figures on the strips are not all shown; " << player.state();
+    ASSERT_NO_FATAL_FAILURE(waitForPieces(figures));
+    expectBoardShown("the figures' game");
+    std::set<std::string> laid;
+    for (int node = 0; node < 10; ++node)
+    {
+        const std::string picture =
+            numbered("06_04_game_figure_", tq::GamePlayer::var("6_14_variable_" + std::to_string(4 * node + 2)));
+        std::string figure;
+        for (const std::string& f : figures)
+            if (figure.empty() && !laid.count(f) && shows(f) == picture)
+                figure = f;
+        ASSERT_FALSE(figure.empty()) << "no figure left shows " << picture;
+        laid.insert(figure);
+        if (node == 9)
+            expectBoardShown("the figures on the graph but the last");
+        ASSERT_TRUE(play("drag " + figure + " " + numbered("06_04_game_node_", node))) << player.error();
+        if (node < 9)
+        {
+            EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "won with " << node + 1 << " figures laid";
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(14, true));
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlayedMiniGames, TheSlidingPictureIsPutTogetherLineByLineWithTheMouseUntilTheGameIsWon)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+    ASSERT_NO_FATAL_FAILURE(enter(6));
+    ASSERT_NO_FATAL_FAILURE(startAsThePlanDoes(1013));
+
+    // What the boxes show and what the small grid beside them asks for.
+    const std::string pictures = "06_01_game_pic_";
+    std::vector<std::string> boxes;
+    for (int k = 0; k < 25; ++k)
+        boxes.push_back(numbered("06_01_game_box_", k));
+    ASSERT_NO_FATAL_FAILURE(waitForPieces(boxes));
+    expectBoardShown("the sliding picture");
+    Pictures shown{}, wanted{};
+    for (int k = 0; k < 25; ++k)
+    {
+        shown[k] = pictureOf(numbered("06_01_game_box_", k), pictures);
+        wanted[k] = pictureOf(numbered(pictures, k), pictures);
+        ASSERT_TRUE(shown[k] >= 0 && wanted[k] >= 0) << "box " << k << " shows no picture";
+    }
+    ASSERT_NE(shown, wanted) << "the picture came already put together";
+    // Where the boxes stand at rest: a line slides by the cells the pointer
+    // is carried over, whatever box it takes the line by.
+    std::array<std::array<float, 2>, 25> home;
+    for (int k = 0; k < 25; ++k)
+        ASSERT_TRUE(screenPoint(numbered("06_01_game_box_", k), home[k][0], home[k][1])) << "box " << k;
+    const std::vector<Slide> slides = slidesFor(shown, wanted);
+    ASSERT_FALSE(slides.empty()) << "no way found to put the picture together";
+
+    // Each slide is a drag of the line's middle box by up to two cells,
+    // left or down for a slide of three or four, as the line runs round.
+    for (size_t n = 0; n < slides.size(); ++n)
+    {
+        const Slide& s = slides[n];
+        if (n + 1 == slides.size())
+            expectBoardShown("the picture put together but its last line");
+        const int to = (2 + s.by) % 5;
+        const int from = s.row ? 5 * s.line + 2 : 10 + s.line;
+        const int target = s.row ? 5 * s.line + to : 5 * to + s.line;
+        ASSERT_NO_FATAL_FAILURE(dragBy(numbered("06_01_game_box_", from), home[target][0] - home[from][0],
+                                       home[target][1] - home[from][1]));
+        slide(shown, s);
+        for (int k = 0; k < 25; ++k)
+            ASSERT_EQ(pictureOf(numbered("06_01_game_box_", k), pictures), shown[k])
+                << "box " << k << " after slide " << n + 1 << " of " << slides.size() << " ("
+                << (s.row ? "row " : "column ") << s.line << " by " << s.by << ")";
+        if (n + 1 < slides.size())
+        {
+            EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "won after slide " << n + 1;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(13, true));
+}
+
+TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUntilTheGameIsWon)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+    ASSERT_NO_FATAL_FAILURE(enter(6));
+    ASSERT_NO_FATAL_FAILURE(startAsThePlanDoes(1015));
+
+    // The boxes stand on the 16 cells of the corners at first, the cross
+    // free: the screen's columns and rows of cells are read off them, the
+    // middle ones half-way between their neighbours.
+    const std::string colours = "06_07_game_box_";
+    std::vector<float> xs, ys;
+    std::vector<std::array<float, 2>> at(16);
+    std::vector<std::string> boxes;
+    for (int b = 0; b < 16; ++b)
+        boxes.push_back(numbered(colours, b));
+    ASSERT_NO_FATAL_FAILURE(waitForPieces(boxes));
+    expectBoardShown("the chest's boxes");
+    for (int b = 0; b < 16; ++b)
+    {
+        ASSERT_TRUE(screenPoint(numbered(colours, b), at[b][0], at[b][1]));
+        xs.push_back(at[b][0]);
+        ys.push_back(at[b][1]);
+    }
+    auto lines = [](std::vector<float> v) {
+        std::sort(v.begin(), v.end());
+        std::vector<float> middles;
+        for (float f : v)
+            if (middles.empty() || f - middles.back() > 0.01f)
+                middles.push_back(f);
+        return middles;
+    };
+    const std::vector<float> columns = lines(xs), rows = lines(ys);
+    ASSERT_EQ(columns.size(), 4u);
+    ASSERT_EQ(rows.size(), 4u);
+    // Columns left to right are x 0 to 4; rows top to bottom are y 0 to 4.
+    const float cx[5] = {columns[0], columns[1], (columns[1] + columns[2]) / 2, columns[2], columns[3]};
+    const float cy[5] = {rows[0], rows[1], (rows[1] + rows[2]) / 2, rows[2], rows[3]};
+    auto nearest = [](const float* centres, float v) {
+        int best = 0;
+        for (int i = 1; i < 5; ++i)
+            if (std::fabs(centres[i] - v) < std::fabs(centres[best] - v))
+                best = i;
+        return best;
+    };
+    Field field;
+    field.fill(-1);
+    for (int w : tq::kChestWalls)
+        field[w] = -2;
+    std::map<int, int> boxAt; // cell -> box
+    for (int b = 0; b < 16; ++b)
+    {
+        const int cell = nearest(cx, at[b][0]) * 5 + nearest(cy, at[b][1]);
+        const int colour = pictureOf(numbered(colours, b), colours);
+        ASSERT_TRUE(colour >= 0 && colour < 4) << "box " << b << " shows no colour";
+        ASSERT_EQ(field[cell], -1) << "two boxes on cell " << cell;
+        field[cell] = colour;
+        boxAt[cell] = b;
+    }
+    const std::vector<Carry> carries = carriesFor(field);
+    ASSERT_FALSE(carries.empty()) << "no way found to bring the boxes into their corners";
+
+    // Each move: the box pressed, the pointer taken cell by cell along its
+    // way with the button held, and let go on the last cell.
+    for (size_t n = 0; n < carries.size(); ++n)
+    {
+        const Carry& carry = carries[n];
+        if (n + 1 == carries.size())
+            expectBoardShown("the boxes in their corners but the last");
+        const int box = boxAt.at(carry.front());
+        const std::string name = numbered(colours, box);
+        float x = 0.0f, y = 0.0f;
+        std::string why;
+        ASSERT_TRUE(player.waitUntil([&] { return player.settled() && player.objectPoint(name, x, y, why); }, 300,
+                                     "box " + name + " to be taken"))
+            << player.error() << " (" << why << ")";
+        player.moveTo(x, y);
+        player.frames(3);
+        player.press();
+        player.frames(3);
+        float fromX = x, fromY = y;
+        for (size_t step = 1; step < carry.size(); ++step)
+        {
+            const float toX = cx[carry[step] / 5], toY = cy[carry[step] % 5];
+            for (int i = 1; i <= 6; ++i)
+            {
+                player.moveTo(fromX + (toX - fromX) * i / 6.0f, fromY + (toY - fromY) * i / 6.0f);
+                player.frames(1);
+            }
+            fromX = toX;
+            fromY = toY;
+            player.frames(12);
+        }
+        player.release();
+        player.frames(3);
+        boxAt.erase(carry.front());
+        boxAt[carry.back()] = box;
+        // The box stands on the cell it was carried to.
+        ASSERT_TRUE(screenPoint(name, x, y));
+        ASSERT_EQ(nearest(cx, x) * 5 + nearest(cy, y), carry.back())
+            << "box " << box << " did not follow move " << n + 1 << " of " << carries.size();
+        if (n + 1 < carries.size())
+        {
+            EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "won after move " << n + 1;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(15, true));
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGameIsWon)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+    ASSERT_NO_FATAL_FAILURE(enter(6));
+    ASSERT_NO_FATAL_FAILURE(startAsThePlanDoes(1011));
+    std::vector<std::string> weights;
+    for (int w = 0; w < 6; ++w)
+        weights.push_back(numbered("06_04_Piramida_", w));
+    ASSERT_NO_FATAL_FAILURE(waitForPieces(weights));
+    expectBoardShown("the scales");
+
+    CObject* scales = gApp.findObject("06_04_vesy_01");
+    ASSERT_TRUE(scales && scales->mEntity && scales->mEntity->hasSkeleton() && scales->mEntity->isVisible())
+        << "the scales are not shown";
+    // The cups hang on the beams' ends (the cup on the main beam, then the
+    // two on the second beam).
+    const char* const cups[3] = {"bone_02", "bone_03", "bone_06"};
+    auto cupAt = [&](int cup) {
+        Ogre::Bone* bone = scales->mEntity->getSkeleton()->getBone(cups[cup]);
+        scales->getNode()->_update(true, false);
+        return scales->getNode()->_getFullTransform() * bone->_getDerivedPosition();
+    };
+    auto onScreen = [](const Ogre::Vector3& at, float& x, float& y) {
+        Ogre::Camera* camera = gApp.mCamera;
+        const Ogre::Vector3 p = camera->getProjectionMatrix() * camera->getViewMatrix() * at;
+        x = p.x * 0.5f + 0.5f;
+        y = 0.5f - p.y * 0.5f;
+        return (camera->getViewMatrix() * at).z < 0.0f && x > 0.0f && x < 1.0f && y > 0.0f && y < 1.0f;
+    };
+
+    // The way a person finds by trying the weights in the cups: the first
+    // two (1 and 2) balance the 3 in the second beam's cup, the third (3)
+    // goes beside that 3, the fourth and fifth (4 and 5) against them all.
+    const struct
+    {
+        int weight, cup;
+    } puts[] = {{0, 1}, {1, 1}, {2, 2}, {3, 0}, {4, 0}};
+    for (const auto& put : puts)
+    {
+        SCOPED_TRACE("weight " + std::to_string(put.weight) + " into cup " + std::to_string(put.cup));
+        // The beams come to rest before the next weight is put in.
+        Ogre::Vector3 before = cupAt(put.cup);
+        ASSERT_TRUE(player.waitUntil([&] {
+            const Ogre::Vector3 now = cupAt(put.cup);
+            const bool still = now.squaredDistance(before) < 0.01f;
+            before = now;
+            return still && player.settled();
+        }, 900, "the scales to come to rest", 20))
+            << player.error();
+        // Let go a little above the cup's bottom, where the weight drops in.
+        float tx = 0.0f, ty = 0.0f;
+        ASSERT_TRUE(onScreen(cupAt(put.cup) + Ogre::Vector3(0.0f, 0.0f, 10.0f), tx, ty)) << "the cup is out of view";
+        const std::string weight = weights[put.weight];
+        if (&put == &puts[4])
+            expectBoardShown("the weights in the cups but the last");
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(player.waitUntil([&] { return player.objectPoint(weight, x, y, mWhy); }, 300,
+                                     weight + " to be taken", 10))
+            << player.error() << " (" << mWhy << ")";
+        ASSERT_NO_FATAL_FAILURE(dragBy(weight, tx - x, ty - y));
+        player.frames(30);
+        // The weight stands in the cup: over it, as the cup swings.
+        const Ogre::Vector3 in = gApp.findObject(weight)->getNode()->_getDerivedPosition();
+        const Ogre::Vector3 cup = cupAt(put.cup);
+        EXPECT_LT(std::fabs(in.y - cup.y), 5.0f) << weight << " at " << in << ", the cup at " << cup;
+        EXPECT_LT(std::fabs(in.x - cup.x), 5.0f) << weight << " at " << in << ", the cup at " << cup;
+    }
+    ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(131, true));
+}
+} // namespace
+
+namespace
+{
+/// The texture a pillar's sign plate shows (its third part's first picture).
+std::string signOn(int pillar)
+{
+    CObject* object = gApp.findObject(numbered("06_06_Stolbik", pillar + 1));
+    if (!object || !object->mEntity || object->mEntity->getNumSubEntities() < 3)
+        return std::string();
+    const Ogre::MaterialPtr& material = object->mEntity->getSubEntity(2)->getMaterial();
+    if (!material || material->getNumTechniques() == 0 || material->getTechnique(0)->getNumPasses() == 0 ||
+        material->getTechnique(0)->getPass(0)->getNumTextureUnitStates() == 0)
+        return std::string();
+    return material->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getTextureName();
+}
+
+TEST_F(PlayedMiniGames, TheLavaPillarsAreCrossedByClickingTheSafeSignOfEachRowUntilTheGameIsWon)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+    ASSERT_NO_FATAL_FAILURE(enter(6));
+    // The hall's scene first, as the plan plays it before the game: the view
+    // comes to the lava lake and the first two pillars rise.
+    ASSERT_NO_FATAL_FAILURE(startAsThePlanDoes(1030, [](sc_00_ginterface* gi) {
+        gi->taskAddCutScene3("06_07_scene", 100, 3);
+    }));
+
+    // Row by row: once its pillars stand fully risen, the sign that the
+    // row asks for is found among the plates and its pillar clicked; the
+    // hero's landing raises the next row.
+    const int rowStart[5] = {0, 2, 5, 8, 12};
+    for (int row = 0; row < 4; ++row)
+    {
+        SCOPED_TRACE("row " + std::to_string(row));
+        std::vector<std::string> zones;
+        for (int p = rowStart[row]; p < rowStart[row + 1]; ++p)
+            zones.push_back(numbered("06_06_az_Stolbik_lava", p + 1));
+        ASSERT_TRUE(player.waitUntil([&] {
+            for (int p = rowStart[row]; p < rowStart[row + 1]; ++p)
+            {
+                CObject* pillar = gApp.findObject(numbered("06_06_Stolbik", p + 1));
+                if (!pillar || std::fabs(pillar->getNode()->getPosition().z - (-3895.0f + 2025.0f)) > 1.0f)
+                    return false;
+            }
+            return player.settled();
+        }, 3000, "the row's pillars to stand risen", 10))
+            << player.error();
+        ASSERT_NO_FATAL_FAILURE(waitForPieces(zones));
+        expectBoardShown("the lava pillars' row " + std::to_string(row));
+        const std::string wanted =
+            numbered("06_06_stolbik_znak_", tq::GamePlayer::var("6_30_variable_" + std::to_string(row))) + ".tga";
+        std::set<std::string> signs;
+        int safe = -1;
+        for (int p = rowStart[row]; p < rowStart[row + 1]; ++p)
+        {
+            const std::string sign = signOn(p);
+            ASSERT_EQ(sign.compare(0, 19, "06_06_stolbik_znak_"), 0) << "pillar " << p << " shows '" << sign << "'";
+            ASSERT_TRUE(Ogre::TextureManager::getSingleton().resourceExists(sign, Ogre::RGN_AUTODETECT))
+                << sign << " is not loaded";
+            signs.insert(sign);
+            if (sign == wanted)
+                safe = p;
+        }
+        EXPECT_EQ(signs.size(), static_cast<size_t>(rowStart[row + 1] - rowStart[row])) << "two pillars alike";
+        ASSERT_GE(safe, 0) << "no pillar of the row shows " << wanted;
+        EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "won before row " << row;
+        ASSERT_TRUE(play("click " + numbered("06_06_az_Stolbik_lava", safe + 1))) << player.error();
+    }
+    // The last row's pillar and the jump onto the far side.
+    ASSERT_TRUE(player.waitUntil([&] { return CVirtualScript::getConfigI("minigame_ending") == 1; }, 3000,
+                                 "the jump onto the far side"))
+        << player.error();
+    ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(30, false));
+}
+} // namespace
