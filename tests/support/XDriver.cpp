@@ -204,17 +204,20 @@ int windowColours(unsigned long window, float left, float top, float right, floa
     std::set<unsigned long> colours;
     if (image)
     {
-        const int grid = 32;
-        for (int i = 0; i < grid; ++i)
-            for (int j = 0; j < grid; ++j)
-            {
-                const int x = static_cast<int>((left + (right - left) * (i + 0.5f) / grid) * width);
-                const int y = static_cast<int>((top + (bottom - top) * (j + 0.5f) / grid) * height);
-                // A rectangle reaching past the window (a thing projected
-                // off the screen) counts only what lies inside it.
-                if (x >= 0 && x < width && y >= 0 && y < height)
-                    colours.insert(XGetPixel(image, x, y));
-            }
+        // Two grids, the second twice as fine: a small thing of its own
+        // colour (a piece, a spark) is found wherever it happens to stand,
+        // not only when it covers a point of the coarse grid.
+        for (const int grid : {32, 64})
+            for (int i = 0; i < grid; ++i)
+                for (int j = 0; j < grid; ++j)
+                {
+                    const int x = static_cast<int>((left + (right - left) * (i + 0.5f) / grid) * width);
+                    const int y = static_cast<int>((top + (bottom - top) * (j + 0.5f) / grid) * height);
+                    // A rectangle reaching past the window (a thing projected
+                    // off the screen) counts only what lies inside it.
+                    if (x >= 0 && x < width && y >= 0 && y < height)
+                        colours.insert(XGetPixel(image, x, y));
+                }
         XDestroyImage(image);
     }
     XCloseDisplay(display);

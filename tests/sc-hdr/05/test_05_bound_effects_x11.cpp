@@ -120,7 +120,8 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     ASSERT_TRUE(player.waitUntil([&] { return close->getNumParticles() > 10; }, 40 * 30, "the spark seen close by"));
     const std::vector<unsigned char> spark = pixelsAround(brk, 0.1f);
     keepShot("05_sparks");
-    player.frames(40);
+    // The same place once the spray is gone (a burst may last a while).
+    ASSERT_TRUE(player.waitUntil([&] { return close->getNumParticles() == 0; }, 40 * 30, "the spark gone"));
     const std::vector<unsigned char> quiet = pixelsAround(brk, 0.1f);
     int lit = 0;
     for (size_t i = 0; i + 2 < spark.size() && i + 2 < quiet.size(); i += 3)
