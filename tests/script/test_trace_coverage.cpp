@@ -1,7 +1,8 @@
 // With "-trace" every script function records its entry: each function that
 // the scripts define (the members of their classes and the functions of
 // their shared namespaces, not constructors, destructors or the file-local
-// helpers of anonymous namespaces) begins with the trace call.
+// helpers of anonymous namespaces and of a script's own "local_<stem>"
+// namespace) begins with the trace call.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +43,9 @@ std::vector<std::string> untraced(const fs::path& file)
         std::smatch m;
         if (std::regex_match(lines[i], m, opening))
         {
-            anonymous.push_back(!m[2].matched);
+            // A script's own namespace, local_<stem>, keeps its file-local
+            // names apart from those of the scripts in its unity batch.
+            anonymous.push_back(!m[2].matched || m[2].str().rfind("local_", 0) == 0);
             continue;
         }
         if (std::regex_search(lines[i], closing) && !anonymous.empty())
