@@ -131,7 +131,7 @@ void sc_00_click_task::ON_LBUTTONUP()
     if (mHideMe != 0)
         setVisible(mOwner, false);
     if (!linePending)
-        sendNotifyByName("00_game_interface", GameCode::kBlackAndBack, mOwner);
+        sendNotifyByName("00_game_interface", GameCode::kClicked, mOwner);
     if (mAnimScript)
         sendNotify(mAnimScript, 0, mAnimMsg);
 }
@@ -143,7 +143,7 @@ void sc_00_click_task::ON_NOTIFY(int code)
     if (code == 0 || (code != mDlgId && code != mDlgIdUse))
         return;
     setCursorMode(0);
-    sendNotifyByName("00_game_interface", GameCode::kBlackAndBack, mOwner);
+    sendNotifyByName("00_game_interface", GameCode::kClicked, mOwner);
 }
 
 void sc_00_click_task::ON_SETFOCUS()

@@ -1,5 +1,6 @@
 #include "00_exit.h"
 #include "00_ginterface_codes.h"
+#include "02/02_cam_move_codes.h"
 
 #include "ScriptObject.h"
 #include "Trace.h"
@@ -34,7 +35,7 @@ bool sc_00_exit::enter()
         return false;
     if (mAnimScript)
         sendNotify(mAnimScript, mOwner, mAnimMsg);
-    sendNotify(mCamMove, mOwner, (mToRoom + 80) * 100 + mToCam);
+    sendNotify(mCamMove, mOwner, CamCode::kFreeMove + mToRoom * 100 + mToCam);
     sendNotifyByName("00_game_interface", GameCode::kCloseUpLeft, mOwner);
     // No clicks until the camera mover reports that the flight has ended.
     setCursorMode(-1);

@@ -129,6 +129,9 @@ public:
         int cond = 1;
     };
 
+    /// The after_use of an object whose model is sent the code to open.
+    static const int kAfterUseOpen = 100;
+
     /// One object of a task.
     struct __PICKED_OBJ
     {
@@ -141,7 +144,7 @@ public:
         int help_value = -1;          ///< its value, -1 no condition
         int done = 0;
         int show_on_start = 1;
-        int after_use = 0;            ///< on model_obj: 0 none, 1 hide, 2 show, 100 send 100
+        int after_use = 0;            ///< on model_obj: 0 none, 1 hide, 2 show, kAfterUseOpen open it
         OBJECT_HANDLE anim_obj_after_use = 0;
         int msg_obj_after_use = 0;
         int cond_count = 0;
@@ -806,7 +809,11 @@ public:
     int tutorialCur = 0;
     int tutorialStateOn = 0;          ///< 1 while a step is on screen
     int tutorialMid = -1, tutorialId = -1;
-    int tutorialItemA = 0, tutorialItemB = 0;
+    /// The finds of location 1 that the tutorial explains: the item A, and
+    /// any of the items B.
+    static constexpr int kTutorialItemA = 102;
+    static constexpr int kTutorialItemsB[] = {101, 104, 105};
+    int tutorialItemA = 0, tutorialItemB = 0; ///< 1 once such an item was found
     OBJECT_HANDLE tutorialObj = 0;
     OBJECT_HANDLE tutorialAzObj = 0;
     int tutorialWaitMenu = 0;

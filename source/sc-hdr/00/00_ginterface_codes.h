@@ -8,8 +8,8 @@ namespace GameCode
 {
 enum Code : int
 {
-    kCloseUpOut = 1,         ///< a close-up with a game: the view is out again
-    kCloseUpIn = 2,          ///< a close-up with a game: the view is in
+    kCloseUpOut = 1,         ///< from a close-up (a zone's or a game's): the view is out again
+    kCloseUpIn = 2,          ///< from a close-up: the view is in
     kGameHintClosed = 3,     ///< a mini-game's instructions were closed
     kAnswerSkipGame = 90,    ///< + the answer (1 yes) to "leave the mini-game?"
     kSkipCutScene = 93,      ///< yes to "skip the cut scene?": it ends now
@@ -29,7 +29,8 @@ enum Code : int
     kNearPlaneBack = 305,    ///< taken and ignored
     kFadedIn = 550,          ///< the loader's fade-in of a new scene is over
     kStart = 555,            ///< play begins (once)
-    kBlackAndBack = 777,     ///< the loader's answer on black, and other scripts' "done"
+    kClicked = 777,          ///< a hot spot was clicked or given an item (sender: the hot spot)
+    kBlackAndBack = kClicked, ///< the loader's answer on black (the hint's fade)
     kPicker = 800,           ///< the picture picker flies to the journal button
     kAddHints = 900,         ///< + 0..5: that many hints more
     kBack = 999,             ///< as a click on the back button

@@ -19,6 +19,18 @@
 #include "00_movies_codes.h"
 #include "00_sfx_env_codes.h"
 #include "02/02_cam_move_codes.h"
+#include "00_exit.h"
+#include "00_near_plane_zone_codes.h"
+#include "00_overlay_shower.h"
+#include "00_simple_animator_codes.h"
+#include "04/04_05_scene.h"
+#include "04/04_display.h"
+#include "04/04_freska.h"
+#include "04/04_minigame_19.h"
+#include "04/04_minigame_21_laser.h"
+#include "04/04_printer.h"
+#include "common/MiniGame.h"
+#include "00_minigame_starter_codes.h"
 #include "00_ginterface_plan_steps.h"
 
 #include "Trace.h"
@@ -81,7 +93,7 @@ const Step kLoc4Threads[] = {
     // 0: the story of the location.
     thread(), name("main"),
     notify("01_01_scene_ds", 10142, 1),
-    cutScene3("07_03_scene", 100, 2),
+    cutScene3("07_03_scene", SceneCode::kStart, 2),
     stopSound(),
     notify("01_cam_move", CamCode::kCut + 101, 1),
     notify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1),
@@ -90,10 +102,10 @@ const Step kLoc4Threads[] = {
     dialog(4000),
     helpOn("main"),
     use1(400, "04_01_az_exit_to_02_ct", 1, 1, 1),
-    notify("04_01_az_exit_to_02", 100),
+    notify("04_01_az_exit_to_02", sc_00_exit::kGo),
     journal(3301),
     dialog(4001),
-    notify("04_02_az_exit_to_03_mg", 100),
+    notify("04_02_az_exit_to_03_mg", sc_04_minigame_19::kCheck),
     set("04_02_tumba_mg@ok", 1),
     hide("04_02_az_stolb_act_01"),
     hide("04_02_az_stolb_act_02"),
@@ -109,14 +121,14 @@ const Step kLoc4Threads[] = {
     hide("04_02_az_tumba_dver_06"),
     notify("04_02_az_stolb_msz", SideZoneCode::kOpen, 1),
     helpOn("vitrag"),
-    notify("04_02_plita_msz", 100, 1),
-    notify("04_lift", 100),
+    notify("04_02_plita_msz", PropCode::kOpen, 1),
+    notify("04_lift", PropCode::kOpen),
     set("dlg@4004", 1),
     use1(406, "04_02_az_exit_to_03_ct", 2, 1, 1),
     hideTask(402),
     hideTask(403),
     hideTask(404),
-    cutScene3("04_01_scene", 100, 3),
+    cutScene3("04_01_scene", SceneCode::kStart, 3),
     stopSound(),
     notify("01_cam_move", CamCode::kCut + 301, 1),
     notify("01_cam_move", CamCode::kLights + 20, 1),
@@ -137,14 +149,14 @@ const Step kLoc4Threads[] = {
     show("04_03_blokpitania_10"),
     notify("00_movies", 4018, 1),
     notify("01_cam_move", CamCode::kTurnLeft),
-    notify("04_03_displei1", 100, 1),
-    notify("04_03_displei2", 100, 1),
-    notify("04_03_displei3", 100, 1),
-    notify("04_03_displei4", 100, 1),
-    notify("04_03_displei4_01", 100, 1),
-    notify("04_03_displei4_02", 100, 1),
-    notify("04_03_displei4_03", 100, 1),
-    notify("04_printer_script", 100, 1),
+    notify("04_03_displei1", sc_04_display::kUnfold, 1),
+    notify("04_03_displei2", sc_04_display::kUnfold, 1),
+    notify("04_03_displei3", sc_04_display::kUnfold, 1),
+    notify("04_03_displei4", sc_04_display::kUnfold, 1),
+    notify("04_03_displei4_01", sc_04_display::kUnfold, 1),
+    notify("04_03_displei4_02", sc_04_display::kUnfold, 1),
+    notify("04_03_displei4_03", sc_04_display::kUnfold, 1),
+    notify("04_printer_script", sc_04_printer::kBlink, 1),
     dialog(4009),
     hide("04_03_az_printer_ct"),
     show("04_03_az_printer_npz"),
@@ -152,37 +164,37 @@ const Step kLoc4Threads[] = {
     helpOn("seif"),
     nearPlaneMini("04_03_az_pult_npm", 3, 1, 1), helpCond(0, "ready_to_input_1", 1),
     hide("04_03_az_exit_to_04_ct2"),
-    cutScene3("04_03_scene", 100, 3),
+    cutScene3("04_03_scene", SceneCode::kStart, 3),
     stopSound(),
     notify("01_cam_move", CamCode::kCut + 302, 1),
     dialog(4024),
     click("04_03_az_exit_to_04_ct", 3, 2, 1),
-    notify("04_03_az_exit_to_04", 100),
+    notify("04_03_az_exit_to_04", sc_00_exit::kGo),
     show("04_03_az_exit_to_04"),
     journal(3303),
     dialog(4011),
     find1(413, "04_04_az_superpapka", 4, 5, 0), helpCond(0, "4_8_variable_game_end", 1),
-    deactivate("04_04_az_superpapka_os", 100),
+    deactivate("04_04_az_superpapka_os", sc_00_overlay_shower::kShow),
     journal(3304),
     dialog(4015),
     hideTask(413),
     set("04_03_az_pult_npm@second_pass", 1),
     nearPlaneMini("04_03_az_pult_npm", 3, 1, 1), helpCond(0, "get_second_pass", 1),
     hide("04_03_az_exit_to_05_ct2"),
-    cutScene3("04_04_scene", 100, 3),
+    cutScene3("04_04_scene", SceneCode::kStart, 3),
     stopSound(),
     notify("01_cam_move", CamCode::kCut + 304, 1),
     dialog(4016),
     click("04_03_az_exit_to_05_ct", 3, 4, 1),
     show("04_03_az_exit_to_05"),
-    notify("04_03_az_exit_to_05", 100),
+    notify("04_03_az_exit_to_05", sc_00_exit::kGo),
     journal(3305),
     dialog(4017),
     find1(418, "04_06_az_superpapka2", 6, 1, 0), helpCond(0, "04_06_az_darts_msz@lock", 0), withoutImage(),
     dialog(4020),
     hide("04_05_az_exit_to_03_ct"),
     show("04_05_az_exit_to_03"),
-    deactivate("04_06_az_superpapka2_os", 100),
+    deactivate("04_06_az_superpapka2_os", sc_00_overlay_shower::kShow),
     dialog(4051),
     waitBonus(423),
     notify("00_loader", LoaderCode::kLocation + 5),
@@ -193,7 +205,7 @@ const Step kLoc4Threads[] = {
 
     // 2: the code generator of room 6 and its mini-game.
     thread(), room(6),
-    click("04_06_az_generator_koda", 6, 1), dialog(4042), miniGame(1022), notify("00_game_interface", GameCode::kPicker, 1),
+    click("04_06_az_generator_koda", 6, 1), dialog(4042), miniGame(StarterCode::kGame + 22), notify("00_game_interface", GameCode::kPicker, 1),
     dialog(4047),
 
     // 3: the door of the code casket, once its mini-game has ended.
@@ -203,11 +215,11 @@ const Step kLoc4Threads[] = {
     // 4: the darts thrown at the board open the darts game.
     thread(), room(6),
     use1(414, "04_06_az_darts", 6, 1), dialog(4019), showTask(416), helpOn("darts"), show("04_06_az_darts_npm"),
-    notify("04_06_az_darts_npm", 2000, 1),
+    notify("04_06_az_darts_npm", NearPlaneCode::kStartGame, 1),
 
     // 5: the green tube dissolves the plastic over the first dart.
     thread(), room(5),
-    use1(424, "04_05_az_plastic", 5, 8), notify("04_05_scene", 101), show("04_05_az_drotik_01"),
+    use1(424, "04_05_az_plastic", 5, 8), notify("04_05_scene", sc_04_05_scene::kShoot), show("04_05_az_drotik_01"),
 
     // 6: the five darts.
     thread(), room(5),
@@ -223,9 +235,9 @@ const Step kLoc4Threads[] = {
 
     // 8: the tubes in the mixer, its mini-game and the green tube.
     thread(), room(5),
-    use1(415, "04_05_az_mixer", 5, 11), notify("04_05_mixer_mc", 100, 1), miniGame(1009),
+    use1(415, "04_05_az_mixer", 5, 11), notify("04_05_mixer_mc", PropCode::kOpen, 1), miniGame(StarterCode::kGame + 9),
     hide("04_05_mixer_probirka"), show("04_05_mixer_probirka_green"),
-    cutScene2("04_05_mixer_krug", 100), noHideInterfaceBefore(), interfaceObj("04_05_az_stol"),
+    cutScene2("04_05_mixer_krug", PropCode::kOpen), noHideInterfaceBefore(), interfaceObj("04_05_az_stol"),
     pick("04_05_az_mixer_probirka_green"), hide("04_05_mixer_probirka_green"),
 
     // 9: the green tube's find task, for the pick of thread 8.
@@ -234,7 +246,7 @@ const Step kLoc4Threads[] = {
 
     // 10: the dressing gown.
     thread(),
-    click("04_06_az_halat_anim", 6, 1), notify("04_halat_anim", 100, 1), show("04_06_az_small_paper_07"),
+    click("04_06_az_halat_anim", 6, 1), notify("04_halat_anim", PropCode::kOpen, 1), show("04_06_az_small_paper_07"),
 
     // 11: the magic key in three pieces.
     thread(), room(5),
@@ -245,46 +257,46 @@ const Step kLoc4Threads[] = {
     thread(), room(5),
     findEx(416, "04_05_az_small_paper", 6, 5, nullptr, 0), pikedSeries("04_06_az_small_paper", 7, 4, 6, 1, 0),
         showOnTask(5, 1), helpObj(4, "04_05_az_tumba_box1"), withoutImage(),
-    dialog(4018), hideTask(416), deactivate("04_05_az_small_paper_os", 100), hide("04_06_az_darts_ct"),
+    dialog(4018), hideTask(416), deactivate("04_05_az_small_paper_os", sc_00_overlay_shower::kShow), hide("04_06_az_darts_ct"),
     show("04_06_az_darts"),
 
     // 13: the crystal in the laser cannon.
     thread(), room(4),
     use1(411, "04_04_az_LazernajaPushka", 4, 3), notify("00_movies", MoviesCode::kCheckPlace, 1), show("04_04_kristall"),
-    deactivate("04_04_az_LazernajaPushka_mg_laser", 250), screenShot(), notify("00_game_interface", GameCode::kPicker, 1),
+    deactivate("04_04_az_LazernajaPushka_mg_laser", sc_04_minigame_21_laser::kShow), screenShot(), notify("00_game_interface", GameCode::kPicker, 1),
     dialog(4013),
 
     // 14: the cannon's shot opens the cache and its mini-game.
     thread(), room(4),
-    show("04_04_az_taynik_ct"), notify("04_04_az_LazernajaPushka_mg", 1), notify("00_movies", 4027, 1),
+    show("04_04_az_taynik_ct"), notify("04_04_az_LazernajaPushka_mg", MiniGame::kZoneOpen), notify("00_movies", 4027, 1),
     hideTask(411), hide("04_04_az_LazernajaPushka"), dialog(4026), hide("04_04_az_taynik_ct"),
-    click("04_04_az_taynik", 4, 1), dialog(4025), miniGame(1008), show("04_04_az_taynik_npz"),
+    click("04_04_az_taynik", 4, 1), dialog(4025), miniGame(StarterCode::kGame + 8), show("04_04_az_taynik_npz"),
     notify("04_04_az_taynik_msz", SideZoneCode::kOpen), helpOn("code2"),
 
     // 15: the second code sheet.
     thread(), name("code2"),
     find1(421, "04_04_az_list_kod01", 4, 5), withoutImage(),
-    dialog(4014), notify("journal", 203, 1), deactivate("04_04_az_list_kod01_os", 100), hideTask(421),
+    dialog(4014), notify("journal", 203, 1), deactivate("04_04_az_list_kod01_os", sc_00_overlay_shower::kShow), hideTask(421),
     set("get_second_pass", 1),
 
     // 16: the printer prints the first code.
     thread(), name("printer"),
-    use1(408, "04_03_az_printer", 3, 1), notify("00_movies", 4017, 1), notify("04_printer_script", 200, 1),
-    show("04_paper_print_01"), show("04_paper_12"), notify("04_paper_print_01", 100, 1),
-    notify("04_03_paper_print_02", 100),
+    use1(408, "04_03_az_printer", 3, 1), notify("00_movies", 4017, 1), notify("04_printer_script", sc_04_printer::kStop, 1),
+    show("04_paper_print_01"), show("04_paper_12"), notify("04_paper_print_01", PropCode::kOpen, 1),
+    notify("04_03_paper_print_02", PropCode::kOpen),
     find1(422, "04_03_az_paper_print_02", 3, 12), withoutImage(),
-    dialog(4008), deactivate("04_03_az_printer_os", 100), hideTask(422), set("get_code_2", 1),
+    dialog(4008), deactivate("04_03_az_printer_os", sc_00_overlay_shower::kShow), hideTask(422), set("get_code_2", 1),
 
     // 17: the safe holds the other code.
     thread(), name("seif"),
     use1(409, "04_03_az_seyf_door", 3, 3), notify("04_03_az_seyf_door_msz", SideZoneCode::kOpen, 1),
-    notify("04_03_az_seyf_door_npz", 555, 1), show("04_03_az_seyf_door_npz"),
+    notify("04_03_az_seyf_door_npz", NearPlaneCode::kFlyIn, 1), show("04_03_az_seyf_door_npz"),
     find1(420, "04_03_az_list_kod", 3, 10), withoutImage(),
-    dialog(4008), deactivate("04_03_az_seyf_door_os", 100), hideTask(420), set("get_code_1", 1),
+    dialog(4008), deactivate("04_03_az_seyf_door_os", sc_00_overlay_shower::kShow), hideTask(420), set("get_code_1", 1),
 
     // 18: the electromagnet's door and the key piece behind it.
     thread(),
-    click("04_03_az_Elektromagnit_dver", 3, 9), notify("04_Elektromagnit_dver", 100, 1), show("04_03_az_Key_05"),
+    click("04_03_az_Elektromagnit_dver", 3, 9), notify("04_Elektromagnit_dver", PropCode::kOpen, 1), show("04_03_az_Key_05"),
 
     // 19, 20: the spade and the video cassette.
     thread(), room(1),
@@ -295,7 +307,7 @@ const Step kLoc4Threads[] = {
     // 21: the cassette played.
     thread(), room(6),
     show("04_06_VideoTel_plane"), use1(419, "04_06_az_VideoTel", 6, 4), withoutImage(),
-    notify("00_movies", 4037, 1), notify("04_02_scene", 100, 1), dialog(4050),
+    notify("00_movies", 4037, 1), notify("04_02_scene", SceneCode::kStart, 1), dialog(4050),
 
     // 22 to 26: the power unit, the crystal, the safe key, the paper and
     // the kite, each in pieces.
@@ -314,11 +326,11 @@ const Step kLoc4Threads[] = {
 
     // 27: the stones over a piece of the kite.
     thread(),
-    click("04_01_az_kamni2", 1, 1), notify("04_kamni2", 100, 1), show("04_01_az_zmei_03"),
+    click("04_01_az_kamni2", 1, 1), notify("04_kamni2", PropCode::kOpen, 1), show("04_01_az_zmei_03"),
 
     // 28: the spade in the earth.
     thread(), room(1),
-    use1(401, "04_01_az_zemla", 1, 1), notify("04_zemla", 100, 1), notify("04_01_az_zemla_npz", 100, 1),
+    use1(401, "04_01_az_zemla", 1, 1), notify("04_zemla", PropCode::kOpen, 1), notify("04_01_az_zemla_npz", 100, 1),
     show("04_01_az_zemla_npz"),
 
     // 29 to 32: the knights' swords, shields and helmets, the stained glass.
@@ -334,14 +346,14 @@ const Step kLoc4Threads[] = {
 
     // 33 to 36: bricks of the walls over pieces.
     thread(),
-    click("04_02_az_wall_brick_04", 2, 8), notify("04_wall_brick_04", 100, 1), show("04_02_az_kusok_vitraga_07"),
+    click("04_02_az_wall_brick_04", 2, 8), notify("04_wall_brick_04", PropCode::kOpen, 1), show("04_02_az_kusok_vitraga_07"),
     thread(),
-    click("04_02_az_wall_brick_01", 2, 2), notify("04_wall_brick_01", 100, 1),
+    click("04_02_az_wall_brick_01", 2, 2), notify("04_wall_brick_01", PropCode::kOpen, 1),
     show("04_02_az_BronzRicar_Shield_09"),
     thread(),
-    click("04_02_az_wall_brick_03", 2, 1), notify("04_wall_brick_03", 100, 1), show("04_02_az_BronzRicar_Shlem_09"),
+    click("04_02_az_wall_brick_03", 2, 1), notify("04_wall_brick_03", PropCode::kOpen, 1), show("04_02_az_BronzRicar_Shlem_09"),
     thread(),
-    click("04_02_az_wall_brick_02", 2, 3), notify("04_wall_brick_02", 100, 1), show("04_02_az_BronzRicar_Shlem_08"),
+    click("04_02_az_wall_brick_02", 2, 3), notify("04_wall_brick_02", PropCode::kOpen, 1), show("04_02_az_BronzRicar_Shlem_08"),
 
     // 37 to 39: swords, shields and helmets given to the knights; each knight
     // stays and remembers what it got.
@@ -364,28 +376,28 @@ const Step kLoc4Threads[] = {
 
     // 40 to 45: the six pillars turned.
     thread(), room(2),
-    click("04_02_az_stolb_01", 2, 1), notify("04_02_stolb_01", 100, 1), show("04_02_az_stolb_act_01"),
+    click("04_02_az_stolb_01", 2, 1), notify("04_02_stolb_01", PropCode::kOpen, 1), show("04_02_az_stolb_act_01"),
     thread(), room(2),
-    click("04_02_az_stolb_02", 2, 1), notify("04_02_stolb_02", 100, 1), show("04_02_az_stolb_act_02"),
+    click("04_02_az_stolb_02", 2, 1), notify("04_02_stolb_02", PropCode::kOpen, 1), show("04_02_az_stolb_act_02"),
     thread(), room(2),
-    click("04_02_az_stolb_03", 2, 1), notify("04_02_stolb_03", 100, 1), show("04_02_az_stolb_act_03"),
+    click("04_02_az_stolb_03", 2, 1), notify("04_02_stolb_03", PropCode::kOpen, 1), show("04_02_az_stolb_act_03"),
     thread(), room(2),
-    click("04_02_az_stolb_04", 2, 1), notify("04_02_stolb_04", 100, 1), show("04_02_az_stolb_act_04"),
+    click("04_02_az_stolb_04", 2, 1), notify("04_02_stolb_04", PropCode::kOpen, 1), show("04_02_az_stolb_act_04"),
     thread(), room(2),
-    click("04_02_az_stolb_05", 2, 1), notify("04_02_stolb_05", 100, 1), show("04_02_az_stolb_act_05"),
+    click("04_02_az_stolb_05", 2, 1), notify("04_02_stolb_05", PropCode::kOpen, 1), show("04_02_az_stolb_act_05"),
     thread(), room(2),
-    click("04_02_az_stolb_06", 2, 1), notify("04_02_stolb_06", 100, 1), show("04_02_az_stolb_act_06"),
+    click("04_02_az_stolb_06", 2, 1), notify("04_02_stolb_06", PropCode::kOpen, 1), show("04_02_az_stolb_act_06"),
 
     // 46: the stained-glass window mended, its mini-game and the fresco.
     thread(), name("vitrag"),
     click("04_02_az_vitrag_02", 2, 2), notify("04_02_az_vitrag_02_msz", SideZoneCode::kOpen, 1), dialog(4002), showTask(405),
-    use1(405, "04_02_az_vitrag_02_ct", 2, 2), helpOn("vitrag2"), dialog(4049), miniGame(1035),
+    use1(405, "04_02_az_vitrag_02_ct", 2, 2), helpOn("vitrag2"), dialog(4049), miniGame(StarterCode::kGame + 35),
     show("04_02_az_freska_sunduk01_ct"), show("04_vitrag_02"), hide("04_vitrag_01"), notify("00_movies", 4014, 1),
-    notify("04_freska_script", 100, 1), dialog(4003),
+    notify("04_freska_script", sc_04_freska::kLightUp, 1), dialog(4003),
 
     // 47: the chest in the fresco.
     thread(), name("vitrag2"),
-    click("04_02_az_freska_sunduk01_ct", 2, 4), notify("00_movies", 4015, 1), notify("04_freska_script", 200, 1),
+    click("04_02_az_freska_sunduk01_ct", 2, 4), notify("00_movies", 4015, 1), notify("04_freska_script", sc_04_freska::kFadeOut, 1),
     notify("04_02_az_freska_sunduk01_msz", SideZoneCode::kOpen), show("04_02_az_freska_sunduk01"),
     notify("04_02_az_freska_sunduk01", 555),
 
@@ -445,8 +457,8 @@ const Step kLoc4Threads[] = {
 
     // 58: the darts game.
     thread(), name("darts"),
-    nearPlaneMini("04_06_az_darts_npm", 6, 1), cutScene2("04_06_az_darts_msz", 100), noHideInterfaceBefore(),
-    show("04_06_az_darts_npz"), notify("04_06_az_darts_npz", 555),
+    nearPlaneMini("04_06_az_darts_npm", 6, 1), cutScene2("04_06_az_darts_msz", SideZoneCode::kOpen), noHideInterfaceBefore(),
+    show("04_06_az_darts_npz"), notify("04_06_az_darts_npz", NearPlaneCode::kFlyIn),
 
     // 59: the bonus, the footprints.
     thread(0), room(3), name("step"), room(2), bonusTime(180),

@@ -17,6 +17,11 @@
 #include "00_particles_codes.h"
 #include "00_sfx_env_codes.h"
 #include "02/02_cam_move_codes.h"
+#include "00_exit.h"
+#include "00_overlay_shower.h"
+#include "00_simple_animator_codes.h"
+#include "00_minigame_starter_codes.h"
+#include "05/05_06_scene.h"
 #include "00_ginterface_plan_steps.h"
 
 #include "Trace.h"
@@ -60,7 +65,7 @@ const GroupFlags kLoc5Flags[] = {
 const Step kLoc5Threads[] = {
     // 0: the story of the location.
     thread(), name("main"),
-    cutScene3("05_01_scene", 100, 2),
+    cutScene3("05_01_scene", SceneCode::kStart, 2),
     stopSound(),
     journal(3400),
     dialog(5000),
@@ -71,7 +76,7 @@ const Step kLoc5Threads[] = {
     hideTask(503),
     cutScene3("05_03_scene", 200, 3),
     show("05_01_az_exit_to_02"),
-    notify("05_01_az_exit_to_02", 100),
+    notify("05_01_az_exit_to_02", sc_00_exit::kGo),
     notify("00_sfx_env", SfxEnvCode::kPlayListAlone + 11, 1),
     journal(3402),
     dialog(5008),
@@ -83,10 +88,10 @@ const Step kLoc5Threads[] = {
     journal(3403),
     use1(519, "05_02_az_exit_to_03_ct", 2, 1, 1),
     notify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1),
-    notify("05_02_az_exit_to_03", 100),
+    notify("05_02_az_exit_to_03", sc_00_exit::kGo),
     show("05_02_az_exit_to_03"),
     click("05_03_az_bob", 3, 1, 1),
-    cutScene3("05_05_scene", 100, 3),
+    cutScene3("05_05_scene", SceneCode::kStart, 3),
     show("05_03_az_bob2"),
     showTask(510),
     showTask(511),
@@ -104,8 +109,8 @@ const Step kLoc5Threads[] = {
     hideTask(515),
     set("05_03_Osminog@on", 1),
     cutScene3("05_05_scene", 101, 3),
-    notify("05_03_Osminog", 2, 1),
-    notify("05_03_Fish", 1, 1),
+    notify("05_03_Osminog", PropCode::Aquarium::kOctopusUp, 1),
+    notify("05_03_Fish", PropCode::Aquarium::kFishUp, 1),
     journal(3405),
     click("05_03_az_Pult", 3, 1, 1),
     show("05_03_az_Pult_ct"),
@@ -129,13 +134,13 @@ const Step kLoc5Threads[] = {
     click("05_03_az_Pult", 3, 1, 1),
     notify2("00_loader", LoaderCode::kFadeToBlack),
     notify2("00_loader", LoaderCode::kFadeBack, 1),
-    cutScene("05_06_scene", 101),
+    cutScene("05_06_scene", sc_05_06_scene::kBegin),
     stopSound(),
-    miniGame(1025),
+    miniGame(StarterCode::kGame + 25),
     notify("00_minigame_interf", ResultCode::kEnd, 1),
     journal(3406),
     dialog(5021),
-    cutScene3("05_07_scene", 100, 3),
+    cutScene3("05_07_scene", SceneCode::kStart, 3),
     stopSound(),
     notify("01_cam_move", CamCode::kCut + 301, 1),
     hide("05_02_az_Ljuk_Door"),
@@ -146,7 +151,7 @@ const Step kLoc5Threads[] = {
     notify("05_05_steam_particle_03", ParticlesCode::kPlay, 1),
     use1(512, "05_02_az_exit_to_05_ct", 2, 2, 1),
     show("05_02_az_exit_to_05"),
-    notify("05_02_az_exit_to_05", 100),
+    notify("05_02_az_exit_to_05", sc_00_exit::kGo),
     journal(3407),
     dialog(5015),
     clickEx("05_05_az_ventil", 10, 5, "3,3,2,7,4,1,1,6,5,5", 1),
@@ -164,21 +169,21 @@ const Step kLoc5Threads[] = {
     dialog(5016),
     click("05_05_az_exit_to_06_ct", 5, 5, 1),
     hideTask(504),
-    notify("05_05_az_exit_to_06", 100),
+    notify("05_05_az_exit_to_06", sc_00_exit::kGo),
     notify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1),
     journal(3408),
     dialog(5017),
     findEx(517, "05_06_az_svitok", 10, 6, "8,3,2,2,2,4,4,4,4,5", 0),
         helpObj(9, "05_06_az_met_stol_box"), showOnTask(3, 1), showOnTask(4, 1), showOnTask(5, 1), showOnTask(6, 1),
         showOnTask(8, 1), withoutImage(),
-    deactivate("05_06_az_svitok_os", 100),
+    deactivate("05_06_az_svitok_os", sc_00_overlay_shower::kShow),
     dialog(5029),
     hideTask(517),
     waitBonus(518),
-    cutScene3("05_08_scene", 100, 3),
+    cutScene3("05_08_scene", SceneCode::kStart, 3),
     stopSound(),
     notify("01_01_scene_ds", 10142, 1),
-    cutScene3("07_04_scene", 100, 2),
+    cutScene3("07_04_scene", SceneCode::kStart, 2),
     stopSound(),
     notify("00_loader", LoaderCode::kLocation + 6),
 
@@ -194,7 +199,7 @@ const Step kLoc5Threads[] = {
 
     // 3: the poster, read, and the chest behind it.
     thread(), room(1),
-    click("05_01_az_plakat_01", 1, 9), helpOn("chest1"), deactivate("05_01_plakat_01", 100), screenShot(),
+    click("05_01_az_plakat_01", 1, 9), helpOn("chest1"), deactivate("05_01_plakat_01", sc_00_overlay_shower::kShow), screenShot(),
     notify("00_game_interface", GameCode::kPicker, 1),
 
     // 4, 5: the people of rooms 1 and 3 spoken to.
@@ -205,16 +210,16 @@ const Step kLoc5Threads[] = {
 
     // 6: the safe of room 6 and its mini-game.
     thread(), room(6),
-    click("05_06_az_seyf_door", 6, 1), miniGame(1010), notify("05_06_az_seyf_door_msz", SideZoneCode::kOpen),
+    click("05_06_az_seyf_door", 6, 1), miniGame(StarterCode::kGame + 10), notify("05_06_az_seyf_door_msz", SideZoneCode::kOpen),
 
     // 7: the key in the cupboard.
     thread(), room(1),
-    use1(505, "05_01_az_shkaf_door01", 1, 7), helpOn("photo"), notify("05_01_zamok2", 100),
+    use1(505, "05_01_az_shkaf_door01", 1, 7), helpOn("photo"), notify("05_01_zamok2", PropCode::kOpen),
     notify("05_01_az_shkaf_door01_msz", SideZoneCode::kOpen),
 
     // 8: the chest's close-up game.
     thread(), name("chest1"),
-    nearPlaneMini("05_01_az_shkaf_door08", 1, 8), notify("05_01_zamok", 100), notify("05_01_az_shkaf_door08_msz", SideZoneCode::kOpen),
+    nearPlaneMini("05_01_az_shkaf_door08", 1, 8), notify("05_01_zamok", PropCode::kOpen), notify("05_01_az_shkaf_door08_msz", SideZoneCode::kOpen),
 
     // 9: the first bonus, ten coins.
     thread(0), room(6), bonusTime(120),
@@ -229,7 +234,7 @@ const Step kLoc5Threads[] = {
     find1(500, "05_01_az_pilotka", 1, 8), set("pilotka@picked", 1),
     thread(), room(1),
     find1(502, "05_01_az_propusk_01", 1, 8), helpCond(0, "5_24_variable_game_end", 1),
-    deactivate("05_01_az_propusk_01_os", 100), withoutImage(),
+    deactivate("05_01_az_propusk_01_os", sc_00_overlay_shower::kShow), withoutImage(),
     showTask(507), showTask(506), set("propusk@picked", 1),
     thread(), room(1),
     find1(501, "05_01_az_ubka", 1, 8), set("ubka@picked", 1),
@@ -277,13 +282,13 @@ const Step kLoc5Threads[] = {
 
     // 28 to 31: doors and a chair over four of the stars.
     thread(),
-    click("05_02_az_Akvarium1_door03", 2, 12), notify("05_Akvarium1_door01", 100, 1), show("05_02_az_Star_05"),
+    click("05_02_az_Akvarium1_door03", 2, 12), notify("05_Akvarium1_door01", PropCode::kOpen, 1), show("05_02_az_Star_05"),
     thread(),
-    click("05_02_az_Akvarium1_door04", 2, 13), notify("05_Akvarium1_door02", 100, 1), show("05_02_az_Star_06"),
+    click("05_02_az_Akvarium1_door04", 2, 13), notify("05_Akvarium1_door02", PropCode::kOpen, 1), show("05_02_az_Star_06"),
     thread(),
-    click("05_02_az_Akvarium1_door_ct", 2, 11), notify("05_Akvarium1_door", 100, 1), show("05_02_az_Star_04"),
+    click("05_02_az_Akvarium1_door_ct", 2, 11), notify("05_Akvarium1_door", PropCode::kOpen, 1), show("05_02_az_Star_04"),
     thread(),
-    click("05_02_az_Kafe_stul_16", 2, 5), notify("05_02_Kafe_stul_16", 100, 1), show("05_02_az_Star_15"),
+    click("05_02_az_Kafe_stul_16", 2, 5), notify("05_02_Kafe_stul_16", PropCode::kOpen, 1), show("05_02_az_Star_15"),
 
     // 32: the second bonus, ten pieces in room 1.
     thread(0), bonusTime(120),
@@ -299,7 +304,7 @@ const Step kLoc5Threads[] = {
     hideTask(502),
     hideTask(506),
     pick("05_01_az_propusk_gg"),
-    deactivate("05_01_az_propusk_02_os", 100),
+    deactivate("05_01_az_propusk_02_os", sc_00_overlay_shower::kShow),
     wait("ubka@picked", 1),
     wait("pilotka@picked", 1),
     wait("pitjak@picked", 1),

@@ -16,6 +16,15 @@
 #include "00_particles_codes.h"
 #include "00_sfx_env_codes.h"
 #include "02/02_cam_move_codes.h"
+#include "06/06_minigame_29.h"
+#include "00_exit.h"
+#include "00_rotator.h"
+#include "00_simple_animator_codes.h"
+#include "06/06_water_switcher.h"
+#include "00_minigame_starter_codes.h"
+#include "06/06_04_scene.h"
+#include "06/06_05_scene.h"
+#include "06/06_09_scene.h"
 #include "00_ginterface_plan_steps.h"
 
 #include "Trace.h"
@@ -60,35 +69,35 @@ const GroupFlags kLoc6Flags[] = {
 const Step kLoc6Threads[] = {
     // 0: the story of the location.
     thread(), name("main"),
-    cutScene3("06_01_scene", 100, 2, 0),
-    cutScene3("06_03_scene", 100, 2),
+    cutScene3("06_01_scene", SceneCode::kStart, 2, 0),
+    cutScene3("06_03_scene", SceneCode::kStart, 2),
     journal(3500),
     dialog(6000),
     notify("00_sfx_env", SfxEnvCode::kPlayList + 5, 1),
     helpOn("main"),
     use1(605, "06_01_az_exit_to_02_ct", 1, 2, 1),
-    notify("06_01_exit", 100),
+    notify("06_01_exit", PropCode::kOpen),
     dialog(6008),
-    miniGame(1013),
+    miniGame(StarterCode::kGame + 13),
     fade(0),
-    cutScene3("06_04_scene", 50, 2),
-    cutScene3("06_04_scene", 100, 2),
+    cutScene3("06_04_scene", sc_06_04_scene::kDialogCue, 2),
+    cutScene3("06_04_scene", SceneCode::kStart, 2),
     stopSound(),
     show("06_02_az_exit_to_03_ct2"),
     journal(3501),
     click("06_02_az_vertelka", 2, 4, 1),
-    miniGame(1028),
+    miniGame(StarterCode::kGame + 28),
     hide("06_02_az_exit_to_03_ct2"),
     dialog(6002),
     notify("00_movies", 6012, 1),
     notify("06_02_az_exit_to_03_msz", SideZoneCode::kOpen),
     click("06_02_az_exit_to_03_ct", 2, 2, 1),
     journal(3502),
-    notify("06_02_az_exit_to_03", 100),
+    notify("06_02_az_exit_to_03", sc_00_exit::kGo),
     show("06_02_az_exit_to_03"),
     click("06_03_az_exit_to_04_ct2", 3, 1, 0), helpCond(0, "06_03_az_pila@stoped", 1),
     show("06_03_az_exit_to_04"),
-    notify("06_03_az_exit_to_04", 100),
+    notify("06_03_az_exit_to_04", sc_00_exit::kGo),
     notify("06_04_splashes", ParticlesCode::kPlay, 1),
     journal(3503),
     dialog(6005),
@@ -99,8 +108,8 @@ const Step kLoc6Threads[] = {
     show("06_04_Piramida_03"),
     show("06_04_Piramida_04"),
     dialog(6007),
-    miniGame(1011),
-    cutScene3("06_06_scene", 100, 3),
+    miniGame(StarterCode::kGame + 11),
+    cutScene3("06_06_scene", SceneCode::kStart, 3),
     stopSound(),
     hide("06_04_az_badgui_ct"),
     journal(3504),
@@ -109,7 +118,7 @@ const Step kLoc6Threads[] = {
     hide("06_04_az_exit_to_05_ct1"),
     hide("06_04_az_exit_to_05_ct2"),
     click("06_04_az_exit_to_05_ct", 4, 1, 1),
-    notify("06_04_az_exit_to_05", 100),
+    notify("06_04_az_exit_to_05", sc_00_exit::kGo),
     hideTask(618),
     helpOff("main"),
     journal(3505),
@@ -119,24 +128,24 @@ const Step kLoc6Threads[] = {
     notify("06_05_az_exit_to_06_msz2", SideZoneCode::kOpen),
     dialog(6010),
     click("06_05_az_exit_to_06_ct2", 5, 1, 1),
-    cutScene3("06_07_scene", 100, 3),
+    cutScene3("06_07_scene", SceneCode::kStart, 3),
     stopSound(),
     journal(3507),
-    miniGame(1030),
+    miniGame(StarterCode::kGame + 30),
     notify2("00_game_interface", GameCode::kShowAllMenus, 1),
     journal(3508),
     dialog(6011),
     click("06_07_az_Larec_pult", 7, 1, 1),
     dialog(6012),
-    miniGame(1014),
-    cutScene3("06_09_scene", 100, 3),
+    miniGame(StarterCode::kGame + 14),
+    cutScene3("06_09_scene", SceneCode::kStart, 3),
     hide("06_07_az_Larec_npz"),
     wait("Larec_opened", 1),
-    cutScene3("06_09_scene", 400, 2),
+    cutScene3("06_09_scene", sc_06_09_scene::kMoveOn, 2),
     stopSound(),
-    cutScene3("06_10_scene", 100, 2),
+    cutScene3("06_10_scene", SceneCode::kStart, 2),
     stopSound(),
-    cutScene2("07_05_scene", 100, 0),
+    cutScene2("07_05_scene", SceneCode::kStart, 0),
     notify("00_loader", LoaderCode::kMainMenuQuick),
 
     // 1: the exit of room 3 shows the two symbol keys wanted.
@@ -151,10 +160,10 @@ const Step kLoc6Threads[] = {
 
     // 3, 4: the guard, or the exit behind him.
     thread(),
-    click("06_04_az_badgui", 4, 2), cutScene3("06_05_scene", 100, 3), hide("06_04_az_exit_to_05_ct1"),
+    click("06_04_az_badgui", 4, 2), cutScene3("06_05_scene", SceneCode::kStart, 3), hide("06_04_az_exit_to_05_ct1"),
     show("06_04_az_exit_to_05_ct2"), show("06_04_az_badgui_ct"),
     thread(),
-    click("06_04_az_exit_to_05_ct1", 4, 1), cutScene3("06_05_scene", 200, 3), hide("06_04_az_badgui"),
+    click("06_04_az_exit_to_05_ct1", 4, 1), cutScene3("06_05_scene", sc_06_05_scene::kSecondFlight, 3), hide("06_04_az_badgui"),
     show("06_04_az_exit_to_05_ct2"), show("06_04_az_badgui_ct"),
 
     // 5: the closed exit of room 5.
@@ -209,13 +218,13 @@ const Step kLoc6Threads[] = {
 
     // 22 to 25: each diamond on its post tells the mini-game.
     thread(), room(5),
-    use1(610, "06_05_az_stolbik_01", 5, 1), notify("06_minigame_29", 60000, 1), show("06_05_almaz1_01"),
+    use1(610, "06_05_az_stolbik_01", 5, 1), notify("06_minigame_29", sc_06_minigame_29::kItemUsed + 0, 1), show("06_05_almaz1_01"),
     thread(), room(5),
-    use1(611, "06_05_az_stolbik_02", 5, 1), notify("06_minigame_29", 60001, 1), show("06_05_almaz2_01"),
+    use1(611, "06_05_az_stolbik_02", 5, 1), notify("06_minigame_29", sc_06_minigame_29::kItemUsed + 1, 1), show("06_05_almaz2_01"),
     thread(), room(5),
-    use1(612, "06_05_az_stolbik_03", 5, 1), notify("06_minigame_29", 60003, 1), show("06_05_almaz3_01"),
+    use1(612, "06_05_az_stolbik_03", 5, 1), notify("06_minigame_29", sc_06_minigame_29::kItemUsed + 3, 1), show("06_05_almaz3_01"),
     thread(), room(5),
-    use1(613, "06_05_az_stolbik_04", 5, 1), notify("06_minigame_29", 60002, 1), show("06_05_almaz4_01"),
+    use1(613, "06_05_az_stolbik_04", 5, 1), notify("06_minigame_29", sc_06_minigame_29::kItemUsed + 2, 1), show("06_05_almaz4_01"),
 
     // 26 to 30: the five star keys, three pieces each.
     thread(), room(1),
@@ -231,15 +240,15 @@ const Step kLoc6Threads[] = {
 
     // 31 to 35: each star key in its place.
     thread(), room(1),
-    use1(600, "06_01_az_stars_03", 1, 7), notify("00_movies", 6006, 1), notify("06_01_az_stars_03_mc", 100),
+    use1(600, "06_01_az_stars_03", 1, 7), notify("00_movies", 6006, 1), notify("06_01_az_stars_03_mc", PropCode::kOpen),
     thread(), room(1),
-    use1(601, "06_01_az_stars_04", 1, 7), notify("00_movies", 6006, 1), notify("06_01_az_stars_04_mc", 100),
+    use1(601, "06_01_az_stars_04", 1, 7), notify("00_movies", 6006, 1), notify("06_01_az_stars_04_mc", PropCode::kOpen),
     thread(), room(1),
-    use1(602, "06_01_az_stars_05", 1, 7), notify("00_movies", 6006, 1), notify("06_01_az_stars_05_mc", 100),
+    use1(602, "06_01_az_stars_05", 1, 7), notify("00_movies", 6006, 1), notify("06_01_az_stars_05_mc", PropCode::kOpen),
     thread(), room(1),
-    use1(603, "06_01_az_stars_06", 1, 7), notify("00_movies", 6006, 1), notify("06_01_az_stars_06_mc", 100),
+    use1(603, "06_01_az_stars_06", 1, 7), notify("00_movies", 6006, 1), notify("06_01_az_stars_06_mc", PropCode::kOpen),
     thread(), room(1),
-    use1(604, "06_01_az_stars_07", 1, 7), notify("00_movies", 6006, 1), notify("06_01_az_stars_07_mc", 100),
+    use1(604, "06_01_az_stars_07", 1, 7), notify("00_movies", 6006, 1), notify("06_01_az_stars_07_mc", PropCode::kOpen),
 
     // 36: the pyramid's pieces.
     thread(), room(4),
@@ -251,9 +260,9 @@ const Step kLoc6Threads[] = {
 
     // 37, 38: the symbol keys in the statues.
     thread(), room(3),
-    use1(606, "06_03_az_SimvolKey_1", 3, 1), show("06_03_SimvolKey_1"), notify("06_03_statuya1", 0),
+    use1(606, "06_03_az_SimvolKey_1", 3, 1), show("06_03_SimvolKey_1"), notify("06_03_statuya1", PropCode::Statue::kFall),
     thread(), room(3),
-    use1(607, "06_03_az_SimvolKey_2", 3, 1), show("06_03_SimvolKey_2"), notify("06_03_statuya05", 0),
+    use1(607, "06_03_az_SimvolKey_2", 3, 1), show("06_03_SimvolKey_2"), notify("06_03_statuya05", PropCode::Statue::kFall),
 
     // 39: the axe frees a piece of the pyramid.
     thread(), room(4),
@@ -261,33 +270,33 @@ const Step kLoc6Threads[] = {
 
     // 40: the chest of room 4 and its mini-game.
     thread(), room(4),
-    click("06_04_az_sunduk_03", 4, 3), dialog(6006), miniGame(1015), notify("06_04_az_sunduk_03_msz", SideZoneCode::kOpen),
+    click("06_04_az_sunduk_03", 4, 3), dialog(6006), miniGame(StarterCode::kGame + 15), notify("06_04_az_sunduk_03_msz", SideZoneCode::kOpen),
 
     // 41, 42: the wall and the stone of room 2.
     thread(),
-    click("06_02_az_wall", 2, 1), notify("06_02_wall", 100, 1), notify("06_02_wall_dust_p", ParticlesCode::kBurst, 1),
+    click("06_02_az_wall", 2, 1), notify("06_02_wall", PropCode::kOpen, 1), notify("06_02_wall_dust_p", ParticlesCode::kBurst, 1),
     show("06_02_az_SimvolKey_2_01"),
     thread(),
-    click("06_02_az_stone_01_ct", 2, 3), notify("06_02_stone_dust_p", ParticlesCode::kBurst, 1), notify("06_02_stone_01", 100, 1),
+    click("06_02_az_stone_01_ct", 2, 3), notify("06_02_stone_dust_p", ParticlesCode::kBurst, 1), notify("06_02_stone_01", PropCode::kOpen, 1),
     notify("06_02_az_stone_01", 555, 1),
 
     // 43: the boulder turns the water.
     thread(), room(4),
     click("06_04_az_Valun", 4, 1), notify("06_04_az_Valun_msz", SideZoneCode::kOpen), notify("06_04_splashes", ParticlesCode::kStop, 1),
-    notify("06_water_switcher", 100, 1), notify("06_04_voda2_msz", SideZoneCode::kOpen, 1),
+    notify("06_water_switcher", sc_06_water_switcher::kSwitch, 1), notify("06_04_voda2_msz", SideZoneCode::kOpen, 1),
 
     // 44, 45: the floor slabs of room 1.
     thread(),
-    click("06_01_az_plita", 1, 4), notify("06_01_plita", 100, 1), show("06_01_az_stars_kluc_05_02"),
+    click("06_01_az_plita", 1, 4), notify("06_01_plita", PropCode::kOpen, 1), show("06_01_az_stars_kluc_05_02"),
     thread(),
-    click("06_01_az_plita_01", 1, 3), notify("00_movies", 6005, 1), notify("06_01_plita_01", 100, 1),
-    notify("06_01_plita_02", 100, 1), notify("06_01_plita_03", 100, 1), notify("06_01_plita_04", 100, 1),
+    click("06_01_az_plita_01", 1, 3), notify("00_movies", 6005, 1), notify("06_01_plita_01", PropCode::kOpen, 1),
+    notify("06_01_plita_02", PropCode::kOpen, 1), notify("06_01_plita_03", PropCode::kOpen, 1), notify("06_01_plita_04", PropCode::kOpen, 1),
     notify("06_01_plitka_dust_p", ParticlesCode::kBurst, 1), show("06_01_az_stars_kluc_03_01"),
 
     // 46: both symbol keys in place stop the saw.
     thread(),
     wait("06_03_az_SimvolKey_1@used", 1), wait("06_03_az_SimvolKey_2@used", 1), set("06_03_az_pila@stoped", 1),
-    notify("00_movies", MoviesCode::kCheckPlace, 1), notify("06_03_rotator", 200), dialog(6004), show("06_03_az_exit_to_04_ct2"),
+    notify("00_movies", MoviesCode::kCheckPlace, 1), notify("06_03_rotator", sc_00_rotator::kSlowDown), dialog(6004), show("06_03_az_exit_to_04_ct2"),
     hide("06_03_az_exit_to_04_ct"),
 
     // 47: all four diamonds on their posts: hints for the story again.
@@ -298,14 +307,14 @@ const Step kLoc6Threads[] = {
     // 48: the four dragon keys open the casket.
     thread(),
     wait("06_07_az_DragKey1_01@used", 1), wait("06_07_az_DragKey2_01@used", 1), wait("06_07_az_DragKey3_01@used", 1),
-    wait("06_07_az_DragKey4_01@used", 1), cutScene3("06_09_scene", 200, 3), set("Larec_opened", 1),
+    wait("06_07_az_DragKey4_01@used", 1), cutScene3("06_09_scene", sc_06_09_scene::kHatch, 3), set("Larec_opened", 1),
 
     // 49: the five star keys open the stars.
     thread(),
     wait("06_01_az_stars_03@used", 1), wait("06_01_az_stars_04@used", 1), wait("06_01_az_stars_05@used", 1),
     wait("06_01_az_stars_06@used", 1), wait("06_01_az_stars_07@used", 1), notify("00_movies", 6007, 1),
-    notify("06_01_stars_02", 100, 1), notify("06_01_stars_03", 100, 1), notify("06_01_stars_04", 100, 1),
-    notify("06_01_stars_05", 100, 1), notify("06_01_stars_06", 100, 1), notify("06_01_stars_07", 100, 1),
+    notify("06_01_stars_02", PropCode::kOpen, 1), notify("06_01_stars_03", PropCode::kOpen, 1), notify("06_01_stars_04", PropCode::kOpen, 1),
+    notify("06_01_stars_05", PropCode::kOpen, 1), notify("06_01_stars_06", PropCode::kOpen, 1), notify("06_01_stars_07", PropCode::kOpen, 1),
     set("06_01_az_stars@opened", 1), show("06_01_az_kluc_01"),
 
     // 50: the bonus, ten crystals.

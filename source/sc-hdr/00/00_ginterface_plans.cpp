@@ -4,6 +4,19 @@
 // part of the saved game ("thread_NN_cur__TASK" holds a task index): a
 // plan must build the same tasks in the same order every time.
 #include "00_ginterface.h"
+#include "00_lm_switcher.h"
+#include "00_sky.h"
+#include "02/02_minigame_18.h"
+#include "03/03_kamer.h"
+#include "03/03_lazer_switcher.h"
+#include "03/03_minigame_16.h"
+#include "00_exit.h"
+#include "00_minigame_starter_codes.h"
+#include "00_near_plane_zone_codes.h"
+#include "00_overlay_shower.h"
+#include "00_simple_animator_codes.h"
+#include "03/03_02_scene.h"
+#include "03/03_04_scene.h"
 #include "00_billbord_depth_glow_codes.h"
 #include "00_ginterface_codes.h"
 #include "00_interface_codes.h"
@@ -206,11 +219,11 @@ void sc_00_ginterface::initLoc1()
     threadAdd();
     threadName("main");
     taskAddTaskToJournal(3000);
-    taskAddCutScene("07_01_scene", 100, 0);
+    taskAddCutScene("07_01_scene", SceneCode::kStart, 0);
     taskAddCutSceneEndingSlow("07_01_scene");
-    taskAddNotify("01_fon_01", 1, 1);
+    taskAddNotify("01_fon_01", sc_00_sky::kStart, 1);
     taskAddStopCutSceneSound();
-    taskAddCutScene2("01_01_scene", 100, 0, 0);
+    taskAddCutScene2("01_01_scene", SceneCode::kStart, 0, 0);
     taskAddCutSceneEnding("01_01_scene");
     taskAddStopCutSceneSound();
     taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
@@ -226,7 +239,7 @@ void sc_00_ginterface::initLoc1()
         for (int i = 0; i < 4; ++i)
             taskSetAnimAfterUse(i, static_cast<int>(CVirtualScript::findObjectHandle(screws[i])), 100);
     }
-    taskAddNotify("01_kryshka", 100);
+    taskAddNotify("01_kryshka", PropCode::kOpen);
     taskAddTaskToJournal(3002);
     taskAddDialog(1011);
     taskAddShowTask(102);
@@ -236,7 +249,7 @@ void sc_00_ginterface::initLoc1()
     taskAddVisibleObj1("01_az_angar", 0);
     taskAddHelpOff("angar");
     taskAddDialog(1014);
-    taskAddMiniGame("00_minigame_starter", 1032);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 32);
     taskAddTaskToJournal(3003);
     taskAddSetParam("generator@on", 1);
     for (const char* part : {"01_generator_detal_01", "01_generator_detal_02", "01_generator_detal_03",
@@ -251,22 +264,22 @@ void sc_00_ginterface::initLoc1()
     taskAddAutoSave();
     taskAddClick(CVirtualScript::findObjectHandle("01_az_pult2"), 1, 4);
     taskAddDialog(1015);
-    taskAddMiniGame("00_minigame_starter", 1001);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 1);
     taskAddTaskToJournal(3004);
-    taskAddNotify("01_ruchka", 100, 1);
+    taskAddNotify("01_ruchka", PropCode::kOpen, 1);
     taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
     taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
-    taskAddCutScene("01_02_scene", 100, 0);
+    taskAddCutScene("01_02_scene", SceneCode::kStart, 0);
     taskAddCutSceneEnding("01_02_scene");
     taskAddStopCutSceneSound();
     taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
     taskAddVisibleObj1("01_az_moneta_05", 1);
     taskAddVisibleObj1("01_az_angar2", 1);
     taskAddClick(CVirtualScript::findObjectHandle("01_az_zamok"), 1, 8);
-    taskAddMiniGame("00_minigame_starter", 1033);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 33);
     taskAddTaskToJournal(3005);
-    taskAddNotify("01_zamok", 100, 1);
-    taskAddNotify("01_vorota", 100, 1);
+    taskAddNotify("01_zamok", PropCode::kOpen, 1);
+    taskAddNotify("01_vorota", PropCode::kOpen, 1);
     taskAddVisibleObj1("01_az_korobka_17", 1);
     taskAddDialog(1034);
     taskAddUseObj1(105, "01_az_angar_lestnica", 1, 8);
@@ -316,7 +329,7 @@ void sc_00_ginterface::initLoc1()
     threadName("luck");
     taskAddUseObj1(104, "01_az_luck_reshetka", 1, 2);
     taskHelpObj(0, "01_az_gazeta_luck");
-    taskAddNotify("01_luck", 100);
+    taskAddNotify("01_luck", PropCode::kOpen);
     taskAddVisibleObj1("01_az_moneta_02", 1);
     taskAddVisibleObj1("01_az_detal_02", 1);
 
@@ -328,10 +341,10 @@ void sc_00_ginterface::initLoc1()
     taskAddWaitBonus(106);
     taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
     taskAddNotify("00_loader", LoaderCode::kFadeBack, 1);
-    taskAddCutScene2("01_03_scene", 100, 0, 0);
+    taskAddCutScene2("01_03_scene", SceneCode::kStart, 0, 0);
     taskAddCutSceneEnding("01_03_scene");
     taskAddStopCutSceneSound();
-    taskAddCutScene2("01_04_scene", 100, 0, 0);
+    taskAddCutScene2("01_04_scene", SceneCode::kStart, 0, 0);
     taskAddNotify("00_loader", LoaderCode::kLocationQuick + 2);
 
     // 8: the bonus coins.
@@ -384,10 +397,10 @@ void sc_00_ginterface::initLoc2()
     taskAddHelpOn("main");
     taskAddUseObj1(201, "02_01_az_zamok", 1, 1);
     taskSetHideAfterUse(0, 1);
-    taskAddNotify("02_01_zamok1", 100, 1);
+    taskAddNotify("02_01_zamok1", PropCode::kOpen, 1);
     taskAddDialog(2003);
     taskAddVisibleObj1("02_01_az_exit_to_02", 1);
-    taskAddNotify("02_01_az_exit_to_02", 100);
+    taskAddNotify("02_01_az_exit_to_02", sc_00_exit::kGo);
     taskAddTaskToJournal(3101);
     taskAddDialog(2004);
     taskAddAutoSave();
@@ -405,14 +418,14 @@ void sc_00_ginterface::initLoc2()
     taskHelpObj(3, "02_02_az_kitch_tbl1_box");
     taskHelpObj(6, "02_02_az_kitch_shk_box1");
     taskAddTaskToJournal(3102);
-    taskAddMiniGame("00_minigame_starter", 1034);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 34);
     taskAddTaskToJournal(3103);
-    taskAddDeactivate("02_02_az_Konvert_os", 100);
+    taskAddDeactivate("02_02_az_Konvert_os", sc_00_overlay_shower::kShow);
     taskAddDialog(2028);
     taskAddHideTask(203);
     taskAddClick(CVirtualScript::findObjectHandle("02_02_az_exit_to_03_ct"), 2, 1);
     taskAddTaskToJournal(3104);
-    taskAddNotify("02_02_az_exit_to_03", 100);
+    taskAddNotify("02_02_az_exit_to_03", sc_00_exit::kGo);
     taskAddDialog(2007);
     taskAddNotify("interface", InterfaceCode::kSave, 1);
     {
@@ -437,8 +450,8 @@ void sc_00_ginterface::initLoc2()
     taskAddVisibleObj1("02_03_az_Proektor_ct2", 0);
     taskAddUseObj1(206, "02_03_az_Proektor", 3, 1);
     taskAddDialog(2009);
-    taskAddMiniGame("00_minigame_starter", 1002);
-    taskAddCutScene("02_01_scene", 100, 0);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 2);
+    taskAddCutScene("02_01_scene", SceneCode::kStart, 0);
     taskAddNotify("00_loader", LoaderCode::kFadeToBlack);
     taskAddNotify("02_dialogs", DialogCode::kStop, 1);
     taskAddNotify("02_01_scene", SceneCode::kClear, 1);
@@ -448,8 +461,8 @@ void sc_00_ginterface::initLoc2()
     taskAddNotify("00_game_interface", GameCode::kShowAllMenus, 1);
     taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
     taskAddNotify("02_03_az_room_switcher_msz", SideZoneCode::kClose, 1);
-    taskAddNotify("02_03_az_room_switcher", 200, 1);
-    taskAddNotify("02_pokrivalo2", 100);
+    taskAddNotify("02_03_az_room_switcher", sc_00_lm_switcher::kOn, 1);
+    taskAddNotify("02_pokrivalo2", PropCode::kOpen);
     taskAddDialog(2014);
 
     // 1: the screen.
@@ -465,7 +478,7 @@ void sc_00_ginterface::initLoc2()
     taskAddVisibleObj1("02_pokrivalo2", 1);
     taskAddNotify("00_movies", 2022, 1);
     taskAddNotify("02_03_az_room_switcher_msz", SideZoneCode::kOpen, 1);
-    taskAddNotify("02_03_az_room_switcher", 100);
+    taskAddNotify("02_03_az_room_switcher", sc_00_lm_switcher::kOff);
 
     // 3: the torn cord mended with tape.
     threadAdd();
@@ -488,7 +501,7 @@ void sc_00_ginterface::initLoc2()
     taskAddGetParam("02_03_az_torsher@used", 1);
     taskAddNotify("00_movies", 2007, 1);
     taskAddNotify("02_torsher_bb", GlowCode::kShow, 1);
-    taskAddCutScene2("02_03_az_room_stol_diski_door_mg", 100, 1, 1);
+    taskAddCutScene2("02_03_az_room_stol_diski_door_mg", sc_02_minigame_18::kLight, 1, 1);
     taskNoHideInterfaceBefore();
     taskAddMakeScreenShot();
     taskAddNotify("00_game_interface", GameCode::kPicker, 1);
@@ -499,13 +512,13 @@ void sc_00_ginterface::initLoc2()
     threadAdd();
     threadName("professor_stol");
     taskAddNearPlaneMini("02_03_az_room_stol_diski_door_npm", 3, 1);
-    taskAddCutScene2("02_03_az_room_stol_diski_door_msz", 100, 1, 1);
+    taskAddCutScene2("02_03_az_room_stol_diski_door_msz", SideZoneCode::kOpen, 1, 1);
     taskNoHideInterfaceBefore();
-    taskAddNotify("02_03_az_room_stol_diski_door_npz", 555, 1);
+    taskAddNotify("02_03_az_room_stol_diski_door_npz", NearPlaneCode::kFlyIn, 1);
     taskAddFindObj1(216, "02_03_az_doc", 3, 1, 0);
     taskSetStartWithoutImage(1);
     taskAddVisibleObj1("02_03_az_Batareyka_04", 1);
-    taskAddDeactivate("02_03_az_doc_os", 100);
+    taskAddDeactivate("02_03_az_doc_os", sc_00_overlay_shower::kShow);
     taskAddDialog(2019);
     taskAddHideTask(216);
     taskAddVisibleObj1("02_03_az_exit_to_04_ct0", 0);
@@ -525,11 +538,11 @@ void sc_00_ginterface::initLoc2()
     taskHelpObj(12, "02_04_az_stol_box3");
     taskHelpObj(13, "02_04_az_stol_box5");
     taskHelpObj(14, "02_04_az_komod_box1");
-    taskAddDeactivate("02_04_az_Zapisi_os", 100);
+    taskAddDeactivate("02_04_az_Zapisi_os", sc_00_overlay_shower::kShow);
     taskAddDialog(2025);
     taskAddHelpOn("tabur");
     taskAddWaitBonus(214);
-    taskAddCutScene2("02_02_scene", 100, 0, 0);
+    taskAddCutScene2("02_02_scene", SceneCode::kStart, 0, 0);
     taskAddNotify("00_loader", LoaderCode::kLocationQuick + 3);
 
     // 7: the two keys of the entrance.
@@ -548,7 +561,7 @@ void sc_00_ginterface::initLoc2()
     threadName("exit");
     taskAddClick(CVirtualScript::findObjectHandle("02_03_az_exit_to_04_ct"), 3, 2, 0);
     taskAddDialog(2020);
-    taskAddMiniGame("00_minigame_starter", 1003);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 3);
     taskAddNotify("02_03_az_exit_to_04_msz", SideZoneCode::kOpen);
     taskAddVisibleObj1("02_03_az_exit_to_04_ct3", 1);
     taskAddGetParam("02_03_az_Proektor@used", 1);
@@ -560,9 +573,9 @@ void sc_00_ginterface::initLoc2()
     taskSetStartWithoutImage(1);
     // The survey branch is decided whenever the plan is built.
     if (getConfigI("survey") && resourceExists("url.url"))
-        taskAddCutScene3("02_03_scene", 100, CUTSCENE_FADE_NO, 1);
+        taskAddCutScene3("02_03_scene", SceneCode::kStart, CUTSCENE_FADE_NO, 1);
     taskAddVisibleObj1("02_03_az_exit_to_04", 1);
-    taskAddNotify("02_03_az_exit_to_04", 100);
+    taskAddNotify("02_03_az_exit_to_04", sc_00_exit::kGo);
     taskAddTaskToJournal(3106);
 
     // 9: the torch.
@@ -613,14 +626,14 @@ void sc_00_ginterface::initLoc2()
     taskAddVisibleObj1("02_02_Konvert_05", 1);
     taskAddVisibleObj1("02_kovrik2", 1);
     taskAddVisibleObj1("02_02_az_kovrik2", 1);
-    taskAddNotify("02_02_az_bathroom_switcher", 200);
+    taskAddNotify("02_02_az_bathroom_switcher", sc_00_lm_switcher::kOn);
     taskAddNotify("02_02_az_vklucatel2_02", 100);
 
     // 14: the mat of room 1 hides a key.
     threadAdd();
     taskAddClick(CVirtualScript::findObjectHandle("02_01_az_kovrik"), 1, 1);
     taskAddVisibleObj1("02_01_az_Key1", 1);
-    taskAddNotify("02_kovrik", 100);
+    taskAddNotify("02_kovrik", PropCode::kOpen);
 
     // 15: the chair in room 3.
     threadAdd();
@@ -634,7 +647,7 @@ void sc_00_ginterface::initLoc2()
     threadAdd();
     taskAddClick(CVirtualScript::findObjectHandle("02_02_az_kovrik2"), 2, 9, 0);
     taskAddVisibleObj1("02_02_az_Konvert_05", 1);
-    taskAddNotify("02_kovrik2", 100);
+    taskAddNotify("02_kovrik2", PropCode::kOpen);
 
     // 17, 18: the curtains.
     threadAdd();
@@ -664,7 +677,7 @@ void sc_00_ginterface::initLoc2()
     threadRoom(2);
     taskAddUseObj1(204, "02_02_az_box1_door3", 2, 6);
     taskAddVisibleObj1("02_02_az_Konvert_02", 1);
-    taskAddNotify("02_02_az_box1_anim", 100);
+    taskAddNotify("02_02_az_box1_anim", PropCode::kOpen);
 
     // 23 to 25: the stool's pieces, the envelope above the cupboard and
     // the stool put up to reach it.
@@ -699,8 +712,8 @@ void sc_00_ginterface::initLoc2()
     threadAdd();
     threadRoom(3);
     taskAddUseObj1(207, "02_03_az_zamok2", 3, 3);
-    taskAddNotify("02_zamok2", 100);
-    taskAddNotify("02_03_az_sunducok_01_anim", 100, 1);
+    taskAddNotify("02_zamok2", PropCode::kOpen);
+    taskAddNotify("02_03_az_sunducok_01_anim", PropCode::kOpen, 1);
     taskAddVisibleObj1("02_03_az_sunducok_01", 1);
     taskAddNotify("02_03_az_sunducok_01", 555);
 
@@ -749,7 +762,7 @@ void sc_00_ginterface::initLoc2()
     threadAdd();
     taskAddClick(CVirtualScript::findObjectHandle("02_03_az_korob_otkrita_01"), 3, 4);
     taskAddNotify("02_03_az_korob_otkrita_03", 555, 1);
-    taskAddNotify("02_03_az_korob_otkrita_01_anim", 100, 1);
+    taskAddNotify("02_03_az_korob_otkrita_01_anim", PropCode::kOpen, 1);
 
     addRttTask(201, "inv_key");
     addRttTask(202, "inv_perchatka");
@@ -796,9 +809,9 @@ void sc_00_ginterface::initLoc3()
     // 0: the story of the location, from the bedroom to the laser room.
     threadAdd();
     threadName("main");
-    taskAddCutScene3("07_02_scene", 100, 2, 1);
+    taskAddCutScene3("07_02_scene", SceneCode::kStart, 2, 1);
     taskAddStopCutSceneSound();
-    taskAddCutScene3("03_01_scene", 100, 2, 1);
+    taskAddCutScene3("03_01_scene", SceneCode::kStart, 2, 1);
     taskAddStopCutSceneSound();
     taskAddNotify("01_cam_move", CamCode::kCut + 101, 1);
     taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
@@ -824,14 +837,14 @@ void sc_00_ginterface::initLoc3()
         taskSetAnimAfterUse(i, static_cast<int>(CVirtualScript::findObjectHandle(ScriptObject::indexedKey("03_reshetka_bolt_", i + 1).c_str())),
                             100);
     taskAddShowTask(302);
-    taskAddNotify("03_bedroom_reshetka", 100);
+    taskAddNotify("03_bedroom_reshetka", PropCode::kOpen);
     taskAddDialog(3002);
     taskAddUseObj1(302, "03_01_az_camera", 1, 5);
-    taskAddMiniGame("00_minigame_starter", 1004);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 4);
     taskAddVisibleObj1("03_01_az_exit_to_02_ct", 0);
     taskAddVisibleObj1("03_01_az_exit_to_02_ct1", 1);
     taskAddTaskToJournal(3202);
-    taskAddNotify("03_01_Kamer", 100, 1);
+    taskAddNotify("03_01_Kamer", sc_03_kamer::kStop, 1);
     taskAddSetParam("minigame_04_end", 1);
     taskAddDialog(3003);
     taskAddHelpOn("window");
@@ -840,17 +853,17 @@ void sc_00_ginterface::initLoc3()
     taskAddDialog(3022);
     taskAddShowTask(303);
     taskAddUseObj1(303, "03_01_az_exit_to_02_ct2", 1, 1);
-    taskAddDeactivate("03_01_az_exit_to_02_msz2", 100);
+    taskAddDeactivate("03_01_az_exit_to_02_msz2", SideZoneCode::kOpen);
     taskAddVisibleObj1("03_01_az_exit_to_02", 1);
-    taskAddNotify("03_02_scene", 300, 1);
-    taskAddNotify("03_01_az_exit_to_02", 100);
+    taskAddNotify("03_02_scene", sc_03_02_scene::kIdle, 1);
+    taskAddNotify("03_01_az_exit_to_02", sc_00_exit::kGo);
     taskAddClick(CVirtualScript::findObjectHandle("03_02_az_exit_to_03_ct"), 2, 1);
-    taskAddCutScene3("03_02_scene", 400, CUTSCENE_FADE_NO, 1);
+    taskAddCutScene3("03_02_scene", sc_03_02_scene::kKerb, CUTSCENE_FADE_NO, 1);
     taskAddDialog(3004);
     taskAddShowTask(306);
     taskAddUseObj1(306, "03_02_az_bedroom_podokonnik2", 2, 1);
     taskAddVisibleObj1("03_02_bedroom_podokonnik2", 1);
-    taskAddCutScene3("03_02_scene", 100, 2, 1);
+    taskAddCutScene3("03_02_scene", SceneCode::kStart, 2, 1);
     taskAddStopCutSceneSound();
     taskAddNotify("01_cam_move", CamCode::kCut + 303, 1);
     taskAddVisibleObj1("03_02_az_exit_to_03", 1);
@@ -860,7 +873,7 @@ void sc_00_ginterface::initLoc3()
     for (const char* key : {"03_03_kartina_kluc_06", "03_03_kartina_kluc_07", "03_03_kartina_kluc_08",
                             "03_03_kartina_kluc_09", "03_03_kartina_kluc_10"})
         taskAddVisibleObj1(key, 1);
-    taskAddCutScene3("03_03_scene", 100, 3, 1);
+    taskAddCutScene3("03_03_scene", SceneCode::kStart, 3, 1);
     taskAddStopCutSceneSound();
     taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 1, 1);
     taskAddTaskToJournal(3204);
@@ -880,7 +893,7 @@ void sc_00_ginterface::initLoc3()
     taskAddUseObj1(311, "03_03_az_exit_to_04_ct3", 3, 4);
     taskAddNotify("00_movies", 2005, 1);
     taskAddNotify("03_03_az_exit_to_04_msz", SideZoneCode::kOpenOther, 1);
-    taskAddNotify("03_03_az_exit_to_04", 100);
+    taskAddNotify("03_03_az_exit_to_04", sc_00_exit::kGo);
     taskAddVisibleObj1("03_03_az_exit_to_04", 1);
     taskAddTaskToJournal(3205);
     taskAddDialog(3009);
@@ -893,38 +906,38 @@ void sc_00_ginterface::initLoc3()
     taskAddHelpOn("main");
     taskAddUseObj1(313, "03_04_az_exit_to_05_ct", 4, 2, 0);
     taskHelpCond(0, "shpric_picked", 1);
-    taskAddCutScene3("03_04_scene", 200, 3, 1);
+    taskAddCutScene3("03_04_scene", sc_03_04_scene::kShot, 3, 1);
     taskAddStopCutSceneSound();
     taskAddNotify("01_cam_move", CamCode::kCut + 402, 1);
     taskAddDialog(3011);
     taskAddShowTask(312);
     taskAddUseObj1(312, "03_04_az_exit_to_05_ct2", 4, 2);
-    taskAddCutScene3("03_05_scene", 100, 3, 1);
+    taskAddCutScene3("03_05_scene", SceneCode::kStart, 3, 1);
     taskAddDialog(3012);
     taskAddShowTask(315);
     taskAddUseObj1(315, "03_04_az_exit_to_05_ct3", 4, 2);
-    taskAddCutScene3("03_07_scene", 100, 3, 1);
+    taskAddCutScene3("03_07_scene", SceneCode::kStart, 3, 1);
     taskAddStopCutSceneSound();
     taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 3, 1);
     for (const char* name : {"03_04_korob3_08", "03_04_Shield_06", "03_04_korob2_06", "03_04_az_exit_to_05_ct4"})
         taskAddVisibleObj1(name, 1);
     taskAddClick(CVirtualScript::findObjectHandle("03_04_az_exit_to_05_ct4"), 4, 2);
-    taskAddNotify("03_04_az_exit_to_05", 100);
+    taskAddNotify("03_04_az_exit_to_05", sc_00_exit::kGo);
     taskAddNotify("03_04_az_exit_to_05_msz", SideZoneCode::kOpen, 1);
     taskAddTaskToJournal(3206);
     taskAddDialog(3013);
     taskAddFindObjEx(317, "", 0, nullptr, nullptr, 1);
     for (const local_00_ginterface_plans::Piece& p : local_00_ginterface_plans::kLoc3Scrolls)
         taskAddPikedObj(p.name, p.room, p.cam, p.show);
-    taskAddDeactivate("03_05_az_Svitok_os", 100);
+    taskAddDeactivate("03_05_az_Svitok_os", sc_00_overlay_shower::kShow);
     taskAddTaskToJournal(3207);
     taskAddDialog(3014);
     taskAddHideTask(317);
     taskAddVisibleObj1("03_05_az_libraryshkaf_05_ct0", 0);
     taskAddClick(CVirtualScript::findObjectHandle("03_05_az_libraryshkaf_05_ct"), 5, 4);
-    taskAddMiniGame("00_minigame_starter", 1016);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 16);
     taskAddDialog(3015);
-    taskAddCutScene3("03_minigame_16", 200, CUTSCENE_FADE_NO, 1);
+    taskAddCutScene3("03_minigame_16", sc_03_minigame_16::kOpen, CUTSCENE_FADE_NO, 1);
     taskAddVisibleObj1("03_05_az_exit_to_06_npz", 1);
     taskAddNearPlaneMini("03_05_az_Door01_npm", 5, 11);
     taskHelpCond(0, "03_05_az_teleskop@used", 1);
@@ -934,7 +947,7 @@ void sc_00_ginterface::initLoc3()
     taskAddUseObj1(321, "03_05_az_exit_to_06_ct", 5, 11);
     taskSetStartWithoutImage(1);
     taskAddVisibleObj1("03_05_az_exit_to_06", 1);
-    taskAddNotify("03_05_az_exit_to_06", 100);
+    taskAddNotify("03_05_az_exit_to_06", sc_00_exit::kGo);
     taskAddTaskToJournal(3208);
     taskAddDialog(3017);
     taskAddVisibleObj1("03_05_az_exit_to_06", 1);
@@ -946,11 +959,11 @@ void sc_00_ginterface::initLoc3()
     taskAddHelpOn("izolenta");
     taskAddDialog(3018);
     taskAddUseObj1(320, "03_06_az_knopka1", 6, 2);
-    taskAddMiniGame("00_minigame_starter", 1036);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 36);
     taskAddNotify("00_sfx_env", SfxEnvCode::kPlayList + 8, 1);
     taskAddVisibleObj1("03_06_az_lazer", 0);
     taskAddNotify("00_movies", 3032, 1);
-    taskAddNotify("03_lazer_switcher", 100, 1);
+    taskAddNotify("03_lazer_switcher", sc_03_lazer_switcher::kOff, 1);
     for (const char* name : {"03_06_az_pluwka", "03_06_az_kompstol", "03_06_az_tumba03", "03_06_az_stol_door1",
                              "03_06_az_shkaf_door2", "03_06_az_shkaf_door1", "03_06_az_bokal02_ct"})
         taskAddVisibleObj1(name, 1);
@@ -961,9 +974,9 @@ void sc_00_ginterface::initLoc3()
     taskAddDialog(3021);
     taskAddClick(CVirtualScript::findObjectHandle("03_06_az_komp_knopka_ct"), 6, 9);
     taskAddNotify("03_06_az_komp_knopka_msz", SideZoneCode::kOpen);
-    taskAddMiniGame("00_minigame_starter", 1006);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 6);
     taskAddNotify("00_movies", 3031, 1);
-    taskAddDeactivate("03_06_az_komp_knopka_os", 100);
+    taskAddDeactivate("03_06_az_komp_knopka_os", sc_00_overlay_shower::kShow);
     taskAddDialog(3071);
     taskAddWaitBonus(326);
     taskAddNotify("00_loader", LoaderCode::kLocation + 4);
@@ -971,7 +984,7 @@ void sc_00_ginterface::initLoc3()
     // 1: the picture with the hidden puzzle.
     threadAdd();
     taskAddClick(CVirtualScript::findObjectHandle("03_03_az_kartina4"), 1, 1);
-    taskAddMiniGame("00_minigame_starter", 1031);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 31);
     taskAddNotify("03_03_az_kartina4_msz", SideZoneCode::kOpen);
 
     // 2: the window of the first room.
@@ -992,7 +1005,7 @@ void sc_00_ginterface::initLoc3()
     threadName("ptici_use");
     taskAddUseObj1(316, "03_04_az_hall_sunduk_door", 4, 5);
     taskAddDialog(3023);
-    taskAddMiniGame("00_minigame_starter", 1005);
+    taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 5);
     taskAddVisibleObj1("03_04_az_hall_sunduk", 1);
     taskAddNotify("03_04_az_hall_sunduk_msz", SideZoneCode::kOpen);
 
@@ -1058,7 +1071,7 @@ void sc_00_ginterface::initLoc3()
     threadRoom(5);
     taskAddUseObj1(318, "03_05_az_teleskop", 5, 1);
     taskAddVisibleObj1("03_05_az_teleskop_npm", 1);
-    taskAddNotify("03_05_az_teleskop_npm", 2000, 1);
+    taskAddNotify("03_05_az_teleskop_npm", NearPlaneCode::kStartGame, 1);
 
     // 13 to 17: the finds of the bedroom.
     threadAdd();
@@ -1100,14 +1113,14 @@ void sc_00_ginterface::initLoc3()
     // 18 to 21: the canopy, the dish and the curtains of the bedroom.
     threadAdd();
     taskAddClick(CVirtualScript::findObjectHandle("03_01_az_baldahin_01"), 1, 1);
-    taskAddNotify("03_baldahin_01", 100, 1);
+    taskAddNotify("03_baldahin_01", PropCode::kOpen, 1);
     taskAddVisibleObj1("03_01_az_pillow", 1);
     taskAddClick(CVirtualScript::findObjectHandle("03_01_az_baldahin_02"), 1, 1);
-    taskAddNotify("03_baldahin_02", 100, 1);
+    taskAddNotify("03_baldahin_02", PropCode::kOpen, 1);
     taskAddVisibleObj1("03_01_az_baldahin_02_npz", 1);
     threadAdd();
     taskAddClick(CVirtualScript::findObjectHandle("03_01_az_bludo_krihka"), 1, 7, 0);
-    taskAddNotify("03_bludo_krihka", 100);
+    taskAddNotify("03_bludo_krihka", PropCode::kOpen);
     threadAdd();
     taskAddUncover("03_01_az_bedroom_shtory_01", 1, 1, 1, "03_shtory_anim1", "03_01_az_reshetka_kluc_01");
     threadAdd();
@@ -1117,7 +1130,7 @@ void sc_00_ginterface::initLoc3()
     threadAdd();
     threadRoom(1);
     taskAddUseObj1(304, "03_01_az_bedroom_podokonnik1", 1, 1);
-    taskAddNotify("03_bedroom_podokonnik1", 100, 1);
+    taskAddNotify("03_bedroom_podokonnik1", PropCode::kOpen, 1);
     taskAddVisibleObj1("03_01_az_bedroom_podokonnik02", 1);
     threadAdd();
     threadRoom(1);

@@ -6,13 +6,18 @@
 #include "00_journal_codes.h"
 #include "00_loader_codes.h"
 #include "00_movies_codes.h"
+#include "00_move_side_zone_codes.h"
 #include "00_near_plane_zone_codes.h"
+#include "00_simple_animator_codes.h"
 #include "02/02_dialogs_codes.h"
 #include "00_msg.h"
 
 #include "Log.h"
 #include "ScriptObject.h"
 #include "Trace.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -379,8 +384,7 @@ void sc_00_ginterface::taskAddMakeScreenShot()
 void sc_00_ginterface::taskAddTaskToJournal(int str)
 {
     TQ_TRACE(" taskAddTaskToJournal(int str)");
-    // The journal adds the text of a code above 10000.
-    taskAddNotify("journal", str + 10000, 1);
+    taskAddNotify("journal", JournalCode::kAddTask + str, 1);
 }
 
 void sc_00_ginterface::taskAddStopCutSceneSound()
@@ -591,7 +595,7 @@ void sc_00_ginterface::taskSetMsgAfterUse(int picked_id, OBJECT_HANDLE obj)
     TQ_TRACE(" taskSetMsgAfterUse(int picked_id, OBJECT_HANDLE obj)");
     if (__PICKED_OBJ* o = lastTaskObject("taskSetMsgAfterUse", picked_id))
     {
-        o->after_use = 100;
+        o->after_use = kAfterUseOpen;
         if (obj != 0)
             o->model_obj = obj;
     }
@@ -852,7 +856,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
             if (t.objs[i].show_on_start && !t.objs[i].done)
             {
                 setVisible(t.objs[i].obj, true);
-                sendNotify(t.objs[i].obj, 0, 100);
+                sendNotify(t.objs[i].obj, 0, SideZoneCode::kOpen); // a side zone opens, others ignore it
             }
         break;
     case TT_USE:
@@ -860,7 +864,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
             if (t.objs[i].show_on_start && !t.objs[i].done)
             {
                 setVisible(t.objs[i].obj, true);
-                sendNotify(t.objs[i].obj, 0, 100);
+                sendNotify(t.objs[i].obj, 0, SideZoneCode::kOpen); // a side zone opens, others ignore it
             }
         if (t.item != -1)
             invAddTask(t.item, t.obj_count, 0, t.obj_count, 0);
@@ -882,7 +886,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
         skipCharge = 0.0f;
         switchHelp(1);
         if (nearPlaneObj != 0)
-            sendNotify(nearPlaneObj, getOwner(), 2);
+            sendNotify(nearPlaneObj, getOwner(), NearPlaneCode::kLeave);
         setNearPlaneObj(0);
         for (int i = 0; i < t.obj_count; ++i)
             sendNotify(t.objs[i].obj, getOwner(), t.param);
@@ -936,7 +940,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
         break;
     case TT_WAIT_BONUS:
         if (getVarI("bonus_picked_" + threeDigits(t.param)) == 0 && bonusItemId == t.param)
-            deactivateWhile(CVirtualScript::findObjectHandle("interface"), 94, 2);
+            deactivateWhile(CVirtualScript::findObjectHandle("interface"), InterfaceCode::kAskBonus, 2);
         break;
     case TT_HELP:
         for (const _PLAY_THREAD& thread : threads)
@@ -957,7 +961,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
         // As if the object had been clicked with nothing held.
         itemDetachFromMouse2(0);
         lastItemId = 0;
-        gameOnNotify(777, static_cast<OBJECT_HANDLE>(t.param));
+        gameOnNotify(GameCode::kClicked, static_cast<OBJECT_HANDLE>(t.param));
         break;
     case TT_SHOW_TASK:
         showTask(t);
@@ -1011,7 +1015,7 @@ int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE w
         bool itemAccepted = lastId == 0;
         for (int i = 0; i < t.use_item_count && !itemAccepted; ++i)
             itemAccepted = t.use_items[i] == lastId;
-        if (param != 777 || who == 0 || !itemAccepted)
+        if (param != GameCode::kClicked || who == 0 || !itemAccepted)
             return 0;
         for (int i = 0; i < t.obj_count; ++i)
         {
@@ -1028,8 +1032,8 @@ int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE w
                 setVisible(o.model_obj, false);
             else if (o.model_obj != 0 && o.after_use == 2)
                 setVisible(o.model_obj, true);
-            else if (o.model_obj != 0 && o.after_use == 100)
-                sendNotify(o.model_obj, 0, 100);
+            else if (o.model_obj != 0 && o.after_use == kAfterUseOpen)
+                sendNotify(o.model_obj, 0, PropCode::kOpen); // a prop or a side zone opens
         }
         if (t.item != 0)
             taskUpdateSlots(t, t.item, 0.0f, false);
@@ -1043,7 +1047,7 @@ int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE w
     }
     case TT_FIND:
     {
-        if (param != 777 || who == 0 || lastId != 0 || !isObject(who))
+        if (param != GameCode::kClicked || who == 0 || lastId != 0 || !isObject(who))
             return 0;
         int done = 0;
         for (int i = 0; i < t.obj_count; ++i)
@@ -1054,9 +1058,9 @@ int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE w
                                   ? threads[t.thread].bonus_time
                                   : 0;
             invAddTask(t.param, t.obj_count, done + 1 >= t.obj_count ? 1 : 0, t.obj_count, bonus);
-            if (t.param == 102)
+            if (t.param == kTutorialItemA)
                 tutorialItemA = 1;
-            else if (t.param == 101 || t.param == 104 || t.param == 105)
+            else if (std::find(std::begin(kTutorialItemsB), std::end(kTutorialItemsB), t.param) != std::end(kTutorialItemsB))
                 tutorialItemB = 1;
         }
         int sound = ScriptObject::nodeName(who) == "02_03_az_pokrivalo1" ? 2023 : 1;
@@ -1133,7 +1137,7 @@ int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE w
     }
     case TT_USE:
     {
-        if (param != 777 || who == 0)
+        if (param != GameCode::kClicked || who == 0)
             return 0;
         Log::print("\n* * * * * *Checking task TT_USE %d %d 0x%X %d", t.param, param, who, lastId);
         for (int i = 0; i < t.obj_count; ++i)
@@ -1165,7 +1169,7 @@ int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE w
                 idleTime = 0.0f;
             }
             else if (!t.no_hide_used)
-                sendNotifyByName("02_dialogs", 120 + randomInt() % 5, 0); // the wrong item
+                sendNotifyByName("02_dialogs", DialogCode::kWrongItem + randomInt() % DialogCode::kWrongItemLines, 0);
         }
         if (t.item != 0)
             taskUpdateSlots(t, t.item, 0.0f, false);
@@ -1201,7 +1205,7 @@ int sc_00_ginterface::taskCheckForComplete(__TASK& t, int param, OBJECT_HANDLE w
     case TT_WAIT_BONUS:
         if (bonusItemId == t.param && getVarI("bonus_picked_" + threeDigits(t.param)) == 0)
         {
-            if (param == 94 && who != 0 && who == CVirtualScript::findObjectHandle("interface"))
+            if (param == GameCode::kAnswerBonus /* + 0, no */ && who != 0 && who == CVirtualScript::findObjectHandle("interface"))
                 return 1;
             setVarI("bonus_help_on", 1); // hints may now point at the bonus
             return 0;

@@ -96,7 +96,7 @@ int sc_00_ginterface::tutorialReady(int i)
         getConfigI("is_dialog_start") != 0)
         return 0;
     tutorialCur = i;
-    sendNotify(tutorialObj, getOwner(), i + 1);
+    sendNotify(tutorialObj, getOwner(), TutorialCode::kPage + i);
     tutorialStateOn = 1;
     setVarI("tutorial_cur_task", i);
     setVarI("tutorial_state", 1);
@@ -194,7 +194,7 @@ void sc_00_ginterface::tutorialNotify(int param)
 void sc_00_ginterface::tutorialState(int param, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" tutorialState(int param, OBJECT_HANDLE sender)");
-    if (sender != 0 && sender == tutorialObj && param == tutorialCur + 1 && tutorialStateOn == 1)
+    if (sender != 0 && sender == tutorialObj && param == TutorialCode::kPage + tutorialCur && tutorialStateOn == 1)
     {
         tutorialFinish();
         if (tutorialOn == 0)
@@ -202,7 +202,7 @@ void sc_00_ginterface::tutorialState(int param, OBJECT_HANDLE sender)
     }
     if (sender != 0 && sender == tutorialAzObj)
     {
-        if (tutorialCur == 0 || (tutorialCur == 1 && param == 777))
+        if (tutorialCur == 0 || (tutorialCur == 1 && param == GameCode::kClicked))
             tutorialClose();
     }
 }

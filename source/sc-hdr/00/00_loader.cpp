@@ -259,7 +259,7 @@ void sc_00_loader::ON_TIME()
     if (state == 0)
     {
         const bool click = leftDown && !prevButton;
-        if ((click || readKey() >= 0) && nextLoc != 1500 && keyArmed && keyWait)
+        if ((click || readKey() >= 0) && nextLoc != LoaderCode::kMiniGameBlack && keyArmed && keyWait)
         {
             keyArmed = 0;
             state = 1;
@@ -404,9 +404,9 @@ void sc_00_loader::fadeStop()
         // Nothing of the old scene is drawn any more; the overlays still are.
         setViewportVisibilityMask(0);
     }
-    else if (nextLoc >= 10001 && nextLoc <= 10098)
+    else if (local_00_loader::isTarget(nextLoc, LoaderCode::kReload))
     {
-        std::snprintf(scene, sizeof(scene), "%02d_location_start.scene", nextLoc - 10000);
+        std::snprintf(scene, sizeof(scene), "%02d_location_start.scene", nextLoc - LoaderCode::kReload);
     }
     if (scene[0])
     {

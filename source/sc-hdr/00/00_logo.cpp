@@ -46,7 +46,7 @@ void sc_00_logo::ON_DESTROY()
 void sc_00_logo::ON_NOTIFY(int /*code*/)
 {
     TQ_TRACE(" ON_NOTIFY(int code)");
-    if (stage == 99)
+    if (stage == kLogoPlaying)
         startFlash();
 }
 
@@ -57,7 +57,7 @@ void sc_00_logo::startFlash()
     materialSetTexturePassUnit(local_00_logo::kTitleMaterial, 0, 0, "00_white.png");
     setLogoAlpha(0.0f);
     fade = 0.0f;
-    stage = 1;
+    stage = kFadeIn;
 }
 
 void sc_00_logo::ON_TIME()
@@ -68,8 +68,8 @@ void sc_00_logo::ON_TIME()
     const int key = input && input->mKeyDown[local_00_logo::kEscape] ? 1 : 0;
     const int button = input && input->mLeftDown ? 1 : 0;
     const bool skip = (button_prev && !button) || (key_prev && !key);
-    if (skip && (stage == 1 || stage == 2 || stage == 99))
-        stage = 3;
+    if (skip && (stage == kFadeIn || stage == kHold || stage == kLogoPlaying))
+        stage = kFadeOut;
     key_prev = key;
     button_prev = button;
     processLogos(inc);
@@ -102,7 +102,7 @@ void sc_00_logo::processLogos(float inc)
     TQ_TRACE(" processLogos(float inc)");
     switch (stage)
     {
-    case 0:
+    case kNextItem:
         // Without a single splash picture the 3D logo comes at once, rather
         // than a blank picture held for nine seconds.
         if (mode == 0 && !isCurLogoExist())
@@ -115,7 +115,7 @@ void sc_00_logo::processLogos(float inc)
             loadCurLogo();
             local_00_logo::showLogoOverlay(true);
             setBlackAlpha(1.0f - fade);
-            stage = 1;
+            stage = kFadeIn;
         }
         else
         {
@@ -136,11 +136,11 @@ void sc_00_logo::processLogos(float inc)
             animPlay(strelka, "a", 1, 0);
             if (sound >= 0)
                 CSfxCore::playSound(sound, 1, 0, 0);
-            stage = 99;
+            stage = kLogoPlaying;
         }
         break;
 
-    case 99:
+    case kLogoPlaying:
         fade += inc * speed;
         if (fade >= 1.0f)
         {
@@ -156,12 +156,12 @@ void sc_00_logo::processLogos(float inc)
         setBlackAlpha(1.0f - fade);
         break;
 
-    case 1:
+    case kFadeIn:
         fade += inc * speed;
         if (fade > 1.0f)
         {
             fade = 1.0f;
-            stage = 2;
+            stage = kHold;
             hold_until = static_cast<int>(CVirtualScript::getGameClock() + local_00_logo::kHoldMs);
             if (mode == 2)
             {
@@ -198,12 +198,12 @@ void sc_00_logo::processLogos(float inc)
         }
         break;
 
-    case 2:
+    case kHold:
         if (static_cast<int>(CVirtualScript::getGameClock()) > hold_until)
-            stage = 3;
+            stage = kFadeOut;
         break;
 
-    case 3:
+    case kFadeOut:
         fade -= inc * speed;
         if (fade <= 0.0f)
         {
@@ -211,17 +211,17 @@ void sc_00_logo::processLogos(float inc)
             cur_logo += 1;
             if (isCurLogoExist())
             {
-                stage = 0;
+                stage = kNextItem;
             }
             else if (mode == 0)
             {
                 mode = 1;
-                stage = 0;
+                stage = kNextItem;
             }
             else
             {
                 // Left for good: the menu scene follows.
-                stage = 100;
+                stage = kLeft;
                 CVirtualScript::postUnloadScene();
                 CVirtualScript::postLoadScene("00_interface_start.scene");
             }

@@ -9,6 +9,18 @@
 class sc_00_logo : public virtual CodeScript
 {
 public:
+    /// Where the screens are.  Any code while the 3D logo plays (its
+    /// animation's end) starts the white flash.
+    enum Stage : int
+    {
+        kNextItem = 0,       ///< the next splash picture or the 3D logo begins
+        kFadeIn = 1,
+        kHold = 2,
+        kFadeOut = 3,
+        kLogoPlaying = 99,   ///< the 3D logo's animation runs
+        kLeft = 100,         ///< over: the menu scene is on its way
+    };
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_00_logo(int mostDerived = 1)
     {
@@ -37,7 +49,7 @@ public:
     int button_prev = 0;
     int sound = -1;
     float speed = 0.5f;
-    int stage = 0;       ///< 0 next item, 1 fade in, 2 hold, 3 fade out, 99 3D logo playing
+    int stage = kNextItem; ///< a Stage
     int hold_until = 0;
 
 private:

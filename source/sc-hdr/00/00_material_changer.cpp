@@ -34,8 +34,8 @@ void sc_00_material_changer::ON_CREATE()
 void sc_00_material_changer::ON_NOTIFY(int code)
 {
     TQ_TRACE(" ON_NOTIFY(int code)");
-    if (code >= 100 && code < 100 + count)
-        change(code - 100);
+    if (code >= kMaterial && code < kMaterial + count)
+        change(code - kMaterial);
 }
 
 void sc_00_material_changer::ON_TIME(int /*id*/)

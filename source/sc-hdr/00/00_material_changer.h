@@ -22,6 +22,8 @@ public:
         int submesh = 0; ///< sub-entity index; -1 every sub-entity
     };
     static const int kMaxMaterials = 4;
+    /// The code that dresses the object in material N is kMaterial + N.
+    static const int kMaterial = 100;
 
     void ON_CREATE() override;
     void ON_NOTIFY(int code) override;

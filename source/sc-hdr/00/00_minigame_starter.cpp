@@ -82,7 +82,7 @@ void sc_00_minigame_starter::ON_CREATE()
     cam_move = CVirtualScript::findObjectHandle("01_cam_move");
     interf = CVirtualScript::findObjectHandle("00_minigame_interf");
     if (menuMode())
-        sendNotify(getOwner(), 0, getConfigI("game_state") + 1000);
+        sendNotify(getOwner(), 0, StarterCode::kGame + getConfigI("game_state"));
 }
 
 void sc_00_minigame_starter::ON_DESTROY()

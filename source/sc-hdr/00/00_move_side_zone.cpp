@@ -338,7 +338,7 @@ void sc_00_move_side_zone::ON_LBUTTONUP()
         requester = 0;
         opening(0);
         closeAlts();
-        sendNotifyByName("00_game_interface", GameCode::kBlackAndBack, mOwner);
+        sendNotifyByName("00_game_interface", GameCode::kClicked, mOwner);
     }
     if (state == 2)
     {

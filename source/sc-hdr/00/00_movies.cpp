@@ -1,4 +1,5 @@
 #include "00_movies.h"
+#include "00_sfx_env_codes.h"
 
 #include "Log.h"
 #include "Object.h"
@@ -324,7 +325,7 @@ void sc_00_movies::stopSoundSlow(int param, float spd)
 void sc_00_movies::setMusicVolume(float volume)
 {
     TQ_TRACE(" setMusicVolume(float volume)");
-    sendNotifyByName("00_sfx_env", static_cast<int>(volume * 100.0f), 0);
+    sendNotifyByName("00_sfx_env", static_cast<int>(volume * SfxEnvCode::kVolumeFull), 0);
 }
 
 void sc_00_movies::checkRooms()

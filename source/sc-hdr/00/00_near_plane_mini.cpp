@@ -1,4 +1,5 @@
 #include "00_near_plane_mini.h"
+#include "00_fader_codes.h"
 #include "00_ginterface_codes.h"
 #include "00_interface_codes.h"
 #include "00_near_plane_zone_codes.h"
@@ -42,19 +43,19 @@ void sc_00_near_plane_mini::cut(int code)
         sendNotify(fader, mOwner, code);
         return;
     }
-    // Without the fader nobody would answer, and the interface that 303
+    // Without the fader nobody would answer, and the interface that kCloseUpGame
     // deactivated would wait for ever: cut without the fade, and take both
     // of the fader's answers at once.
     Log::print("\nWARNING: 00_near_plane_mini: no 00_fader, code %d cuts without a fade", code);
     sendNotifyByName("01_cam_move", code, 0);
-    faderAnswer(100);
+    faderAnswer(FaderCode::kCovered);
     faderAnswer(code);
 }
 
 void sc_00_near_plane_mini::faderAnswer(int param)
 {
     TQ_TRACE(" faderAnswer(int param)");
-    if (param == 100 && state == 1)
+    if (param == FaderCode::kCovered && state == 1)
         sendNotify(minigame_script, mOwner, MiniGame::kZoneOpen);
     else if (param == cam_in_msg && state == 1)
     {
@@ -63,7 +64,7 @@ void sc_00_near_plane_mini::faderAnswer(int param)
         CVirtualScript::setPickMask(2);
         sendNotify(minigame_script, mOwner, MiniGame::kZoneViewIn);
     }
-    else if (param == 100 && state == 3)
+    else if (param == FaderCode::kCovered && state == 3)
     {
         sendNotify(minigame_script, mOwner, MiniGame::kZoneClose);
         if (finished == 1)

@@ -101,7 +101,7 @@ void sc_00_near_plane_zone::fly_in()
     TQ_TRACE(" fly_in()");
     if (!checkUnlock())
         return;
-    sendNotify(game_interface, mOwner, 300);
+    sendNotify(game_interface, mOwner, GameCode::kCloseUp);
     state = 1;
     sendNotify(cam_move, mOwner, cam_in + CamCode::kNearIn);
     sendNotify(loader, mOwner, LoaderCode::kMoveBlack);
@@ -138,7 +138,7 @@ void sc_00_near_plane_zone::blackIn()
     sendNotify(anim_script, mOwner, anim_open_msg_black);
     if (show_obj_after_zoomin == 0)
         doObjs(1);
-    sendNotify(game_interface, mOwner, 2);
+    sendNotify(game_interface, mOwner, GameCode::kCloseUpIn);
 }
 
 void sc_00_near_plane_zone::arrival()
@@ -184,7 +184,7 @@ void sc_00_near_plane_zone::returnDone()
 {
     TQ_TRACE(" returnDone()");
     state = 0;
-    sendNotify(game_interface, mOwner, 1);
+    sendNotify(game_interface, mOwner, GameCode::kCloseUpOut);
     if (!check_cond())
         setVisible(mOwner, true);
 }

@@ -1,4 +1,5 @@
 #include "00_overlay_shower.h"
+#include "00_fader_codes.h"
 #include "00_ginterface_codes.h"
 #include "00_journal_codes.h"
 #include "02/02_cam_move_codes.h"
@@ -197,17 +198,17 @@ void sc_00_overlay_shower::ON_NOTIFY(int param, OBJECT_HANDLE who)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE who)");
     const bool fromFader = who != 0 && who == fader;
-    if (param == 100 && !fromFader)
+    if (param == kShow && !fromFader)
     {
         // A second request while a document is open would restart the fade
         // half-way and lose the first requester's answer.
         if (phase != 0)
             return;
         requester = who;
-        answer = 100;
+        answer = kShow;
         makeShot();
     }
-    else if (param == 100)
+    else if (param == FaderCode::kCovered)
     {
         faderMsg();
     }

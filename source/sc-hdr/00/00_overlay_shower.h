@@ -1,9 +1,9 @@
 // The script registered as "00_overlay_shower.sc": a found document (letter,
-// newspaper page, note) shown full-screen.  A requester sends 100; the
+// newspaper page, note) shown full-screen.  A requester sends kShow; the
 // screen fades out and back in on the same camera through "00_fader", and
 // at the black moment the document's overlays (listed in the node's
 // parameters) appear.  A new press closes it behind a second fade, and the
-// requester gets 100 back.  With "super_effect" 1 a 3D sheet unfolds and
+// requester gets kShow back.  With "super_effect" 1 a 3D sheet unfolds and
 // darkens before the text fades in.
 #pragma once
 
@@ -12,6 +12,12 @@
 class sc_00_overlay_shower : public virtual CodeScript
 {
 public:
+    /// The codes the script takes besides its fader's answers.
+    enum Code : int
+    {
+        kShow = 100, ///< shows the document; answered with the same code once it has closed
+    };
+
     /// One overlay (or element) of the document.
     struct SHOWER_OVER
     {

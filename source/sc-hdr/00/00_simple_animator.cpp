@@ -1,4 +1,5 @@
 #include "00_simple_animator.h"
+#include "02/02_cam_move_codes.h"
 
 #include "Log.h"
 #include "Object.h"
@@ -214,7 +215,7 @@ void sc_00_simple_animator::notifyAnims(int code, OBJECT_HANDLE sender)
         // camera, and the mover would take a code for no place as the end
         // of its own flight.
         if (!mNoCamReturn && mSavedRoom >= 0 && mSavedCam >= 0)
-            sendNotifyByName(kCamMove, (mSavedRoom + 50) * 100 + mSavedCam, 0);
+            sendNotifyByName(kCamMove, CamCode::kCut + mSavedRoom * 100 + mSavedCam, 0);
         mSavedRoom = -1;
         mSavedCam = -1;
         setParent(0);

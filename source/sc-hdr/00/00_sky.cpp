@@ -10,6 +10,9 @@ namespace
 {
 const char* const kEnabled = "00_sky@enabled";
 const char* const kSkyMaterials[] = {"01_nebo", "01_fon"};
+/// The sounds of "00_movies" that a flash may bring: one of three thunders.
+const int kThunder = 1001;
+const int kThunders = 3;
 } // namespace
 
 void sc_00_sky::ON_CREATE()
@@ -63,7 +66,7 @@ void sc_00_sky::ON_TIME()
     {
         if (thunder != 0)
         {
-            sendNotifyByName("00_movies", 1001 + ScriptObject::random(3), 0);
+            sendNotifyByName("00_movies", kThunder + ScriptObject::random(kThunders), 0);
             thunder = 0;
         }
         const float x = (flashEnd - now) / flashDuration;

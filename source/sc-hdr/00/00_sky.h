@@ -10,6 +10,9 @@
 class sc_00_sky : public virtual CodeScript
 {
 public:
+    /// Any code the sky takes starts its lightning; this is the one it is sent.
+    static const int kStart = 1;
+
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_00_sky(int mostDerived = 1)
     {

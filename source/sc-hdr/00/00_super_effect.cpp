@@ -135,7 +135,7 @@ void sc_00_super_effect::start()
 void sc_00_super_effect::stop()
 {
     TQ_TRACE(" stop()");
-    sendNotify(requester, 0, 900 + mode);
+    sendNotify(requester, 0, mode == 0 ? kShownMummy : kHidMummy);
     for (OBJECT_HANDLE obj : anim_obj)
         setVisible(obj, false);
     setVisible(billboard, false);

@@ -2,8 +2,8 @@
 // mummy "06_mummy".  111 (show the mummy) or 112 (hide it) starts it: three
 // animated effect objects appear, after 1.2 s the material "pe/mummy" glows
 // up, the billboard flare runs through its frames (the mummy changes on the
-// third), the glow falls, and the requester hears 900 or 901.  50 moves the
-// effect onto the mummy.
+// third), the glow falls, and the requester hears kShownMummy or
+// kHidMummy.  50 moves the effect onto the mummy.
 #pragma once
 
 #include "CodeScript.h"
@@ -17,6 +17,12 @@ public:
         kOntoMummy = 50, ///< the effect moves onto the mummy
         kShowMummy = 111, ///< the effect, showing the mummy
         kHideMummy = 112, ///< the effect, hiding the mummy
+    };
+    /// The answers to the requester at the effect's end.
+    enum Answer : int
+    {
+        kShownMummy = 900, ///< the effect of kShowMummy is over
+        kHidMummy = 901,   ///< the effect of kHideMummy is over
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
@@ -46,7 +52,7 @@ public:
     float glow = 0.0f;
     OBJECT_HANDLE billboard = 0;                 ///< "00_super_effect_billboard"
     int frame = 0;                               ///< texture frame counter
-    int mode = 0;                                ///< 0 for 111, 1 for 112
+    int mode = 0;                                ///< 0 for kShowMummy, 1 for kHideMummy
     OBJECT_HANDLE mummy = 0;                     ///< "06_mummy"
     OBJECT_HANDLE anim_obj[kEffectObjects] = {}; ///< "00_super_effect_anim_obj_NN"
     OBJECT_HANDLE requester = 0;

@@ -122,7 +122,7 @@ void sc_00_title::ON_TIME()
         setAlpha(alpha <= 1.0f ? alpha : 1.0f);
     if (alpha > 2.0f)
     {
-        sendNotify(requester, getOwner(), 200);
+        sendNotify(requester, getOwner(), TitleCode::kShown);
         if (CObject* self = gObjectCollector.get(getOwner()))
             CObject::killTimer(self, timer);
         timer = 0;

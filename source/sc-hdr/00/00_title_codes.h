@@ -5,7 +5,8 @@ namespace TitleCode
 {
 enum Code : int
 {
-    kShow = 100,     ///< shows the title; the sender hears 200 after four seconds
+    kShow = 100,     ///< shows the title; the sender hears kShown after four seconds
     kDestroy = 200,  ///< the title goes for good
+    kShown = 200,    ///< answer to kShow: the title has been shown
 };
 } // namespace TitleCode

@@ -349,7 +349,7 @@ void sc_00_tutorial::menuOnHide(int /*m*/)
     lightOff();
     if (step != -1)
     {
-        sendNotify(sender, getOwner(), step + 1);
+        sendNotify(sender, getOwner(), TutorialCode::kPage + step);
         step = -1;
     }
 }
@@ -561,7 +561,7 @@ void sc_00_tutorial::ON_NOTIFY(int code, OBJECT_HANDLE from)
         return;
     }
     sender = from;
-    showTut(code - 1);
+    showTut(code - TutorialCode::kPage);
 }
 
 void sc_00_tutorial::ON_TIME()

@@ -1,4 +1,6 @@
 #include "01_minigame_01.h"
+#include "00/00_interface_codes.h"
+#include "common/ClickablePiece.h"
 
 #include "Log.h"
 #include "00/ScriptObject.h"
@@ -25,11 +27,11 @@ const int kSndDropAway = 3;
 const int kSndMatch = 5;
 
 // Focus codes of the two families of node pieces.
-const int kFocusUp = 10000;
-const int kFocusDown = 15000;
-const int kUnfocusUp = 20000;
-const int kUnfocusDown = 25000;
-const int kCodesEnd = 30000;
+const int kFocusUp = PieceCode::kFocus;
+const int kFocusDown = PieceCode::kFocus + PieceCode::kSecondFamily;
+const int kUnfocusUp = PieceCode::kFocusLost;
+const int kUnfocusDown = PieceCode::kFocusLost + PieceCode::kSecondFamily;
+const int kCodesEnd = PieceCode::kPress;
 
 String twoDigits(const String& prefix, int n)
 {
@@ -81,7 +83,7 @@ void sc_01_minigame_01::pieceCode(int code, OBJECT_HANDLE /*from*/)
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     // The tip window's answers to the hint (its code on the click, the code
     // + 10000 once gone) lie in the nodes' ranges: they are no focus codes.
-    if (code == local_01_minigame_01::kHint || code == local_01_minigame_01::kHint + 10000)
+    if (code == local_01_minigame_01::kHint || code == local_01_minigame_01::kHint + InterfaceCode::kTip)
         return;
     // The light follows the pointer over the nodes in every state, paused
     // and solved too.

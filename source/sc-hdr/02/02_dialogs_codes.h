@@ -7,6 +7,8 @@ namespace DialogCode
 {
 enum Code : int
 {
-    kStop = 10000, ///< ends the playing dialog at once
+    kWrongItem = 120,    ///< + 0 to kWrongItemLines - 1: the hero's lines for a wrong item
+    kWrongItemLines = 5,
+    kStop = 10000,       ///< ends the playing dialog at once
 };
 } // namespace DialogCode

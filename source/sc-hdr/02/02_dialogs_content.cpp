@@ -2,6 +2,13 @@
 // from the id, and the multi-step dialogs with their cuts, persons and
 // notifications, and the voices that each location loads ahead.
 #include "02_dialogs.h"
+#include "02_cam_move_codes.h"
+#include "01/01_01_scene.h"
+#include "01/01_03_scene.h"
+#include "01/01_04_scene.h"
+#include "02/02_01_scene.h"
+#include "06/06_03_scene.h"
+#include "06/06_10_scene.h"
 #include "Trace.h"
 
 #include <iterator>
@@ -52,26 +59,26 @@ const ContentStep kDialog1000[] = {
               {DLG_CLEAR, "03_professor", "phone_static", nullptr}}},
     {10902, 0, {{DLG_ANIM2, "01_hero", "phone_static", "rot_static"},
               {DLG_ANIM2, "03_professor", "phone_dlg", "rot"}}},
-    {10903, 122, {{DLG_NOTIFY, "01_01_scene", nullptr, nullptr, 400},
+    {10903, 122, {{DLG_NOTIFY, "01_01_scene", nullptr, nullptr, sc_01_01_scene::kFirstView},
               {DLG_ANIM2, "01_hero", "phone_dlg", "rot_01"},
               {DLG_ANIM2, "03_professor", "phone_static", "rot_static"}}},
     {10904, 0, {{DLG_ANIM2, "01_hero", "phone_static", "rot_static"},
               {DLG_ANIM2, "03_professor", "phone_dlg", "rot"}}},
     {10905, 0, {{DLG_ANIM2, "01_hero", "phone_dlg", "rot_01"},
               {DLG_ANIM2, "03_professor", "phone_static", "rot_static"}}},
-    {10906, 121, {{DLG_NOTIFY, "01_01_scene", nullptr, nullptr, 500},
+    {10906, 121, {{DLG_NOTIFY, "01_01_scene", nullptr, nullptr, sc_01_01_scene::kSecondView},
               {DLG_ANIM2, "01_hero", "phone_static", "rot_static"},
               {DLG_ANIM2, "03_professor", "phone_dlg", "rot"}}},
     {10907, 0, {{DLG_ANIM2, "03_professor", "phone_dlg", "rot"}}},
     {10908, 121, {{DLG_ANIM2, "03_professor", "phone_worry", "rot"}}},
-    {10909, 123, {{DLG_NOTIFY, "01_01_scene", nullptr, nullptr, 600}}},
+    {10909, 123, {{DLG_NOTIFY, "01_01_scene", nullptr, nullptr, sc_01_01_scene::kPictureAway}}},
 };
 const ContentStep kDialog1050[] = {
     {10911, 163, {{DLG_ANIM2, "05_agent_boss", "show_card_02", "rot"},
               {DLG_ANIM2, "01_hero", "static_01", "rot_static"}}},
     {10912, 0, {{DLG_ANIM2, "05_agent_boss", "show_card_03", "rot_static"},
               {DLG_ANIM2, "11_agent_girl", "dialog", "rot"}}},
-    {10913, 164, {{DLG_NOTIFY, "01_03_scene", nullptr, nullptr, 302},
+    {10913, 164, {{DLG_NOTIFY, "01_03_scene", nullptr, nullptr, sc_01_03_scene::kDocAway},
               {DLG_ANIM, "11_agent_girl", "static_01", nullptr},
               {DLG_ANIM2, "05_agent_boss", "dialog", "rot"}}},
     {10914, 165, {{DLG_VISIBLE, "01_agent_doc", nullptr, nullptr, 0},
@@ -86,16 +93,16 @@ const ContentStep kDialog1050[] = {
 };
 const ContentStep kDialog1051[] = {
     {10920, 171, {{DLG_CLEAR, "05_agent_boss", "walk_case", nullptr}}},
-    {10921, 172, {{DLG_NOTIFY, "01_04_scene", nullptr, nullptr, 200},
+    {10921, 172, {{DLG_NOTIFY, "01_04_scene", nullptr, nullptr, sc_01_04_scene::kProfessor},
               {DLG_CLEAR, "03_professor", "static_01", nullptr}}},
 };
 const ContentStep kDialog2050[] = {
     {20901, 331, {{DLG_CLEAR, "01_hero", "static_01", nullptr},
               {DLG_CLEAR, "03_professor", "dialog_01", nullptr},
               {DLG_ANIM2, "03_professor", nullptr, "rot"}}},
-    {20902, 0, {{DLG_NOTIFY, "02_01_scene", nullptr, nullptr, 100},
+    {20902, 0, {{DLG_NOTIFY, "02_01_scene", nullptr, nullptr, sc_02_01_scene::kStep},
               {DLG_ANIM2, "03_professor", nullptr, "rot"}}},
-    {20903, 0, {{DLG_NOTIFY, "02_01_scene", nullptr, nullptr, 100},
+    {20903, 0, {{DLG_NOTIFY, "02_01_scene", nullptr, nullptr, sc_02_01_scene::kStep},
               {DLG_CLEAR, "09_girl", "play", nullptr},
               {DLG_ANIM2, "03_professor", nullptr, "rot"}}},
     {-1, 0, {{DLG_ANIM2, "03_professor", "static_01", "rot_static"}}},
@@ -318,29 +325,29 @@ const ContentStep kDialog6051[] = {
     {60930, 125, {{DLG_ANIM2, "03_professor", "dialog_01", "rot"}}},
     {60931, 125, {{DLG_ANIM, "03_professor", "static_01", nullptr},
               {DLG_ANIM2, "01_hero_worker", "static_01", "rot_01"}}},
-    {60932, 126, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, 101},
+    {60932, 126, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, sc_06_03_scene::kShowPriest},
               {DLG_CLEAR, "01_hero_worker", "static_01", nullptr},
               {DLG_CLEAR2, "03_professor", "dialog_02", "rot"}}},
-    {-1, 0, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, 201}}},
-    {60933, 127, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, 102},
+    {-1, 0, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, sc_06_03_scene::kHidePriest}}},
+    {60933, 127, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, sc_06_03_scene::kShowGem},
               {DLG_CLEAR2, "03_professor", "dialog_03", "rot"}}},
-    {-1, 0, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, 202}}},
-    {60934, 126, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, 105},
+    {-1, 0, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, sc_06_03_scene::kHideGem}}},
+    {60934, 126, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, sc_06_03_scene::kShowVirus},
               {DLG_CLEAR2, "03_professor", "dialog_03", "rot"}}},
-    {-1, 0, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, 205}}},
+    {-1, 0, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, sc_06_03_scene::kHideVirus}}},
     {60935, 125, {{DLG_CLEAR, "01_hero_worker", "static_01", nullptr},
               {DLG_CLEAR2, "03_professor", "dialog_01", "rot"}}},
     {60936, 125, {{DLG_ANIM, "03_professor", "static_01", nullptr},
               {DLG_ANIM2, "01_hero_worker", "static_01", "rot_01"}}},
-    {60937, 127, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, 103},
+    {60937, 127, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, sc_06_03_scene::kShowGirl},
               {DLG_CLEAR, "01_hero_worker", "static_01", nullptr},
               {DLG_CLEAR2, "03_professor", "dialog_03", "rot"}}},
-    {-1, 0, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, 203}}},
+    {-1, 0, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, sc_06_03_scene::kHideGirl}}},
     {60941, 128, {{DLG_CLEAR2, "01_hero_worker", "dialog_01", "rot_01"}}},
     {60942, 123, {{DLG_CLEAR2, "03_professor", "dialog_02", "rot"}}},
-    {60943, 127, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, 104},
+    {60943, 127, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, sc_06_03_scene::kShowCase},
               {DLG_CLEAR2, "03_professor", "dialog_01", "rot"}}},
-    {-1, 0, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, 204}}},
+    {-1, 0, {{DLG_NOTIFY, "06_03_scene", nullptr, nullptr, sc_06_03_scene::kHideCase}}},
     {60944, 121, {{DLG_CLEAR, "03_professor", "static_01", nullptr},
               {DLG_CLEAR2, "01_hero_worker", "static_01", "rot_01"}}},
     {60945, 121, {{DLG_ANIM, "01_hero_worker", "static_01", nullptr},
@@ -354,7 +361,7 @@ const ContentStep kDialog6052[] = {
               {DLG_CLEAR2, "03_professor", "dialog_02", "rot"}}},
     {60952, 129, {{DLG_ANIM, "03_professor", "static_01", nullptr},
               {DLG_ANIM2, "01_hero_worker", "static_01", "rot_01"}}},
-    {60953, 0, {{DLG_NOTIFY, "01_cam_move", nullptr, nullptr, 10603},
+    {60953, 0, {{DLG_NOTIFY, "01_cam_move", nullptr, nullptr, CamCode::kFlight + 603},
               {DLG_CLEAR, "01_hero_worker", "static_01", nullptr},
               {DLG_CLEAR2, "03_professor", "dialog_02", "rot"}}},
     {60954, 122, {{DLG_CLEAR, "03_professor", "static_01", nullptr},
@@ -367,7 +374,7 @@ const ContentStep kDialog6053[] = {
     {-1, 0, {{DLG_POSROT, "01_hero_worker", nullptr, nullptr, 0, -80.408f, 89.844f, -0.183f, 131.204f},
               {DLG_VISIBLE, "01_hero_worker", nullptr, nullptr, 1}}},
     {60961, 130, {{DLG_CLEAR2, "01_hero_worker", "dialog_01", "rot_01"}}},
-    {60962, 0, {{DLG_NOTIFY, "01_cam_move", nullptr, nullptr, 10604},
+    {60962, 0, {{DLG_NOTIFY, "01_cam_move", nullptr, nullptr, CamCode::kFlight + 604},
               {DLG_CLEAR, "01_hero_worker", "static_01", nullptr},
               {DLG_CLEAR2, "03_professor", "dialog_02", "rot"}}},
     {-1, 0, {}},
@@ -438,7 +445,7 @@ const ContentStep kDialog6059[] = {
     {61910, 727, {{DLG_CLEAR, "02_lord", "dialog", nullptr},
               {DLG_ANIM2, "02_lord", nullptr, "dlg"}}},
     {61911, 726, {{DLG_ANIM2, "02_lord", "dialog", "dlg"}}},
-    {61912, 728, {{DLG_NOTIFY, "06_10_scene", nullptr, nullptr, 300},
+    {61912, 728, {{DLG_NOTIFY, "06_10_scene", nullptr, nullptr, sc_06_10_scene::kKristal},
               {DLG_CLEAR, "01_hero_worker", "dialog_kristall", nullptr},
               {DLG_ANIM2, "01_hero_worker", nullptr, "rot_01"}}},
     {61913, 723, {{DLG_CLEAR, "02_lord", "dialog", nullptr},

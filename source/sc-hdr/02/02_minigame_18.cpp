@@ -1,4 +1,5 @@
 #include "02_minigame_18.h"
+#include "common/ClickablePiece.h"
 #include "00/00_near_plane_zone_codes.h"
 #include "00/00_ginterface_codes.h"
 
@@ -27,7 +28,6 @@ const int kPlateLit = 6; ///< index of the plate's flag in the saved array
 const int kTargetDigits = 8; ///< the plate's texture carries eight digits
 const int kWheelDigits = 10;
 const float kDigitTurn = 36.0f;
-const int kLight = 100;
 } // namespace local_02_minigame_18
 
 sc_02_minigame_18::sc_02_minigame_18(int /*mostDerived*/) : CGameFrame(local_02_minigame_18::kSetup, saved, kSaved, &solved, &wheelTimer)
@@ -57,18 +57,18 @@ void sc_02_minigame_18::pieceCode(int code, OBJECT_HANDLE from)
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (zoneCode(code, from))
         return;
-    if (code == local_02_minigame_18::kLight)
+    if (code == kLight)
     {
         plateRequester = from;
-        answerCode = local_02_minigame_18::kLight;
+        answerCode = kLight;
         showPlashka();
         saved[local_02_minigame_18::kPlateLit] = 1;
         saveGame();
     }
     else if (code == local_02_minigame_18::kHintClosed)
         sendNotifyByName("00_game_interface", GameCode::kGameHintClosed, getOwner());
-    else if (code >= 30000 && code < 40000)
-        click(code - 30000);
+    else if (PieceCode::numberOf(code, PieceCode::kPress) >= 0)
+        click(code - PieceCode::kPress);
 }
 
 void sc_02_minigame_18::ON_TIME(int param)

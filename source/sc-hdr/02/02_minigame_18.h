@@ -19,6 +19,12 @@
 class sc_02_minigame_18 : public MiniGame::CGameFrame
 {
 public:
+    /// The codes the game takes besides the frame's and its close-up's.
+    enum Code : int
+    {
+        kLight = 100, ///< the plate lights; answered with the same code
+    };
+
     static const int kWheels = 3;
     static const int kSaved = 7;
 

@@ -2,7 +2,8 @@
 
 namespace local_03_03_game_plane
 {
-const CClickablePiece::Kind kKind = {"03_04_game_plane_", "03_minigame_05", 15000, 25000, 35000, 45000};
+const CClickablePiece::Kind kKind =
+    CClickablePiece::stepped("03_04_game_plane_", "03_minigame_05", PieceCode::kFocus + PieceCode::kSecondFamily);
 }
 
 sc_03_03_game_plane::sc_03_03_game_plane(int mostDerived)

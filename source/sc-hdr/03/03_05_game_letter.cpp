@@ -4,7 +4,7 @@
 #include "Trace.h"
 
 sc_03_05_game_letter::sc_03_05_game_letter(int mostDerived)
-    : CClickablePiece(stepped("03_05_game_letter_", "03_minigame_06", 10000))
+    : CClickablePiece(stepped("03_05_game_letter_", "03_minigame_06", PieceCode::kFocus))
 {
     (void)mostDerived;
 }

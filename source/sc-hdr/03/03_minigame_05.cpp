@@ -1,4 +1,6 @@
 #include "03_minigame_05.h"
+#include "00/00_interface_codes.h"
+#include "common/ClickablePiece.h"
 
 #include "Log.h"
 #include "00/ScriptObject.h"
@@ -14,7 +16,9 @@ const MiniGame::Setup kSetup = {"03_minigame_05", 3, 5, kHint,
                                   {"01_snd_00", "01_snd_01", "05_snd_02", "01_snd_03"}, MiniGame::kHintAnswered};
 const int kWrongTip = 16032;
 /// The tip window answers a closed tip with its code + 10000.
-const int kTipClosed = 10000;
+const int kTipClosed = InterfaceCode::kTip;
+/// The planes' focus codes end below the tips' (from 16000).
+const int kPlaneCodes = 1000;
 
 enum Sound
 {
@@ -79,13 +83,13 @@ void sc_03_minigame_05::pieceCode(int param, OBJECT_HANDLE /*from*/)
     // falls among the planes' codes: it is taken as the tip's end first.
     if (param == local_03_minigame_05::kHint || param == local_03_minigame_05::kWrongTip || param == local_03_minigame_05::kHint + local_03_minigame_05::kTipClosed || param == local_03_minigame_05::kWrongTip + local_03_minigame_05::kTipClosed)
         tipWait = 0;
-    else if (param >= 10000 && param < 15000)
-        focusColor(param - 10000);
-    else if (param >= 15000 && param < 16000)
-        focusPlane(param - 15000);
-    else if (param >= 20000 && param < 25000)
+    else if (PieceCode::numberOf(param, PieceCode::kFocus, PieceCode::kSecondFamily) >= 0)
+        focusColor(param - PieceCode::kFocus);
+    else if (PieceCode::numberOf(param, PieceCode::kFocus + PieceCode::kSecondFamily, local_03_minigame_05::kPlaneCodes) >= 0)
+        focusPlane(param - PieceCode::kFocus - PieceCode::kSecondFamily);
+    else if (PieceCode::numberOf(param, PieceCode::kFocusLost, PieceCode::kSecondFamily) >= 0)
         unfocusColor();
-    else if (param >= 25000 && param < 30000)
+    else if (PieceCode::numberOf(param, PieceCode::kFocusLost + PieceCode::kSecondFamily, PieceCode::kSecondFamily) >= 0)
         unfocusPlane();
 }
 

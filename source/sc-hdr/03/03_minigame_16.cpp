@@ -9,7 +9,6 @@
 namespace local_03_minigame_16
 {
 const MiniGame::Setup kSetup = {"03_minigame_16", 3, 16, 16033, {"01_snd_00", "02_31"}};
-const int kOpen = 200;
 const int kOpeningVoice = 3027;
 const char* const kOpenVar = "03_05_libraryshkaf@open";
 /// The books' object names count from 16.
@@ -59,7 +58,7 @@ void sc_03_minigame_16::ON_CREATE()
 void sc_03_minigame_16::pieceCode(int code, OBJECT_HANDLE from)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (code != local_03_minigame_16::kOpen)
+    if (code != kOpen)
     {
         CGameFrame::pieceCode(code, from);
         return;
@@ -356,7 +355,7 @@ void sc_03_minigame_16::openProcess(float inc)
         setPosition(getOwner(), home + vec3(local_03_minigame_16::kSlide * Easing::cosine((openT - 0.5f) / 0.5f), local_03_minigame_16::kRise, 0.0f));
     else
     {
-        sendNotify(requester, getOwner(), local_03_minigame_16::kOpen);
+        sendNotify(requester, getOwner(), kOpen);
         ScriptObject::stopFrameTimer(getOwner(), openTimer);
     }
 }

@@ -17,6 +17,12 @@
 class sc_03_minigame_16 : public MiniGame::CRoomGame
 {
 public:
+    /// The codes the game takes besides the frame's.
+    enum Code : int
+    {
+        kOpen = 200, ///< the bookcase opens; answered with the same code
+    };
+
     static const int kBooks = 44;
     static const int kEntries = 15; ///< the coloured books
     static const int kSaved = 45;

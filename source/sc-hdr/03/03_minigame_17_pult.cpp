@@ -1,4 +1,6 @@
 #include "03_minigame_17_pult.h"
+#include "common/ClickablePiece.h"
+#include "00/00_fader_codes.h"
 #include "00/00_near_plane_zone_codes.h"
 
 #include "03_minigame_17.h"
@@ -56,7 +58,7 @@ void sc_03_minigame_17_pult::ON_LBUTTONUP()
     if (getConfigI("drag_item") != 0)
         return;
     setVisible(getOwner(), false);
-    sendNotify(fader, getOwner(), 5511);
+    sendNotify(fader, getOwner(), FaderCode::kCutFirst + 511);
 }
 
 void sc_03_minigame_17_pult::pieceCode(int code, OBJECT_HANDLE from)
@@ -64,8 +66,9 @@ void sc_03_minigame_17_pult::pieceCode(int code, OBJECT_HANDLE from)
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (zoneCode(code, from))
         return;
-    if (code >= 30000 && code < 40000 && code - 30000 < kButtons)
-        press(code - 30000);
+    const int button = PieceCode::numberOf(code, PieceCode::kPress, kButtons);
+    if (button >= 0)
+        press(button);
 }
 
 void sc_03_minigame_17_pult::load()

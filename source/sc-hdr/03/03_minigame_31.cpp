@@ -1,4 +1,5 @@
 #include "03_minigame_31.h"
+#include "common/ClickablePiece.h"
 
 #include "common/SavedState.h"
 #include "00/ScriptObject.h"
@@ -91,10 +92,11 @@ void sc_03_minigame_31::closed()
 void sc_03_minigame_31::pieceCode(int param, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int param, OBJECT_HANDLE from)");
-    if (param >= 30000 && param < 40000)
-        clickPart(0, param - 30000);
-    else if (param >= 40000 && param < 50000)
-        clickPart(1, param - 40000);
+    // The left parts report their clicks as presses, the right ones as releases.
+    if (PieceCode::numberOf(param, PieceCode::kPress) >= 0)
+        clickPart(0, param - PieceCode::kPress);
+    else if (PieceCode::numberOf(param, PieceCode::kRelease) >= 0)
+        clickPart(1, param - PieceCode::kRelease);
 }
 
 void sc_03_minigame_31::ON_TIME(int param)

@@ -1,7 +1,7 @@
 #include "04_02_game_vitraj.h"
 
 sc_04_02_game_vitraj::sc_04_02_game_vitraj(int mostDerived)
-    : CClickablePiece(stepped("04_02_game_vitraj_", "04_minigame_35", 10000))
+    : CClickablePiece(stepped("04_02_game_vitraj_", "04_minigame_35", PieceCode::kFocus))
 {
     (void)mostDerived;
 }

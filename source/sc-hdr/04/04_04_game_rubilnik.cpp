@@ -8,7 +8,7 @@ namespace local_04_04_game_rubilnik
 {
 /// Only the events with a code reach the puzzle.
 const CClickablePiece::Kind kKind = {"04_04_az_rubilnik_", "04_04_az_LazernajaPushka_mg", CClickablePiece::kSilent,
-                                     CClickablePiece::kSilent, 30000, 40000, -1};
+                                     CClickablePiece::kSilent, PieceCode::kPress, PieceCode::kRelease, -1};
 /// The cannon puzzle's pulled flags follow its seven other values.
 const int kFirstPulledFlag = 7;
 const int kRemarkDialog = 4054;

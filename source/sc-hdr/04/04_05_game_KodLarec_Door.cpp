@@ -7,7 +7,7 @@ namespace local_04_05_game_KodLarec_Door
 {
 /// Only the events with a code reach the puzzle.
 const CClickablePiece::Kind kKind = {"04_05_az_KodLarec_Door_", "04_06_az_generator_koda_mg", CClickablePiece::kSilent,
-                                     CClickablePiece::kSilent, CClickablePiece::kSilent, 50000};
+                                     CClickablePiece::kSilent, CClickablePiece::kSilent, PieceCode::kOtherPress};
 }
 
 sc_04_05_game_KodLarec_Door::sc_04_05_game_KodLarec_Door(int mostDerived)

@@ -4,7 +4,7 @@
 #include "Trace.h"
 
 const CClickablePiece::Kind sc_04_06_game_rubilnik::kKind =
-    stepped("04_06_az_generator_koda_", "04_06_az_generator_koda_mg", 10000);
+    stepped("04_06_az_generator_koda_", "04_06_az_generator_koda_mg", PieceCode::kFocus);
 
 void sc_04_06_game_rubilnik::ON_SETFOCUS()
 {

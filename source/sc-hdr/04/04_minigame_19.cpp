@@ -1,4 +1,5 @@
 #include "04_minigame_19.h"
+#include "common/ClickablePiece.h"
 
 #include "00/ScriptObject.h"
 #include "Trace.h"
@@ -27,8 +28,8 @@ void sc_04_minigame_19::pieceCode(int code, OBJECT_HANDLE from)
         if (timer == 0)
             timer = ScriptObject::startFrameTimer(getOwner());
     }
-    else if (code >= 30000 && code < 40000)
-        click(code - 30000);
+    else if (PieceCode::numberOf(code, PieceCode::kPress) >= 0)
+        click(code - PieceCode::kPress);
 }
 
 void sc_04_minigame_19::genData()

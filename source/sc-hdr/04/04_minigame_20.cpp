@@ -1,4 +1,5 @@
 #include "04_minigame_20.h"
+#include "common/ClickablePiece.h"
 #include "00/00_near_plane_zone_codes.h"
 
 #include "Log.h"
@@ -51,8 +52,8 @@ void sc_04_minigame_20::pieceCode(int code, OBJECT_HANDLE from)
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (zoneCode(code, from))
         return;
-    if (code >= 30000 && code < 40000)
-        click(code - 30000);
+    if (PieceCode::numberOf(code, PieceCode::kPress) >= 0)
+        click(code - PieceCode::kPress);
     else
         CGameFrame::pieceCode(code, from);
 }

@@ -1,6 +1,8 @@
 #include "04_minigame_21.h"
+#include "common/ClickablePiece.h"
 
 #include "00/00_move_side_zone_codes.h"
+#include "00/00_near_plane_zone_codes.h"
 #include "common/SavedState.h"
 #include "00/ScriptObject.h"
 #include "Trace.h"
@@ -29,8 +31,8 @@ void sc_04_minigame_21::pieceCode(int code, OBJECT_HANDLE from)
         check();
     else if (code == kShowZone)
         showAz();
-    else if (code >= 30000 && code < 40000)
-        click(code - 30000);
+    else if (PieceCode::numberOf(code, PieceCode::kPress) >= 0)
+        click(code - PieceCode::kPress);
 }
 
 void sc_04_minigame_21::genData()
@@ -156,7 +158,7 @@ void sc_04_minigame_21::end()
 {
     TQ_TRACE(" end()");
     gameEnd = 1;
-    sendNotify(requester, getOwner(), 1);
+    sendNotify(requester, getOwner(), NearPlaneCode::kFlyOut);
     // A check after the solution fades the plasma anew with one tick.
     ScriptObject::stopFrameTimer(getOwner(), timer);
     timer = ScriptObject::startFrameTimer(getOwner());

@@ -5,8 +5,8 @@
 // pulled in colour order from it.  A wrong pull spoils the run: no pull is
 // taken until the room asks for a check (100), which lets the coloured
 // switches back up.  A check that finds five right pulls solves the puzzle:
-// the requester (registered with 1) hears 1 and the cannon's plasma fades
-// out.  The switch codes, pulls and start colour stay in the saved game
+// the requester (its close-up, registered with 1) is told to fly out and
+// the cannon's plasma fades out.  The switch codes, pulls and start colour stay in the saved game
 // (location 4, game 21).
 //
 // The switches' hot spots ("04_04_az_rubilnik_NN", 01 to 07) send 30000

@@ -1,4 +1,5 @@
 #include "04_minigame_22.h"
+#include "common/ClickablePiece.h"
 #include "00/00_journal_codes.h"
 #include "00/00_move_side_zone_codes.h"
 
@@ -69,10 +70,10 @@ void sc_04_minigame_22::pieceCode(int code, OBJECT_HANDLE /*from*/)
     // Lever releases and the pieces' focus codes mean nothing here.
     if (code == MiniGame::kLeave)
         win();
-    else if (code >= 30000 && code < 40000)
-        click(code - 30000);
-    else if (code >= 50000 && code < 60000)
-        click2(code - 50000);
+    else if (PieceCode::numberOf(code, PieceCode::kPress) >= 0)
+        click(code - PieceCode::kPress);
+    else if (PieceCode::numberOf(code, PieceCode::kOtherPress) >= 0)
+        click2(code - PieceCode::kOtherPress);
 }
 
 void sc_04_minigame_22::started()

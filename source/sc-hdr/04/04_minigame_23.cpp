@@ -1,4 +1,5 @@
 #include "04_minigame_23.h"
+#include "common/ClickablePiece.h"
 #include "00/00_near_plane_zone_codes.h"
 
 #include "00/ScriptObject.h"
@@ -61,9 +62,9 @@ void sc_04_minigame_23::pieceCode(int code, OBJECT_HANDLE from)
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
     if (zoneCode(code, from))
         return;
-    if (code >= 10000 && code < 15000)
-        focused = code - 10000 < kDarts ? code - 10000 : -1;
-    else if (code >= 20000 && code < 25000)
+    if (PieceCode::numberOf(code, PieceCode::kFocus, PieceCode::kSecondFamily) >= 0)
+        focused = PieceCode::numberOf(code, PieceCode::kFocus, kDarts);
+    else if (PieceCode::numberOf(code, PieceCode::kFocusLost, PieceCode::kSecondFamily) >= 0)
         focused = -1;
 }
 

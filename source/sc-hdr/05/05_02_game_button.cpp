@@ -1,3 +1,3 @@
 #include "05_02_game_button.h"
 
-const CClickablePiece::Kind sc_05_02_game_button::kKind = stepped("05_02_az_game", "05_02_game_mg", 10000, -1);
+const CClickablePiece::Kind sc_05_02_game_button::kKind = stepped("05_02_az_game", "05_02_game_mg", PieceCode::kFocus, -1);

@@ -3,7 +3,7 @@
 #include "00/ScriptObject.h"
 #include "Trace.h"
 
-const CClickablePiece::Kind sc_05_04_game_rubilnik::kKind = stepped("05_04_az_Rubilnik_", "05_minigame_25", 10000, -1);
+const CClickablePiece::Kind sc_05_04_game_rubilnik::kKind = stepped("05_04_az_Rubilnik_", "05_minigame_25", PieceCode::kFocus, -1);
 
 void sc_05_04_game_rubilnik::ON_SETFOCUS()
 {

@@ -4,6 +4,12 @@
 #include "00/ScriptObject.h"
 #include "Trace.h"
 
+namespace local_05_iskri
+{
+/// The sound of "00_movies" that a spark makes where the player stands.
+const int kSparkSound = 5026;
+} // namespace local_05_iskri
+
 void sc_05_iskri::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
@@ -60,7 +66,7 @@ void sc_05_iskri::flash()
     {
         particleSetEmitting(particle_name.c_str(), true);
         if (cur_cam != 0 && cur_cam == getVarI("cur_cam") && cur_room == getVarI("cur_room"))
-            sendNotifyByName("00_movies", 5026, 0);
+            sendNotifyByName("00_movies", local_05_iskri::kSparkSound, 0);
     }
     state = FLASHING;
     countdown = static_cast<float>(flash_interval);

@@ -1,4 +1,5 @@
 #include "05_minigame_10.h"
+#include "common/ClickablePiece.h"
 
 #include "Log.h"
 #include "00/ScriptObject.h"
@@ -482,14 +483,15 @@ void sc_05_minigame_10::moveSvet(float inc)
 void sc_05_minigame_10::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    // The palette's boxes report from 10000, the board's from 15000.
-    if (code >= 10000 && code < 15000)
-        focusBox(code - 10000);
-    else if (code >= 20000 && code < 25000)
+    // The palette's boxes are the first family, the board's the second.
+    const int second = PieceCode::kSecondFamily;
+    if (PieceCode::numberOf(code, PieceCode::kFocus, second) >= 0)
+        focusBox(code - PieceCode::kFocus);
+    else if (PieceCode::numberOf(code, PieceCode::kFocusLost, second) >= 0)
         unfocusBox();
-    else if (code >= 15000 && code < 20000)
-        focusBoxm(code - 15000);
-    else if (code >= 25000 && code < 30000)
+    else if (PieceCode::numberOf(code, PieceCode::kFocus + second, second) >= 0)
+        focusBoxm(code - PieceCode::kFocus - second);
+    else if (PieceCode::numberOf(code, PieceCode::kFocusLost + second, second) >= 0)
         unfocusBoxm();
 }
 

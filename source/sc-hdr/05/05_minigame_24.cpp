@@ -1,4 +1,5 @@
 #include "05_minigame_24.h"
+#include "common/ClickablePiece.h"
 #include "00/00_near_plane_zone_codes.h"
 
 #include "common/MiniGame.h"
@@ -38,8 +39,8 @@ void sc_05_minigame_24::ON_NOTIFY(int param, OBJECT_HANDLE src)
         hide();
     else if (param == MiniGame::kHint)
         showHint();
-    else if (param >= 30000 && param < 40000)
-        click(param - 30000);
+    else if (PieceCode::numberOf(param, PieceCode::kPress) >= 0)
+        click(param - PieceCode::kPress);
     (void)src;
 }
 

@@ -1,7 +1,10 @@
 #include "05_minigame_25.h"
+#include "00/00_interface_codes.h"
+#include "common/ClickablePiece.h"
 #include "05/05_04_scene.h"
 #include "00/00_loader_codes.h"
 #include "00/00_minigame_starter_codes.h"
+#include "00/00_simple_animator_codes.h"
 
 #include "common/MiniGame.h"
 #include "00/ScriptObject.h"
@@ -14,7 +17,7 @@ const int kFailure = 16017;
 // The tip window answers a tip with its code on the click that closes it and
 // with the code + 10000 once it has faded out (also when it was closed
 // without a click).
-const int kTipGone = 10000;
+const int kTipGone = InterfaceCode::kTip;
 const float kRunSeconds = 57.0f;
 const int kWagonSpeed = 250;
 
@@ -112,8 +115,8 @@ void sc_05_minigame_25::ON_NOTIFY(int param, OBJECT_HANDLE from)
 void sc_05_minigame_25::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (code >= 40000 && code < 50000)
-        click(code - 40000);
+    if (PieceCode::numberOf(code, PieceCode::kRelease) >= 0)
+        click(code - PieceCode::kRelease);
 }
 
 void sc_05_minigame_25::startGame(OBJECT_HANDLE from)
@@ -135,8 +138,8 @@ void sc_05_minigame_25::initGame()
 {
     TQ_TRACE(" initGame()");
     loadState();
-    sendNotifyByName(local_05_minigame_25::kWagon, 1, 0);
-    sendNotifyByName(local_05_minigame_25::kDoor, 1, 0);
+    sendNotifyByName(local_05_minigame_25::kWagon, PropCode::Ride::kBack, 0);
+    sendNotifyByName(local_05_minigame_25::kDoor, PropCode::Ride::kBack, 0);
     for (int i = 0; i < kLevers; ++i)
     {
         zones[i] = findObjectIndexed("05_04_az_Rubilnik_", i + 1);
@@ -154,8 +157,8 @@ void sc_05_minigame_25::initGame()
 void sc_05_minigame_25::start()
 {
     TQ_TRACE(" start()");
-    sendNotifyByName(local_05_minigame_25::kWagon, 100, getOwner());
-    sendNotifyByName(local_05_minigame_25::kDoor, 100, 0);
+    sendNotifyByName(local_05_minigame_25::kWagon, PropCode::kOpen, getOwner());
+    sendNotifyByName(local_05_minigame_25::kDoor, PropCode::kOpen, 0);
     running = 1;
     elapsed = 0.0f;
 }
@@ -164,8 +167,8 @@ void sc_05_minigame_25::quitGame()
 {
     TQ_TRACE(" quitGame()");
     sounds.stop(local_05_minigame_25::kSndRide);
-    sendNotifyByName(local_05_minigame_25::kWagon, 1, 0);
-    sendNotifyByName(local_05_minigame_25::kDoor, 1, 0);
+    sendNotifyByName(local_05_minigame_25::kWagon, PropCode::Ride::kBack, 0);
+    sendNotifyByName(local_05_minigame_25::kDoor, PropCode::Ride::kBack, 0);
     cameraAttachToBone(CVirtualScript::findObjectHandle("01_cam_move"), "00_anim_cam_bone");
     gameOver = 1;
     saveGame();

@@ -1,4 +1,5 @@
 #include "05_minigame_27.h"
+#include "common/ClickablePiece.h"
 #include "00/00_ginterface_codes.h"
 #include "00/00_movies_codes.h"
 
@@ -110,11 +111,12 @@ void sc_05_minigame_27::ON_NOTIFY(int code, OBJECT_HANDLE from)
         _near();
         return;
     }
-    const int n = code % 10000;
-    if (code < 20000 || code >= 50000 || n > 2)
+    // A button's loss of focus, press and release; its focus means nothing.
+    const int n = code % PieceCode::kStep;
+    if (code < PieceCode::kFocusLost || code >= PieceCode::kRelease + PieceCode::kStep || n > 2)
         return;
     Button& b = buttons[n];
-    if (code < 30000 || code >= 40000)
+    if (PieceCode::numberOf(code, PieceCode::kPress) < 0)
     {
         // Lost the mouse, or let go.
         look(b.handle, 0, kButtonUp);

@@ -1,4 +1,5 @@
 #include "06_minigame_28.h"
+#include "common/ClickablePiece.h"
 
 #include "common/MiniGame.h"
 #include "common/SavedState.h"
@@ -29,8 +30,8 @@ void sc_06_minigame_28::tick(float dt)
 void sc_06_minigame_28::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (code >= 40000 && code < 50000)
-        click(code - 40000);
+    if (PieceCode::numberOf(code, PieceCode::kRelease) >= 0)
+        click(code - PieceCode::kRelease);
     else if (code == MiniGame::kLeave)
         win2();
 }

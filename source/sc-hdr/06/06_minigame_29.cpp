@@ -1,4 +1,5 @@
 #include "06_minigame_29.h"
+#include "common/ClickablePiece.h"
 #include "00/00_ginterface_codes.h"
 
 #include "common/SavedState.h"
@@ -31,10 +32,10 @@ void sc_06_minigame_29::tick(float dt)
 void sc_06_minigame_29::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (code >= 40000 && code < 50000)
-        click(code - 40000);
-    else if (code >= 60000 && code < 70000)
-        used(code - 60000);
+    if (PieceCode::numberOf(code, PieceCode::kRelease) >= 0)
+        click(code - PieceCode::kRelease);
+    else if (PieceCode::numberOf(code, kItemUsed) >= 0)
+        used(code - kItemUsed);
 }
 
 void sc_06_minigame_29::genData()

@@ -26,6 +26,8 @@ public:
     };
 
     static const int kPillars = 4;
+    /// + a pillar: the pillar may now be used (its crystal was put on it).
+    static const int kItemUsed = 60000;
 
     /// mostDerived: set when this builds the whole script (the registry's case).
     explicit sc_06_minigame_29(int mostDerived = 1);
@@ -33,7 +35,7 @@ public:
     /// Random positions, never the first quarter; nothing usable; saved.
     void genData() override;
     void initGame() override;
-    /// Clicks (40000 + pillar) and the usable pillars (60000 + pillar).
+    /// Clicks (PieceCode::kRelease + pillar) and the usable pillars (kItemUsed + pillar).
     void pieceCode(int code, OBJECT_HANDLE from) override;
     void tick(float dt) override;
     void click(int i);

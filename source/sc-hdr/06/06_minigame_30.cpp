@@ -1,6 +1,8 @@
 #include "06_minigame_30.h"
+#include "common/ClickablePiece.h"
 #include "00/00_loader_codes.h"
 #include "00/00_move_side_zone_codes.h"
+#include "00/00_simple_animator_codes.h"
 #include "AnimatableObject.h"
 #include "common/Easing.h"
 
@@ -99,18 +101,18 @@ void sc_06_minigame_30::pieceCode(int param, OBJECT_HANDLE /*from*/)
     }
     else if (param == kClear)
         clear();
-    else if (param >= 10000 && param < 20000)
-        setFocus(param - 10000);
-    else if (param >= 20000 && param < 30000)
-        killFocus(param - 20000);
-    else if (param >= 40000 && param < 50000)
-        click(param - 40000);
+    else if (PieceCode::numberOf(param, PieceCode::kFocus) >= 0)
+        setFocus(param - PieceCode::kFocus);
+    else if (PieceCode::numberOf(param, PieceCode::kFocusLost) >= 0)
+        killFocus(param - PieceCode::kFocusLost);
+    else if (PieceCode::numberOf(param, PieceCode::kRelease) >= 0)
+        click(param - PieceCode::kRelease);
 }
 
 void sc_06_minigame_30::started()
 {
     TQ_TRACE(" started()");
-    sendNotifyByName("06_06_oblomki", 300, 0);
+    sendNotifyByName("06_06_oblomki", PropCode::Debris::kRest, 0);
     heroInit();
     sendNotifyByName("06_06_lava_msz", SideZoneCode::kOpenAtOnce, 0);
     if (block[kRowCounter] == 0)

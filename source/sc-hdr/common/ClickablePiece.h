@@ -15,6 +15,28 @@
 
 #include "CodeScript.h"
 
+/// The codes a piece sends the object that owns its puzzle, which tells its
+/// pieces apart by them: the piece's number N plus the base of the event.
+namespace PieceCode
+{
+enum Base : int
+{
+    kFocus = 10000,       ///< + N: the pointer came onto piece N
+    kFocusLost = 20000,   ///< + N: the pointer left it
+    kPress = 30000,       ///< + N: the button went down on it
+    kRelease = 40000,     ///< + N: the button came up on it
+    kOtherPress = 50000,  ///< + N: the button went down on a piece of a second kind
+    kStep = 10000,        ///< from one event's base to the next
+    kSecondFamily = 5000, ///< above a base: the same event of a game's second family
+};
+
+/// N when code is base + N with N below width, else -1.
+inline int numberOf(int code, int base, int width = kStep)
+{
+    return code >= base && code < base + width ? code - base : -1;
+}
+} // namespace PieceCode
+
 class CClickablePiece : public virtual CodeScript
 {
 public:
@@ -42,10 +64,11 @@ public:
     };
 
     /// The usual kind: focus at first, loss of focus, button down and up
-    /// following at steps of 10000.
+    /// following at steps of PieceCode::kStep.
     static constexpr Kind stepped(const char* prefix, const char* target, int first, int shift = 0)
     {
-        return Kind{prefix, target, first, first + 10000, first + 20000, first + 30000, shift};
+        return Kind{prefix, target, first, first + PieceCode::kStep, first + 2 * PieceCode::kStep,
+                    first + 3 * PieceCode::kStep, shift};
     }
 
     explicit CClickablePiece(const Kind& kind) : mKind(kind) {}

@@ -1,4 +1,5 @@
 #include "GameFrame.h"
+#include "common/ClickablePiece.h"
 
 #include "Log.h"
 #include "SavedState.h"
@@ -97,9 +98,9 @@ void CGameFrame::ON_TIME()
 void CGameFrame::pieceCode(int code, OBJECT_HANDLE /*from*/)
 {
     TQ_TRACE(" pieceCode(int code, OBJECT_HANDLE from)");
-    if (code >= 10000 && code < 20000)
-        focusPiece(code - 10000);
-    else if (code >= 20000 && code < 30000)
+    if (PieceCode::numberOf(code, PieceCode::kFocus) >= 0)
+        focusPiece(code - PieceCode::kFocus);
+    else if (PieceCode::numberOf(code, PieceCode::kFocusLost) >= 0)
         unfocusPiece();
 }
 

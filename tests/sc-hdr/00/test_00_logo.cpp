@@ -165,20 +165,20 @@ TEST_F(Logo, AHeldClickSkipsOnceAtTheReleaseAndEscapeSkipsTheLogo)
 {
     start(1);
     engine->frames(3, kFrame);
-    ASSERT_EQ(logo->stage, 1);
+    ASSERT_EQ(logo->stage, sc_00_logo::kFadeIn);
     gApp.mInput->mLeftDown = true;
     engine->frames(5, kFrame);
-    EXPECT_EQ(logo->stage, 1);
+    EXPECT_EQ(logo->stage, sc_00_logo::kFadeIn);
     gApp.mInput->mLeftDown = false;
     engine->frame(kFrame);
-    EXPECT_EQ(logo->stage, 3);
+    EXPECT_EQ(logo->stage, sc_00_logo::kFadeOut);
     // A second click while the picture sinks changes nothing.
     gApp.mInput->mLeftDown = true;
     engine->frame(kFrame);
     gApp.mInput->mLeftDown = false;
     engine->frame(kFrame);
-    EXPECT_EQ(logo->stage, 3);
-    while (logo->stage != 99)
+    EXPECT_EQ(logo->stage, sc_00_logo::kFadeOut);
+    while (logo->stage != sc_00_logo::kLogoPlaying)
         engine->frame(kFrame);
     engine->frames(10, kFrame);
 
@@ -198,14 +198,14 @@ TEST_F(Logo, TheFiguresEndStartsTheFlashAndASkipThereFadesOutAtItsSpeed)
     engine->frames(2, kFrame);
     engine->notify(object, 1);
     engine->frame(kFrame);
-    EXPECT_EQ(logo->stage, 1);
+    EXPECT_EQ(logo->stage, sc_00_logo::kFadeIn);
     EXPECT_EQ(logo->mode, 0);
-    while (logo->stage != 99)
+    while (logo->stage != sc_00_logo::kLogoPlaying)
         engine->frame(kFrame);
     // The end of the figures' animation, before the veil has lifted.
     engine->notify(object, 7);
     engine->frame(kFrame);
-    EXPECT_EQ(logo->stage, 1);
+    EXPECT_EQ(logo->stage, sc_00_logo::kFadeIn);
     EXPECT_EQ(logo->mode, 1);
     EXPECT_EQ(logo->speed, 10.0f);
     EXPECT_EQ(textureOf("logo/title"), "00_white.jpg");
@@ -237,17 +237,17 @@ TEST_F(Logo, TheBuiltLogoScenesFiguresRunAndTheEndOfTheirRunStartsTheFlash)
     std::vector<std::string> seen;
     int runFrames = 0;
     float wallAtSwap = -1.0f;
-    for (int i = 0; i < 1000 && logo->stage != 100; ++i)
+    for (int i = 0; i < 1000 && logo->stage != sc_00_logo::kLeft; ++i)
     {
         engine->frame(kFrame);
-        if (logo->stage == 99)
+        if (logo->stage == sc_00_logo::kLogoPlaying)
             ++runFrames;
         if (logo->mode == 2 && wallAtSwap < 0.0f)
             wallAtSwap = runOf("00_hb_bk1")->getTimePosition();
         const std::string now = std::to_string(logo->stage) + "/" + std::to_string(logo->mode);
         if (seen.empty() || seen.back() != now)
             seen.push_back(now);
-        if (logo->stage == 99 && runFrames == 50)
+        if (logo->stage == sc_00_logo::kLogoPlaying && runFrames == 50)
         {
             // Mid-run: the figures and the wall play their own animation,
             // and the figures' first bone has left its place.

@@ -80,6 +80,13 @@ protected:
             ->getTextureUnitState(0);
     }
 
+    /// The calls of the requester's recorder when it heard code alone.
+    static std::vector<std::string> answered(int code)
+    {
+        const std::string n = std::to_string(code);
+        return {"ON_NOTIFY()", "ON_NOTIFY(" + n + ")", "ON_NOTIFY(" + n + ",0)"};
+    }
+
     static float glowColour() { return unit("pe/mummy")->getColourBlendMode().colourArg2.r; }
 
     /// Runs frames of 100 ms until the requester hears something; the
@@ -138,11 +145,11 @@ TEST_F(SuperEffect, CreationFindsAndHidesTheEffect)
     EXPECT_EQ(engine.log().find("WARNING"), std::string::npos);
 }
 
-TEST_F(SuperEffect, ShowingTheMummyRunsTheWholeEffectAndAnswers900)
+TEST_F(SuperEffect, ShowingTheMummyRunsTheWholeEffectAndAnswersShown)
 {
     load();
     gApp.mSceneMgr->getEntity("06_mummy")->setVisible(false);
-    engine.notify(magic, 111, requester);
+    engine.notify(magic, sc_00_super_effect::kShowMummy, requester);
     engine.frame(0.001f);
     EXPECT_NE(engine.log().find("$$$ 111\n"), std::string::npos);
     for (const char* name : kEffectObjects)
@@ -166,21 +173,20 @@ TEST_F(SuperEffect, ShowingTheMummyRunsTheWholeEffectAndAnswers900)
     EXPECT_EQ(effect->frame, 11);
     EXPECT_EQ(unit("00_super_effect")->getTextureName(), "00_magia_10.jpg");
     EXPECT_LT(effect->glow, 0.0f);
-    EXPECT_EQ(RecordingScript::callsOf("requester"),
-              (std::vector<std::string>{"ON_NOTIFY()", "ON_NOTIFY(900)", "ON_NOTIFY(900,0)"}));
+    EXPECT_EQ(RecordingScript::callsOf("requester"), answered(sc_00_super_effect::kShownMummy));
     for (const char* name : kEffectObjects)
         EXPECT_FALSE(visible(name));
     EXPECT_FALSE(visible("00_super_effect_billboard"));
     EXPECT_EQ(magic->mTimers.live, 0);
 }
 
-TEST_F(SuperEffect, HidingTheMummyAnswers901AndAStartDuringTheEffectBeginsAgain)
+TEST_F(SuperEffect, HidingTheMummyAnswersHidAndAStartDuringTheEffectBeginsAgain)
 {
     load();
-    engine.notify(magic, 112, requester);
+    engine.notify(magic, sc_00_super_effect::kHideMummy, requester);
     engine.frames(20, 0.1f);
     // Started again in the glow: the first run's timers are gone.
-    engine.notify(magic, 112, requester);
+    engine.notify(magic, sc_00_super_effect::kHideMummy, requester);
     engine.frame(0.001f);
     EXPECT_EQ(effect->glow, 0.0f);
     EXPECT_EQ(magic->mTimers.live, 1);
@@ -189,14 +195,13 @@ TEST_F(SuperEffect, HidingTheMummyAnswers901AndAStartDuringTheEffectBeginsAgain)
     runToTheEnd(changes, counter, flare);
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(visible("06_mummy"));
-    EXPECT_EQ(RecordingScript::callsOf("requester"),
-              (std::vector<std::string>{"ON_NOTIFY()", "ON_NOTIFY(901)", "ON_NOTIFY(901,0)"}));
+    EXPECT_EQ(RecordingScript::callsOf("requester"), answered(sc_00_super_effect::kHidMummy));
 }
 
 TEST_F(SuperEffect, InitMovesTheFlareByTheMummysPosition)
 {
     load();
-    engine.notify(magic, 50);
+    engine.notify(magic, sc_00_super_effect::kOntoMummy);
     engine.frame(0.001f);
     EXPECT_EQ(gApp.mSceneMgr->getSceneNode("00_super_effect_billboard")->getPosition(), Ogre::Vector3(1, 2, 4));
     EXPECT_NE(engine.log().find("$$$ 50\n"), std::string::npos);
@@ -224,11 +229,10 @@ TEST_F(SuperEffect, WithoutTheFlareTheMissingObjectIsWarnedAndTheEffectStillAnsw
     EXPECT_NE(engine.log().find("\nWARNING: Can't find object [00_super_effect_billboard] by name!"),
               std::string::npos);
     EXPECT_EQ(effect->billboard, 0u);
-    engine.notify(magic, 111, requester);
+    engine.notify(magic, sc_00_super_effect::kShowMummy, requester);
     int changes = 0, counter = 0;
     bool seen = false;
     runToTheEnd(changes, counter, seen);
-    EXPECT_EQ(RecordingScript::callsOf("requester"),
-              (std::vector<std::string>{"ON_NOTIFY()", "ON_NOTIFY(900)", "ON_NOTIFY(900,0)"}));
+    EXPECT_EQ(RecordingScript::callsOf("requester"), answered(sc_00_super_effect::kShownMummy));
 }
 } // namespace test_00_super_effect

@@ -354,7 +354,6 @@ TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUnti
     // free: the screen's columns and rows of cells are read off them, the
     // middle ones half-way between their neighbours.
     const std::string colours = "06_07_game_box_";
-    std::vector<float> xs, ys;
     std::vector<std::array<float, 2>> at(16);
     std::vector<std::string> boxes;
     for (int b = 0; b < 16; ++b)
@@ -362,32 +361,9 @@ TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUnti
     ASSERT_NO_FATAL_FAILURE(waitForPieces(boxes));
     expectBoardShown("the chest's boxes");
     for (int b = 0; b < 16; ++b)
-    {
         ASSERT_TRUE(screenPoint(numbered(colours, b), at[b][0], at[b][1]));
-        xs.push_back(at[b][0]);
-        ys.push_back(at[b][1]);
-    }
-    auto lines = [](std::vector<float> v) {
-        std::sort(v.begin(), v.end());
-        std::vector<float> middles;
-        for (float f : v)
-            if (middles.empty() || f - middles.back() > 0.01f)
-                middles.push_back(f);
-        return middles;
-    };
-    const std::vector<float> columns = lines(xs), rows = lines(ys);
-    ASSERT_EQ(columns.size(), 4u);
-    ASSERT_EQ(rows.size(), 4u);
-    // Columns left to right are x 0 to 4; rows top to bottom are y 0 to 4.
-    const float cx[5] = {columns[0], columns[1], (columns[1] + columns[2]) / 2, columns[2], columns[3]};
-    const float cy[5] = {rows[0], rows[1], (rows[1] + rows[2]) / 2, rows[2], rows[3]};
-    auto nearest = [](const float* centres, float v) {
-        int best = 0;
-        for (int i = 1; i < 5; ++i)
-            if (std::fabs(centres[i] - v) < std::fabs(centres[best] - v))
-                best = i;
-        return best;
-    };
+    tq::ChestGrid grid;
+    ASSERT_TRUE(grid.read(at)) << "the boxes do not stand in four columns and four rows";
     Field field;
     field.fill(-1);
     for (int w : tq::kChestWalls)
@@ -395,7 +371,7 @@ TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUnti
     std::map<int, int> boxAt; // cell -> box
     for (int b = 0; b < 16; ++b)
     {
-        const int cell = nearest(cx, at[b][0]) * 5 + nearest(cy, at[b][1]);
+        const int cell = grid.cellAt(at[b][0], at[b][1]);
         const int colour = pictureOf(numbered(colours, b), colours);
         ASSERT_TRUE(colour >= 0 && colour < 4) << "box " << b << " shows no colour";
         ASSERT_EQ(field[cell], -1) << "two boxes on cell " << cell;
@@ -419,30 +395,12 @@ TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUnti
         ASSERT_TRUE(player.waitUntil([&] { return player.settled() && player.objectPoint(name, x, y, why); }, 300,
                                      "box " + name + " to be taken"))
             << player.error() << " (" << why << ")";
-        player.moveTo(x, y);
-        player.frames(3);
-        player.press();
-        player.frames(3);
-        float fromX = x, fromY = y;
-        for (size_t step = 1; step < carry.size(); ++step)
-        {
-            const float toX = cx[carry[step] / 5], toY = cy[carry[step] % 5];
-            for (int i = 1; i <= 6; ++i)
-            {
-                player.moveTo(fromX + (toX - fromX) * i / 6.0f, fromY + (toY - fromY) * i / 6.0f);
-                player.frames(1);
-            }
-            fromX = toX;
-            fromY = toY;
-            player.frames(12);
-        }
-        player.release();
-        player.frames(3);
+        tq::carryBox(player, x, y, carry, grid);
         boxAt.erase(carry.front());
         boxAt[carry.back()] = box;
         // The box stands on the cell it was carried to.
         ASSERT_TRUE(screenPoint(name, x, y));
-        ASSERT_EQ(nearest(cx, x) * 5 + nearest(cy, y), carry.back())
+        ASSERT_EQ(grid.cellAt(x, y), carry.back())
             << "box " << box << " did not follow move " << n + 1 << " of " << carries.size();
         if (n + 1 < carries.size())
         {

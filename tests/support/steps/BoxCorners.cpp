@@ -211,6 +211,45 @@ int nearestLine(const float lines[5], float v)
 }
 } // namespace
 
+bool ChestGrid::read(const std::vector<std::array<float, 2>>& boxes)
+{
+    std::vector<float> xs, ys;
+    for (const auto& at : boxes)
+    {
+        xs.push_back(at[0]);
+        ys.push_back(at[1]);
+    }
+    return cellLines(xs, x) && cellLines(ys, y);
+}
+
+int ChestGrid::cellAt(float px, float py) const
+{
+    return nearestLine(x, px) * 5 + nearestLine(y, py);
+}
+
+void carryBox(GamePlayer& player, float x, float y, const Carry& carry, const ChestGrid& grid)
+{
+    player.moveTo(x, y);
+    player.frames(3);
+    player.press();
+    player.frames(3);
+    float fromX = x, fromY = y;
+    for (size_t step = 1; step < carry.size(); ++step)
+    {
+        const float toX = grid.x[carry[step] / 5], toY = grid.y[carry[step] % 5];
+        for (int i = 1; i <= 6; ++i)
+        {
+            player.moveTo(fromX + (toX - fromX) * i / 6.0f, fromY + (toY - fromY) * i / 6.0f);
+            player.frames(1);
+        }
+        fromX = toX;
+        fromY = toY;
+        player.frames(12);
+    }
+    player.release();
+    player.frames(3);
+}
+
 bool carryBoxesHome(GamePlayer& player, const std::vector<std::string>& a, int budget)
 {
     const std::string& colours = a[0];
@@ -229,18 +268,12 @@ bool carryBoxesHome(GamePlayer& player, const std::vector<std::string>& a, int b
     if (!player.waitUntil(StandingStill(player, boxes), budget, "the chest's boxes to stand still", kStillFrames))
         return false;
     // The boxes stand on the sixteen cells of the corners at first.
-    std::vector<float> xs, ys;
     std::vector<std::array<float, 2>> at(count);
     for (int b = 0; b < count; ++b)
-    {
         if (!nodeOnScreen(numberedName(colours, b), at[b][0], at[b][1]))
             return player.fail(numberedName(colours, b) + " is not in view");
-        xs.push_back(at[b][0]);
-        ys.push_back(at[b][1]);
-    }
-    // Columns left to right are x 0 to 4; rows top to bottom are y 0 to 4.
-    float cx[5], cy[5];
-    if (!cellLines(xs, cx) || !cellLines(ys, cy))
+    ChestGrid grid;
+    if (!grid.read(at))
         return player.fail("the chest's boxes do not stand in four columns and four rows");
     Field field;
     field.fill(-1);
@@ -249,7 +282,7 @@ bool carryBoxesHome(GamePlayer& player, const std::vector<std::string>& a, int b
     std::map<int, int> boxAt; // cell -> box
     for (int b = 0; b < count; ++b)
     {
-        const int cell = nearestLine(cx, at[b][0]) * 5 + nearestLine(cy, at[b][1]);
+        const int cell = grid.cellAt(at[b][0], at[b][1]);
         const int colour = colourOf(numberedName(colours, b), colours);
         if (colour < 0 || colour > 3 || field[cell] != -1)
             return player.fail("box " + std::to_string(b) + " shows no colour or shares its cell");
@@ -259,36 +292,15 @@ bool carryBoxesHome(GamePlayer& player, const std::vector<std::string>& a, int b
     const std::vector<Carry> carries = carriesFor(field);
     if (carries.empty())
         return player.fail("no way found to bring the boxes into their corners");
-    for (size_t n = 0; n < carries.size(); ++n)
+    for (const Carry& carry : carries)
     {
-        const Carry& carry = carries[n];
         const std::string name = numberedName(colours, boxAt.at(carry.front()));
         float x = 0.0f, y = 0.0f;
         std::string why;
         if (!player.waitUntil([&] { return player.settled() && player.objectPoint(name, x, y, why); }, budget,
                               name + " to be taken", 10))
             return player.fail(why);
-        // Pressed, taken cell by cell along its way with the button held,
-        // and let go on the last cell.
-        player.moveTo(x, y);
-        player.frames(3);
-        player.press();
-        player.frames(3);
-        float fromX = x, fromY = y;
-        for (size_t step = 1; step < carry.size(); ++step)
-        {
-            const float toX = cx[carry[step] / 5], toY = cy[carry[step] % 5];
-            for (int i = 1; i <= 6; ++i)
-            {
-                player.moveTo(fromX + (toX - fromX) * i / 6.0f, fromY + (toY - fromY) * i / 6.0f);
-                player.frames(1);
-            }
-            fromX = toX;
-            fromY = toY;
-            player.frames(12);
-        }
-        player.release();
-        player.frames(3);
+        carryBox(player, x, y, carry, grid);
         boxAt[carry.back()] = boxAt.at(carry.front());
         boxAt.erase(carry.front());
     }

@@ -10,6 +10,8 @@
 
 namespace tq
 {
+class GamePlayer;
+
 /// The walls of the cross, cells as x * 5 + y.
 extern const int kChestWalls[5];
 
@@ -23,4 +25,25 @@ int cornerOf(int cell);
 /// The moves that bring every box into its colour's corner; empty when none
 /// were found.
 std::vector<Carry> carriesFor(const Field& start);
+
+/// The chest's cells on the screen: the middles of its five columns (x 0 to
+/// 4, left to right) and of its five rows (y 0 to 4, top to bottom).
+struct ChestGrid
+{
+    float x[5] = {};
+    float y[5] = {};
+
+    /// Reads the grid off the window points of the sixteen boxes as they
+    /// stand at the start, on the cells of the corners: four columns and
+    /// four rows, the middle ones half-way between them.  False when the
+    /// boxes do not stand so.
+    bool read(const std::vector<std::array<float, 2>>& boxes);
+    /// The cell (x * 5 + y) nearest to a window point.
+    int cellAt(float px, float py) const;
+};
+
+/// One move as a person makes it: the box under the pointer at (x, y)
+/// pressed, the pointer taken cell by cell along carry with the button
+/// held, and let go on its last cell.
+void carryBox(GamePlayer& player, float x, float y, const Carry& carry, const ChestGrid& grid);
 } // namespace tq
