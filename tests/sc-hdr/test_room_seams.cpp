@@ -6,7 +6,9 @@
 // receiver then shows: the animation it plays and the state it keeps for a
 // reloaded room, or whether its effect runs.  The props stand side by side
 // where a case has several: every prop of the rig's mesh shares one
-// skeleton, and each must still show its own motion.
+// skeleton, and each must still show its own motion.  The props' named
+// codes, which other scripts send, are checked against the rooms' data.
+#include "00/00_simple_animator_codes.h"
 #include "07/07_tolvane_flash.h"
 #include "ActorSceneFixture.h"
 #include "GeneratedNodes.h"
@@ -206,6 +208,48 @@ TEST_F(RoomSeam, AClearedSwingHangsTheCasketStill)
     EXPECT_EQ(playing("06_07_Larec_anim"), "shut");
     EXPECT_NEAR(rig("06_07_Larec_anim").x, 0.0f, 1e-3f);
     EXPECT_EQ(record("06_07_Larec_anim"), 0);
+}
+
+TEST_F(RoomSeam, ThePropsNamedCodesStartTheMotionsTheirRoomsGiveThem)
+{
+    struct Case
+    {
+        const char* file;
+        const char* prop;
+        int code;
+        const char* motion; ///< what the prop plays just after the code
+    };
+    // A prop's cases follow one another.
+    const Case cases[] = {
+        {"01_dyn.scene", "01_kran_02", PropCode::Crane::kSwing, "open"},
+        {"01_dyn.scene", "01_kran_02", PropCode::Crane::kRest, "shut"},
+        {"05_dyn.scene", "05_03_Vagon01", PropCode::kOpen, "slide_x"},
+        {"05_dyn.scene", "05_03_Vagon01", PropCode::Ride::kBack, "shut"},
+        {"05_dyn.scene", "05_03_tonel_door_anim", PropCode::kOpen, "lift"},
+        {"05_dyn.scene", "05_03_tonel_door_anim", PropCode::Ride::kBack, "shut"},
+        {"05_03_objects_dyn.scene", "05_03_Fish", PropCode::Aquarium::kFishUp, "lift"},
+        {"05_03_objects_dyn.scene", "05_03_Osminog", PropCode::Aquarium::kOctopusUp, "lift"},
+        {"06_03_objects_dyn.scene", "06_03_statuya1", PropCode::Statue::kFall, "drop"},
+        {"06_minigame_30.scene", "06_06_oblomki", PropCode::Debris::kDrop, "drop"},
+        {"06_minigame_30.scene", "06_06_oblomki", PropCode::Debris::kSink, "sink"},
+        {"06_minigame_30.scene", "06_06_oblomki", PropCode::Debris::kRest, "shut"},
+        {"06_07_objects_dyn.scene", "06_07_Larec_anim", PropCode::Casket::kSwing, "swing"},
+        {"06_07_objects_dyn.scene", "06_07_Larec_anim", PropCode::Casket::kDrop, "drop"},
+        {"06_07_objects_dyn.scene", "06_07_Larec_anim", PropCode::Casket::kRest, "shut"},
+    };
+    std::set<std::string> loaded;
+    for (const Case& c : cases)
+        if (loaded.insert(c.prop).second)
+            ASSERT_TRUE(tq::loadGeneratedNodes(dir, c.file, {c.prop}, {"00_anim_cam.skeleton", "00_rig_box.skeleton"}))
+                << c.prop;
+    engine->frames(3, 0.1f);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.prop) + " told " + std::to_string(c.code));
+        engine->notify(gApp.findObject(c.prop), c.code);
+        engine->frames(2, 0.1f);
+        EXPECT_EQ(playing(c.prop), c.motion);
+    }
 }
 
 TEST_F(RoomSeam, TheMachinesGemPulsesOnceShown)

@@ -13,16 +13,17 @@
 //   (taskAddPickObj) does not show it, so it cannot be taken early;
 // - the bonus thread "step" takes room 3 and then, after its name, room 2.
 #include "00_ginterface.h"
+#include "00_exit.h"
 #include "00_ginterface_codes.h"
 #include "00_loader_codes.h"
+#include "00_minigame_starter_codes.h"
 #include "00_move_side_zone_codes.h"
 #include "00_movies_codes.h"
-#include "00_sfx_env_codes.h"
-#include "02/02_cam_move_codes.h"
-#include "00_exit.h"
 #include "00_near_plane_zone_codes.h"
 #include "00_overlay_shower.h"
+#include "00_sfx_env_codes.h"
 #include "00_simple_animator_codes.h"
+#include "02/02_cam_move_codes.h"
 #include "04/04_05_scene.h"
 #include "04/04_display.h"
 #include "04/04_freska.h"
@@ -30,7 +31,6 @@
 #include "04/04_minigame_21_laser.h"
 #include "04/04_printer.h"
 #include "common/MiniGame.h"
-#include "00_minigame_starter_codes.h"
 #include "00_ginterface_plan_steps.h"
 
 #include "Trace.h"

@@ -7,6 +7,11 @@ enum Code : int
 {
     kShow = 100,     ///< shows the title; the sender hears kShown after four seconds
     kDestroy = 200,  ///< the title goes for good
-    kShown = 200,    ///< answer to kShow: the title has been shown
+};
+
+/// What the requester hears.
+enum Answer : int
+{
+    kShown = 200, ///< the title of kShow has been shown
 };
 } // namespace TitleCode

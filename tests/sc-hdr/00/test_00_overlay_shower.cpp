@@ -2,6 +2,7 @@
 // at the black moment with their texts, places and rotation, the journal's
 // picture, closing on a new press, the unfolding sheet, and the bound on
 // the entries.
+#include "00/00_fader_codes.h"
 #include "00/00_overlay_shower.h"
 #include "HeadlessEngine.h"
 #include "SpyNotes.h"
@@ -119,11 +120,11 @@ TEST_F(OverlayShower, ShowsAtTheFirstBlackAndClosesOnANewPress)
     EXPECT_EQ(script->count, 3);
     EXPECT_FALSE(overlay("Paper")->isVisible());
 
-    send(100, requester);
+    send(sc_00_overlay_shower::kShow, requester);
     EXPECT_EQ(notes("00_fader"), Calls{note(5302, doc)});
     EXPECT_FALSE(overlay("Paper")->isVisible());
 
-    send(100, fader);
+    send(FaderCode::kCovered, fader);
     EXPECT_TRUE(overlay("Paper")->isVisible());
     EXPECT_TRUE(overlay("Stamp")->isVisible());
     EXPECT_TRUE(element("PaperText")->isVisible());
@@ -157,20 +158,20 @@ TEST_F(OverlayShower, ShowsAtTheFirstBlackAndClosesOnANewPress)
     press();
     EXPECT_EQ(notes("00_fader").size(), 2u);
 
-    send(100, fader);
+    send(FaderCode::kCovered, fader);
     EXPECT_FALSE(overlay("Paper")->isVisible());
     EXPECT_FALSE(overlay("Stamp")->isVisible());
     EXPECT_EQ(notes("01_cam_move"), (Calls{note(601, nullptr), note(600, nullptr)}));
     EXPECT_TRUE(notes("requester").empty());
     send(5302, fader);
-    EXPECT_EQ(notes("requester"), Calls{note(100, doc)});
+    EXPECT_EQ(notes("requester"), Calls{note(sc_00_overlay_shower::kShow, doc)});
     EXPECT_EQ(script->phase, 0);
 }
 
 TEST_F(OverlayShower, WithoutAFaderTheDocumentComesAndGoesWithAWarning)
 {
     build(kPaper, false);
-    send(100, requester);
+    send(sc_00_overlay_shower::kShow, requester);
     EXPECT_NE(engine.log().find("\nWARNING: 00_overlay_shower: no 00_fader, the document changes without a fade"),
               std::string::npos);
     EXPECT_TRUE(overlay("Paper")->isVisible());
@@ -180,7 +181,7 @@ TEST_F(OverlayShower, WithoutAFaderTheDocumentComesAndGoesWithAWarning)
     press();
     EXPECT_FALSE(overlay("Paper")->isVisible());
     EXPECT_EQ(notes("00_game_interface"), Calls{note(800, nullptr)});
-    EXPECT_EQ(notes("requester"), Calls{note(100, doc)});
+    EXPECT_EQ(notes("requester"), Calls{note(sc_00_overlay_shower::kShow, doc)});
     EXPECT_EQ(script->phase, 0);
 }
 
@@ -189,15 +190,15 @@ TEST_F(OverlayShower, ASecondRequestWhileOpenIsRefused)
     build(kPaper);
     CObject* other = engine.addRecorder("other");
     engine.frame();
-    send(100, requester);
-    send(100, fader);
+    send(sc_00_overlay_shower::kShow, requester);
+    send(FaderCode::kCovered, fader);
     send(5302, fader);
-    send(100, other);
+    send(sc_00_overlay_shower::kShow, other);
     EXPECT_EQ(notes("00_fader").size(), 1u);
     press();
-    send(100, fader);
+    send(FaderCode::kCovered, fader);
     send(5302, fader);
-    EXPECT_EQ(notes("requester"), Calls{note(100, doc)});
+    EXPECT_EQ(notes("requester"), Calls{note(sc_00_overlay_shower::kShow, doc)});
     EXPECT_TRUE(notes("other").empty());
 }
 
@@ -205,8 +206,8 @@ TEST_F(OverlayShower, UnfoldingSheetHoldsTheDocumentForOneSecond)
 {
     CObject* sheet = engine.addObject("03_doc2_fail");
     build({{"over_00", "Stamp"}, {"super_effect", "1"}});
-    send(100, requester);
-    send(100, fader);
+    send(sc_00_overlay_shower::kShow, requester);
+    send(FaderCode::kCovered, fader);
     send(5302, fader);
     EXPECT_TRUE(notes("journal").empty());
 

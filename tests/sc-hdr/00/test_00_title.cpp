@@ -2,6 +2,7 @@
 // rate, the panel and its three lines as the node's parameters and the
 // settings place them, and removal by 200 or by the end of the object.
 #include "00/00_title.h"
+#include "00/00_title_codes.h"
 #include "HeadlessEngine.h"
 #include "TestSupport.h"
 
@@ -71,14 +72,14 @@ protected:
 
 TEST_F(Title, EachRequestIsAnsweredFourSecondsLaterAtAnyFrameRate)
 {
-    const std::string expected = "ON_NOTIFY(200," + std::to_string(title->getHandle()) + ")";
+    const std::string expected = "ON_NOTIFY(" + std::to_string(TitleCode::kShown) + "," + std::to_string(title->getHandle()) + ")";
     for (float frame : {0.015f, 0.1f, 0.5f, 0.015f})
     {
         SCOPED_TRACE(frame);
         RecordingScript::calls().clear();
         // Stand-in kept: the answer's moment is read on a recorder; the
         // prologue meets the real title in test_01_opening.
-        engine->notify(title, 100, requester);
+        engine->notify(title, TitleCode::kShow, requester);
         engine->frame(frame);
         const uint32_t requested = gApp.mGameClock;
         while (answers().empty() && gApp.mGameClock - requested < 10000)
@@ -94,7 +95,7 @@ TEST_F(Title, EachRequestIsAnsweredFourSecondsLaterAtAnyFrameRate)
         EXPECT_EQ(answers().size(), 1u);
         EXPECT_TRUE(overlay()->isVisible());
         // Gone again; the next request builds it anew.
-        engine->notify(title, 200);
+        engine->notify(title, TitleCode::kDestroy);
         engine->frame(frame);
         EXPECT_EQ(overlay(), nullptr);
     }
@@ -106,7 +107,7 @@ TEST_F(Title, PanelAndLinesFollowSizePositionAndSettings)
     gApp.mAppState.mOptions["title_VINDALS_char_size"].value = "0.2";
     // Stand-in kept: the answer's moment is read on a recorder; the
     // prologue meets the real title in test_01_opening.
-    engine->notify(title, 100, requester);
+    engine->notify(title, TitleCode::kShow, requester);
     engine->frame();
     ASSERT_NE(overlay(), nullptr);
     EXPECT_EQ(overlay()->getZOrder(), 150);
@@ -145,7 +146,7 @@ TEST_F(Title, PanelAndLinesFollowSizePositionAndSettings)
     EXPECT_FLOAT_EQ(alphaOf("00_title"), 0.008f);
 
     // The end of the object removes the title; a 200 before it is harmless.
-    engine->notify(title, 200);
+    engine->notify(title, TitleCode::kDestroy);
     engine->frame();
     EXPECT_EQ(overlay(), nullptr);
     CMessage destroy;
@@ -161,7 +162,7 @@ TEST_F(Title, A200BeforeAnyRequestDoesNothing)
 {
     // Stand-in kept: the answer's moment is read on a recorder; the
     // prologue meets the real title in test_01_opening.
-    engine->notify(title, 200, requester);
+    engine->notify(title, TitleCode::kDestroy, requester);
     engine->frames(300, 0.02f);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_TRUE(answers().empty());

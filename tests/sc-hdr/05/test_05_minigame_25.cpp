@@ -5,6 +5,7 @@
 // after 57 seconds (a win, or the failure with its fade, reset and pause
 // until the message is dismissed), the pause, the quit and the frame's echo.
 #include "00/00_interface.h"
+#include "00/00_simple_animator_codes.h"
 #include "05/05_minigame_25.h"
 #include "MiniGameFixture.h"
 #include "GeneratedNodes.h"
@@ -136,8 +137,8 @@ TEST_F(Levers0525, TheStartPutsTheCameraOnTheWagonAndCountsTheLevers)
     EXPECT_NE(Ogre::OverlayManager::getSingleton().getByName("Minigame31"), nullptr);
     EXPECT_FALSE(overlayShown("Minigame31"));
     start();
-    EXPECT_EQ(told("05_03_Vagon01"), (Told{"1", "100 from 05_minigame_25"}));
-    EXPECT_EQ(told("05_03_tonel_door_anim"), (Told{"1", "100"}));
+    EXPECT_EQ(told("05_03_Vagon01"), (Told{std::to_string(PropCode::Ride::kBack), std::to_string(PropCode::kOpen) + " from 05_minigame_25"}));
+    EXPECT_EQ(told("05_03_tonel_door_anim"), (Told{std::to_string(PropCode::Ride::kBack), std::to_string(PropCode::kOpen)}));
     EXPECT_EQ(gApp.mCameraBoneSource, spy("05_03_Vagon01"));
     EXPECT_EQ(gApp.mCameraBoneName, "05_03_Vagon01_bone02");
     EXPECT_TRUE(overlayShown("Minigame31"));
@@ -204,8 +205,8 @@ TEST_F(Levers0525, AllLeversPulledWinWhenTheTimeIsUp)
     engine.notify(game, 1100, spy("00_minigame_interf"));
     engine.frames(2);
     EXPECT_EQ(told("00_minigame_starter"), (Told{"1300 from 05_minigame_25"}));
-    EXPECT_EQ(told("05_03_Vagon01"), (Told{"1"}));
-    EXPECT_EQ(told("05_03_tonel_door_anim"), (Told{"1"}));
+    EXPECT_EQ(told("05_03_Vagon01"), (Told{std::to_string(PropCode::Ride::kBack)}));
+    EXPECT_EQ(told("05_03_tonel_door_anim"), (Told{std::to_string(PropCode::Ride::kBack)}));
     EXPECT_EQ(told("05_04_scene"), (Told{"200"}));
     EXPECT_EQ(gApp.mCameraBoneSource, spy("01_cam_move"));
     EXPECT_EQ(gApp.mCameraBoneName, "00_anim_cam_bone");
@@ -243,7 +244,7 @@ TEST_F(Levers0525, ALeverLeftFadesToBlackAndRestartsTheRunPaused)
 
     // The message is still up: the run waits for it.
     engine.frames(3, 0.1f);
-    EXPECT_EQ(told("05_03_Vagon01"), (Told{"1", "100 from 05_minigame_25"}));
+    EXPECT_EQ(told("05_03_Vagon01"), (Told{std::to_string(PropCode::Ride::kBack), std::to_string(PropCode::kOpen) + " from 05_minigame_25"}));
     EXPECT_EQ(script()->paused, 1);
     EXPECT_LT(script()->elapsed, 0.2f);
     EXPECT_EQ(tipShown(), 16017);

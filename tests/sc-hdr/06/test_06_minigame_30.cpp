@@ -6,6 +6,7 @@
 // all four rows to the win, the pause that holds the landing, a damaged
 // save and a hall whose objects are missing.
 #include "06/06_minigame_30.h"
+#include "00/00_simple_animator_codes.h"
 #include "ScriptFixture.h"
 #include "ZoneFixture.h"
 
@@ -130,7 +131,7 @@ TEST_F(Lava0630, TheFirstVisitDrawsTheSequenceAndTheStartRaisesTheFirstRow)
 
     start();
     EXPECT_EQ(told("interface"), (Told{"16030"}));
-    EXPECT_EQ(told("06_06_oblomki"), (Told{"300"}));
+    EXPECT_EQ(told("06_06_oblomki"), (Told{std::to_string(PropCode::Debris::kRest)}));
     EXPECT_EQ(told("06_06_lava_msz"), (Told{"105"}));
     EXPECT_NE(script()->timer, 0);
     expectNear(heroAt(), kBank);
