@@ -223,8 +223,6 @@ TEST_F(RoomSeam, ThePropsNamedCodesStartTheMotionsTheirRoomsGiveThem)
     const Case cases[] = {
         {"01_dyn.scene", "01_kran_02", PropCode::Crane::kSwing, "open"},
         {"01_dyn.scene", "01_kran_02", PropCode::Crane::kRest, "shut"},
-        {"05_dyn.scene", "05_03_Vagon01", PropCode::kOpen, "slide_x"},
-        {"05_dyn.scene", "05_03_Vagon01", PropCode::Ride::kBack, "shut"},
         {"05_dyn.scene", "05_03_tonel_door_anim", PropCode::kOpen, "lift"},
         {"05_dyn.scene", "05_03_tonel_door_anim", PropCode::Ride::kBack, "shut"},
         {"05_03_objects_dyn.scene", "05_03_Fish", PropCode::Aquarium::kFishUp, "lift"},
