@@ -143,8 +143,7 @@ void sc_01_03_scene::hideBossDoc()
 void sc_01_03_scene::clear()
 {
     TQ_TRACE(" clear()");
-    for (OBJECT_HANDLE h : {agentDoc, cigaretteEnd, boss, girl, man, jeep, caseAnim, caseAnim2})
-        setVisible(h, false);
+    hideCast();
     for (OBJECT_HANDLE h : {hero, boss, girl, man})
         CutScene::stop(h);
     CutScene::stopOwnAnimation(cigaretteEnd);

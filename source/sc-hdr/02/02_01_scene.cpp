@@ -146,8 +146,7 @@ void sc_02_01_scene::clear()
     camera(CamCode::kCut + 303);
     rttSetAutoUpdated(kTexture, false);
     setMaterial(screen, 1, kScreenIdle);
-    for (OBJECT_HANDLE h : {light, billboard, hero, professor, girl})
-        setVisible(h, false);
+    hideCast();
     setMaterial(CVirtualScript::findObjectHandle(kRoom), 1, kWall);
 }
 

@@ -53,8 +53,7 @@ void sc_06_01_scene::clear()
 {
     TQ_TRACE(" clear()");
     attachGuns();
-    for (OBJECT_HANDLE h : {gun1, gun2, villain, bad_guy1, bad_guy2})
-        setVisible(h, false);
+    hideCast();
     camera(CamCode::kCut + 101);
     sendNotifyByName("06_02_scene", SceneCode::kStart, mOwner);
     sendNotifyByName("06_01_fakel_03", ParticlesCode::kPlay, 0);

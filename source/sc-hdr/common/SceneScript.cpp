@@ -5,9 +5,17 @@
 void CSceneScript::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    if (mCast)
-        mCast();
+    if (mFindCast)
+        mFindCast();
     findPlayers();
+    hideCast();
+}
+
+void CSceneScript::hideCast()
+{
+    TQ_TRACE(" hideCast()");
+    if (mHideCast)
+        mHideCast();
 }
 
 void CSceneScript::ON_NOTIFY(int code, OBJECT_HANDLE sender)

@@ -41,14 +41,17 @@ public:
     void cast(const CutScene::Partner<T> (&partners)[N])
     {
         TQ_TRACE(" cast(const CutScene::Partner<T> (&partners)[N])");
-        mCast = [this, &partners] {
-            T& scene = static_cast<T&>(*this);
-            CutScene::findAll(scene, partners);
+        mFindCast = [this, &partners] { CutScene::findAll(static_cast<T&>(*this), partners); };
+        mHideCast = [this, &partners] {
+            const T& scene = static_cast<const T&>(*this);
             for (const CutScene::Partner<T>& p : partners)
                 if (p.hidden)
                     setVisible(scene.*p.handle, false);
         };
     }
+    /// Hides the cast's members marked CutScene::kHidden again: the end of
+    /// a scene that leaves nobody of its own on stage.
+    void hideCast();
     /// The codes the scene steps on, taken as take() does; the tables
     /// outlive the scene.
     template <class T, size_t N>
@@ -137,6 +140,7 @@ public:
     OBJECT_HANDLE butler = 0;
 
 private:
-    std::function<void()> mCast;
+    std::function<void()> mFindCast;
+    std::function<void()> mHideCast;
     std::function<void(int)> mCodes;
 };
