@@ -123,5 +123,7 @@ public:
 
 private:
     static void clearObjects();
+    /// One sky at the most is on: the one a setter has just filled in.
+    static void enableSky(bool box, bool dome, bool plane);
 };
 } // namespace dsi

@@ -129,9 +129,7 @@ void dotSceneInfo::setSkyBox(const String& material, float distance, bool drawFi
     mSkyBox.distance = distance;
     mSkyBox.drawFirst = drawFirst;
     mSkyBox.orientation = orientation;
-    mSkyBox.enabled = true;
-    mSkyDome.enabled = false;
-    mSkyPlane.enabled = false;
+    enableSky(true, false, false);
 }
 
 void dotSceneInfo::setSkyDome(const String& material, float curvature, float tiling, float distance,
@@ -143,9 +141,7 @@ void dotSceneInfo::setSkyDome(const String& material, float curvature, float til
     mSkyDome.distance = distance;
     mSkyDome.drawFirst = drawFirst;
     mSkyDome.orientation = orientation;
-    mSkyDome.enabled = true;
-    mSkyBox.enabled = false;
-    mSkyPlane.enabled = false;
+    enableSky(false, true, false);
 }
 
 void dotSceneInfo::setSkyPlane(const String& material, float normalX, float normalY, float normalZ,
@@ -160,9 +156,14 @@ void dotSceneInfo::setSkyPlane(const String& material, float normalX, float norm
     mSkyPlane.tiling = tiling;
     mSkyPlane.bow = bow;
     mSkyPlane.drawFirst = drawFirst;
-    mSkyPlane.enabled = true;
-    mSkyBox.enabled = false;
-    mSkyDome.enabled = false;
+    enableSky(false, false, true);
+}
+
+void dotSceneInfo::enableSky(bool box, bool dome, bool plane)
+{
+    mSkyBox.enabled = box;
+    mSkyDome.enabled = dome;
+    mSkyPlane.enabled = plane;
 }
 
 void dotSceneInfo::setFog(Ogre::FogMode mode, const Ogre::ColourValue& colour, float expDensity,

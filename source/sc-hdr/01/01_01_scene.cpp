@@ -14,17 +14,27 @@ const char* const kTexture = "01_04_rtt";
 const char* const kGroup = "01_01_scene.scene";
 } // namespace
 
+sc_01_01_scene::sc_01_01_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_01_01_scene> kCast[] = {
+        {&sc_01_01_scene::hero, "01_hero", CutScene::kHidden},
+        {&sc_01_01_scene::professor, "03_professor", CutScene::kHidden},
+        {&sc_01_01_scene::plane, "01_01_professor_plane", CutScene::kHidden},
+    };
+    static const CutScene::Cue<sc_01_01_scene> kCues[] = {
+        {SceneCode::kStart, &sc_01_01_scene::start}, {kPhones, &sc_01_01_scene::start2}, {kCall, &sc_01_01_scene::start3},
+        {kFirstView, &sc_01_01_scene::start4}, {kSecondView, &sc_01_01_scene::start5}, {kPictureAway, &sc_01_01_scene::start6},
+        {kCallDialog, &sc_01_01_scene::stop}
+    };
+    cast(kCast);
+    codes(kCues);
+}
+
 void sc_01_01_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
+    CSceneScript::ON_CREATE();
     setPlaneAlpha(0.0f);
-    hero = CVirtualScript::findObjectHandle("01_hero");
-    professor = CVirtualScript::findObjectHandle("03_professor");
-    findPlayers();
-    plane = CVirtualScript::findObjectHandle("01_01_professor_plane");
-    setVisible(hero, false);
-    setVisible(professor, false);
-    setVisible(plane, false);
 }
 
 void sc_01_01_scene::ON_TIME(int param)
@@ -35,18 +45,6 @@ void sc_01_01_scene::ON_TIME(int param)
     if (fade > 1.0f)
         ScriptObject::stopTimer(mOwner, fadeTimer);
     setPlaneAlpha(fade);
-}
-
-void sc_01_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    (void)sndr;
-    static const CutScene::Cue<sc_01_01_scene> kCues[] = {
-        {SceneCode::kStart, &sc_01_01_scene::start}, {kPhones, &sc_01_01_scene::start2}, {kCall, &sc_01_01_scene::start3},
-        {kFirstView, &sc_01_01_scene::start4}, {kSecondView, &sc_01_01_scene::start5}, {kPictureAway, &sc_01_01_scene::start6},
-        {kCallDialog, &sc_01_01_scene::stop}
-    };
-    take(kCues, param);
 }
 
 void sc_01_01_scene::clear()

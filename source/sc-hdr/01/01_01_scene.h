@@ -21,11 +21,10 @@ public:
         kCallDialog = 1000,  ///< the call's dialog, and its end
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_01_01_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
     /// Undoes the scene and starts play.
     void clear() override;
@@ -45,9 +44,7 @@ public:
     void setPlaneAlpha(float a);
 
     float fade = 0.0f;             ///< the picture's weight; never reset
-    OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE plane = 0;
-    OBJECT_HANDLE professor = 0;
     int fadeTimer = 0;
 
 private:

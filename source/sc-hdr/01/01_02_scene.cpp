@@ -4,11 +4,10 @@
 #include "00/ScriptObject.h"
 #include "Trace.h"
 
-void sc_01_02_scene::ON_CREATE()
+sc_01_02_scene::sc_01_02_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    hero = CVirtualScript::findObjectHandle("01_hero");
-    findPlayers();
+    static const CutScene::Partner<sc_01_02_scene> kCast[] = {{&sc_01_02_scene::hero, "01_hero"}};
+    cast(kCast);
 }
 
 void sc_01_02_scene::ON_TIME(int param)

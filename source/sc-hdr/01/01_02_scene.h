@@ -8,9 +8,8 @@
 class sc_01_02_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
+    explicit sc_01_02_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_TIME(int param) override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
@@ -21,6 +20,5 @@ public:
     /// Hides the hero and resets the crane.
     void clear() override;
 
-    OBJECT_HANDLE hero = 0;
     int stepTimer = 0;
 };

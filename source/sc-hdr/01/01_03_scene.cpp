@@ -14,24 +14,20 @@ const char* const kBossHand = "05_agent_Bip01_R_Hand";
 const char* const kSmoke = "01_okurok_smoke";
 } // namespace
 
-void sc_01_03_scene::ON_CREATE()
+sc_01_03_scene::sc_01_03_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    static const CutScene::Partner<sc_01_03_scene> kPartners[] = {
-        {&sc_01_03_scene::agentDoc, "01_agent_doc"},
-        {&sc_01_03_scene::cigaretteEnd, "01_okurok_anim"},
-        {&sc_01_03_scene::boss, "05_agent_boss"},
-        {&sc_01_03_scene::girl, "11_agent_girl"},
-        {&sc_01_03_scene::man, "14_agent_man"},
-        {&sc_01_03_scene::jeep, "01_jeep"},
+    static const CutScene::Partner<sc_01_03_scene> kCast[] = {
+        {&sc_01_03_scene::agentDoc, "01_agent_doc", CutScene::kHidden},
+        {&sc_01_03_scene::cigaretteEnd, "01_okurok_anim", CutScene::kHidden},
+        {&sc_01_03_scene::boss, "05_agent_boss", CutScene::kHidden},
+        {&sc_01_03_scene::girl, "11_agent_girl", CutScene::kHidden},
+        {&sc_01_03_scene::man, "14_agent_man", CutScene::kHidden},
+        {&sc_01_03_scene::jeep, "01_jeep", CutScene::kHidden},
         {&sc_01_03_scene::hero, "01_hero"},
-        {&sc_01_03_scene::caseAnim, "01_keis_anim"},
-        {&sc_01_03_scene::caseAnim2, "01_keis_anim2"},
+        {&sc_01_03_scene::caseAnim, "01_keis_anim", CutScene::kHidden},
+        {&sc_01_03_scene::caseAnim2, "01_keis_anim2", CutScene::kHidden},
     };
-    CutScene::findAll(*this, kPartners);
-    findPlayers();
-    for (OBJECT_HANDLE h : {agentDoc, cigaretteEnd, boss, girl, man, jeep, caseAnim, caseAnim2})
-        setVisible(h, false);
+    cast(kCast);
 }
 
 void sc_01_03_scene::ON_TIME(int param)
@@ -147,8 +143,7 @@ void sc_01_03_scene::hideBossDoc()
 void sc_01_03_scene::clear()
 {
     TQ_TRACE(" clear()");
-    for (OBJECT_HANDLE h : {agentDoc, cigaretteEnd, boss, girl, man, jeep, caseAnim, caseAnim2})
-        setVisible(h, false);
+    hideCast();
     for (OBJECT_HANDLE h : {hero, boss, girl, man})
         CutScene::stop(h);
     CutScene::stopOwnAnimation(cigaretteEnd);

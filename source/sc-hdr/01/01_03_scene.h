@@ -17,9 +17,8 @@ public:
         kDocAway = 302,     ///< the document is put away
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_01_03_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_TIME(int param) override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
@@ -41,10 +40,8 @@ public:
     OBJECT_HANDLE agentDoc = 0;
     OBJECT_HANDLE cigaretteEnd = 0;
     OBJECT_HANDLE boss = 0;
-    OBJECT_HANDLE girl = 0;
     OBJECT_HANDLE man = 0;
     OBJECT_HANDLE jeep = 0;
-    OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE caseAnim = 0;
     OBJECT_HANDLE caseAnim2 = 0;
     int fallAnim = 0;   ///< what the cigarette end's fall reports at its end

@@ -3,19 +3,28 @@
 #include "common/CutScene.h"
 #include "Trace.h"
 
-void sc_01_04_scene::ON_CREATE()
+sc_01_04_scene::sc_01_04_scene(int mostDerived) : CSceneScript(mostDerived), sc_rttview(0)
 {
-    TQ_TRACE(" ON_CREATE()");
-    static const CutScene::Partner<sc_01_04_scene> kPartners[] = {
+    static const CutScene::Partner<sc_01_04_scene> kCast[] = {
         {&sc_01_04_scene::hero, "01_hero"},
         {&sc_01_04_scene::professor, "03_professor"},
         {&sc_01_04_scene::boss, "05_agent_boss"},
         {&sc_01_04_scene::bossCase, "01_keis_anim_boss"},
+        {&sc_01_04_scene::rigCam1, "01_04_rtt_anim_cam_01"},
+        {&sc_01_04_scene::rigCam2, "01_04_rtt_anim_cam_02"},
     };
-    CutScene::findAll(*this, kPartners);
-    findPlayers();
-    rigCam1 = CVirtualScript::findObjectHandle("01_04_rtt_anim_cam_01");
-    rigCam2 = CVirtualScript::findObjectHandle("01_04_rtt_anim_cam_02");
+    static const CutScene::Cue<sc_01_04_scene> kCues[] = {
+        {SceneCode::kStart, &sc_01_04_scene::init},   {SceneCode::kStart, &sc_01_04_scene::start1}, {kProfessor, &sc_01_04_scene::clear1},
+        {kProfessor, &sc_01_04_scene::start2}, {kDialog, &sc_01_04_scene::stop},
+    };
+    cast(kCast);
+    codes(kCues);
+}
+
+void sc_01_04_scene::ON_CREATE()
+{
+    TQ_TRACE(" ON_CREATE()");
+    CSceneScript::ON_CREATE();
     plane1 = CVirtualScript::findObjectHandle(plane1Name);
     plane2 = CVirtualScript::findObjectHandle(plane2Name);
     setVisible(plane1, false);
@@ -30,17 +39,6 @@ void sc_01_04_scene::ON_TIME(int param)
     TQ_TRACE(" ON_TIME(int param)");
     (void)param;
     processRTTViewFadeOut(rtt);
-}
-
-void sc_01_04_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    (void)sndr;
-    static const CutScene::Cue<sc_01_04_scene> kCues[] = {
-        {SceneCode::kStart, &sc_01_04_scene::init},   {SceneCode::kStart, &sc_01_04_scene::start1}, {kProfessor, &sc_01_04_scene::clear1},
-        {kProfessor, &sc_01_04_scene::start2}, {kDialog, &sc_01_04_scene::stop},
-    };
-    take(kCues, param);
 }
 
 void sc_01_04_scene::init()

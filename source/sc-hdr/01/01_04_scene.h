@@ -19,14 +19,10 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_01_04_scene(int mostDerived = 1) : sc_rttview(0)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_01_04_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
     /// The thinking hero and the dialog.
     using CodeScript::init; // the other overload stays callable
@@ -44,13 +40,11 @@ public:
     static Ogre::Quaternion createQuaternion(float x, float y, float z, float w);
 
     OBJECT_HANDLE boss = 0;
-    OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE bossCase = 0;
     OBJECT_HANDLE plane1 = 0;
     String plane1Name = "01_04_plane_01";
     OBJECT_HANDLE plane2 = 0;
     String plane2Name = "01_04_plane_02";
-    OBJECT_HANDLE professor = 0;
     OBJECT_HANDLE rigCam1 = 0;
     OBJECT_HANDLE rigCam2 = 0;
     RTTView rtt;

@@ -349,14 +349,7 @@ void sc_01_minigame_32::moveGear(float inc)
     for (int g = 0; g < kGears; ++g)
     {
         Gear& gear = gears[g];
-        if (gear.t < 1.0f)
-        {
-            const float f = Easing::easeOut(gear.t);
-            gear.current = Easing::interp(gear.from, gear.to, f);
-            gear.t += 3.0f * inc;
-        }
-        else
-            gear.current = gear.to;
+        gear.current = Easing::glide(gear.from, gear.to, gear.t, 3.0f * inc, Easing::easeOut);
         if (gear.turn != 0)
             setOrientationDeg(gear.object, vec3(0.0f, 0.0f, static_cast<float>(gear.turn) * turnAngle + 16.0f));
         setPosition(gear.object, gear.current + shakeOffset);

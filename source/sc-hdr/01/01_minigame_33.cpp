@@ -279,14 +279,7 @@ void sc_01_minigame_33::moveTumbler(float inc)
     }
     for (Switch& s : switches)
     {
-        if (s.t < 1.0f)
-        {
-            const float f = cubeFunc(s.t);
-            s.current = Easing::interp(s.from, s.to, f);
-            s.t += inc * 3.0f;
-        }
-        else
-            s.current = s.to;
+        s.current = Easing::glide(s.from, s.to, s.t, inc * 3.0f, cubeFunc);
         setPosition(s.object, s.current);
     }
 }

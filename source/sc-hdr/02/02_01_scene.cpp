@@ -17,31 +17,30 @@ const char* const kWallDark = "02_room2_lm/02_room_wall_dark";
 const uint32_t kFilmed = 1024;
 } // namespace
 
-void sc_02_01_scene::ON_CREATE()
+sc_02_01_scene::sc_02_01_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    static const CutScene::Partner<sc_02_01_scene> kPartners[] = {
-        {&sc_02_01_scene::light, "02_03_Proektor_svet"},
-        {&sc_02_01_scene::billboard, "02_03_Proektor_billboard"},
-        {&sc_02_01_scene::hero, "01_hero"},
-        {&sc_02_01_scene::girl, "09_girl"},
-        {&sc_02_01_scene::professor, "03_professor"},
-        {&sc_02_01_scene::camMove, "01_cam_move"},
+    static const CutScene::Partner<sc_02_01_scene> kCast[] = {
+        {&sc_02_01_scene::light, "02_03_Proektor_svet", CutScene::kHidden},
+        {&sc_02_01_scene::billboard, "02_03_Proektor_billboard", CutScene::kHidden},
+        {&sc_02_01_scene::hero, "01_hero", CutScene::kHidden},
+        {&sc_02_01_scene::girl, "09_girl", CutScene::kHidden},
+        {&sc_02_01_scene::professor, "03_professor", CutScene::kHidden},
         {&sc_02_01_scene::screenCam, "CameraEkran"},
         {&sc_02_01_scene::rig1, "02_01_rtt_anim_cam01"},
         {&sc_02_01_scene::rig2, "02_01_rtt_anim_cam02"},
         {&sc_02_01_scene::rig3, "02_01_rtt_anim_cam03"},
-        {&sc_02_01_scene::dialogs, "02_dialogs"},
         {&sc_02_01_scene::screen, "02_room_ekran"},
     };
-    CutScene::findAll(*this, kPartners);
+    cast(kCast);
+}
 
+void sc_02_01_scene::ON_CREATE()
+{
+    TQ_TRACE(" ON_CREATE()");
+    CSceneScript::ON_CREATE();
     setPositionRotZ(hero, -709.0f, 29.0f, 0.0f, 17.0f);
     setPositionRotZ(professor, -268.0f, 446.0f, -1289.0f, -81.0f);
     setPositionRotZ(girl, -126.0f, 741.0f, -1290.0f, -37.0f);
-    for (OBJECT_HANDLE h : {hero, girl, professor, light, billboard})
-        setVisible(h, false);
-
     rttSetVisibilityMask(kTexture, kFilmed);
     setVisibleFlagsByName("02_01_scene.scene", 1, kFilmed);
     setVisibleFlagsByName("09_girl.scene", 1, kFilmed);
@@ -147,8 +146,7 @@ void sc_02_01_scene::clear()
     camera(CamCode::kCut + 303);
     rttSetAutoUpdated(kTexture, false);
     setMaterial(screen, 1, kScreenIdle);
-    for (OBJECT_HANDLE h : {light, billboard, hero, professor, girl})
-        setVisible(h, false);
+    hideCast();
     setMaterial(CVirtualScript::findObjectHandle(kRoom), 1, kWall);
 }
 

@@ -18,7 +18,7 @@ public:
         kDialog = 2050, ///< the screen's dialog, and its end
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_02_01_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
@@ -42,10 +42,7 @@ public:
     OBJECT_HANDLE billboard = 0;
     OBJECT_HANDLE screenCam = 0;
     OBJECT_HANDLE screen = 0;
-    OBJECT_HANDLE girl = 0;
-    OBJECT_HANDLE hero = 0;
     int step = 0;          ///< how many 100s have arrived
-    OBJECT_HANDLE professor = 0;
     OBJECT_HANDLE rig1 = 0;
     OBJECT_HANDLE rig2 = 0;
     OBJECT_HANDLE rig3 = 0;

@@ -18,23 +18,22 @@ const char* const kBurning = "orig_00_fono_prof_burning";
 const char* const kFire = "orig_00_fono_prof_fire";
 } // namespace
 
+sc_02_02_scene::sc_02_02_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_02_02_scene> kCast[] = {
+        {&sc_02_02_scene::villain, "04_villain", CutScene::kHidden},
+        {&sc_02_02_scene::cigarette, "00_sigara", CutScene::kHidden},
+        {&sc_02_02_scene::glow, "00_sigara_glow"},
+        {&sc_02_02_scene::photo, "02_foto_prof", CutScene::kHidden},
+    };
+    cast(kCast);
+}
+
 void sc_02_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    static const CutScene::Partner<sc_02_02_scene> kPartners[] = {
-        {&sc_02_02_scene::villain, "04_villain"},
-        {&sc_02_02_scene::cigarette, "00_sigara"},
-        {&sc_02_02_scene::glow, "00_sigara_glow"},
-        {&sc_02_02_scene::photo, "02_foto_prof"},
-    };
-    CutScene::findAll(*this, kPartners);
-    findPlayers();
-
+    CSceneScript::ON_CREATE();
     setPositionRotZ(villain, 0.0f, 0.0f, 0.0f, 0.0f);
-    setVisible(villain, false);
-    setVisible(cigarette, false);
-    setVisible(photo, false);
-
     attachObjToBone(cigarette, CVirtualScript::findObjectHandle(kSigaraSmoke), "00_sigara_bone_02", true);
     attachObjToBone(villain, CVirtualScript::findObjectHandle(kVillainSmoke), "04_villain_rot_04", true);
     attachObjToBone(photo, CVirtualScript::findObjectHandle(kPhotoSmoke), "00_fono_prof_bone_01", true);

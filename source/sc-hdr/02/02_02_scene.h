@@ -19,7 +19,7 @@ public:
         kDialog = 2051, ///< the villain's dialog, and its end
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_02_02_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
@@ -80,5 +80,4 @@ public:
     int smokeTimer2 = -1; ///< the villain's smoke stops
     int smokeTimer3 = -1; ///< the villain's smoke starts
     int smokeTimer4 = -1; ///< the villain's smoke starts
-    OBJECT_HANDLE villain = 0;
 };

@@ -90,9 +90,9 @@ sc_02_dialogs::Step* sc_02_dialogs::lastStep()
     return mStepCount > 0 ? &mSteps[mStepCount - 1] : nullptr;
 }
 
-sc_02_dialogs::Action* sc_02_dialogs::addAction(const char* name, int type)
+sc_02_dialogs::Action* sc_02_dialogs::addAction(const char* name, int type, const char* anim)
 {
-    TQ_TRACE(" addAction(const char* name, int type)");
+    TQ_TRACE(" addAction(const char* name, int type, const char* anim)");
     Step* step = lastStep();
     if (!step || step->actionCount >= kMaxActions)
     {
@@ -103,14 +103,14 @@ sc_02_dialogs::Action* sc_02_dialogs::addAction(const char* name, int type)
     action = Action();
     action.object = CVirtualScript::findObjectHandle(name ? name : "");
     action.type = type;
+    action.anim = anim ? anim : "";
     return &action;
 }
 
 void sc_02_dialogs::dlg_AddPersAnim(const char* pers, const char* anim)
 {
     TQ_TRACE(" dlg_AddPersAnim(const char* pers, const char* anim)");
-    if (Action* action = addAction(pers, DLG_ANIM))
-        action->anim = anim ? anim : "";
+    addAction(pers, DLG_ANIM, anim);
 }
 
 void sc_02_dialogs::dlg_AddPersAnim2(const char* pers, const char* anim, const char* anim2)
@@ -122,8 +122,7 @@ void sc_02_dialogs::dlg_AddPersAnim2(const char* pers, const char* anim, const c
 void sc_02_dialogs::dlg_AddPersClear(const char* pers, const char* anim)
 {
     TQ_TRACE(" dlg_AddPersClear(const char* pers, const char* anim)");
-    if (Action* action = addAction(pers, DLG_CLEAR))
-        action->anim = anim ? anim : "";
+    addAction(pers, DLG_CLEAR, anim);
 }
 
 void sc_02_dialogs::dlg_AddPersClear2(const char* pers, const char* anim, const char* anim2)
@@ -135,11 +134,8 @@ void sc_02_dialogs::dlg_AddPersClear2(const char* pers, const char* anim, const 
 void sc_02_dialogs::dlg_AddPersBase2(const char* pers, const char* anim, const char* anim2, int state)
 {
     TQ_TRACE(" dlg_AddPersBase2(const char* pers, const char* anim, const char* anim2, int state)");
-    if (Action* action = addAction(pers, state))
-    {
-        action->anim = anim ? anim : "";
+    if (Action* action = addAction(pers, state, anim))
         action->anim2 = anim2 ? anim2 : "";
-    }
 }
 
 void sc_02_dialogs::dlg_AddObjVisible(const char* pers, int vis)

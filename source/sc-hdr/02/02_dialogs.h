@@ -140,7 +140,9 @@ public:
 private:
     /// The step that the action builders add to; null before the first.
     Step* lastStep();
-    Action* addAction(const char* name, int type);
+    /// A new action of type on the object of that name, playing anim (none:
+    /// null) in the last step; null when the step has no room.
+    Action* addAction(const char* name, int type, const char* anim = nullptr);
     void playAction(const Step& step, const Action& action);
     /// Left, right and Escape as the input layer holds them now.
     void readButtons(bool& left, bool& right, bool& escape);

@@ -402,13 +402,7 @@ void sc_02_minigame_02::moveWords(float inc)
     }
     for (_TILE& tile : tiles)
     {
-        if (tile.t < 1.0f)
-        {
-            tile.current = Easing::interp(tile.from, tile.to, local_02_minigame_02::fun1(tile.t));
-            tile.t += inc * 3.0f;
-        }
-        else
-            tile.current = tile.to;
+        tile.current = Easing::glide(tile.from, tile.to, tile.t, inc * 3.0f, local_02_minigame_02::fun1);
         setPosition(tile.obj, tile.current + vec3(0.0f, 0.0f, tile.zOffset));
     }
 }

@@ -244,14 +244,8 @@ void sc_02_minigame_34::moveLetter(int i, float inc)
 {
     TQ_TRACE(" moveLetter(int i, float inc)");
     _LETTER& l = letters[i];
-    if (l.t < 1.0f)
-    {
-        l.current = Easing::interp(l.from, l.to, Easing::overshoot(l.t));
-        // The finished inscription glides home ten times slower.
-        l.t += won ? inc * 0.3f : inc * 3.0f;
-    }
-    else
-        l.current = l.to;
+    // The finished inscription glides home ten times slower.
+    l.current = Easing::glide(l.from, l.to, l.t, won ? inc * 0.3f : inc * 3.0f, Easing::overshoot);
     setPosition(l.obj, l.current);
     if (!(getConnect(i) == getConnect(0) && l.t >= 1.0f))
         allAtRest = 0;

@@ -10,16 +10,14 @@ const CutScene::Placement kHeroAt = {-44.0999f, -798.268f, 0.0f, 85.5f};
 const float kButlerAt[3] = {-41.0714f, -693.296f, 0.0f};
 } // namespace
 
-void sc_03_01_scene::ON_CREATE()
+sc_03_01_scene::sc_03_01_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    hero = CVirtualScript::findObjectHandle("01_hero_dress");
-    lord = CVirtualScript::findObjectHandle("02_lord");
-    butler = CVirtualScript::findObjectHandle("10_butler");
-    findPlayers();
-    setVisible(hero, false);
-    setVisible(lord, false);
-    setVisible(butler, false);
+    static const CutScene::Partner<sc_03_01_scene> kCast[] = {
+        {&sc_03_01_scene::hero, "01_hero_dress", CutScene::kHidden},
+        {&sc_03_01_scene::lord, "02_lord", CutScene::kHidden},
+        {&sc_03_01_scene::butler, "10_butler", CutScene::kHidden},
+    };
+    cast(kCast);
 }
 
 void sc_03_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)

@@ -20,9 +20,8 @@ public:
         kSecondDialog = 3061, ///< the second dialog, and its end
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_03_01_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
     void clear() override;
@@ -32,9 +31,6 @@ public:
     void start4();
     void start5();
 
-    OBJECT_HANDLE butler = 0;
-    OBJECT_HANDLE hero = 0;
-    OBJECT_HANDLE lord = 0;
     int step = 0;    ///< steps taken since the room was loaded
     int skipped = 0; ///< 1 once the player skipped the cut-scene
 };

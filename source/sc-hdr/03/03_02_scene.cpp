@@ -8,11 +8,21 @@ namespace
 const char* const kHeroState = "01_hero@state";
 } // namespace
 
+sc_03_02_scene::sc_03_02_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_03_02_scene> kCast[] = {{&sc_03_02_scene::hero, "01_hero_dress"}};
+    static const CutScene::Cue<sc_03_02_scene> kCues[] = {
+        {SceneCode::kStart, &sc_03_02_scene::start1}, {kStop, &sc_03_02_scene::stop}, {kIdle, &sc_03_02_scene::start2},
+        {kKerb, &sc_03_02_scene::start3}, {kKerbDone, &sc_03_02_scene::start4}
+    };
+    cast(kCast);
+    codes(kCues);
+}
+
 void sc_03_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    hero = CVirtualScript::findObjectHandle("01_hero_dress");
-    findPlayers();
+    CSceneScript::ON_CREATE();
     start2();
 }
 
@@ -21,16 +31,6 @@ void sc_03_02_scene::ON_TIME(int param)
     TQ_TRACE(" ON_TIME(int param)");
     if (param == answerTimer)
         sendNotify(getOwner(), 0, kStop);
-}
-
-void sc_03_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    static const CutScene::Cue<sc_03_02_scene> kCues[] = {
-        {SceneCode::kStart, &sc_03_02_scene::start1}, {kStop, &sc_03_02_scene::stop}, {kIdle, &sc_03_02_scene::start2},
-        {kKerb, &sc_03_02_scene::start3}, {kKerbDone, &sc_03_02_scene::start4}
-    };
-    take(kCues, param);
 }
 
 void sc_03_02_scene::addStaticAnimHero()

@@ -21,11 +21,10 @@ public:
         kKerbDone = 600, ///< the kerb's fall is over
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_03_02_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
     /// The idle loop on the kerb, queued but not started.
     void addStaticAnimHero();
@@ -38,6 +37,5 @@ public:
 
     float crossingTime = 13.115f; ///< seconds the board crossing lasts
     float answerLead = 1.0f; ///< seconds before the crossing's end at which the scene answers
-    OBJECT_HANDLE hero = 0;
     int answerTimer = -1;
 };

@@ -10,25 +10,20 @@ const int kCamFlight = CamCode::kFlight + 302;
 const int kDialog = 3062;
 } // namespace local_03_03_scene
 
-void sc_03_03_scene::ON_CREATE()
+sc_03_03_scene::sc_03_03_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    hero = CVirtualScript::findObjectHandle("01_hero_dress");
-    lord = CVirtualScript::findObjectHandle("02_lord");
-    villain = CVirtualScript::findObjectHandle("04_villain");
-    findPlayers();
-    setVisible(villain, false);
-}
-
-void sc_03_03_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
+    static const CutScene::Partner<sc_03_03_scene> kCast[] = {
+        {&sc_03_03_scene::hero, "01_hero_dress"},
+        {&sc_03_03_scene::lord, "02_lord"},
+        {&sc_03_03_scene::villain, "04_villain", CutScene::kHidden},
+    };
     static const CutScene::Cue<sc_03_03_scene> kCues[] = {
         {SceneCode::kStart, &sc_03_03_scene::start1},
         {local_03_03_scene::kCamFlight, &sc_03_03_scene::start2},
         {local_03_03_scene::kDialog, &sc_03_03_scene::stop},
     };
-    take(kCues, param);
+    cast(kCast);
+    codes(kCues);
 }
 
 void sc_03_03_scene::start1()

@@ -9,16 +9,9 @@
 class sc_03_03_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
-
-    void ON_CREATE() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
+    explicit sc_03_03_scene(int mostDerived = 1);
 
     void clear() override;
     void start1();
     void start2();
-
-    OBJECT_HANDLE hero = 0;
-    OBJECT_HANDLE lord = 0;
-    OBJECT_HANDLE villain = 0;
 };

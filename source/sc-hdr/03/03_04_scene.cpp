@@ -14,22 +14,24 @@ const char* const kForearm = "10_butler_Bip01_L_Forearm";
 const char* const kCalf = "10_butler_Bip01_L_Calf";
 } // namespace local_03_04_scene
 
+sc_03_04_scene::sc_03_04_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_03_04_scene> kCast[] = {
+        {&sc_03_04_scene::hero, "01_hero_dress"},
+        {&sc_03_04_scene::gun, "03_04_gun01"},
+        {&sc_03_04_scene::butler, "10_butler", CutScene::kHidden},
+        {&sc_03_04_scene::syringe, "10_butler_shpric", CutScene::kHidden},
+        {&sc_03_04_scene::syringe2, "10_butler_shpric2", CutScene::kHidden},
+        {&sc_03_04_scene::rope1, "03_verevka_butler_01", CutScene::kHidden},
+        {&sc_03_04_scene::rope2, "03_verevka_butler_02", CutScene::kHidden},
+    };
+    cast(kCast);
+}
+
 void sc_03_04_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    static const CutScene::Partner<sc_03_04_scene> kPartners[] = {
-        {&sc_03_04_scene::hero, "01_hero_dress"},
-        {&sc_03_04_scene::gun, "03_04_gun01"},
-        {&sc_03_04_scene::butler, "10_butler"},
-        {&sc_03_04_scene::syringe, "10_butler_shpric"},
-        {&sc_03_04_scene::syringe2, "10_butler_shpric2"},
-        {&sc_03_04_scene::rope1, "03_verevka_butler_01"},
-        {&sc_03_04_scene::rope2, "03_verevka_butler_02"},
-    };
-    CutScene::findAll(*this, kPartners);
-    findPlayers();
-    for (OBJECT_HANDLE prop : {butler, syringe, syringe2, rope1, rope2})
-        setVisible(prop, false);
+    CSceneScript::ON_CREATE();
     start1();
 }
 

@@ -22,7 +22,7 @@ public:
         kButlerFell = 400,      ///< the butler has fallen
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_03_04_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
@@ -34,9 +34,7 @@ public:
     void start3();
     void stop();
 
-    OBJECT_HANDLE butler = 0;
     OBJECT_HANDLE gun = 0;
-    OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE syringe = 0;
     OBJECT_HANDLE syringe2 = 0;
     OBJECT_HANDLE rope1 = 0;

@@ -9,22 +9,16 @@ namespace local_03_05_scene
 const int kCamFlight = CamCode::kFlight + 304;
 } // namespace local_03_05_scene
 
-void sc_03_05_scene::ON_CREATE()
+sc_03_05_scene::sc_03_05_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    butler = CVirtualScript::findObjectHandle("10_butler");
-    camMove = CVirtualScript::findObjectHandle("01_cam_move");
-}
-
-void sc_03_05_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
+    static const CutScene::Partner<sc_03_05_scene> kCast[] = {{&sc_03_05_scene::butler, "10_butler"}};
     static const CutScene::Cue<sc_03_05_scene> kCues[] = {
         {SceneCode::kStart, &sc_03_05_scene::init},
         {sc_03_04_scene::kPlaceButlerEcho, &sc_03_05_scene::start},
         {local_03_05_scene::kCamFlight, &sc_03_05_scene::stop},
     };
-    take(kCues, param);
+    cast(kCast);
+    codes(kCues);
 }
 
 void sc_03_05_scene::init()

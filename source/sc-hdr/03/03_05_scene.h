@@ -10,16 +10,11 @@
 class sc_03_05_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
-
-    void ON_CREATE() override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
+    explicit sc_03_05_scene(int mostDerived = 1);
 
     void clear() override;
     using CodeScript::init; // the other overload stays callable
     void init();
     void start();
     void stop();
-
-    OBJECT_HANDLE butler = 0;
 };

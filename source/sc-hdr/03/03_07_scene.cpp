@@ -13,21 +13,20 @@ const char* const kCalf = "10_butler_Bip01_L_Calf";
 const char* const kHallDoors[2] = {"03_04_hall_shk2_door1", "03_04_hall_shk2_door2"};
 } // namespace local_03_07_scene
 
-void sc_03_07_scene::ON_CREATE()
+sc_03_07_scene::sc_03_07_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    static const CutScene::Partner<sc_03_07_scene> kPartners[] = {
+    static const CutScene::Partner<sc_03_07_scene> kCast[] = {
         {&sc_03_07_scene::hero, "01_hero_dress"},
         {&sc_03_07_scene::butler, "10_butler"},
-        {&sc_03_07_scene::camMove, "01_cam_move"},
         {&sc_03_07_scene::rope1, "03_verevka_butler_01"},
         {&sc_03_07_scene::rope2, "03_verevka_butler_02"},
-        {&sc_03_07_scene::flap, "03_07_butler_klap"},
+        {&sc_03_07_scene::flap, "03_07_butler_klap", CutScene::kHidden},
         {&sc_03_07_scene::door1, "03_shk2_door1"},
         {&sc_03_07_scene::door2, "03_shk2_door2"},
     };
-    CutScene::findAll(*this, kPartners);
-    setVisible(flap, false);
+    static const CutScene::Cue<sc_03_07_scene> kCues[] = {{SceneCode::kStart, &sc_03_07_scene::start1}};
+    cast(kCast);
+    codes(kCues);
 }
 
 void sc_03_07_scene::ON_TIME(int param)
@@ -35,13 +34,6 @@ void sc_03_07_scene::ON_TIME(int param)
     TQ_TRACE(" ON_TIME(int param)");
     if (param == answerTimer)
         stop();
-}
-
-void sc_03_07_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    static const CutScene::Cue<sc_03_07_scene> kCues[] = {{SceneCode::kStart, &sc_03_07_scene::start1}};
-    take(kCues, param);
 }
 
 void sc_03_07_scene::start1()

@@ -18,20 +18,16 @@ public:
         kShut = 300, ///< the cabinet is shut
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_03_07_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_TIME(int param) override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
     void clear() override;
     void start1();
     void stop();
 
-    OBJECT_HANDLE butler = 0;
     OBJECT_HANDLE door1 = 0; ///< the cabinet doors that the cut-scene animates
     OBJECT_HANDLE door2 = 0;
-    OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE flap = 0;  ///< the gag on the butler's head
     float answerLead = 1.5f; ///< seconds before the end of "close_shkaf" at which the scene answers
     int answerTimer = 0;

@@ -414,13 +414,7 @@ void sc_03_minigame_04::moveCmds(float inc)
     }
     for (_CHIP& chip : chips)
     {
-        if (chip.t < 1.0f)
-        {
-            chip.current = Easing::interp(chip.from, chip.to, Easing::easeOut(chip.t));
-            chip.t += inc * 3.0f;
-        }
-        else
-            chip.current = chip.to;
+        chip.current = Easing::glide(chip.from, chip.to, chip.t, inc * 3.0f, Easing::easeOut);
         chip.current.z += chip.zBias;
         setPosition(chip.chipObject, chip.current);
     }

@@ -5,13 +5,19 @@
 #include "00/ScriptObject.h"
 #include "Trace.h"
 
-void sc_04_01_scene::ON_CREATE()
+sc_04_01_scene::sc_04_01_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    hero = CVirtualScript::findObjectHandle("01_hero");
-    lift = CVirtualScript::findObjectHandle("04_lift");
-    camMove = CVirtualScript::findObjectHandle("01_cam_move");
-    setVisible(hero, false);
+    static const CutScene::Partner<sc_04_01_scene> kCast[] = {
+        {&sc_04_01_scene::hero, "01_hero", CutScene::kHidden},
+        {&sc_04_01_scene::lift, "04_lift"},
+    };
+    static const CutScene::Cue<sc_04_01_scene> kCues[] = {
+        {SceneCode::kStart, &sc_04_01_scene::start1},
+        {kLiftUp, &sc_04_01_scene::start2},
+        {kStop, &sc_04_01_scene::stop},
+    };
+    cast(kCast);
+    codes(kCues);
 }
 
 void sc_04_01_scene::ON_TIME(int param)
@@ -21,17 +27,6 @@ void sc_04_01_scene::ON_TIME(int param)
         return;
     sendNotify(getOwner(), 0, kLiftUp);
     CutScene::stopTimer(getOwner(), answerTimer, -1);
-}
-
-void sc_04_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    static const CutScene::Cue<sc_04_01_scene> kCues[] = {
-        {SceneCode::kStart, &sc_04_01_scene::start1},
-        {kLiftUp, &sc_04_01_scene::start2},
-        {kStop, &sc_04_01_scene::stop},
-    };
-    take(kCues, param);
 }
 
 void sc_04_01_scene::start1()

@@ -17,17 +17,14 @@ public:
         kStop = 200,   ///< the scene is over
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_04_01_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_TIME(int param) override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
     void clear() override;
     void start1();
     void start2();
 
-    OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE lift = 0;
     int answerLead = 3; ///< seconds before the end of the hero's "lift" at which the ride ends
     int answerTimer = -1;

@@ -12,13 +12,19 @@ const char* const kVideoMaterial = "04_VideoTel_plane_rtt";
 const char* const kPlainMaterial = "04_VideoTel_plane";
 } // namespace
 
+sc_04_02_scene::sc_04_02_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_04_02_scene> kCast[] = {
+        {&sc_04_02_scene::screen, "04_06_VideoTel_plane"},
+        {&sc_04_02_scene::girl, "09_girl", CutScene::kHidden},
+    };
+    cast(kCast);
+}
+
 void sc_04_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    screen = CVirtualScript::findObjectHandle("04_06_VideoTel_plane");
-    girl = CVirtualScript::findObjectHandle("09_girl");
-    camMove = CVirtualScript::findObjectHandle("01_cam_move");
-    setVisible(girl, false);
+    CSceneScript::ON_CREATE();
     setVisible(screen, true);
 }
 

@@ -17,7 +17,7 @@ public:
         kDragged = 200, ///< the girl's drag is over
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_04_02_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
     void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
@@ -25,6 +25,5 @@ public:
     void clear() override;
     void start();
 
-    OBJECT_HANDLE girl = 0;
     OBJECT_HANDLE screen = 0;
 };

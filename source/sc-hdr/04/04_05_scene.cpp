@@ -12,6 +12,12 @@ const char* const kSpread = "04_05_plastic_luga_spread";
 const char* const kSmoke = "04_05_drotik_01_smoke";
 } // namespace
 
+sc_04_05_scene::sc_04_05_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Cue<sc_04_05_scene> kCues[] = {{kShoot, &sc_04_05_scene::start}, {kDartHit, &sc_04_05_scene::stop}};
+    codes(kCues);
+}
+
 void sc_04_05_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
@@ -43,13 +49,6 @@ void sc_04_05_scene::ON_TIME(int param)
     }
     if (param == smokeTimer)
         sendNotifyByName(kSmoke, 100, 0);
-}
-
-void sc_04_05_scene::ON_NOTIFY(int param, OBJECT_HANDLE /*sndr*/)
-{
-    TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
-    static const CutScene::Cue<sc_04_05_scene> kCues[] = {{kShoot, &sc_04_05_scene::start}, {kDartHit, &sc_04_05_scene::stop}};
-    take(kCues, param);
 }
 
 void sc_04_05_scene::start()

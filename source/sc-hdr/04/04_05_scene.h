@@ -18,11 +18,10 @@ public:
         kDartHit = 100, ///< the dart's answer: it has hit
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_04_05_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
     void ON_TIME(int param) override;
-    void ON_NOTIFY(int param, OBJECT_HANDLE sndr) override;
 
     void clear() override;
     void start();

@@ -11,15 +11,14 @@ namespace local_05_01_scene
 const CutScene::DialogStep kSteps[] = {{sc_05_01_scene::kArrived, 5050, 100}};
 } // namespace local_05_01_scene
 
-void sc_05_01_scene::ON_CREATE()
+sc_05_01_scene::sc_05_01_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    hero = CVirtualScript::findObjectHandle("01_hero");
-    worker = CVirtualScript::findObjectHandle("01_hero_worker");
-    worker_woman = CVirtualScript::findObjectHandle("13_worker_woman");
-    setVisible(hero, false);
-    setVisible(worker, false);
+    static const CutScene::Partner<sc_05_01_scene> kCast[] = {
+        {&sc_05_01_scene::hero, "01_hero", CutScene::kHidden},
+        {&sc_05_01_scene::worker, "01_hero_worker", CutScene::kHidden},
+        {&sc_05_01_scene::worker_woman, "13_worker_woman"},
+    };
+    cast(kCast);
 }
 
 void sc_05_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)

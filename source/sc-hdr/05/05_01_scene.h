@@ -20,9 +20,8 @@ public:
         kKate = 400,     ///< the hero starts on his way-points
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_05_01_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     /// Caption, voice, sounds and camera flight; the hero at the door.
@@ -33,7 +32,6 @@ public:
     void startKate();
     void clear() override;
 
-    OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE worker = 0;
     OBJECT_HANDLE worker_woman = 0;
     int done = 0; ///< 1 after clear: the cut scene's echoes are ignored

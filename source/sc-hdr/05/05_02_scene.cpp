@@ -3,21 +3,21 @@
 #include "common/CutScene.h"
 #include "Trace.h"
 
+sc_05_02_scene::sc_05_02_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_05_02_scene> kCast[] = {
+        {&sc_05_02_scene::worker_woman, "13_worker_woman", CutScene::kHidden},
+    };
+    static const CutScene::Cue<sc_05_02_scene> kCues[] = {{SceneCode::kStart, &sc_05_02_scene::start1}};
+    cast(kCast);
+    codes(kCues);
+}
+
 void sc_05_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    worker_woman = CVirtualScript::findObjectHandle("13_worker_woman");
-    findPlayers();
-    setVisible(worker_woman, false);
+    CSceneScript::ON_CREATE();
     start1();
-}
-
-void sc_05_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
-    static const CutScene::Cue<sc_05_02_scene> kCues[] = {{SceneCode::kStart, &sc_05_02_scene::start1}};
-    take(kCues, code);
 }
 
 void sc_05_02_scene::start1()

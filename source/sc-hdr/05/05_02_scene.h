@@ -9,10 +9,9 @@
 class sc_05_02_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
+    explicit sc_05_02_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     /// The worker woman at her place, idling in a loop.
     void start1();

@@ -12,20 +12,15 @@ const CutScene::DialogStep kSteps[] = {
 };
 } // namespace local_05_03_scene
 
-void sc_05_03_scene::ON_CREATE()
+sc_05_03_scene::sc_05_03_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    hero = CVirtualScript::findObjectHandle("01_hero");
-    worker = CVirtualScript::findObjectHandle("01_hero_worker");
-    worker_woman = CVirtualScript::findObjectHandle("13_worker_woman");
-}
-
-void sc_05_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
-    take(local_05_03_scene::kSteps, code);
+    static const CutScene::Partner<sc_05_03_scene> kCast[] = {
+        {&sc_05_03_scene::hero, "01_hero"},
+        {&sc_05_03_scene::worker, "01_hero_worker"},
+        {&sc_05_03_scene::worker_woman, "13_worker_woman"},
+    };
+    cast(kCast);
+    codes(local_05_03_scene::kSteps);
 }
 
 void sc_05_03_scene::clear()

@@ -10,14 +10,10 @@
 class sc_05_03_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
-
-    void ON_CREATE() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
+    explicit sc_05_03_scene(int mostDerived = 1);
 
     void clear() override;
 
-    OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE worker = 0;
     OBJECT_HANDLE worker_woman = 0;
 };

@@ -11,13 +11,25 @@ const CutScene::Point kIdle[] = {{"static_01", 1}, {"static_02", 1}, {"static_01
                                  {"static_03", 1}, {"static_02", 1}, {"static_04", 1}};
 } // namespace
 
+sc_05_04_scene::sc_05_04_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_05_04_scene> kCast[] = {
+        {&sc_05_04_scene::worker_man, "12_worker_man"},
+        {&sc_05_04_scene::gadget, "05_03_worker_man_hrenovina"},
+        {&sc_05_04_scene::screwdriver, "05_03_otvertka01"},
+    };
+    static const CutScene::Cue<sc_05_04_scene> kCues[] = {
+        {SceneCode::kStart, &sc_05_04_scene::start1},
+        {kGone, &sc_05_04_scene::start2},
+    };
+    cast(kCast);
+    codes(kCues);
+}
+
 void sc_05_04_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    worker_man = CVirtualScript::findObjectHandle("12_worker_man");
-    gadget = CVirtualScript::findObjectHandle("05_03_worker_man_hrenovina");
-    screwdriver = CVirtualScript::findObjectHandle("05_03_otvertka01");
-    findPlayers();
+    CSceneScript::ON_CREATE();
     if (getVarI("bob_hide") == 1)
     {
         setVisible(worker_man, false);
@@ -30,17 +42,6 @@ void sc_05_04_scene::ON_CREATE()
         attachObjToBone(worker_man, screwdriver, kHand, false);
     }
     start1();
-}
-
-void sc_05_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
-    static const CutScene::Cue<sc_05_04_scene> kCues[] = {
-        {SceneCode::kStart, &sc_05_04_scene::start1},
-        {kGone, &sc_05_04_scene::start2},
-    };
-    take(kCues, code);
 }
 
 void sc_05_04_scene::start1()

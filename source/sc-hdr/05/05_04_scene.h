@@ -15,10 +15,9 @@ public:
         kGone = 200, ///< the man and his tools go
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_05_04_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     /// The man at his place, idling in a loop.
     void start1();

@@ -15,19 +15,14 @@ const CutScene::DialogStep kSteps[] = {
 };
 } // namespace local_05_05_scene
 
-void sc_05_05_scene::ON_CREATE()
+sc_05_05_scene::sc_05_05_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    worker_man = CVirtualScript::findObjectHandle("12_worker_man");
-    findPlayers();
-    worker = CVirtualScript::findObjectHandle("01_hero_worker");
-}
-
-void sc_05_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
-    take(local_05_05_scene::kSteps, code);
+    static const CutScene::Partner<sc_05_05_scene> kCast[] = {
+        {&sc_05_05_scene::worker_man, "12_worker_man"},
+        {&sc_05_05_scene::worker, "01_hero_worker"},
+    };
+    cast(kCast);
+    codes(local_05_05_scene::kSteps);
 }
 
 void sc_05_05_scene::clear()

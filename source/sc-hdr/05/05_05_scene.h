@@ -10,10 +10,7 @@
 class sc_05_05_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
-
-    void ON_CREATE() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
+    explicit sc_05_05_scene(int mostDerived = 1);
 
     void clear() override;
 

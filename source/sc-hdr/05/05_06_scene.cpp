@@ -4,22 +4,15 @@
 #include "common/CutScene.h"
 #include "Trace.h"
 
-void sc_05_06_scene::ON_CREATE()
+sc_05_06_scene::sc_05_06_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    worker = CVirtualScript::findObjectHandle("01_hero_worker");
-}
-
-void sc_05_06_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
+    static const CutScene::Partner<sc_05_06_scene> kCast[] = {{&sc_05_06_scene::worker, "01_hero_worker"}};
     static const CutScene::Cue<sc_05_06_scene> kCues[] = {
         {kBegin, &sc_05_06_scene::start1},
         {kEnd, &sc_05_06_scene::stop},
     };
-    take(kCues, code);
+    cast(kCast);
+    codes(kCues);
 }
 
 void sc_05_06_scene::start1()

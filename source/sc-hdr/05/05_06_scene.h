@@ -15,10 +15,7 @@ public:
         kEnd = 100,   ///< the scene ends (answered with 101)
     };
 
-    using CSceneScript::CSceneScript;
-
-    void ON_CREATE() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
+    explicit sc_05_06_scene(int mostDerived = 1);
 
     void start1();
     void stop();

@@ -11,21 +11,13 @@ const char* const kRoomGroup = "05_05_room.scene";
 const uint32_t kRideBits = 2;
 } // namespace
 
-void sc_05_07_scene::ON_CREATE()
+sc_05_07_scene::sc_05_07_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    camMove = CVirtualScript::findObjectHandle("01_cam_move");
-}
-
-void sc_05_07_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
     static const CutScene::Cue<sc_05_07_scene> kCues[] = {
         {SceneCode::kStart, &sc_05_07_scene::start1},
         {CamCode::kFlight + 507, &sc_05_07_scene::stop},
     };
-    take(kCues, code);
+    codes(kCues);
 }
 
 void sc_05_07_scene::ON_TIME(int id)

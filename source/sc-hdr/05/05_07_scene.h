@@ -11,11 +11,9 @@
 class sc_05_07_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
+    explicit sc_05_07_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void start1();
     void stop();

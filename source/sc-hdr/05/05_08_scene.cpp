@@ -40,33 +40,23 @@ const char* const kVillainHand = "04_villain_Bip01_R_Hand";
 const char* const kManHand = "16_badgui_Bip01_R_Hand";
 } // namespace local_05_08_scene
 
-void sc_05_08_scene::ON_CREATE()
+sc_05_08_scene::sc_05_08_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    static const CutScene::Partner<sc_05_08_scene> kPartners[] = {
+    static const CutScene::Partner<sc_05_08_scene> kCast[] = {
         {&sc_05_08_scene::hero, "01_hero_worker"},
-        {&sc_05_08_scene::lord, "02_lord"},
-        {&sc_05_08_scene::villain, "04_villain"},
-        {&sc_05_08_scene::bad_guy1, "16_badgui"},
-        {&sc_05_08_scene::bad_guy2, "16_badgui2"},
-        {&sc_05_08_scene::pistol, "05_06_villain_gun"},
-        {&sc_05_08_scene::rifle1, "05_06_badguy1_ak47"},
-        {&sc_05_08_scene::rifle2, "05_06_badguy2_ak47"},
+        {&sc_05_08_scene::lord, "02_lord", CutScene::kHidden},
+        {&sc_05_08_scene::villain, "04_villain", CutScene::kHidden},
+        {&sc_05_08_scene::bad_guy1, "16_badgui", CutScene::kHidden},
+        {&sc_05_08_scene::bad_guy2, "16_badgui2", CutScene::kHidden},
+        {&sc_05_08_scene::pistol, "05_06_villain_gun", CutScene::kHidden},
+        {&sc_05_08_scene::rifle1, "05_06_badguy1_ak47", CutScene::kHidden},
+        {&sc_05_08_scene::rifle2, "05_06_badguy2_ak47", CutScene::kHidden},
     };
-    CutScene::findAll(*this, kPartners);
-    findPlayers();
-    for (OBJECT_HANDLE h : {lord, villain, bad_guy1, bad_guy2, pistol, rifle1, rifle2})
-        setVisible(h, false);
-}
-
-void sc_05_08_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
     static const CutScene::Cue<sc_05_08_scene> kCues[] = {
         {SceneCode::kStart, &sc_05_08_scene::start1},
     };
-    take(local_05_08_scene::kSteps, kCues, code);
+    cast(kCast);
+    codes(local_05_08_scene::kSteps, kCues);
 }
 
 void sc_05_08_scene::ON_TIME(int id)

@@ -10,11 +10,9 @@
 class sc_05_08_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
+    explicit sc_05_08_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     /// The camera flight, the voice and the room sound; the actors follow
     /// on the start timer.
@@ -27,8 +25,5 @@ public:
     OBJECT_HANDLE bad_guy2 = 0;
     OBJECT_HANDLE rifle2 = 0;
     OBJECT_HANDLE pistol = 0;
-    OBJECT_HANDLE hero = 0;
-    OBJECT_HANDLE lord = 0;
     int start_timer = 0; ///< 0: none
-    OBJECT_HANDLE villain = 0;
 };

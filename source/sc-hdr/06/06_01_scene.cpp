@@ -12,28 +12,18 @@ const CutScene::DialogStep kSteps[] = {{10602, 6050, 100}};
 const char* const kHand = "16_badgui_Bip01_R_Hand";
 } // namespace local_06_01_scene
 
-void sc_06_01_scene::ON_CREATE()
+sc_06_01_scene::sc_06_01_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    static const CutScene::Partner<sc_06_01_scene> kPartners[] = {
-        {&sc_06_01_scene::villain, "04_villain"},
-        {&sc_06_01_scene::bad_guy1, "16_badgui"},
-        {&sc_06_01_scene::bad_guy2, "16_badgui2"},
-        {&sc_06_01_scene::gun1, "06_01_badguy1_ak47"},
-        {&sc_06_01_scene::gun2, "06_01_badguy2_ak47"},
+    static const CutScene::Partner<sc_06_01_scene> kCast[] = {
+        {&sc_06_01_scene::villain, "04_villain", CutScene::kHidden},
+        {&sc_06_01_scene::bad_guy1, "16_badgui", CutScene::kHidden},
+        {&sc_06_01_scene::bad_guy2, "16_badgui2", CutScene::kHidden},
+        {&sc_06_01_scene::gun1, "06_01_badguy1_ak47", CutScene::kHidden},
+        {&sc_06_01_scene::gun2, "06_01_badguy2_ak47", CutScene::kHidden},
     };
-    CutScene::findAll(*this, kPartners);
-    for (OBJECT_HANDLE h : {villain, bad_guy1, bad_guy2, gun1, gun2})
-        setVisible(h, false);
-}
-
-void sc_06_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
     static const CutScene::Cue<sc_06_01_scene> kCues[] = {{SceneCode::kStart, &sc_06_01_scene::start1}};
-    take(local_06_01_scene::kSteps, kCues, code);
+    cast(kCast);
+    codes(local_06_01_scene::kSteps, kCues);
 }
 
 void sc_06_01_scene::start1()
@@ -63,8 +53,7 @@ void sc_06_01_scene::clear()
 {
     TQ_TRACE(" clear()");
     attachGuns();
-    for (OBJECT_HANDLE h : {gun1, gun2, villain, bad_guy1, bad_guy2})
-        setVisible(h, false);
+    hideCast();
     camera(CamCode::kCut + 101);
     sendNotifyByName("06_02_scene", SceneCode::kStart, mOwner);
     sendNotifyByName("06_01_fakel_03", ParticlesCode::kPlay, 0);

@@ -11,10 +11,7 @@
 class sc_06_01_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
-
-    void ON_CREATE() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
+    explicit sc_06_01_scene(int mostDerived = 1);
 
     void start1();
     void clear() override;
@@ -25,5 +22,4 @@ public:
     OBJECT_HANDLE gun1 = 0;
     OBJECT_HANDLE bad_guy2 = 0;
     OBJECT_HANDLE gun2 = 0;
-    OBJECT_HANDLE villain = 0;
 };

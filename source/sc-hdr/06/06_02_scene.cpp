@@ -12,21 +12,22 @@ const CutScene::DialogStep kSteps[] = {
 };
 } // namespace local_06_02_scene
 
+sc_06_02_scene::sc_06_02_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_06_02_scene> kCast[] = {
+        {&sc_06_02_scene::professor, "03_professor"},
+        {&sc_06_02_scene::hero, "01_hero_worker"},
+    };
+    static const CutScene::Cue<sc_06_02_scene> kCues[] = {{SceneCode::kStart, &sc_06_02_scene::start}};
+    cast(kCast);
+    codes(local_06_02_scene::kSteps, kCues);
+}
+
 void sc_06_02_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    professor = CVirtualScript::findObjectHandle("03_professor");
-    hero = CVirtualScript::findObjectHandle("01_hero_worker");
+    CSceneScript::ON_CREATE();
     start();
-}
-
-void sc_06_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
-    static const CutScene::Cue<sc_06_02_scene> kCues[] = {{SceneCode::kStart, &sc_06_02_scene::start}};
-    take(local_06_02_scene::kSteps, kCues, code);
 }
 
 void sc_06_02_scene::start()

@@ -10,15 +10,11 @@
 class sc_06_02_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
+    explicit sc_06_02_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     /// The professor at his place, idling in a loop.
     void start();
     void clear() override;
-
-    OBJECT_HANDLE hero = 0;
-    OBJECT_HANDLE professor = 0;
 };

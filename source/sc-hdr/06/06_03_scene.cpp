@@ -24,28 +24,15 @@ const CellStart kCells[] = {
 };
 } // namespace
 
-void sc_06_03_scene::ON_CREATE()
+sc_06_03_scene::sc_06_03_scene(int mostDerived) : CSceneScript(mostDerived), sc_rttview(0)
 {
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    static const CutScene::Partner<sc_06_03_scene> kPartners[] = {
+    static const CutScene::Partner<sc_06_03_scene> kCast[] = {
         {&sc_06_03_scene::hero, "01_hero_worker"},
-        {&sc_06_03_scene::priest, "08_priest"},
-        {&sc_06_03_scene::tolvane, "06_03_tolvane"},
-        {&sc_06_03_scene::girl, "09_girl"},
-        {&sc_06_03_scene::keis, "06_03_keis_anim"},
+        {&sc_06_03_scene::priest, "08_priest", CutScene::kHidden},
+        {&sc_06_03_scene::tolvane, "06_03_tolvane", CutScene::kHidden},
+        {&sc_06_03_scene::girl, "09_girl", CutScene::kHidden},
+        {&sc_06_03_scene::keis, "06_03_keis_anim", CutScene::kHidden},
     };
-    CutScene::findAll(*this, kPartners);
-    for (OBJECT_HANDLE h : {priest, tolvane, girl, keis})
-        setVisible(h, false);
-    setVisibleByName(kVirusScene, false);
-    initRTTView(view, "06_rtt_1024x1024");
-}
-
-void sc_06_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
     static const CutScene::Cue<sc_06_03_scene> kCues[] = {
         {SceneCode::kStart, &sc_06_03_scene::start},
         {kShowPriest, &sc_06_03_scene::start_priest},
@@ -60,7 +47,16 @@ void sc_06_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
         {kHideVirus, &sc_06_03_scene::stop_virus},
         {kDialog, &sc_06_03_scene::stop},
     };
-    take(kCues, code);
+    cast(kCast);
+    codes(kCues);
+}
+
+void sc_06_03_scene::ON_CREATE()
+{
+    TQ_TRACE(" ON_CREATE()");
+    CSceneScript::ON_CREATE();
+    setVisibleByName(kVirusScene, false);
+    initRTTView(view, "06_rtt_1024x1024");
 }
 
 void sc_06_03_scene::ON_TIME(int id)

@@ -30,10 +30,7 @@ public:
     };
 
     /// mostDerived: set when this builds the whole script (the registry's case).
-    explicit sc_06_03_scene(int mostDerived = 1) : sc_rttview(0)
-    {
-        (void)mostDerived;
-    }
+    explicit sc_06_03_scene(int mostDerived = 1);
 
     /// The space a cell drifts in.
     struct Box
@@ -52,7 +49,6 @@ public:
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void start();
     void clear() override;
@@ -81,8 +77,6 @@ public:
     float base_speed = 30.0f;
     Movable cells[20];
     OBJECT_HANDLE tolvane = 0;
-    OBJECT_HANDLE girl = 0;
-    OBJECT_HANDLE hero = 0;
     int fading = 0;
     OBJECT_HANDLE keis = 0;
     String plane_left = "rtt_plane_left";

@@ -9,23 +9,16 @@ namespace local_06_04_scene
 const CutScene::DialogStep kSteps[] = {{sc_06_04_scene::kDialogCue, 6055, 100}};
 } // namespace local_06_04_scene
 
-void sc_06_04_scene::ON_CREATE()
+sc_06_04_scene::sc_06_04_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    hero = CVirtualScript::findObjectHandle("01_hero_worker");
-}
-
-void sc_06_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
+    static const CutScene::Partner<sc_06_04_scene> kCast[] = {{&sc_06_04_scene::hero, "01_hero_worker"}};
     static const CutScene::Cue<sc_06_04_scene> kCues[] = {
         {SceneCode::kStart, &sc_06_04_scene::start1},
         {kFall, &sc_06_04_scene::start2},
         {kStop, &sc_06_04_scene::stop},
     };
-    take(local_06_04_scene::kSteps, kCues, code);
+    cast(kCast);
+    codes(local_06_04_scene::kSteps, kCues);
 }
 
 void sc_06_04_scene::ON_TIME(int id)

@@ -18,11 +18,9 @@ public:
         kFallen = 200,    ///< the fall is played (nothing waits for it)
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_06_04_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     /// The fall: the hero placed, the camera flying, the fall timer set.
     void start1();
@@ -30,7 +28,6 @@ public:
     void start2();
     void clear() override;
 
-    OBJECT_HANDLE hero = 0;
     int fall_lead = 2;  ///< seconds before the fall's end at which the scene ends
     int fall_timer = 0; ///< 0: none
 };

@@ -13,24 +13,19 @@ const CutScene::DialogStep kSteps[] = {
 };
 } // namespace local_06_05_scene
 
-void sc_06_05_scene::ON_CREATE()
+sc_06_05_scene::sc_06_05_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    hero = CVirtualScript::findObjectHandle("01_hero_worker");
-    bad_guy1 = CVirtualScript::findObjectHandle("16_badgui");
-    bad_guy2 = CVirtualScript::findObjectHandle("16_badgui2");
-}
-
-void sc_06_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
+    static const CutScene::Partner<sc_06_05_scene> kCast[] = {
+        {&sc_06_05_scene::hero, "01_hero_worker"},
+        {&sc_06_05_scene::bad_guy1, "16_badgui"},
+        {&sc_06_05_scene::bad_guy2, "16_badgui2"},
+    };
     static const CutScene::Cue<sc_06_05_scene> kCues[] = {
         {SceneCode::kStart, &sc_06_05_scene::start1_a},
         {kSecondFlight, &sc_06_05_scene::start1_b},
     };
-    take(local_06_05_scene::kSteps, kCues, code);
+    cast(kCast);
+    codes(local_06_05_scene::kSteps, kCues);
 }
 
 void sc_06_05_scene::start1_a()

@@ -15,10 +15,7 @@ public:
         kSecondFlight = 200, ///< the actors in place, the second flight
     };
 
-    using CSceneScript::CSceneScript;
-
-    void ON_CREATE() override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
+    explicit sc_06_05_scene(int mostDerived = 1);
 
     /// The actors in place, the first flight.
     void start1_a();
@@ -30,5 +27,4 @@ public:
 
     OBJECT_HANDLE bad_guy1 = 0;
     OBJECT_HANDLE bad_guy2 = 0;
-    OBJECT_HANDLE hero = 0;
 };

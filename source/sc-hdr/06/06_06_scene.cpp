@@ -9,23 +9,18 @@ namespace
 const char* const kDust = "06_04_door_dust";
 } // namespace
 
-void sc_06_06_scene::ON_CREATE()
+sc_06_06_scene::sc_06_06_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    bad_guy1 = CVirtualScript::findObjectHandle("16_badgui");
-    bad_guy2 = CVirtualScript::findObjectHandle("16_badgui2");
-}
-
-void sc_06_06_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
+    static const CutScene::Partner<sc_06_06_scene> kCast[] = {
+        {&sc_06_06_scene::bad_guy1, "16_badgui"},
+        {&sc_06_06_scene::bad_guy2, "16_badgui2"},
+    };
     static const CutScene::Cue<sc_06_06_scene> kCues[] = {
         {SceneCode::kStart, &sc_06_06_scene::start1},
         {CamCode::kFlight + 606, &sc_06_06_scene::stop},
     };
-    take(kCues, code);
+    cast(kCast);
+    codes(kCues);
 }
 
 void sc_06_06_scene::ON_TIME(int id)

@@ -10,11 +10,9 @@
 class sc_06_06_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
+    explicit sc_06_06_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void start1();
     /// The door's dust starts.

@@ -16,12 +16,21 @@ const char* const kParticles[] = {"06_06_lava_particles_01", "06_06_lava_particl
 const float kRise = 2025.0f;
 } // namespace local_06_07_scene
 
+sc_06_07_scene::sc_06_07_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_06_07_scene> kCast[] = {
+        {&sc_06_07_scene::hero, "01_hero_worker"},
+        {&sc_06_07_scene::debris, "06_06_oblomki"},
+    };
+    static const CutScene::Cue<sc_06_07_scene> kCues[] = {{SceneCode::kStart, &sc_06_07_scene::start1}};
+    cast(kCast);
+    codes(kCues);
+}
+
 void sc_06_07_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    hero = CVirtualScript::findObjectHandle("01_hero_worker");
-    debris = CVirtualScript::findObjectHandle("06_06_oblomki");
+    CSceneScript::ON_CREATE();
     initStolb();
 }
 
@@ -44,14 +53,6 @@ void sc_06_07_scene::initStolb()
         if (s.lava)
             setMaterial(s.lava, 0, s.lavaMaterial);
     }
-}
-
-void sc_06_07_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
-    static const CutScene::Cue<sc_06_07_scene> kCues[] = {{SceneCode::kStart, &sc_06_07_scene::start1}};
-    take(kCues, code);
 }
 
 void sc_06_07_scene::ON_TIME(int id)

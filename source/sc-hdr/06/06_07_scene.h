@@ -11,7 +11,7 @@
 class sc_06_07_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
+    explicit sc_06_07_scene(int mostDerived = 1);
 
     /// One pillar that rises out of the lava.
     struct Stolb
@@ -28,7 +28,6 @@ public:
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void initStolb();
     /// The hero's jump, the first camera move, the timeline's timers.
@@ -42,7 +41,6 @@ public:
     /// Eases x from 0 to 1 along half a cosine wave.
     static float cosFunc(float x);
 
-    OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE debris = 0;
     Stolb stolb[2];
     // Timers of the timeline; 0: none.

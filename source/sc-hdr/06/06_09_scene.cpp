@@ -12,12 +12,6 @@ namespace
 const char* const kLava[2] = {"06_07_lava_particles", "06_07_lava_particles2"};
 } // namespace
 
-void sc_06_09_scene::ON_CREATE()
-{
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-}
-
 void sc_06_09_scene::ON_TIME(int id)
 {
     TQ_TRACE(" ON_TIME(int id)");

@@ -20,7 +20,6 @@ public:
 
     using CSceneScript::CSceneScript;
 
-    void ON_CREATE() override;
     void ON_TIME(int id) override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 

@@ -12,32 +12,38 @@ const char* const kBlood = "04_villain/odegda_blood";
 const char* const kSmoke = "06_07_lord_gun_smoke";
 } // namespace
 
+sc_06_10_scene::sc_06_10_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_06_10_scene> kCast[] = {
+        {&sc_06_10_scene::hero, "01_hero_worker"},
+        {&sc_06_10_scene::villain, "04_villain"},
+        {&sc_06_10_scene::lord, "02_lord", CutScene::kHidden},
+        {&sc_06_10_scene::villain_gun, "06_07_villain_gun", CutScene::kHidden},
+        {&sc_06_10_scene::lord_gun, "06_07_lord_gun", CutScene::kHidden},
+        {&sc_06_10_scene::gun_smoke, kSmoke},
+        {&sc_06_10_scene::kristall, "06_07_hero_kristall", CutScene::kHidden},
+        {&sc_06_10_scene::tolvane_bb, "06_07_tolvane_bb"},
+        {&sc_06_10_scene::gilza, "06_07_gilza", CutScene::kHidden},
+        {&sc_06_10_scene::plitka, "06_07_plitka", CutScene::kHidden},
+    };
+    static const CutScene::Cue<sc_06_10_scene> kCues[] = {
+        {SceneCode::kStart, &sc_06_10_scene::start1}, {kShot, &sc_06_10_scene::start2}, {kFirstDialog, &sc_06_10_scene::start3},
+        {CamCode::kFlight + 610, &sc_06_10_scene::start4}, {CamCode::kFlight + 611, &sc_06_10_scene::start5}, {CamCode::kFlight + 612, &sc_06_10_scene::start6},
+        {kKristal, &sc_06_10_scene::attachKristal}, {kLastDialog, &sc_06_10_scene::stop}
+    };
+    cast(kCast);
+    codes(kCues);
+}
+
 void sc_06_10_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    static const CutScene::Partner<sc_06_10_scene> kPartners[] = {
-        {&sc_06_10_scene::hero, "01_hero_worker"},
-        {&sc_06_10_scene::villain, "04_villain"},
-        {&sc_06_10_scene::lord, "02_lord"},
-        {&sc_06_10_scene::villain_gun, "06_07_villain_gun"},
-        {&sc_06_10_scene::lord_gun, "06_07_lord_gun"},
-        {&sc_06_10_scene::gun_smoke, kSmoke},
-        {&sc_06_10_scene::kristall, "06_07_hero_kristall"},
-        {&sc_06_10_scene::tolvane_bb, "06_07_tolvane_bb"},
-        {&sc_06_10_scene::gilza, "06_07_gilza"},
-        {&sc_06_10_scene::plitka, "06_07_plitka"},
-    };
-    CutScene::findAll(*this, kPartners);
-
+    CSceneScript::ON_CREATE();
     init(villainGunItem, villain_gun, villain, "04_villain_Bip01_R_Hand");
     init(lordGunItem, lord_gun, lord, "02_lord_Bip01_R_Hand");
     init(kristallItem, kristall, hero, "01_hero_Bip01_L_Hand");
     init(tolvaneItem, tolvane_bb, hero, "01_hero_Bip01_L_Hand");
     init(smokeItem, gun_smoke, lord_gun, "06_vzor_bone_02");
-
-    for (OBJECT_HANDLE obj : {lord, lord_gun, villain_gun, kristall, gilza, plitka})
-        setVisible(obj, false);
 }
 
 void sc_06_10_scene::ON_TIME(int id)
@@ -45,18 +51,6 @@ void sc_06_10_scene::ON_TIME(int id)
     TQ_TRACE(" ON_TIME(int id)");
     (void)id;
     bloodStep();
-}
-
-void sc_06_10_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
-    static const CutScene::Cue<sc_06_10_scene> kCues[] = {
-        {SceneCode::kStart, &sc_06_10_scene::start1}, {kShot, &sc_06_10_scene::start2}, {kFirstDialog, &sc_06_10_scene::start3},
-        {CamCode::kFlight + 610, &sc_06_10_scene::start4}, {CamCode::kFlight + 611, &sc_06_10_scene::start5}, {CamCode::kFlight + 612, &sc_06_10_scene::start6},
-        {kKristal, &sc_06_10_scene::attachKristal}, {kLastDialog, &sc_06_10_scene::stop}
-    };
-    take(kCues, code);
 }
 
 void sc_06_10_scene::init(Item& item, OBJECT_HANDLE obj, OBJECT_HANDLE parent, const String& bone)

@@ -21,7 +21,7 @@ public:
         kLastDialog = 6059,  ///< the last dialog, and its end
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_06_10_scene(int mostDerived = 1);
 
     /// A prop carried on a bone of another object.
     struct Item
@@ -34,7 +34,6 @@ public:
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     using CodeScript::init; // the other overload stays callable
     void init(Item& item, OBJECT_HANDLE obj, OBJECT_HANDLE parent, const String& bone);
@@ -51,9 +50,6 @@ public:
     /// One step of the blood spreading over 3 s.
     void bloodStep();
 
-    OBJECT_HANDLE hero = 0;
-    OBJECT_HANDLE villain = 0;
-    OBJECT_HANDLE lord = 0;
     OBJECT_HANDLE villain_gun = 0;
     OBJECT_HANDLE lord_gun = 0;
     OBJECT_HANDLE gun_smoke = 0;

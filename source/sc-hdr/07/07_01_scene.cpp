@@ -16,20 +16,22 @@ const float kScrollFrom = 8.0f; ///< seconds into the green phase
 const float kFlashAt = 13.0f;
 } // namespace
 
+sc_07_01_scene::sc_07_01_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_07_01_scene> kCast[] = {
+        {&sc_07_01_scene::priest, "08_priest"},
+        {&sc_07_01_scene::hrenovina, "07_hrenovina", CutScene::kHidden},
+        {&sc_07_01_scene::tolvane, "07_tolvane1_01", CutScene::kHidden},
+        {&sc_07_01_scene::tolvane_bb, "07_tolvane1_01_bb", CutScene::kHidden},
+        {&sc_07_01_scene::spot, "Spot_hrenovina", CutScene::kHidden},
+    };
+    cast(kCast);
+}
+
 void sc_07_01_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    static const CutScene::Partner<sc_07_01_scene> kPartners[] = {
-        {&sc_07_01_scene::priest, "08_priest"},
-        {&sc_07_01_scene::hrenovina, "07_hrenovina"},
-        {&sc_07_01_scene::tolvane, "07_tolvane1_01"},
-        {&sc_07_01_scene::tolvane_bb, "07_tolvane1_01_bb"},
-        {&sc_07_01_scene::spot, "Spot_hrenovina"},
-    };
-    CutScene::findAll(*this, kPartners);
-    findPlayers();
-    for (OBJECT_HANDLE obj : {hrenovina, tolvane, tolvane_bb, spot})
-        setVisible(obj, false);
+    CSceneScript::ON_CREATE();
     spotStart = getPosition(spot);
 }
 

@@ -18,7 +18,7 @@ public:
         kTitleDone = 200, ///< "00_title"'s answer: the title is done
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_07_01_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;

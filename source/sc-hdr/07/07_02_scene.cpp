@@ -12,24 +12,20 @@ namespace local_07_02_scene
 const CutScene::DialogStep kSteps[] = {{sc_07_02_scene::kArrived, 2052, 100}};
 } // namespace local_07_02_scene
 
-void sc_07_02_scene::ON_CREATE()
+sc_07_02_scene::sc_07_02_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    static const CutScene::Partner<sc_07_02_scene> kPartners[] = {
-        {&sc_07_02_scene::officer, "07_officer"},
-        {&sc_07_02_scene::marvek, "06_marvek"},
-        {&sc_07_02_scene::conq, "15_conq"},
-        {&sc_07_02_scene::conq2, "15_conq2"},
-        {&sc_07_02_scene::alebarda, "00_alebarda"},
-        {&sc_07_02_scene::arkebuza, "00_arkebuza"},
-        {&sc_07_02_scene::rolik1, "00_mech_rolik_01"},
-        {&sc_07_02_scene::rolik2, "00_mech_rolik_02"},
-        {&sc_07_02_scene::pushka, "00_pushka"},
+    static const CutScene::Partner<sc_07_02_scene> kCast[] = {
+        {&sc_07_02_scene::officer, "07_officer", CutScene::kHidden},
+        {&sc_07_02_scene::marvek, "06_marvek", CutScene::kHidden},
+        {&sc_07_02_scene::conq, "15_conq", CutScene::kHidden},
+        {&sc_07_02_scene::conq2, "15_conq2", CutScene::kHidden},
+        {&sc_07_02_scene::alebarda, "00_alebarda", CutScene::kHidden},
+        {&sc_07_02_scene::arkebuza, "00_arkebuza", CutScene::kHidden},
+        {&sc_07_02_scene::rolik1, "00_mech_rolik_01", CutScene::kHidden},
+        {&sc_07_02_scene::rolik2, "00_mech_rolik_02", CutScene::kHidden},
+        {&sc_07_02_scene::pushka, "00_pushka", CutScene::kHidden},
     };
-    CutScene::findAll(*this, kPartners);
-    for (OBJECT_HANDLE obj : {marvek, officer, conq, conq2, alebarda, arkebuza, rolik1, rolik2, pushka})
-        setVisible(obj, false);
+    cast(kCast);
 }
 
 void sc_07_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)

@@ -16,9 +16,8 @@ public:
         kArrived = 101, ///< the walk is over: the dialog starts
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_07_02_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void start1();

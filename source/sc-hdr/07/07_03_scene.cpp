@@ -14,21 +14,23 @@ const CutScene::DialogStep kSteps[] = {{sc_07_03_scene::kArrived, 3063, 100}};
 const char* const kSceneGroup = "07_03_scene.scene";
 } // namespace local_07_03_scene
 
+sc_07_03_scene::sc_07_03_scene(int mostDerived) : CSceneScript(mostDerived)
+{
+    static const CutScene::Partner<sc_07_03_scene> kCast[] = {
+        {&sc_07_03_scene::conq3, "15_conq3", CutScene::kHidden},
+        {&sc_07_03_scene::officer, "07_officer", CutScene::kHidden},
+        {&sc_07_03_scene::rolik, "00_mech_rolik_01", CutScene::kHidden},
+        {&sc_07_03_scene::marvek, "06_marvek", CutScene::kHidden},
+        {&sc_07_03_scene::alebarda, "00_alebarda", CutScene::kHidden},
+        {&sc_07_03_scene::conq, "15_conq", CutScene::kHidden},
+    };
+    cast(kCast);
+}
+
 void sc_07_03_scene::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    static const CutScene::Partner<sc_07_03_scene> kPartners[] = {
-        {&sc_07_03_scene::conq3, "15_conq3"},
-        {&sc_07_03_scene::officer, "07_officer"},
-        {&sc_07_03_scene::rolik, "00_mech_rolik_01"},
-        {&sc_07_03_scene::marvek, "06_marvek"},
-        {&sc_07_03_scene::alebarda, "00_alebarda"},
-        {&sc_07_03_scene::conq, "15_conq"},
-    };
-    CutScene::findAll(*this, kPartners);
-    for (OBJECT_HANDLE obj : {conq, alebarda, marvek, rolik, officer, conq3})
-        setVisible(obj, false);
+    CSceneScript::ON_CREATE();
     setVisibleByName(local_07_03_scene::kSceneGroup, false);
 }
 

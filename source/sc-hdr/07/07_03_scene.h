@@ -17,7 +17,7 @@ public:
         kArrived = 101, ///< the walk is over: the dialog starts
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_07_03_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
     void ON_TIME(int id) override;

@@ -13,15 +13,18 @@ const CutScene::DialogStep kSteps[] = {{10701, 6060, 100}};
 const char* const kHand = "08_priest_Bip01_L_Hand";
 } // namespace local_07_04_scene
 
-void sc_07_04_scene::ON_CREATE()
+sc_07_04_scene::sc_07_04_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    priest = CVirtualScript::findObjectHandle("08_priest");
-    tolvane = CVirtualScript::findObjectHandle("07_tolvane_anim");
-    tolvane_bb = CVirtualScript::findObjectHandle("07_tolvane_anim_bb");
-    findPlayers();
-    setVisible(tolvane, false);
-    setVisible(tolvane_bb, false);
+    static const CutScene::Partner<sc_07_04_scene> kCast[] = {
+        {&sc_07_04_scene::priest, "08_priest"},
+        {&sc_07_04_scene::tolvane, "07_tolvane_anim", CutScene::kHidden},
+        {&sc_07_04_scene::tolvane_bb, "07_tolvane_anim_bb", CutScene::kHidden},
+    };
+    static const CutScene::Cue<sc_07_04_scene> kCues[] = {
+        {SceneCode::kStart, &sc_07_04_scene::start1},
+    };
+    cast(kCast);
+    codes(local_07_04_scene::kSteps, kCues);
 }
 
 void sc_07_04_scene::ON_TIME(int id)
@@ -29,16 +32,6 @@ void sc_07_04_scene::ON_TIME(int id)
     TQ_TRACE(" ON_TIME(int id)");
     if (billboardTimer && id == billboardTimer)
         billboardStep();
-}
-
-void sc_07_04_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
-    static const CutScene::Cue<sc_07_04_scene> kCues[] = {
-        {SceneCode::kStart, &sc_07_04_scene::start1},
-    };
-    take(local_07_04_scene::kSteps, kCues, code);
 }
 
 void sc_07_04_scene::start1()

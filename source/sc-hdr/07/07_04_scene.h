@@ -10,11 +10,9 @@
 class sc_07_04_scene : public CSceneScript
 {
 public:
-    using CSceneScript::CSceneScript;
+    explicit sc_07_04_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void start1();
     /// The billboard comes onto the priest's hand.

@@ -16,21 +16,22 @@ const char* const kLinse[4] = {"LinseContainer", "LinseContainer2", "LinseContai
 const char* const kSunMaterials[3] = {"00_solnce_01", "00_solnce_02", "00_solnce_03"};
 } // namespace
 
-void sc_07_05_scene::ON_CREATE()
+sc_07_05_scene::sc_07_05_scene(int mostDerived) : CSceneScript(mostDerived)
 {
-    TQ_TRACE(" ON_CREATE()");
-    findPlayers();
-    static const CutScene::Partner<sc_07_05_scene> kPartners[] = {
-        {&sc_07_05_scene::hero, "01_hero_worker"},
-        {&sc_07_05_scene::boss, "05_agent_boss"},
-        {&sc_07_05_scene::girl, "11_agent_girl"},
-        {&sc_07_05_scene::professor, "03_professor"},
-        {&sc_07_05_scene::sun, "00_solnce_01"},
-    };
-    CutScene::findAll(*this, kPartners);
     // The professor stands in the room as its file puts him.
-    for (OBJECT_HANDLE obj : {sun, hero, boss, girl})
-        setVisible(obj, false);
+    static const CutScene::Partner<sc_07_05_scene> kCast[] = {
+        {&sc_07_05_scene::hero, "01_hero_worker", CutScene::kHidden},
+        {&sc_07_05_scene::boss, "05_agent_boss", CutScene::kHidden},
+        {&sc_07_05_scene::girl, "11_agent_girl", CutScene::kHidden},
+        {&sc_07_05_scene::professor, "03_professor"},
+        {&sc_07_05_scene::sun, "00_solnce_01", CutScene::kHidden},
+    };
+    static const CutScene::Cue<sc_07_05_scene> kCues[] = {
+        {SceneCode::kStart, &sc_07_05_scene::start1}, {kDialog, &sc_07_05_scene::start3}, {LoaderCode::kMoveBlack, &sc_07_05_scene::start4},
+        {CamCode::kFlight + 705, &sc_07_05_scene::stop}
+    };
+    cast(kCast);
+    codes(kCues);
 }
 
 void sc_07_05_scene::ON_TIME(int id)
@@ -50,17 +51,6 @@ void sc_07_05_scene::ON_TIME(int id)
     }
     if (id == flareTimer)
         flareFrame();
-}
-
-void sc_07_05_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
-{
-    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
-    (void)sender;
-    static const CutScene::Cue<sc_07_05_scene> kCues[] = {
-        {SceneCode::kStart, &sc_07_05_scene::start1}, {kDialog, &sc_07_05_scene::start3}, {LoaderCode::kMoveBlack, &sc_07_05_scene::start4},
-        {CamCode::kFlight + 705, &sc_07_05_scene::stop}
-    };
-    take(kCues, code);
 }
 
 void sc_07_05_scene::start1()

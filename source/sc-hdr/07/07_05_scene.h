@@ -17,11 +17,9 @@ public:
         kDialog = 6061, ///< the closing dialog, and its end
     };
 
-    using CSceneScript::CSceneScript;
+    explicit sc_07_05_scene(int mostDerived = 1);
 
-    void ON_CREATE() override;
     void ON_TIME(int id) override;
-    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
 
     void start1();
     void start2();
@@ -33,10 +31,7 @@ public:
     /// The flare placed after the sun's place on the screen.
     void flareFrame();
 
-    OBJECT_HANDLE hero = 0;
     OBJECT_HANDLE boss = 0;
-    OBJECT_HANDLE girl = 0;
-    OBJECT_HANDLE professor = 0;
     OBJECT_HANDLE sun = 0;
     float linseSize[4][2] = {}; ///< width and height of the four flare elements
     int dialogTimer = 0;

@@ -204,12 +204,15 @@ void chain(T& scene, void (T::*const (&steps)[N])(), int n)
     (scene.*step)();
 }
 
+/// Marks a partner that the scene hides when it is created.
+const bool kHidden = true;
 /// A member handle of a scene and the name of the object it holds.
 template <class T>
 struct Partner
 {
     OBJECT_HANDLE T::*handle;
     const char* name;
+    bool hidden = false; ///< kHidden: out of sight until the scene shows it
 };
 /// Looks every partner up by name.
 template <class T, size_t N>

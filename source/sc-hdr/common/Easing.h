@@ -61,4 +61,16 @@ inline float flash(float t)
     TQ_TRACE(" Easing::flash(float t)");
     return 4.0f * t * (1.0f - t);
 }
+
+/// One tick of a piece gliding from from to to: the point eased by ease at
+/// progress t, which then moves on by step; from progress 1 on, to itself.
+inline vec3 glide(const vec3& from, const vec3& to, float& t, float step, float (*ease)(float))
+{
+    TQ_TRACE(" Easing::glide(const vec3& from, const vec3& to, float& t, float step, float (*ease)(float))");
+    if (t >= 1.0f)
+        return to;
+    const vec3 at = interp(from, to, ease(t));
+    t += step;
+    return at;
+}
 } // namespace Easing

@@ -2,6 +2,30 @@
 
 #include "Trace.h"
 
+void CSceneScript::ON_CREATE()
+{
+    TQ_TRACE(" ON_CREATE()");
+    if (mFindCast)
+        mFindCast();
+    findPlayers();
+    hideCast();
+}
+
+void CSceneScript::hideCast()
+{
+    TQ_TRACE(" hideCast()");
+    if (mHideCast)
+        mHideCast();
+}
+
+void CSceneScript::ON_NOTIFY(int code, OBJECT_HANDLE sender)
+{
+    TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
+    (void)sender;
+    if (mCodes)
+        mCodes(code);
+}
+
 void CSceneScript::findPlayers()
 {
     TQ_TRACE(" findPlayers()");

@@ -1,13 +1,21 @@
 // The script of one cut scene: it plays the camera mover's flights and cuts
 // and the dialog player's dialogs with itself as sender (so that their ends
 // come back to it), and answers the in-game interface's task when it is
-// over.  A scene keeps its own steps and actors; what it shares with every
-// other scene is here, and its actors' handling in Scene.
+// over.  A scene keeps its own timeline, actors and codes; what it shares
+// with every other scene is here, and its actors' handling in CutScene.
+//
+// A scene names its cast and the codes it steps on in its constructor (two
+// tables); on creation the base then looks the cast and the players up and
+// hides the actors that wait off stage, and every code goes through the
+// tables.  A scene that does more on creation or on a code overrides the
+// handler and calls the base's first.
 #pragma once
 
 #include "00/00_msg.h"
 #include "Trace.h"
 #include "common/CutScene.h"
+
+#include <functional>
 
 class CSceneScript : public virtual CodeScript, public virtual sc_00_msg
 {
@@ -18,9 +26,52 @@ public:
         (void)mostDerived;
     }
 
+    /// Looks the cast up (hiding its hidden members) and the players.
+    void ON_CREATE() override;
+    /// The code goes through the scene's tables (see codes).
+    void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
+
     /// Undoes what the scene showed; the loader's answer (the room is
     /// being left or loaded afresh) asks for it.
     virtual void clear() { TQ_TRACE(" clear()"); }
+
+    /// The scene's actors and props: looked up on creation, the ones marked
+    /// CutScene::kHidden hidden then.  The table outlives the scene.
+    template <class T, size_t N>
+    void cast(const CutScene::Partner<T> (&partners)[N])
+    {
+        TQ_TRACE(" cast(const CutScene::Partner<T> (&partners)[N])");
+        mFindCast = [this, &partners] { CutScene::findAll(static_cast<T&>(*this), partners); };
+        mHideCast = [this, &partners] {
+            const T& scene = static_cast<const T&>(*this);
+            for (const CutScene::Partner<T>& p : partners)
+                if (p.hidden)
+                    setVisible(scene.*p.handle, false);
+        };
+    }
+    /// Hides the cast's members marked CutScene::kHidden again: the end of
+    /// a scene that leaves nobody of its own on stage.
+    void hideCast();
+    /// The codes the scene steps on, taken as take() does; the tables
+    /// outlive the scene.
+    template <class T, size_t N>
+    void codes(const CutScene::Cue<T> (&cues)[N])
+    {
+        TQ_TRACE(" codes(const CutScene::Cue<T> (&cues)[N])");
+        mCodes = [this, &cues](int code) { take(cues, code); };
+    }
+    template <size_t N>
+    void codes(const CutScene::DialogStep (&steps)[N])
+    {
+        TQ_TRACE(" codes(const CutScene::DialogStep (&steps)[N])");
+        mCodes = [this, &steps](int code) { take(steps, code); };
+    }
+    template <size_t N, class T, size_t M>
+    void codes(const CutScene::DialogStep (&steps)[N], const CutScene::Cue<T> (&cues)[M])
+    {
+        TQ_TRACE(" codes(const CutScene::DialogStep (&steps)[N], const CutScene::Cue<T> (&cues)[M])");
+        mCodes = [this, &steps, &cues](int code) { take(steps, cues, code); };
+    }
 
     /// What a scene does with a code: the dialog step it belongs to, else
     /// the steps of its cues; the loader's answer clears the scene.  True
@@ -78,4 +129,18 @@ public:
 
     OBJECT_HANDLE camMove = 0;
     OBJECT_HANDLE dialogs = 0;
+
+    /// The story's principal characters, for the scenes that cast them
+    /// (each under the name of the costume it shows).
+    OBJECT_HANDLE hero = 0;
+    OBJECT_HANDLE professor = 0;
+    OBJECT_HANDLE girl = 0;
+    OBJECT_HANDLE villain = 0;
+    OBJECT_HANDLE lord = 0;
+    OBJECT_HANDLE butler = 0;
+
+private:
+    std::function<void()> mFindCast;
+    std::function<void()> mHideCast;
+    std::function<void(int)> mCodes;
 };
