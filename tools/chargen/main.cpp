@@ -389,11 +389,8 @@ Ogre::MeshPtr makeRigMesh(const Ogre::SkeletonPtr& skeleton, const std::string& 
     {
         const Vector3 normals[6] = {Vector3::UNIT_X, Vector3::NEGATIVE_UNIT_X, Vector3::UNIT_Y,
                                     Vector3::NEGATIVE_UNIT_Y, Vector3::UNIT_Z, Vector3::NEGATIVE_UNIT_Z};
-        // A bone without a box (a still root) adds nothing to draw.
         for (const Vector3& n : normals)
         {
-            if (bones[i].size == Vector3::ZERO)
-                break;
             const Vector3 u = n.perpendicular(), v = n.crossProduct(u);
             for (const Vector3& c : {n - u - v, n + u - v, n + u + v, n - u + v})
             {
