@@ -75,7 +75,12 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationThree = {
      {"01_hero_dress", "03_bordur_damage1"}, {}},
     {"03_03_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_03_scene", 100, 3, 1); },
      {"01_hero_dress", "02_lord", "04_villain", "03_panno_drakon"}, {}},
-    {"03_04_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_04_scene", 200, 3, 1); },
+    // As the player uses the gun on the hall's exit, at its camera 2.
+    {"03_04_scene", 3,
+     [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5402, 1);
+         gi->taskAddCutScene3("03_04_scene", 200, 3, 1);
+     },
      {"01_hero_dress", "10_butler", "03_04_gun01", "03_verevka_butler_01", "03_verevka_butler_02", "10_butler_shpric"},
      {}},
     {"03_05_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_05_scene", 100, 3, 1); }, {"10_butler"}, {}},

@@ -37,6 +37,7 @@
 #include <OgreSkeletonSerializer.h>
 #include <OgreSubMesh.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <cstdio>
@@ -425,10 +426,10 @@ Ogre::MeshPtr makeRigMesh(const Ogre::SkeletonPtr& skeleton, const std::string& 
 /// A prop's move: the bone goes from `from` to `by` over the length and
 /// stays there (from == by holds a pose).
 void addRigAnimation(const Ogre::SkeletonPtr& skeleton, const std::string& name, float length, const Vector3& from,
-                     const Vector3& by)
+                     const Vector3& by, unsigned short bone = 0)
 {
     Ogre::Animation* anim = skeleton->createAnimation(name, length);
-    Ogre::NodeAnimationTrack* track = anim->createNodeTrack(0, skeleton->getBone(0));
+    Ogre::NodeAnimationTrack* track = anim->createNodeTrack(bone, skeleton->getBone(bone));
     track->createNodeKeyFrame(0.0f)->setTranslate(from);
     track->createNodeKeyFrame(length)->setTranslate(by);
 }
@@ -448,16 +449,24 @@ Quaternion lookingAt(const Vector3& from, const Vector3& at)
 
 /// A camera animation along a path of the world (the rig stands at the
 /// origin): the view flies from `from` looking at `at` to `to` looking at
-/// `towards`, easing in and out.
+/// `towards`, easing in and out, after holding still for `hold` seconds
+/// (a flight that waits for its subject to set out).
 /// The rig's node, where the camera mover holds it (`rigPlace`, turned by
 /// `rigTurn`), carries the bone: a path of the world becomes the bone's.
 void addCameraPath(const Ogre::SkeletonPtr& skeleton, float length, const Vector3& from, const Vector3& at,
                    const Vector3& to, const Vector3& towards, const Vector3& rigPlace = Vector3::ZERO,
-                   const Quaternion& rigTurn = Quaternion::IDENTITY)
+                   const Quaternion& rigTurn = Quaternion::IDENTITY, float hold = 0.0f)
 {
     const Quaternion back = rigTurn.Inverse();
     Ogre::Animation* anim = skeleton->createAnimation("a", length);
     Ogre::NodeAnimationTrack* track = anim->createNodeTrack(0, skeleton->getBone(0));
+    hold = std::min(std::max(hold, 0.0f), length);
+    if (hold > 0.0f)
+    {
+        Ogre::TransformKeyFrame* frame = track->createNodeKeyFrame(0.0f);
+        frame->setTranslate(back * (from - rigPlace));
+        frame->setRotation(back * lookingAt(from, at));
+    }
     const int steps = 16;
     for (int i = 0; i <= steps; ++i)
     {
@@ -465,7 +474,7 @@ void addCameraPath(const Ogre::SkeletonPtr& skeleton, float length, const Vector
         const float eased = 0.5f - 0.5f * std::cos(f * Ogre::Math::PI);
         const Vector3 eye = from + (to - from) * eased;
         const Vector3 target = at + (towards - at) * eased;
-        Ogre::TransformKeyFrame* frame = track->createNodeKeyFrame(length * f);
+        Ogre::TransformKeyFrame* frame = track->createNodeKeyFrame(hold + (length - hold) * f);
         frame->setTranslate(back * (eye - rigPlace));
         frame->setRotation(back * lookingAt(eye, target));
     }
@@ -522,13 +531,17 @@ bool parsePropBone(const std::string& spec, PropBone& bone)
 /// "<name>.mesh", a box on each bone: all in one sub-mesh, or with parts
 /// each bone's box a sub-mesh of its own, in the bones' order.
 /// A motion that a prop's own skeleton carries: "motion=<animation>:<seconds>:
-/// <x,y,z>[:<from x,y,z>]", the first bone's move as the rig's (see
-/// addRigAnimation), for the scripts that play it by name on the prop itself.
+/// <x,y,z>[:<from x,y,z>[:<bone>]]", the first bone's move as the rig's (see
+/// addRigAnimation), for the scripts that play it by name on the prop itself;
+/// or the named bone's, under a first bone that stays where the scene puts
+/// the prop (a thing thrown far across the room: the prop's bounds then hold
+/// its whole way where the prop stands).
 struct PropMotion
 {
     std::string name;
     float seconds = 0.0f;
     Vector3 by = Vector3::ZERO, from = Vector3::ZERO;
+    std::string bone;
 };
 
 bool parsePropMotion(const std::string& spec, PropMotion& motion)
@@ -538,13 +551,15 @@ bool parsePropMotion(const std::string& spec, PropMotion& motion)
     std::string part;
     while (std::getline(in, part, ':'))
         parts.push_back(part);
-    if ((parts.size() != 3 && parts.size() != 4) || parts[0].empty())
+    if (parts.size() < 3 || parts.size() > 5 || parts[0].empty())
         return false;
     motion.name = parts[0];
+    if (parts.size() == 5)
+        motion.bone = parts[4];
     motion.seconds = static_cast<float>(std::atof(parts[1].c_str()));
     if (motion.seconds <= 0.0f)
         return false;
-    if (parts.size() == 4 &&
+    if (parts.size() >= 4 &&
         std::sscanf(parts[3].c_str(), "%f,%f,%f", &motion.from.x, &motion.from.y, &motion.from.z) != 3)
         return false;
     return std::sscanf(parts[2].c_str(), "%f,%f,%f", &motion.by.x, &motion.by.y, &motion.by.z) == 3;
@@ -581,7 +596,17 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
     }
     skeleton->setBindingPose();
     for (const PropMotion& motion : motions)
-        addRigAnimation(skeleton, motion.name, motion.seconds, motion.from, motion.by);
+    {
+        const std::string& moved = motion.bone.empty() ? bones.front().name : motion.bone;
+        if (!skeleton->hasBone(moved))
+        {
+            std::fprintf(stderr, "chargen: prop %s: motion %s moves no bone of it (%s)\n", name.c_str(),
+                         motion.name.c_str(), moved.c_str());
+            return false;
+        }
+        addRigAnimation(skeleton, motion.name, motion.seconds, motion.from, motion.by,
+                        skeleton->getBone(moved)->getHandle());
+    }
 
     // One section (sub-mesh) for the whole prop, or one a bone when the
     // scripts colour its parts one by one; each section's vertices count
@@ -601,8 +626,11 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
             sectionBones.emplace_back();
             count = 0;
         }
+        // A bone without a box (a still root) adds nothing to draw.
         for (const Vector3& n : normals)
         {
+            if (bones[i].size == Vector3::ZERO)
+                break;
             const Vector3 u = n.perpendicular(), v = n.crossProduct(u);
             // Each face shows a whole picture, so that a material's texture
             // and its scroll show on the prop.
@@ -699,8 +727,9 @@ AnimDef placedMotion(const AnimDef& base, const Vector3& from, const Vector3& at
 /// The motions table: "motion <name> <motion> [<seconds>]" writes
 /// "01_guy_<name>.skeleton" whose animation <name> moves as the animation
 /// <motion> of the figure (over that many seconds when given);
-/// "camera <LL_NN> <seconds> [from=x,y,z at=x,y,z [to=.. towards=..]]" writes
-/// a camera animation of the rig, along a path of the world when given; "rig
+/// "camera <LL_NN> <seconds> [from=x,y,z at=x,y,z [to=.. towards=..]
+/// [hold=<seconds>]]" writes a camera animation of the rig, along a path of
+/// the world when given; "rig
 /// <skeleton> <animation> <seconds> <x,y,z> [<from x,y,z>]" a prop's move on
 /// the rig; "prop <name> [parts] <bone>..." a prop with bones of its own (see
 /// writeProp); "figure <skeleton> <animation> <motion> [at=x,y,z ...]" a
@@ -830,7 +859,9 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
             Ogre::SkeletonPtr linked = makeRigSkeleton(file);
             // "from=x,y,z at=x,y,z [to=x,y,z towards=x,y,z]": a path of the
             // world that the scene's camera flies.
+            // "hold=<seconds>": the view stays at its first place that long.
             std::map<std::string, Vector3> path;
+            float hold = 0.0f;
             std::istringstream words(line);
             std::string word;
             while (words >> word)
@@ -840,6 +871,8 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
                 if (eq != std::string::npos &&
                     std::sscanf(word.c_str() + eq + 1, "%f,%f,%f", &v.x, &v.y, &v.z) == 3)
                     path[word.substr(0, eq)] = v;
+                else if (word.compare(0, 5, "hold=") == 0)
+                    hold = static_cast<float>(std::atof(word.c_str() + 5));
             }
             // "rig=x,y,z rigat=x,y,z": the camera place where the camera
             // mover holds the rig as the flight begins (a scene that cut
@@ -851,7 +884,7 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
                               path.count("to") ? path["to"] : path["from"],
                               path.count("towards") ? path["towards"] : path["at"],
                               held ? path["rig"] : Vector3::ZERO,
-                              held ? lookingAt(path["rig"], path["rigat"]) : Quaternion::IDENTITY);
+                              held ? lookingAt(path["rig"], path["rigat"]) : Quaternion::IDENTITY, hold);
             else
                 addCameraAnimation(linked, static_cast<float>(std::atof(value)));
             skeletons.exportSkeleton(linked.get(), out + "/" + file);
