@@ -311,8 +311,17 @@ void sc_00_ginterface::invMakePassUsable(int item_id)
     const int i = slotOf(item_id);
     if (i < 0)
         return;
-    itemAddPass(slots[i], item_id == 205 ? 5 : 1);
-    itemHidePass(slots[i], 0);
+    // The stool is put together from four parts, and its whole picture
+    // comes after them.  The hint shows the picture numbered by the slot's
+    // layer count, so the parts lie hidden under the whole stool here as
+    // its last find left them; without them a continued game's hint showed
+    // a part.
+    const int usable = item_id == 205 ? 5 : 1;
+    for (int p = 1; p < usable; ++p)
+        itemAddPass(slots[i], p);
+    itemAddPass(slots[i], usable);
+    for (int p = 0; p < usable; ++p)
+        itemHidePass(slots[i], p);
 }
 
 void sc_00_ginterface::invFlyTo(int item_id, vec3& pos)

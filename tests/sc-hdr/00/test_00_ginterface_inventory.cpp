@@ -108,7 +108,7 @@ TEST_F(Inventory, PictureLayersFadeOnTheirPasses)
     EXPECT_EQ(gi->slots[0].layers[0].state, 3);
     gi->invAddTask(205, 1, 1, 1, 0);
     gi->invMakePassUsable(205);
-    EXPECT_EQ(gi->slots[1].layers[1].pass, 5);
+    EXPECT_EQ(gi->slots[1].layers[5].pass, 5);
 
     // Seven layers do not fit into six.
     for (int p = 0; p < 6; ++p)

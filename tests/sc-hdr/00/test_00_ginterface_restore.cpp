@@ -54,8 +54,9 @@ TEST_F(Restore, TheInventoryComesBackSlotBySlot)
     EXPECT_EQ(gi->counterGetMax(0), 5);
     EXPECT_EQ(gi->counters[0].wanted, 1);
     // A usable item shows its usable layer; its first layer fades out.
-    EXPECT_EQ(gi->slots[1].layers[1].pass, 5);
-    EXPECT_NE(gi->slots[1].layers[1].state, 0);
+    ASSERT_EQ(gi->slots[1].layerCount, 6);
+    EXPECT_EQ(gi->slots[1].layers[5].pass, 5);
+    EXPECT_NE(gi->slots[1].layers[5].state, 0);
     EXPECT_EQ(gi->slots[1].layers[0].alpha, 0.0f);
     EXPECT_EQ(gi->slots[2].layers[1].pass, 1);
     EXPECT_EQ(gi->slots[0].layerCount, 1);
@@ -103,6 +104,61 @@ TEST_F(Restore, ThreadsResumeWithWhatWasAlreadyDone)
     EXPECT_EQ(var("thread_00_cur__TASK"), 2);
     (void)knight;
 }
+
+// The stool is found in four parts, and its whole picture lies over them.
+// The hint shows an item by the picture that its slot's layers number: the
+// whole stool once it is found, and again after "Continue".
+class RestoreStool : public Restore, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RestoreStool, TheHintShowsTheWholeStoolAsItDidWhenItWasFound)
+{
+    const bool continued = GetParam();
+    material("00_ginterface/item/help");
+    material("00_ginterface/item/205", 12);
+    CObject* parts[4] = {prop("02_02_az_leg_01"), prop("02_02_az_leg_02"), prop("02_02_az_leg_03"),
+                         prop("02_02_az_leg_04")};
+    if (continued)
+    {
+        save("item_00_id", 205);
+        save("item_00_ready_to_use", 1);
+        save("thread_00_cur__TASK", 1);
+        for (CObject* part : parts)
+            save((std::string(part->getNodeName()) + "@picked").c_str(), 1);
+    }
+    start();
+    gi->threadAdd();
+    gi->taskAddFindObjEx(205, "02_02_az_leg", 4, nullptr, nullptr, 1, 4);
+    gi->taskSetStartWithoutImage(1);
+    gi->taskAddShowTask(205);
+    if (continued)
+        continueGame();
+    else
+    {
+        notify(555);
+        for (CObject* part : {parts[3], parts[0], parts[1], parts[2]})
+            notify(777, part);
+    }
+    ticks(20);
+    ASSERT_EQ(gi->slots[0].id, 205);
+    EXPECT_EQ(gi->slots[0].ready, 1);
+    EXPECT_EQ(gi->slots[0].layerCount, 6);
+    gi->initHelpItem(205);
+    EXPECT_EQ(unit("00_ginterface/item/help")->getTextureName().find("00_inv_205_05_rtt"), 0u)
+        << unit("00_ginterface/item/help")->getTextureName();
+    // Of the picture only the whole stool is seen.
+    for (int i = 0; i < gi->slots[0].layerCount; ++i)
+    {
+        const GI::__MAT_PASS& layer = gi->slots[0].layers[i];
+        EXPECT_EQ(layer.alpha > 0.0f, layer.pass == 5) << "layer " << i << " of pass " << layer.pass;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FoundOrContinued, RestoreStool, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Continued" : "Found";
+                         });
 
 // A thread saved at a wait whose variable was set before the save (a
 // pillar's turn ended while nothing spoke to the interface) moves on when the
