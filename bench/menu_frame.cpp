@@ -13,12 +13,13 @@
 // (windowed 800x600 on a 1024x768 screen by default; write "Full Screen=Yes"
 // and "Video Mode=1024 x 768" under [Options] for the full screen).
 // Counters: "cpu_ms" is the process's CPU time a frame, every thread of
-// the software renderer counted; "width"/"height" the viewport's size.
+// the software renderer counted; "batches"/"triangles" what the window's
+// last frame drew; "width"/"height" the viewport's size.
 // --shots=<folder> keeps what the player sees ("menu.png", bench/Shots.h).
 #include "GameBench.h"
 #include "Shots.h"
-#include "00_interf_bk.h"
-#include "00_interface.h"
+#include "00/00_interf_bk.h"
+#include "00/00_interface.h"
 #include "Object.h"
 
 #include <OgreEntity.h>
@@ -179,6 +180,9 @@ void BM_MenuFrame(benchmark::State& state)
     Ogre::MaterialManager::getSingleton().remove(gMenu.material);
     gMenu.material = original;
     state.counters["cpu_ms"] = 1000.0 * cpu / (static_cast<double>(state.iterations()) * frames);
+    // What the window's last frame drew (the stage's render target not counted).
+    state.counters["batches"] = static_cast<double>(gApp.mWindow->getStatistics().batchCount);
+    state.counters["triangles"] = static_cast<double>(gApp.mWindow->getStatistics().triangleCount);
     state.counters["width"] = gApp.mViewport->getActualWidth();
     state.counters["height"] = gApp.mViewport->getActualHeight();
 }

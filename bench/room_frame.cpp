@@ -23,7 +23,7 @@
 // bench/Shots.h).  --draw-idle-passes draws the passes that change nothing
 // on the screen, as OGRE does by itself (source/engine/IdlePasses.h): what
 // leaving them out saves.
-#include "00_exit.h"
+#include "00/00_exit.h"
 #include "GameBench.h"
 #include "GamePlayer.h"
 #include "Shots.h"
