@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 mode=${1:-game}
 shift || true
 
-packages=(cmake g++ make pkg-config ccache
+packages=(cmake g++ make ninja-build pkg-config ccache
   libogre-1.12-dev ogre-1.12-tools libois-dev libtinyxml-dev zlib1g-dev
   libopenal-dev libvorbis-dev libx11-dev libgtest-dev libbenchmark-dev
   libjpeg-dev libxrender-dev libfreetype-dev
@@ -34,10 +34,19 @@ build() {
 
 # The game alone, optimised, in a folder of its own: no test is compiled
 # before the first window.  -O1 compiles in about half the time of -O3 and
-# gives the frame most of the speed; the engine is compiled in unity batches
-# like the scripts, as this folder is built once.
+# gives the frame most of the speed (the scripts and the light generators,
+# whose time is not the frame's, at -O0); the engine is compiled in unity
+# batches like the scripts, as this folder is built once.
+#
+# Ninja rather than make: make's recursive rules start a cmake process for
+# every step's dependency scan and progress line, a fifth of the CPU time of
+# the game's build from nothing.  A folder that make built is configured
+# afresh (the player's profiles and saves live elsewhere).
 build_game() {
-  cmake -S . -B build-game -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+  if [ -f build-game/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build-game/CMakeCache.txt; then
+    rm -rf build-game/CMakeCache.txt build-game/CMakeFiles
+  fi
+  cmake -G Ninja -S . -B build-game -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
     -DTQ_BUILD_TESTS=OFF -DTQ_UNITY_ENGINE=ON >/dev/null
   cmake --build build-game -j"$(nproc)"
 }

@@ -16,14 +16,14 @@
 
 namespace
 {
-const size_t kHeaderSize = 12;
+const size_t kSaveHeaderSize = 12;
 const size_t kFrameSize = 16;
 // A game's variables take a few dozen kilobytes; anything near these sizes
 // is a damaged or hostile file, not a save.
 const uint64_t kMaxTextSize = 64u << 20;
 const uint64_t kMaxFileSize = kMaxTextSize + kFrameSize;
 // deflate cannot expand data by more than this factor when inflated.
-const uint64_t kMaxInflateRatio = 1032;
+const uint64_t kSaveInflateRatio = 1032;
 
 uint32_t readWord(const unsigned char* p)
 {
@@ -108,15 +108,15 @@ int CAppState::decodeSaveFile(const void* data, size_t size, VarMap& map)
     if (static_cast<uint64_t>(z) + kFrameSize != size)
         return -1;
     const uint32_t check = z + u; // the format's own 32-bit sum
-    if (readWord(bytes + 8) != check || readWord(bytes + kHeaderSize + z) != check)
+    if (readWord(bytes + 8) != check || readWord(bytes + kSaveHeaderSize + z) != check)
         return -1;
-    if (u > kMaxTextSize || u > static_cast<uint64_t>(z) * kMaxInflateRatio + 64)
+    if (u > kMaxTextSize || u > static_cast<uint64_t>(z) * kSaveInflateRatio + 64)
         return -1;
 
     // Room for U bytes only: a text longer than U is an error, not a cut.
     std::vector<Bytef> text(static_cast<size_t>(u) + 1, 0);
     uLongf textSize = u;
-    if (uncompress(text.data(), &textSize, bytes + kHeaderSize, z) != Z_OK)
+    if (uncompress(text.data(), &textSize, bytes + kSaveHeaderSize, z) != Z_OK)
         return -1;
 
     // Lines end at LF; a CR just before the LF is dropped.  Lines pair up as

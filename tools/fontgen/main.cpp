@@ -8,11 +8,11 @@
 // reads the older form too, with an error line in its log at every start.
 #include "../common/Texts.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -123,10 +123,30 @@ void readScene(const std::string& path, std::set<unsigned>& units)
 {
     std::ifstream in(path);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The attribute's quotes may be double or single.
-    static const std::regex en("<en\\s+data\\s*=\\s*(\"([^\"]*)\"|'([^']*)')");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), en); it != std::sregex_iterator(); ++it)
-        addUnits(xmlText((*it)[2].matched ? (*it)[2].str() : (*it)[3].str()), units, path);
+    // <en data="..."/>: blanks may stand round the "=", and the attribute's
+    // quotes may be double or single.
+    const auto blanks = [&text](size_t at) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+            ++at;
+        return at;
+    };
+    for (size_t tag = text.find("<en"); tag != std::string::npos; tag = text.find("<en", tag + 3))
+    {
+        size_t at = blanks(tag + 3);
+        if (at == tag + 3 || text.compare(at, 4, "data") != 0)
+            continue;
+        at = blanks(at + 4);
+        if (at >= text.size() || text[at] != '=')
+            continue;
+        at = blanks(at + 1);
+        if (at >= text.size() || (text[at] != '"' && text[at] != '\''))
+            continue;
+        const size_t end = text.find(text[at], at + 1);
+        if (end == std::string::npos)
+            break;
+        addUnits(xmlText(text.substr(at + 1, end - at - 1)), units, path);
+        tag = end;
+    }
 }
 
 /// The text and texts lines of a table; its other lines are a room's.
