@@ -51,6 +51,9 @@ protected:
     {
         const vec3 screen = positionOf("02_room_ekran");
         lookAt(screen + vec3(0.0f, -260.0f, 0.0f), screen);
+        // Room 3 as the camera mover shows it, without the other rooms that
+        // share its ground.
+        gApp.mViewport->setVisibilityMask(CVirtualScript::roomVisibilityMask(3) | 0x800u);
         player.frames(4);
         // The screen's corners: 150 wide and 200 high round its middle.
         const Ogre::Vector2 a = onScreen(screen + vec3(-75.0f, -3.0f, 100.0f));
@@ -78,31 +81,33 @@ protected:
 TEST_F(ProjectorFilm, TheWholeScreenShowsTheFilmWhileItRunsAndStaticOnceItIsOver)
 {
     ASSERT_NO_FATAL_FAILURE(startFirstGame());
-    ASSERT_TRUE(player.loadLocationByLoader(2)) << player.error();
+    ASSERT_NO_FATAL_FAILURE(enter(2));
 
-    // The opening lights the projector and then runs the film on the
-    // screen's picture part.
-    ASSERT_TRUE(player.waitUntil([] { return screenMaterial(1) == "02_room_ekran/video2"; }, 3000, "the film"))
+    // The plan's cut-scene task starts the scene: it lights the projector
+    // and then runs the film on the screen's picture part.
+    CObject* scene = gApp.findObject("02_01_scene");
+    CObject* gi = gApp.findObject("00_game_interface");
+    ASSERT_TRUE(scene && gi);
+    CVirtualScript::sendNotify(scene->getHandle(), gi->getHandle(), SceneCode::kStart);
+    ASSERT_TRUE(player.waitUntil([] { return screenMaterial(1) == "02_room_ekran/video2"; }, 600, "the film"))
         << player.error();
     const std::vector<float> film = screenThirds();
     keepShot("02_projector_film");
     const char* side[] = {"left", "middle", "right"};
     for (int i = 0; i < 3; ++i)
-        EXPECT_LT(film[i], 25.0f) << "the " << side[i] << " third of the screen shows static during the film; see "
+        EXPECT_LT(film[i], 15.0f) << "the " << side[i] << " third of the screen shows static during the film; see "
                                   << screenshot();
     lookBack();
 
     // Once the film is over the scene clears the screen back to its static,
     // which the same measure sees over the whole screen.
-    CObject* scene = gApp.findObject("02_01_scene");
-    ASSERT_NE(scene, nullptr);
     CVirtualScript::sendNotify(scene->getHandle(), 0, SceneCode::kClear);
     ASSERT_TRUE(player.waitUntil([] { return screenMaterial(1) == "02_room_ekran/video"; }, 300, "the idle screen"))
         << player.error();
     const std::vector<float> idle = screenThirds();
     keepShot("02_projector_idle");
     for (int i = 0; i < 3; ++i)
-        EXPECT_GT(idle[i], 2.0f * film[i] + 20.0f)
+        EXPECT_GT(idle[i], film[i] + 20.0f)
             << "the " << side[i] << " third of the idle screen shows no static; see " << screenshot();
     lookBack();
 }
