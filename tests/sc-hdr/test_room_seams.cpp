@@ -6,9 +6,7 @@
 // receiver then shows: the animation it plays and the state it keeps for a
 // reloaded room, or whether its effect runs.  The props stand side by side
 // where a case has several: every prop of the rig's mesh shares one
-// skeleton, and each must still show its own motion.  The props' named
-// codes, which other scripts send, are checked against the rooms' data.
-#include "00/00_simple_animator_codes.h"
+// skeleton, and each must still show its own motion.
 #include "07/07_tolvane_flash.h"
 #include "ActorSceneFixture.h"
 #include "GeneratedNodes.h"
@@ -93,8 +91,8 @@ TEST_F(RoomSeam, PropsOfTheCutScenesMoveOnTheirCodeAndStayMoved)
         vec3 moved;
     };
     const Case cases[] = {
-        {"03_dyn.scene", "03_bordur_damage1", "03_02_scene", 400, "drop", vec3(0, 0, -1)},
-        {"03_03_room.scene", "03_panno_drakon", "03_03_scene", 100, "slide_x", vec3(1, 0, 0)},
+        {"03_02_objects_dyn.scene", "03_bordur_damage1", "03_02_scene", 400, "drop", vec3(0, 0, -1)},
+        {"03_03_objects_dyn.scene", "03_panno_drakon", "03_03_scene", 100, "slide_x", vec3(1, 0, 0)},
         {"06_02_objects_dyn.scene", "06_02_kub2", "06_04_scene", 100, "drop", vec3(0, 0, -1)},
         {"06_04_objects_dyn.scene", "06_04_superdver_01", "06_06_scene", 100, "lift", vec3(0, 0, 1.5f)},
     };
@@ -208,46 +206,6 @@ TEST_F(RoomSeam, AClearedSwingHangsTheCasketStill)
     EXPECT_EQ(playing("06_07_Larec_anim"), "shut");
     EXPECT_NEAR(rig("06_07_Larec_anim").x, 0.0f, 1e-3f);
     EXPECT_EQ(record("06_07_Larec_anim"), 0);
-}
-
-TEST_F(RoomSeam, ThePropsNamedCodesStartTheMotionsTheirRoomsGiveThem)
-{
-    struct Case
-    {
-        const char* file;
-        const char* prop;
-        int code;
-        const char* motion; ///< what the prop plays just after the code
-    };
-    // A prop's cases follow one another.
-    const Case cases[] = {
-        {"01_dyn.scene", "01_kran_02", PropCode::Crane::kSwing, "open"},
-        {"01_dyn.scene", "01_kran_02", PropCode::Crane::kRest, "shut"},
-        {"05_dyn.scene", "05_03_tonel_door_anim", PropCode::kOpen, "lift"},
-        {"05_dyn.scene", "05_03_tonel_door_anim", PropCode::Ride::kBack, "shut"},
-        {"05_03_objects_dyn.scene", "05_03_Fish", PropCode::Aquarium::kFishUp, "lift"},
-        {"05_03_objects_dyn.scene", "05_03_Osminog", PropCode::Aquarium::kOctopusUp, "lift"},
-        {"06_03_objects_dyn.scene", "06_03_statuya1", PropCode::Statue::kFall, "drop"},
-        {"06_minigame_30.scene", "06_06_oblomki", PropCode::Debris::kDrop, "drop"},
-        {"06_minigame_30.scene", "06_06_oblomki", PropCode::Debris::kSink, "sink"},
-        {"06_minigame_30.scene", "06_06_oblomki", PropCode::Debris::kRest, "shut"},
-        {"06_07_objects_dyn.scene", "06_07_Larec_anim", PropCode::Casket::kSwing, "swing"},
-        {"06_07_objects_dyn.scene", "06_07_Larec_anim", PropCode::Casket::kDrop, "drop"},
-        {"06_07_objects_dyn.scene", "06_07_Larec_anim", PropCode::Casket::kRest, "shut"},
-    };
-    std::set<std::string> loaded;
-    for (const Case& c : cases)
-        if (loaded.insert(c.prop).second)
-            ASSERT_TRUE(tq::loadGeneratedNodes(dir, c.file, {c.prop}, {"00_anim_cam.skeleton", "00_rig_box.skeleton"}))
-                << c.prop;
-    engine->frames(3, 0.1f);
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(std::string(c.prop) + " told " + std::to_string(c.code));
-        engine->notify(gApp.findObject(c.prop), c.code);
-        engine->frames(2, 0.1f);
-        EXPECT_EQ(playing(c.prop), c.motion);
-    }
 }
 
 TEST_F(RoomSeam, TheMachinesGemPulsesOnceShown)

@@ -25,6 +25,11 @@
 //   00_machine_lamp.mesh  a machine of two parts: a unit cube (sub-mesh 0)
 //                     and a small signal lamp on its top front corner
 //                     (sub-mesh 1) that a script lights and darkens
+//   00_screen.mesh    a screen of two parts: a unit cube, its case (sub-mesh
+//                     0), and its whole front face at -Y (sub-mesh 1), a
+//                     picture standing just proud of the case, upright in
+//                     the Z-up world (texture top at +Z), that a script
+//                     gives the picture to show
 //   00_pillar3.mesh   a pillar of three parts: a unit block (sub-mesh 0), a
 //                     band round its top (sub-mesh 1) and a sign plate on
 //                     its top face (sub-mesh 2) that a script writes on
@@ -362,6 +367,14 @@ void buildLampStand(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(0, 0, -0.5f), Ogre::Vector3(0.6f, 0.6f, 0.1f));
 }
 
+// The screen's picture: the whole front (-Y) face of the unit cube, a hair
+// before it, its texture upright.
+void buildScreenFace(Ogre::ManualObject* m)
+{
+    const float y = -0.505f;
+    quad(m, {-0.5f, y, -0.5f}, {0.5f, y, -0.5f}, {0.5f, y, 0.5f}, {-0.5f, y, 0.5f}, Ogre::Vector3::NEGATIVE_UNIT_Y);
+}
+
 void buildMachineLamp(Ogre::ManualObject* m)
 {
     box(m, Ogre::Vector3(0.3f, -0.35f, 0.6f), Ogre::Vector3(0.2f, 0.2f, 0.2f));
@@ -457,6 +470,7 @@ int main(int argc, char** argv)
             {"00_gear.mesh", "BaseWhite", {buildGearWheel, buildGearTeeth, buildGearHub, buildGearRing}},
             {"00_lamp.mesh", "BaseWhite", {buildLampStand, buildBall}},
             {"00_machine_lamp.mesh", "BaseWhite", {buildBox, buildMachineLamp}},
+            {"00_screen.mesh", "BaseWhite", {buildBox, buildScreenFace}},
             {"00_pillar3.mesh", "BaseWhite", {buildBox, buildPillarBand, buildPillarSign}},
             {"00_tile2.mesh", "BaseWhite", row(2)},
             {"00_tile3.mesh", "BaseWhite", row(3)},

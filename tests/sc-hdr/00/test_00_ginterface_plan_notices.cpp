@@ -96,7 +96,7 @@ TEST_F(PlanNotices, PropsMoveOnTheCodeTheirPlanSendsThem)
 // dark until the plan switches them on with 101.
 TEST_F(PlanNotices, GlowsLightUpOnThePlansCode)
 {
-    const std::pair<const char*, const char*> glows[] = {{"02_dyn.scene", "02_torsher_bb"},
+    const std::pair<const char*, const char*> glows[] = {{"02_03_objects_dyn.scene", "02_torsher_bb"},
                                                          {"05_06_objects_dyn.scene", "05_06_az_notebook_bb"}};
     start();
     for (const auto& g : glows)

@@ -68,7 +68,7 @@ protected:
     /// alone in a scene of its own, loaded as the game loads a room.
     void loadGlow()
     {
-        std::ifstream in(TQ_GAME_DIR "/media/02_dyn.scene");
+        std::ifstream in(TQ_GAME_DIR "/media/02_02_objects_dyn.scene");
         std::stringstream text;
         text << in.rdbuf();
         const std::string all = text.str();
