@@ -28,12 +28,12 @@ status=0
 ALSOFT_DRIVERS=null LP_NUM_THREADS=2 "$build/tests/tests_game" --gtest_filter="$filter" || status=$?
 
 summary="$build/coverage-summary.json"
-# The counters of the game's own code: the engine library (with the
-# scripts) and the platform layer; the tests and the build's tools are not
-# counted.
+# The counters of the game's own code: the engine library, the scripts
+# (an object library of their own, linked into the engine's) and the
+# platform layer; the tests and the build's tools are not counted.
 gcovr --root . --object-directory "$build" -j "$jobs" \
   --filter 'source/' --exclude-unreachable-branches --json-summary "$summary" --json-summary-pretty \
-  "$build/CMakeFiles/tq_engine.dir" "$build/CMakeFiles/tq_platform.dir" >/dev/null
+  "$build/CMakeFiles/tq_engine.dir" "$build/CMakeFiles/tq_scripts.dir" "$build/CMakeFiles/tq_platform.dir" >/dev/null
 python3 tools/coverage/table.py "$summary"
 if [ "$status" -ne 0 ]; then
   echo "the play failed (exit $status): the table counts what it ran up to there" >&2
