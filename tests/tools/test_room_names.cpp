@@ -2,11 +2,12 @@
 // "LL_az.scene") in its own room, read from the generated .scene files.  The
 // camera mover gives each object of those files the room that its node's
 // name gives ("LL_RR_..."); a name without one leaves the object in every
-// room, where it shows through the walls of rooms that share their ground.
-// So every object there that draws something must name a room of its
-// location, and stand on that room's ground: within the floor and walls of
-// its "LL_RR_room.scene" as seen from above.  Location 1 flags both files
-// with its one room, and is left out.
+// room, where it shows in the rooms that share its ground.  So every object
+// there that draws something stands on the ground of the room its name
+// gives (within the floor and walls of its "LL_RR_room.scene" as seen from
+// above), or, where the Parts name it without a room (a hot spot that the
+// plan hides with its file), on the ground of one room alone.  Location 1
+// flags both files with its one room, and is left out.
 #include <tinyxml.h>
 
 #include <gtest/gtest.h>
@@ -119,13 +120,19 @@ TEST_P(RoomNames, EveryDrawnObjectOfTheDynamicAndHotSpotFilesStandsInTheRoomItsN
                 ++checked;
                 const int room = roomOf(name);
                 const auto found = rooms.find(room);
+                const TiXmlElement* pos = n->FirstChildElement("position");
                 if (found == rooms.end())
                 {
-                    ADD_FAILURE() << file << ": " << name << " names no room of location " << loc
-                                  << " (room " << room << "): it shows in every room";
+                    std::string on;
+                    for (const auto& r : rooms)
+                        if (r.second.holds(attr(pos, "x"), attr(pos, "y")))
+                            on += " " + std::to_string(r.first);
+                    EXPECT_TRUE(!on.empty() && on.find(' ', 1) == std::string::npos)
+                        << file << ": " << name << " names no room of location " << loc << " (room " << room
+                        << ") and stands on the ground of rooms" << (on.empty() ? " none" : on)
+                        << ": it shows in every room that shares that ground";
                     continue;
                 }
-                const TiXmlElement* pos = n->FirstChildElement("position");
                 EXPECT_TRUE(found->second.holds(attr(pos, "x"), attr(pos, "y")))
                     << file << ": " << name << " at " << attr(pos, "x") << "," << attr(pos, "y") << " stands outside room "
                     << room << " (x " << found->second.x0 << ".." << found->second.x1 << ", y " << found->second.y0
