@@ -92,7 +92,7 @@ TEST_F(RoomSeam, PropsOfTheCutScenesMoveOnTheirCodeAndStayMoved)
     };
     const Case cases[] = {
         {"03_dyn.scene", "03_bordur_damage1", "03_02_scene", 400, "drop", vec3(0, 0, -1)},
-        {"03_dyn.scene", "03_panno_drakon", "03_03_scene", 100, "slide_x", vec3(1, 0, 0)},
+        {"03_03_room.scene", "03_panno_drakon", "03_03_scene", 100, "slide_x", vec3(1, 0, 0)},
         {"06_02_objects_dyn.scene", "06_02_kub2", "06_04_scene", 100, "drop", vec3(0, 0, -1)},
         {"06_04_objects_dyn.scene", "06_04_superdver_01", "06_06_scene", 100, "lift", vec3(0, 0, 1.5f)},
     };
