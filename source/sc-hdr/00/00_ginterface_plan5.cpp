@@ -11,6 +11,8 @@
 #include "00_ginterface.h"
 #include "00_billbord_depth_glow_codes.h"
 #include "00_exit.h"
+#include "05/05_03_scene.h"
+#include "05/05_05_scene.h"
 #include "00_ginterface_codes.h"
 #include "00_loader_codes.h"
 #include "00_minigame_interf_codes.h"
@@ -74,7 +76,7 @@ const Step kLoc5Threads[] = {
     hideTask(500),
     hideTask(501),
     hideTask(503),
-    cutScene3("05_03_scene", 200, 3),
+    cutScene3("05_03_scene", sc_05_03_scene::kFirstTalk, 3),
     show("05_01_az_exit_to_02"),
     notify("05_01_az_exit_to_02", sc_00_exit::kGo),
     notify("00_sfx_env", SfxEnvCode::kPlayListAlone + 11, 1),
@@ -83,7 +85,7 @@ const Step kLoc5Threads[] = {
     showTask(509),
     use1(509, "05_01_az_admin2", 1, 1, 1),
     hide("05_02_az_exit_to_03_ct0"),
-    cutScene3("05_03_scene", 102, 3),
+    cutScene3("05_03_scene", sc_05_03_scene::kSecondTalk, 3),
     pick("05_02_az_key4"),
     journal(3403),
     use1(519, "05_02_az_exit_to_03_ct", 2, 1, 1),
@@ -91,7 +93,7 @@ const Step kLoc5Threads[] = {
     notify("05_02_az_exit_to_03", sc_00_exit::kGo),
     show("05_02_az_exit_to_03"),
     click("05_03_az_bob", 3, 1, 1),
-    cutScene3("05_05_scene", SceneCode::kStart, 3),
+    cutScene3("05_05_scene", sc_05_05_scene::kFirstTalk, 3),
     show("05_03_az_bob2"),
     showTask(510),
     showTask(511),
@@ -108,7 +110,7 @@ const Step kLoc5Threads[] = {
     hideTask(514),
     hideTask(515),
     set("05_03_Osminog@on", 1),
-    cutScene3("05_05_scene", 101, 3),
+    cutScene3("05_05_scene", sc_05_05_scene::kInstrumentsGiven, 3),
     notify("05_03_Osminog", PropCode::Aquarium::kOctopusUp, 1),
     notify("05_03_Fish", PropCode::Aquarium::kFishUp, 1),
     journal(3405),
@@ -118,7 +120,7 @@ const Step kLoc5Threads[] = {
     click("05_03_az_bob", 3, 1, 1),
     hide("05_03_az_Pult_ct"),
     show("05_03_az_Pult_ct2"),
-    cutScene3("05_05_scene", 102, 3),
+    cutScene3("05_05_scene", sc_05_05_scene::kConsoleSeen, 3),
     set("razriv@need_to_find", 1),
     useEx(522, "05_03_az_razriv", 13, 3, "3,3,3,3,3,2,2,2,4,4,4,4,3", 1),
         showAfterUse(0, 1, "05_03_razriv_01"), showAfterUse(1, 1, "05_03_razriv_02"),
@@ -204,9 +206,9 @@ const Step kLoc5Threads[] = {
 
     // 4, 5: the people of rooms 1 and 3 spoken to.
     thread(),
-    click("05_01_az_admin3", 1, 1), cutScene3("05_03_scene", 103, 3),
+    click("05_01_az_admin3", 1, 1), cutScene3("05_03_scene", sc_05_03_scene::kAnyTalk, 3),
     thread(),
-    click("05_03_az_bob2", 3, 1), cutScene3("05_05_scene", 103, 3),
+    click("05_03_az_bob2", 3, 1), cutScene3("05_05_scene", sc_05_05_scene::kAnyTalk, 3),
 
     // 6: the safe of room 6 and its mini-game.
     thread(), room(6),

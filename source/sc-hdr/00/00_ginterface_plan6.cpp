@@ -10,6 +10,7 @@
 // marked shown.
 #include "00_ginterface.h"
 #include "00_exit.h"
+#include "06/06_02_scene.h"
 #include "00_ginterface_codes.h"
 #include "00_loader_codes.h"
 #include "00_minigame_starter_codes.h"
@@ -154,9 +155,9 @@ const Step kLoc6Threads[] = {
 
     // 2: the professor, spoken to three times.
     thread(),
-    click("06_01_az_professor", 1, 1), cutScene3("06_02_scene", 200, 3),
-    click("06_01_az_professor", 1, 1), cutScene3("06_02_scene", 201, 3),
-    click("06_01_az_professor", 1, 1), cutScene3("06_02_scene", 202, 3),
+    click("06_01_az_professor", 1, 1), cutScene3("06_02_scene", sc_06_02_scene::kFirstTalk, 3),
+    click("06_01_az_professor", 1, 1), cutScene3("06_02_scene", sc_06_02_scene::kSecondTalk, 3),
+    click("06_01_az_professor", 1, 1), cutScene3("06_02_scene", sc_06_02_scene::kThirdTalk, 3),
 
     // 3, 4: the guard, or the exit behind him.
     thread(),

@@ -1,4 +1,5 @@
 #include "01_02_scene.h"
+#include "00/00_simple_animator_codes.h"
 
 #include "common/CutScene.h"
 #include "00/ScriptObject.h"
@@ -40,7 +41,7 @@ void sc_01_02_scene::start1()
     animAddPoint(hero, "static_01", 0, 0);
     animAddPoint(hero, "static_kran", 0, 0);
     CutScene::start(hero);
-    sendNotifyByName("01_kran_02", 100, mOwner);
+    sendNotifyByName("01_kran_02", PropCode::Crane::kSwing, mOwner);
 }
 
 void sc_01_02_scene::start2()
@@ -57,5 +58,5 @@ void sc_01_02_scene::clear()
     CutScene::leave(hero);
     // The timer is left to fire; its tick no longer matches.
     stepTimer = 0;
-    sendNotifyByName("01_kran_02", 101, mOwner);
+    sendNotifyByName("01_kran_02", PropCode::Crane::kRest, mOwner);
 }

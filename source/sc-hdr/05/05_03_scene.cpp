@@ -6,9 +6,9 @@
 namespace local_05_03_scene
 {
 const CutScene::DialogStep kSteps[] = {
-    {200, 5051, 200},
-    {102, 5052, 102},
-    {103, 5053, 103},
+    {sc_05_03_scene::kFirstTalk, 5051, sc_05_03_scene::kFirstTalk},
+    {sc_05_03_scene::kSecondTalk, 5052, sc_05_03_scene::kSecondTalk},
+    {sc_05_03_scene::kAnyTalk, 5053, sc_05_03_scene::kAnyTalk},
 };
 } // namespace local_05_03_scene
 

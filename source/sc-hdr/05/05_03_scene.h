@@ -10,6 +10,14 @@
 class sc_05_03_scene : public CSceneScript
 {
 public:
+    /// The dialogs the interface's tasks start, each answered with its code.
+    enum Code : int
+    {
+        kFirstTalk = 200,  ///< the administrator, once his desk has been used
+        kSecondTalk = 102, ///< the administrator again, on the way to room 3
+        kAnyTalk = 103,    ///< the administrator whenever spoken to later
+    };
+
     explicit sc_05_03_scene(int mostDerived = 1);
 
     void clear() override;

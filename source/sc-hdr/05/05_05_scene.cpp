@@ -8,10 +8,10 @@ namespace local_05_05_scene
 // The third step plays dialog 5057 and the fourth 5056: the dialogs were
 // numbered before the story put them in this order.
 const CutScene::DialogStep kSteps[] = {
-    {100, 5054, 100},
-    {101, 5055, 101},
-    {102, 5057, 102},
-    {103, 5056, 103},
+    {sc_05_05_scene::kFirstTalk, 5054, sc_05_05_scene::kFirstTalk},
+    {sc_05_05_scene::kInstrumentsGiven, 5055, sc_05_05_scene::kInstrumentsGiven},
+    {sc_05_05_scene::kConsoleSeen, 5057, sc_05_05_scene::kConsoleSeen},
+    {sc_05_05_scene::kAnyTalk, 5056, sc_05_05_scene::kAnyTalk},
 };
 } // namespace local_05_05_scene
 

@@ -10,6 +10,15 @@
 class sc_05_05_scene : public CSceneScript
 {
 public:
+    /// The dialogs the interface's tasks start, each answered with its code.
+    enum Code : int
+    {
+        kFirstTalk = SceneCode::kStart, ///< the worker met at the aquarium
+        kInstrumentsGiven = 101,        ///< the five instruments handed over
+        kConsoleSeen = 102,             ///< back from the console
+        kAnyTalk = 103,                 ///< the worker whenever spoken to later
+    };
+
     explicit sc_05_05_scene(int mostDerived = 1);
 
     void clear() override;

@@ -6,9 +6,9 @@
 namespace local_06_02_scene
 {
 const CutScene::DialogStep kSteps[] = {
-    {200, 6054, 200},
-    {201, 6052, 201},
-    {202, 6053, 202},
+    {sc_06_02_scene::kFirstTalk, 6054, sc_06_02_scene::kFirstTalk},
+    {sc_06_02_scene::kSecondTalk, 6052, sc_06_02_scene::kSecondTalk},
+    {sc_06_02_scene::kThirdTalk, 6053, sc_06_02_scene::kThirdTalk},
 };
 } // namespace local_06_02_scene
 

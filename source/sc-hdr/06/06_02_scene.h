@@ -10,6 +10,14 @@
 class sc_06_02_scene : public CSceneScript
 {
 public:
+    /// The professor's three talks, each answered with its code.
+    enum Code : int
+    {
+        kFirstTalk = 200,
+        kSecondTalk = 201,
+        kThirdTalk = 202,
+    };
+
     explicit sc_06_02_scene(int mostDerived = 1);
 
     void ON_CREATE() override;

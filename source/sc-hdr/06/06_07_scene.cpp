@@ -1,4 +1,5 @@
 #include "06_07_scene.h"
+#include "00/00_simple_animator_codes.h"
 #include "00/00_move_side_zone_codes.h"
 #include "00/00_sfx_env_codes.h"
 #include "common/Easing.h"
@@ -114,7 +115,7 @@ void sc_06_07_scene::start1()
     pillar1_timer = once(8000);
     stop_timer = once(13200);
 
-    sendNotify(debris, 0, 100);
+    sendNotify(debris, 0, PropCode::Debris::kDrop);
 }
 
 void sc_06_07_scene::start2()
@@ -126,7 +127,7 @@ void sc_06_07_scene::start2()
     camera(CamCode::kCut + 601);
     flight(CamCode::kFlight + 608);
     sendNotifyByName("06_06_lava_msz", SideZoneCode::kOpen, 0);
-    sendNotify(debris, 0, 200);
+    sendNotify(debris, 0, PropCode::Debris::kSink);
     // A second run must not leave the first run's tick going beside its own.
     ScriptObject::stopFrameTimer(mOwner, pillar_timer);
     pillar_timer = ScriptObject::startFrameTimer(mOwner);
@@ -144,7 +145,7 @@ void sc_06_07_scene::clear()
     TQ_TRACE(" clear()");
     camera(CamCode::kCut + 601);
     ScriptObject::stopFrameTimer(mOwner, pillar_timer);
-    sendNotify(debris, 0, 300);
+    sendNotify(debris, 0, PropCode::Debris::kRest);
     CutScene::leave(hero);
     for (const char* p : local_06_07_scene::kParticles)
         particleSetEmitting(p, false);

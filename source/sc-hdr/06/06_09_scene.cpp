@@ -1,4 +1,5 @@
 #include "06_09_scene.h"
+#include "00/00_simple_animator_codes.h"
 #include "00/00_move_side_zone_codes.h"
 #include "00/00_particles_codes.h"
 
@@ -55,7 +56,7 @@ void sc_06_09_scene::start1()
     sendNotify(CVirtualScript::findObjectHandle("00_movies"), 0, 6020);
     stage = 1;
     camera(CamCode::kCut + 730);
-    sendNotifyByName("06_07_Larec_anim", 100, getOwner());
+    sendNotifyByName("06_07_Larec_anim", PropCode::Casket::kSwing, getOwner());
     for (const char* name : {"06_07_Larec", "06_07_Kran_kristali", "06_07_Larec_Door1", "06_07_Larec_Door2"})
         setVisible(CVirtualScript::findObjectHandle(name), false);
     setVisible(CVirtualScript::findObjectHandle("06_07_Larec_anim"), true);
@@ -80,7 +81,7 @@ void sc_06_09_scene::start3_1()
     sendNotify(CVirtualScript::findObjectHandle("00_sfx_env"), 0, 5004);
     stage = 3;
     flight(CamCode::kFlight + 609);
-    sendNotifyByName("06_07_Larec_anim", 300, getOwner());
+    sendNotifyByName("06_07_Larec_anim", PropCode::Casket::kDrop, getOwner());
     for (const char* lava : kLava)
         particleSetEmitting(lava, true);
     lavaTimer = once(7200);
@@ -101,5 +102,5 @@ void sc_06_09_scene::clear()
     if (stage == 1 || stage == 2)
         camera(CamCode::kCut + 701);
     if (stage == 1)
-        sendNotify(CVirtualScript::findObjectHandle("06_07_Larec_anim"), 0, 200);
+        sendNotify(CVirtualScript::findObjectHandle("06_07_Larec_anim"), 0, PropCode::Casket::kRest);
 }
