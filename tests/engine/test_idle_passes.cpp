@@ -30,6 +30,20 @@ protected:
         return Ogre::MaterialManager::getSingleton().getByName(name);
     }
 
+    // A material file of the game as it ships, parsed without its textures
+    // (the headless engine has none: the units keep their blending); the
+    // material of that name.
+    static Ogre::MaterialPtr parseShipped(const std::string& file, const std::string& name)
+    {
+        std::ifstream in(std::string(TQ_TEST_SOURCE_DIR) + "/../data/game/media/" + file);
+        EXPECT_TRUE(in.good()) << file;
+        std::string text, line;
+        while (std::getline(in, line))
+            if (line.find("texture ") == std::string::npos && line.find("tex_") == std::string::npos)
+                text += line + "\n";
+        return parse(name, text);
+    }
+
     std::unique_ptr<tq::HeadlessEngine> engine;
 };
 
@@ -87,14 +101,7 @@ TEST_F(IdlePassesTest, APassDrawsNothingWhenItsBlendMakesNothingOfWhatItsUnitsGi
 // only the side of the cross-fade that stands at black is left out.
 TEST_F(IdlePassesTest, TheMenuBackgroundDrawsOnlyTheSidesOfItsFadeThatShow)
 {
-    std::ifstream file(std::string(TQ_TEST_SOURCE_DIR) + "/../data/game/media/00_interf_bk.material");
-    ASSERT_TRUE(file.good());
-    // The headless engine has no textures: the units keep their blending.
-    std::string text, line;
-    while (std::getline(file, line))
-        if (line.find("texture ") == std::string::npos && line.find("tex_") == std::string::npos)
-            text += line + "\n";
-    Ogre::MaterialPtr material = parse("00_menu_rtt", text);
+    Ogre::MaterialPtr material = parseShipped("00_interf_bk.material", "00_menu_rtt");
     ASSERT_TRUE(material);
     struct Case
     {
@@ -110,5 +117,35 @@ TEST_F(IdlePassesTest, TheMenuBackgroundDrawsOnlyTheSidesOfItsFadeThatShow)
         EXPECT_EQ(!IdlePasses::drawsNothing(*technique.getPass(0), false, false), c.picture);
         EXPECT_EQ(!IdlePasses::drawsNothing(*technique.getPass(1), false, false), c.characters);
     }
+}
+
+// The in-game interface as the game ships it, each element faded in or out
+// as its script fades it (the alpha of its first unit): the clear areas are
+// never drawn, the pictures only while they show.
+TEST_F(IdlePassesTest, TheInGameInterfaceLeavesOutItsClearAreasAndItsHiddenPictures)
+{
+    ASSERT_TRUE(parseShipped("00_ginterface.material", "00_ginterface/menuitems/empty"));
+    struct Case
+    {
+        const char* material;
+        bool clear; // shows nothing at any alpha
+    };
+    const Case cases[] = {
+        {"00_ginterface/menuitems/empty", true},
+        {"00_ginterface/menuitems/instruction_empty", true},
+        {"00_ginterface/menuitems/skip_line", true},
+        {"00_ginterface/menuitems/notebook", false},
+        {"00_ginterface/menuitems/inv_main_bk", false},
+    };
+    for (const Case& c : cases)
+        for (float alpha : {0.0f, 1.0f})
+        {
+            SCOPED_TRACE(std::string(c.material) + " at alpha " + std::to_string(alpha));
+            Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(c.material);
+            ASSERT_TRUE(material);
+            CVirtualScript::materialSetAlpha(c.material, alpha);
+            EXPECT_EQ(IdlePasses::drawsNothing(*material->getTechnique(0)->getPass(0), false, false),
+                      c.clear || alpha == 0.0f);
+        }
 }
 } // namespace
