@@ -34,9 +34,9 @@ build() {
 
 # The game alone, optimised, in a folder of its own: no test is compiled
 # before the first window.  -O1 compiles in about half the time of -O3 and
-# gives the frame most of the speed (the scripts and the light generators,
-# whose time is not the frame's, at -O0); the engine is compiled in unity
-# batches like the scripts, as this folder is built once.
+# gives the frame most of the speed (the scripts, whose time is not the
+# frame's, at -O0); the engine is compiled in unity batches like the
+# scripts, as this folder is built once.
 #
 # Ninja rather than make: make's recursive rules start a cmake process for
 # every step's dependency scan and progress line, a fifth of the CPU time of
