@@ -17,8 +17,10 @@ namespace
 /// Moves into the open that a piece whose middle is covered may take (its
 /// own, or its neighbours' when it shows nowhere), the gap by which an open
 /// place keeps clear of the pieces around it and the step of the search
-/// for one, in fractions of the picture.
-const int kUncoverMoves = 4;
+/// for one, in fractions of the picture.  The games deal their pieces at
+/// random, and a heap of four or five pieces over one another can take a
+/// move each.
+const int kUncoverMoves = 8;
 const float kOpenGap = 0.005f;
 const float kOpenStep = 0.005f;
 /// Points a side of the grid over a piece searched for a place to take it.
