@@ -13,7 +13,9 @@
 #include <OgreParticleSystem.h>
 #include <OgreSceneManager.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -114,18 +116,30 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     }, 40 * 30, "a spark over the cable"));
     const vec3 brk = positionOf(sparking);
     lookAt(brk + vec3(0.0f, -200.0f, 100.0f), brk);
-    // The spray may have died while the view came close: the picture is
-    // taken at its next burst.
+    // The spray may have died while the view came close: the pictures are
+    // taken over its next burst, from the frame it is seen until it is gone
+    // (the first points may still be inside the break's box).
     Ogre::ParticleSystem* close = gApp.mSceneMgr->getParticleSystem(sparking);
     ASSERT_TRUE(player.waitUntil([&] { return close->getNumParticles() > 10; }, 40 * 30, "the spark seen close by"));
-    const std::vector<unsigned char> spark = pixelsAround(brk, 0.1f);
-    keepShot("05_sparks");
+    std::vector<std::vector<unsigned char>> burst;
+    for (int i = 0; i < 15 && close->getNumParticles() > 0; ++i)
+    {
+        burst.push_back(pixelsAround(brk, 0.1f));
+        if (i == 2)
+            keepShot("05_sparks");
+        player.frames(1);
+    }
     // The same place once the spray is gone (a burst may last a while).
     ASSERT_TRUE(player.waitUntil([&] { return close->getNumParticles() == 0; }, 40 * 30, "the spark gone"));
     const std::vector<unsigned char> quiet = pixelsAround(brk, 0.1f);
     int lit = 0;
-    for (size_t i = 0; i + 2 < spark.size() && i + 2 < quiet.size(); i += 3)
-        lit += spark[i] + spark[i + 1] + spark[i + 2] > quiet[i] + quiet[i + 1] + quiet[i + 2] + 120 ? 1 : 0;
+    for (const std::vector<unsigned char>& spark : burst)
+    {
+        int litNow = 0;
+        for (size_t i = 0; i + 2 < spark.size() && i + 2 < quiet.size(); i += 3)
+            litNow += spark[i] + spark[i + 1] + spark[i + 2] > quiet[i] + quiet[i + 1] + quiet[i + 2] + 120 ? 1 : 0;
+        lit = std::max(lit, litNow);
+    }
     EXPECT_GT(lit, 10) << sparking << " sparks unseen; see " << screenshot();
 
     // The gem of the priest's flashback pulses once a second when its scene
