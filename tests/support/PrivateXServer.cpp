@@ -34,16 +34,27 @@ bool PrivateXServer::start(int width, int height)
                    numberFile, "/dev/null");
     if (mPid <= 0)
         return false;
-    for (int i = 0; i < 200; ++i)
+    // The server comes up in well under a second on a quiet machine, but
+    // under a busy CI (a play on every core) it has been seen to take more
+    // than ten: wait for it as long as a minute, and no longer once it has
+    // gone.
+    for (int i = 0; i < 1200; ++i)
     {
         std::ifstream in(numberFile);
         std::string number;
         if (std::getline(in, number) && !in.eof() && !number.empty())
         {
-            std::remove(numberFile.c_str());
             setenv("DISPLAY", (":" + number).c_str(), 1);
             if (hasDisplay())
+            {
+                std::remove(numberFile.c_str());
                 return true;
+            }
+        }
+        int status = 0;
+        if (waitpid(mPid, &status, WNOHANG) == mPid)
+        {
+            mPid = 0;
             break;
         }
         pause(50);
