@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 
 namespace tq
 {
@@ -39,6 +41,14 @@ GamePlayer::GamePlayer(std::function<void()> frame) : mFrame(std::move(frame))
     forbidden = {"Can't find object", "xception", "ERROR", "!!! WARNING", "Cannot locate", "string not found",
                  "No text with the id"};
     mLogSeen = Log::captured().size();
+    // The scripts' random numbers (a game's deal, a shuffle) come from one
+    // seed a player, said in the test's output: TQ_SEED=that seed plays a
+    // failed run's deals again.
+    const char* seed = std::getenv("TQ_SEED");
+    const uint32_t chosen =
+        seed && *seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : std::random_device{}();
+    CVirtualScript::randomSeed(chosen);
+    std::printf("The player deals with TQ_SEED=%u\n", chosen);
 }
 
 // ---------------------------------------------------------------------------
