@@ -29,6 +29,14 @@ int playMode()
     return gi ? gi->playMode : -1;
 }
 
+/// True when the game whose saved array holds the variable (named
+/// "L_G_variable_N") has been won: its end value is set.
+bool gameOfVariableWon(const std::string& variable)
+{
+    const size_t at = variable.find("_variable_");
+    return at != std::string::npos && GamePlayer::var(variable.substr(0, at) + "_variable_game_end") != 0;
+}
+
 /// The number of the mini-game the starter last started.
 int startedGame()
 {
@@ -170,8 +178,10 @@ bool waitStep(GamePlayer& p, const StepArgs& a, int budget)
 bool matchStep(GamePlayer& p, const StepArgs& a, int budget)
 {
     // A drum turned by clicks until it shows what its plate shows: a person
-    // reads the plate and clicks on, one turn at a time.
-    for (int turns = 0; GamePlayer::var(a[1]) != GamePlayer::var(a[2]); ++turns)
+    // reads the plate and clicks on, one turn at a time.  Once the drums'
+    // game is won the rest are left as they stand: a drum that may stand at
+    // more than one mark can end the game before it reaches the one named.
+    for (int turns = 0; GamePlayer::var(a[1]) != GamePlayer::var(a[2]) && !gameOfVariableWon(a[1]); ++turns)
     {
         const int before = GamePlayer::var(a[1]);
         if (turns == kMatchTurns)
