@@ -114,6 +114,24 @@ void removeInterpolation()
         scene->destroyAnimation(kInterpolation);
 }
 
+/// Ends the flight that moves the object's node, if one does: what the
+/// object plays next must not have the flight's keys still placing the node
+/// under it.  The node goes back to its initial state, the identity the
+/// flight's keys were written against (startFlight), so that a skeleton's
+/// path of the world is seen where its keys say from its first key on.
+void endFlightOf(CObject* object)
+{
+    Ogre::SceneManager* scene = gApp.mSceneMgr;
+    Ogre::SceneNode* node = object->getNode();
+    if (!scene || !node || !scene->hasAnimation(kInterpolation))
+        return;
+    Ogre::Animation* flight = scene->getAnimation(kInterpolation);
+    if (!flight->hasNodeTrack(0) || flight->getNodeTrack(0)->getAssociatedNode() != node)
+        return;
+    removeInterpolation();
+    node->resetToInitialState();
+}
+
 /// A flight takes half the time between alike orientations and one and a
 /// half between opposite ones.
 float flightLength(float duration, const Ogre::Quaternion& from, const Ogre::Quaternion& to)
@@ -284,6 +302,7 @@ int CVirtualScript::startLinkedAnimation(OBJECT_HANDLE obj, const String& skelet
         Log::print("\nERROR: startLinkedAnimation failed! Entity %s has no skeleton!", nodeNameOf(object));
         return 0;
     }
+    endFlightOf(object);
     // An animated object or the hero keep pointers to their states; only a
     // plain object's states are dropped before the new ones are made.
     if (handleKind(object->getHandle()) == OBJECT_KIND_PLAIN && entity->getAllAnimationStates())

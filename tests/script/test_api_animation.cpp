@@ -6,8 +6,16 @@
 #include "HeadlessEngine.h"
 #include "VirtualScript.h"
 
+#include <OgreAnimation.h>
 #include <OgreAnimationState.h>
+#include <OgreAnimationTrack.h>
+#include <OgreBone.h>
+#include <OgreEntity.h>
+#include <OgreKeyFrame.h>
 #include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
+#include <OgreSkeletonManager.h>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +168,57 @@ TEST(LinkedAnimationsOfOneName, EachPlaysForItsOwnLengthAndEnds)
         engine.frames(2, kDt);
         EXPECT_EQ(rig->mAnimState, nullptr) << "still playing after its time";
     }
+}
+
+// A camera animation is a path of the world.  Started on a rig that a
+// flight holds at a camera place, it ends the hold: the view is at the
+// animation's first key from its first frame on (not that far off the held
+// place), stays on the path while frames go by, and the hold is gone.
+TEST(CameraAnimation, AfterAHoldPlaysItsPathOfTheWorldFromItsFirstKey)
+{
+    tq::TempDir dir;
+    const std::string cfg =
+        tq::gameMediaResources(dir, {"00_anim_cam.mesh", "00_anim_cam.skeleton", "00_anim_cam_07_02.skeleton"});
+    ASSERT_FALSE(cfg.empty());
+    tq::HeadlessEngine engine(cfg);
+    CObject* rig = tq::placeCharacter(new CObject(), "01_cam_move", Ogre::Vector3::ZERO, "00_anim_cam.mesh");
+    CObject* owner = engine.addRecorder("owner");
+    CVirtualScript* script = tq::HeadlessEngine::scriptOf<CVirtualScript>(owner);
+    ASSERT_NE(script, nullptr);
+
+    // The path's keys as the file has them.
+    Ogre::SkeletonPtr file = Ogre::static_pointer_cast<Ogre::Skeleton>(Ogre::SkeletonManager::getSingleton().load(
+        "00_anim_cam_07_02.skeleton", Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME));
+    const Ogre::NodeAnimationTrack* keys = file->getAnimation("a")->getNodeTrack(0);
+    Ogre::TransformKeyFrame first(nullptr, 0.0f), middle(nullptr, 0.0f);
+    keys->getInterpolatedKeyFrame(Ogre::TimeIndex(0.0f), &first);
+    keys->getInterpolatedKeyFrame(Ogre::TimeIndex(7.0f), &middle);
+
+    // The view's place in the world: the bone as posed now, on its node as
+    // the scene's animations place it.
+    auto view = [&] {
+        gApp.mSceneMgr->_applySceneAnimations();
+        Ogre::Entity* entity = rig->getEntity();
+        entity->getSkeleton()->setAnimationState(*entity->getAllAnimationStates());
+        const Ogre::Bone* bone = entity->getSkeleton()->getBone("00_anim_cam_bone");
+        Ogre::SceneNode* node = rig->getNode();
+        return node->getOrientation() * (node->getScale() * bone->_getDerivedPosition()) + node->getPosition();
+    };
+
+    // Held at a camera place far from the path's start.
+    const Ogre::Vector3 held(-2000, 1500, 300);
+    const Ogre::Quaternion turned(Ogre::Degree(120), Ogre::Vector3::UNIT_Z);
+    script->animInterpolatePath(rig->getHandle(), {{held, turned}, {held, turned}}, 1.0f, -1, 0);
+    engine.frames(3, kDt);
+    ASSERT_LT(view().distance(held), 1e-2f);
+
+    ASSERT_NE(CVirtualScript::startLinkedAnimation(rig->getHandle(), "00_anim_cam_07_02.skeleton", "a", 1, 0), 0);
+    EXPECT_FALSE(gApp.mSceneMgr->hasAnimation("InterpolateAnimation"));
+    EXPECT_LT(view().distance(first.getTranslate()), 1.0f) << "the view starts off the path's first key";
+    engine.frame(kDt);
+    EXPECT_LT(view().distance(first.getTranslate()), 20.0f) << "the view jumps at the start";
+    engine.frames(static_cast<int>(7.0f / kDt) - 1, kDt);
+    EXPECT_LT(view().distance(middle.getTranslate()), 1.0f) << "the view leaves the path half-way";
 }
 
 TEST_F(ApiAnimation, LengthsOfLayers)

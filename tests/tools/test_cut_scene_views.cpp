@@ -141,9 +141,10 @@ const std::vector<Shot> kShots = {
     {"03_03_scene", "03_04_Camera34", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
     {"03_03_scene", "03_04_Camera35", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
     {"03_03_scene", "03_04_Camera36", {{"lord", {738, 880, 457}}, {"villain", {668, 963, 457}}}},
-    // The shot and the fall (5437), where the butler then lies tied (03_05).
+    // The shot and the fall (5437): the butler falls from where he stood to
+    // where he then lies tied (03_05).
     {"03_04_scene", "03_04_Camera37",
-     {{"hero with the gun", {-164, -745, 0}}, {"butler falling", {0, 0, 0}}, {"butler lying", {431, -684, 0}}}},
+     {{"hero with the gun", {-164, -745, 0}}, {"butler shot", {563, -641, 0}}, {"butler lying", {431, -684, 0}}}},
     // The cabinet that shuts on the butler (5438).
     {"03_07_scene", "03_04_Camera38", {{"butler", {0, 0, 0}}, {"hero", {0, 0, 0}}}},
     // Location 4: the officer's report at the camp (cut to camera 26 of

@@ -354,8 +354,7 @@ Ogre::MeshPtr makeMesh(const Ogre::SkeletonPtr& skeleton, const std::string& nam
 // "00_anim_cam.skeleton", whose one bone "00_anim_cam_bone" carries the view
 // (the camera mover hides its one small triangle, material "00_empty").
 // Its camera animations "00_anim_cam_LL_NN.skeleton", each the animation "a",
-// move the bone slowly forward and turn it a little, and end where the rig
-// stands, so that the view is back at its camera place afterwards.
+// are paths of the world (addCameraPath).
 Ogre::SkeletonPtr makeRigSkeleton(const std::string& name)
 {
     Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(name, kGroup, true);
@@ -447,25 +446,23 @@ Quaternion lookingAt(const Vector3& from, const Vector3& at)
     return Quaternion(side, up, back);
 }
 
-/// A camera animation along a path of the world (the rig stands at the
-/// origin): the view flies from `from` looking at `at` to `to` looking at
-/// `towards`, easing in and out, after holding still for `hold` seconds
-/// (a flight that waits for its subject to set out).
-/// The rig's node, where the camera mover holds it (`rigPlace`, turned by
-/// `rigTurn`), carries the bone: a path of the world becomes the bone's.
+/// A camera animation, a path of the world: the camera mover plays it on
+/// its rig, which it brings back to the origin unturned first, so the bone
+/// carries the view where the keys say.  The view flies from `from` looking
+/// at `at` to `to` looking at `towards`, easing in and out, after holding
+/// still for `hold` seconds (a flight that waits for its subject to set
+/// out).
 void addCameraPath(const Ogre::SkeletonPtr& skeleton, float length, const Vector3& from, const Vector3& at,
-                   const Vector3& to, const Vector3& towards, const Vector3& rigPlace = Vector3::ZERO,
-                   const Quaternion& rigTurn = Quaternion::IDENTITY, float hold = 0.0f)
+                   const Vector3& to, const Vector3& towards, float hold)
 {
-    const Quaternion back = rigTurn.Inverse();
     Ogre::Animation* anim = skeleton->createAnimation("a", length);
     Ogre::NodeAnimationTrack* track = anim->createNodeTrack(0, skeleton->getBone(0));
     hold = std::min(std::max(hold, 0.0f), length);
     if (hold > 0.0f)
     {
         Ogre::TransformKeyFrame* frame = track->createNodeKeyFrame(0.0f);
-        frame->setTranslate(back * (from - rigPlace));
-        frame->setRotation(back * lookingAt(from, at));
+        frame->setTranslate(from);
+        frame->setRotation(lookingAt(from, at));
     }
     const int steps = 16;
     for (int i = 0; i <= steps; ++i)
@@ -475,23 +472,8 @@ void addCameraPath(const Ogre::SkeletonPtr& skeleton, float length, const Vector
         const Vector3 eye = from + (to - from) * eased;
         const Vector3 target = at + (towards - at) * eased;
         Ogre::TransformKeyFrame* frame = track->createNodeKeyFrame(hold + (length - hold) * f);
-        frame->setTranslate(back * (eye - rigPlace));
-        frame->setRotation(back * lookingAt(eye, target));
-    }
-}
-
-void addCameraAnimation(const Ogre::SkeletonPtr& skeleton, float length)
-{
-    Ogre::Animation* anim = skeleton->createAnimation("a", length);
-    Ogre::NodeAnimationTrack* track = anim->createNodeTrack(0, skeleton->getBone(0));
-    const int steps = 8;
-    for (int i = 0; i <= steps; ++i)
-    {
-        const float f = static_cast<float>(i) / steps;
-        const float out = std::sin(f * Ogre::Math::PI); // 0 at both ends
-        Ogre::TransformKeyFrame* frame = track->createNodeKeyFrame(length * f);
-        frame->setTranslate(Vector3(0, 0, -120.0f * out));
-        frame->setRotation(Quaternion(Degree(8.0f * out), Vector3::UNIT_Y));
+        frame->setTranslate(eye);
+        frame->setRotation(lookingAt(eye, target));
     }
 }
 
@@ -687,14 +669,23 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
 /// person at the origin and the motion carries the body to the place of the
 /// room (from "from" to "at", turned by "turn" degrees about Z), over
 /// "length" seconds (0: the motion's own), the motion's swings repeated.
-AnimDef placedMotion(const AnimDef& base, const Vector3& from, const Vector3& at, float turn, float length)
+/// A motion that turns on the way ("turnTo" degrees at its end) or leans
+/// over (from "tilt" to "tiltTo" degrees about the figure's own Y axis:
+/// negative on its back) is one continuous move of the whole body: the
+/// root's keys are the way itself, eased, a fall gathering speed as it goes
+/// (a figure that lies holds tilt = tiltTo).
+AnimDef placedMotion(const AnimDef& base, const Vector3& from, const Vector3& at, float turn, float length,
+                     float turnTo, float tilt, float tiltTo)
 {
     AnimDef def = base;
     def.length = length > 0.0f ? length : base.length;
     def.tracks.clear();
+    const bool falls = turnTo != turn || tilt != 0.0f || tiltTo != 0.0f;
     bool hasRoot = false;
     for (const Track& track : base.tracks)
     {
+        if (falls && std::string(track.bone) == "root")
+            continue;
         Track repeated{track.bone, {}};
         for (int cycle = 0; cycle * base.length < def.length; ++cycle)
             for (const Key& key : track.keys)
@@ -705,6 +696,25 @@ AnimDef placedMotion(const AnimDef& base, const Vector3& from, const Vector3& at
             }
         hasRoot = hasRoot || std::string(track.bone) == "root";
         def.tracks.push_back(repeated);
+    }
+    if (falls)
+    {
+        Track root{"root", {}};
+        const int steps = 16;
+        for (int i = 0; i <= steps; ++i)
+        {
+            const float part = static_cast<float>(i) / steps;
+            const float eased = 0.5f - 0.5f * std::cos(part * Ogre::Math::PI);
+            const Quaternion pose = Quaternion(Degree(turn + (turnTo - turn) * eased), Vector3::UNIT_Z) *
+                                    Quaternion(Degree(tilt + (tiltTo - tilt) * part * part), Vector3::UNIT_Y);
+            Key key{def.length * part, Vector3::UNIT_Z, 0.0f, from + (at - from) * eased};
+            Ogre::Radian angle;
+            pose.ToAngleAxis(angle, key.axis);
+            key.degrees = angle.valueDegrees();
+            root.keys.push_back(key);
+        }
+        def.tracks.push_back(root);
+        return def;
     }
     if (!hasRoot)
         def.tracks.push_back(Track{"root",
@@ -727,9 +737,9 @@ AnimDef placedMotion(const AnimDef& base, const Vector3& from, const Vector3& at
 /// The motions table: "motion <name> <motion> [<seconds>]" writes
 /// "01_guy_<name>.skeleton" whose animation <name> moves as the animation
 /// <motion> of the figure (over that many seconds when given);
-/// "camera <LL_NN> <seconds> [from=x,y,z at=x,y,z [to=.. towards=..]
-/// [hold=<seconds>]]" writes a camera animation of the rig, along a path of
-/// the world when given; "rig
+/// "camera <LL_NN> <seconds> from=x,y,z at=x,y,z [to=.. towards=..]
+/// [hold=<seconds>]" writes a camera animation of the rig, a path of the
+/// world; "rig
 /// <skeleton> <animation> <seconds> <x,y,z> [<from x,y,z>]" a prop's move on
 /// the rig; "prop <name> [parts] <bone>..." a prop with bones of its own (see
 /// writeProp); "figure <skeleton> <animation> <motion> [at=x,y,z ...]" a
@@ -857,10 +867,11 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
         {
             const std::string file = std::string("00_anim_cam_") + name + ".skeleton";
             Ogre::SkeletonPtr linked = makeRigSkeleton(file);
-            // "from=x,y,z at=x,y,z [to=x,y,z towards=x,y,z]": a path of the
-            // world that the scene's camera flies.
+            // "from=x,y,z at=x,y,z [to=x,y,z towards=x,y,z]": the path of the
+            // world that the scene's camera flies, from a camera place the
+            // player may stand at as it starts.
             // "hold=<seconds>": the view stays at its first place that long.
-            std::map<std::string, Vector3> path;
+            std::map<std::string, Vector3> places;
             float hold = 0.0f;
             std::istringstream words(line);
             std::string word;
@@ -870,23 +881,20 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
                 Vector3 v;
                 if (eq != std::string::npos &&
                     std::sscanf(word.c_str() + eq + 1, "%f,%f,%f", &v.x, &v.y, &v.z) == 3)
-                    path[word.substr(0, eq)] = v;
+                    places[word.substr(0, eq)] = v;
                 else if (word.compare(0, 5, "hold=") == 0)
                     hold = static_cast<float>(std::atof(word.c_str() + 5));
             }
-            // "rig=x,y,z rigat=x,y,z": the camera place where the camera
-            // mover holds the rig as the flight begins (a scene that cut
-            // there a while before); without it the rig stands at the
-            // origin (a scene that cuts and flies at once).
-            const bool held = path.count("rig") && path.count("rigat");
-            if (path.count("from") && path.count("at"))
-                addCameraPath(linked, static_cast<float>(std::atof(value)), path["from"], path["at"],
-                              path.count("to") ? path["to"] : path["from"],
-                              path.count("towards") ? path["towards"] : path["at"],
-                              held ? path["rig"] : Vector3::ZERO,
-                              held ? lookingAt(path["rig"], path["rigat"]) : Quaternion::IDENTITY, hold);
-            else
-                addCameraAnimation(linked, static_cast<float>(std::atof(value)));
+            if (!places.count("from") || !places.count("at"))
+            {
+                std::fprintf(stderr, "chargen: %s:%d: camera %s has no path (from= at=)\n", path.c_str(), lineNo,
+                             name);
+                ok = false;
+                continue;
+            }
+            addCameraPath(linked, static_cast<float>(std::atof(value)), places["from"], places["at"],
+                          places.count("to") ? places["to"] : places["from"],
+                          places.count("towards") ? places["towards"] : places["at"], hold);
             skeletons.exportSkeleton(linked.get(), out + "/" + file);
             continue;
         }
@@ -918,7 +926,7 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
                 for (Key& key : track.keys)
                     key.time *= stretch;
         }
-        // "at=x,y,z [from=x,y,z] [turn=deg] [length=s]": the figure's motion
+        // "at=x,y,z [from=x,y,z] [turn=deg[,deg]] [tilt=deg[,deg]] [length=s]": the figure's motion
         // carries it from the origin, where its scene places it, to that place.
         std::map<std::string, std::string> keys;
         std::istringstream words(line);
@@ -932,8 +940,16 @@ bool writeTable(const std::string& path, const std::string& out, Ogre::SkeletonS
             from = at;
             if (keys.count("from"))
                 std::sscanf(keys["from"].c_str(), "%f,%f,%f", &from.x, &from.y, &from.z);
-            def = placedMotion(def, from, at, static_cast<float>(std::atof(keys["turn"].c_str())),
-                               static_cast<float>(std::atof(keys["length"].c_str())));
+            // "turn=<deg>[,<deg>]": the facing, and where given the facing it
+            // turns to on the way; "tilt=<deg>[,<deg>]" how far it leans
+            // over, and where given how far by the end (a fall).
+            float turn = 0.0f, turnTo = 0.0f, tilt = 0.0f, tiltTo = 0.0f;
+            if (std::sscanf(keys["turn"].c_str(), "%f,%f", &turn, &turnTo) < 2)
+                turnTo = turn;
+            if (std::sscanf(keys["tilt"].c_str(), "%f,%f", &tilt, &tiltTo) < 2)
+                tiltTo = tilt;
+            def = placedMotion(def, from, at, turn, static_cast<float>(std::atof(keys["length"].c_str())), turnTo,
+                               tilt, tiltTo);
         }
         Ogre::SkeletonPtr linked = makeSkeleton(file);
         addAnimation(linked, def);
