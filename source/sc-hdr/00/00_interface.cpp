@@ -16,6 +16,7 @@
 #include "Trace.h"
 #include "common/Easing.h"
 #include "common/MenuGlow.h"
+#include "common/MenuSlot.h"
 
 #include <cstdio>
 
@@ -95,15 +96,10 @@ int sc_00_interface::menuAddBorder(int mid, const char* overl, const char* name,
 {
     TQ_TRACE(" menuAddBorder(int mid, char *overl, char *name, float px, float py, float dx, float dy)");
     MENU& menu = mMenus[mid];
-    if (menu.borderCount >= kMaxBorders)
-    {
-        Log::print("\nERROR: menu %d has no room for border [%s]", mid, name ? name : "");
+    const int index = MenuSlot::take(menu.borders, menu.borderCount, mid, "border", name);
+    if (index < 0)
         return -1;
-    }
-    const int index = menu.borderCount++;
     BORDER& b = menu.borders[index];
-    b = BORDER();
-    b.index = index;
     b.mid = mid;
     b.name = name ? name : "";
     b.overlay = overl ? overl : "";
@@ -122,15 +118,15 @@ int sc_00_interface::newItem(int border, int mid, const char* name, int kind)
 {
     TQ_TRACE(" newItem(int border, int mid, const char* name, int kind)");
     MENU& menu = mMenus[mid];
-    if (menu.itemCount >= kMaxItems || border < 0 || border >= menu.borderCount)
+    if (border < 0 || border >= menu.borderCount)
     {
-        Log::print("\nERROR: menu %d has no room for item [%s]", mid, name ? name : "");
+        MenuSlot::refuse(mid, "item", name);
         return -1;
     }
-    const int index = menu.itemCount++;
+    const int index = MenuSlot::take(menu.items, menu.itemCount, mid, "item", name);
+    if (index < 0)
+        return -1;
     ITEM& item = menu.items[index];
-    item = ITEM();
-    item.index = index;
     item.mid = mid;
     item.border = border;
     item.name = name ? name : "";
