@@ -44,12 +44,6 @@ const ScreenTarget kScreenTargets[6] = {
 };
 } // namespace local_00_tutorial
 
-float sc_00_tutorial::cosFunc(float x)
-{
-    TQ_TRACE(" cosFunc(float x)");
-    return Easing::cosine(x);
-}
-
 float sc_00_tutorial::lineInterp(float x1, float x2, float a)
 {
     TQ_TRACE(" lineInterp(float x1, float x2, float a)");
