@@ -836,10 +836,10 @@ TEST_F(Interface, AFullMenuRefusesMorePanelsAndItemsWithAnErrorLine)
         ASSERT_GE(menu->menuAddBorder(Menu::MENU_QUIT, "interfaceOverlayQuit", "QuitMenuBorder", 0.2f, 0.4f, 0.0f, 0.7f), 0);
     EXPECT_EQ(menu->menuAddBorder(Menu::MENU_QUIT, "interfaceOverlayQuit", "SpareBorder", 0.2f, 0.4f, 0.0f, 0.7f), -1);
     while (quit.itemCount < items)
-        ASSERT_GE(menu->newItem(0, Menu::MENU_QUIT, "SpareItem", 1), 0);
-    EXPECT_EQ(menu->newItem(0, Menu::MENU_QUIT, "OneTooMany", 1), -1);
+        ASSERT_NE(menu->newItem(0, Menu::MENU_QUIT, "SpareItem", 1), nullptr);
+    EXPECT_EQ(menu->newItem(0, Menu::MENU_QUIT, "OneTooMany", 1), nullptr);
     // An item is refused a panel the menu does not have, however much room.
-    EXPECT_EQ(menu->newItem(borders, Menu::MENU_NAME, "Stray", 1), -1);
+    EXPECT_EQ(menu->newItem(borders, Menu::MENU_NAME, "Stray", 1), nullptr);
 
     const std::string log = engine->log();
     EXPECT_NE(log.find("\nERROR: menu 1 has no room for border [SpareBorder]"), std::string::npos) << log;
