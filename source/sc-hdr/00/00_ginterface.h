@@ -37,6 +37,7 @@
 #include "00_msg.h"
 #include "Trace.h"
 #include "CodeScript.h"
+#include "common/Easing.h"
 
 #include <OgreQuaternion.h>
 
@@ -502,10 +503,10 @@ public:
     static int rub_cam(int c);
 
     // -- geometry and easing (00_ginterface_counters.cpp) -----------------------------
-    static float cubeFunc(float x);
+    static constexpr Easing::Curve cubeFunc = Easing::overshoot;
     static float cubeFunc2(float x);
-    static float cosFunc(float x);
-    static float quadFunc(float x);
+    static constexpr Easing::Curve cosFunc = Easing::cosine;
+    static constexpr Easing::Curve quadFunc = Easing::flash;
     float funcT(float a) const;
     float getCenterT() const;
     void getMatT();

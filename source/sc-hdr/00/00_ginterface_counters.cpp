@@ -34,28 +34,10 @@ const char* cstr(const String& s)
 // ---------------------------------------------------------------------------
 // Easing and the inventory lens
 
-float sc_00_ginterface::cubeFunc(float x)
-{
-    TQ_TRACE(" cubeFunc(float x)");
-    return Easing::overshoot(x);
-}
-
 float sc_00_ginterface::cubeFunc2(float x)
 {
     TQ_TRACE(" cubeFunc2(float x)");
     return (2.0f - x) * x;
-}
-
-float sc_00_ginterface::cosFunc(float x)
-{
-    TQ_TRACE(" cosFunc(float x)");
-    return Easing::cosine(x);
-}
-
-float sc_00_ginterface::quadFunc(float x)
-{
-    TQ_TRACE(" quadFunc(float x)");
-    return Easing::flash(x);
 }
 
 float sc_00_ginterface::getCenterT() const

@@ -16,6 +16,7 @@
 #include "Trace.h"
 #include "common/Easing.h"
 #include "common/MenuGlow.h"
+#include "common/MenuSlot.h"
 
 #include <cstdio>
 
@@ -95,15 +96,10 @@ int sc_00_interface::menuAddBorder(int mid, const char* overl, const char* name,
 {
     TQ_TRACE(" menuAddBorder(int mid, char *overl, char *name, float px, float py, float dx, float dy)");
     MENU& menu = mMenus[mid];
-    if (menu.borderCount >= kMaxBorders)
-    {
-        Log::print("\nERROR: menu %d has no room for border [%s]", mid, name ? name : "");
+    const int index = MenuSlot::take(menu.borders, menu.borderCount, mid, "border", name);
+    if (index < 0)
         return -1;
-    }
-    const int index = menu.borderCount++;
     BORDER& b = menu.borders[index];
-    b = BORDER();
-    b.index = index;
     b.mid = mid;
     b.name = name ? name : "";
     b.overlay = overl ? overl : "";
@@ -118,43 +114,42 @@ int sc_00_interface::menuAddBorder(int mid, const char* overl, const char* name,
     return index;
 }
 
-int sc_00_interface::newItem(int border, int mid, const char* name, int kind)
+sc_00_interface::ITEM* sc_00_interface::newItem(int border, int mid, const char* name, int kind)
 {
     TQ_TRACE(" newItem(int border, int mid, const char* name, int kind)");
     MENU& menu = mMenus[mid];
-    if (menu.itemCount >= kMaxItems || border < 0 || border >= menu.borderCount)
+    if (border < 0 || border >= menu.borderCount)
     {
-        Log::print("\nERROR: menu %d has no room for item [%s]", mid, name ? name : "");
-        return -1;
+        MenuSlot::refuse(mid, "item", name);
+        return nullptr;
     }
-    const int index = menu.itemCount++;
+    const int index = MenuSlot::take(menu.items, menu.itemCount, mid, "item", name);
+    if (index < 0)
+        return nullptr;
     ITEM& item = menu.items[index];
-    item = ITEM();
-    item.index = index;
     item.mid = mid;
     item.border = border;
     item.name = name ? name : "";
     item.kind = kind;
-    return index;
+    return &item;
 }
 
 int sc_00_interface::menuAddItem(int border, int mid, const char* name, float x, float y, float sx, float sy, int mg)
 {
     TQ_TRACE(" menuAddItem(int border, int mid, char *name, float x, float y, float sx, float sy, int mg)");
     (void)mg;
-    const int index = newItem(border, mid, name, 0);
-    if (index < 0)
+    ITEM* item = newItem(border, mid, name, 0);
+    if (!item)
         return -1;
-    MENU& menu = mMenus[mid];
-    ITEM& item = menu.items[index];
-    item.width = sx;
-    item.height = sy;
-    const BORDER& b = menu.borders[border];
-    item.x = item.tx = b.width / 2.0f + x - sx / 2.0f;
-    item.y = item.ty = y;
-    overlaySetSize(b.overlay.c_str(), local_00_interface::elementName(b.name), item.name.c_str(), sx, sy);
-    overlaySetPosition(b.overlay.c_str(), local_00_interface::elementName(b.name), item.name.c_str(), item.x, item.y);
-    return index;
+    item->width = sx;
+    item->height = sy;
+    const BORDER& b = mMenus[mid].borders[border];
+    item->x = item->tx = b.width / 2.0f + x - sx / 2.0f;
+    item->y = item->ty = y;
+    overlaySetSize(b.overlay.c_str(), local_00_interface::elementName(b.name), item->name.c_str(), sx, sy);
+    overlaySetPosition(b.overlay.c_str(), local_00_interface::elementName(b.name), item->name.c_str(), item->x,
+                       item->y);
+    return item->index;
 }
 
 int sc_00_interface::menuAddSelectLine(int border, int mid, const char* name, const char* mat)
@@ -179,22 +174,21 @@ int sc_00_interface::menuAddSelectLine(int border, int mid, const char* name, co
 int sc_00_interface::menuAddTextArea(int border, int mid, const char* name, int caption, int disabled)
 {
     TQ_TRACE(" menuAddTextArea(int border, int mid, const char *name, int caption, int disabled)");
-    const int index = newItem(border, mid, name, 1);
-    if (index < 0)
+    ITEM* item = newItem(border, mid, name, 1);
+    if (!item)
         return -1;
-    MENU& menu = mMenus[mid];
-    ITEM& item = menu.items[index];
-    item.disabled = disabled;
-    item.caption = caption;
-    local_00_interface::copyColour(item.normalTop, local_00_interface::kNormalColour);
-    local_00_interface::copyColour(item.normalBottom, local_00_interface::kNormalColour);
-    local_00_interface::copyColour(item.disabledTop, local_00_interface::kDisabledColour);
-    local_00_interface::copyColour(item.disabledBottom, local_00_interface::kDisabledColour);
-    const BORDER& b = menu.borders[border];
-    overlayGetSize(b.overlay.c_str(), local_00_interface::elementName(b.name), item.name.c_str(), item.width, item.height);
-    itemSetCaption(mid, index);
-    itemUpdateColor(mid, index);
-    return index;
+    item->disabled = disabled;
+    item->caption = caption;
+    local_00_interface::copyColour(item->normalTop, local_00_interface::kNormalColour);
+    local_00_interface::copyColour(item->normalBottom, local_00_interface::kNormalColour);
+    local_00_interface::copyColour(item->disabledTop, local_00_interface::kDisabledColour);
+    local_00_interface::copyColour(item->disabledBottom, local_00_interface::kDisabledColour);
+    const BORDER& b = mMenus[mid].borders[border];
+    overlayGetSize(b.overlay.c_str(), local_00_interface::elementName(b.name), item->name.c_str(), item->width,
+                   item->height);
+    itemSetCaption(mid, item->index);
+    itemUpdateColor(mid, item->index);
+    return item->index;
 }
 
 int sc_00_interface::menuAddTextArea(int border, int mid, const char* name, int caption, int disabled, float x,

@@ -8,18 +8,6 @@
 
 #include <cmath>
 
-float sc_00_move_side_zone::cosFunc(float x)
-{
-    TQ_TRACE(" cosFunc(float x)");
-    return Easing::cosine(x);
-}
-
-float sc_00_move_side_zone::cubeFunc(float x)
-{
-    TQ_TRACE(" cubeFunc(float x)");
-    return Easing::overshoot(x);
-}
-
 float sc_00_move_side_zone::cubeFunc2(float x)
 {
     TQ_TRACE(" cubeFunc2(float x)");

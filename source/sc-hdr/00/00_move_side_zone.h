@@ -10,6 +10,7 @@
 #include "ScriptObject.h"
 #include "Trace.h"
 #include "common/HotSpot.h"
+#include "common/Easing.h"
 
 #include <OgreQuaternion.h>
 
@@ -79,9 +80,9 @@ public:
     bool loadParam(String& result, const String& base, int id, const String& postfix);
 
     /// (1 - cos(x * 3.1415)) / 2.
-    static float cosFunc(float x);
+    static constexpr Easing::Curve cosFunc = Easing::cosine;
     /// A cubic that overshoots 1 and comes back.
-    static float cubeFunc(float x);
+    static constexpr Easing::Curve cubeFunc = Easing::overshoot;
     /// cubeFunc folded below 1: a bounce at the open end.
     static float cubeFunc2(float x);
     /// 1 - cubeFunc2(1 - x): the bounce at the closed end.

@@ -31,12 +31,6 @@ String paramName(const char* prefix, int index, const char* suffix = "")
 }
 } // namespace local_00_overlay_shower
 
-float sc_00_overlay_shower::cubeFunc(float x)
-{
-    TQ_TRACE(" cubeFunc(float x)");
-    return Easing::overshoot(x);
-}
-
 void sc_00_overlay_shower::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "CodeScript.h"
+#include "common/Easing.h"
 
 class sc_00_overlay_shower : public virtual CodeScript
 {
@@ -49,7 +50,7 @@ public:
     void ON_TIME() override;
 
     /// 2.9444 x^3 - 6.8167 x^2 + 4.8722 x: overshoots to about 1.1 at 0.5.
-    static float cubeFunc(float x);
+    static constexpr Easing::Curve cubeFunc = Easing::overshoot;
     /// Fades to black and back on the current camera.
     void makeShot();
     /// The closing fade.

@@ -5,6 +5,7 @@
 #include "Trace.h"
 #include "common/Easing.h"
 #include "common/MenuGlow.h"
+#include "common/MenuSlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,12 +43,6 @@ const ScreenTarget kScreenTargets[6] = {
     {0.5f, 0.95f, true}, {0.96f, 0.97f, true}, {0.05f, 0.95f, false},
 };
 } // namespace local_00_tutorial
-
-float sc_00_tutorial::cosFunc(float x)
-{
-    TQ_TRACE(" cosFunc(float x)");
-    return Easing::cosine(x);
-}
 
 float sc_00_tutorial::lineInterp(float x1, float x2, float a)
 {
@@ -91,10 +86,10 @@ void sc_00_tutorial::menuInit(int /*m*/)
 int sc_00_tutorial::menuAddBorder(int m, const String& overlay, const String& element)
 {
     TQ_TRACE(" menuAddBorder()");
-    const int index = menu.border_count++;
+    const int index = MenuSlot::take(menu.borders, menu.border_count, m, "border", element.c_str());
+    if (index < 0)
+        return -1;
     BORDER& b = menu.borders[index];
-    b = BORDER();
-    b.index = index;
     b.menu = m;
     b.overlay = overlay;
     b.element = element;
@@ -110,10 +105,10 @@ int sc_00_tutorial::menuAddBorder(int m, const String& overlay, const String& el
 int sc_00_tutorial::menuAddItem(int m, const String& element, float x, float y, float sx, float sy)
 {
     TQ_TRACE(" menuAddItem()");
-    const int index = menu.item_count++;
+    const int index = MenuSlot::take(menu.items, menu.item_count, m, "item", element.c_str());
+    if (index < 0)
+        return -1;
     ITEM& it = menu.items[index];
-    it = ITEM();
-    it.index = index;
     it.menu = m;
     it.border = menu.border_count - 1;
     it.element = element;
@@ -130,6 +125,8 @@ int sc_00_tutorial::menuAddCheckBox(int m, const String& element, const String& 
 {
     TQ_TRACE(" menuAddCheckBox()");
     const int index = menuAddTextArea(m, element, caption, x, y);
+    if (index < 0)
+        return -1;
     ITEM& it = menu.items[index];
     it.tick_element = tick;
     it.material = material;
@@ -145,6 +142,8 @@ int sc_00_tutorial::menuAddStaticText(int m, const String& element, int caption,
 {
     TQ_TRACE(" menuAddStaticText()");
     const int index = menuAddTextArea(m, element, caption, x, y);
+    if (index < 0)
+        return -1;
     menu.items[index].disabled = 1;
     return index;
 }
@@ -153,6 +152,8 @@ int sc_00_tutorial::menuAddTextArea(int m, const String& element, int caption, f
 {
     TQ_TRACE(" menuAddTextArea()");
     const int index = menuAddItem(m, element, x, y, 0.0f, 0.0f);
+    if (index < 0)
+        return -1;
     ITEM& it = menu.items[index];
     it.is_static = 1;
     it.is_text = 1;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "CodeScript.h"
+#include "common/Easing.h"
 
 class sc_00_tutorial : public virtual CodeScript
 {
@@ -118,7 +119,7 @@ public:
     /// Lays the window out for step s and shows it.
     void showTut(int s);
     /// (1 - cos(pi x)) / 2.
-    static float cosFunc(float x);
+    static constexpr Easing::Curve cosFunc = Easing::cosine;
     /// x2 a + x1 (1 - a).
     static float lineInterp(float x1, float x2, float a);
 

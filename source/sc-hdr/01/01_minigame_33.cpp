@@ -353,15 +353,3 @@ int sc_01_minigame_33::getPos(float v)
     const int p = static_cast<int>((v - local_01_minigame_33::kSlotBottom) / local_01_minigame_33::kSlotSpan * 4.0f + 0.5f);
     return local_01_minigame_33::clampInt(p, 0, kSlots - 1);
 }
-
-float sc_01_minigame_33::cubeFunc(float x)
-{
-    TQ_TRACE(" cubeFunc(float x)");
-    return Easing::overshoot(x);
-}
-
-float sc_01_minigame_33::fun2(float x)
-{
-    TQ_TRACE(" fun2(float x)");
-    return Easing::smoothStep(x);
-}

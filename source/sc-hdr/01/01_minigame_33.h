@@ -15,6 +15,7 @@
 
 #include "common/BoardPointer.h"
 #include "common/GameFrame.h"
+#include "common/Easing.h"
 
 class sc_01_minigame_33 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 {
@@ -86,8 +87,8 @@ public:
     static void setPos(int i, int p, vec3& v);
     /// The slot nearest to height v, 0..4.
     static int getPos(float v);
-    static float cubeFunc(float x);
-    static float fun2(float x);
+    static constexpr Easing::Curve cubeFunc = Easing::overshoot;
+    static constexpr Easing::Curve fun2 = Easing::smoothStep;
 
     int buttonFocused = 0;
     float buttonGlow = 0.0f;

@@ -62,12 +62,6 @@ void sc_04_display::ON_TIME(int id)
         tick(ScriptObject::frameSeconds());
 }
 
-float sc_04_display::cosFunc(float x)
-{
-    TQ_TRACE(" cosFunc(float x)");
-    return Easing::cosine(x);
-}
-
 void sc_04_display::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");

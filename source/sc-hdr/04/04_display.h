@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CodeScript.h"
+#include "common/Easing.h"
 
 class sc_04_display : public virtual CodeScript
 {
@@ -39,7 +40,7 @@ public:
     void tick(float dt);
 
     /// (1 - cos(pi t)) / 2: a smooth rise from 0 to 1.
-    static float cosFunc(float t);
+    static constexpr Easing::Curve cosFunc = Easing::cosine;
 
     float t = 0.0f;                 ///< progress of the current phase, 0..1
     vec3 fullScale = vec3::UNIT_SCALE;

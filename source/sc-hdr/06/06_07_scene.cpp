@@ -156,12 +156,6 @@ void sc_06_07_scene::clear()
         ScriptObject::stopFrameTimer(mOwner, *timer);
 }
 
-float sc_06_07_scene::cosFunc(float x)
-{
-    TQ_TRACE(" cosFunc(float x)");
-    return Easing::cosine(x);
-}
-
 void sc_06_07_scene::stolbProcess(float inc)
 {
     TQ_TRACE(" stolbProcess(float inc)");

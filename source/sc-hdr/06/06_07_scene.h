@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/SceneScript.h"
+#include "common/Easing.h"
 
 class sc_06_07_scene : public CSceneScript
 {
@@ -39,7 +40,7 @@ public:
     /// Moves both pillars and their lava one frame of inc seconds on.
     void stolbProcess(float inc);
     /// Eases x from 0 to 1 along half a cosine wave.
-    static float cosFunc(float x);
+    static constexpr Easing::Curve cosFunc = Easing::cosine;
 
     OBJECT_HANDLE debris = 0;
     Stolb stolb[2];

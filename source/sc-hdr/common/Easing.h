@@ -10,6 +10,10 @@
 
 namespace Easing
 {
+/// An ease: progress 0..1 in, eased progress out.  A script whose own
+/// name for an ease is kept names one of these rather than wrapping it.
+using Curve = float (*)(float);
+
 /// (1 - a) x1 + a x2: a = 0 gives x1, a = 1 gives x2.
 inline float interp(float x1, float x2, float a)
 {
@@ -64,9 +68,9 @@ inline float flash(float t)
 
 /// One tick of a piece gliding from from to to: the point eased by ease at
 /// progress t, which then moves on by step; from progress 1 on, to itself.
-inline vec3 glide(const vec3& from, const vec3& to, float& t, float step, float (*ease)(float))
+inline vec3 glide(const vec3& from, const vec3& to, float& t, float step, Curve ease)
 {
-    TQ_TRACE(" Easing::glide(const vec3& from, const vec3& to, float& t, float step, float (*ease)(float))");
+    TQ_TRACE(" Easing::glide(const vec3& from, const vec3& to, float& t, float step, Curve ease)");
     if (t >= 1.0f)
         return to;
     const vec3 at = interp(from, to, ease(t));

@@ -823,6 +823,37 @@ TEST_F(Interface, FiveProfilesLeaveNoRoomToCreate)
     EXPECT_EQ(shown(), std::vector<int>{Menu::MENU_USERS});
 }
 
+TEST_F(Interface, AFullMenuRefusesMorePanelsAndItemsWithAnErrorLine)
+{
+    boot({0, -1});
+    settle();
+    const int borders = Menu::kMaxBorders;
+    const int items = Menu::kMaxItems;
+    Menu::MENU& quit = menu->mMenus[Menu::MENU_QUIT];
+    const std::string caption = quit.items[0].name;
+    engine->clearLog();
+    while (quit.borderCount < borders)
+        ASSERT_GE(menu->menuAddBorder(Menu::MENU_QUIT, "interfaceOverlayQuit", "QuitMenuBorder", 0.2f, 0.4f, 0.0f, 0.7f), 0);
+    EXPECT_EQ(menu->menuAddBorder(Menu::MENU_QUIT, "interfaceOverlayQuit", "SpareBorder", 0.2f, 0.4f, 0.0f, 0.7f), -1);
+    while (quit.itemCount < items)
+        ASSERT_NE(menu->newItem(0, Menu::MENU_QUIT, "SpareItem", 1), nullptr);
+    EXPECT_EQ(menu->newItem(0, Menu::MENU_QUIT, "OneTooMany", 1), nullptr);
+    // An item is refused a panel the menu does not have, however much room.
+    EXPECT_EQ(menu->newItem(borders, Menu::MENU_NAME, "Stray", 1), nullptr);
+
+    const std::string log = engine->log();
+    EXPECT_NE(log.find("\nERROR: menu 1 has no room for border [SpareBorder]"), std::string::npos) << log;
+    EXPECT_NE(log.find("\nERROR: menu 1 has no room for item [OneTooMany]"), std::string::npos) << log;
+    EXPECT_NE(log.find("\nERROR: menu 3 has no room for item [Stray]"), std::string::npos) << log;
+    // Nothing was written past the arrays: the record behind them and the
+    // first item keep what they held.
+    EXPECT_EQ(quit.borderCount, borders);
+    EXPECT_EQ(quit.itemCount, items);
+    EXPECT_EQ(quit.mid, Menu::MENU_QUIT);
+    EXPECT_EQ(quit.items[0].name, caption);
+    EXPECT_EQ(quit.items[items - 1].index, items - 1);
+}
+
 TEST_F(Interface, NameEntryLimitsAndRepeat)
 {
     boot({0, -1});

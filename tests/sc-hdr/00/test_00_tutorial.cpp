@@ -181,6 +181,41 @@ TEST_F(Tutorial, HundredClosesOnlyWhatIsShownAndOnlyTheLastStepIsAnswered)
     EXPECT_EQ(notes("other"), Calls{note(7, tutorial)});
 }
 
+TEST_F(Tutorial, AFullWindowRefusesMorePanelsAndItemsAndStillShowsItsSteps)
+{
+    sc_00_tutorial::MENU& window = script->menu;
+    const int borders = sizeof(window.borders) / sizeof(window.borders[0]);
+    const int items = sizeof(window.items) / sizeof(window.items[0]);
+    while (window.border_count < borders)
+        ASSERT_GE(script->menuAddBorder(0, "tutorialOverlay", "MainBorder"), 0);
+    EXPECT_EQ(script->menuAddBorder(0, "tutorialOverlay", "SpareBorder"), -1);
+    while (window.item_count < items)
+        ASSERT_GE(script->menuAddItem(0, "TutorialLine", 0.0f, 0.0f, 0.0f, 0.0f), 0);
+    // Each kind of item is refused alike.
+    EXPECT_EQ(script->menuAddItem(0, "SpareItem", 0.0f, 0.0f, 0.0f, 0.0f), -1);
+    EXPECT_EQ(script->menuAddTextArea(0, "SpareText", 21, 0.0f, 0.0f), -1);
+    EXPECT_EQ(script->menuAddStaticText(0, "SpareStatic", 21, 0.0f, 0.0f), -1);
+    EXPECT_EQ(script->menuAddCheckBox(0, "SpareBox", "SpareBall", "TutorialCheckBox2pass", 125, 1, 0.0f, 0.0f,
+                                      0.03125f, 0.041667f),
+              -1);
+    const std::string log = engine.log();
+    for (const char* line : {"\nERROR: menu 0 has no room for border [SpareBorder]",
+                             "\nERROR: menu 0 has no room for item [SpareItem]",
+                             "\nERROR: menu 0 has no room for item [SpareText]",
+                             "\nERROR: menu 0 has no room for item [SpareStatic]",
+                             "\nERROR: menu 0 has no room for item [SpareBox]"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(window.border_count, borders);
+    EXPECT_EQ(window.item_count, items);
+    EXPECT_EQ(window.items[script->check_box].element, "TutorialCheckBox1");
+
+    // The window goes on: a step still slides in with its text.
+    engine.notify(tutorial, 3, iface);
+    engine.frames(25, kTick);
+    EXPECT_EQ(window.state, 2);
+    EXPECT_TRUE(element("MainBorder")->isVisible());
+}
+
 TEST_F(Tutorial, StepWithoutItsObjectWarnsAndStaysOnScreen)
 {
     CVirtualScript::setVarI("cur_cam", 1);
