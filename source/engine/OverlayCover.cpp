@@ -209,12 +209,18 @@ bool OverlayCover::unblended(const Ogre::Pass& pass)
 
 std::vector<Ogre::Rect> OverlayCover::coveredRects(Ogre::Viewport& viewport)
 {
-    if (!viewport.getOverlaysEnabled() || !Ogre::OverlayManager::getSingletonPtr())
+    Ogre::OverlayManager* manager = Ogre::OverlayManager::getSingletonPtr();
+    if (!viewport.getOverlaysEnabled() || !manager)
+        return {};
+    // Elements placed in pixels are laid out again when the viewport's size
+    // changes, which the overlays learn only as they are drawn.
+    if (manager->getViewportWidth() != viewport.getActualWidth() ||
+        manager->getViewportHeight() != viewport.getActualHeight())
         return {};
     Collector collector{static_cast<float>(viewport.getActualLeft()), static_cast<float>(viewport.getActualTop()),
                         static_cast<float>(viewport.getActualWidth()), static_cast<float>(viewport.getActualHeight()),
                         {}};
-    Ogre::OverlayManager::OverlayMapIterator overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
+    Ogre::OverlayManager::OverlayMapIterator overlays = manager->getOverlayIterator();
     while (overlays.hasMoreElements())
     {
         Ogre::Overlay* overlay = overlays.getNext();
