@@ -15,12 +15,19 @@
 // Counters: "cpu_ms" is the process's CPU time a frame, every thread of
 // the software renderer counted; "batches"/"triangles" what the window's
 // last frame drew; "width"/"height" the viewport's size.
-// --shots=<folder> keeps what the player sees ("menu.png", bench/Shots.h).
+// --shots=<folder> keeps what the player sees ("menu.png", bench/Shots.h),
+// the same frame in every run.
+// BM_MenuAgainstAnchors gives the figure that matters, the menu over the
+// quad, from rounds that take the three by turns.  --uncovered draws the
+// scene under the opaque overlay panels too, and blends what needs no
+// blending, as OGRE does by itself (source/engine/OverlayCover.h): what
+// sparing them saves.
 #include "GameBench.h"
 #include "Shots.h"
 #include "00/00_interf_bk.h"
 #include "00/00_interface.h"
 #include "Object.h"
+#include "OverlayCover.h"
 
 #include <OgreEntity.h>
 #include <OgreHardwarePixelBuffer.h>
@@ -118,6 +125,18 @@ bool setUp()
     return true;
 }
 
+// The menu's picture, kept or compared (bench/Shots.h): taken once a run, by
+// the first benchmark, right after the start, so that it shows the same
+// frame whichever benchmarks the run picks.
+void shootOnce(benchmark::State& state)
+{
+    static bool taken = false;
+    if (taken)
+        return;
+    taken = true;
+    bench::shoot(state, "menu");
+}
+
 enum Layer
 {
     MENU,            ///< everything the player sees
@@ -151,6 +170,7 @@ void BM_MenuFrame(benchmark::State& state)
         state.SkipWithError("the game did not reach its main menu (no display?)");
         return;
     }
+    shootOnce(state);
     const Layer layer = static_cast<Layer>(state.range(0));
     state.SetLabel(kLayerNames[layer]);
     // Passes are taken out of a copy of the material, so that the menu's
@@ -161,8 +181,6 @@ void BM_MenuFrame(benchmark::State& state)
     show(layer, true);
     for (int i = 0; i < 20; ++i)
         frame();
-    if (layer == MENU)
-        bench::shoot(state, "menu");
     const int frames = 100;
     double cpu = 0.0;
     for (auto _ : state)
@@ -187,12 +205,70 @@ void BM_MenuFrame(benchmark::State& state)
     state.counters["height"] = gApp.mViewport->getActualHeight();
 }
 BENCHMARK(BM_MenuFrame)->DenseRange(MENU, ANCHOR_QUAD)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The menu against its anchors, taken by turns: each round draws the menu,
+// the quad and the empty frame, in an order that moves on by one every
+// round, so that a change in the machine's load between rounds falls on all
+// three alike.  Counters: "menu_ms", "quad_ms", "empty_ms" (CPU a frame over
+// the repetition's rounds), "ratio" (menu over quad) and "load" (the load
+// average of the last minute when the repetition began).
+void BM_MenuAgainstAnchors(benchmark::State& state)
+{
+    if (!setUp())
+    {
+        state.SkipWithError("the game did not reach its main menu (no display?)");
+        return;
+    }
+    shootOnce(state);
+    double load = 0.0;
+    getloadavg(&load, 1);
+    const int frames = 100;
+    double sums[3] = {0.0, 0.0, 0.0}; // menu, quad, empty
+    int round = 0;
+    for (auto _ : state)
+    {
+        double total = 0.0;
+        for (int turn = 0; turn < 3; ++turn)
+        {
+            const int which = (round + turn) % 3;
+            double ms = 0.0;
+            if (which == 0)
+            {
+                for (int i = 0; i < 20; ++i)
+                    frame();
+                ms = bench::cpuMsPerFrame(frames);
+            }
+            else
+                ms = bench::anchorCpuMs(which == 1 ? bench::Anchor::QUAD : bench::Anchor::EMPTY, frames);
+            sums[which] += ms;
+            total += ms;
+        }
+        state.SetIterationTime(total * frames / 1000.0);
+        ++round;
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["menu_ms"] = sums[0] / rounds;
+    state.counters["quad_ms"] = sums[1] / rounds;
+    state.counters["empty_ms"] = sums[2] / rounds;
+    state.counters["ratio"] = sums[1] > 0.0 ? sums[0] / sums[1] : 0.0;
+    state.counters["load"] = load;
+}
+BENCHMARK(BM_MenuAgainstAnchors)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
 {
     bench::takeGameFolder(argc, argv);
     bench::takeShotsFolder(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--uncovered")
+        {
+            OverlayCover::setEnabled(false);
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,8 @@
 #include "IdlePasses.h"
+#include "OverlayCover.h"
 
 #include <OgrePass.h>
+#include <OgreRenderSystem.h>
 #include <OgreRenderTarget.h>
 #include <OgreRenderTexture.h>
 #include <OgreSceneManager.h>
@@ -71,23 +73,61 @@ bool isBlend(const Ogre::Pass& pass, Ogre::SceneBlendFactor source, Ogre::SceneB
 }
 
 // OGRE's visitor of the render queue, leaving out the passes that draw
-// nothing.
+// nothing, and drawing the others only where opaque overlay panels leave
+// them to be seen, unblended where blending changes nothing (OverlayCover.h).
 class Visitor : public Ogre::SceneManager::SceneMgrQueuedRenderableVisitor
 {
 public:
     void visit(const Ogre::Pass* pass, Ogre::RenderableList& renderables) override
     {
-        if (!IdlePasses::drawsNothing(*pass, intoRenderTexture(), sceneFog()))
-            SceneMgrQueuedRenderableVisitor::visit(pass, renderables);
+        drawPass(*pass, [&] { SceneMgrQueuedRenderableVisitor::visit(pass, renderables); });
     }
 
     void visit(Ogre::RenderablePass* renderablePass) override
     {
-        if (!IdlePasses::drawsNothing(*renderablePass->pass, intoRenderTexture(), sceneFog()))
-            SceneMgrQueuedRenderableVisitor::visit(renderablePass);
+        drawPass(*renderablePass->pass, [&] { SceneMgrQueuedRenderableVisitor::visit(renderablePass); });
     }
 
 private:
+    template <typename Draw> void drawPass(const Ogre::Pass& pass, Draw draw)
+    {
+        if (IdlePasses::drawsNothing(pass, intoRenderTexture(), sceneFog()))
+            return;
+        // A pass blended by an alpha that comes out 1 everywhere gives the
+        // same pixels unblended, without reading those beneath: a faded
+        // picture once it stands at full opacity.
+        if (!OverlayCover::unblended(pass))
+        {
+            inParts(draw);
+            return;
+        }
+        Ogre::Pass& changed = const_cast<Ogre::Pass&>(pass);
+        const Ogre::SceneBlendFactor source = pass.getSourceBlendFactor(), dest = pass.getDestBlendFactor();
+        const Ogre::SceneBlendFactor sourceAlpha = pass.getSourceBlendFactorAlpha();
+        const Ogre::SceneBlendFactor destAlpha = pass.getDestBlendFactorAlpha();
+        changed.setSceneBlending(Ogre::SBF_ONE, Ogre::SBF_ZERO);
+        inParts(draw);
+        changed.setSeparateSceneBlending(source, dest, sourceAlpha, destAlpha);
+    }
+
+    // Draws where OverlayCover leaves the pass to be seen.
+    template <typename Draw> void inParts(Draw draw)
+    {
+        const std::vector<Ogre::Rect>* parts = OverlayCover::drawOnly();
+        if (!parts)
+        {
+            draw();
+            return;
+        }
+        Ogre::RenderSystem* renderSystem = targetSceneMgr->getDestinationRenderSystem();
+        for (const Ogre::Rect& part : *parts)
+        {
+            renderSystem->setScissorTest(true, part);
+            draw();
+        }
+        renderSystem->setScissorTest(false);
+    }
+
     bool sceneFog() const { return !targetSceneMgr || targetSceneMgr->getFogMode() != Ogre::FOG_NONE; }
 
     bool intoRenderTexture() const
@@ -115,4 +155,5 @@ void IdlePasses::skipIn(Ogre::SceneManager* scene)
 {
     static Visitor visitor;
     scene->setQueuedRenderableVisitor(&visitor);
+    OverlayCover::watch(scene);
 }

@@ -25,6 +25,7 @@ namespace IdlePasses
 bool drawsNothing(const Ogre::Pass& pass, bool intoRenderTexture, bool sceneFog);
 
 /// Makes the scene manager leave out such passes when it draws its render
-/// queue (the scene and the overlays alike).
+/// queue (the scene and the overlays alike), and draw its scene only where
+/// opaque overlay panels leave it to be seen (OverlayCover.h).
 void skipIn(Ogre::SceneManager* scene);
 } // namespace IdlePasses

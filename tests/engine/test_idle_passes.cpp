@@ -31,15 +31,16 @@ protected:
     }
 
     // A material file of the game as it ships, parsed without its textures
-    // (the headless engine has none: the units keep their blending); the
-    // material of that name.
+    // and how they are sampled (the headless engine has no textures: the
+    // units keep their blending); the material of that name.
     static Ogre::MaterialPtr parseShipped(const std::string& file, const std::string& name)
     {
         std::ifstream in(std::string(TQ_TEST_SOURCE_DIR) + "/../data/game/media/" + file);
         EXPECT_TRUE(in.good()) << file;
         std::string text, line;
         while (std::getline(in, line))
-            if (line.find("texture ") == std::string::npos && line.find("tex_") == std::string::npos)
+            if (line.find("texture ") == std::string::npos && line.find("tex_") == std::string::npos &&
+                line.find("filtering") == std::string::npos)
                 text += line + "\n";
         return parse(name, text);
     }

@@ -6,9 +6,9 @@
 // what lies under it); and the check boxes "00_menu_checkbox_on.tga" and
 // "00_menu_checkbox_off.tga", framed plates with a ball or an empty ring; the
 // parchment of the menu panels "00_menu_panel.tga" and of the journal's
-// pages "00_journal_page.tga" and of the title "00_title.tga", framed in
-// brown and gold, the journal's tabs "00_journal_button.tga" and
-// "00_journal_button_down.tga" and their hover glow
+// pages "00_journal_page.tga" and of the title "00_title.tga" (opaque all
+// over, without alpha), framed in brown and gold, the journal's tabs
+// "00_journal_button.tga" and "00_journal_button_down.tga" and their hover glow
 // "00_journal_button_fx.tga", the loading window's prompt
 // "00_loading_button.tga", and the volume slider's groove "00_menu_slider_bar.tga" (over the middle
 // half that the knob travels, a quiet and a loud speaker beside it) and brass knob
@@ -30,7 +30,7 @@
 // studs "01_01_pin.tga" and the glow round a gear under the pointer
 // "01_01_gear_halo.tga".  Every picture is drawn from a few shapes, so
 // the menus look of one hand at any size they are stretched to.
-// Uncompressed 32-bit TGA files, bottom-up.
+// Uncompressed 32-bit TGA files (24-bit without alpha), bottom-up.
 //
 //   menugen <folder>
 #include "../common/Picture.h"
@@ -144,10 +144,24 @@ const Colour kGold{0.78, 0.60, 0.28, 1.0};
 /// leaves the parchment and brass their colour.
 const Colour kHoverGlow{0.22, 0.16, 0.06, 1.0};
 
+/// The picture's bytes as a 24-bit TGA file without its alpha, for a picture
+/// that is opaque all over: a material that blends it by its alpha (to fade
+/// it) then draws it, once it stands at full opacity, as hiding what lies
+/// beneath it, and the renderer spares what it covers.
+std::vector<uint8_t> withoutAlpha(const std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t> opaque(bytes.begin(), bytes.begin() + 18);
+    opaque[16] = 24;
+    opaque[17] = 0;
+    for (size_t i = 18; i + 3 < bytes.size(); i += 4)
+        opaque.insert(opaque.end(), bytes.begin() + static_cast<long>(i), bytes.begin() + static_cast<long>(i) + 3);
+    return opaque;
+}
+
 /// Parchment with soft fibres, darker towards its edges, inside a brown
 /// frame with a gold line; ruled adds the faint lines of a notebook page,
 /// ribbon a dark band over the lower quarter for a line of light text.
-bool writeParchment(const std::string& path, int width, int height, bool ruled, bool ribbon = false)
+std::vector<uint8_t> parchment(int width, int height, bool ruled, bool ribbon = false)
 {
     std::vector<uint8_t> bytes = tgaHeader(width, height);
     for (int y = 0; y < height; ++y)
@@ -172,7 +186,7 @@ bool writeParchment(const std::string& path, int width, int height, bool ruled, 
                 c = kGold;
             put(bytes, c);
         }
-    return writeFile(path, bytes);
+    return bytes;
 }
 
 /// A tab of the journal: a parchment tongue with a brown rim, rounded at
@@ -698,9 +712,9 @@ int main(int argc, char** argv)
     ok = writeGlow(folder + "/00_menu_volume_control_fx.tga", 128, 16, 1.5) && ok;
     ok = writeBall(folder + "/00_menu_checkbox_on.tga", true) && ok;
     ok = writeBall(folder + "/00_menu_checkbox_off.tga", false) && ok;
-    ok = writeParchment(folder + "/00_menu_panel.tga", 256, 256, false) && ok;
-    ok = writeParchment(folder + "/00_journal_page.tga", 256, 256, true) && ok;
-    ok = writeParchment(folder + "/00_title.tga", 384, 256, false, true) && ok;
+    ok = writeFile(folder + "/00_menu_panel.tga", parchment(256, 256, false)) && ok;
+    ok = writeFile(folder + "/00_journal_page.tga", parchment(256, 256, true)) && ok;
+    ok = writeFile(folder + "/00_title.tga", withoutAlpha(parchment(384, 256, false, true))) && ok;
     ok = writePrompt(folder + "/00_loading_button.tga") && ok;
     ok = writeTab(folder + "/00_journal_button.tga", false) && ok;
     ok = writeTab(folder + "/00_journal_button_down.tga", true) && ok;

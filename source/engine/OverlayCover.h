@@ -1,0 +1,59 @@
+// What opaque overlay panels cover is not drawn beneath them.  The software
+// renderer pays for every pixel a pass covers, seen or not, and the main
+// menu's background (a full-screen picture) lies a quarter under the opaque
+// panels of its menus and its title.  While a viewport whose overlays show
+// draws its scene (the render queues before the overlays'), passes are drawn
+// only where no opaque panel covers the viewport whole: the panels, drawn
+// after them, would overwrite the rest.  A panel counts when it, its parents
+// and its overlay are visible, its overlay is neither scrolled, scaled nor
+// turned, and its material has one pass that hides what lies beneath it.
+// A viewport whose compositors are on, or whose scene draws after its
+// overlays, is drawn whole.
+#pragma once
+
+#include <OgreCommon.h>
+
+#include <vector>
+
+namespace Ogre
+{
+class Pass;
+class SceneManager;
+class Viewport;
+} // namespace Ogre
+
+namespace OverlayCover
+{
+/// Whether every pixel the pass covers gets a colour of the pass's own,
+/// whatever lay there: no shader program, solid, every colour written, no
+/// alpha rejection, no depth test that may fail, and either no blending or
+/// blending by an alpha that its texture units make 1 (a manual 1, or a
+/// texture without an alpha channel).
+bool hidesWhatLiesBeneath(const Ogre::Pass& pass);
+
+/// Whether the pass, blended, hides what lies beneath it all the same: it
+/// gives the same pixels drawn unblended.  False while OverlayCover is off.
+bool unblended(const Ogre::Pass& pass);
+
+/// The rectangles of the viewport's target, in pixels, that the opaque
+/// panels of the visible overlays cover whole: every pixel whose centre lies
+/// inside a panel.  Empty when the viewport shows no overlays.
+std::vector<Ogre::Rect> coveredRects(Ogre::Viewport& viewport);
+
+/// The area less the covered rectangles, as rectangles that do not overlap,
+/// in bands from the top; empty when nothing is left.
+std::vector<Ogre::Rect> uncovered(const Ogre::Rect& area, const std::vector<Ogre::Rect>& covered);
+
+/// Follows the scene manager's drawing, so that drawOnly() can say where
+/// the passes drawn now may show.
+void watch(Ogre::SceneManager* scene);
+
+/// Where a pass drawn now may show, as rectangles of the current target,
+/// or nullptr when it may show everywhere (no opaque panel covers enough of
+/// the viewport, or the overlays themselves are being drawn).
+const std::vector<Ogre::Rect>* drawOnly();
+
+/// Off: everything is drawn everywhere and blended as its material says, as
+/// OGRE does by itself (for the benchmarks' comparison).
+void setEnabled(bool enabled);
+} // namespace OverlayCover
