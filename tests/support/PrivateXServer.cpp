@@ -34,8 +34,17 @@ bool PrivateXServer::start(int width, int height)
                    numberFile, "/dev/null");
     if (mPid <= 0)
         return false;
-    for (int i = 0; i < 200; ++i)
+    // On a busy machine a server can take well over ten seconds to come up
+    // (10 to 17 seconds with several builds and tests beside it): it is
+    // given a minute, unless it has given up before.
+    for (int i = 0; i < 1200; ++i)
     {
+        int status = 0;
+        if (waitpid(mPid, &status, WNOHANG) == mPid)
+        {
+            mPid = 0;
+            break;
+        }
         std::ifstream in(numberFile);
         std::string number;
         if (std::getline(in, number) && !in.eof() && !number.empty())
