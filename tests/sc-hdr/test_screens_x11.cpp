@@ -24,8 +24,9 @@
 // build/screenshots/<screen>_<width>x<height>_<window|full>.png for a person
 // to look at.
 // Each size walks every screen in one game: about two minutes here, over
-// five under a heavily loaded machine, hence the long limit.
-// ctest: timeout 600
+// five under a heavily loaded machine and nine for the largest full screen
+// with eight copies beside other builds, hence the long limit.
+// ctest: timeout 900
 #include "00/00_date_shower.h"
 #include "00/00_ginterface.h"
 #include "00/00_hint.h"

@@ -34,27 +34,25 @@ bool PrivateXServer::start(int width, int height)
                    numberFile, "/dev/null");
     if (mPid <= 0)
         return false;
-    // The server comes up in well under a second on a quiet machine, but
-    // under a busy CI (a play on every core) it has been seen to take more
-    // than ten: wait for it as long as a minute, and no longer once it has
-    // gone.
+    // On a busy machine a server can take well over ten seconds to come up
+    // (10 to 17 seconds with several builds and tests beside it): it is
+    // given a minute, unless it has given up before.
     for (int i = 0; i < 1200; ++i)
     {
-        std::ifstream in(numberFile);
-        std::string number;
-        if (std::getline(in, number) && !in.eof() && !number.empty())
-        {
-            setenv("DISPLAY", (":" + number).c_str(), 1);
-            if (hasDisplay())
-            {
-                std::remove(numberFile.c_str());
-                return true;
-            }
-        }
         int status = 0;
         if (waitpid(mPid, &status, WNOHANG) == mPid)
         {
             mPid = 0;
+            break;
+        }
+        std::ifstream in(numberFile);
+        std::string number;
+        if (std::getline(in, number) && !in.eof() && !number.empty())
+        {
+            std::remove(numberFile.c_str());
+            setenv("DISPLAY", (":" + number).c_str(), 1);
+            if (hasDisplay())
+                return true;
             break;
         }
         pause(50);

@@ -20,7 +20,7 @@ public:
     PrivateXServer& operator=(const PrivateXServer&) = delete;
 
     /// Starts the server with a 24-bit screen of width x height and points
-    /// DISPLAY at it; false when no server came up within a few seconds.
+    /// DISPLAY at it; false when no server came up within a minute.
     bool start(int width, int height);
     /// As start, unless TQ_WATCH=1 asks to show the test on the display it
     /// was given, for a person to watch; true then with nothing started.

@@ -17,6 +17,8 @@
 
 #include <OgreMaterialManager.h>
 #include <OgreParticleSystem.h>
+#include <OgreRenderSystem.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSubEntity.h>
 #include <OgreEntity.h>
@@ -60,6 +62,21 @@ int changedPixels(const std::vector<unsigned char>& a, const std::vector<unsigne
 class BoundEffects : public LocationRooms
 {
 protected:
+    /// The light that a thing adds round a world point: the mean brightness
+    /// of a small square as the frame shows it less that of the same frame
+    /// drawn again with the thing hidden (nothing when the game hides it).
+    static float lightAdded(Ogre::MovableObject* thing, const vec3& world, float half)
+    {
+        const float with = brightnessAround(world, half);
+        const bool shown = thing->getVisible();
+        Ogre::RenderSystem* renderer = gApp.mRoot->getRenderSystem();
+        thing->setVisible(false);
+        renderer->_updateAllRenderTargets(true);
+        const float without = brightnessAround(world, half);
+        thing->setVisible(shown);
+        renderer->_updateAllRenderTargets(true);
+        return with - without;
+    }
     /// The player takes the view to a camera of the room, as a walkthrough's
     /// step does (waiting for the opening to hand over the mouse first).
     void goToCamera(int camera)
@@ -184,12 +201,40 @@ TEST_F(BoundEffects, TheYardsSkyLampToolboxAndHelpGlintAndLocationTwosLightAndSt
     CVirtualScript::setVarI("help_num", 2);
     gi->helpPress();
     ASSERT_TRUE(player.waitUntil([&] { return gi->hintState == 2; }, 300, "the hint shown")) << player.error();
-    player.frames(90);
+    // The glow is brightest in the middle of the hint's eight seconds: over
+    // those frames it adds its light to the picture where its particle is
+    // (the same frame drawn again without it shows what it adds).
+    const auto shownFor = [&] {
+        return float(CVirtualScript::getGameClock() - gi->hintStartTime) / float(gi->hintEndTime - gi->hintStartTime);
+    };
+    ASSERT_TRUE(player.waitUntil([&] { return shownFor() >= 0.35f; }, 300, "the hint's middle")) << player.error();
     EXPECT_TRUE(tq::GamePlayer::overlayShown("HelpBkOverlay"));
     const Ogre::Vector3 paper = meanColourIn(0.035f, 0.35f, 0.06f, 0.55f);
     EXPECT_TRUE(paper.x > 170.0f && paper.x > paper.z + 30.0f) << "no paper at the view's edge: " << paper;
-    EXPECT_GT(gApp.mSceneMgr->getParticleSystem("00_help_particle")->getNumParticles(), 10u) << "no glow";
-    keepShot("01_hint");
+    Ogre::ParticleSystem* glow = gApp.mSceneMgr->getParticleSystem("00_help_particle");
+    int looks = 0, glowing = 0;
+    float most = 0.0f;
+    std::string seen;
+    while (gi->hintState == 2 && shownFor() < 0.65f)
+    {
+        const vec3 at = glow->getParentSceneNode()->_getDerivedPosition();
+        const Ogre::Vector2 where = onScreen(at);
+        if (where.x > 0.1f && where.x < 0.9f && where.y > 0.1f && where.y < 0.8f) // clear of the paper and the bar
+        {
+            const float added = lightAdded(glow, at, 0.015f);
+            ++looks;
+            glowing += added > 15.0f ? 1 : 0;
+            if (added > most)
+                keepShot("01_hint");
+            most = std::max(most, added);
+            char line[96];
+            std::snprintf(line, sizeof line, " %.0f@(%.2f,%.2f)/%zu", added, where.x, where.y, glow->getNumParticles());
+            seen += line;
+        }
+        player.frames(2);
+    }
+    EXPECT_GE(looks, 20) << "the glow was seldom in view:" << seen;
+    EXPECT_GE(glowing * 4, looks * 3) << "the glow adds little light where it is:" << seen;
     ASSERT_TRUE(player.waitUntil([&] { return gi->hintState == 0; }, 12 * 30, "the hint's end")) << player.error();
     EXPECT_FALSE(tq::GamePlayer::overlayShown("HelpBkOverlay"));
 

@@ -54,11 +54,12 @@ protected:
         return tq::ScreenCheck::pixels(window, x, y, side, side);
     }
     /// The darkest and the brightest that a square round a world point is
-    /// over some frames.
-    std::pair<float, float> rangeAround(const vec3& world, int frames)
+    /// over some frames, looked at every second frame until they lie more
+    /// than `enough` apart.
+    std::pair<float, float> rangeAround(const vec3& world, int frames, float enough)
     {
         float low = 255.0f, high = 0.0f;
-        for (int i = 0; i < frames; i += 2)
+        for (int i = 0; i < frames && high <= low + enough; i += 2)
         {
             player.frames(2);
             const float b = brightnessAround(world);
@@ -149,16 +150,19 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     CObject* gemBillboard = gApp.findObject("07_tolvane_anim_bb");
     ASSERT_NE(gemBillboard, nullptr);
     CVirtualScript::setVisible(gemBillboard->getHandle(), true);
-    const std::pair<float, float> pulse = rangeAround(gem, 45);
+    const std::pair<float, float> pulse = rangeAround(gem, 45, 30.0f);
     EXPECT_GT(pulse.second, pulse.first + 30.0f) << "the gem's halo does not pulse; see " << screenshot();
     keepShot("05_gem_flash");
     lookBack();
 
-    // Location 6: the brazier of the statue hall flickers.
+    // Location 6: the brazier of the statue hall flickers.  Its fire goes
+    // from one random level to the next every 0.1 to 0.4 seconds; a few
+    // levels in a row may lie close together, so it is watched for up to
+    // ten seconds, until its light has swung by a good part of its range.
     ASSERT_NO_FATAL_FAILURE(enter(6));
     const vec3 brazier = positionOf("06_03_brazier");
     lookAt(brazier + vec3(0.0f, -300.0f, 120.0f), brazier);
-    const std::pair<float, float> flicker = rangeAround(brazier, 60);
+    const std::pair<float, float> flicker = rangeAround(brazier, 10 * 30, 20.0f);
     EXPECT_GT(flicker.second, flicker.first + 20.0f) << "the brazier's fire does not flicker; see " << screenshot();
     keepShot("06_brazier");
 
