@@ -78,6 +78,18 @@ protected:
         mouse(x, y, true);
         mouse(x, y, false);
     }
+    /// The middle of a slot's picture as it lies now, with the cursor put
+    /// there first (the lens changes the picture under the cursor).
+    vec3 middle(int slot)
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            const GI::___OVERLAY& p = gi->slots[slot].picture;
+            mouse(p.scrPos.x + p.scrSize.x / 2, p.scrPos.y + p.scrSize.y / 2, mInput->mLeftDown);
+        }
+        const GI::___OVERLAY& p = gi->slots[slot].picture;
+        return vec3(p.scrPos.x + p.scrSize.x / 2, p.scrPos.y + p.scrSize.y / 2, 0);
+    }
     static int var(const std::string& key) { return CVirtualScript::getVarI(key); }
 
     /// A material of plain passes, each with one texture unit.

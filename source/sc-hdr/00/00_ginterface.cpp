@@ -640,6 +640,15 @@ void sc_00_ginterface::mouseDetach()
     setConfigI("drag_item", 0);
 }
 
+void sc_00_ginterface::forgetDroppedItem()
+{
+    TQ_TRACE(" forgetDroppedItem()");
+    // A task that starts or ends has taken the drop it was waiting for: an
+    // item kept after its use (it flew back to its slot) is not carried by
+    // the next click.  An item still hanging on the cursor stays carried.
+    lastItemId = attachedItemId;
+}
+
 int sc_00_ginterface::mouseGetLastId()
 {
     TQ_TRACE(" mouseGetLastId()");

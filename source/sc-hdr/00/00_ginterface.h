@@ -666,6 +666,8 @@ public:
     void mouseDetach();
     /// The last item id, which is then replaced by the attached one.
     int mouseGetLastId();
+    /// A task starts or ends: the last item id becomes the one on the cursor.
+    void forgetDroppedItem();
     bool mouseIsLButtonClick() const { TQ_TRACE(" mouseIsLButtonClick()"); return lButton && !lButtonPrev; }
     int mouseMoved() const;
 

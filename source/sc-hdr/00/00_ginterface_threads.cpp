@@ -821,6 +821,7 @@ void sc_00_ginterface::taskStart(__TASK& t)
 {
     TQ_TRACE(" taskStart(__TASK& t)");
     t.state = 1;
+    forgetDroppedItem();
     // A misspelt or missing object must show: the task waits, as its thread
     // does, and says so once when it starts.
     if (answererMissing(t))
@@ -1229,6 +1230,7 @@ void sc_00_ginterface::taskEnd(__TASK& t)
 {
     TQ_TRACE(" taskEnd(__TASK& t)");
     t.state = 100;
+    forgetDroppedItem();
     switch (t.type)
     {
     case TT_CLICK:

@@ -207,6 +207,70 @@ TEST_F(Tasks, AnItemIsUsedOnlyWhereItBelongs)
     EXPECT_EQ(var("thread_01_cur__TASK"), 1);
 }
 
+TEST_F(Tasks, AnItemKeptAfterItsUseIsNotCarriedByTheNextClick)
+{
+    // The candle dropped on the fire is kept: it flies back to its slot, and
+    // the card clicked next is picked at once, as a click with nothing in
+    // hand.  An item still on the cursor (a screwdriver for several screws)
+    // stays carried over a task that ends in another thread.
+    CObject* fire = prop("03_05_az_bigfire_03", "00_click_task.sc");
+    CObject* card = prop("03_05_az_MagKarta_01", "00_click_task.sc");
+    CObject* screws[2] = {prop("01_az_vint_01", "00_click_task.sc"), prop("01_az_vint_02", "00_click_task.sc")};
+    start();
+    gi->threadAdd();
+    gi->taskAddUseObj1(319, "03_05_az_bigfire_03", 5, 1);
+    gi->taskNoHideItem();
+    gi->taskAddFindObj1(320, "03_05_az_MagKarta_01", 5, 1);
+    gi->taskSetStartWithoutImage(1);
+    gi->threadAdd();
+    gi->taskAddUseObjEx(105, "01_az_vint", 2, nullptr, nullptr, 1);
+    gi->taskNoHideItem();
+    gi->threadAdd();
+    gi->taskAddGetParam("screw_ready", 1);
+    gi->taskAddSetParam("lit", 1);
+    play();
+    gi->invAddTask(319, 0, 1, 0, 0);
+    gi->invAddTask(105, 0, 1, 0, 0);
+    gi->menuShowAll(0);
+    ticks(12);
+    // Taken from its slot by a click, the candle hangs on the cursor.
+    auto take = [&](int slot, int id) {
+        ticks(11); // the row rests
+        const vec3 at = middle(slot);
+        mouse(at.x, at.y, true);
+        mouse(at.x, at.y, false);
+        ASSERT_EQ(gi->attachedItemId, id);
+        mouse(0.5f, 0.4f, false);
+        ticks(7);
+    };
+    ASSERT_NO_FATAL_FAILURE(take(0, 319));
+    clickSpot(fire);
+    EXPECT_EQ(var("03_05_az_bigfire_03@used"), 1);
+    EXPECT_EQ(var("thread_00_cur__TASK"), 1);
+    EXPECT_EQ(gi->attachedItemId, 0);
+    EXPECT_EQ(gi->slots[0].id, 319); // kept
+    EXPECT_EQ(gi->slots[0].removing, 0);
+    ticks(22); // back in its slot
+
+    clickSpot(card);
+    EXPECT_EQ(var("03_05_az_MagKarta_01@picked"), 1);
+    EXPECT_FALSE(visible(card));
+    EXPECT_EQ(var("thread_00_cur__TASK"), 2);
+
+    // The screwdriver turns the first screw and stays in hand; a wait of
+    // another thread ends meanwhile; the second screw still sees it.
+    ASSERT_NO_FATAL_FAILURE(take(1, 105));
+    clickSpot(screws[0]);
+    EXPECT_EQ(var("01_az_vint_01@used"), 1);
+    EXPECT_EQ(gi->attachedItemId, 105);
+    CVirtualScript::setVarI("screw_ready", 1);
+    notify(1);
+    EXPECT_EQ(var("lit"), 1);
+    clickSpot(screws[1]);
+    EXPECT_EQ(var("01_az_vint_02@used"), 1);
+    EXPECT_EQ(var("thread_01_cur__TASK"), 1);
+}
+
 TEST_F(Tasks, AFindCountsItsPartsDown)
 {
     CObject* parts[3] = {prop("01_az_detal_01"), prop("01_az_detal_02"), prop("01_az_detal_03")};
