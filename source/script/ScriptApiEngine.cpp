@@ -37,6 +37,11 @@ void CVirtualScript::setPickMask(uint32_t mask)
     gApp.setPickMask(mask);
 }
 
+uint32_t CVirtualScript::getPickMask()
+{
+    return gApp.mPickMask;
+}
+
 uint32_t CVirtualScript::getGameClock()
 {
     return gApp.mGameClock;

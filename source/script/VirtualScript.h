@@ -78,6 +78,9 @@ public:
     static void setCameraByName(const String& name);
     /// Only objects whose query flags meet mask can be picked.
     static void setPickMask(uint32_t mask);
+    /// The mask that picking uses now: 2 while a mini-game holds the view
+    /// and only its pieces can be picked.
+    static uint32_t getPickMask();
     /// The game clock in milliseconds: the sum of the frames' durations; it
     /// stands still while the window is inactive.
     static uint32_t getGameClock();

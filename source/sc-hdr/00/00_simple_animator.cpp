@@ -10,6 +10,8 @@
 namespace
 {
 const char* const kCamMove = "01_cam_move";
+/// The pick mask of a running mini-game (its starter's, a close-up game's).
+const uint32_t kMiniGamePickMask = 2;
 
 String recordKey(const String& prefix, int index, const String& suffix)
 {
@@ -214,7 +216,10 @@ void sc_00_simple_animator::notifyAnims(int code, OBJECT_HANDLE sender)
         // the place was kept; an animation of the idle chain moved no
         // camera, and the mover would take a code for no place as the end
         // of its own flight.
-        if (!mNoCamReturn && mSavedRoom >= 0 && mSavedCam >= 0)
+        // Nor while a mini-game holds the view (only its pieces can be
+        // picked): a lid that opens as its game starts ends behind the game,
+        // and the view stays on the game, where its starter put it.
+        if (!mNoCamReturn && mSavedRoom >= 0 && mSavedCam >= 0 && CVirtualScript::getPickMask() != kMiniGamePickMask)
             sendNotifyByName(kCamMove, CamCode::kCut + mSavedRoom * 100 + mSavedCam, 0);
         mSavedRoom = -1;
         mSavedCam = -1;

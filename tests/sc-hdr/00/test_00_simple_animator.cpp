@@ -2,6 +2,8 @@
 // the chain of animations from the .scene parameters, starts by notify code
 // with the answer and the camera's return, delayed camera moves, the state
 // kept in game variables, the hanging on a bone, and the cursor.
+#include "00/00_fader_codes.h"
+#include "00/00_minigame_starter_codes.h"
 #include "00/00_simple_animator.h"
 #include "Character.h"
 #include "HeadlessEngine.h"
@@ -370,6 +372,55 @@ TEST_F(SimpleAnimatorAndCamera, AnAnimationStartedByACodeCutsTheViewBackAtItsEnd
     EXPECT_EQ(CVirtualScript::getVarI("cur_room"), 1);
     EXPECT_EQ(CVirtualScript::getVarI("cur_cam"), 2);
     EXPECT_TRUE(got("asker").empty());
+}
+
+TEST_F(SimpleAnimatorAndCamera, AnAnimationEndingBehindAMiniGameLeavesTheViewOnTheGame)
+{
+    // A lid opens as the use that starts its mini-game plays (the mixer and
+    // its templates): the real starter has the view cut to the game while
+    // the lid still moves.  The lid's end leaves the view on the game; once
+    // the game is over and the starter has the view back, the next
+    // animation cuts back again.
+    CObject* guy = addGuy(withCodedAnimation());
+    CObject* fader = engine->addRecorder("00_fader");
+    engine->addRecorder("02_minigame_02");
+    CVirtualScript::setConfigI("game_state", 100);
+    CObject* gameStarter = engine->addObject("00_minigame_starter", "00_minigame_starter.sc");
+    engine->frame(kDt);
+    CVirtualScript::setVarI("cur_room", 1);
+    CVirtualScript::setVarI("cur_cam", 1);
+    engine->notify(guy, 500);
+    engine->notify(gameStarter, StarterCode::kGame + 2, gApp.findObject("asker"));
+    engine->frame(kDt);
+    ASSERT_EQ(playing(guy), "dlg");
+    // The fader cuts to the game's view under its picture and says so.
+    engine->notify(mover, 5202);
+    engine->notify(gameStarter, FaderCode::kCovered, fader);
+    engine->frame(kDt);
+    ASSERT_EQ(CVirtualScript::getVarI("cur_cam"), 2);
+    for (int i = 0; i < 80 && playing(guy) == "dlg"; ++i)
+        engine->frame(kDt);
+    engine->frames(4, kDt);
+    EXPECT_NE(playing(guy), "dlg");
+    EXPECT_EQ(CVirtualScript::getVarI("cur_room"), 2);
+    EXPECT_EQ(CVirtualScript::getVarI("cur_cam"), 2);
+
+    // The game over: the fader cuts back and the starter gives picking back
+    // to the rooms.
+    engine->notify(gameStarter, StarterCode::kGameOver, gApp.findObject("02_minigame_02"));
+    engine->frame(kDt);
+    engine->notify(mover, 5101);
+    engine->notify(gameStarter, FaderCode::kCovered, fader);
+    engine->frame(kDt);
+    ASSERT_EQ(CVirtualScript::getVarI("cur_cam"), 1);
+    engine->notify(guy, 500);
+    engine->frame(kDt);
+    engine->notify(mover, 5202);
+    for (int i = 0; i < 80 && playing(guy) == "dlg"; ++i)
+        engine->frame(kDt);
+    engine->frames(4, kDt);
+    EXPECT_EQ(CVirtualScript::getVarI("cur_room"), 1);
+    EXPECT_EQ(CVirtualScript::getVarI("cur_cam"), 1);
 }
 
 TEST_F(SimpleAnimatorAndCamera, ACutBackDuringAFlightAnswersTheFlightsRequester)
