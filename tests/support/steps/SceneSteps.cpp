@@ -20,6 +20,8 @@ namespace
 {
 /// Clicks that a drum of "match" may take to reach its mark.
 const int kMatchTurns = 16;
+/// Frames a click on a drum of a won game is given to turn it.
+const int kWonDrumFrames = 90;
 
 /// The interface's play mode: 1 the room, 2 a framed mini-game, 3 a cut
 /// scene; -1 with no interface.
@@ -178,16 +180,21 @@ bool waitStep(GamePlayer& p, const StepArgs& a, int budget)
 bool matchStep(GamePlayer& p, const StepArgs& a, int budget)
 {
     // A drum turned by clicks until it shows what its plate shows: a person
-    // reads the plate and clicks on, one turn at a time.  Once the drums'
-    // game is won the rest are left as they stand: a drum that may stand at
-    // more than one mark can end the game before it reaches the one named.
-    for (int turns = 0; GamePlayer::var(a[1]) != GamePlayer::var(a[2]) && !gameOfVariableWon(a[1]); ++turns)
+    // reads the plate and clicks on, one turn at a time.  A drum that may
+    // stand at more than one mark can end its game before it reaches the
+    // one named: once the game is won and a click no longer turns the drum,
+    // the person leaves it as it stands.
+    for (int turns = 0; GamePlayer::var(a[1]) != GamePlayer::var(a[2]); ++turns)
     {
         const int before = GamePlayer::var(a[1]);
         if (turns == kMatchTurns)
             return p.fail(a[0] + " turned " + std::to_string(turns) + " times without " + a[1] + " reaching " + a[2]);
-        if (!p.clickObject(a[0], budget) ||
-            !p.waitUntil([&] { return GamePlayer::var(a[1]) != before && p.settled(); }, budget, a[0] + " to turn"))
+        if (!p.clickObject(a[0], budget))
+            return false;
+        if (gameOfVariableWon(a[1]) &&
+            !p.waitQuietly([&] { return GamePlayer::var(a[1]) != before; }, kWonDrumFrames))
+            return p.waitUntil([&] { return p.settled(); }, budget, "the game to settle");
+        if (!p.waitUntil([&] { return GamePlayer::var(a[1]) != before && p.settled(); }, budget, a[0] + " to turn"))
             return false;
     }
     return true;
