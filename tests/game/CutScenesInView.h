@@ -249,17 +249,6 @@ private:
         return found;
     }
 
-    /// The window's picture drawn anew (no game frame passes); the bytes of
-    /// a rectangle of it in window pixels.
-    static std::vector<unsigned char> drawnRect(int x, int y, int w, int h)
-    {
-        gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(false);
-        std::vector<unsigned char> bytes(static_cast<size_t>(w) * h * 3);
-        Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGB, bytes.data());
-        gApp.mWindow->copyContentsToMemory(Ogre::Box(x, y, x + w, y + h), box, Ogre::RenderTarget::FB_BACK);
-        return bytes;
-    }
-
     /// The drawn things of an object's scene node: its entities and
     /// billboards that are shown and meet the mask (the view's unless given:
     /// a camera that films for a picture has a mask of its own).
@@ -306,14 +295,15 @@ private:
     /// not drawn (every render texture drawn anew too).
     static int changedWithout(const std::vector<Ogre::MovableObject*>& parts, int x0, int y0, int x1, int y1)
     {
-        const std::vector<unsigned char> with = drawnRect(x0, y0, x1 - x0, y1 - y0);
+        const std::vector<unsigned char> with = ScreenCheck::redrawnPixels(gApp.mWindow, x0, y0, x1 - x0, y1 - y0);
         std::vector<bool> was;
         for (Ogre::MovableObject* part : parts)
         {
             was.push_back(part->getVisible());
             part->setVisible(false);
         }
-        const std::vector<unsigned char> without = drawnRect(x0, y0, x1 - x0, y1 - y0);
+        const std::vector<unsigned char> without =
+            ScreenCheck::redrawnPixels(gApp.mWindow, x0, y0, x1 - x0, y1 - y0);
         for (size_t i = 0; i < parts.size(); ++i)
             parts[i]->setVisible(was[i]);
         gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(true);

@@ -9,6 +9,7 @@
 #include "../sc-hdr/LocationRoomsFixture.h"
 
 #include "03/03_04_scene.h"
+#include "ScreenCheck.h"
 #include "VirtualScript.h"
 
 #include <OgreAnimationState.h>
@@ -22,16 +23,6 @@ namespace
 class ButlersFall : public tq::LocationRooms
 {
 protected:
-    /// The window's picture drawn anew, its rectangle's bytes.
-    static std::vector<unsigned char> drawn(int x, int y, int w, int h)
-    {
-        gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(false);
-        std::vector<unsigned char> bytes(static_cast<size_t>(w) * h * 3);
-        Ogre::PixelBox box(w, h, 1, Ogre::PF_BYTE_RGB, bytes.data());
-        gApp.mWindow->copyContentsToMemory(Ogre::Box(x, y, x + w, y + h), box, Ogre::RenderTarget::FB_BACK);
-        return bytes;
-    }
-
     /// How many pixels of the window round a point change when the entity is
     /// not drawn.
     static int changedWithout(Ogre::Entity* entity, const Ogre::Vector2& at)
@@ -42,9 +33,10 @@ protected:
         const int x = std::max(0, static_cast<int>(at.x * width) - half);
         const int y = std::max(0, static_cast<int>(at.y * height) - half);
         const int w = std::min(width - x, 2 * half), h = std::min(height - y, 2 * half);
-        const std::vector<unsigned char> with = drawn(x, y, w, h);
+        const std::vector<unsigned char> with = tq::ScreenCheck::redrawnPixels(gApp.mWindow, x, y, w, h);
         entity->setVisible(false);
-        const std::vector<unsigned char> without = drawn(x, y, w, h);
+        const std::vector<unsigned char> without =
+            tq::ScreenCheck::redrawnPixels(gApp.mWindow, x, y, w, h);
         entity->setVisible(true);
         gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(true);
         int changed = 0;

@@ -7,7 +7,9 @@
 #include <OgreImage.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
+#include <OgreRenderSystem.h>
 #include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 #include <OgreTextureUnitState.h>
@@ -417,7 +419,10 @@ bool ScreenCheck::screenshot(Ogre::RenderWindow* window, const std::string& path
     }
     return true;
 }
-std::vector<unsigned char> ScreenCheck::pixels(Ogre::RenderWindow* window, int left, int top, int width, int height)
+namespace
+{
+/// The bytes of a rectangle of the buffer drawn last, clipped to the window.
+std::vector<unsigned char> readBack(Ogre::RenderWindow* window, int left, int top, int width, int height)
 {
     const int right = std::min(left + width, static_cast<int>(window->getWidth()));
     const int bottom = std::min(top + height, static_cast<int>(window->getHeight()));
@@ -425,10 +430,23 @@ std::vector<unsigned char> ScreenCheck::pixels(Ogre::RenderWindow* window, int l
     top = std::max(top, 0);
     if (right <= left || bottom <= top)
         return {};
-    drawLatest();
     std::vector<unsigned char> bytes(static_cast<size_t>(right - left) * (bottom - top) * 3);
     Ogre::PixelBox box(right - left, bottom - top, 1, Ogre::PF_BYTE_RGB, bytes.data());
     window->copyContentsToMemory(Ogre::Box(left, top, right, bottom), box, Ogre::RenderTarget::FB_BACK);
     return bytes;
+}
+} // namespace
+
+std::vector<unsigned char> ScreenCheck::pixels(Ogre::RenderWindow* window, int left, int top, int width, int height)
+{
+    drawLatest();
+    return readBack(window, left, top, width, height);
+}
+
+std::vector<unsigned char> ScreenCheck::redrawnPixels(Ogre::RenderWindow* window, int left, int top, int width,
+                                                      int height)
+{
+    Ogre::Root::getSingleton().getRenderSystem()->_updateAllRenderTargets(false);
+    return readBack(window, left, top, width, height);
 }
 } // namespace tq

@@ -64,5 +64,10 @@ public:
     /// the window's picture in window pixels, clipped to the window; read
     /// as the screenshot reads them.
     static std::vector<unsigned char> pixels(Ogre::RenderWindow* window, int left, int top, int width, int height);
+    /// As pixels, of the window drawn anew first with no frame passing and
+    /// nothing swapped: what the scene shows now, after a change made to it
+    /// only to be looked at (an object hidden, then shown again).
+    static std::vector<unsigned char> redrawnPixels(Ogre::RenderWindow* window, int left, int top, int width,
+                                                    int height);
 };
 } // namespace tq
