@@ -4,6 +4,7 @@
 #include "00/ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"
+#include "common/ShadowCaption.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,30 +80,14 @@ void sc_01_minigame_33::pieceCode(int code, OBJECT_HANDLE /*from*/)
 void sc_01_minigame_33::initText()
 {
     TQ_TRACE(" initText()");
-    const char* o = overlayName.c_str();
-    const Ogre::Vector2 size(0.1f, 0.1f);
-    const Ogre::Vector2 shadowAt(0.502f, 0.606f);
-    const Ogre::Vector2 frontAt(0.5f, 0.604f);
-    const char* shadow = shadowElement.c_str();
-    const char* front = frontElement.c_str();
-    overlayCreateFromTemplate(o, "CounterComment", shadow, nullptr, &shadowAt, &size, 150, "TextArea");
-    overlayCreateFromTemplate(o, "CounterComment", front, nullptr, &frontAt, &size, 150, "TextArea");
-    for (const char* element : {shadow, front})
-    {
-        overlaySetCaption(o, element, nullptr, local_01_minigame_33::kCaption, -1, -1, nullptr);
-        overlaySetCharHeight(o, element, nullptr, 0.04f);
-    }
-    overlaySetColourTop(o, shadow, nullptr, 0.2f, 0.2f, 0.0f, 1.0f);
-    overlaySetColourBottom(o, shadow, nullptr, 0.4f, 0.4f, 0.0f, 1.0f);
-    overlaySetColourTop(o, front, nullptr, 1.0f, 1.0f, 0.8f, 1.0f);
-    overlaySetColourBottom(o, front, nullptr, 1.0f, 1.0f, 0.8f, 1.0f);
+    MiniGame::createShadowCaption(overlayName, shadowElement, frontElement, local_01_minigame_33::kCaption, 0.5f,
+                                  0.604f, 0.04f);
 }
 
 void sc_01_minigame_33::destroyText()
 {
     TQ_TRACE(" destroyText()");
-    overlayDestroy(overlayName.c_str(), shadowElement.c_str(), nullptr);
-    overlayDestroy(overlayName.c_str(), frontElement.c_str(), nullptr);
+    MiniGame::destroyShadowCaption(overlayName, shadowElement, frontElement);
 }
 
 void sc_01_minigame_33::genData()

@@ -6,6 +6,7 @@
 #include "00/ScriptObject.h"
 #include "Trace.h"
 #include "common/Easing.h"
+#include "common/ShadowCaption.h"
 
 #include <algorithm>
 
@@ -202,29 +203,14 @@ void sc_03_minigame_05::initText()
     getConfigF("03_minigame_05_reset_button_x", x);
     getConfigF("03_minigame_05_reset_button_y", y);
     getConfigF("03_minigame_05_reset_button_char_height", height);
-    const char* o = overlayName.c_str();
-    const char* shadow = shadowElement.c_str();
-    const char* front = frontElement.c_str();
-    const Ogre::Vector2 size(0.1f, 0.1f);
-    const Ogre::Vector2 shadowAt(x + 0.002f, y + 0.002f), frontAt(x, y);
-    overlayCreateFromTemplate(o, "CounterComment", shadow, nullptr, &shadowAt, &size, 150, "TextArea");
-    overlayCreateFromTemplate(o, "CounterComment", front, nullptr, &frontAt, &size, 150, "TextArea");
-    for (const char* element : {shadow, front})
-    {
-        overlaySetCaption(o, element, nullptr, local_03_minigame_05::kCaptionText, -1, -1, nullptr);
-        overlaySetCharHeight(o, element, nullptr, height);
-    }
-    overlaySetColourTop(o, shadow, nullptr, 0.2f, 0.2f, 0.0f, 1.0f);
-    overlaySetColourBottom(o, shadow, nullptr, 0.4f, 0.4f, 0.0f, 1.0f);
-    overlaySetColourTop(o, front, nullptr, 1.0f, 1.0f, 0.8f, 1.0f);
-    overlaySetColourBottom(o, front, nullptr, 1.0f, 1.0f, 0.8f, 1.0f);
+    MiniGame::createShadowCaption(overlayName, shadowElement, frontElement, local_03_minigame_05::kCaptionText, x, y,
+                                  height);
 }
 
 void sc_03_minigame_05::destroyText()
 {
     TQ_TRACE(" destroyText()");
-    overlayDestroy(overlayName.c_str(), shadowElement.c_str(), nullptr);
-    overlayDestroy(overlayName.c_str(), frontElement.c_str(), nullptr);
+    MiniGame::destroyShadowCaption(overlayName, shadowElement, frontElement);
 }
 
 void sc_03_minigame_05::setColor(int pl, int c)
