@@ -39,7 +39,6 @@ public:
 
     OBJECT_HANDLE agentDoc = 0;
     OBJECT_HANDLE cigaretteEnd = 0;
-    OBJECT_HANDLE boss = 0;
     OBJECT_HANDLE man = 0;
     OBJECT_HANDLE jeep = 0;
     OBJECT_HANDLE caseAnim = 0;

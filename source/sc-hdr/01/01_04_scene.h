@@ -39,7 +39,6 @@ public:
     static vec3 createVec3(float x, float y, float z);
     static Ogre::Quaternion createQuaternion(float x, float y, float z, float w);
 
-    OBJECT_HANDLE boss = 0;
     OBJECT_HANDLE bossCase = 0;
     OBJECT_HANDLE plane1 = 0;
     String plane1Name = "01_04_plane_01";

@@ -33,6 +33,5 @@ public:
     void clear() override;
 
     OBJECT_HANDLE worker = 0;
-    OBJECT_HANDLE worker_woman = 0;
     int done = 0; ///< 1 after clear: the cut scene's echoes are ignored
 };

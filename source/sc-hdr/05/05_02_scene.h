@@ -16,5 +16,4 @@ public:
     /// The worker woman at her place, idling in a loop.
     void start1();
 
-    OBJECT_HANDLE worker_woman = 0;
 };

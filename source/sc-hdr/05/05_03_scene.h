@@ -23,5 +23,4 @@ public:
     void clear() override;
 
     OBJECT_HANDLE worker = 0;
-    OBJECT_HANDLE worker_woman = 0;
 };

@@ -20,9 +20,7 @@ public:
     /// The actors appear, armed, and walk up to the hero.
     void start2();
 
-    OBJECT_HANDLE bad_guy1 = 0;
     OBJECT_HANDLE rifle1 = 0;
-    OBJECT_HANDLE bad_guy2 = 0;
     OBJECT_HANDLE rifle2 = 0;
     OBJECT_HANDLE pistol = 0;
     int start_timer = 0; ///< 0: none

@@ -18,8 +18,6 @@ public:
     /// The rifles in the men's hands.
     void attachGuns();
 
-    OBJECT_HANDLE bad_guy1 = 0;
     OBJECT_HANDLE gun1 = 0;
-    OBJECT_HANDLE bad_guy2 = 0;
     OBJECT_HANDLE gun2 = 0;
 };

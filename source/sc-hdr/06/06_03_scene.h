@@ -81,7 +81,6 @@ public:
     OBJECT_HANDLE keis = 0;
     String plane_left = "rtt_plane_left";
     String plane_right = "rtt_plane_right";
-    OBJECT_HANDLE priest = 0;
     RTTView view;
     int virus_timer = 0; ///< 0: none
     int fade_timer = 0;  ///< 0: none

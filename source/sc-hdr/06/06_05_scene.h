@@ -25,6 +25,4 @@ public:
     void init();
     void clear() override;
 
-    OBJECT_HANDLE bad_guy1 = 0;
-    OBJECT_HANDLE bad_guy2 = 0;
 };

@@ -21,8 +21,6 @@ public:
     void start3();
     void clear() override;
 
-    OBJECT_HANDLE bad_guy1 = 0;
-    OBJECT_HANDLE bad_guy2 = 0;
     int dialog_delay = 1150; ///< ms from the start to dialog 6057
     int dust_delay = 5000;   ///< ms from the start to the door's dust
     int dialog_timer = 0;    ///< 0: none

@@ -32,7 +32,6 @@ public:
     OBJECT_HANDLE tolvane = 0;
     OBJECT_HANDLE tolvane_bb = 0;
     OBJECT_HANDLE hrenovina = 0;
-    OBJECT_HANDLE priest = 0;
     OBJECT_HANDLE spot = 0;
     vec3 spotStart = vec3::ZERO; ///< where the spot ends its rise
     float rise = 0.0f;           ///< 0 below to 1 at the machine

@@ -20,6 +20,5 @@ public:
 
     OBJECT_HANDLE tolvane = 0;
     OBJECT_HANDLE tolvane_bb = 0;
-    OBJECT_HANDLE priest = 0;
     int billboardTimer = 0; ///< the newest 8.45 s timer
 };

@@ -31,7 +31,6 @@ public:
     /// The flare placed after the sun's place on the screen.
     void flareFrame();
 
-    OBJECT_HANDLE boss = 0;
     OBJECT_HANDLE sun = 0;
     float linseSize[4][2] = {}; ///< width and height of the four flare elements
     int dialogTimer = 0;

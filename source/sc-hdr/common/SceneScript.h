@@ -138,6 +138,13 @@ public:
     OBJECT_HANDLE villain = 0;
     OBJECT_HANDLE lord = 0;
     OBJECT_HANDLE butler = 0;
+    /// The story's other recurring characters: the villain's two gunmen,
+    /// the agents' boss, the priest and the worker woman.
+    OBJECT_HANDLE bad_guy1 = 0;
+    OBJECT_HANDLE bad_guy2 = 0;
+    OBJECT_HANDLE boss = 0;
+    OBJECT_HANDLE priest = 0;
+    OBJECT_HANDLE worker_woman = 0;
 
 private:
     std::function<void()> mFindCast;
