@@ -61,7 +61,7 @@ void sc_02_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
     static void (sc_02_01_scene::*const kChain[])() = {&sc_02_01_scene::start1, &sc_02_01_scene::start2,
                                                        &sc_02_01_scene::start3, &sc_02_01_scene::start4};
     if (param == kStep)
-        CutScene::chain(*this, kChain, ++step);
+        nextStep(kChain);
     if (param == kDialog)
         stop();
     if (param == mLoaderAnswer)

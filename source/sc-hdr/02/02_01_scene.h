@@ -42,7 +42,6 @@ public:
     OBJECT_HANDLE billboard = 0;
     OBJECT_HANDLE screenCam = 0;
     OBJECT_HANDLE screen = 0;
-    int step = 0;          ///< how many 100s have arrived
     OBJECT_HANDLE rig1 = 0;
     OBJECT_HANDLE rig2 = 0;
     OBJECT_HANDLE rig3 = 0;

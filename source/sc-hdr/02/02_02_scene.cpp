@@ -50,7 +50,7 @@ void sc_02_02_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
                                                        &sc_02_02_scene::start3, &sc_02_02_scene::start4,
                                                        &sc_02_02_scene::stop};
     if (param == kStep)
-        CutScene::chain(*this, kChain, ++step);
+        nextStep(kChain);
     if ((photoAnim != 0 && param == photoAnim) || param == kDialog)
         sendNotify(mOwner, 0, kStep);
 }

@@ -63,7 +63,6 @@ public:
     bool cigaretteLit = false;
     bool villainSmoking = false;
     int photoAnim = 0; ///< what the photograph's first animation reports at its end
-    int step = 0;
     OBJECT_HANDLE cigarette = 0;
     OBJECT_HANDLE glow = 0;
     int burnTickTimer = -1;

@@ -31,7 +31,7 @@ void sc_03_01_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
                                                        &sc_03_01_scene::start3, &sc_03_01_scene::start4,
                                                        &sc_03_01_scene::start5, &sc_03_01_scene::stop};
     if (skipped == 0 && stepCode)
-        CutScene::chain(*this, kChain, ++step);
+        nextStep(kChain);
     if (param == mLoaderAnswer)
         clear();
     if (param == SceneCode::kSkip)

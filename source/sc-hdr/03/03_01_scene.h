@@ -31,6 +31,5 @@ public:
     void start4();
     void start5();
 
-    int step = 0;    ///< steps taken since the room was loaded
     int skipped = 0; ///< 1 once the player skipped the cut-scene
 };

@@ -127,6 +127,17 @@ public:
     /// A one-shot timer of the scene's own object (see CutScene::startOnce).
     int once(int intervalMs);
 
+    /// The next step of the scene's counted chain (see CutScene::chain):
+    /// the n-th call takes step n-1; a call beyond the chain takes none.
+    template <class T, size_t N>
+    void nextStep(void (T::*const (&steps)[N])())
+    {
+        TQ_TRACE(" nextStep(void (T::*const (&steps)[N])())");
+        CutScene::chain(static_cast<T&>(*this), steps, ++step);
+    }
+    /// How many steps of the counted chain have been taken.
+    int step = 0;
+
     OBJECT_HANDLE camMove = 0;
     OBJECT_HANDLE dialogs = 0;
 
