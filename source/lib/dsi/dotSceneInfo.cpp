@@ -96,7 +96,15 @@ void dotSceneInfo::addMovableObject(Ogre::MovableObject* object, const Ogre::Vec
 {
     if (!object)
         return;
-    auto record = [&]() { return new movableObjectInfo{object, orientation, position, scale, flag}; };
+    auto record = [&]() {
+        movableObjectInfo* info = new movableObjectInfo;
+        info->object = object;
+        info->orientation = orientation;
+        info->position = position;
+        info->scale = scale;
+        info->flag = flag;
+        return info;
+    };
     const String& name = object->getName();
     movableObjectMap& chosen = flag ? mTrueObjects : mFalseObjects;
     // The first record of a name stays; a later one is dropped, not leaked.
@@ -114,27 +122,40 @@ void dotSceneInfo::addSceneNode(Ogre::SceneNode* node)
         mTargetNodes.insert(std::make_pair(node->getName(), node));
 }
 
-// Each setter fills its record whole, in the record's member order; the
-// skies' enabled flags are left to enableSky.
-
 void dotSceneInfo::setSkyBox(const String& material, float distance, bool drawFirst,
                              const Ogre::Quaternion& orientation)
 {
-    mSkyBox = {material, drawFirst, false, orientation, distance};
+    mSkyBox.material = material;
+    mSkyBox.distance = distance;
+    mSkyBox.drawFirst = drawFirst;
+    mSkyBox.orientation = orientation;
     enableSky(true, false, false);
 }
 
 void dotSceneInfo::setSkyDome(const String& material, float curvature, float tiling, float distance,
                               bool drawFirst, const Ogre::Quaternion& orientation)
 {
-    mSkyDome = {material, curvature, tiling, distance, drawFirst, false, orientation};
+    mSkyDome.material = material;
+    mSkyDome.curvature = curvature;
+    mSkyDome.tiling = tiling;
+    mSkyDome.distance = distance;
+    mSkyDome.drawFirst = drawFirst;
+    mSkyDome.orientation = orientation;
     enableSky(false, true, false);
 }
 
 void dotSceneInfo::setSkyPlane(const String& material, float normalX, float normalY, float normalZ,
                                float d, float scale, float tiling, float bow, bool drawFirst)
 {
-    mSkyPlane = {material, normalX, normalY, normalZ, d, scale, tiling, bow, drawFirst, false};
+    mSkyPlane.material = material;
+    mSkyPlane.normalX = normalX;
+    mSkyPlane.normalY = normalY;
+    mSkyPlane.normalZ = normalZ;
+    mSkyPlane.d = d;
+    mSkyPlane.scale = scale;
+    mSkyPlane.tiling = tiling;
+    mSkyPlane.bow = bow;
+    mSkyPlane.drawFirst = drawFirst;
     enableSky(false, false, true);
 }
 
@@ -148,6 +169,10 @@ void dotSceneInfo::enableSky(bool box, bool dome, bool plane)
 void dotSceneInfo::setFog(Ogre::FogMode mode, const Ogre::ColourValue& colour, float expDensity,
                           float linearStart, float linearEnd)
 {
-    mFog = {mode, colour, expDensity, linearStart, linearEnd};
+    mFog.mode = mode;
+    mFog.colour = colour;
+    mFog.expDensity = expDensity;
+    mFog.linearStart = linearStart;
+    mFog.linearEnd = linearEnd;
 }
 } // namespace dsi
