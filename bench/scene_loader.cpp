@@ -80,7 +80,7 @@ void setUp()
     for (Ogre::Plugin* plugin : gApp.mRoot->getInstalledPlugins())
         if (plugin->getName().find("DotScene") != std::string::npos)
             plugin->initialise();
-    for (int nodes : {100, 1000, 2000, 3000})
+    for (int nodes : {100, 300, 1000, 2000, 3000})
         std::ofstream(fileOf(nodes)) << makeScene(nodes);
     tq::makeTriangleMesh(gApp.mSceneMgr, "bench_box.mesh");
 }
@@ -365,7 +365,7 @@ void BM_Unload(benchmark::State& state)
     state.counters["unload_us_per_object"] = median(unloads) * 1e6 / nodes;
     state.counters["clear_us_per_object"] = median(clears) * 1e6 / nodes;
 }
-BENCHMARK(BM_Unload)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Unload)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
