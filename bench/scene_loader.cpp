@@ -80,7 +80,7 @@ void setUp()
     for (Ogre::Plugin* plugin : gApp.mRoot->getInstalledPlugins())
         if (plugin->getName().find("DotScene") != std::string::npos)
             plugin->initialise();
-    for (int nodes : {100, 1000, 2000, 3000})
+    for (int nodes : {100, 300, 1000, 2000, 3000})
         std::ofstream(fileOf(nodes)) << makeScene(nodes);
     tq::makeTriangleMesh(gApp.mSceneMgr, "bench_box.mesh");
 }
@@ -336,7 +336,9 @@ __attribute__((noinline)) void clearAsOgre()
 // The game's unload of a loaded room: the destroy record of every object
 // (postUnloadScene) and the unload record, worked off as a frame does; and,
 // as the anchor, OGRE's own clearing of the same scene, loaded the same way.
-// Counters: microseconds an object for each.
+// Counters: microseconds an object for each, and "unload/clear", the median
+// of the rounds' ratios: on a shared machine the load moves both figures of
+// a round alike, and the ratio far less than either.
 void BM_Unload(benchmark::State& state)
 {
     setUp();
@@ -364,8 +366,13 @@ void BM_Unload(benchmark::State& state)
     }
     state.counters["unload_us_per_object"] = median(unloads) * 1e6 / nodes;
     state.counters["clear_us_per_object"] = median(clears) * 1e6 / nodes;
+    std::vector<double> ratios;
+    for (size_t round = 0; round < unloads.size() && round < clears.size(); ++round)
+        if (clears[round] > 0.0)
+            ratios.push_back(unloads[round] / clears[round]);
+    state.counters["unload/clear"] = median(ratios);
 }
-BENCHMARK(BM_Unload)->Arg(100)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Unload)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -22,9 +22,9 @@
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 namespace
@@ -91,29 +91,43 @@ void CApplication::postLoadScene(const std::string& sceneName)
 
 namespace
 {
-// A node leaves its parent's list of children by a search from the front of
-// the list, and the parent's last child moves into the gap.  The unload
-// destroys the objects' nodes one by one in slot order, most of them
-// children of the root: lined up behind the root's other children as first,
-// last, last but one, ..., second, each stands at the front of the search
-// when its turn comes, so that a room unloads in time proportional to its
-// size rather than to its square.  The order of the root's children means
-// nothing to the room while it goes.
-void lineUpForRemoval(Ogre::SceneNode& parent, const std::vector<Ogre::Node*>& order)
+// Where the root's list of children is looked at first for the next node of
+// an object to leave it.  A node leaves its parent's list by a swap with the
+// last child.  The unload destroys the objects in slot order, which is the
+// order in which the loader made them and added their nodes to the root:
+// the k-th to go stands at index k while the root's first half empties, and
+// at the end of the list after that.  So each is found at once, without a
+// search of the list or a rearrangement of it before the unload; any other
+// order only falls back to the search.
+size_t gRootLeaveHint = 0;
+
+// Takes node off the root's list of children (when it is there), as the
+// scene manager would when destroying it, but without the search from the
+// front of the list.
+void leaveRoot(Ogre::SceneNode& root, Ogre::Node* node)
 {
-    if (order.size() < 3)
+    const Ogre::Node::ChildNodeMap& children = root.getChildren();
+    const size_t count = children.size();
+    size_t index = count;
+    if (count > 0 && children[count - 1] == node)
+    {
+        // Taking the last child moves no other: the hint stays right.
+        root.removeChild(static_cast<unsigned short>(count - 1));
         return;
-    const std::unordered_set<Ogre::Node*> leaving(order.begin(), order.end());
-    std::vector<Ogre::Node*> staying;
-    for (Ogre::Node* child : parent.getChildren())
-        if (!leaving.count(child))
-            staying.push_back(child);
-    parent.removeAllChildren();
-    for (Ogre::Node* child : staying)
-        parent.addChild(child);
-    parent.addChild(order.front());
-    for (auto it = order.rbegin(); it + 1 != order.rend(); ++it)
-        parent.addChild(*it);
+    }
+    if (gRootLeaveHint < count && children[gRootLeaveHint] == node)
+        index = gRootLeaveHint;
+    else
+        index = static_cast<size_t>(std::find(children.begin(), children.end(), node) - children.begin());
+    if (index >= count)
+        return;
+    if (index > 0xFFFFu)
+    {
+        root.removeChild(node);
+        return;
+    }
+    root.removeChild(static_cast<unsigned short>(index));
+    gRootLeaveHint = index + 1;
 }
 } // namespace
 
@@ -125,19 +139,15 @@ void CApplication::postUnloadScene()
         if (mViewport)
             mViewport->setCamera(mCamera);
     }
-    Ogre::SceneNode* root = mSceneMgr ? mSceneMgr->getRootSceneNode() : nullptr;
-    std::vector<Ogre::Node*> removals;
+    gRootLeaveHint = 0;
+    mMessages.reserve(mMessages.size() + static_cast<size_t>(gObjectCollector.count()) + 1);
     for (int slot = 0; slot < gObjectCollector.count(); ++slot)
     {
         CMessage msg;
         msg.target = gObjectCollector.at(slot);
         msg.type = MSG_DESTROY;
         mMessages.push_back(msg);
-        if (msg.target && msg.target->getNode() && msg.target->getNode()->getParent() == root)
-            removals.push_back(msg.target->getNode());
     }
-    if (root)
-        lineUpForRemoval(*root, removals);
     CMessage unload;
     unload.type = MSG_UNLOADSCENE;
     mMessages.push_back(unload);
@@ -458,6 +468,8 @@ void CApplication::destroyObject(CObject* object)
         node->getParentSceneNode()->removeChild(node);
         root->addChild(node);
     }
+    if (node && root && node->getParent() == root)
+        leaveRoot(*root, node);
     // The object's records in the queue are cleared by its destructor.
     if (node && mSceneMgr)
     {

@@ -2,6 +2,7 @@
 // timers and the script aliases.
 #include "Object.h"
 
+#include "AddressSet.h"
 #include "Application.h"
 #include "Log.h"
 #include "ObjectRelease.h"
@@ -13,7 +14,6 @@
 #include <OgreStringConverter.h>
 
 #include <unordered_map>
-#include <unordered_set>
 
 namespace
 {
@@ -30,7 +30,9 @@ const char* nameOrNull(const char* text)
 
 // The hold of ObjectRelease: its depth and the objects destroyed during it.
 int gHoldDepth = 0;
-std::unordered_set<const CObject*> gDestroyed;
+// An unload notes every object of the room here and looks up both objects
+// of every queued record.
+CAddressSet gDestroyed;
 
 // Clears every queued record's and every object's pointer to the objects
 // for which dead says true: one pass over the queue, and one over the
@@ -73,13 +75,13 @@ void release()
     if (gHoldDepth > 0 && --gHoldDepth > 0)
         return;
     if (!gDestroyed.empty())
-        clearReferencesTo([](const CObject* object) { return gDestroyed.count(object) != 0; });
+        clearReferencesTo([](const CObject* object) { return gDestroyed.contains(object); });
     gDestroyed.clear();
 }
 
 bool isDestroyed(const CObject* object)
 {
-    return object && !gDestroyed.empty() && gDestroyed.count(object) != 0;
+    return object && gDestroyed.contains(object);
 }
 } // namespace ObjectRelease
 
@@ -258,7 +260,10 @@ void CObject::setAnimTime(float v)
 
 void CTimerPool::clear()
 {
-    for (int i = 0; i < kSlots; ++i)
+    // Slots at and above the high-water mark were never used and hold their
+    // first values: an object that ends without timers (most of a room) does
+    // not write its whole pool on the way out.
+    for (int i = 0; i < highWater && i < kSlots; ++i)
     {
         used[i] = 0;
         timers[i] = CTimer();
