@@ -214,13 +214,16 @@ Ogre::NodeAnimationTrack* createFlight(CObject* object, float length)
 
 /// Node animation keys are applied on top of the node's initial state; the
 /// keys hold world (parent-space) transforms, so the initial state becomes
-/// the identity (the scale stays).
-int startFlight(CObject* object, int loops, OBJECT_HANDLE notify)
+/// the identity (the scale stays), or, for a hold whose keys are the
+/// identity, the place held.
+int startFlight(CObject* object, int loops, OBJECT_HANDLE notify,
+                const Ogre::Vector3& base = Ogre::Vector3::ZERO,
+                const Ogre::Quaternion& baseTurn = Ogre::Quaternion::IDENTITY)
 {
     Ogre::SceneNode* node = object->getNode();
     stopOwnAnimation(object);
-    node->setPosition(Ogre::Vector3::ZERO);
-    node->setOrientation(Ogre::Quaternion::IDENTITY);
+    node->setPosition(base);
+    node->setOrientation(baseTurn);
     node->setInitialState();
     Ogre::AnimationState* state = gApp.mSceneMgr->createAnimationState(kInterpolation);
     if (Ogre::Entity* entity = object->getEntity())
@@ -501,6 +504,21 @@ int CVirtualScript::animInterpolatePath(OBJECT_HANDLE obj, const std::vector<Int
     const Ogre::Quaternion endRot = keys.back().orientation;
     const float length = flightLength(duration, startRot, endRot);
     Ogre::NodeAnimationTrack* track = createFlight(object, length);
+    // A hold (every key the same place and turn, as a cut leaves the view)
+    // keeps the node at that place as its initial state under keys that
+    // neither move nor turn it.  Keys holding the place itself would give it
+    // back rounded one way between keys and another on a key (OGRE
+    // normalises the turn a different number of times), and the view would
+    // tremble as the hold loops.
+    bool holds = startRot == endRot;
+    for (const InterpolationKey& key : keys)
+        holds = holds && key.position == keys.front().position;
+    if (holds)
+    {
+        for (int i = 0; i <= kPathKeys; ++i)
+            addKey(track, length * static_cast<float>(i) / kPathKeys, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+        return startFlight(object, loops, notify, keys.front().position, startRot);
+    }
     // The path runs through every key's position; the orientation turns
     // from the first key's to the last's.  Both follow an eased fraction.
     Ogre::SimpleSpline path;
