@@ -116,9 +116,10 @@ void removeInterpolation()
 
 /// Ends the flight that moves the object's node, if one does: what the
 /// object plays next must not have the flight's keys still placing the node
-/// under it.  The node goes back to its initial state, the identity the
-/// flight's keys were written against (startFlight), so that a skeleton's
-/// path of the world is seen where its keys say from its first key on.
+/// under it.  The node goes back to the identity the flight's keys were
+/// written against (startFlight; a hold keeps its place as the initial
+/// state, which is dropped too), so that a skeleton's path of the world is
+/// seen where its keys say from its first key on.
 void endFlightOf(CObject* object)
 {
     Ogre::SceneManager* scene = gApp.mSceneMgr;
@@ -130,6 +131,9 @@ void endFlightOf(CObject* object)
         return;
     removeInterpolation();
     node->resetToInitialState();
+    node->setPosition(Ogre::Vector3::ZERO);
+    node->setOrientation(Ogre::Quaternion::IDENTITY);
+    node->setInitialState();
 }
 
 /// A flight takes half the time between alike orientations and one and a
