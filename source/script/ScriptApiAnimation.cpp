@@ -116,9 +116,10 @@ void removeInterpolation()
 
 /// Ends the flight that moves the object's node, if one does: what the
 /// object plays next must not have the flight's keys still placing the node
-/// under it.  The node goes back to its initial state, the identity the
-/// flight's keys were written against (startFlight), so that a skeleton's
-/// path of the world is seen where its keys say from its first key on.
+/// under it.  The node goes back to the identity the flight's keys were
+/// written against (startFlight; a hold keeps its place as the initial
+/// state, which is dropped too), so that a skeleton's path of the world is
+/// seen where its keys say from its first key on.
 void endFlightOf(CObject* object)
 {
     Ogre::SceneManager* scene = gApp.mSceneMgr;
@@ -130,6 +131,9 @@ void endFlightOf(CObject* object)
         return;
     removeInterpolation();
     node->resetToInitialState();
+    node->setPosition(Ogre::Vector3::ZERO);
+    node->setOrientation(Ogre::Quaternion::IDENTITY);
+    node->setInitialState();
 }
 
 /// A flight takes half the time between alike orientations and one and a
@@ -214,13 +218,16 @@ Ogre::NodeAnimationTrack* createFlight(CObject* object, float length)
 
 /// Node animation keys are applied on top of the node's initial state; the
 /// keys hold world (parent-space) transforms, so the initial state becomes
-/// the identity (the scale stays).
-int startFlight(CObject* object, int loops, OBJECT_HANDLE notify)
+/// the identity (the scale stays), or, for a hold whose keys are the
+/// identity, the place held.
+int startFlight(CObject* object, int loops, OBJECT_HANDLE notify,
+                const Ogre::Vector3& base = Ogre::Vector3::ZERO,
+                const Ogre::Quaternion& baseTurn = Ogre::Quaternion::IDENTITY)
 {
     Ogre::SceneNode* node = object->getNode();
     stopOwnAnimation(object);
-    node->setPosition(Ogre::Vector3::ZERO);
-    node->setOrientation(Ogre::Quaternion::IDENTITY);
+    node->setPosition(base);
+    node->setOrientation(baseTurn);
     node->setInitialState();
     Ogre::AnimationState* state = gApp.mSceneMgr->createAnimationState(kInterpolation);
     if (Ogre::Entity* entity = object->getEntity())
@@ -501,6 +508,21 @@ int CVirtualScript::animInterpolatePath(OBJECT_HANDLE obj, const std::vector<Int
     const Ogre::Quaternion endRot = keys.back().orientation;
     const float length = flightLength(duration, startRot, endRot);
     Ogre::NodeAnimationTrack* track = createFlight(object, length);
+    // A hold (every key the same place and turn, as a cut leaves the view)
+    // keeps the node at that place as its initial state under keys that
+    // neither move nor turn it.  Keys holding the place itself would give it
+    // back rounded one way between keys and another on a key (OGRE
+    // normalises the turn a different number of times), and the view would
+    // tremble as the hold loops.
+    bool holds = startRot == endRot;
+    for (const InterpolationKey& key : keys)
+        holds = holds && key.position == keys.front().position;
+    if (holds)
+    {
+        for (int i = 0; i <= kPathKeys; ++i)
+            addKey(track, length * static_cast<float>(i) / kPathKeys, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+        return startFlight(object, loops, notify, keys.front().position, startRot);
+    }
     // The path runs through every key's position; the orientation turns
     // from the first key's to the last's.  Both follow an eased fraction.
     Ogre::SimpleSpline path;

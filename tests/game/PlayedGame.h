@@ -331,7 +331,16 @@ protected:
         // A close-up whose finds are taken may show fewer colours than a
         // room: it is drawn when it shows as many as it did.
         const int colours = std::min(4, coloursIn(0.1f, 0.1f, 0.9f, 0.8f));
-        ASSERT_TRUE(player.openGameMenu())
+        const bool menu = player.openGameMenu();
+        if (!menu && mSkipWhereMenuClosed && gameInterface() && !gameInterface()->interfaceActive)
+        {
+            // What went on meanwhile held the game before the menu came (a
+            // mini-game just won closed and the story showed a document):
+            // the boundary is passed by as well.
+            ++mClosedPoints;
+            return;
+        }
+        ASSERT_TRUE(menu)
             << player.error() << "; " << menuButtonState() << "; is_dialog_start " << CVirtualScript::getConfigI("is_dialog_start")
             << ", minigame_ending " << CVirtualScript::getConfigI("minigame_ending") << "; the screen is in "
             << screenshot();

@@ -439,6 +439,44 @@ TEST_F(ApiAnimation, FlightStartsTheFlownEntitysAnimationsAfresh)
     EXPECT_NE(walk->getTimePosition(), before);
 }
 
+// A view held at a camera (an endless flight from the camera to itself, as a
+// cut leaves it) stands exactly still at that camera's place and turn, frame
+// after frame and loop after loop: nothing that looks at it sees it move.
+TEST_F(ApiAnimation, AHoldStandsExactlyStillThroughItsLoops)
+{
+    CObject* view = engine->addObject("cam");
+    const Ogre::Quaternion tilted(Ogre::Degree(47.65f), Ogre::Vector3(1.0f, 0.02f, -0.3f).normalisedCopy());
+    const struct
+    {
+        Ogre::Vector3 place;
+        Ogre::Quaternion turn;
+    } holds[] = {
+        {vec3(15100, -450, 450), tilted},
+        {vec3(-2031.7f, 1517.3f, 303.9f), Ogre::Quaternion(Ogre::Degree(120), Ogre::Vector3::UNIT_Z)},
+        {vec3(0.1f, 0.2f, 0.3f), Ogre::Quaternion(0.5f, 0.5f, -0.5f, 0.5f)},
+    };
+    for (const auto& hold : holds)
+    {
+        SCOPED_TRACE(hold.place);
+        CVirtualScript::animInterpolatePath(view->getHandle(), {{hold.place, hold.turn}, {hold.place, hold.turn}}, 1.0f,
+                                            -1, 0);
+        engine->frame(kDt); // on a key of the hold
+        applySceneAnimations();
+        const Ogre::Vector3 place = view->getNode()->getPosition();
+        const Ogre::Quaternion turn = view->getNode()->getOrientation();
+        EXPECT_LT(place.distance(hold.place), 1e-2f);
+        EXPECT_TRUE(turn.equals(hold.turn, Ogre::Degree(0.1f)));
+        // Frames of many lengths, so the loop is met at many points.
+        for (int i = 1; i < 200; ++i)
+        {
+            engine->frame(0.0031f + 0.0071f * static_cast<float>(i % 13));
+            applySceneAnimations();
+            ASSERT_EQ(view->getNode()->getPosition(), place) << "frame " << i;
+            ASSERT_EQ(view->getNode()->getOrientation(), turn) << "frame " << i;
+        }
+    }
+}
+
 TEST_F(ApiAnimation, FlightAlongAPathPassesItsKeysAndTurnsEased)
 {
     CObject* flyer = engine->addObject("cam");

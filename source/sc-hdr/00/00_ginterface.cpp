@@ -103,7 +103,13 @@ void sc_00_ginterface::ON_NOTIFY(int param, OBJECT_HANDLE who)
             setCursorMode(0);
         interfaceActive = 1;
         sendNotifyByName("00_hint", HintCode::kEnable, getOwner());
-        gameOnNotify(param, who);
+        if (waitsHeld)
+        {
+            waitsHeld = 0;
+            offerPastWaits(param, who);
+        }
+        else
+            gameOnNotify(param, who);
     }
     else if (param == GameCode::kStart && !started)
     {
@@ -514,8 +520,12 @@ void sc_00_ginterface::gameStart()
     {
         if (CVirtualScript::getSceneManager())
             loadVisibility(CVirtualScript::getSceneManager()->getRootSceneNode());
-        // The check that threadStart leaves to a continued game.
-        gameOnNotify(0, 0);
+        // The check that threadStart leaves to a continued game: a task
+        // that completes at once does so over the restored scene.  A wait
+        // stands as the save left it (waitsHeld): it was checked last when
+        // its variable did not yet hold, and only a message moves it on.
+        waitsHeld = 1;
+        offerPastWaits(0, 0);
     }
     counterSetCount(kHintCounter, hints, 0.0f);
     setConfigI("load_from_save", 0);
@@ -527,9 +537,34 @@ void sc_00_ginterface::gameStart()
 void sc_00_ginterface::gameOnNotify(int param, OBJECT_HANDLE who)
 {
     TQ_TRACE(" gameOnNotify(int param, OBJECT_HANDLE who)");
+    offerToThreads(param, who, false);
+}
+
+void sc_00_ginterface::offerPastWaits(int param, OBJECT_HANDLE who)
+{
+    TQ_TRACE(" offerPastWaits(int param, OBJECT_HANDLE who)");
+    offerToThreads(param, who, true);
+}
+
+void sc_00_ginterface::offerToThreads(int param, OBJECT_HANDLE who, bool pastWaits)
+{
+    TQ_TRACE(" offerToThreads(int param, OBJECT_HANDLE who, bool pastWaits)");
     const int lastId = mouseGetLastId();
     for (size_t i = 0; i < threads.size();)
-        i = threadCheckForNextStep(threads[i], param, who, lastId) ? 0 : i + 1;
+    {
+        _PLAY_THREAD& t = threads[i];
+        const bool waiting = pastWaits && t.cur_task >= 0 && t.cur_task < t.task_count() &&
+                             t.tasks[t.cur_task].type == TT_GET_PARAM;
+        if (!waiting)
+        {
+            i = threadCheckForNextStep(t, param, who, lastId) ? 0 : i + 1;
+            continue;
+        }
+        // Only the room's part of the check.
+        if (t.room >= 0 && getVarI("cur_room") == t.room)
+            setThreadActiveForHelp(t.id, 1);
+        ++i;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -341,6 +341,12 @@ public:
     void gameStart();
     /// Offers one notification to every play thread.
     void gameOnNotify(int param, OBJECT_HANDLE who);
+    /// The same, but a thread that rests at a wait for a game variable is
+    /// passed by (a continued game's own checks, see waitsHeld).
+    void offerPastWaits(int param, OBJECT_HANDLE who);
+    /// The loop of both: a thread whose task completes is looked at again
+    /// from the first thread on.
+    void offerToThreads(int param, OBJECT_HANDLE who, bool pastWaits);
     /// The bonus tip with the bonus item of slot i (time is not used).
     void startBonusTimer(int i, int time, int item_id);
     /// Whether a click on button id of menu mid is what the tutorial waits for.
@@ -730,6 +736,11 @@ public:
 
     // -- state: game flow ---------------------------------------------------------------------
     int started = 0;                  ///< 1 once the first 555 has started play
+    /// 1 from the start of a continued game until the fade-in that shows it:
+    /// a wait already met when the game was saved is moved on by the next
+    /// message, as it would have been had the player stayed, not by the
+    /// checks and the fade that only a continued game makes.
+    int waitsHeld = 0;
     float lensFactor = 0.0f;          ///< strength 0..1 of the inventory lens
     float lensAmplitude = 0.11f;
     int holdAnswerCount = 0;

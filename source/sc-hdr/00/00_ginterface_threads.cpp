@@ -715,9 +715,7 @@ void sc_00_ginterface::threadStart(_PLAY_THREAD& t)
         return;
     taskStart(t.tasks[t.cur_task]);
     // A continued game checks its threads once the saved visibility is back
-    // (gameStart): a thread whose saved task is already done (a variable it
-    // waited for was set before the save) moves on over the restored scene,
-    // and what the tasks it reaches show stays shown.
+    // (gameStart), so that what the tasks they reach show stays shown.
     if (!restoring)
         threadCheckForNextStep(t, 0, 0, mouseGetLastId());
     if (t.cur_task < t.task_count())

@@ -160,39 +160,84 @@ INSTANTIATE_TEST_SUITE_P(FoundOrContinued, RestoreStool, ::testing::Bool(),
                              return info.param ? "Continued" : "Found";
                          });
 
-// A thread saved at a wait whose variable was set before the save (a
-// pillar's turn ended while nothing spoke to the interface) moves on when the
-// game is continued; what the task it reaches shows must not be hidden again
-// by the visibility saved before the thread got there.  The task a thread
-// resumes at is restarted before the saved visibility comes back, and what
-// was hidden since it started stays hidden.
-TEST_F(Restore, AThreadMovingOnAsItResumesKeepsWhatItsNextTaskShows)
+// A wait whose variable was set while nothing spoke to the interface (a
+// pillar's turn ended on its own) moves on at the next message, and its next
+// task then shows its hot spot: in the game played on, and in the game left
+// and continued from its save, where neither the continue's own check of the
+// threads nor the fade-in that shows the room counts as that message.  The
+// saved visibility of what was hidden after its task began stands.
+class RestoreWait : public Restore, public ::testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(RestoreWait, AWaitMetBeforeTheSaveMovesOnAtTheNextMessageAsInTheGamePlayedOn)
+{
+    const bool continued = GetParam();
     CObject* lever = prop("04_02_az_lever");
     CObject* drawer = prop("04_02_az_drawer");
+    CObject* drum = prop("04_02_az_drum");
     for (CObject* spot : {lever, drawer})
     {
         spot->mSceneFile = "04_az.scene";
         spot->getEntity()->setVisible(false); // as the location's start left them
     }
-    save("gate_ready", 1);
-    save("thread_00_cur__TASK", 0);
-    save("04_02_az_lever@visible", 0);
-    save("thread_01_cur__TASK", 0);
-    save("04_02_az_drawer@visible", 0); // hidden by the story after its task began
+    if (continued)
+    {
+        save("gate_ready", 1);
+        save("thread_00_cur__TASK", 0);
+        save("04_02_az_lever@visible", 0);
+        save("thread_01_cur__TASK", 0);
+        save("04_02_az_drawer@visible", 0); // hidden by the story after its task began
+    }
     start();
     gi->threadAdd();
     gi->taskAddGetParam("gate_ready", 1);
     gi->taskAddClick(h(lever), 2, 1);
     gi->threadAdd();
     gi->taskAddClick(h(drawer), 2, 1);
-    continueGame();
+    if (continued)
+        continueGame();
+    else
+    {
+        notify(555);
+        drawer->getEntity()->setVisible(false);
+    }
+    notify(GameCode::kFadedIn);
+    if (!continued)
+        save("gate_ready", 1); // the turn ends; no message
+    ticks(2);
+    EXPECT_EQ(var("thread_00_cur__TASK"), 0);
+    EXPECT_FALSE(lever->getEntity()->getVisible());
 
+    notify(777, drum); // the next message, whatever it is
     EXPECT_EQ(var("thread_00_cur__TASK"), 1);
     EXPECT_TRUE(lever->getEntity()->getVisible());
     EXPECT_FALSE(drawer->getEntity()->getVisible());
     notify(777, lever);
     EXPECT_EQ(var("thread_00_cur__TASK"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedOnOrContinued, RestoreWait, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Continued" : "PlayedOn";
+                         });
+
+// A task that completes at once still does so as the game is continued.
+TEST_F(Restore, ATaskThatCompletesAtOnceStillDoesWhenContinued)
+{
+    CObject* lever = prop("04_02_az_lever");
+    lever->mSceneFile = "04_az.scene";
+    lever->getEntity()->setVisible(false);
+    save("thread_00_cur__TASK", 0);
+    save("04_02_az_lever@visible", 0);
+    start();
+    gi->threadAdd();
+    gi->taskAddSetParam("gate_open", 1);
+    gi->taskAddClick(h(lever), 2, 1);
+    continueGame();
+    EXPECT_EQ(var("gate_open"), 1);
+    EXPECT_EQ(var("thread_00_cur__TASK"), 1);
+    EXPECT_TRUE(lever->getEntity()->getVisible());
 }
 
 TEST_F(Restore, TheBonusAndTheCloseUpsComeBack)

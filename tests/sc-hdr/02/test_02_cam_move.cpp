@@ -325,6 +325,34 @@ TEST_F(CamMove, CutsJumpAtOnceAndAnswerNobody)
     EXPECT_TRUE(got("asker").empty());
 }
 
+// After a cut the view is held at its camera, loop after loop: what hangs
+// under the view (a mini-game's board) stands exactly still, so a player who
+// waits for its pieces to come to rest sees them rest.
+TEST_F(CamMove, AfterACutTheViewAndWhatHangsUnderItStandExactlyStill)
+{
+    start(3);
+    CObject* camera = gApp.findObject(name2("%02d_%02d_Camera%02d", 3, 5, 6));
+    camera->getNode()->setPosition(15100.0f, -450.3f, 450.7f);
+    camera->getNode()->setOrientation(
+        Ogre::Quaternion(Ogre::Degree(47.65f), Ogre::Vector3(1.0f, 0.02f, -0.3f).normalisedCopy()));
+    Ogre::SceneNode* tile = mover->getNode()->createChildSceneNode(vec3(-28.0f, -19.482f, -105.281f));
+    ask(5506, "other");
+    engine->frame(kDt); // the hold's length: its last key
+    gApp.mSceneMgr->_applySceneAnimations();
+    const vec3 place = where();
+    const Ogre::Quaternion turn = mover->getNode()->_getDerivedOrientation();
+    const vec3 held = tile->_getDerivedPosition();
+    EXPECT_LT(place.distance(camera->getNode()->getPosition()), 1e-2f);
+    for (int i = 1; i < 150; ++i)
+    {
+        engine->frame(0.0031f + 0.0071f * static_cast<float>(i % 13));
+        gApp.mSceneMgr->_applySceneAnimations();
+        ASSERT_EQ(where(), place) << "frame " << i;
+        ASSERT_EQ(mover->getNode()->_getDerivedOrientation(), turn) << "frame " << i;
+        ASSERT_EQ(tile->_getDerivedPosition(), held) << "frame " << i;
+    }
+}
+
 TEST_F(CamMove, BoundsOfTheCodeRanges)
 {
     start(1);

@@ -8,6 +8,7 @@
 
 #include "00/00_ginterface.h"
 #include "00/00_interface.h"
+#include "00/00_loader.h"
 #include "00/00_minigame_starter.h"
 #include "00/00_overlay_shower.h"
 #include "VirtualScript.h"
@@ -137,10 +138,15 @@ bool skipStep(GamePlayer& p, const StepArgs&, int budget)
 
 bool dialogStep(GamePlayer& p, const StepArgs&, int budget)
 {
-    // What follows a dialog may be a document to read (the next step).
+    // What follows a dialog may be a document to read (the next step), or,
+    // after a location's last dialog, the loader's window for the next
+    // location, which waits for a click.
     return p.waitUntil([&] {
         p.handOffButtons();
-        return CVirtualScript::getConfigI("is_dialog_start") == 0 && (p.settled() || GamePlayer::documentShown());
+        const sc_00_loader* loader = scriptNamed<sc_00_loader>("00_loader");
+        const bool handedOver = loader && loader->keyWait && loader->keyArmed;
+        return CVirtualScript::getConfigI("is_dialog_start") == 0 &&
+               (p.settled() || GamePlayer::documentShown() || handedOver);
     }, budget, "the dialog to end");
 }
 
