@@ -9,6 +9,12 @@
 // turned, and its material has one pass that hides what lies beneath it.
 // A viewport whose compositors are on, or whose scene draws after its
 // overlays, is drawn whole.
+// A render texture shown in the window through one flat rectangle that
+// faces the camera squarely (the main menu's stage behind its panels) is
+// drawn only where that rectangle samples it: what the window cuts off and
+// what the panels hide, the player never sees.  Anything else that samples
+// the texture, or a picture taken of it (its viewport's overlays on), has
+// it drawn whole.
 #pragma once
 
 #include <OgreCommon.h>
@@ -50,7 +56,8 @@ void watch(Ogre::SceneManager* scene);
 
 /// Where a pass drawn now may show, as rectangles of the current target,
 /// or nullptr when it may show everywhere (no opaque panel covers enough of
-/// the viewport, or the overlays themselves are being drawn).
+/// the viewport, the overlays themselves are being drawn, or the render
+/// texture drawn now may be sampled anywhere).
 const std::vector<Ogre::Rect>* drawOnly();
 
 /// Off: everything is drawn everywhere and blended as its material says, as
