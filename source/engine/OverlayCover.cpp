@@ -5,6 +5,7 @@
 #include <OgreCompositorManager.h>
 #include <OgreEntity.h>
 #include <OgreHardwarePixelBuffer.h>
+#include <OgreImage.h>
 #include <OgreMaterial.h>
 #include <OgreMesh.h>
 #include <OgrePass.h>
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace
@@ -468,6 +470,93 @@ bool seenParts(Ogre::SceneManager& scene, Ogre::Viewport& drawn, std::vector<Ogr
     return true;
 }
 
+// ---------------------------------------------------------------------------
+// The clear margins of an overlay panel's picture
+
+// The texels whose alpha is above 0, as a rectangle of the texture's first
+// level, read once a texture (and again once it is loaded anew); false when
+// the texture cannot be read.
+bool unclearTexels(const Ogre::TexturePtr& texture, Ogre::Rect& box)
+{
+    struct Kept
+    {
+        const Ogre::Texture* at = nullptr;
+        size_t state = 0;
+        bool ok = false;
+        Ogre::Rect box;
+    };
+    static std::map<Ogre::String, Kept> kept;
+    Kept& entry = kept[texture->getName()];
+    if (entry.at != texture.get() || entry.state != texture->getStateCount())
+    {
+        entry = Kept();
+        entry.at = texture.get();
+        entry.state = texture->getStateCount();
+        try
+        {
+            Ogre::Image image;
+            texture->convertToImage(image);
+            long left = static_cast<long>(image.getWidth()), top = static_cast<long>(image.getHeight());
+            long right = 0, bottom = 0;
+            for (long y = 0; y < static_cast<long>(image.getHeight()); ++y)
+                for (long x = 0; x < static_cast<long>(image.getWidth()); ++x)
+                    if (image.getColourAt(x, y, 0).a > 0.0f)
+                    {
+                        left = std::min(left, x);
+                        right = std::max(right, x + 1);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y + 1);
+                    }
+            entry.box = Ogre::Rect(left, top, right, bottom);
+            entry.ok = true;
+        }
+        catch (const Ogre::Exception&)
+        {
+        }
+    }
+    box = entry.box;
+    return entry.ok;
+}
+
+// Whether the unit's alpha is 0 wherever its texture's alpha is.
+bool alphaFollowsTexture(const Ogre::TextureUnitState& unit)
+{
+    const Ogre::LayerBlendModeEx& mode = unit.getAlphaBlendMode();
+    const bool first = mode.source1 == Ogre::LBS_TEXTURE, second = mode.source2 == Ogre::LBS_TEXTURE;
+    switch (mode.operation)
+    {
+    case Ogre::LBX_SOURCE1:
+        return first;
+    case Ogre::LBX_SOURCE2:
+        return second;
+    case Ogre::LBX_MODULATE:
+        return first || second;
+    default:
+        return false;
+    }
+}
+
+// The pixels [from, to) along one side of a panel, from at to at + size,
+// whose texture coordinates t1 to t2 read (bilinearly, magnified) any of
+// the texels [first, end) of the size; the panel's own where it wraps them.
+void pixelsOf(float at, float size, float t1, float t2, long texels, long first, long end, bool wraps,
+              long& from, long& to)
+{
+    from = static_cast<long>(std::floor(at));
+    to = static_cast<long>(std::ceil(at + size));
+    if (wraps && (first == 0 || end == texels))
+        return;
+    // A texel is read within a texel and a half of its middle; the texels
+    // at the edges, clamped, by every coordinate beyond them too.
+    const float beyond = 1e6f;
+    const float low = first == 0 ? -beyond : (first - 0.5f) / texels;
+    const float high = end == texels ? beyond : (end + 0.5f) / texels;
+    const float xa = at + (low - t1) / (t2 - t1) * size, xb = at + (high - t1) / (t2 - t1) * size;
+    const float lowest = std::max(std::min(xa, xb), at - 1.0f), highest = std::min(std::max(xa, xb), at + size + 1.0f);
+    from = std::max(from, static_cast<long>(std::floor(lowest)) - 1);
+    to = std::min(to, static_cast<long>(std::ceil(highest)) + 1);
+}
+
 // Follows one scene manager's queues: before its first queue, the parts of
 // the viewport left to draw; from the overlays' queue on, everywhere again.
 class Tracker : public Ogre::RenderQueueListener
@@ -627,4 +716,67 @@ void OverlayCover::setEnabled(bool enabled)
 {
     gTracker.enabled = enabled;
     gTracker.active = false;
+}
+
+OverlayCover::Drawn OverlayCover::panelPart(const Ogre::Renderable& renderable, const Ogre::Pass& pass,
+                                            const Ogre::Viewport& viewport, Ogre::Rect& part)
+{
+    const Ogre::PanelOverlayElement* constPanel = dynamic_cast<const Ogre::PanelOverlayElement*>(&renderable);
+    if (!gTracker.enabled || !constPanel || constPanel->getTypeName() != "Panel" || constPanel->isTransparent())
+        return Drawn::WHOLE;
+    Ogre::PanelOverlayElement* panel = const_cast<Ogre::PanelOverlayElement*>(constPanel);
+    // Blended by an alpha that is 0 wherever the texture's is: there the
+    // pixel stays as it was, to the last bit.
+    if (!blendsBy(pass, Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA) || pass.getDepthWriteEnabled() ||
+        pass.hasVertexProgram() || pass.hasFragmentProgram() || pass.getNumTextureUnitStates() != 1)
+        return Drawn::WHOLE;
+    const Ogre::TextureUnitState& unit = *pass.getTextureUnitState(0);
+    const Ogre::TexturePtr& texture = unit._getTexturePtr();
+    // A picture from a file, which nothing draws into.
+    if (!texture || !texture->isLoaded() || texture->isManuallyLoaded() ||
+        texture->getTextureType() != Ogre::TEX_TYPE_2D ||
+        (texture->getUsage() & (Ogre::TU_RENDERTARGET | Ogre::TU_DYNAMIC)) ||
+        !Ogre::PixelUtil::hasAlpha(texture->getFormat()) || !alphaFollowsTexture(unit) || !unit.getEffects().empty() ||
+        unit.getTextureTransform() != Ogre::Matrix4::IDENTITY || unit.getTextureCoordSet() != 0 ||
+        unit.getTextureFiltering(Ogre::FT_MIN) == Ogre::FO_ANISOTROPIC ||
+        unit.getTextureFiltering(Ogre::FT_MAG) == Ogre::FO_ANISOTROPIC)
+        return Drawn::WHOLE;
+    const Ogre::Sampler::UVWAddressingMode& address = unit.getTextureAddressingMode();
+    if (address.u == Ogre::TAM_BORDER || address.v == Ogre::TAM_BORDER || panel->getTileX(0) != 1.0f ||
+        panel->getTileY(0) != 1.0f)
+        return Drawn::WHOLE;
+    Ogre::Matrix4 world;
+    renderable.getWorldTransforms(&world);
+    if (world != Ogre::Matrix4::IDENTITY)
+        return Drawn::WHOLE;
+
+    const float width = static_cast<float>(viewport.getActualWidth());
+    const float height = static_cast<float>(viewport.getActualHeight());
+    const float x = viewport.getActualLeft() + panel->_getDerivedLeft() * width, w = panel->_getWidth() * width;
+    const float y = viewport.getActualTop() + panel->_getDerivedTop() * height, h = panel->_getHeight() * height;
+    Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+    panel->getUV(u1, v1, u2, v2);
+    const long texelsAcross = static_cast<long>(texture->getWidth()), texelsDown = static_cast<long>(texture->getHeight());
+    // Magnified, or texel for pixel: the first level is all that is read.
+    if (w <= 0.0f || h <= 0.0f || u1 == u2 || v1 == v2 || std::fabs(u2 - u1) * texelsAcross > w * 1.001f ||
+        std::fabs(v2 - v1) * texelsDown > h * 1.001f)
+        return Drawn::WHOLE;
+    Ogre::Rect texels;
+    if (!unclearTexels(texture, texels))
+        return Drawn::WHOLE;
+    if (texels.width() <= 0 || texels.height() <= 0)
+        return Drawn::NOTHING;
+    long left = 0, right = 0, top = 0, bottom = 0;
+    pixelsOf(x, w, u1, u2, texelsAcross, texels.left, texels.right, address.u != Ogre::TAM_CLAMP, left, right);
+    pixelsOf(y, h, v1, v2, texelsDown, texels.top, texels.bottom, address.v != Ogre::TAM_CLAMP, top, bottom);
+    left = std::max(left, static_cast<long>(viewport.getActualLeft()));
+    top = std::max(top, static_cast<long>(viewport.getActualTop()));
+    right = std::min(right, static_cast<long>(viewport.getActualLeft() + viewport.getActualWidth()));
+    bottom = std::min(bottom, static_cast<long>(viewport.getActualTop() + viewport.getActualHeight()));
+    if (right <= left || bottom <= top)
+        return Drawn::NOTHING;
+    if (left <= std::floor(x) && right >= std::ceil(x + w) && top <= std::floor(y) && bottom >= std::ceil(y + h))
+        return Drawn::WHOLE;
+    part = Ogre::Rect(left, top, right, bottom);
+    return Drawn::PART;
 }

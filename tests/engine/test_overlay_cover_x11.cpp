@@ -14,10 +14,17 @@
 
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreImage.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
 #include <OgreRenderTexture.h>
 #include <OgreRenderWindow.h>
 #include <OgreTextureManager.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
 #include <OgreViewport.h>
+#include <Overlay/OgreOverlay.h>
+#include <Overlay/OgreOverlayManager.h>
+#include <Overlay/OgrePanelOverlayElement.h>
 
 namespace
 {
@@ -154,5 +161,93 @@ TEST_F(OverlayCoverScreen, TheMenuStageIsDrawnOnlyWhereTheWindowShowsIt)
     for (size_t i = 0; i < whole.getSize(); ++i)
         differing += whole.getData()[i] != covered.getData()[i];
     EXPECT_EQ(differing, 0u);
+}
+
+// Panels of the game's interface, blended by the alpha of their pictures,
+// on the game's window: where a picture is clear all through, its panel is
+// not drawn, and the window shows the same picture.
+TEST_F(OverlayCoverScreen, APanelIsDrawnOnlyWhereItsPictureIsNotClear)
+{
+    gApp.readSwitches("-nosfx");
+    ASSERT_TRUE(gApp.setup());
+    Ogre::Viewport* viewport = gApp.mViewport;
+    viewport->setBackgroundColour(Ogre::ColourValue(0.2f, 0.6f, 0.9f));
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    Ogre::Overlay* overlay = overlays.create("test/panels");
+    auto* frame = static_cast<Ogre::PanelOverlayElement*>(overlays.createOverlayElement("Panel", "test/frame"));
+    frame->setMetricsMode(Ogre::GMM_PIXELS);
+    frame->setDimensions(static_cast<Ogre::Real>(viewport->getActualWidth()),
+                         static_cast<Ogre::Real>(viewport->getActualHeight()));
+    frame->setTransparent(true);
+    overlay->add2D(frame);
+    overlay->show();
+
+    // A picture of the interface under a material of the interface's
+    // panels (alpha blended, clamped).
+    auto material = [](const char* name, const char* picture) {
+        Ogre::MaterialPtr made =
+            Ogre::MaterialManager::getSingleton().getByName("00_ginterface/menuitems/inv_main_bk")->clone(name);
+        made->getTechnique(0)->getPass(0)->getTextureUnitState(0)->setTextureName(picture);
+        made->load();
+        return made;
+    };
+    struct Case
+    {
+        const char* what;
+        const char* picture;
+        float left, top, width, height; // pixels
+        OverlayCover::Drawn drawn;
+        float clearAbove; // of the panel's height, where PART
+    };
+    const Case cases[] = {
+        // The bar is clear above its brass edge, a quarter of its height.
+        {"the bar", "00_gi_bar.tga", 100, 300, 588, 128, OverlayCover::Drawn::PART, 0.25f},
+        {"the bar stretched", "00_gi_bar.tga", 50, 100, 700, 256, OverlayCover::Drawn::PART, 0.25f},
+        // Drawn smaller than its picture, it is read from coarser levels.
+        {"the bar shrunk", "00_gi_bar.tga", 100, 500, 200, 40, OverlayCover::Drawn::WHOLE, 0.0f},
+        {"a clear picture", "00_gi_empty.tga", 10, 10, 64, 64, OverlayCover::Drawn::NOTHING, 0.0f},
+        // Opaque all through: nothing to leave out.
+        {"a white picture", "00_effects_white.tga", 700, 10, 64, 64, OverlayCover::Drawn::WHOLE, 0.0f},
+    };
+    std::vector<Ogre::PanelOverlayElement*> panels;
+    for (const Case& c : cases)
+    {
+        auto* panel = static_cast<Ogre::PanelOverlayElement*>(
+            overlays.createOverlayElement("Panel", std::string("test/") + c.what));
+        panel->setMetricsMode(Ogre::GMM_PIXELS);
+        panel->setPosition(c.left, c.top);
+        panel->setDimensions(c.width, c.height);
+        panel->setMaterial(material((std::string("test/") + c.what).c_str(), c.picture));
+        frame->addChild(panel);
+        panels.push_back(panel);
+    }
+    Ogre::Image whole, covered;
+    draw(false, whole);
+    draw(true, covered);
+
+    for (size_t i = 0; i < panels.size(); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        Ogre::Rect part;
+        const Ogre::Pass& pass = *panels[i]->getMaterial()->getBestTechnique()->getPass(0);
+        ASSERT_EQ(OverlayCover::panelPart(*panels[i], pass, *viewport, part), c.drawn);
+        if (c.drawn != OverlayCover::Drawn::PART)
+            continue;
+        // Its sides and foot whole, a row or two to spare at the edge.
+        EXPECT_LE(part.left, static_cast<long>(c.left));
+        EXPECT_GE(part.right, static_cast<long>(c.left + c.width));
+        EXPECT_GE(part.bottom, static_cast<long>(c.top + c.height));
+        const float edge = c.top + c.clearAbove * c.height;
+        EXPECT_LE(part.top, static_cast<long>(edge));
+        EXPECT_GE(part.top, static_cast<long>(edge) - 4);
+    }
+
+    ASSERT_EQ(covered.getSize(), whole.getSize());
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.getSize(); ++i)
+        differing += whole.getData()[i] != covered.getData()[i];
+    EXPECT_EQ(differing, 0u);
+    overlays.destroyAll();
 }
 } // namespace
