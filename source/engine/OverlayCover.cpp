@@ -311,7 +311,8 @@ bool quadCorners(Ogre::SubEntity& sub, unsigned set, Corner corners[4])
 Ogre::Viewport* windowViewport(const Ogre::RenderTarget* except, Ogre::uint32 flags)
 {
     Ogre::Viewport* found = nullptr;
-    Ogre::RenderSystem::RenderTargetIterator targets = Ogre::Root::getSingleton().getRenderSystem()->getRenderTargetIterator();
+    Ogre::RenderSystem::RenderTargetIterator targets =
+        Ogre::Root::getSingleton().getRenderSystem()->getRenderTargetIterator();
     while (targets.hasMoreElements())
     {
         Ogre::RenderTarget* target = targets.getNext();
@@ -350,7 +351,8 @@ void texelsRead(float a, float b, long size, long& first, long& end)
 bool seenParts(Ogre::SceneManager& scene, Ogre::Viewport& drawn, std::vector<Ogre::Rect>& parts)
 {
     Ogre::RenderTarget* target = drawn.getTarget();
-    const long targetWidth = static_cast<long>(target->getWidth()), targetHeight = static_cast<long>(target->getHeight());
+    const long targetWidth = static_cast<long>(target->getWidth());
+    const long targetHeight = static_cast<long>(target->getHeight());
     if (drawn.getOverlaysEnabled() || target->getNumViewports() != 1 || drawn.getActualLeft() != 0 ||
         drawn.getActualTop() != 0 || drawn.getActualWidth() != targetWidth || drawn.getActualHeight() != targetHeight)
         return false;
@@ -394,7 +396,8 @@ bool seenParts(Ogre::SceneManager& scene, Ogre::Viewport& drawn, std::vector<Ogr
     Ogre::Camera* camera = window->getCamera();
     const Ogre::Matrix4 toClip = camera->getProjectionMatrix() * camera->getViewMatrix() * world;
     const float left = static_cast<float>(window->getActualLeft()), top = static_cast<float>(window->getActualTop());
-    const float width = static_cast<float>(window->getActualWidth()), height = static_cast<float>(window->getActualHeight());
+    const float width = static_cast<float>(window->getActualWidth());
+    const float height = static_cast<float>(window->getActualHeight());
     float xs[4], ys[4], ws[4];
     for (int i = 0; i < 4; ++i)
     {
@@ -756,7 +759,8 @@ OverlayCover::Drawn OverlayCover::panelPart(const Ogre::Renderable& renderable, 
     const float y = viewport.getActualTop() + panel->_getDerivedTop() * height, h = panel->_getHeight() * height;
     Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
     panel->getUV(u1, v1, u2, v2);
-    const long texelsAcross = static_cast<long>(texture->getWidth()), texelsDown = static_cast<long>(texture->getHeight());
+    const long texelsAcross = static_cast<long>(texture->getWidth());
+    const long texelsDown = static_cast<long>(texture->getHeight());
     // Magnified, or texel for pixel: the first level is all that is read.
     if (w <= 0.0f || h <= 0.0f || u1 == u2 || v1 == v2 || std::fabs(u2 - u1) * texelsAcross > w * 1.001f ||
         std::fabs(v2 - v1) * texelsDown > h * 1.001f)

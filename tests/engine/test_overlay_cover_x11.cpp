@@ -3,7 +3,8 @@
 // left out under the opaque panels and the faded-in title gives the very
 // picture of the scene drawn whole, from the background drawn in parts;
 // the stage's render texture drawn only where the window shows it gives it
-// too.
+// too; and so do the interface's panels drawn only where their pictures
+// are not clear.
 // ctest: timeout 300
 #include "00/00_interf_bk.h"
 #include "00/00_interface.h"
