@@ -85,11 +85,21 @@ public:
 
     void visit(Ogre::RenderablePass* renderablePass) override
     {
-        drawPass(*renderablePass->pass, [&] { SceneMgrQueuedRenderableVisitor::visit(renderablePass); });
+        // An overlay panel is drawn only where its picture is not clear.
+        const Ogre::Viewport* viewport = targetSceneMgr ? targetSceneMgr->getCurrentViewport() : nullptr;
+        Ogre::Rect part;
+        const OverlayCover::Drawn drawn = viewport && !OverlayCover::drawOnly()
+                                              ? OverlayCover::panelPart(*renderablePass->renderable,
+                                                                        *renderablePass->pass, *viewport, part)
+                                              : OverlayCover::Drawn::WHOLE;
+        if (drawn == OverlayCover::Drawn::NOTHING)
+            return;
+        drawPass(*renderablePass->pass, [&] { SceneMgrQueuedRenderableVisitor::visit(renderablePass); },
+                 drawn == OverlayCover::Drawn::PART ? &part : nullptr);
     }
 
 private:
-    template <typename Draw> void drawPass(const Ogre::Pass& pass, Draw draw)
+    template <typename Draw> void drawPass(const Ogre::Pass& pass, Draw draw, const Ogre::Rect* only = nullptr)
     {
         if (IdlePasses::drawsNothing(pass, intoRenderTexture(), sceneFog()))
             return;
@@ -98,7 +108,7 @@ private:
         // picture once it stands at full opacity.
         if (!OverlayCover::unblended(pass))
         {
-            inParts(draw);
+            inParts(draw, only);
             return;
         }
         Ogre::Pass& changed = const_cast<Ogre::Pass&>(pass);
@@ -106,20 +116,28 @@ private:
         const Ogre::SceneBlendFactor sourceAlpha = pass.getSourceBlendFactorAlpha();
         const Ogre::SceneBlendFactor destAlpha = pass.getDestBlendFactorAlpha();
         changed.setSceneBlending(Ogre::SBF_ONE, Ogre::SBF_ZERO);
-        inParts(draw);
+        inParts(draw, only);
         changed.setSeparateSceneBlending(source, dest, sourceAlpha, destAlpha);
     }
 
-    // Draws where OverlayCover leaves the pass to be seen.
-    template <typename Draw> void inParts(Draw draw)
+    // Draws where OverlayCover leaves the pass to be seen, or only in the
+    // part given.
+    template <typename Draw> void inParts(Draw draw, const Ogre::Rect* only)
     {
         const std::vector<Ogre::Rect>* parts = OverlayCover::drawOnly();
+        Ogre::RenderSystem* renderSystem = targetSceneMgr->getDestinationRenderSystem();
+        if (!parts && only)
+        {
+            renderSystem->setScissorTest(true, *only);
+            draw();
+            renderSystem->setScissorTest(false);
+            return;
+        }
         if (!parts)
         {
             draw();
             return;
         }
-        Ogre::RenderSystem* renderSystem = targetSceneMgr->getDestinationRenderSystem();
         for (const Ogre::Rect& part : *parts)
         {
             renderSystem->setScissorTest(true, part);

@@ -3,12 +3,23 @@
 #include <OgreCompositorChain.h>
 #include <OgreCompositorInstance.h>
 #include <OgreCompositorManager.h>
+#include <OgreEntity.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreImage.h>
 #include <OgreMaterial.h>
+#include <OgreMesh.h>
 #include <OgrePass.h>
 #include <OgrePixelFormat.h>
 #include <OgreRenderQueue.h>
 #include <OgreRenderQueueListener.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderTexture.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
+#include <OgreSubMesh.h>
 #include <OgreTechnique.h>
 #include <OgreTexture.h>
 #include <OgreTextureUnitState.h>
@@ -20,6 +31,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
 
 namespace
 {
@@ -119,6 +133,433 @@ struct Collector
     }
 };
 
+// A compositor may spread what it is given (a bloom, a blur) into what
+// the panels leave to be seen.
+bool composited(Ogre::Viewport* viewport)
+{
+    Ogre::CompositorManager* compositors = Ogre::CompositorManager::getSingletonPtr();
+    if (!compositors || !compositors->hasCompositorChain(viewport))
+        return false;
+    for (Ogre::CompositorInstance* instance : compositors->getCompositorChain(viewport)->getCompositorInstances())
+        if (instance->getEnabled())
+            return true;
+    return false;
+}
+
+// Whether everything of the scene is drawn before the overlays: what a
+// later queue drew over a panel would lack the depth left out beneath.
+bool onlyScenesBeforeOverlays(Ogre::SceneManager& scene)
+{
+    const Ogre::RenderQueue::RenderQueueGroupMap& groups = scene.getRenderQueue()->_getQueueGroups();
+    for (int queue = Ogre::RENDER_QUEUE_OVERLAY + 1; queue < Ogre::RENDER_QUEUE_COUNT; ++queue)
+        if (groups[queue])
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// A render texture seen through one rectangle of the window
+
+// Whether the unit samples the texture whose target is drawn now.
+bool samplesTarget(const Ogre::TextureUnitState& unit, const Ogre::RenderTarget* target)
+{
+    const Ogre::TexturePtr& texture = unit._getTexturePtr();
+    return texture && texture->isLoaded() && (texture->getUsage() & Ogre::TU_RENDERTARGET) &&
+           texture->getTextureType() == Ogre::TEX_TYPE_2D && texture->getBuffer()->getRenderTarget() == target;
+}
+
+// What samples the target's texture: the one unit of the one sub-entity, or
+// more, or something whose materials are not looked into.
+struct Viewers
+{
+    const Ogre::RenderTarget* target = nullptr;
+    Ogre::SubEntity* sub = nullptr;
+    const Ogre::TextureUnitState* unit = nullptr;
+    int units = 0;
+    bool unknown = false;
+
+    void look(const Ogre::MaterialPtr& material, Ogre::Renderable* by, Ogre::SubEntity* sub)
+    {
+        Ogre::Technique* technique = material ? material->getBestTechnique(0, by) : nullptr;
+        if (!technique)
+            return;
+        for (const Ogre::Pass* pass : technique->getPasses())
+            for (const Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                if (samplesTarget(*unit, target))
+                {
+                    ++units;
+                    this->sub = sub;
+                    this->unit = unit;
+                }
+    }
+
+    void look(Ogre::MovableObject* object)
+    {
+        if (unknown || !object->getVisible())
+            return;
+        const Ogre::String& type = object->getMovableType();
+        if (type == "Camera" || type == "Light")
+            return;
+        Ogre::Entity* entity = type == "Entity" ? dynamic_cast<Ogre::Entity*>(object) : nullptr;
+        if (!entity)
+        {
+            unknown = true;
+            return;
+        }
+        for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)
+        {
+            Ogre::SubEntity* sub = entity->getSubEntity(i);
+            if (sub->isVisible())
+                look(sub->getMaterial(), sub, sub);
+        }
+        // What hangs on its bones.
+        for (Ogre::MovableObject* child : entity->getAttachedObjects())
+            look(child);
+    }
+
+    void look(Ogre::SceneNode* node)
+    {
+        if (unknown)
+            return;
+        for (Ogre::MovableObject* object : node->getAttachedObjects())
+            look(object);
+        for (Ogre::Node* child : node->getChildren())
+            look(static_cast<Ogre::SceneNode*>(child));
+    }
+
+    void look(Ogre::OverlayElement* element)
+    {
+        if (!element->isVisible())
+            return;
+        look(element->getMaterial(), element, nullptr);
+        if (element->isContainer())
+            for (const auto& child : static_cast<Ogre::OverlayContainer*>(element)->getChildren())
+                look(child.second);
+    }
+};
+
+// A corner of a quad: where it stands and where it samples.
+struct Corner
+{
+    Ogre::Vector3 position;
+    Ogre::Vector2 uv;
+};
+
+// The four vertices of the sub-entity's mesh with the unit's texture
+// coordinates, read once (the software renderer waits for its frames to end
+// when a buffer is read); false when the mesh is no four-vertex quad.
+bool quadCorners(Ogre::SubEntity& sub, unsigned set, Corner corners[4])
+{
+    struct Kept
+    {
+        const Ogre::Mesh* mesh = nullptr;
+        Ogre::String name;
+        size_t state = 0;
+        unsigned subMesh = 0, set = 0;
+        bool ok = false;
+        Corner corners[4];
+    };
+    static Kept kept;
+    const Ogre::SubMesh* subMesh = sub.getSubMesh();
+    const Ogre::Mesh* mesh = subMesh->parent;
+    unsigned index = 0;
+    while (index < mesh->getNumSubMeshes() && mesh->getSubMesh(index) != subMesh)
+        ++index;
+    if (kept.mesh != mesh || kept.name != mesh->getName() || kept.state != mesh->getStateCount() ||
+        kept.subMesh != index || kept.set != set)
+    {
+        kept = Kept();
+        kept.mesh = mesh;
+        kept.name = mesh->getName();
+        kept.state = mesh->getStateCount();
+        kept.subMesh = index;
+        kept.set = set;
+        const Ogre::VertexData* data = subMesh->useSharedVertices ? mesh->sharedVertexData : subMesh->vertexData;
+        const Ogre::VertexElement* position =
+            data ? data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION) : nullptr;
+        const Ogre::VertexElement* uv =
+            data ? data->vertexDeclaration->findElementBySemantic(Ogre::VES_TEXTURE_COORDINATES, set) : nullptr;
+        if (data && data->vertexCount == 4 && position && uv && position->getType() == Ogre::VET_FLOAT3 &&
+            uv->getType() == Ogre::VET_FLOAT2)
+        {
+            float values[4][5];
+            for (const Ogre::VertexElement* element : {position, uv})
+            {
+                const Ogre::HardwareVertexBufferSharedPtr& buffer =
+                    data->vertexBufferBinding->getBuffer(element->getSource());
+                std::vector<unsigned char> bytes(buffer->getSizeInBytes());
+                buffer->readData(0, bytes.size(), bytes.data());
+                for (size_t i = 0; i < 4; ++i)
+                {
+                    const size_t at = (data->vertexStart + i) * buffer->getVertexSize() + element->getOffset();
+                    if (at + element->getSize() > bytes.size())
+                        return false;
+                    std::memcpy(element == position ? &values[i][0] : &values[i][3], bytes.data() + at,
+                                element->getSize());
+                }
+            }
+            for (int i = 0; i < 4; ++i)
+                kept.corners[i] = {{values[i][0], values[i][1], values[i][2]}, {values[i][3], values[i][4]}};
+            kept.ok = true;
+        }
+    }
+    std::copy(kept.corners, kept.corners + 4, corners);
+    return kept.ok;
+}
+
+// The window's one viewport, or null.
+Ogre::Viewport* windowViewport(const Ogre::RenderTarget* except, Ogre::uint32 flags)
+{
+    Ogre::Viewport* found = nullptr;
+    Ogre::RenderSystem::RenderTargetIterator targets =
+        Ogre::Root::getSingleton().getRenderSystem()->getRenderTargetIterator();
+    while (targets.hasMoreElements())
+    {
+        Ogre::RenderTarget* target = targets.getNext();
+        if (target == except)
+            continue;
+        const bool window = dynamic_cast<Ogre::RenderWindow*>(target) != nullptr;
+        for (unsigned short i = 0; i < target->getNumViewports(); ++i)
+        {
+            Ogre::Viewport* viewport = target->getViewport(i);
+            // Seen through another camera as well.
+            if (!window || found)
+            {
+                if (target->isActive() && (viewport->getVisibilityMask() & flags))
+                    return nullptr;
+                continue;
+            }
+            found = viewport;
+        }
+    }
+    return found;
+}
+
+// Texels [first, end) of a texture of the size that bilinear filtering
+// reads for the texture coordinates from a to b, a texel to spare on
+// either side.
+void texelsRead(float a, float b, long size, long& first, long& end)
+{
+    const float low = std::min(a, b) * size - 0.5f, high = std::max(a, b) * size - 0.5f;
+    first = std::max(0L, static_cast<long>(std::floor(low)) - 1);
+    end = std::min(size, static_cast<long>(std::floor(high)) + 3);
+}
+
+// Where the render target drawn now into by its one viewport is sampled in
+// the window, as rectangles of its own pixels; false when it may be
+// sampled anywhere.
+bool seenParts(Ogre::SceneManager& scene, Ogre::Viewport& drawn, std::vector<Ogre::Rect>& parts)
+{
+    Ogre::RenderTarget* target = drawn.getTarget();
+    const long targetWidth = static_cast<long>(target->getWidth());
+    const long targetHeight = static_cast<long>(target->getHeight());
+    if (drawn.getOverlaysEnabled() || target->getNumViewports() != 1 || drawn.getActualLeft() != 0 ||
+        drawn.getActualTop() != 0 || drawn.getActualWidth() != targetWidth || drawn.getActualHeight() != targetHeight)
+        return false;
+    if (scene.isSkyBoxEnabled() || scene.isSkyDomeEnabled() || scene.isSkyPlaneEnabled())
+        return false;
+    Viewers viewers;
+    viewers.target = target;
+    viewers.look(scene.getRootSceneNode());
+    if (Ogre::OverlayManager* manager = Ogre::OverlayManager::getSingletonPtr())
+    {
+        Ogre::OverlayManager::OverlayMapIterator overlays = manager->getOverlayIterator();
+        while (overlays.hasMoreElements())
+        {
+            Ogre::Overlay* overlay = overlays.getNext();
+            if (overlay->isVisible())
+                for (Ogre::OverlayContainer* container : overlay->get2DElements())
+                    viewers.look(container);
+        }
+    }
+    if (viewers.unknown || viewers.units != 1 || !viewers.sub)
+        return false;
+
+    const Ogre::TextureUnitState& unit = *viewers.unit;
+    const Ogre::TexturePtr& texture = unit._getTexturePtr();
+    Ogre::Entity* entity = viewers.sub->getParent();
+    if (entity->hasSkeleton() || entity->hasVertexAnimation() || !unit.getEffects().empty() ||
+        unit.getTextureTransform() != Ogre::Matrix4::IDENTITY || texture->getNumMipmaps() > 0 ||
+        (texture->getUsage() & Ogre::TU_AUTOMIPMAP) || unit.getTextureFiltering(Ogre::FT_MIN) == Ogre::FO_ANISOTROPIC ||
+        unit.getTextureFiltering(Ogre::FT_MAG) == Ogre::FO_ANISOTROPIC)
+        return false;
+    Ogre::Viewport* window = windowViewport(target, entity->getVisibilityFlags());
+    if (!window || !(window->getVisibilityMask() & entity->getVisibilityFlags()) || composited(window))
+        return false;
+    Corner corners[4];
+    if (!quadCorners(*viewers.sub, unit.getTextureCoordSet(), corners))
+        return false;
+
+    // The corners in the window's pixels.
+    Ogre::Matrix4 world;
+    viewers.sub->getWorldTransforms(&world);
+    Ogre::Camera* camera = window->getCamera();
+    const Ogre::Matrix4 toClip = camera->getProjectionMatrix() * camera->getViewMatrix() * world;
+    const float left = static_cast<float>(window->getActualLeft()), top = static_cast<float>(window->getActualTop());
+    const float width = static_cast<float>(window->getActualWidth());
+    const float height = static_cast<float>(window->getActualHeight());
+    float xs[4], ys[4], ws[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        const Ogre::Vector3& p = corners[i].position;
+        const Ogre::Vector4 clip = toClip * Ogre::Vector4(p.x, p.y, p.z, 1.0f);
+        if (clip.w <= 1e-6f)
+            return false;
+        xs[i] = left + (clip.x / clip.w + 1.0f) * 0.5f * width;
+        ys[i] = top + (1.0f - clip.y / clip.w) * 0.5f * height;
+        ws[i] = clip.w;
+    }
+    // An upright rectangle that faces the camera squarely (its texture
+    // coordinates interpolated linearly on the screen), u across and v down
+    // its sides.
+    const float x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
+    const float y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
+    if (x1 - x0 < 1.0f || y1 - y0 < 1.0f)
+        return false;
+    const float onEdge = 0.01f;
+    Ogre::Vector2 uv[2][2];
+    bool have[2][2] = {{false, false}, {false, false}};
+    for (int i = 0; i < 4; ++i)
+    {
+        const int ix = std::fabs(xs[i] - x0) < onEdge ? 0 : std::fabs(xs[i] - x1) < onEdge ? 1 : -1;
+        const int iy = std::fabs(ys[i] - y0) < onEdge ? 0 : std::fabs(ys[i] - y1) < onEdge ? 1 : -1;
+        if (ix < 0 || iy < 0 || have[ix][iy] || std::fabs(ws[i] - ws[0]) > 1e-5f * ws[0])
+            return false;
+        have[ix][iy] = true;
+        uv[ix][iy] = corners[i].uv;
+    }
+    const float same = 1e-6f;
+    if (std::fabs(uv[0][0].x - uv[0][1].x) > same || std::fabs(uv[1][0].x - uv[1][1].x) > same ||
+        std::fabs(uv[0][0].y - uv[1][0].y) > same || std::fabs(uv[0][1].y - uv[1][1].y) > same)
+        return false;
+    const float u0 = uv[0][0].x, u1 = uv[1][0].x, v0 = uv[0][0].y, v1 = uv[0][1].y;
+    const Ogre::Sampler::UVWAddressingMode& address = unit.getTextureAddressingMode();
+    if ((address.u != Ogre::TAM_CLAMP && (std::min(u0, u1) < 0.0f || std::max(u0, u1) > 1.0f)) ||
+        (address.v != Ogre::TAM_CLAMP && (std::min(v0, v1) < 0.0f || std::max(v0, v1) > 1.0f)))
+        return false;
+
+    // The pixels it covers that the panels leave to be seen.
+    const Ogre::Rect shown(std::max(static_cast<long>(std::floor(x0)), static_cast<long>(left)),
+                           std::max(static_cast<long>(std::floor(y0)), static_cast<long>(top)),
+                           std::min(static_cast<long>(std::ceil(x1)), static_cast<long>(left + width)),
+                           std::min(static_cast<long>(std::ceil(y1)), static_cast<long>(top + height)));
+    if (shown.width() <= 0 || shown.height() <= 0)
+        return false;
+    // The panels hide it when it is drawn before them.
+    const Ogre::uint8 queue = viewers.sub->isRenderQueueGroupSet() ? viewers.sub->getRenderQueueGroup()
+                                                                     : entity->getRenderQueueGroup();
+    std::vector<Ogre::Rect> seen = {shown};
+    if (queue < Ogre::RENDER_QUEUE_OVERLAY)
+        seen = OverlayCover::uncovered(shown, OverlayCover::coveredRects(*window));
+
+    // Their texels, as one rectangle that bounds them all: drawn in parts,
+    // each pass of the stage would cost a draw call a part.
+    Ogre::Rect texels(targetWidth, targetHeight, 0, 0);
+    for (const Ogre::Rect& part : seen)
+    {
+        auto uAt = [&](float x) { return u0 + (x - x0) / (x1 - x0) * (u1 - u0); };
+        auto vAt = [&](float y) { return v0 + (y - y0) / (y1 - y0) * (v1 - v0); };
+        long first = 0, end = 0, top = 0, bottom = 0;
+        texelsRead(uAt(part.left + 0.5f), uAt(part.right - 0.5f), targetWidth, first, end);
+        texelsRead(vAt(part.top + 0.5f), vAt(part.bottom - 0.5f), targetHeight, top, bottom);
+        texels.left = std::min(texels.left, first);
+        texels.right = std::max(texels.right, end);
+        texels.top = std::min(texels.top, top);
+        texels.bottom = std::max(texels.bottom, bottom);
+    }
+    if (texels.width() <= 0 || texels.height() <= 0 || texels.width() * texels.height() == targetWidth * targetHeight)
+        return false;
+    parts.assign(1, texels);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The clear margins of an overlay panel's picture
+
+// The texels whose alpha is above 0, as a rectangle of the texture's first
+// level, read once a texture (and again once it is loaded anew); false when
+// the texture cannot be read.
+bool unclearTexels(const Ogre::TexturePtr& texture, Ogre::Rect& box)
+{
+    struct Kept
+    {
+        const Ogre::Texture* at = nullptr;
+        size_t state = 0;
+        bool ok = false;
+        Ogre::Rect box;
+    };
+    static std::map<Ogre::String, Kept> kept;
+    Kept& entry = kept[texture->getName()];
+    if (entry.at != texture.get() || entry.state != texture->getStateCount())
+    {
+        entry = Kept();
+        entry.at = texture.get();
+        entry.state = texture->getStateCount();
+        try
+        {
+            Ogre::Image image;
+            texture->convertToImage(image);
+            long left = static_cast<long>(image.getWidth()), top = static_cast<long>(image.getHeight());
+            long right = 0, bottom = 0;
+            for (long y = 0; y < static_cast<long>(image.getHeight()); ++y)
+                for (long x = 0; x < static_cast<long>(image.getWidth()); ++x)
+                    if (image.getColourAt(x, y, 0).a > 0.0f)
+                    {
+                        left = std::min(left, x);
+                        right = std::max(right, x + 1);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y + 1);
+                    }
+            entry.box = Ogre::Rect(left, top, right, bottom);
+            entry.ok = true;
+        }
+        catch (const Ogre::Exception&)
+        {
+        }
+    }
+    box = entry.box;
+    return entry.ok;
+}
+
+// Whether the unit's alpha is 0 wherever its texture's alpha is.
+bool alphaFollowsTexture(const Ogre::TextureUnitState& unit)
+{
+    const Ogre::LayerBlendModeEx& mode = unit.getAlphaBlendMode();
+    const bool first = mode.source1 == Ogre::LBS_TEXTURE, second = mode.source2 == Ogre::LBS_TEXTURE;
+    switch (mode.operation)
+    {
+    case Ogre::LBX_SOURCE1:
+        return first;
+    case Ogre::LBX_SOURCE2:
+        return second;
+    case Ogre::LBX_MODULATE:
+        return first || second;
+    default:
+        return false;
+    }
+}
+
+// The pixels [from, to) along one side of a panel, from at to at + size,
+// whose texture coordinates t1 to t2 read (bilinearly, magnified) any of
+// the texels [first, end) of the size; the panel's own where it wraps them.
+void pixelsOf(float at, float size, float t1, float t2, long texels, long first, long end, bool wraps,
+              long& from, long& to)
+{
+    from = static_cast<long>(std::floor(at));
+    to = static_cast<long>(std::ceil(at + size));
+    if (wraps && (first == 0 || end == texels))
+        return;
+    // A texel is read within a texel and a half of its middle; the texels
+    // at the edges, clamped, by every coordinate beyond them too.
+    const float beyond = 1e6f;
+    const float low = first == 0 ? -beyond : (first - 0.5f) / texels;
+    const float high = end == texels ? beyond : (end + 0.5f) / texels;
+    const float xa = at + (low - t1) / (t2 - t1) * size, xb = at + (high - t1) / (t2 - t1) * size;
+    const float lowest = std::max(std::min(xa, xb), at - 1.0f), highest = std::min(std::max(xa, xb), at + size + 1.0f);
+    from = std::max(from, static_cast<long>(std::floor(lowest)) - 1);
+    to = std::min(to, static_cast<long>(std::ceil(highest)) + 1);
+}
+
 // Follows one scene manager's queues: before its first queue, the parts of
 // the viewport left to draw; from the overlays' queue on, everywhere again.
 class Tracker : public Ogre::RenderQueueListener
@@ -133,7 +574,14 @@ public:
     {
         active = false;
         Ogre::Viewport* viewport = scene && enabled ? scene->getCurrentViewport() : nullptr;
-        if (!viewport || !onlyScenesBeforeOverlays() || composited(viewport))
+        if (!viewport || composited(viewport))
+            return;
+        if (dynamic_cast<Ogre::RenderTexture*>(viewport->getTarget()))
+        {
+            active = seenParts(*scene, *viewport, parts);
+            return;
+        }
+        if (!onlyScenesBeforeOverlays(*scene))
             return;
         const std::vector<Ogre::Rect> covered = OverlayCover::coveredRects(*viewport);
         const Ogre::Rect area(viewport->getActualLeft(), viewport->getActualTop(),
@@ -158,30 +606,6 @@ public:
 
     void postRenderQueues() override { active = false; }
 
-private:
-    // A compositor may spread what it is given (a bloom, a blur) into what
-    // the panels leave to be seen.
-    static bool composited(Ogre::Viewport* viewport)
-    {
-        Ogre::CompositorManager* compositors = Ogre::CompositorManager::getSingletonPtr();
-        if (!compositors || !compositors->hasCompositorChain(viewport))
-            return false;
-        for (Ogre::CompositorInstance* instance : compositors->getCompositorChain(viewport)->getCompositorInstances())
-            if (instance->getEnabled())
-                return true;
-        return false;
-    }
-
-    // Whether everything of the scene is drawn before the overlays: what a
-    // later queue drew over a panel would lack the depth left out beneath.
-    bool onlyScenesBeforeOverlays() const
-    {
-        const Ogre::RenderQueue::RenderQueueGroupMap& groups = scene->getRenderQueue()->_getQueueGroups();
-        for (int queue = Ogre::RENDER_QUEUE_OVERLAY + 1; queue < Ogre::RENDER_QUEUE_COUNT; ++queue)
-            if (groups[queue])
-                return false;
-        return true;
-    }
 };
 
 Tracker gTracker;
@@ -295,4 +719,68 @@ void OverlayCover::setEnabled(bool enabled)
 {
     gTracker.enabled = enabled;
     gTracker.active = false;
+}
+
+OverlayCover::Drawn OverlayCover::panelPart(const Ogre::Renderable& renderable, const Ogre::Pass& pass,
+                                            const Ogre::Viewport& viewport, Ogre::Rect& part)
+{
+    const Ogre::PanelOverlayElement* constPanel = dynamic_cast<const Ogre::PanelOverlayElement*>(&renderable);
+    if (!gTracker.enabled || !constPanel || constPanel->getTypeName() != "Panel" || constPanel->isTransparent())
+        return Drawn::WHOLE;
+    Ogre::PanelOverlayElement* panel = const_cast<Ogre::PanelOverlayElement*>(constPanel);
+    // Blended by an alpha that is 0 wherever the texture's is: there the
+    // pixel stays as it was, to the last bit.
+    if (!blendsBy(pass, Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA) || pass.getDepthWriteEnabled() ||
+        pass.hasVertexProgram() || pass.hasFragmentProgram() || pass.getNumTextureUnitStates() != 1)
+        return Drawn::WHOLE;
+    const Ogre::TextureUnitState& unit = *pass.getTextureUnitState(0);
+    const Ogre::TexturePtr& texture = unit._getTexturePtr();
+    // A picture from a file, which nothing draws into.
+    if (!texture || !texture->isLoaded() || texture->isManuallyLoaded() ||
+        texture->getTextureType() != Ogre::TEX_TYPE_2D ||
+        (texture->getUsage() & (Ogre::TU_RENDERTARGET | Ogre::TU_DYNAMIC)) ||
+        !Ogre::PixelUtil::hasAlpha(texture->getFormat()) || !alphaFollowsTexture(unit) || !unit.getEffects().empty() ||
+        unit.getTextureTransform() != Ogre::Matrix4::IDENTITY || unit.getTextureCoordSet() != 0 ||
+        unit.getTextureFiltering(Ogre::FT_MIN) == Ogre::FO_ANISOTROPIC ||
+        unit.getTextureFiltering(Ogre::FT_MAG) == Ogre::FO_ANISOTROPIC)
+        return Drawn::WHOLE;
+    const Ogre::Sampler::UVWAddressingMode& address = unit.getTextureAddressingMode();
+    if (address.u == Ogre::TAM_BORDER || address.v == Ogre::TAM_BORDER || panel->getTileX(0) != 1.0f ||
+        panel->getTileY(0) != 1.0f)
+        return Drawn::WHOLE;
+    Ogre::Matrix4 world;
+    renderable.getWorldTransforms(&world);
+    if (world != Ogre::Matrix4::IDENTITY)
+        return Drawn::WHOLE;
+
+    const float width = static_cast<float>(viewport.getActualWidth());
+    const float height = static_cast<float>(viewport.getActualHeight());
+    const float x = viewport.getActualLeft() + panel->_getDerivedLeft() * width, w = panel->_getWidth() * width;
+    const float y = viewport.getActualTop() + panel->_getDerivedTop() * height, h = panel->_getHeight() * height;
+    Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+    panel->getUV(u1, v1, u2, v2);
+    const long texelsAcross = static_cast<long>(texture->getWidth());
+    const long texelsDown = static_cast<long>(texture->getHeight());
+    // Magnified, or texel for pixel: the first level is all that is read.
+    if (w <= 0.0f || h <= 0.0f || u1 == u2 || v1 == v2 || std::fabs(u2 - u1) * texelsAcross > w * 1.001f ||
+        std::fabs(v2 - v1) * texelsDown > h * 1.001f)
+        return Drawn::WHOLE;
+    Ogre::Rect texels;
+    if (!unclearTexels(texture, texels))
+        return Drawn::WHOLE;
+    if (texels.width() <= 0 || texels.height() <= 0)
+        return Drawn::NOTHING;
+    long left = 0, right = 0, top = 0, bottom = 0;
+    pixelsOf(x, w, u1, u2, texelsAcross, texels.left, texels.right, address.u != Ogre::TAM_CLAMP, left, right);
+    pixelsOf(y, h, v1, v2, texelsDown, texels.top, texels.bottom, address.v != Ogre::TAM_CLAMP, top, bottom);
+    left = std::max(left, static_cast<long>(viewport.getActualLeft()));
+    top = std::max(top, static_cast<long>(viewport.getActualTop()));
+    right = std::min(right, static_cast<long>(viewport.getActualLeft() + viewport.getActualWidth()));
+    bottom = std::min(bottom, static_cast<long>(viewport.getActualTop() + viewport.getActualHeight()));
+    if (right <= left || bottom <= top)
+        return Drawn::NOTHING;
+    if (left <= std::floor(x) && right >= std::ceil(x + w) && top <= std::floor(y) && bottom >= std::ceil(y + h))
+        return Drawn::WHOLE;
+    part = Ogre::Rect(left, top, right, bottom);
+    return Drawn::PART;
 }

@@ -9,6 +9,12 @@
 // turned, and its material has one pass that hides what lies beneath it.
 // A viewport whose compositors are on, or whose scene draws after its
 // overlays, is drawn whole.
+// A render texture shown in the window through one flat rectangle that
+// faces the camera squarely (the main menu's stage behind its panels) is
+// drawn only where that rectangle samples it: what the window cuts off and
+// what the panels hide, the player never sees.  Anything else that samples
+// the texture, or a picture taken of it (its viewport's overlays on), has
+// it drawn whole.
 #pragma once
 
 #include <OgreCommon.h>
@@ -18,6 +24,7 @@
 namespace Ogre
 {
 class Pass;
+class Renderable;
 class SceneManager;
 class Viewport;
 } // namespace Ogre
@@ -50,8 +57,26 @@ void watch(Ogre::SceneManager* scene);
 
 /// Where a pass drawn now may show, as rectangles of the current target,
 /// or nullptr when it may show everywhere (no opaque panel covers enough of
-/// the viewport, or the overlays themselves are being drawn).
+/// the viewport, the overlays themselves are being drawn, or the render
+/// texture drawn now may be sampled anywhere).
 const std::vector<Ogre::Rect>* drawOnly();
+
+/// How much of an overlay panel a pass draws.
+enum class Drawn
+{
+    WHOLE,   ///< all of it
+    PART,    ///< the part given
+    NOTHING, ///< nothing: it changes no pixel
+};
+
+/// Where an overlay panel drawn by the pass may change a pixel: its picture
+/// blended by an alpha that is 0 wherever the picture's is (a file's, read
+/// once), the panel's rows and columns where the picture is clear all
+/// through are left as they are.  The bar of the game's interface is clear
+/// above its brass edge.  WHOLE for any other renderable or pass, or a
+/// picture drawn smaller than it is (whose coarser levels blur its edges).
+Drawn panelPart(const Ogre::Renderable& renderable, const Ogre::Pass& pass, const Ogre::Viewport& viewport,
+                Ogre::Rect& part);
 
 /// Off: everything is drawn everywhere and blended as its material says, as
 /// OGRE does by itself (for the benchmarks' comparison).
