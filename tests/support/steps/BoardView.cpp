@@ -114,13 +114,25 @@ bool viewBoard(CObject* piece, BoardView& view, std::string& why)
         }
     }
     if (!view.rectOf(piece))
+    {
         why = std::string(piece->getNodeName()) + " is not in view of camera " +
               std::to_string(GamePlayer::var("cur_cam"));
-    else if (boardArea < 0.0f)
-        why = std::string("no board under ") + piece->getNodeName();
-    else
-        return true;
-    return false;
+        return false;
+    }
+    if (boardArea < 0.0f)
+    {
+        // A game without a board of its own (the letters that float over
+        // the room in front of the camera) deals its pieces over a field:
+        // the span of the pieces is the part of it the player can be sure of.
+        for (const BoardView::Piece& p : view.pieces)
+        {
+            view.board.left = std::min(view.board.left, p.second.left);
+            view.board.top = std::min(view.board.top, p.second.top);
+            view.board.right = std::max(view.board.right, p.second.right);
+            view.board.bottom = std::max(view.board.bottom, p.second.bottom);
+        }
+    }
+    return true;
 }
 
 bool uncoverMiddle(GamePlayer& player, CObject* piece, float& x, float& y, int budget)

@@ -49,8 +49,8 @@ struct BoardView
 };
 
 /// The board that a piece lies on: the shown objects whose nodes hang under
-/// the same node as the piece's; false with why when none of them can be
-/// the board.
+/// the same node as the piece's; where none of them takes no picks, the
+/// span of the pieces.  False with why when the piece is out of view.
 bool viewBoard(CObject* piece, BoardView& view, std::string& why);
 
 /// Makes the middle of a board's piece a point where picking finds it
