@@ -62,24 +62,7 @@ protected:
     void arrive(int location, const std::vector<CutSceneCase>& table)
     {
         watch(table);
-        if (location == 1)
-        {
-            ASSERT_NO_FATAL_FAILURE(start("-log -nosfx"));
-            ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
-        }
-        else
-        {
-            ASSERT_NO_FATAL_FAILURE(start("-log -nosfx"));
-            ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
-            ASSERT_TRUE(player.loadLocationByLoader(location)) << player.error();
-            ASSERT_TRUE(player.enterLocation(3000)) << player.error();
-        }
-        // The opening hands play over once its cut scenes have ended.
-        ASSERT_TRUE(player.waitUntil([&] {
-            sc_00_ginterface* gi = gameInterface();
-            return gi && gi->started == 1 && gi->playMode == 1 && player.settled() && mUnderWay.empty();
-        }, 6000, "the opening to hand over play", 30))
-            << player.error();
+        ASSERT_NO_FATAL_FAILURE(arriveInPlay(location, [&] { return mUnderWay.empty(); }));
     }
 
     /// Starts the cut scene of the table in a thread of its own, with the
@@ -307,12 +290,7 @@ private:
         for (size_t i = 0; i < parts.size(); ++i)
             parts[i]->setVisible(was[i]);
         gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(true);
-        int changed = 0;
-        for (size_t i = 0; i + 2 < with.size(); i += 3)
-            changed += std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
-                               std::abs(with[i + 2] - without[i + 2]) >
-                       12;
-        return changed;
+        return ScreenCheck::changedPixels(with, without);
     }
 
     void look(const CutSceneCase& c)

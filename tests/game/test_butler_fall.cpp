@@ -39,26 +39,13 @@ protected:
             tq::ScreenCheck::redrawnPixels(gApp.mWindow, x, y, w, h);
         entity->setVisible(true);
         gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(true);
-        int changed = 0;
-        for (size_t i = 0; i + 2 < with.size(); i += 3)
-            changed += std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
-                               std::abs(with[i + 2] - without[i + 2]) >
-                       12;
-        return changed;
+        return tq::ScreenCheck::changedPixels(with, without);
     }
 };
 
 TEST_F(ButlersFall, HappensWhereTheCameraLooks)
 {
-    ASSERT_NO_FATAL_FAILURE(start("-log -nosfx"));
-    ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
-    ASSERT_TRUE(player.loadLocationByLoader(3)) << player.error();
-    ASSERT_TRUE(player.enterLocation(3000)) << player.error();
-    ASSERT_TRUE(player.waitUntil([&] {
-        sc_00_ginterface* gi = gameInterface();
-        return gi && gi->started == 1 && gi->playMode == 1 && player.settled();
-    }, 6000, "play handed over", 30))
-        << player.error();
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
 
     // The shot, as the plan plays it from the hall's camera 2.
     sc_00_ginterface* gi = gameInterface();

@@ -30,24 +30,6 @@ struct Flight
 class CameraFlights : public tq::LocationRooms
 {
 protected:
-    /// A new game; then, for a location past the first, the loader's code
-    /// for it; until play is handed over.
-    void arrive(int location)
-    {
-        ASSERT_NO_FATAL_FAILURE(start("-log -nosfx"));
-        ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
-        if (location > 1)
-        {
-            ASSERT_TRUE(player.loadLocationByLoader(location)) << player.error();
-            ASSERT_TRUE(player.enterLocation(3000)) << player.error();
-        }
-        ASSERT_TRUE(player.waitUntil([&] {
-            sc_00_ginterface* gi = gameInterface();
-            return gi && gi->started == 1 && gi->playMode == 1 && player.settled();
-        }, 6000, "play handed over", 30))
-            << player.error();
-    }
-
     static Ogre::Vector3 eye() { return gApp.mViewport->getCamera()->getDerivedPosition(); }
 
     /// The room piece the point is inside of (or under, for a floor), or "".
@@ -142,7 +124,7 @@ protected:
 
     void flyAll(int location, const std::vector<Flight>& flights)
     {
-        ASSERT_NO_FATAL_FAILURE(arrive(location));
+        ASSERT_NO_FATAL_FAILURE(arriveInPlay(location));
         for (const Flight& f : flights)
             fly(location, f);
     }

@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -82,6 +83,25 @@ protected:
     {
         CObject* object = gApp.findObject("00_game_interface");
         return object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+    }
+
+    /// A new game; then, for a location past the first, the loader's code
+    /// for it; until the opening hands play over and `alsoOver` (when
+    /// given) holds as well.
+    void arriveInPlay(int location, const std::function<bool()>& alsoOver = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(start("-log -nosfx"));
+        ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
+        if (location > 1)
+        {
+            ASSERT_TRUE(player.loadLocationByLoader(location)) << player.error();
+            ASSERT_TRUE(player.enterLocation(3000)) << player.error();
+        }
+        ASSERT_TRUE(player.waitUntil([&] {
+            sc_00_ginterface* gi = gameInterface();
+            return gi && gi->started == 1 && gi->playMode == 1 && player.settled() && (!alsoOver || alsoOver());
+        }, 6000, "play handed over", 30))
+            << player.error();
     }
 
     /// The loader's code for a location, as the last task of the one before

@@ -1,5 +1,6 @@
 #include "ScreenCheck.h"
 
+#include <cstdlib>
 #include <regex>
 
 #include "GameFrames.h"
@@ -448,5 +449,13 @@ std::vector<unsigned char> ScreenCheck::redrawnPixels(Ogre::RenderWindow* window
 {
     Ogre::Root::getSingleton().getRenderSystem()->_updateAllRenderTargets(false);
     return readBack(window, left, top, width, height);
+}
+
+int ScreenCheck::changedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
+{
+    int changed = 0;
+    for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
+        changed += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 12;
+    return changed;
 }
 } // namespace tq

@@ -69,5 +69,8 @@ public:
     /// only to be looked at (an object hidden, then shown again).
     static std::vector<unsigned char> redrawnPixels(Ogre::RenderWindow* window, int left, int top, int width,
                                                     int height);
+    /// How many pixels of two pictures of one rectangle (as pixels reads
+    /// them) differ by more than 12 levels over their three colours.
+    static int changedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b);
 };
 } // namespace tq
