@@ -561,8 +561,10 @@ TEST_P(Screens, EveryScreenLooksFinished)
     {
         pump(1);
         if (elementShown("SurveyText"))
+        {
             EXPECT_TRUE(insideItsPanel("SurveyText", "SurveyBorder")) << "the survey's text left its panel in frame "
                                                                      << frame;
+        }
     }
     ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_SURVEY));
     look("survey_at_start", {"SurveyBorder+TitlePicture"});

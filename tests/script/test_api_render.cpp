@@ -761,7 +761,9 @@ TEST_F(ApiRender, TextByIdFillsARowOfLineElements)
         EXPECT_EQ(lines[0]->getCaption().asUTF8(), "one two");
         EXPECT_EQ(lines[1]->getCaption().asUTF8(), "three four");
         if (row.count > 2)
+        {
             EXPECT_EQ(lines[2]->getCaption().asUTF8(), "");
+        }
         for (Ogre::OverlayElement* line : lines)
         {
             panel->removeChild(line->getName());

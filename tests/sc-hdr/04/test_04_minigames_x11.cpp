@@ -43,13 +43,6 @@ std::string gameVar(int game, int index)
     return "4_" + std::to_string(game) + "_variable_" + std::to_string(index);
 }
 
-bool entityShown(const std::string& name)
-{
-    CObject* object = gApp.findObject(name);
-    Ogre::Entity* entity = object ? object->getEntity() : nullptr;
-    return entity && entity->isVisible();
-}
-
 class LocationFourGames : public tq::LocationRooms
 {
 protected:
