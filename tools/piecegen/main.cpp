@@ -238,7 +238,7 @@ Colour doorDisplay(double u, double v, bool arrow)
 
 std::string twoDigits(int n)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof(text), "%02d", n);
     return text;
 }
