@@ -5,7 +5,7 @@
 #pragma once
 
 #include <OgreAxisAlignedBox.h>
-#include <OgreVector3.h>
+#include <OgreVector.h>
 
 #include <string>
 #include <utility>
