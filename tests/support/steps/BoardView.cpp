@@ -47,7 +47,7 @@ std::vector<CObject*> BoardView::over(float x, float y, const CObject* except) c
     return out;
 }
 
-std::vector<ScreenPoint> BoardView::clearPoints(const CObject* piece) const
+std::vector<ScreenPoint> BoardView::gridPoints(const CObject* piece) const
 {
     std::vector<ScreenPoint> points;
     const ScreenRect* r = rectOf(piece);
@@ -58,9 +58,18 @@ std::vector<ScreenPoint> BoardView::clearPoints(const CObject* piece) const
         {
             const float px = r->left + r->width() * (0.1f + 0.8f * static_cast<float>(i) / (kGrabGrid - 1));
             const float py = r->top + r->height() * (0.1f + 0.8f * static_cast<float>(j) / (kGrabGrid - 1));
-            if (inPlay(px, py, false) && over(px, py, piece).empty())
+            if (inPlay(px, py, false))
                 points.emplace_back(px, py);
         }
+    return points;
+}
+
+std::vector<ScreenPoint> BoardView::clearPoints(const CObject* piece) const
+{
+    std::vector<ScreenPoint> points = gridPoints(piece);
+    points.erase(std::remove_if(points.begin(), points.end(),
+                                [&](const ScreenPoint& p) { return !over(p.first, p.second, piece).empty(); }),
+                 points.end());
     std::sort(points.begin(), points.end(), [](const ScreenPoint& a, const ScreenPoint& b) {
         return std::hypot(a.first - 0.5f, a.second - 0.45f) < std::hypot(b.first - 0.5f, b.second - 0.45f);
     });
@@ -144,6 +153,11 @@ bool uncoverMiddle(GamePlayer& player, CObject* piece, float& x, float& y, int b
     // either or on none.  So the middle must lie clear of every other
     // piece, and a piece is taken up only where nothing else lies.
     const std::string name = piece->getNodeName();
+    // Pieces that a carry left where they lay (one the game holds in its
+    // place, though picking still finds it): a person sees them stay and
+    // moves another.
+    std::vector<CObject*> stay;
+    auto stays = [&stay](const CObject* m) { return std::find(stay.begin(), stay.end(), m) != stay.end(); };
     for (int moves = 0;; ++moves)
     {
         std::string why;
@@ -162,8 +176,12 @@ bool uncoverMiddle(GamePlayer& player, CObject* piece, float& x, float& y, int b
                         std::to_string(moves) + " moves into the open");
         // The piece goes where some part of it lies clear; one that lies
         // wholly under others stays, and one of those over its middle goes.
-        std::vector<CObject*> movers(1, piece);
-        movers.insert(movers.end(), over.begin(), over.end());
+        std::vector<CObject*> movers;
+        if (!stays(piece))
+            movers.push_back(piece);
+        for (CObject* o : over)
+            if (!stays(o))
+                movers.push_back(o);
         CObject* mover = nullptr;
         float gx = 0.0f, gy = 0.0f, mx = 0.0f, my = 0.0f, ox = 0.0f, oy = 0.0f;
         for (CObject* m : movers)
@@ -190,6 +208,20 @@ bool uncoverMiddle(GamePlayer& player, CObject* piece, float& x, float& y, int b
             mover = player.steadyPick(gx, gy);
             if (!mover)
                 return player.fail("picking does not stay on one piece at the middle of " + name);
+            // A piece that stays holds the middle: the piece is taken
+            // where picking finds it over that one.
+            if (stays(mover) && !stays(piece))
+                for (const ScreenPoint& p : view.gridPoints(piece))
+                    if (player.steadyPick(p.first, p.second) == piece)
+                    {
+                        mover = piece;
+                        gx = p.first;
+                        gy = p.second;
+                        break;
+                    }
+            if (stays(mover))
+                return player.fail(std::string("the middle of ") + name + " is held by " + mover->getNodeName() +
+                                   ", which a carry does not move");
             if (std::find(movers.begin(), movers.end(), mover) == movers.end())
                 return player.fail(std::string("the middle of ") + name + " holds " + mover->getNodeName() +
                             ", which lies on the board without covering it");
@@ -202,6 +234,9 @@ bool uncoverMiddle(GamePlayer& player, CObject* piece, float& x, float& y, int b
         if (!player.waitUntil(StandingStill(player, {mover}, Ogre::Degree(0.01f)), budget,
                               std::string(mover->getNodeName()) + " to come to rest", GamePlayer::kRestFrames))
             return false;
+        float nx = 0.0f, ny = 0.0f;
+        if (centreOnScreen(mover->getNodeName(), nx, ny, why) && std::hypot(nx - mx, ny - my) < kOpenStep)
+            stay.push_back(mover);
     }
 }
 

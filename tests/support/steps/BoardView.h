@@ -37,7 +37,9 @@ struct BoardView
     /// The pieces but one whose rectangles, widened by a gap, hold a point.
     std::vector<CObject*> over(float x, float y, const CObject* except) const;
     /// The points of a grid over the inner four fifths of a piece's
-    /// rectangle that no other piece holds, off the interface's strips: the
+    /// rectangle, off the interface's strips.
+    std::vector<ScreenPoint> gridPoints(const CObject* piece) const;
+    /// The points of that grid that no other piece holds: the
     /// nearest to the middle of the picture first, away from the
     /// interface's panels, which may claim the pointer over a piece in a
     /// corner.
@@ -57,7 +59,8 @@ bool viewBoard(CObject* piece, BoardView& view, std::string& why);
 /// alone and stays on it: while other pieces lie over it (or it lies in a
 /// strip of the interface), the piece, or when it shows nowhere clear of
 /// the others a piece over its middle, is carried to an open place of the
-/// board.  The middle's point on the picture in x and y.
+/// board.  A piece that a carry leaves where it lay is not carried again.
+/// The middle's point on the picture in x and y.
 bool uncoverMiddle(GamePlayer& player, CObject* piece, float& x, float& y, int budget);
 /// Presses at one point, carries the pointer with the button held to
 /// another, holds it there a moment and lets go.
