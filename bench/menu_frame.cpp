@@ -20,14 +20,16 @@
 // BM_MenuAgainstAnchors gives the figure that matters, the menu over the
 // quad, from rounds that take the three by turns.  --uncovered draws the
 // scene under the opaque overlay panels too, and blends what needs no
-// blending, as OGRE does by itself (source/engine/OverlayCover.h): what
-// sparing them saves.
+// blending, and filters every texture as its material says, as OGRE does by
+// itself (source/engine/OverlayCover.h, TextureFilters.h): what sparing
+// them saves.
 #include "GameBench.h"
 #include "Shots.h"
 #include "00/00_interf_bk.h"
 #include "00/00_interface.h"
 #include "Object.h"
 #include "OverlayCover.h"
+#include "TextureFilters.h"
 
 #include <OgreEntity.h>
 #include <OgreHardwarePixelBuffer.h>
@@ -264,6 +266,7 @@ int main(int argc, char** argv)
         if (std::string(argv[i]) == "--uncovered")
         {
             OverlayCover::setEnabled(false);
+            TextureFilters::setEnabled(false);
             for (int j = i; j + 1 < argc; ++j)
                 argv[j] = argv[j + 1];
             --argc;

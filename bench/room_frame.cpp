@@ -22,11 +22,13 @@
 // --shots=<folder> keeps what the player sees ("room_<location>_<view>.png",
 // bench/Shots.h).  --draw-idle-passes draws the passes that change nothing
 // on the screen, as OGRE does by itself (source/engine/IdlePasses.h): what
-// leaving them out saves.
+// leaving them out saves; --filter-as-materials filters every texture as
+// its material says (source/engine/TextureFilters.h).
 #include "00/00_exit.h"
 #include "GameBench.h"
 #include "GamePlayer.h"
 #include "Shots.h"
+#include "TextureFilters.h"
 #include "Object.h"
 #include "VirtualScript.h"
 
@@ -342,15 +344,22 @@ int main(int argc, char** argv)
 {
     bench::takeGameFolder(argc, argv);
     bench::takeShotsFolder(argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--draw-idle-passes")
+    for (int i = 1; i < argc;)
+    {
+        const std::string flag = argv[i];
+        if (flag != "--draw-idle-passes" && flag != "--filter-as-materials")
         {
-            gDrawIdlePasses = true;
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
+            ++i;
+            continue;
         }
+        if (flag == "--draw-idle-passes")
+            gDrawIdlePasses = true;
+        else
+            TextureFilters::setEnabled(false);
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

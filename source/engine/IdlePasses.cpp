@@ -1,5 +1,6 @@
 #include "IdlePasses.h"
 #include "OverlayCover.h"
+#include "TextureFilters.h"
 
 #include <OgrePass.h>
 #include <OgreRenderSystem.h>
@@ -95,14 +96,19 @@ public:
         if (drawn == OverlayCover::Drawn::NOTHING)
             return;
         drawPass(*renderablePass->pass, [&] { SceneMgrQueuedRenderableVisitor::visit(renderablePass); },
-                 drawn == OverlayCover::Drawn::PART ? &part : nullptr);
+                 drawn == OverlayCover::Drawn::PART ? &part : nullptr, renderablePass->renderable);
     }
 
 private:
-    template <typename Draw> void drawPass(const Ogre::Pass& pass, Draw draw, const Ogre::Rect* only = nullptr)
+    // The renderable when the pass draws one alone.
+    template <typename Draw>
+    void drawPass(const Ogre::Pass& pass, Draw draw, const Ogre::Rect* only = nullptr,
+                  const Ogre::Renderable* renderable = nullptr)
     {
         if (IdlePasses::drawsNothing(pass, intoRenderTexture(), sceneFog()))
             return;
+        const TextureFilters::CheaperSamplers samplers(
+            pass, renderable, targetSceneMgr ? targetSceneMgr->getCurrentViewport() : nullptr);
         // A pass blended by an alpha that comes out 1 everywhere gives the
         // same pixels unblended, without reading those beneath: a faded
         // picture once it stands at full opacity.

@@ -25,7 +25,8 @@ namespace IdlePasses
 bool drawsNothing(const Ogre::Pass& pass, bool intoRenderTexture, bool sceneFog);
 
 /// Makes the scene manager leave out such passes when it draws its render
-/// queue (the scene and the overlays alike), and draw its scene only where
-/// opaque overlay panels leave it to be seen (OverlayCover.h).
+/// queue (the scene and the overlays alike), draw its scene only where
+/// opaque overlay panels leave it to be seen (OverlayCover.h), and filter
+/// textures no more than the picture needs (TextureFilters.h).
 void skipIn(Ogre::SceneManager* scene);
 } // namespace IdlePasses

@@ -721,6 +721,34 @@ void OverlayCover::setEnabled(bool enabled)
     gTracker.active = false;
 }
 
+bool OverlayCover::firstLevelOnly(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unit,
+                                  const Ogre::Viewport& viewport)
+{
+    const Ogre::PanelOverlayElement* panel = dynamic_cast<const Ogre::PanelOverlayElement*>(&renderable);
+    if (!panel || panel->getTypeName() != "Panel" || unit >= pass.getNumTextureUnitStates() ||
+        pass.hasVertexProgram() || pass.hasFragmentProgram())
+        return false;
+    const Ogre::TextureUnitState& state = *pass.getTextureUnitState(unit);
+    const Ogre::TexturePtr& texture = state._getTexturePtr();
+    if (!texture || !texture->isLoaded() || texture->getTextureType() != Ogre::TEX_TYPE_2D ||
+        !state.getEffects().empty() || state.getTextureTransform() != Ogre::Matrix4::IDENTITY ||
+        state.getTextureCoordSet() != 0 || state.getTextureMipmapBias() != 0.0f ||
+        state.getTextureFiltering(Ogre::FT_MIN) == Ogre::FO_ANISOTROPIC ||
+        state.getTextureFiltering(Ogre::FT_MAG) == Ogre::FO_ANISOTROPIC)
+        return false;
+    Ogre::Matrix4 world;
+    renderable.getWorldTransforms(&world);
+    if (world != Ogre::Matrix4::IDENTITY)
+        return false;
+    Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+    panel->getUV(u1, v1, u2, v2);
+    const float w = panel->_getWidth() * viewport.getActualWidth();
+    const float h = panel->_getHeight() * viewport.getActualHeight();
+    const float across = std::fabs(u2 - u1) * panel->getTileX(0) * texture->getWidth();
+    const float down = std::fabs(v2 - v1) * panel->getTileY(0) * texture->getHeight();
+    return w > 0.0f && h > 0.0f && across <= 1.25f * w && down <= 1.25f * h;
+}
+
 OverlayCover::Drawn OverlayCover::panelPart(const Ogre::Renderable& renderable, const Ogre::Pass& pass,
                                             const Ogre::Viewport& viewport, Ogre::Rect& part)
 {

@@ -78,6 +78,13 @@ enum class Drawn
 Drawn panelPart(const Ogre::Renderable& renderable, const Ogre::Pass& pass, const Ogre::Viewport& viewport,
                 Ogre::Rect& part);
 
+/// Whether the unit of the pass reads only the first level of its texture
+/// as the overlay panel is drawn: the panel shows the picture unturned, at
+/// least a texel a pixel or not so much smaller that the next level would
+/// be chosen (under 1.25 texels a pixel, where that level comes at 1.41).
+bool firstLevelOnly(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unit,
+                    const Ogre::Viewport& viewport);
+
 /// Off: everything is drawn everywhere and blended as its material says, as
 /// OGRE does by itself (for the benchmarks' comparison).
 void setEnabled(bool enabled);
