@@ -1,4 +1,5 @@
 #include "OverlayCover.h"
+#include "TextureFacts.h"
 
 #include <OgreCompositorChain.h>
 #include <OgreCompositorInstance.h>
@@ -32,7 +33,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <string>
 
 namespace
@@ -481,44 +481,33 @@ bool seenParts(Ogre::SceneManager& scene, Ogre::Viewport& drawn, std::vector<Ogr
 // the texture cannot be read.
 bool unclearTexels(const Ogre::TexturePtr& texture, Ogre::Rect& box)
 {
-    struct Kept
+    struct Span
     {
-        const Ogre::Texture* at = nullptr;
-        size_t state = 0;
         bool ok = false;
         Ogre::Rect box;
     };
-    static std::map<Ogre::String, Kept> kept;
-    Kept& entry = kept[texture->getName()];
-    if (entry.at != texture.get() || entry.state != texture->getStateCount())
-    {
-        entry = Kept();
-        entry.at = texture.get();
-        entry.state = texture->getStateCount();
-        try
-        {
-            Ogre::Image image;
-            texture->convertToImage(image);
-            long left = static_cast<long>(image.getWidth()), top = static_cast<long>(image.getHeight());
-            long right = 0, bottom = 0;
-            for (long y = 0; y < static_cast<long>(image.getHeight()); ++y)
-                for (long x = 0; x < static_cast<long>(image.getWidth()); ++x)
-                    if (image.getColourAt(x, y, 0).a > 0.0f)
-                    {
-                        left = std::min(left, x);
-                        right = std::max(right, x + 1);
-                        top = std::min(top, y);
-                        bottom = std::max(bottom, y + 1);
-                    }
-            entry.box = Ogre::Rect(left, top, right, bottom);
-            entry.ok = true;
-        }
-        catch (const Ogre::Exception&)
-        {
-        }
-    }
-    box = entry.box;
-    return entry.ok;
+    static TextureFacts<Span> kept;
+    const Span& span = kept.of(texture, [](Ogre::Texture& t) {
+        Ogre::Image image;
+        t.convertToImage(image);
+        long left = static_cast<long>(image.getWidth()), top = static_cast<long>(image.getHeight());
+        long right = 0, bottom = 0;
+        for (long y = 0; y < static_cast<long>(image.getHeight()); ++y)
+            for (long x = 0; x < static_cast<long>(image.getWidth()); ++x)
+                if (image.getColourAt(x, y, 0).a > 0.0f)
+                {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+        Span read;
+        read.ok = true;
+        read.box = Ogre::Rect(left, top, right, bottom);
+        return read;
+    });
+    box = span.box;
+    return span.ok;
 }
 
 // Whether the unit's alpha is 0 wherever its texture's alpha is.

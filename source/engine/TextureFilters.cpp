@@ -1,5 +1,6 @@
 #include "TextureFilters.h"
 #include "OverlayCover.h"
+#include "TextureFacts.h"
 
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreImage.h>
@@ -9,7 +10,6 @@
 #include <OgreTextureManager.h>
 
 #include <cstring>
-#include <map>
 
 namespace
 {
@@ -86,28 +86,8 @@ bool TextureFilters::ofOneColour(const Ogre::TexturePtr& texture)
         Ogre::PixelUtil::isCompressed(texture->getFormat()) || texture->getWidth() > 256 ||
         texture->getHeight() > 256)
         return false;
-    struct Kept
-    {
-        const Ogre::Texture* at = nullptr;
-        size_t state = 0;
-        bool one = false;
-    };
-    static std::map<Ogre::String, Kept> kept;
-    Kept& entry = kept[texture->getName()];
-    if (entry.at != texture.get() || entry.state != texture->getStateCount())
-    {
-        entry = Kept();
-        entry.at = texture.get();
-        entry.state = texture->getStateCount();
-        try
-        {
-            entry.one = allAlike(*texture);
-        }
-        catch (const Ogre::Exception&)
-        {
-        }
-    }
-    return entry.one;
+    static TextureFacts<bool> kept;
+    return kept.of(texture, allAlike);
 }
 
 TextureFilters::CheaperSamplers::CheaperSamplers(const Ogre::Pass& pass, const Ogre::Renderable* panel,
