@@ -528,6 +528,29 @@ bool alphaFollowsTexture(const Ogre::TextureUnitState& unit)
     }
 }
 
+// The panel that draws the renderable, when the pass's unit shows its
+// picture as it is: a plain panel, unturned, its texture a loaded 2D one
+// read through the first set of texture coordinates, without effects, a
+// texture transform, anisotropic filtering or shader programs.
+const Ogre::PanelOverlayElement* plainPanel(const Ogre::Renderable& renderable, const Ogre::Pass& pass,
+                                            unsigned short unit)
+{
+    const Ogre::PanelOverlayElement* panel = dynamic_cast<const Ogre::PanelOverlayElement*>(&renderable);
+    if (!panel || panel->getTypeName() != "Panel" || unit >= pass.getNumTextureUnitStates() ||
+        pass.hasVertexProgram() || pass.hasFragmentProgram())
+        return nullptr;
+    const Ogre::TextureUnitState& state = *pass.getTextureUnitState(unit);
+    const Ogre::TexturePtr& texture = state._getTexturePtr();
+    if (!texture || !texture->isLoaded() || texture->getTextureType() != Ogre::TEX_TYPE_2D ||
+        !state.getEffects().empty() || state.getTextureTransform() != Ogre::Matrix4::IDENTITY ||
+        state.getTextureCoordSet() != 0 || state.getTextureFiltering(Ogre::FT_MIN) == Ogre::FO_ANISOTROPIC ||
+        state.getTextureFiltering(Ogre::FT_MAG) == Ogre::FO_ANISOTROPIC)
+        return nullptr;
+    Ogre::Matrix4 world;
+    renderable.getWorldTransforms(&world);
+    return world == Ogre::Matrix4::IDENTITY ? panel : nullptr;
+}
+
 // The pixels [from, to) along one side of a panel, from at to at + size,
 // whose texture coordinates t1 to t2 read (bilinearly, magnified) any of
 // the texels [first, end) of the size; the panel's own where it wraps them.
@@ -713,22 +736,10 @@ void OverlayCover::setEnabled(bool enabled)
 bool OverlayCover::firstLevelOnly(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unit,
                                   const Ogre::Viewport& viewport)
 {
-    const Ogre::PanelOverlayElement* panel = dynamic_cast<const Ogre::PanelOverlayElement*>(&renderable);
-    if (!panel || panel->getTypeName() != "Panel" || unit >= pass.getNumTextureUnitStates() ||
-        pass.hasVertexProgram() || pass.hasFragmentProgram())
+    const Ogre::PanelOverlayElement* panel = plainPanel(renderable, pass, unit);
+    if (!panel || pass.getTextureUnitState(unit)->getTextureMipmapBias() != 0.0f)
         return false;
-    const Ogre::TextureUnitState& state = *pass.getTextureUnitState(unit);
-    const Ogre::TexturePtr& texture = state._getTexturePtr();
-    if (!texture || !texture->isLoaded() || texture->getTextureType() != Ogre::TEX_TYPE_2D ||
-        !state.getEffects().empty() || state.getTextureTransform() != Ogre::Matrix4::IDENTITY ||
-        state.getTextureCoordSet() != 0 || state.getTextureMipmapBias() != 0.0f ||
-        state.getTextureFiltering(Ogre::FT_MIN) == Ogre::FO_ANISOTROPIC ||
-        state.getTextureFiltering(Ogre::FT_MAG) == Ogre::FO_ANISOTROPIC)
-        return false;
-    Ogre::Matrix4 world;
-    renderable.getWorldTransforms(&world);
-    if (world != Ogre::Matrix4::IDENTITY)
-        return false;
+    const Ogre::TexturePtr& texture = pass.getTextureUnitState(unit)->_getTexturePtr();
     Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
     panel->getUV(u1, v1, u2, v2);
     const float w = panel->_getWidth() * viewport.getActualWidth();
@@ -741,33 +752,26 @@ bool OverlayCover::firstLevelOnly(const Ogre::Renderable& renderable, const Ogre
 OverlayCover::Drawn OverlayCover::panelPart(const Ogre::Renderable& renderable, const Ogre::Pass& pass,
                                             const Ogre::Viewport& viewport, Ogre::Rect& part)
 {
-    const Ogre::PanelOverlayElement* constPanel = dynamic_cast<const Ogre::PanelOverlayElement*>(&renderable);
-    if (!gTracker.enabled || !constPanel || constPanel->getTypeName() != "Panel" || constPanel->isTransparent())
+    if (!gTracker.enabled)
         return Drawn::WHOLE;
-    Ogre::PanelOverlayElement* panel = const_cast<Ogre::PanelOverlayElement*>(constPanel);
     // Blended by an alpha that is 0 wherever the texture's is: there the
     // pixel stays as it was, to the last bit.
     if (!blendsBy(pass, Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA) || pass.getDepthWriteEnabled() ||
-        pass.hasVertexProgram() || pass.hasFragmentProgram() || pass.getNumTextureUnitStates() != 1)
+        pass.getNumTextureUnitStates() != 1)
         return Drawn::WHOLE;
+    const Ogre::PanelOverlayElement* constPanel = plainPanel(renderable, pass, 0);
+    if (!constPanel || constPanel->isTransparent())
+        return Drawn::WHOLE;
+    Ogre::PanelOverlayElement* panel = const_cast<Ogre::PanelOverlayElement*>(constPanel);
     const Ogre::TextureUnitState& unit = *pass.getTextureUnitState(0);
     const Ogre::TexturePtr& texture = unit._getTexturePtr();
     // A picture from a file, which nothing draws into.
-    if (!texture || !texture->isLoaded() || texture->isManuallyLoaded() ||
-        texture->getTextureType() != Ogre::TEX_TYPE_2D ||
-        (texture->getUsage() & (Ogre::TU_RENDERTARGET | Ogre::TU_DYNAMIC)) ||
-        !Ogre::PixelUtil::hasAlpha(texture->getFormat()) || !alphaFollowsTexture(unit) || !unit.getEffects().empty() ||
-        unit.getTextureTransform() != Ogre::Matrix4::IDENTITY || unit.getTextureCoordSet() != 0 ||
-        unit.getTextureFiltering(Ogre::FT_MIN) == Ogre::FO_ANISOTROPIC ||
-        unit.getTextureFiltering(Ogre::FT_MAG) == Ogre::FO_ANISOTROPIC)
+    if (texture->isManuallyLoaded() || (texture->getUsage() & (Ogre::TU_RENDERTARGET | Ogre::TU_DYNAMIC)) ||
+        !Ogre::PixelUtil::hasAlpha(texture->getFormat()) || !alphaFollowsTexture(unit))
         return Drawn::WHOLE;
     const Ogre::Sampler::UVWAddressingMode& address = unit.getTextureAddressingMode();
     if (address.u == Ogre::TAM_BORDER || address.v == Ogre::TAM_BORDER || panel->getTileX(0) != 1.0f ||
         panel->getTileY(0) != 1.0f)
-        return Drawn::WHOLE;
-    Ogre::Matrix4 world;
-    renderable.getWorldTransforms(&world);
-    if (world != Ogre::Matrix4::IDENTITY)
         return Drawn::WHOLE;
 
     const float width = static_cast<float>(viewport.getActualWidth());
