@@ -44,14 +44,10 @@ TEST_F(GlassDealtOnAFrame, ALoosePieceOverALaidOneIsTakenIntoTheOpenAndTheWindow
 
     // The walkthrough up to the first piece, with the game open.
     const tq::Walkthrough walk = walkthrough("04.txt");
-    int first = 0;
-    while (first < static_cast<int>(walk.steps.size()) &&
-           !(walk.steps[first].verb == "upright" && walk.steps[first].args[0] == "04_02_game_vitraj_00"))
-        ++first;
-    int won = first;
-    while (won < static_cast<int>(walk.steps.size()) && walk.steps[won].verb != "wait")
-        ++won;
-    ASSERT_LT(won, static_cast<int>(walk.steps.size()));
+    const int first = walk.stepIndex("upright", "04_02_game_vitraj_00");
+    ASSERT_GE(first, 0);
+    const int won = walk.stepIndex("wait", "", first);
+    ASSERT_GE(won, 0);
     ASSERT_EQ(walk.steps[won].args[0], "2_35_variable_game_end");
     ASSERT_NO_FATAL_FAILURE(playLocation(walk, 0, first));
 

@@ -37,9 +37,8 @@ TEST_F(LettersDealtUnderLetters, ALetterHiddenUnderAnotherIsUncoveredAndTheInscr
 
     // The walkthrough up to the last envelope, which opens the game.
     const tq::Walkthrough walk = walkthrough("02.txt");
-    int letters = 0;
-    while (letters < static_cast<int>(walk.steps.size()) && walk.steps[letters].verb != "letters")
-        ++letters;
+    const int letters = walk.stepIndex("letters");
+    ASSERT_GE(letters, 0);
     ASSERT_LT(letters + 1, static_cast<int>(walk.steps.size()));
     ASSERT_EQ(walk.steps[letters + 1].verb, "won");
     ASSERT_NO_FATAL_FAILURE(playLocation(walk, 0, letters));

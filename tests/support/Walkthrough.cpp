@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "steps/StepKinds.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace tq
@@ -70,20 +71,24 @@ std::string Walkthrough::where(const WalkStep& step) const
     return name + ":" + std::to_string(step.line) + " '" + step.text + "'";
 }
 
-int Walkthrough::markIndex(const std::string& label) const
+int Walkthrough::stepIndex(const std::string& verb, const std::string& firstArg, int from) const
 {
-    for (size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].verb == "mark" && steps[i].args[0] == label)
+    for (size_t i = static_cast<size_t>(std::max(from, 0)); i < steps.size(); ++i)
+        if (steps[i].verb == verb && (firstArg.empty() || (!steps[i].args.empty() && steps[i].args[0] == firstArg)))
             return static_cast<int>(i);
     return -1;
+}
+
+int Walkthrough::markIndex(const std::string& label) const
+{
+    return stepIndex("mark", label);
 }
 
 std::vector<int> Walkthrough::markIndices(const std::string& label) const
 {
     std::vector<int> found;
-    for (size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].verb == "mark" && steps[i].args[0] == label)
-            found.push_back(static_cast<int>(i));
+    for (int i = stepIndex("mark", label); i >= 0; i = stepIndex("mark", label, i + 1))
+        found.push_back(i);
     return found;
 }
 } // namespace tq

@@ -29,6 +29,9 @@ public:
 
     /// Where a step stands, for messages: "01.txt:12 'pick 01_az_fomka'".
     std::string where(const WalkStep& step) const;
+    /// The index of the first step at or after from with the verb (and,
+    /// when given, that first argument); -1 when there is none.
+    int stepIndex(const std::string& verb, const std::string& firstArg = "", int from = 0) const;
     /// The index of the step "mark <label>"; -1 when there is none.
     int markIndex(const std::string& label) const;
     /// The indices of every step "mark <label>", in order.
