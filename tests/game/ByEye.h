@@ -1,0 +1,252 @@
+// A location looked at as a new player meets it: every object its story
+// needs (each one that its walkthrough picks up, clicks or uses an item on)
+// is drawn where the player is looking when the story needs it, over a patch
+// that a person notices, and a click on the pixels that show it reaches its
+// hot spot.
+//
+// What shows an object is measured, not assumed: the window is read with
+// the object drawn and again with its entity hidden, and the pixels that
+// differ are where a person sees it.  Each view is kept as
+// build/screenshots/location_<n>/<nn>_<object>.png for a person to look at.
+#pragma once
+
+#include "00/00_ginterface.h"
+#include "PlayedGame.h"
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreRenderWindow.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace tq
+{
+class LocationByEye : public PlayedGame
+{
+protected:
+    /// What shows a hot spot: the hot spot's own entity where it draws one,
+    /// and the object of its name without "az_" (the part "01_detal_02" of
+    /// "01_az_detal_02"), its picture, where there is one.
+    static std::vector<CObject*> shownBy(const std::string& hotSpot)
+    {
+        std::vector<CObject*> shown;
+        if (CObject* spot = gApp.findObject(hotSpot))
+            shown.push_back(spot);
+        const size_t az = hotSpot.find("_az_");
+        if (az != std::string::npos)
+            if (CObject* picture = gApp.findObject(hotSpot.substr(0, az) + "_" + hotSpot.substr(az + 4)))
+                shown.push_back(picture);
+        return shown;
+    }
+
+    /// One of the several things that a task asks the player to find: the
+    /// task says how many, the inventory counts them and the hint points at
+    /// each, so a person looks for them on purpose.
+    static bool soughtPiece(const std::string& hotSpot)
+    {
+        const sc_00_ginterface* face = GamePlayer::gameInterface();
+        const OBJECT_HANDLE handle = gApp.findObjectHandle(hotSpot);
+        if (!face || !handle)
+            return false;
+        for (const auto& thread : face->threads)
+            for (const auto& task : thread.tasks)
+                if (task.type == sc_00_ginterface::TT_FIND && task.obj_count > 1)
+                    for (int i = 0; i < task.obj_count; ++i)
+                        if (task.objs[i].obj == handle)
+                            return true;
+        return false;
+    }
+
+    struct Seen
+    {
+        int pixels = 0;
+        float x = 0.0f, y = 0.0f; ///< a seen pixel near their middle, in fractions of the window
+    };
+
+    /// The pixels of the window that the objects' entities make: read with
+    /// them drawn and with them hidden, within their bounds' screen rectangle.
+    Seen seenPixels(const std::vector<CObject*>& objects)
+    {
+        Seen seen;
+        std::vector<Ogre::Entity*> entities;
+        Ogre::AxisAlignedBox box;
+        for (CObject* object : objects)
+            if (object->getEntity() && object->getEntity()->isVisible())
+            {
+                entities.push_back(object->getEntity());
+                box.merge(object->getNode()->_getWorldAABB());
+            }
+        if (entities.empty())
+            return seen;
+        Ogre::Camera* camera = gApp.mViewport->getCamera();
+        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+        for (const Ogre::Vector3& corner : box.getAllCorners())
+        {
+            Ogre::Vector3 view = camera->getViewMatrix() * corner;
+            // A corner behind the eye: the rectangle reaches the window's edge.
+            if (view.z >= -camera->getNearClipDistance())
+            {
+                left = top = 0.0f;
+                right = bottom = 1.0f;
+                break;
+            }
+            const Ogre::Vector3 clip = camera->getProjectionMatrix() * view;
+            left = std::min(left, clip.x * 0.5f + 0.5f);
+            right = std::max(right, clip.x * 0.5f + 0.5f);
+            top = std::min(top, 0.5f - clip.y * 0.5f);
+            bottom = std::max(bottom, 0.5f - clip.y * 0.5f);
+        }
+        left = std::max(left, 0.0f), top = std::max(top, 0.0f);
+        right = std::min(right, 1.0f), bottom = std::min(bottom, 1.0f);
+        if (left >= right || top >= bottom)
+            return seen;
+        const int w = static_cast<int>(gApp.mWindow->getWidth()), h = static_cast<int>(gApp.mWindow->getHeight());
+        const int x0 = static_cast<int>(left * w), y0 = static_cast<int>(top * h);
+        const int pw = std::max(1, static_cast<int>((right - left) * w));
+        const int ph = std::max(1, static_cast<int>((bottom - top) * h));
+        player.frames(1);
+        const std::vector<unsigned char> drawn = ScreenCheck::pixels(gApp.mWindow, x0, y0, pw, ph);
+        for (Ogre::Entity* entity : entities)
+            entity->setVisible(false);
+        player.frames(1);
+        const std::vector<unsigned char> hidden = ScreenCheck::pixels(gApp.mWindow, x0, y0, pw, ph);
+        for (Ogre::Entity* entity : entities)
+            entity->setVisible(true);
+        player.frames(1);
+        if (drawn.size() != hidden.size())
+            return seen;
+        std::vector<std::pair<int, int>> at;
+        long sx = 0, sy = 0;
+        for (int j = 0; j < ph; ++j)
+            for (int i = 0; i < pw; ++i)
+            {
+                const size_t p = (static_cast<size_t>(j) * pw + i) * 3;
+                if (p + 2 >= drawn.size())
+                    continue;
+                const int d = std::abs(drawn[p] - hidden[p]) + std::abs(drawn[p + 1] - hidden[p + 1]) +
+                              std::abs(drawn[p + 2] - hidden[p + 2]);
+                if (d > 30)
+                {
+                    at.emplace_back(x0 + i, y0 + j);
+                    sx += x0 + i;
+                    sy += y0 + j;
+                }
+            }
+        seen.pixels = static_cast<int>(at.size());
+        if (at.empty())
+            return seen;
+        const float mx = static_cast<float>(sx) / at.size(), my = static_cast<float>(sy) / at.size();
+        std::pair<int, int> best = at.front();
+        float bestDistance = 1e9f;
+        for (const auto& p : at)
+        {
+            const float d = (p.first - mx) * (p.first - mx) + (p.second - my) * (p.second - my);
+            if (d < bestDistance)
+                bestDistance = d, best = p;
+        }
+        seen.x = (best.first + 0.5f) / w;
+        seen.y = (best.second + 0.5f) / h;
+        return seen;
+    }
+
+    /// The hot spot's object is seen from where the player stands and a
+    /// click on what shows it reaches the hot spot.
+    void expectSeenAndReached(const std::string& hotSpot, int step)
+    {
+        SCOPED_TRACE(hotSpot + " from camera " + std::to_string(GamePlayer::var("cur_cam")));
+        CObject* target = gApp.findObject(hotSpot);
+        ASSERT_NE(target, nullptr) << hotSpot;
+        // A hot spot that the story shows a moment later (after a line of
+        // dialog, at the end of a motion) is waited for, as a person waits.
+        // A person looks once the fade, the flight or the load has ended.
+        EXPECT_TRUE(player.waitUntil(
+            [&] { return target->getEntity() && target->getEntity()->isVisible() && player.settled(); }, 600,
+            hotSpot + " to be shown"));
+        const std::vector<CObject*> shown = shownBy(hotSpot);
+        const std::string shownName = shown.back()->getNodeName();
+        // The pointer away from the picture: its glint follows it over hot spots.
+        player.moveTo(0.01f, 0.5f);
+        player.frames(3);
+        char name[96];
+        std::snprintf(name, sizeof(name), "%s/%02d_%s.png", mFolder.c_str(), step, hotSpot.c_str());
+        size_t colours = 0;
+        ScreenCheck::screenshot(gApp.mWindow, name, colours);
+        const Seen seen = seenPixels(shown);
+        const int window = static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight());
+        std::printf("%-28s shown by %-24s camera %2d: %5d pixels\n", hotSpot.c_str(), shownName.c_str(),
+                    GamePlayer::var("cur_cam"), seen.pixels);
+        // Less than 0.05 % of the picture (about 12 by 12 pixels at 640 by
+        // 480) is a speck that a person does not find.  The pieces of a find
+        // task are looked for on purpose, and may be as small as 9 by 9; the
+        // coins and tokens of the bonus are hidden on purpose, and are to be
+        // found by a sharp eye or the help glint, but still no smaller than
+        // 6 by 6 pixels.
+        const bool bonus =
+            hotSpot.find("_moneta_") != std::string::npos || hotSpot.find("_bonus_") != std::string::npos;
+        const int share = bonus ? 8000 : soughtPiece(hotSpot) ? 4000 : 2000;
+        EXPECT_GE(seen.pixels * share, window) << shownName << " shows " << seen.pixels
+                                              << " pixels; see " << name;
+        if (seen.pixels == 0)
+            return;
+        player.moveTo(seen.x, seen.y);
+        player.frames(2);
+        const std::string hovered = gApp.mHovered ? gApp.mHovered->getNodeName() : "nothing";
+        EXPECT_EQ(hovered, hotSpot) << "the pointer on " << shownName << " at " << seen.x << ","
+                                    << seen.y << " finds " << hovered << "; see " << name;
+    }
+
+    /// Plays the location's walkthrough from where the game stands, looking
+    /// before each step that picks up, clicks, matches or uses an item on
+    /// a thing at that thing (expectSeenAndReached), and stops after
+    /// looking at `last` (the first step aimed at it), or at the walkthrough's
+    /// last thing: what follows is the location's close.  Returns how many
+    /// things it looked at.
+    int lookAlongTheWay(int location, const std::string& last = "")
+    {
+        char folder[32];
+        std::snprintf(folder, sizeof(folder), "/location_%d", location);
+        mFolder = TQ_BIN_DIR "/../screenshots" + std::string(folder);
+        std::filesystem::create_directories(mFolder);
+        char file[16];
+        std::snprintf(file, sizeof(file), "%02d.txt", location);
+        const Walkthrough walk = walkthrough(file);
+        std::vector<std::string> targets(walk.steps.size());
+        int lastAimed = -1;
+        for (size_t i = 0; i < walk.steps.size(); ++i)
+        {
+            const WalkStep& step = walk.steps[i];
+            // A document read (read) is an overlay: no thing of the room.
+            if (step.verb == "pick" || step.verb == "click" || step.verb == "match")
+                targets[i] = step.args[0];
+            else if (step.verb == "use")
+                targets[i] = step.args[1];
+            if (!targets[i].empty() && (lastAimed < 0 || targets[lastAimed] != last))
+                lastAimed = static_cast<int>(i);
+        }
+        int looked = 0;
+        for (int i = 0; i <= lastAimed; ++i)
+        {
+            if (!targets[i].empty())
+            {
+                expectSeenAndReached(targets[i], i);
+                if (::testing::Test::HasFatalFailure())
+                    return looked;
+                ++looked;
+            }
+            if (i == lastAimed)
+                break;
+            if (!player.play(walk, i, i + 1))
+            {
+                ADD_FAILURE() << player.error() << "; the screen is in " << screenshot();
+                return looked;
+            }
+        }
+        return looked;
+    }
+
+    std::string mFolder;
+};
+} // namespace tq
