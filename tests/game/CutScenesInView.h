@@ -211,13 +211,8 @@ private:
     {
         std::string found = "flight";
         float best = 5.0f;
-        std::vector<Ogre::Node*> open = {gApp.mSceneMgr->getRootSceneNode()};
-        while (!open.empty())
+        for (Ogre::Node* node : sceneNodes())
         {
-            Ogre::Node* node = open.back();
-            open.pop_back();
-            for (unsigned short i = 0; i < node->numChildren(); ++i)
-                open.push_back(node->getChild(i));
             // The camera places are named "..Camera..": the view's own
             // camera "Camera" rides the camera mover's bone.
             if (node->getName().find("Camera") == std::string::npos || node->getName() == "Camera")

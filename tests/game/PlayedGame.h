@@ -24,6 +24,7 @@
 #include <OgreEntity.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
+#include <OgreSceneManager.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -201,6 +202,16 @@ protected:
         Walkthrough walk;
         EXPECT_TRUE(walk.load(std::string(TQ_TEST_SOURCE_DIR) + "/../data/walkthrough/" + file)) << walk.error;
         return walk;
+    }
+
+    /// Every node of the scene, each before its children.
+    static std::vector<Ogre::Node*> sceneNodes()
+    {
+        std::vector<Ogre::Node*> nodes = {gApp.mSceneMgr->getRootSceneNode()};
+        for (size_t at = 0; at < nodes.size(); ++at)
+            for (Ogre::Node* child : nodes[at]->getChildren())
+                nodes.push_back(child);
+        return nodes;
     }
 
     /// The location has rooms in the game data: a table under data/rooms.

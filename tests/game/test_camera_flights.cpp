@@ -36,13 +36,8 @@ protected:
     static std::string roomPieceAround(const Ogre::Vector3& at)
     {
         const uint32_t mask = gApp.mViewport->getVisibilityMask();
-        std::vector<Ogre::Node*> open = {gApp.mSceneMgr->getRootSceneNode()};
-        while (!open.empty())
+        for (Ogre::Node* node : sceneNodes())
         {
-            Ogre::Node* node = open.back();
-            open.pop_back();
-            for (unsigned short i = 0; i < node->numChildren(); ++i)
-                open.push_back(node->getChild(i));
             // The rooms' pieces hang under the group nodes of their files.
             Ogre::Node* group = node->getParent();
             if (!group || group->getName().find("_room.scene") == std::string::npos)
