@@ -765,9 +765,7 @@ OverlayCover::Drawn OverlayCover::panelPart(const Ogre::Renderable& renderable, 
     Ogre::PanelOverlayElement* panel = const_cast<Ogre::PanelOverlayElement*>(constPanel);
     const Ogre::TextureUnitState& unit = *pass.getTextureUnitState(0);
     const Ogre::TexturePtr& texture = unit._getTexturePtr();
-    // A picture from a file, which nothing draws into.
-    if (texture->isManuallyLoaded() || (texture->getUsage() & (Ogre::TU_RENDERTARGET | Ogre::TU_DYNAMIC)) ||
-        !Ogre::PixelUtil::hasAlpha(texture->getFormat()) || !alphaFollowsTexture(unit))
+    if (!pictureFromAFile(*texture) || !Ogre::PixelUtil::hasAlpha(texture->getFormat()) || !alphaFollowsTexture(unit))
         return Drawn::WHOLE;
     const Ogre::Sampler::UVWAddressingMode& address = unit.getTextureAddressingMode();
     if (address.u == Ogre::TAM_BORDER || address.v == Ogre::TAM_BORDER || panel->getTileX(0) != 1.0f ||

@@ -8,6 +8,14 @@
 
 #include <map>
 
+/// A picture loaded from a file, which nothing draws into or writes anew:
+/// what its texels say holds until it is loaded again.
+inline bool pictureFromAFile(const Ogre::Texture& texture)
+{
+    return texture.isLoaded() && !texture.isManuallyLoaded() &&
+           !(texture.getUsage() & (Ogre::TU_RENDERTARGET | Ogre::TU_DYNAMIC));
+}
+
 template <typename Fact>
 class TextureFacts
 {

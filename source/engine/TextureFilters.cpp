@@ -80,9 +80,7 @@ Ogre::SamplerPtr cheaper(const Ogre::Sampler& from, bool nearest)
 
 bool TextureFilters::ofOneColour(const Ogre::TexturePtr& texture)
 {
-    if (!texture || !texture->isLoaded() || texture->isManuallyLoaded() ||
-        texture->getTextureType() != Ogre::TEX_TYPE_2D ||
-        (texture->getUsage() & (Ogre::TU_RENDERTARGET | Ogre::TU_DYNAMIC)) ||
+    if (!texture || !pictureFromAFile(*texture) || texture->getTextureType() != Ogre::TEX_TYPE_2D ||
         Ogre::PixelUtil::isCompressed(texture->getFormat()) || texture->getWidth() > 256 ||
         texture->getHeight() > 256)
         return false;
