@@ -50,8 +50,19 @@ bool setColourOperation(Ogre::TextureUnitState* tus, int mode, const Ogre::Colou
     return true;
 }
 
+// The texture modulated by the manual alpha, the second source.  A unit has
+// one manual colour on the screen, its alpha with the colour that the colour
+// operation keeps for the same source: a colour given as the first source
+// alone (a plain black or tint, "colour_op_ex source1 src_manual ...") is
+// kept for the second as well, where the colour operation does not read it,
+// or the unit would be drawn in the second's colour (white by default).
 void setManualAlpha(Ogre::TextureUnitState* tus, float alpha)
 {
+    const Ogre::LayerBlendModeEx colour = tus->getColourBlendMode();
+    if (colour.source1 == Ogre::LBS_MANUAL && colour.source2 != Ogre::LBS_MANUAL &&
+        colour.colourArg2 != colour.colourArg1)
+        tus->setColourOperationEx(colour.operation, colour.source1, colour.source2, colour.colourArg1,
+                                  colour.colourArg1, colour.factor);
     tus->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_TEXTURE, Ogre::LBS_MANUAL, 0.0f, alpha);
 }
 

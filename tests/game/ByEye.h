@@ -11,6 +11,7 @@
 #pragma once
 
 #include "00/00_ginterface.h"
+#include "00/00_interface.h"
 #include "PlayedGame.h"
 
 #include <OgreCamera.h>
@@ -161,10 +162,24 @@ protected:
         ASSERT_NE(target, nullptr) << hotSpot;
         // A hot spot that the story shows a moment later (after a line of
         // dialog, at the end of a motion) is waited for, as a person waits.
-        // A person looks once the fade, the flight or the load has ended.
+        // A person looks once the fade, the flight or the load has ended
+        // and the menus have gone from the screen, and the game stays
+        // settled as long as before a click: between a dialog's end and the
+        // fade that ends its cut scene, or in a flight into a close-up, it
+        // is settled for a frame only.
+        sc_00_interface* menus = scriptNamed<sc_00_interface>("interface");
+        auto menuOnScreen = [&] {
+            for (int m = 0; menus && m < sc_00_interface::kMenuCount; ++m)
+                if (menus->mMenus[m].state != 0)
+                    return true;
+            return false;
+        };
         EXPECT_TRUE(player.waitUntil(
-            [&] { return target->getEntity() && target->getEntity()->isVisible() && player.settled(); }, 600,
-            hotSpot + " to be shown"));
+            [&] {
+                return target->getEntity() && target->getEntity()->isVisible() && !menuOnScreen() &&
+                       player.settled();
+            },
+            600, hotSpot + " to be shown", GamePlayer::kRestFrames));
         const std::vector<CObject*> shown = shownBy(hotSpot);
         const std::string shownName = shown.back()->getNodeName();
         // The pointer away from the picture: its glint follows it over hot spots.
