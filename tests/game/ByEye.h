@@ -161,10 +161,19 @@ protected:
         ASSERT_NE(target, nullptr) << hotSpot;
         // A hot spot that the story shows a moment later (after a line of
         // dialog, at the end of a motion) is waited for, as a person waits.
-        // A person looks once the fade, the flight or the load has ended.
+        // A person looks once the fade, the flight or the load has ended,
+        // and the view has stayed so a moment: between a cut scene's last
+        // line and its closing fade the game stands still for a frame behind
+        // the black.  A close-up game that was just won holds the pointer
+        // for its pieces until it has flown back to the room: the room's
+        // things are looked for once the pointer reaches their kind again.
         EXPECT_TRUE(player.waitUntil(
-            [&] { return target->getEntity() && target->getEntity()->isVisible() && player.settled(); }, 600,
-            hotSpot + " to be shown"));
+            [&] {
+                Ogre::Entity* entity = target->getEntity();
+                return entity && entity->isVisible() && (entity->getQueryFlags() & gApp.mPickMask) != 0 &&
+                       player.settled();
+            },
+            600, hotSpot + " to be shown", kLookAfterFrames));
         const std::vector<CObject*> shown = shownBy(hotSpot);
         const std::string shownName = shown.back()->getNodeName();
         // The pointer away from the picture: its glint follows it over hot spots.
@@ -246,6 +255,10 @@ protected:
         }
         return looked;
     }
+
+    /// The frames that the game stands still before a person looks: a
+    /// third of a second.
+    static constexpr int kLookAfterFrames = 10;
 
     std::string mFolder;
 };
