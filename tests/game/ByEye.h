@@ -11,6 +11,7 @@
 #pragma once
 
 #include "00/00_ginterface.h"
+#include "common/ClickablePiece.h"
 #include "PlayedGame.h"
 
 #include <OgreCamera.h>
@@ -29,12 +30,18 @@ class LocationByEye : public PlayedGame
 protected:
     /// What shows a hot spot: the hot spot's own entity where it draws one,
     /// and the object of its name without "az_" (the part "01_detal_02" of
-    /// "01_az_detal_02"), its picture, where there is one.
+    /// "01_az_detal_02"), its picture, where there is one.  A clickable
+    /// piece is the board's own object that a person presses: its game
+    /// names the things it moves by numbers of its own (the code
+    /// generator's lever NN moves slider NN + 1), so it is shown by itself.
     static std::vector<CObject*> shownBy(const std::string& hotSpot)
     {
         std::vector<CObject*> shown;
-        if (CObject* spot = gApp.findObject(hotSpot))
+        CObject* spot = gApp.findObject(hotSpot);
+        if (spot)
             shown.push_back(spot);
+        if (spot && dynamic_cast<CClickablePiece*>(spot->getScript()))
+            return shown;
         const size_t az = hotSpot.find("_az_");
         if (az != std::string::npos)
             if (CObject* picture = gApp.findObject(hotSpot.substr(0, az) + "_" + hotSpot.substr(az + 4)))
@@ -161,10 +168,12 @@ protected:
         ASSERT_NE(target, nullptr) << hotSpot;
         // A hot spot that the story shows a moment later (after a line of
         // dialog, at the end of a motion) is waited for, as a person waits.
-        // A person looks once the fade, the flight or the load has ended.
+        // A person looks once the fade, the flight or the load has ended,
+        // and a moment later: what shows the thing may set the view flying
+        // into the close-up where it lies (the darts board slid aside).
         EXPECT_TRUE(player.waitUntil(
             [&] { return target->getEntity() && target->getEntity()->isVisible() && player.settled(); }, 600,
-            hotSpot + " to be shown"));
+            hotSpot + " to be shown", kLookHold));
         const std::vector<CObject*> shown = shownBy(hotSpot);
         const std::string shownName = shown.back()->getNodeName();
         // The pointer away from the picture: its glint follows it over hot spots.
@@ -246,6 +255,10 @@ protected:
         }
         return looked;
     }
+
+    /// Frames that the thing stands shown, and the view still, before a
+    /// person looks at it.
+    static constexpr int kLookHold = 10;
 
     std::string mFolder;
 };
