@@ -238,7 +238,14 @@ protected:
         int looked = 0;
         for (int i = 0; i <= lastAimed; ++i)
         {
-            if (!targets[i].empty())
+            // A drum or lever that already shows its mark is left alone: a
+            // person has no click to make on it, and a game won meanwhile
+            // (the code generator's last slider dealt where it belongs) has
+            // taken it out of the view.
+            const WalkStep& step = walk.steps[i];
+            const bool atItsMark =
+                step.verb == "match" && GamePlayer::var(step.args[1]) == GamePlayer::var(step.args[2]);
+            if (!targets[i].empty() && !atItsMark)
             {
                 expectSeenAndReached(targets[i], i);
                 if (::testing::Test::HasFatalFailure())
