@@ -25,7 +25,8 @@ protected:
         // The generated looks and the rig that the opening props move on.
         ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", "00_rig_box.mesh", "00_anim_cam.skeleton", "00_rig_box.skeleton",
                                                   "00_rig_rest.skeleton", "00_rig_slide_x.skeleton",
-                                                  "00_rig_slide_x_held.skeleton", "00_rig_lift.skeleton",
+                                                  "00_rig_slide_x_held.skeleton", "00_rig_slide_nx.skeleton",
+                                                  "00_rig_slide_nx_held.skeleton", "00_rig_lift.skeleton",
                                                   "00_rig_lift_held.skeleton", "04_02_stolb_01.mesh",
                                                   "04_02_stolb_01.skeleton", "04_02_pillars.scene",
                                                   "04_02_objects_dyn.scene", "04_05_objects_dyn.scene",
