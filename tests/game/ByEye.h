@@ -11,6 +11,8 @@
 #pragma once
 
 #include "00/00_ginterface.h"
+#include "00/00_loader.h"
+#include "02/02_cam_move.h"
 #include "PlayedGame.h"
 
 #include <OgreCamera.h>
@@ -19,6 +21,7 @@
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -66,12 +69,12 @@ protected:
         float x = 0.0f, y = 0.0f; ///< a seen pixel near their middle, in fractions of the window
     };
 
-    /// The pixels of the window that the objects' entities make: read with
-    /// them drawn and with them hidden, within their bounds' screen rectangle.
-    Seen seenPixels(const std::vector<CObject*>& objects)
+    /// The screen rectangle (fractions of the window) of the bounds of the
+    /// objects' shown entities, and those entities; false when none is shown
+    /// or the rectangle lies outside the window.
+    static bool screenRect(const std::vector<CObject*>& objects, std::vector<Ogre::Entity*>& entities, float& left,
+                           float& top, float& right, float& bottom)
     {
-        Seen seen;
-        std::vector<Ogre::Entity*> entities;
         Ogre::AxisAlignedBox box;
         for (CObject* object : objects)
             if (object->getEntity() && object->getEntity()->isVisible())
@@ -80,9 +83,9 @@ protected:
                 box.merge(object->getNode()->_getWorldAABB());
             }
         if (entities.empty())
-            return seen;
+            return false;
         Ogre::Camera* camera = gApp.mViewport->getCamera();
-        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+        left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
         for (const Ogre::Vector3& corner : box.getAllCorners())
         {
             Ogre::Vector3 view = camera->getViewMatrix() * corner;
@@ -101,7 +104,17 @@ protected:
         }
         left = std::max(left, 0.0f), top = std::max(top, 0.0f);
         right = std::min(right, 1.0f), bottom = std::min(bottom, 1.0f);
-        if (left >= right || top >= bottom)
+        return left < right && top < bottom;
+    }
+
+    /// The pixels of the window that the objects' entities make: read with
+    /// them drawn and with them hidden, within their bounds' screen rectangle.
+    Seen seenPixels(const std::vector<CObject*>& objects)
+    {
+        Seen seen;
+        std::vector<Ogre::Entity*> entities;
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+        if (!screenRect(objects, entities, left, top, right, bottom))
             return seen;
         const int w = static_cast<int>(gApp.mWindow->getWidth()), h = static_cast<int>(gApp.mWindow->getHeight());
         const int x0 = static_cast<int>(left * w), y0 = static_cast<int>(top * h);
@@ -161,14 +174,24 @@ protected:
         ASSERT_NE(target, nullptr) << hotSpot;
         // A hot spot that the story shows a moment later (after a line of
         // dialog, at the end of a motion) is waited for, as a person waits.
-        // A person looks once the fade, the flight or the load has ended.
+        // A person looks once the fade, the flight or the load has ended,
+        // once the loader's cover has cleared (it rests a moment at full
+        // cover between a cut scene's end and the room's fade-in), and once
+        // a mini-game just won has shown its result and faded back into
+        // the room.
         EXPECT_TRUE(player.waitUntil(
-            [&] { return target->getEntity() && target->getEntity()->isVisible() && player.settled(); }, 600,
-            hotSpot + " to be shown"));
+            [&] {
+                return target->getEntity() && target->getEntity()->isVisible() && player.settled() && roomUncovered();
+            },
+            600, hotSpot + " to be shown"));
         const std::vector<CObject*> shown = shownBy(hotSpot);
         const std::string shownName = shown.back()->getNodeName();
         // The pointer away from the picture: its glint follows it over hot spots.
         player.moveTo(0.01f, 0.5f);
+        // In a dark room the flashlight follows the pointer: a person holds
+        // it on what they look at, as the hint does (the light detached from
+        // the pointer and turned to a point of the window).
+        Flashlight light(shown);
         player.frames(3);
         char name[96];
         std::snprintf(name, sizeof(name), "%s/%02d_%s.png", mFolder.c_str(), step, hotSpot.c_str());
@@ -176,8 +199,9 @@ protected:
         ScreenCheck::screenshot(gApp.mWindow, name, colours);
         const Seen seen = seenPixels(shown);
         const int window = static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight());
-        std::printf("%-28s shown by %-24s camera %2d: %5d pixels\n", hotSpot.c_str(), shownName.c_str(),
-                    GamePlayer::var("cur_cam"), seen.pixels);
+        light.release();
+        std::printf("%-28s shown by %-24s camera %2d: %5d pixels%s\n", hotSpot.c_str(), shownName.c_str(),
+                    GamePlayer::var("cur_cam"), seen.pixels, light.held() ? " in the flashlight" : "");
         // Less than 0.05 % of the picture (about 12 by 12 pixels at 640 by
         // 480) is a speck that a person does not find.  The pieces of a find
         // task are looked for on purpose, and may be as small as 9 by 9; the
@@ -197,6 +221,54 @@ protected:
         EXPECT_EQ(hovered, hotSpot) << "the pointer on " << shownName << " at " << seen.x << ","
                                     << seen.y << " finds " << hovered << "; see " << name;
     }
+
+    /// Nothing stands between the player and the room: the loader's cover
+    /// is clear and no mini-game shows its result.
+    static bool roomUncovered()
+    {
+        const sc_00_loader* loader = scriptNamed<sc_00_loader>("00_loader");
+        return (!loader || loader->alpha <= 0.0f) && CVirtualScript::getConfigI("minigame_ending") == 0;
+    }
+
+    /// The flashlight of a dark room held on the objects while it lives,
+    /// where the room shows the flashlight view; the pointer leads it again
+    /// after release().
+    class Flashlight
+    {
+    public:
+        explicit Flashlight(const std::vector<CObject*>& objects)
+        {
+            const sc_02_cam_move* cam = scriptNamed<sc_02_cam_move>("01_cam_move");
+            std::vector<Ogre::Entity*> entities;
+            float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+            if (!cam || cam->cp.attached == 0 || !screenRect(objects, entities, left, top, right, bottom))
+                return;
+            mHeld = true;
+            for (int i = 0; i < 3; ++i)
+                mSaved[i] = GamePlayer::var(kVars[i]);
+            CVirtualScript::setVarI(kVars[0], 1);
+            CVirtualScript::setVarI(kVars[1], static_cast<int>(std::lround(50.0f * (left + right))));
+            CVirtualScript::setVarI(kVars[2], static_cast<int>(std::lround(50.0f * (top + bottom))));
+        }
+        ~Flashlight() { release(); }
+        Flashlight(const Flashlight&) = delete;
+        Flashlight& operator=(const Flashlight&) = delete;
+
+        void release()
+        {
+            if (!mHeld || mReleased)
+                return;
+            mReleased = true;
+            for (int i = 0; i < 3; ++i)
+                CVirtualScript::setVarI(kVars[i], mSaved[i]);
+        }
+        bool held() const { return mHeld; }
+
+    private:
+        static constexpr const char* kVars[3] = {"fonarik_detach_from_mouse", "fonarik_x", "fonarik_y"};
+        bool mHeld = false, mReleased = false;
+        int mSaved[3] = {0, 0, 0};
+    };
 
     /// Plays the location's walkthrough from where the game stands, looking
     /// before each step that picks up, clicks, matches or uses an item on
@@ -229,7 +301,12 @@ protected:
         int looked = 0;
         for (int i = 0; i <= lastAimed; ++i)
         {
-            if (!targets[i].empty())
+            // A match that already holds (a panel whose other buttons
+            // finished it) asks for no click: nothing to look for.
+            const WalkStep& step = walk.steps[i];
+            const bool matched =
+                step.verb == "match" && GamePlayer::var(step.args[1]) == GamePlayer::var(step.args[2]);
+            if (!targets[i].empty() && !matched)
             {
                 expectSeenAndReached(targets[i], i);
                 if (::testing::Test::HasFatalFailure())
