@@ -30,7 +30,11 @@
 // mummy, a star whose rays grow and fade.  "00_noise.tga": the static of a
 // screen with no picture, which its interference script jumps about.
 // "02_burn_spot.tga" and "02_fire_spot.tga": the charred spot and the ring
-// of flame that grow on the burning photograph, clear round them.  Uncompressed 32-bit TGA, rows from the bottom.
+// of flame that grow on the burning photograph, clear round them.
+// "00_camera_plane_light.tga": the dark of a room seen by flashlight, clear
+// in the circle that the light throws; the flashlight view stretches it
+// over twice the window, its middle on the point the light is turned to.
+// Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/Lettering.h"
 #include "../common/Picture.h"
 
@@ -346,6 +350,15 @@ Colour burnSpot(double u, double v, bool fire)
     return Colour{1.0, 0.55 + 0.35 * ring, 0.1, ring};
 }
 
+/// The flashlight's dark: black and opaque round a clear circle in the
+/// middle with a soft rim.  Stretched over twice a 4:3 window, the circle
+/// is a fifth of the window's height across its radius.
+Colour flashlightDark(double u, double v)
+{
+    const double d = std::hypot((u - 0.5) / 0.075, (v - 0.5) / 0.1);
+    return Colour{0, 0, 0, std::clamp((d - 1.0) / 0.3, 0.0, 1.0)};
+}
+
 /// Screen static: grey dots of a fixed random pattern.
 Colour noise(double u, double v)
 {
@@ -413,5 +426,6 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "00_noise.tga", 64, 64, noise) && ok;
     ok = writePicture(folder + "02_burn_spot.tga", 64, 64, [](double u, double v) { return burnSpot(u, v, false); }) && ok;
     ok = writePicture(folder + "02_fire_spot.tga", 64, 64, [](double u, double v) { return burnSpot(u, v, true); }) && ok;
+    ok = writePicture(folder + "00_camera_plane_light.tga", 256, 256, flashlightDark) && ok;
     return ok ? 0 : 1;
 }
