@@ -12,6 +12,9 @@
 
 #include "00/00_ginterface.h"
 #include "00/00_interface.h"
+#include "00/00_loader.h"
+#include "02/02_cam_move.h"
+#include "common/ClickablePiece.h"
 #include "PlayedGame.h"
 
 #include <OgreCamera.h>
@@ -20,6 +23,7 @@
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,12 +34,18 @@ class LocationByEye : public PlayedGame
 protected:
     /// What shows a hot spot: the hot spot's own entity where it draws one,
     /// and the object of its name without "az_" (the part "01_detal_02" of
-    /// "01_az_detal_02"), its picture, where there is one.
+    /// "01_az_detal_02"), its picture, where there is one.  A clickable
+    /// piece is the board's own object that a person presses: its game
+    /// names the things it moves by numbers of its own (the code
+    /// generator's lever NN moves slider NN + 1), so it is shown by itself.
     static std::vector<CObject*> shownBy(const std::string& hotSpot)
     {
         std::vector<CObject*> shown;
-        if (CObject* spot = gApp.findObject(hotSpot))
+        CObject* spot = gApp.findObject(hotSpot);
+        if (spot)
             shown.push_back(spot);
+        if (spot && dynamic_cast<CClickablePiece*>(spot->getScript()))
+            return shown;
         const size_t az = hotSpot.find("_az_");
         if (az != std::string::npos)
             if (CObject* picture = gApp.findObject(hotSpot.substr(0, az) + "_" + hotSpot.substr(az + 4)))
@@ -67,12 +77,12 @@ protected:
         float x = 0.0f, y = 0.0f; ///< a seen pixel near their middle, in fractions of the window
     };
 
-    /// The pixels of the window that the objects' entities make: read with
-    /// them drawn and with them hidden, within their bounds' screen rectangle.
-    Seen seenPixels(const std::vector<CObject*>& objects)
+    /// The screen rectangle (fractions of the window) of the bounds of the
+    /// objects' shown entities, and those entities; false when none is shown
+    /// or the rectangle lies outside the window.
+    static bool screenRect(const std::vector<CObject*>& objects, std::vector<Ogre::Entity*>& entities, float& left,
+                           float& top, float& right, float& bottom)
     {
-        Seen seen;
-        std::vector<Ogre::Entity*> entities;
         Ogre::AxisAlignedBox box;
         for (CObject* object : objects)
             if (object->getEntity() && object->getEntity()->isVisible())
@@ -81,9 +91,9 @@ protected:
                 box.merge(object->getNode()->_getWorldAABB());
             }
         if (entities.empty())
-            return seen;
+            return false;
         Ogre::Camera* camera = gApp.mViewport->getCamera();
-        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+        left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
         for (const Ogre::Vector3& corner : box.getAllCorners())
         {
             Ogre::Vector3 view = camera->getViewMatrix() * corner;
@@ -102,7 +112,17 @@ protected:
         }
         left = std::max(left, 0.0f), top = std::max(top, 0.0f);
         right = std::min(right, 1.0f), bottom = std::min(bottom, 1.0f);
-        if (left >= right || top >= bottom)
+        return left < right && top < bottom;
+    }
+
+    /// The pixels of the window that the objects' entities make: read with
+    /// them drawn and with them hidden, within their bounds' screen rectangle.
+    Seen seenPixels(const std::vector<CObject*>& objects)
+    {
+        Seen seen;
+        std::vector<Ogre::Entity*> entities;
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+        if (!screenRect(objects, entities, left, top, right, bottom))
             return seen;
         const int w = static_cast<int>(gApp.mWindow->getWidth()), h = static_cast<int>(gApp.mWindow->getHeight());
         const int x0 = static_cast<int>(left * w), y0 = static_cast<int>(top * h);
@@ -162,11 +182,16 @@ protected:
         ASSERT_NE(target, nullptr) << hotSpot;
         // A hot spot that the story shows a moment later (after a line of
         // dialog, at the end of a motion) is waited for, as a person waits.
-        // A person looks once the fade, the flight or the load has ended
-        // and the menus have gone from the screen, and the game stays
-        // settled as long as before a click: between a dialog's end and the
-        // fade that ends its cut scene, or in a flight into a close-up, it
-        // is settled for a frame only.
+        // A person looks once the fade, the flight or the load has ended,
+        // the loader's cover has cleared (it rests a moment at full cover
+        // between a cut scene's end and the room's fade-in), a mini-game
+        // just won has shown its result and faded back into the room, the
+        // menus have gone from the screen and the pointer reaches the
+        // thing's kind again (a close-up game holds it for its pieces until
+        // it has flown back to the room); and the game stays so as long as
+        // before a click: between a dialog's end and the fade that ends its
+        // cut scene, or when what shows the thing sets the view flying into
+        // the close-up where it lies, it is settled for a frame only.
         sc_00_interface* menus = scriptNamed<sc_00_interface>("interface");
         auto menuOnScreen = [&] {
             for (int m = 0; menus && m < sc_00_interface::kMenuCount; ++m)
@@ -176,14 +201,19 @@ protected:
         };
         EXPECT_TRUE(player.waitUntil(
             [&] {
-                return target->getEntity() && target->getEntity()->isVisible() && !menuOnScreen() &&
-                       player.settled();
+                Ogre::Entity* entity = target->getEntity();
+                return entity && entity->isVisible() && (entity->getQueryFlags() & gApp.mPickMask) != 0 &&
+                       !menuOnScreen() && player.settled() && roomUncovered();
             },
             600, hotSpot + " to be shown", GamePlayer::kRestFrames));
         const std::vector<CObject*> shown = shownBy(hotSpot);
         const std::string shownName = shown.back()->getNodeName();
         // The pointer away from the picture: its glint follows it over hot spots.
         player.moveTo(0.01f, 0.5f);
+        // In a dark room the flashlight follows the pointer: a person holds
+        // it on what they look at, as the hint does (the light detached from
+        // the pointer and turned to a point of the window).
+        Flashlight light(shown);
         player.frames(3);
         char name[96];
         std::snprintf(name, sizeof(name), "%s/%02d_%s.png", mFolder.c_str(), step, hotSpot.c_str());
@@ -191,8 +221,9 @@ protected:
         ScreenCheck::screenshot(gApp.mWindow, name, colours);
         const Seen seen = seenPixels(shown);
         const int window = static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight());
-        std::printf("%-28s shown by %-24s camera %2d: %5d pixels\n", hotSpot.c_str(), shownName.c_str(),
-                    GamePlayer::var("cur_cam"), seen.pixels);
+        light.release();
+        std::printf("%-28s shown by %-24s camera %2d: %5d pixels%s\n", hotSpot.c_str(), shownName.c_str(),
+                    GamePlayer::var("cur_cam"), seen.pixels, light.held() ? " in the flashlight" : "");
         // Less than 0.05 % of the picture (about 12 by 12 pixels at 640 by
         // 480) is a speck that a person does not find.  The pieces of a find
         // task are looked for on purpose, and may be as small as 9 by 9; the
@@ -212,6 +243,54 @@ protected:
         EXPECT_EQ(hovered, hotSpot) << "the pointer on " << shownName << " at " << seen.x << ","
                                     << seen.y << " finds " << hovered << "; see " << name;
     }
+
+    /// Nothing stands between the player and the room: the loader's cover
+    /// is clear and no mini-game shows its result.
+    static bool roomUncovered()
+    {
+        const sc_00_loader* loader = scriptNamed<sc_00_loader>("00_loader");
+        return (!loader || loader->alpha <= 0.0f) && CVirtualScript::getConfigI("minigame_ending") == 0;
+    }
+
+    /// The flashlight of a dark room held on the objects while it lives,
+    /// where the room shows the flashlight view; the pointer leads it again
+    /// after release().
+    class Flashlight
+    {
+    public:
+        explicit Flashlight(const std::vector<CObject*>& objects)
+        {
+            const sc_02_cam_move* cam = scriptNamed<sc_02_cam_move>("01_cam_move");
+            std::vector<Ogre::Entity*> entities;
+            float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+            if (!cam || cam->cp.attached == 0 || !screenRect(objects, entities, left, top, right, bottom))
+                return;
+            mHeld = true;
+            for (int i = 0; i < 3; ++i)
+                mSaved[i] = GamePlayer::var(kVars[i]);
+            CVirtualScript::setVarI(kVars[0], 1);
+            CVirtualScript::setVarI(kVars[1], static_cast<int>(std::lround(50.0f * (left + right))));
+            CVirtualScript::setVarI(kVars[2], static_cast<int>(std::lround(50.0f * (top + bottom))));
+        }
+        ~Flashlight() { release(); }
+        Flashlight(const Flashlight&) = delete;
+        Flashlight& operator=(const Flashlight&) = delete;
+
+        void release()
+        {
+            if (!mHeld || mReleased)
+                return;
+            mReleased = true;
+            for (int i = 0; i < 3; ++i)
+                CVirtualScript::setVarI(kVars[i], mSaved[i]);
+        }
+        bool held() const { return mHeld; }
+
+    private:
+        static constexpr const char* kVars[3] = {"fonarik_detach_from_mouse", "fonarik_x", "fonarik_y"};
+        bool mHeld = false, mReleased = false;
+        int mSaved[3] = {0, 0, 0};
+    };
 
     /// Plays the location's walkthrough from where the game stands, looking
     /// before each step that picks up, clicks, matches or uses an item on
@@ -244,7 +323,14 @@ protected:
         int looked = 0;
         for (int i = 0; i <= lastAimed; ++i)
         {
-            if (!targets[i].empty())
+            // A drum, lever or button that already shows its mark (a panel
+            // whose other buttons finished it, the code generator's last
+            // slider dealt where it belongs) asks for no click, and a game
+            // won meanwhile has taken it out of the view: nothing to look for.
+            const WalkStep& step = walk.steps[i];
+            const bool matched =
+                step.verb == "match" && GamePlayer::var(step.args[1]) == GamePlayer::var(step.args[2]);
+            if (!targets[i].empty() && !matched)
             {
                 expectSeenAndReached(targets[i], i);
                 if (::testing::Test::HasFatalFailure())
