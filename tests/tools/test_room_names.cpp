@@ -141,7 +141,9 @@ TEST_P(RoomNames, EveryDrawnObjectOfTheDynamicAndHotSpotFilesStandsInTheRoomItsN
     }
     // Every location but the last keeps drawn objects in these files.
     if (loc < 7)
+    {
         EXPECT_GT(checked, 0) << "location " << loc << " has no drawn dynamic or hot-spot objects";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, RoomNames, ::testing::Range(2, 8),

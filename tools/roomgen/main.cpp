@@ -208,14 +208,19 @@ const std::vector<Item>* gItems = nullptr;
 std::set<std::string> gHotSpots;
 
 /// Whether the object is the picture of a hot spot: it carries no script and
-/// a hot spot bears its name with "az_" after the location ("01_detal_02"
-/// for "01_az_detal_02").  The hot spot takes its clicks, so the picture is
+/// a hot spot bears its name with "az_" after the location, or after the
+/// location and the room ("01_detal_02" for "01_az_detal_02", "02_03_doc"
+/// for "02_03_az_doc").  The hot spot takes its clicks, so the picture is
 /// not picked: standing nearer to the eye, it would swallow them.
 bool picturesAHotSpot(const Object& o)
 {
-    if (o.script != "-" || o.name.size() < 4 || o.name[2] != '_')
+    if (o.script != "-")
         return false;
-    return gHotSpots.count(o.name.substr(0, 3) + "az_" + o.name.substr(3)) != 0;
+    for (size_t prefix : {3u, 6u})
+        if (o.name.size() > prefix && o.name[prefix - 1] == '_' &&
+            gHotSpots.count(o.name.substr(0, prefix) + "az_" + o.name.substr(prefix)) != 0)
+            return true;
+    return false;
 }
 /// The radius round the largest of the file's items that an item picture
 /// shows: the plain meshes are about one unit across, so nine tenths of
