@@ -342,8 +342,31 @@ protected:
             // What the plan shows, hides or takes away is kept by a save.
             EXPECT_EQ(tq::taskObjectsNotKept(), std::vector<std::string>());
             expectFiguresMoveWithTheirWalkingMotions();
+            expectEveryTaskCameraStands(c.location);
             ASSERT_NO_FATAL_FAILURE(expectRoomsDrawn(c.location, c.rooms));
         }
+    }
+
+    /// Every camera that the plan's tasks name for their things (the room
+    /// and camera a thing is found, clicked or used from) stands in the
+    /// room: the hint flies the view there, and the walk to a thing goes by
+    /// it.  A missing one leaves the view where it was.
+    void expectEveryTaskCameraStands(int location)
+    {
+        std::set<std::string> missing;
+        for (const auto& thread : gameInterface()->threads)
+            for (const auto& task : thread.tasks)
+                for (int i = 0; i < task.obj_count; ++i)
+                {
+                    const auto& thing = task.objs[i];
+                    if (thing.room <= 0 || thing.cam <= 0)
+                        continue;
+                    char camera[32];
+                    std::snprintf(camera, sizeof(camera), "%02d_%02d_Camera%02d", location, thing.room, thing.cam);
+                    if (!gApp.findObject(camera))
+                        missing.insert(std::string(camera) + " (" + thread.name + ")");
+                }
+        EXPECT_EQ(missing, std::set<std::string>()) << "location " << location << "'s plan names cameras its rooms lack";
     }
 
     /// Every node of a loaded scene, and of every scene it includes, that
