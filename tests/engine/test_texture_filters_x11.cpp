@@ -39,12 +39,7 @@ protected:
     Ogre::Image draw(bool cheaper)
     {
         TextureFilters::setEnabled(cheaper);
-        Ogre::RenderWindow* window = gApp.mWindow;
-        window->update(false);
-        Ogre::Image picture(Ogre::PF_BYTE_RGB, window->getWidth(), window->getHeight());
-        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
-                                     picture.getPixelBox(), Ogre::RenderTarget::FB_BACK);
-        return picture;
+        return drawnAgain();
     }
 };
 

@@ -21,19 +21,7 @@
 
 namespace
 {
-class ManualAlphaScreen : public tq::WindowedGame
-{
-protected:
-    Ogre::Image draw()
-    {
-        Ogre::RenderWindow* window = gApp.mWindow;
-        window->update(false);
-        Ogre::Image picture(Ogre::PF_BYTE_RGB, window->getWidth(), window->getHeight());
-        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
-                                     picture.getPixelBox(), Ogre::RenderTarget::FB_BACK);
-        return picture;
-    }
-};
+class ManualAlphaScreen : public tq::WindowedGame {};
 
 TEST_F(ManualAlphaScreen, AlphaSetByAScriptKeepsTheColourOfTheMaterial)
 {
@@ -82,7 +70,7 @@ TEST_F(ManualAlphaScreen, AlphaSetByAScriptKeepsTheColourOfTheMaterial)
         panel->setMaterial(material);
         overlay->add2D(panel);
     }
-    const Ogre::Image picture = draw();
+    const Ogre::Image picture = drawnAgain();
     for (size_t i = 0; i < std::size(cases); ++i)
     {
         const Case& c = cases[i];

@@ -13,6 +13,7 @@
 #include "XDriver.h"
 
 #include <OgreCamera.h>
+#include <OgreImage.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreViewport.h>
@@ -70,6 +71,17 @@ protected:
         copyDemoRoom(game);
         ASSERT_EQ(chdir(game.c_str()), 0);
     }
+    /// The window drawn again as it stands, read back from its back buffer.
+    static Ogre::Image drawnAgain()
+    {
+        Ogre::RenderWindow* window = gApp.mWindow;
+        window->update(false);
+        Ogre::Image picture(Ogre::PF_BYTE_RGB, window->getWidth(), window->getHeight());
+        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
+                                     picture.getPixelBox(), Ogre::RenderTarget::FB_BACK);
+        return picture;
+    }
+
     /// Frames of a fixed length of game time, however slowly the machine
     /// draws them: what the game does after so many frames does not depend
     /// on the load of the machine the test runs on.
