@@ -16,6 +16,7 @@
 #include "02/02_cam_move.h"
 #include "common/ClickablePiece.h"
 #include "PlayedGame.h"
+#include "ScreenGeometry.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -80,8 +81,8 @@ protected:
     /// The screen rectangle (fractions of the window) of the bounds of the
     /// objects' shown entities, and those entities; false when none is shown
     /// or the rectangle lies outside the window.
-    static bool screenRect(const std::vector<CObject*>& objects, std::vector<Ogre::Entity*>& entities, float& left,
-                           float& top, float& right, float& bottom)
+    static bool screenRect(const std::vector<CObject*>& objects, std::vector<Ogre::Entity*>& entities,
+                           ScreenRect& rect)
     {
         Ogre::AxisAlignedBox box;
         for (CObject* object : objects)
@@ -93,7 +94,7 @@ protected:
         if (entities.empty())
             return false;
         Ogre::Camera* camera = gApp.mViewport->getCamera();
-        left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
         for (const Ogre::Vector3& corner : box.getAllCorners())
         {
             Ogre::Vector3 view = camera->getViewMatrix() * corner;
@@ -110,9 +111,9 @@ protected:
             top = std::min(top, 0.5f - clip.y * 0.5f);
             bottom = std::max(bottom, 0.5f - clip.y * 0.5f);
         }
-        left = std::max(left, 0.0f), top = std::max(top, 0.0f);
-        right = std::min(right, 1.0f), bottom = std::min(bottom, 1.0f);
-        return left < right && top < bottom;
+        rect.left = std::max(left, 0.0f), rect.top = std::max(top, 0.0f);
+        rect.right = std::min(right, 1.0f), rect.bottom = std::min(bottom, 1.0f);
+        return rect.width() > 0.0f && rect.height() > 0.0f;
     }
 
     /// The pixels of the window that the objects' entities make: read with
@@ -121,13 +122,13 @@ protected:
     {
         Seen seen;
         std::vector<Ogre::Entity*> entities;
-        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
-        if (!screenRect(objects, entities, left, top, right, bottom))
+        ScreenRect rect;
+        if (!screenRect(objects, entities, rect))
             return seen;
         const int w = static_cast<int>(gApp.mWindow->getWidth()), h = static_cast<int>(gApp.mWindow->getHeight());
-        const int x0 = static_cast<int>(left * w), y0 = static_cast<int>(top * h);
-        const int pw = std::max(1, static_cast<int>((right - left) * w));
-        const int ph = std::max(1, static_cast<int>((bottom - top) * h));
+        const int x0 = static_cast<int>(rect.left * w), y0 = static_cast<int>(rect.top * h);
+        const int pw = std::max(1, static_cast<int>(rect.width() * w));
+        const int ph = std::max(1, static_cast<int>(rect.height() * h));
         player.frames(1);
         const std::vector<unsigned char> drawn = ScreenCheck::pixels(gApp.mWindow, x0, y0, pw, ph);
         for (Ogre::Entity* entity : entities)
@@ -262,15 +263,15 @@ protected:
         {
             const sc_02_cam_move* cam = scriptNamed<sc_02_cam_move>("01_cam_move");
             std::vector<Ogre::Entity*> entities;
-            float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
-            if (!cam || cam->cp.attached == 0 || !screenRect(objects, entities, left, top, right, bottom))
+            ScreenRect rect;
+            if (!cam || cam->cp.attached == 0 || !screenRect(objects, entities, rect))
                 return;
             mHeld = true;
             for (int i = 0; i < 3; ++i)
                 mSaved[i] = GamePlayer::var(kVars[i]);
             CVirtualScript::setVarI(kVars[0], 1);
-            CVirtualScript::setVarI(kVars[1], static_cast<int>(std::lround(50.0f * (left + right))));
-            CVirtualScript::setVarI(kVars[2], static_cast<int>(std::lround(50.0f * (top + bottom))));
+            CVirtualScript::setVarI(kVars[1], static_cast<int>(std::lround(50.0f * (rect.left + rect.right))));
+            CVirtualScript::setVarI(kVars[2], static_cast<int>(std::lround(50.0f * (rect.top + rect.bottom))));
         }
         ~Flashlight() { release(); }
         Flashlight(const Flashlight&) = delete;
