@@ -307,6 +307,8 @@ protected:
         EXPECT_EQ(mMissing.lines, "") << "the boot, the menu or location 1 names resources that the data lacks";
         mMissing.lines.clear();
         expectEveryBoundScriptCreated("01_location_start.scene");
+        expectEveryTaskCameraStands(1);
+        expectEveryTaskThingInItsCameraView(1);
     }
 
     struct Case
@@ -343,6 +345,7 @@ protected:
             EXPECT_EQ(tq::taskObjectsNotKept(), std::vector<std::string>());
             expectFiguresMoveWithTheirWalkingMotions();
             expectEveryTaskCameraStands(c.location);
+            expectEveryTaskThingInItsCameraView(c.location);
             ASSERT_NO_FATAL_FAILURE(expectRoomsDrawn(c.location, c.rooms));
         }
     }
@@ -367,6 +370,44 @@ protected:
                         missing.insert(std::string(camera) + " (" + thread.name + ")");
                 }
         EXPECT_EQ(missing, std::set<std::string>()) << "location " << location << "'s plan names cameras its rooms lack";
+    }
+
+    /// What the hint shows of each thing of the plan's tasks (its help
+    /// object, else the thing itself) lies in the picture of the camera the
+    /// task names for it: the hint flies the view there to show it, and the
+    /// player looks for it from there.  The middle of its bounds is taken
+    /// through the camera object's place with the game's own lens.
+    void expectEveryTaskThingInItsCameraView(int location)
+    {
+        std::set<std::string> outOfView;
+        const Ogre::Matrix4 lens = gApp.mCamera->getProjectionMatrix();
+        for (const auto& thread : gameInterface()->threads)
+            for (const auto& task : thread.tasks)
+                for (int i = 0; i < task.obj_count; ++i)
+                {
+                    const auto& thing = task.objs[i];
+                    CObject* shown = gObjectCollector.get(thing.help_obj ? thing.help_obj : thing.obj);
+                    char name[32];
+                    std::snprintf(name, sizeof(name), "%02d_%02d_Camera%02d", location, thing.room, thing.cam);
+                    CObject* camera = thing.room > 0 && thing.cam > 0 ? gApp.findObject(name) : nullptr;
+                    if (!shown || !shown->getNode() || !camera || !camera->getNode())
+                        continue; // a camera that is missing is told of above
+                    Ogre::SceneNode* node = shown->getNode();
+                    node->_update(true, true);
+                    const Ogre::AxisAlignedBox& box = node->_getWorldAABB();
+                    const Ogre::Vector3 middle = box.isFinite() ? box.getCenter() : node->_getDerivedPosition();
+                    Ogre::SceneNode* eye = camera->getNode();
+                    eye->_update(true, true);
+                    const Ogre::Affine3 view = Ogre::Math::makeViewMatrix(eye->_getDerivedPosition(),
+                                                                          eye->_getDerivedOrientation());
+                    const Ogre::Vector3 seen = view * middle;
+                    const Ogre::Vector3 p = lens * seen;
+                    const float x = p.x * 0.5f + 0.5f, y = 0.5f - p.y * 0.5f;
+                    if (seen.z >= 0.0f || x <= 0.0f || x >= 1.0f || y <= 0.0f || y >= 1.0f)
+                        outOfView.insert(node->getName() + " from " + name);
+                }
+        EXPECT_EQ(outOfView, std::set<std::string>())
+            << "location " << location << "'s plan finds things from cameras that do not see them";
     }
 
     /// Every node of a loaded scene, and of every scene it includes, that
