@@ -6,7 +6,9 @@
 // - a series given by its first piece ("04_05_az_probirka_01" ...) goes on
 //   with that name's two-digit numbering, one piece after another;
 // - a piece whose camera is not given lies in the room its name tells
-//   (04_RR_...) and is seen from that room's first camera;
+//   (04_RR_...) and is seen from that room's first camera, unless its hint
+//   shows a box of another room: then it stands by that box, seen from
+//   that room's first camera;
 // - pieces of a find task are hidden when the task starts unless marked
 //   shown (taskShowOnTask); the hot spots of use and click tasks show;
 // - the find task of an object that another thread puts into the inventory
@@ -228,9 +230,11 @@ const Step kLoc4Threads[] = {
         helpCond(3, "04_05_az_Larec_msz@lock", 0), withoutImage(),
     dialog(4019),
 
-    // 7: the nine test tubes.
+    // 7: the nine test tubes; the fourth stands in the study by the bedside
+    // cabinet whose drawer its hint shows.
     thread(), room(5),
-    findEx(415, "", 0, 0, nullptr, 0), pikedSeries("04_05_az_probirka", 1, 9, 5, 1, 0),
+    findEx(415, "", 0, 0, nullptr, 0), pikedSeries("04_05_az_probirka", 1, 3, 5, 1, 0),
+        piked("04_05_az_probirka_04", 6, 1, 0), pikedSeries("04_05_az_probirka", 5, 5, 5, 1, 0),
         helpObj(3, "04_06_az_tumba_box1"), withoutImage(),
 
     // 8: the tubes in the mixer, its mini-game and the green tube.
