@@ -104,6 +104,9 @@
 //   rtt=<texture>        the camera renders into that one render texture
 //                        (a screen in the room that a script shows)
 //   light=<r,g,b>        a point light on the node, named like the node
+//   spot=<inner>,<outer> with light=: a spot light of those cones (degrees)
+//                        instead, shining down the node's -Z (ahead, under
+//                        a camera's node), whose beam reaches across a room
 //   billboard=<mat>:<n>[:shown]
 //                        a billboard set of one n x n billboard in that
 //                        material, named like the node: hidden (a glow
@@ -433,8 +436,8 @@ void addOpening(Object& o, const std::string& motion)
 
 bool isOwnKey(const std::string& k)
 {
-    static const std::set<std::string> own = {"s", "r", "at", "d", "type", "mat", "camera", "light", "anim", "anims",
-                                              "in", "rtt", "pick", "billboard", "ps"};
+    static const std::set<std::string> own = {"s", "r", "at", "d", "type", "mat", "camera", "light", "spot", "anim",
+                                              "anims", "in", "rtt", "pick", "billboard", "ps"};
     return own.count(k) != 0;
 }
 
@@ -558,9 +561,21 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
         Vec c;
         if (!parseVec(light, c))
             fail(where, o.name + ": bad light=" + light);
-        out << in << "<light name=\"" << xmlEscape(o.name) << "\" type=\"point\">"
-            << "<colourDiffuse r=\"" << num(c.x) << "\" g=\"" << num(c.y) << "\" b=\"" << num(c.z) << "\"/>"
-            << "<lightAttenuation range=\"60\" constant=\"1\" linear=\"0.02\" quadratic=\"0\"/></light>\n";
+        const std::string spot = key(o, "spot");
+        double inner = 0.0, outer = 0.0;
+        if (!spot.empty() && (std::sscanf(spot.c_str(), "%lf,%lf", &inner, &outer) != 2 || inner <= 0.0 ||
+                              outer < inner || outer >= 180.0))
+            fail(where, o.name + ": bad spot=" + spot);
+        out << in << "<light name=\"" << xmlEscape(o.name) << "\" type=\"" << (spot.empty() ? "point" : "spot")
+            << "\">"
+            << "<colourDiffuse r=\"" << num(c.x) << "\" g=\"" << num(c.y) << "\" b=\"" << num(c.z) << "\"/>";
+        if (spot.empty())
+            out << "<lightAttenuation range=\"60\" constant=\"1\" linear=\"0.02\" quadratic=\"0\"/>";
+        else
+            out << "<normal x=\"0\" y=\"0\" z=\"-1\"/>"
+                << "<lightRange inner=\"" << num(inner) << "\" outer=\"" << num(outer) << "\" falloff=\"1\"/>"
+                << "<lightAttenuation range=\"5000\" constant=\"1\" linear=\"0.0005\" quadratic=\"0\"/>";
+        out << "</light>\n";
     }
     const std::string billboard = key(o, "billboard");
     if (!billboard.empty())

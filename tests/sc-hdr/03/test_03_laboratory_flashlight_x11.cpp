@@ -2,9 +2,13 @@
 // game under Xvfb: the room lies dark but for the flashlight's circle, which
 // follows the pointer.  A patch of the table under the pointer is lit; the
 // same patch with the pointer across the room is dark, and the patch there
-// lit in its turn.
+// lit in its turn; the beam of the flashlight's spot light, shining from the
+// eye, points where the pointer is.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+#include "ScreenGeometry.h"
+
+#include <OgreLight.h>
 
 namespace
 {
@@ -25,6 +29,20 @@ double brightness(float x, float y)
     return rgb.empty() ? 0.0 : sum / rgb.size();
 }
 
+/// Where the flashlight's beam meets the picture: a point far along the
+/// spot light's direction, from the eye, taken through the view.
+bool beamOnScreen(float& x, float& y)
+{
+    CObject* spot = gApp.findObject("Spot_fonarik");
+    if (!spot || !spot->getNode() || spot->getNode()->numAttachedObjects() == 0)
+        return false;
+    auto* light = dynamic_cast<Ogre::Light*>(spot->getNode()->getAttachedObject(0));
+    if (!light || light->getType() != Ogre::Light::LT_SPOTLIGHT || !light->isVisible())
+        return false;
+    spot->getNode()->_update(true, true);
+    return tq::worldOnScreen(light->getDerivedPosition() + light->getDerivedDirection() * 1000.0f, x, y);
+}
+
 TEST_F(LaboratoryByFlashlight, TheDarkRoomIsLitWhereThePointerTurnsTheLight)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
@@ -37,12 +55,19 @@ TEST_F(LaboratoryByFlashlight, TheDarkRoomIsLitWhereThePointerTurnsTheLight)
 
     // Two patches of the table, left and right of its middle.
     const float left = 0.3f, right = 0.7f, y = 0.6f;
+    float beamX = 0.0f, beamY = 0.0f;
     player.moveTo(left, y);
     player.frames(10);
     const double leftLit = brightness(left, y), rightDark = brightness(right, y);
+    ASSERT_TRUE(beamOnScreen(beamX, beamY)) << "no spot light shines from the eye";
+    EXPECT_NEAR(beamX, left, 0.03f);
+    EXPECT_NEAR(beamY, y, 0.03f);
     player.moveTo(right, y);
     player.frames(10);
     const double leftDark = brightness(left, y), rightLit = brightness(right, y);
+    ASSERT_TRUE(beamOnScreen(beamX, beamY));
+    EXPECT_NEAR(beamX, right, 0.03f);
+    EXPECT_NEAR(beamY, y, 0.03f);
     size_t colours = 0;
     const std::string shot = TQ_BIN_DIR "/../screenshots/03_laboratory_by_flashlight.png";
     ScreenCheck::screenshot(gApp.mWindow, shot, colours);
