@@ -376,11 +376,7 @@ protected:
     /// object, else the thing itself) lies in the picture of the camera the
     /// task names for it: the hint flies the view there to show it, and the
     /// player looks for it from there.  The middle of its bounds is taken
-    /// through the camera object's place with the game's own lens.  A thing
-    /// whose node name gives another room than its task ("LL_RR_...") is
-    /// drawn only in that room (the camera mover flags it by its name), so
-    /// no place in the task's room shows it: it is looked for through the
-    /// camera of that number in its own room.
+    /// through the camera object's place with the game's own lens.
     void expectEveryTaskThingInItsCameraView(int location)
     {
         std::set<std::string> outOfView;
@@ -391,13 +387,9 @@ protected:
                 {
                     const auto& thing = task.objs[i];
                     CObject* shown = gObjectCollector.get(thing.help_obj ? thing.help_obj : thing.obj);
-                    CObject* own = gObjectCollector.get(thing.obj);
-                    const int ownRoom =
-                        own && own->getNode() ? CVirtualScript::parseNodeName(own->getNode()->getName()) : 0;
-                    const int room = ownRoom > 0 ? ownRoom : thing.room;
                     char name[32];
-                    std::snprintf(name, sizeof(name), "%02d_%02d_Camera%02d", location, room, thing.cam);
-                    CObject* camera = room > 0 && thing.cam > 0 ? gApp.findObject(name) : nullptr;
+                    std::snprintf(name, sizeof(name), "%02d_%02d_Camera%02d", location, thing.room, thing.cam);
+                    CObject* camera = thing.room > 0 && thing.cam > 0 ? gApp.findObject(name) : nullptr;
                     if (!shown || !shown->getNode() || !camera || !camera->getNode())
                         continue; // a camera that is missing is told of above
                     Ogre::SceneNode* node = shown->getNode();
