@@ -201,8 +201,12 @@ const Uncover kLoc3Bricks[] = {
     {"03_04_az_sekret_kirpic_02", 4, 10, 1, "03_sekret_kirpic_02", "03_04_az_shpric_08"},
     {"03_04_az_sekret_kirpic_03", 4, 7, 0, "03_sekret_kirpic_03", "03_04_az_shpric_07"},
     {"03_04_az_sekret_kirpic_04", 4, 10, 0, "03_sekret_kirpic_04", "03_04_az_shpric_06"},
-    {"03_05_az_room_tainik", 4, 8, 0, "03_05_room_tainik", "03_05_az_Svitok_08"},
-    {"03_06_az_room_pol", 4, 7, 1, "03_06_room_pol", "03_06_az_MagKarta_03"},
+    // The library's hiding place and the laboratory's floor board are found
+    // in their own rooms (5 and 6), as what they uncover is: the camera mover
+    // draws a thing only in the room its name gives, so a hint sent to room 4
+    // would show neither.
+    {"03_05_az_room_tainik", 5, 8, 0, "03_05_room_tainik", "03_05_az_Svitok_08"},
+    {"03_06_az_room_pol", 6, 7, 1, "03_06_room_pol", "03_06_az_MagKarta_03"},
 };
 } // namespace local_00_ginterface_plans
 
@@ -983,7 +987,8 @@ void sc_00_ginterface::initLoc3()
 
     // 1: the picture with the hidden puzzle.
     threadAdd();
-    taskAddClick(CVirtualScript::findObjectHandle("03_03_az_kartina4"), 1, 1);
+    // Clicked in the cabinet (room 3), where the picture hangs and is drawn.
+    taskAddClick(CVirtualScript::findObjectHandle("03_03_az_kartina4"), 3, 1);
     taskAddMiniGame("00_minigame_starter", StarterCode::kGame + 31);
     taskAddNotify("03_03_az_kartina4_msz", SideZoneCode::kOpen);
 
