@@ -27,8 +27,12 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The tests' build keeps line tables only (-g1): backtraces and a failing
+# check's place, without the variables' descriptions that make a third of
+# the compile time here and most of the objects' size.  For a debugger,
+# configure the folder with -DCMAKE_CXX_FLAGS_DEBUG=-g.
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 "$@" >/dev/null
   cmake --build build -j"$(nproc)"
 }
 

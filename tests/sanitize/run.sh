@@ -36,6 +36,7 @@ if [ -n "${TQ_SANITIZE_BUILD_DIR:-}" ]; then
   game_binary=$build/bin/tolvane_quirn
 else
   cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
     -DTQ_BUILD_FUZZ=ON -DTQ_BUILD_TESTS=OFF >/dev/null
   cmake --build "$build" --target tolvane_quirn_sanitized -j"$(nproc)"
   [ -f "$main/CMakeCache.txt" ] || cmake -S "$root" -B "$main" -DCMAKE_BUILD_TYPE=Debug >/dev/null
