@@ -13,6 +13,7 @@
 #include "CodeScript.h"
 #include "Object.h"
 #include "ScreenCheck.h"
+#include "ScreenGeometry.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -350,13 +351,11 @@ protected:
         }
     }
 
-    /// Every camera that the plan's tasks name for their things (the room
-    /// and camera a thing is found, clicked or used from) stands in the
-    /// room: the hint flies the view there, and the walk to a thing goes by
-    /// it.  A missing one leaves the view where it was.
-    void expectEveryTaskCameraStands(int location)
+    /// Calls visit(thread, thing, camera) for each thing of the plan's tasks
+    /// that names a room and a camera ("LL_RR_CameraCC", the room and camera
+    /// a thing is found, clicked or used from).
+    template <typename Visit> void forEachTaskThing(int location, Visit visit)
     {
-        std::set<std::string> missing;
         for (const auto& thread : gameInterface()->threads)
             for (const auto& task : thread.tasks)
                 for (int i = 0; i < task.obj_count; ++i)
@@ -366,9 +365,20 @@ protected:
                         continue;
                     char camera[32];
                     std::snprintf(camera, sizeof(camera), "%02d_%02d_Camera%02d", location, thing.room, thing.cam);
-                    if (!gApp.findObject(camera))
-                        missing.insert(std::string(camera) + " (" + thread.name + ")");
+                    visit(thread, thing, std::string(camera));
                 }
+    }
+
+    /// Every camera that the plan's tasks name for their things stands in
+    /// the room: the hint flies the view there, and the walk to a thing goes
+    /// by it.  A missing one leaves the view where it was.
+    void expectEveryTaskCameraStands(int location)
+    {
+        std::set<std::string> missing;
+        forEachTaskThing(location, [&](const auto& thread, const auto&, const std::string& camera) {
+            if (!gApp.findObject(camera))
+                missing.insert(camera + " (" + thread.name + ")");
+        });
         EXPECT_EQ(missing, std::set<std::string>()) << "location " << location << "'s plan names cameras its rooms lack";
     }
 
@@ -380,32 +390,19 @@ protected:
     void expectEveryTaskThingInItsCameraView(int location)
     {
         std::set<std::string> outOfView;
-        const Ogre::Matrix4 lens = gApp.mCamera->getProjectionMatrix();
-        for (const auto& thread : gameInterface()->threads)
-            for (const auto& task : thread.tasks)
-                for (int i = 0; i < task.obj_count; ++i)
-                {
-                    const auto& thing = task.objs[i];
-                    CObject* shown = gObjectCollector.get(thing.help_obj ? thing.help_obj : thing.obj);
-                    char name[32];
-                    std::snprintf(name, sizeof(name), "%02d_%02d_Camera%02d", location, thing.room, thing.cam);
-                    CObject* camera = thing.room > 0 && thing.cam > 0 ? gApp.findObject(name) : nullptr;
-                    if (!shown || !shown->getNode() || !camera || !camera->getNode())
-                        continue; // a camera that is missing is told of above
-                    Ogre::SceneNode* node = shown->getNode();
-                    node->_update(true, true);
-                    const Ogre::AxisAlignedBox& box = node->_getWorldAABB();
-                    const Ogre::Vector3 middle = box.isFinite() ? box.getCenter() : node->_getDerivedPosition();
-                    Ogre::SceneNode* eye = camera->getNode();
-                    eye->_update(true, true);
-                    const Ogre::Affine3 view = Ogre::Math::makeViewMatrix(eye->_getDerivedPosition(),
-                                                                          eye->_getDerivedOrientation());
-                    const Ogre::Vector3 seen = view * middle;
-                    const Ogre::Vector3 p = lens * seen;
-                    const float x = p.x * 0.5f + 0.5f, y = 0.5f - p.y * 0.5f;
-                    if (seen.z >= 0.0f || x <= 0.0f || x >= 1.0f || y <= 0.0f || y >= 1.0f)
-                        outOfView.insert(node->getName() + " from " + name);
-                }
+        forEachTaskThing(location, [&](const auto&, const auto& thing, const std::string& name) {
+            CObject* shown = gObjectCollector.get(thing.help_obj ? thing.help_obj : thing.obj);
+            CObject* camera = gApp.findObject(name);
+            if (!shown || !shown->getNode() || !camera || !camera->getNode())
+                return; // a camera that is missing is told of above
+            Ogre::SceneNode* node = shown->getNode();
+            node->_update(true, true);
+            const Ogre::AxisAlignedBox& box = node->_getWorldAABB();
+            const Ogre::Vector3 middle = box.isFinite() ? box.getCenter() : node->_getDerivedPosition();
+            float x = 0.0f, y = 0.0f;
+            if (!worldOnScreenFrom(camera->getNode(), middle, x, y))
+                outOfView.insert(node->getName() + " from " + name);
+        });
         EXPECT_EQ(outOfView, std::set<std::string>())
             << "location " << location << "'s plan finds things from cameras that do not see them";
     }

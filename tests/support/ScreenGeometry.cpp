@@ -24,6 +24,19 @@ bool worldOnScreen(const Ogre::Vector3& world, float& x, float& y)
     return x > 0.0f && x < 1.0f && y > 0.0f && y < 1.0f;
 }
 
+bool worldOnScreenFrom(Ogre::SceneNode* eye, const Ogre::Vector3& world, float& x, float& y)
+{
+    eye->_update(true, true);
+    const Ogre::Affine3 view = Ogre::Math::makeViewMatrix(eye->_getDerivedPosition(), eye->_getDerivedOrientation());
+    const Ogre::Vector3 seen = view * world;
+    if (seen.z >= 0.0f)
+        return false;
+    const Ogre::Vector3 p = gApp.mCamera->getProjectionMatrix() * seen;
+    x = p.x * 0.5f + 0.5f;
+    y = 0.5f - p.y * 0.5f;
+    return x > 0.0f && x < 1.0f && y > 0.0f && y < 1.0f;
+}
+
 bool screenRectOf(const Ogre::AxisAlignedBox& box, ScreenRect& rect)
 {
     Ogre::Camera* camera = gApp.mCamera;

@@ -7,6 +7,11 @@
 #include <OgreAxisAlignedBox.h>
 #include <OgreVector.h>
 
+namespace Ogre
+{
+class SceneNode;
+}
+
 #include <string>
 #include <utility>
 
@@ -28,6 +33,10 @@ struct ScreenRect
 /// The point where a point of the world shows through the current camera;
 /// false when it lies behind the eye or off the picture.
 bool worldOnScreen(const Ogre::Vector3& world, float& x, float& y);
+/// The point where a point of the world would show through the game's lens
+/// with the eye at the place of a camera object's node (the place the view
+/// flies to); false when it lies behind that eye or off the picture.
+bool worldOnScreenFrom(Ogre::SceneNode* eye, const Ogre::Vector3& world, float& x, float& y);
 /// The rectangle that a box of the world covers on the picture through the
 /// current camera, from its corners in front of the eye; false when none is.
 bool screenRectOf(const Ogre::AxisAlignedBox& box, ScreenRect& rect);
