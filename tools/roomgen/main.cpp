@@ -570,7 +570,7 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             << "\">"
             << "<colourDiffuse r=\"" << num(c.x) << "\" g=\"" << num(c.y) << "\" b=\"" << num(c.z) << "\"/>";
         if (spot.empty())
-            out << "<lightAttenuation range=\"60\" constant=\"1\" linear=\"0.02\" quadratic=\"0\"/>";
+            out << "<lightAttenuation range=\"1800\" constant=\"1\" linear=\"0\" quadratic=\"0\"/>";
         else
             out << "<normal x=\"0\" y=\"0\" z=\"-1\"/>"
                 << "<lightRange inner=\"" << num(inner) << "\" outer=\"" << num(outer) << "\" falloff=\"1\"/>"
@@ -852,8 +852,8 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
             << "            }\n";
     else
         out << "            ambient " << num(c.x) << " " << num(c.y) << " " << num(c.z) << "\n"
-            << "            diffuse " << num(c.x) << " " << num(c.y) << " " << num(c.z) << "\n"
-            << "            emissive " << num(c.x * 0.25) << " " << num(c.y * 0.25) << " " << num(c.z * 0.25) << "\n";
+            << "            diffuse " << num(c.x * 0.6) << " " << num(c.y * 0.6) << " " << num(c.z * 0.6) << "\n"
+            << "            emissive " << num(c.x * 0.1) << " " << num(c.y * 0.1) << " " << num(c.z * 0.1) << "\n";
     out << "        }\n    }\n}\n\n";
 }
 
