@@ -9,6 +9,7 @@
 
 #include "00/00_ginterface.h"
 #include "00/00_interface.h"
+#include "02/02_cam_move.h"
 #include "AnimatableObject.h"
 #include "CodeScript.h"
 #include "Object.h"
@@ -20,6 +21,9 @@
 #include <OgreRenderWindow.h>
 #include <OgreLog.h>
 #include <OgreLogManager.h>
+#include <OgreMaterial.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
@@ -250,6 +254,40 @@ protected:
         return object && object->getEntity() && object->getEntity()->isVisible();
     }
 
+    /// The shown entities of a room in the eye's picture whose looks take
+    /// light (a lit pass) but which no light of the scene reaches: drawn by
+    /// the ambient colour alone, every face of them one flat tone.  A room's
+    /// things are those whose middle lies within the bounds of its geometry
+    /// scene; what the eye takes in beyond its walls is not seen.
+    static std::vector<std::string> unlitInView(Ogre::Camera* eye, uint32_t mask, const std::string& geometry)
+    {
+        std::vector<std::string> unlit;
+        if (!gApp.mSceneMgr->hasSceneNode(geometry))
+            return unlit; // a room loaded on its visit only
+        Ogre::SceneNode* walls = gApp.mSceneMgr->getSceneNode(geometry);
+        walls->_update(true, true);
+        const Ogre::AxisAlignedBox room = walls->_getWorldAABB();
+        for (const auto& named : gApp.mSceneMgr->getMovableObjects("Entity"))
+        {
+            auto* entity = static_cast<Ogre::Entity*>(named.second);
+            if (!entity->isInScene() || !entity->isVisible() || !(entity->getVisibilityFlags() & mask) ||
+                !eye->isVisible(entity->getWorldBoundingBox(true)) ||
+                !room.contains(entity->getWorldBoundingBox(true).getCenter()))
+                continue;
+            bool takesLight = false;
+            for (size_t i = 0; i < entity->getNumSubEntities() && !takesLight; ++i)
+            {
+                Ogre::Technique* technique = entity->getSubEntity(i)->getTechnique();
+                takesLight = technique && technique->getNumPasses() > 0 &&
+                             technique->getPass(0)->getLightingEnabled();
+            }
+            if (takesLight && entity->queryLights().empty())
+                unlit.push_back(entity->getName());
+        }
+        std::sort(unlit.begin(), unlit.end());
+        return unlit;
+    }
+
     /// Each room from its first camera, through an eye of the test's own
     /// (the game's view stays where the story holds it).
     void expectRoomsDrawn(int location, int rooms)
@@ -266,11 +304,16 @@ protected:
         eyeNode->attachObject(eye);
         gApp.mViewport->setCamera(eye);
         const uint32_t mask = gApp.mViewport->getVisibilityMask();
+        auto* mover = dynamic_cast<sc_02_cam_move*>(gApp.findObject("01_cam_move")->getScript());
+        ASSERT_NE(mover, nullptr);
+        const int playersRoom = tq::GamePlayer::var("cur_room");
         for (int room = 1; room <= rooms; ++room)
         {
             // The room as the camera mover shows it: its own flag and the
-            // one shown everywhere (rooms may share their ground).
+            // one shown everywhere (rooms may share their ground), and its
+            // lights.
             gApp.mViewport->setVisibilityMask(CVirtualScript::roomVisibilityMask(room) | 0x800u);
+            mover->setLightVisible(room, 1);
             char name[32];
             std::snprintf(name, sizeof(name), "%02d_%02d_Camera01", location, room);
             ASSERT_TRUE(scene->hasSceneNode(name)) << name;
@@ -287,6 +330,12 @@ protected:
             }
             EXPECT_GE(coloursIn(0.1f, 0.1f, 0.9f, 0.7f), 4)
                 << "room " << room << " of location " << location << " is nearly one colour; see " << screenshot();
+            std::snprintf(name, sizeof(name), "%02d_%02d_room.scene", location, room);
+            EXPECT_EQ(unlitInView(eye, gApp.mViewport->getVisibilityMask(), name), std::vector<std::string>())
+                << "room " << room << " of location " << location
+                << ": things in its first camera's picture that take light but get none";
+            if (room != playersRoom)
+                mover->setLightVisible(room, 0);
         }
         gApp.mViewport->setVisibilityMask(mask);
         gApp.mViewport->setCamera(playerView);

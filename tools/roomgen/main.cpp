@@ -103,7 +103,9 @@
 //   rtt=items            the camera renders the pictures of the table's items
 //   rtt=<texture>        the camera renders into that one render texture
 //                        (a screen in the room that a script shows)
-//   light=<r,g,b>        a point light on the node, named like the node
+//   light=<r,g,b>        a point light on the node, named like the node,
+//                        lighting at full strength what stands within 18 m
+//                        of it (a room and not its neighbours 30 m away)
 //   spot=<inner>,<outer> with light=: a spot light of those cones (degrees)
 //                        instead, shining down the node's -Z (ahead, under
 //                        a camera's node), whose beam reaches across a room
