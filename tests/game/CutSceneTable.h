@@ -60,8 +60,13 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationTwo = {
      },
      {"01_hero", "03_professor", "09_girl", "02_room_ekran", "02_03_Proektor_billboard"}, {},
      {{"02_room_ekran", {"03_professor", "09_girl"}}}},
+    // The villain breaks in as the bathroom's door opens by the south wall
+    // (camera 11); the dialog and the burning photo on the north wall are
+    // framed without that door.
     {"02_02_scene", 2, [](GI* gi) { gi->taskAddCutScene2("02_02_scene", 100, 0, 0); },
-     {"04_villain", "00_sigara", "02_foto_prof", "02_02_az_door2_anim", "02_door1_anim"}, {}},
+     {"04_villain", "00_sigara", "02_foto_prof", "02_02_az_door2_anim", "02_door1_anim"},
+     {{"02_02_Camera12", {"04_villain", "00_sigara", "02_foto_prof", "02_door1_anim"}},
+      {"02_02_Camera13", {"04_villain", "00_sigara", "02_foto_prof", "02_door1_anim"}}}},
 };
 
 inline const std::vector<CutSceneCase> kCutScenesOfLocationThree = {
