@@ -21,6 +21,7 @@
 #include <OgreRenderWindow.h>
 #include <OgreLog.h>
 #include <OgreLogManager.h>
+#include <OgreSceneQuery.h>
 #include <OgreMaterial.h>
 #include <OgreSubEntity.h>
 #include <OgreTechnique.h>
@@ -288,6 +289,29 @@ protected:
         return unlit;
     }
 
+    /// Whether the eye's line through (x, y) of the picture meets a shown
+    /// piece of the room's own geometry (a floor, a wall), rather than only
+    /// what stands in the room or the empty background beyond it.  True when
+    /// the geometry is not loaded (a room loaded on its visit only).
+    static bool seesTheRoomAt(Ogre::Camera* eye, uint32_t mask, const std::string& geometry, float x, float y)
+    {
+        if (!gApp.mSceneMgr->hasSceneNode(geometry))
+            return true;
+        const Ogre::SceneNode* room = gApp.mSceneMgr->getSceneNode(geometry);
+        Ogre::RaySceneQuery* query = gApp.mSceneMgr->createRayQuery(eye->getCameraToViewportRay(x, y));
+        bool seen = false;
+        for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
+        {
+            if (!hit.movable || hit.movable->getMovableType() != "Entity" || !hit.movable->isVisible() ||
+                !(hit.movable->getVisibilityFlags() & mask))
+                continue;
+            for (const Ogre::Node* node = hit.movable->getParentNode(); node && !seen; node = node->getParent())
+                seen = node == room;
+        }
+        gApp.mSceneMgr->destroyQuery(query);
+        return seen;
+    }
+
     /// Each room from its first camera, through an eye of the test's own
     /// (the game's view stays where the story holds it).
     void expectRoomsDrawn(int location, int rooms)
@@ -330,7 +354,10 @@ protected:
             }
             EXPECT_GE(coloursIn(0.1f, 0.1f, 0.9f, 0.7f), 4)
                 << "room " << room << " of location " << location << " is nearly one colour; see " << screenshot();
+            // The lowest part of the picture is the floor the player stands on.
             std::snprintf(name, sizeof(name), "%02d_%02d_room.scene", location, room);
+            EXPECT_TRUE(seesTheRoomAt(eye, gApp.mViewport->getVisibilityMask(), name, 0.5f, 0.9f))
+                << "room " << room << " of location " << location << " shows no floor under its first camera";
             EXPECT_EQ(unlitInView(eye, gApp.mViewport->getVisibilityMask(), name), std::vector<std::string>())
                 << "room " << room << " of location " << location
                 << ": things in its first camera's picture that take light but get none";
