@@ -21,12 +21,12 @@
 #include <OgreRenderWindow.h>
 #include <OgreLog.h>
 #include <OgreLogManager.h>
-#include <OgreSceneQuery.h>
 #include <OgreMaterial.h>
-#include <OgreSubEntity.h>
-#include <OgreTechnique.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSceneQuery.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
 #include <OgreViewport.h>
 
 #include <algorithm>
@@ -255,25 +255,33 @@ protected:
         return object && object->getEntity() && object->getEntity()->isVisible();
     }
 
+    /// The group node of a room's geometry scene ("LL_RR_room.scene"), or
+    /// null while it is not loaded (a room loaded on its visit only).
+    static const Ogre::SceneNode* roomGeometry(int location, int room)
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "%02d_%02d_room.scene", location, room);
+        return gApp.mSceneMgr->hasSceneNode(name) ? gApp.mSceneMgr->getSceneNode(name) : nullptr;
+    }
+
     /// The shown entities of a room in the eye's picture whose looks take
     /// light (a lit pass) but which no light of the scene reaches: drawn by
     /// the ambient colour alone, every face of them one flat tone.  A room's
-    /// things are those whose middle lies within the bounds of its geometry
-    /// scene; what the eye takes in beyond its walls is not seen.
-    static std::vector<std::string> unlitInView(Ogre::Camera* eye, uint32_t mask, const std::string& geometry)
+    /// things are those whose middle lies within the bounds of its geometry;
+    /// what the eye takes in beyond its walls is not seen.
+    static std::vector<std::string> unlitInView(Ogre::Camera* eye, uint32_t mask, const Ogre::SceneNode* geometry)
     {
         std::vector<std::string> unlit;
-        if (!gApp.mSceneMgr->hasSceneNode(geometry))
-            return unlit; // a room loaded on its visit only
-        Ogre::SceneNode* walls = gApp.mSceneMgr->getSceneNode(geometry);
-        walls->_update(true, true);
-        const Ogre::AxisAlignedBox room = walls->_getWorldAABB();
+        if (!geometry)
+            return unlit;
+        const Ogre::AxisAlignedBox& room = geometry->_getWorldAABB();
         for (const auto& named : gApp.mSceneMgr->getMovableObjects("Entity"))
         {
             auto* entity = static_cast<Ogre::Entity*>(named.second);
-            if (!entity->isInScene() || !entity->isVisible() || !(entity->getVisibilityFlags() & mask) ||
-                !eye->isVisible(entity->getWorldBoundingBox(true)) ||
-                !room.contains(entity->getWorldBoundingBox(true).getCenter()))
+            if (!entity->isInScene() || !entity->isVisible() || !(entity->getVisibilityFlags() & mask))
+                continue;
+            const Ogre::AxisAlignedBox& bounds = entity->getWorldBoundingBox(true);
+            if (!eye->isVisible(bounds) || !room.contains(bounds.getCenter()))
                 continue;
             bool takesLight = false;
             for (size_t i = 0; i < entity->getNumSubEntities() && !takesLight; ++i)
@@ -292,12 +300,11 @@ protected:
     /// Whether the eye's line through (x, y) of the picture meets a shown
     /// piece of the room's own geometry (a floor, a wall), rather than only
     /// what stands in the room or the empty background beyond it.  True when
-    /// the geometry is not loaded (a room loaded on its visit only).
-    static bool seesTheRoomAt(Ogre::Camera* eye, uint32_t mask, const std::string& geometry, float x, float y)
+    /// the geometry is not loaded.
+    static bool seesTheRoomAt(Ogre::Camera* eye, uint32_t mask, const Ogre::SceneNode* geometry, float x, float y)
     {
-        if (!gApp.mSceneMgr->hasSceneNode(geometry))
+        if (!geometry)
             return true;
-        const Ogre::SceneNode* room = gApp.mSceneMgr->getSceneNode(geometry);
         Ogre::RaySceneQuery* query = gApp.mSceneMgr->createRayQuery(eye->getCameraToViewportRay(x, y));
         bool seen = false;
         for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
@@ -306,7 +313,7 @@ protected:
                 !(hit.movable->getVisibilityFlags() & mask))
                 continue;
             for (const Ogre::Node* node = hit.movable->getParentNode(); node && !seen; node = node->getParent())
-                seen = node == room;
+                seen = node == geometry;
         }
         gApp.mSceneMgr->destroyQuery(query);
         return seen;
@@ -336,7 +343,8 @@ protected:
             // The room as the camera mover shows it: its own flag and the
             // one shown everywhere (rooms may share their ground), and its
             // lights.
-            gApp.mViewport->setVisibilityMask(CVirtualScript::roomVisibilityMask(room) | 0x800u);
+            const uint32_t roomMask = CVirtualScript::roomVisibilityMask(room) | 0x800u;
+            gApp.mViewport->setVisibilityMask(roomMask);
             mover->setLightVisible(room, 1);
             char name[32];
             std::snprintf(name, sizeof(name), "%02d_%02d_Camera01", location, room);
@@ -355,10 +363,10 @@ protected:
             EXPECT_GE(coloursIn(0.1f, 0.1f, 0.9f, 0.7f), 4)
                 << "room " << room << " of location " << location << " is nearly one colour; see " << screenshot();
             // The lowest part of the picture is the floor the player stands on.
-            std::snprintf(name, sizeof(name), "%02d_%02d_room.scene", location, room);
-            EXPECT_TRUE(seesTheRoomAt(eye, gApp.mViewport->getVisibilityMask(), name, 0.5f, 0.9f))
+            const Ogre::SceneNode* geometry = roomGeometry(location, room);
+            EXPECT_TRUE(seesTheRoomAt(eye, roomMask, geometry, 0.5f, 0.9f))
                 << "room " << room << " of location " << location << " shows no floor under its first camera";
-            EXPECT_EQ(unlitInView(eye, gApp.mViewport->getVisibilityMask(), name), std::vector<std::string>())
+            EXPECT_EQ(unlitInView(eye, roomMask, geometry), std::vector<std::string>())
                 << "room " << room << " of location " << location
                 << ": things in its first camera's picture that take light but get none";
             if (room != playersRoom)
