@@ -27,12 +27,24 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Ninja rather than make for both builds: make's recursive rules start a
+# cmake process for every step's dependency scan and progress line, a fifth
+# of the CPU time of the game's build from nothing and about 7 % of the
+# tests' build.  A folder that make built is configured afresh (its objects
+# come back from ccache; the player's profiles and saves live elsewhere).
+use_ninja() {
+  if [ -f "$1/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$1/CMakeCache.txt"; then
+    rm -rf "$1/CMakeCache.txt" "$1/CMakeFiles"
+  fi
+}
+
 # The tests' build keeps line tables only (-g1): backtraces and a failing
 # check's place, without the variables' descriptions that make a third of
 # the compile time here and most of the objects' size.  For a debugger,
 # configure the folder with -DCMAKE_CXX_FLAGS_DEBUG=-g.
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 "$@" >/dev/null
+  use_ninja build
+  cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 "$@" >/dev/null
   cmake --build build -j"$(nproc)"
 }
 
@@ -41,15 +53,8 @@ build() {
 # gives the frame most of the speed (the scripts, whose time is not the
 # frame's, at -O0); the engine is compiled in unity batches like the
 # scripts, as this folder is built once.
-#
-# Ninja rather than make: make's recursive rules start a cmake process for
-# every step's dependency scan and progress line, a fifth of the CPU time of
-# the game's build from nothing.  A folder that make built is configured
-# afresh (the player's profiles and saves live elsewhere).
 build_game() {
-  if [ -f build-game/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build-game/CMakeCache.txt; then
-    rm -rf build-game/CMakeCache.txt build-game/CMakeFiles
-  fi
+  use_ninja build-game
   cmake -G Ninja -S . -B build-game -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
     -DTQ_BUILD_TESTS=OFF -DTQ_UNITY_ENGINE=ON >/dev/null
   cmake --build build-game -j"$(nproc)"

@@ -3,6 +3,9 @@
 #include "Application.h"
 
 #include <OgreControllerManager.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayContainer.h>
+#include <OgreOverlayManager.h>
 #include <OgreRenderSystem.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -11,7 +14,7 @@ namespace tq
 {
 namespace
 {
-const int kFastDrawEvery = 4;
+const int kFastDrawEvery = 12;
 int gEvery = 1;
 int gSinceDrawn = 0;
 bool gBehind = false;
@@ -34,8 +37,10 @@ bool gameFrame(float seconds)
     // What renderOneFrame does, less the drawing.  Drawing a scene also
     // brings its state up to date, which the game's logic and its picking
     // read: the controllers (particle emission, texture animations) take
-    // the frame's time, the scene's node animations move their nodes, and
-    // the nodes' world transforms and bounds follow their parents.
+    // the frame's time, the scene's node animations move their nodes, the
+    // nodes' world transforms and bounds follow their parents, and the
+    // shown overlays' elements take their places on the screen (an element
+    // whose parent moved keeps its old place until its overlay is drawn).
     Ogre::FrameEvent evt;
     evt.timeSinceLastEvent = seconds;
     evt.timeSinceLastFrame = seconds;
@@ -46,6 +51,14 @@ bool gameFrame(float seconds)
     {
         gApp.mSceneMgr->_applySceneAnimations();
         gApp.mSceneMgr->_updateSceneGraph(gApp.mCamera);
+    }
+    Ogre::OverlayManager::OverlayMapIterator overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator();
+    while (overlays.hasMoreElements())
+    {
+        const Ogre::Overlay* overlay = overlays.getNext();
+        if (overlay->isVisible())
+            for (Ogre::OverlayContainer* element : overlay->get2DElements())
+                element->_update();
     }
     gBehind = true;
     if (!root->_fireFrameRenderingQueued(evt))

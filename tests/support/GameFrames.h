@@ -12,12 +12,12 @@
 namespace tq
 {
 /// One frame of the given game time; with fast frames, drawn when it is
-/// the fourth since the last drawn one.  False when a frame listener ended
+/// the twelfth since the last drawn one.  False when a frame listener ended
 /// the loop.
 bool gameFrame(float seconds);
 
 /// Fast frames on or off (off by default; a test that turns them on turns
-/// them off at its end): one frame in four is drawn, and the frames are not
+/// them off at its end): one frame in twelve is drawn, and the frames are not
 /// paced to the display but come as fast as the machine runs them.
 void fastFrames(bool on);
 
