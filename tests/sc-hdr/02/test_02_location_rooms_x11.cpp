@@ -1,0 +1,93 @@
+// Location 2's rooms as the real game loads them under Xvfb from the loader's
+// code: the hot spot of a door, lock, mat, curtain, switch, screen, lamp,
+// cord or chest stands at that thing, and every thing that the plan has the
+// player find, click or use lies well inside the picture of the camera that
+// the plan names for it, above the interface's bar.
+// ctest: timeout 600
+#include "LocationRoomsFixture.h"
+
+namespace
+{
+using LocationTwoRooms = tq::LocationRooms;
+
+/// The world bounds of an object's node and what hangs on it, shown or not.
+Ogre::AxisAlignedBox boundsOf(const std::string& name)
+{
+    CObject* object = gApp.findObject(name);
+    if (!object || !object->getNode())
+        return Ogre::AxisAlignedBox();
+    object->getNode()->_update(true, true);
+    return object->getNode()->_getWorldAABB();
+}
+
+/// How far apart two boxes stand: 0 where they touch or overlap.
+float gapBetween(const Ogre::AxisAlignedBox& a, const Ogre::AxisAlignedBox& b)
+{
+    Ogre::Vector3 gap = Ogre::Vector3::ZERO;
+    for (int i = 0; i < 3; ++i)
+        gap[i] = std::max({0.0f, a.getMinimum()[i] - b.getMaximum()[i], b.getMinimum()[i] - a.getMaximum()[i]});
+    return gap.length();
+}
+
+TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThingWellInsideItsCamerasPicture)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+
+    // Each hot spot and the thing it answers for, which the plan moves,
+    // opens or swaps when it is clicked or used.
+    const std::pair<const char*, const char*> spots[] = {
+        {"02_01_az_zamok", "02_01_zamok1"},                    // the hall door's lock
+        {"02_01_az_exit_to_02", "02_01_door1"},                // that door
+        {"02_01_az_kovrik", "02_kovrik"},                      // the hall's mat...
+        {"02_01_az_Key1", "02_kovrik"},                        // ...and the key under it
+        {"02_02_az_exit_to_03_ct", "02_02_az_exit_to_03"},     // the kitchen's door to room 3
+        {"02_02_az_shtory_01", "02_shtory_01"},                // the curtains...
+        {"02_02_az_shtory_02", "02_shtory_02"},                //
+        {"02_02_az_Konvert_03", "02_shtory_02"},               // ...and the envelope behind one
+        {"02_02_az_vklucatel2_02_ct", "02_02_vklucatel2_02"},  // the bathroom's switch
+        {"02_02_az_door2", "02_02_door2_anim"},                // the bathroom's door
+        {"02_02_az_kovrik2", "02_kovrik2"},                    // the bath mat...
+        {"02_02_az_Konvert_05", "02_kovrik2"},                 // ...and the envelope under it
+        {"02_02_az_box1_door3", "02_02_az_box1_anim"},         // the cupboard's third door
+        {"02_02_az_taburetka", "02_02_taburetka_02"},          // the stool put together
+        {"02_02_az_Konvert_01_ct", "02_02_az_Konvert_01"},     // the envelope out of reach, then reached
+        {"02_03_az_room_ekran", "02_room_ekran"},              // the projector's screen
+        {"02_03_az_Proektor", "02_03_Proektor_svet"},          // the projector
+        {"02_03_az_exit_to_04_ct", "02_03_az_exit_to_04"},     // the passage to the study
+        {"02_03_az_exit_to_04_ct2", "02_03_az_exit_to_04"},    //
+        {"02_03_az_torsher", "02_torsher"},                    // the floor lamp...
+        {"02_03_az_torsher_ct", "02_torsher"},                 //
+        {"02_03_az_shnur2", "02_shnur1"},                      // ...its broken cord...
+        {"02_03_az_shnur2", "02_shnur2"},                      // ...and the cord mended
+        {"02_03_az_zamok2", "02_zamok2"},                      // the chest's lock...
+        {"02_03_az_sunducok_01", "02_03_az_sunducok_01_anim"}, // ...and lid
+        {"02_03_az_Lightbulb", "02_03_az_room_tumba_door"},    // the bulb behind its door
+        {"02_03_az_izolenta", "02_03_az_room_komod_door"},     // the tape behind its door
+        {"02_03_az_doc", "02_03_az_room_stol_diski_door"},     // the document behind the desk's door
+    };
+    for (const auto& [spot, thing] : spots)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << spot << " or " << thing << " draws nothing";
+        EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
+    }
+
+    // From the camera that the plan names, the middle of each thing lies
+    // well inside the picture and above the bar of the inventory.
+    std::set<std::string> aside;
+    forEachTaskThing(2, [&](const auto&, const auto& task, const std::string& cameraName) {
+        CObject* thing = gObjectCollector.get(task.obj);
+        CObject* camera = gApp.findObject(cameraName);
+        if (!thing || !camera || !camera->getNode())
+            return; // the fixture's own checks tell of these
+        const std::string name = thing->getNodeName();
+        const Ogre::AxisAlignedBox box = boundsOf(name);
+        float x = 0.0f, y = 0.0f;
+        if (!box.isFinite() || !tq::worldOnScreenFrom(camera->getNode(), box.getCenter(), x, y) || x < 0.08f ||
+            x > 0.92f || y < 0.08f || y > 0.8f)
+            aside.insert(name + " from " + cameraName + " at " + std::to_string(x) + "," +
+                         std::to_string(y));
+    });
+    EXPECT_EQ(aside, std::set<std::string>()) << "things at the edge of their camera's picture or out of it";
+}
+} // namespace
