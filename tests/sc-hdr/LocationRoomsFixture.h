@@ -30,11 +30,15 @@
 #include <OgreViewport.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
+#include <limits>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -394,6 +398,7 @@ protected:
         expectEveryBoundScriptCreated("01_location_start.scene");
         expectEveryTaskCameraStands(1);
         expectEveryTaskThingInItsCameraView(1);
+        expectEveryCloseUpNearItsThings(1);
     }
 
     struct Case
@@ -431,6 +436,8 @@ protected:
             expectFiguresMoveWithTheirWalkingMotions();
             expectEveryTaskCameraStands(c.location);
             expectEveryTaskThingInItsCameraView(c.location);
+            if (!kCloseUpsNotYetNear.count(c.location))
+                expectEveryCloseUpNearItsThings(c.location);
             ASSERT_NO_FATAL_FAILURE(expectRoomsDrawn(c.location, c.rooms));
         }
     }
@@ -489,6 +496,115 @@ protected:
         });
         EXPECT_EQ(outOfView, std::set<std::string>())
             << "location " << location << "'s plan finds things from cameras that do not see them";
+    }
+
+    /// The share of a camera object's picture (the game's lens at its place)
+    /// that a box of the world covers: the rectangle round its corners, cut
+    /// to the picture; a box reaching behind the eye spans it.
+    static float shareOfPicture(Ogre::SceneNode* eye, const Ogre::AxisAlignedBox& box)
+    {
+        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+        for (const Ogre::Vector3& corner : box.getAllCorners())
+        {
+            float x = std::nanf(""), y = x;
+            if (!worldOnScreenFrom(eye, corner, x, y) && std::isnan(x))
+                return 1.0f; // behind the eye, the one case that leaves x and y unset
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        const float w = std::min(right, 1.0f) - std::max(left, 0.0f), h = std::min(bottom, 1.0f) - std::max(top, 0.0f);
+        return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+    }
+
+    /// Locations some of whose close-ups still look at their things from
+    /// across the room or from above its walls: the close-up check passes
+    /// them over until those stand over their things.
+    const std::set<int> kCloseUpsNotYetNear = {2, 4, 5};
+
+    /// The least share of its picture that a close-up's things fill, each
+    /// thing's own rectangle added up: one hand-sized thing (a 40 cm hot
+    /// spot) seen from 2 m fills 0.067, from 2.8 m a thirtieth.  The
+    /// close-ups that stand over their things from inside the room (locations
+    /// 4 and 5) fill 0.038 (the mixer's table from 2.7 m) to 0.32; those that
+    /// take in a table from 4.5 m or more, 0.009 to 0.03.
+    static constexpr float kCloseUpFill = 1.0f / 30.0f;
+
+    /// Every close-up (camera 5 and up) that the plan's tasks find things
+    /// from brings the player nearer to them than he stood: it stands nearer
+    /// the middle of its things (of their bounds together) than the nearest
+    /// of its room's standing views (cameras 1 to 4), and the things fill at
+    /// least kCloseUpFill of its picture.  A "close-up" that takes in a
+    /// whole table from across the room shows less than the room did.
+    void expectEveryCloseUpNearItsThings(int location)
+    {
+        struct CloseUp
+        {
+            int room = 0;
+            Ogre::AxisAlignedBox together;
+            std::map<std::string, Ogre::AxisAlignedBox> things; ///< a thing of several rows once
+        };
+        std::map<std::string, CloseUp> closeUps;
+        forEachTaskThing(location, [&](const auto&, const auto& thing, const std::string& name) {
+            CObject* shown = gObjectCollector.get(thing.help_obj ? thing.help_obj : thing.obj);
+            if (thing.cam < 5 || !shown || !shown->getNode())
+                return;
+            Ogre::SceneNode* node = shown->getNode();
+            node->_update(true, true);
+            const Ogre::Vector3 at = node->_getDerivedPosition();
+            const Ogre::AxisAlignedBox box = node->_getWorldAABB().isFinite() ? node->_getWorldAABB()
+                                                                               : Ogre::AxisAlignedBox(at, at);
+            CloseUp& closeUp = closeUps[name];
+            closeUp.room = thing.room;
+            closeUp.things[node->getName()] = box;
+            closeUp.together.merge(box);
+        });
+        std::ostringstream far;
+        far.precision(2);
+        far << std::fixed;
+        for (const auto& [name, closeUp] : closeUps)
+        {
+            CObject* camera = gApp.findObject(name);
+            if (!camera || !camera->getNode())
+                continue; // told of by expectEveryTaskCameraStands
+            camera->getNode()->_update(true, true);
+            const Ogre::Vector3 middle = closeUp.together.getCenter();
+            const float distance = camera->getNode()->_getDerivedPosition().distance(middle);
+            float standing = std::numeric_limits<float>::max();
+            std::string standingView;
+            for (int view = 1; view <= 4; ++view)
+            {
+                char viewName[32];
+                std::snprintf(viewName, sizeof(viewName), "%02d_%02d_Camera%02d", location, closeUp.room, view);
+                CObject* other = gApp.findObject(viewName);
+                if (!other || !other->getNode())
+                    continue;
+                other->getNode()->_update(true, true);
+                if (other->getNode()->_getDerivedPosition().distance(middle) < standing)
+                {
+                    standing = other->getNode()->_getDerivedPosition().distance(middle);
+                    standingView = viewName;
+                }
+            }
+            float fill = 0.0f;
+            for (const auto& thing : closeUp.things)
+                fill += shareOfPicture(camera->getNode(), thing.second);
+            const bool nearer = distance < standing, fills = fill >= kCloseUpFill;
+            if (nearer && fills)
+                continue;
+            far << name << " stands " << distance / 100.0f << " m from its things";
+            if (!standingView.empty())
+                far << ", " << standingView << " " << standing / 100.0f << " m";
+            if (!fills)
+                far << "; its things fill " << std::setprecision(3) << std::min(fill, 1.0f) << std::setprecision(2)
+                    << " of its picture";
+            far << "\n";
+        }
+        EXPECT_EQ(far.str(), "") << "location " << location
+                                 << "'s close-ups that show their things no nearer than the room's standing views or "
+                                    "fill less than "
+                                 << kCloseUpFill << " of their pictures with them";
     }
 
     /// Every node of a loaded scene, and of every scene it includes, that
