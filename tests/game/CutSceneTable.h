@@ -106,7 +106,48 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFour = {
 };
 
 inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
+    // The arrival opens the location: the flight in on the hero at the
+    // door, his walk into the dock office (camera 21), then dialog 5050 with
+    // the worker woman, over his shoulder onto her (22) and the two (23).
+    {"05_01_scene", 5, {}, {"01_hero", "13_worker_woman"},
+     {{"flight", {"01_hero"}}, {"05_01_Camera21", {"01_hero"}}, {"05_01_Camera22", {"13_worker_woman"}}}},
+    // The worker woman's three dialogs, as the plan plays them (the third
+    // on a click of its own thread): over her shoulder onto the hero, in
+    // his worker's clothes or not (14, 16, 18), over his onto her (15, 17,
+    // 19) and the two from the east (20).
+    {"05_03_scene", 5,
+     [](GI* gi) {
+         gi->taskAddCutScene3("05_03_scene", 200, 3, 1);
+         gi->taskAddCutScene3("05_03_scene", 102, 3, 1);
+         gi->taskAddCutScene3("05_03_scene", 103, 3, 1);
+     },
+     {"01_hero_worker", "01_hero", "13_worker_woman"},
+     {{"05_01_Camera14", {"01_hero_worker", "01_hero"}},
+      {"05_01_Camera16", {"01_hero_worker", "01_hero"}},
+      {"05_01_Camera18", {"01_hero_worker", "01_hero"}},
+      {"05_01_Camera15", {"13_worker_woman"}},
+      {"05_01_Camera17", {"13_worker_woman"}},
+      {"05_01_Camera19", {"13_worker_woman"}}}},
+    // The worker man's four dialogs in the tunnel: over the worker's
+    // shoulder onto him (11 to 13), over his onto the worker (14, 16), the
+    // two from the side (15).
+    {"05_05_scene", 5,
+     [](GI* gi) {
+         gi->taskAddCutScene3("05_05_scene", 100, 3, 1);
+         gi->taskAddCutScene3("05_05_scene", 101, 3, 1);
+         gi->taskAddCutScene3("05_05_scene", 102, 3, 1);
+         gi->taskAddCutScene3("05_05_scene", 103, 3, 1);
+     },
+     {"01_hero_worker", "12_worker_man"},
+     {{"05_03_Camera11", {"12_worker_man"}},
+      {"05_03_Camera12", {"12_worker_man"}},
+      {"05_03_Camera13", {"12_worker_man"}},
+      {"05_03_Camera14", {"01_hero_worker"}},
+      {"05_03_Camera16", {"01_hero_worker"}}}},
     {"05_06_scene", 5, [](GI* gi) { gi->taskAddCutScene("05_06_scene", 101, 1); }, {"01_hero_worker"}, {}},
+    // The ride down to the quay after the wagon's run, in on the kiosk's
+    // hatch as its lamp lights up and it opens.
+    {"05_07_scene", 5, [](GI* gi) { gi->taskAddCutScene3("05_07_scene", 100, 3, 1); }, {"05_02_Ljuk_Door"}, {}},
     // As the player finds the last scroll in room 6, standing at its camera 1.
     {"05_08_scene", 5,
      [](GI* gi) {
