@@ -283,10 +283,12 @@ bool parseVec(const std::string& text, Vec& v)
     return true;
 }
 
+// A number as the loader reads it back into a float: seven significant
+// digits keep a place 150 m from the origin to the millimetre.
 std::string num(double d)
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4g", std::fabs(d) < 1e-9 ? 0.0 : d);
+    std::snprintf(buf, sizeof buf, "%.7g", std::fabs(d) < 1e-9 ? 0.0 : d);
     return buf;
 }
 
