@@ -106,9 +106,10 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFour = {
 };
 
 inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
-    // The arrival opens the location: the flight in on the hero at the
-    // door, his walk into the dock office (camera 21), then dialog 5050 with
-    // the worker woman, over his shoulder onto her (22) and the two (23).
+    // The arrival opens the location: the flight over the office's table
+    // in behind the hero at the door of its west wall, his walk in through
+    // the doorway (camera 21), then dialog 5050 with the worker woman, over
+    // his shoulder onto her (22) and the two (23).
     {"05_01_scene", 5, {}, {"01_hero", "13_worker_woman"},
      {{"flight", {"01_hero"}}, {"05_01_Camera21", {"01_hero"}}, {"05_01_Camera22", {"13_worker_woman"}}}},
     // The worker woman's three dialogs, as the plan plays them (the third

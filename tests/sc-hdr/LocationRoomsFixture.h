@@ -521,7 +521,7 @@ protected:
     /// Locations some of whose close-ups still look at their things from
     /// across the room or from above its walls: the close-up check passes
     /// them over until those stand over their things.
-    const std::set<int> kCloseUpsNotYetNear = {5};
+    const std::set<int> kCloseUpsNotYetNear = {};
 
     /// The least share of its picture that a close-up's things fill, each
     /// thing's own rectangle added up: one hand-sized thing (a 40 cm hot

@@ -1,11 +1,19 @@
 // The arrival in location 5: the door, the walk and the dialog chained on
 // the echoes of the hero's way-points and the dialog player, the clear code
 // with the start signal of the location's plan, and the echoes ignored
-// after it; and the real door of the generated room, which the scene opens.
+// after it; and the real door of the generated room, which the scene opens,
+// in the doorway of the office's wall across the hero's way in.
 #include "05/05_01_scene.h"
 #include "Character.h"
 #include "RoomSceneFixture.h"
 #include "Scene.h"
+
+#include <OgreBone.h>
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
 
 namespace
 {
@@ -125,14 +133,16 @@ TEST_F(Scene0501, ClearSignalsThePlanAndIgnoresTheEchoesFromThenOn)
 }
 
 /// The scene with the room's own door (05_01_objects_dyn.scene as the build
-/// writes it, with the rest of the room's table); its other peers are spies.
+/// writes it, with the rest of the room's table) and the room's walls
+/// (05_01_room.scene); its other peers are spies.
 class Scene0501RealDoor : public tq::RoomSceneFixture
 {
 protected:
     void SetUp() override
     {
         const std::string cfg =
-            tq::gameMediaResources(dir, {"05_01_objects_dyn.scene", "00_box.mesh", "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh",
+            tq::gameMediaResources(dir, {"05_01_objects_dyn.scene", "05_01_room.scene", "00_floor.mesh", "00_box.mesh",
+                                         "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh",
                                          "00_anim_cam.skeleton", "00_rig_box.skeleton", "00_rig_rest.skeleton", "00_rig_drop.skeleton",
                                          "00_rig_drop_held.skeleton", "00_rig_slide_x.skeleton",
                                          "00_rig_slide_x_held.skeleton"});
@@ -144,12 +154,53 @@ protected:
         actor("01_hero_worker");
         actor("13_worker_woman", {{"static_02", 1.0f}});
         Scene::loadSceneFile("05_01_objects_dyn.scene", "General", true);
+        Scene::loadSceneFile("05_01_room.scene", "General", true);
         room = scene("05_01_scene");
         engine->frames(2);
         ASSERT_NE(gApp.findObject("05_01_Door2_1"), nullptr);
         forgetTold();
     }
     static int doorAnim() { return CVirtualScript::getVarI("05_01_Door2_1@cur_anim"); }
+
+    /// Where the door's leaf stands now: the rig's box as its bone carries it.
+    static Ogre::AxisAlignedBox leaf()
+    {
+        CObject* door = gApp.findObject("05_01_Door2_1");
+        Ogre::Entity* entity = door->getEntity();
+        Ogre::AxisAlignedBox box = entity->getMesh()->getBounds();
+        // The pose of the rig's motions as they stand, drawn or not.
+        entity->getSkeleton()->setAnimationState(*entity->getAllAnimationStates());
+        Ogre::Affine3 carried;
+        entity->getSkeleton()->getBone(0)->_getOffsetTransform(carried);
+        box.transform(carried);
+        door->getNode()->_update(true, true);
+        box.transform(entity->_getParentNodeFullTransform());
+        return box;
+    }
+
+    /// The boxes of the room's pieces (floor and walls).
+    static std::vector<Ogre::AxisAlignedBox> roomPieces()
+    {
+        std::vector<Ogre::AxisAlignedBox> pieces;
+        Ogre::SceneNode* group = gApp.mSceneMgr->getSceneNode("05_01_room.scene");
+        group->_update(true, true);
+        for (Ogre::Node* child : group->getChildren())
+            for (Ogre::MovableObject* piece : static_cast<Ogre::SceneNode*>(child)->getAttachedObjects())
+                pieces.push_back(piece->getWorldBoundingBox(true));
+        return pieces;
+    }
+    static bool inAWall(const Ogre::Vector3& at)
+    {
+        for (const Ogre::AxisAlignedBox& piece : roomPieces())
+            if (piece.getSize().z > 20.0f && piece.contains(at))
+                return true;
+        return false;
+    }
+
+    // The hero opens the door standing at (0, 0) facing +X, is placed inside
+    // at (106.965, -1.955) and walks on to (597.525, 27.465): his way, a man's
+    // width and height.
+    const Ogre::AxisAlignedBox kWayIn{0.0f, -30.0f, 0.0f, 597.525f, 30.0f, 190.0f};
 
     tq::TempDir dir;
     CObject* room = nullptr;
@@ -171,5 +222,34 @@ TEST_F(Scene0501RealDoor, TheScenesStartOpensTheDoorWhichStaysOpen)
     EXPECT_EQ(told("01_cam_move"), Told({"10501", "5121"}));
     EXPECT_EQ(told("00_game_interface"), Told());
     EXPECT_EQ(told("05_02_scene"), Told());
+}
+
+// The door stands shut across the hero's way between where he opens it and
+// where he steps in, a man's height, in a doorway of the office's wall:
+// wall on either side of it and over it.  Open, it leaves the way in clear,
+// and no piece of the room stands in it.
+TEST_F(Scene0501RealDoor, TheDoorStandsInTheOfficesWallAcrossTheWayInAndOpensItClear)
+{
+    const Ogre::AxisAlignedBox shut = leaf();
+    EXPECT_GT(shut.getMinimum().x, 0.0f);
+    EXPECT_LT(shut.getMaximum().x, 106.965f);
+    EXPECT_LT(shut.getMinimum().y, kWayIn.getMinimum().y);
+    EXPECT_GT(shut.getMaximum().y, kWayIn.getMaximum().y);
+    EXPECT_LT(shut.getMinimum().z, 10.0f);
+    EXPECT_GT(shut.getMaximum().z, kWayIn.getMaximum().z);
+    const Ogre::Vector3 middle = shut.getCenter();
+    EXPECT_TRUE(inAWall({middle.x, shut.getMaximum().y + 5.0f, middle.z})) << "no wall beside the door";
+    EXPECT_TRUE(inAWall({middle.x, shut.getMinimum().y - 5.0f, middle.z})) << "no wall beside the door";
+    EXPECT_TRUE(inAWall({middle.x, middle.y, shut.getMaximum().z + 5.0f})) << "no wall over the door";
+
+    engine->notify(room, 100, spy("00_game_interface"));
+    for (int i = 0; i < 120 && doorAnim() != 2; ++i)
+        engine->frame(0.05f);
+    ASSERT_EQ(doorAnim(), 2);
+    engine->frames(5, 0.05f);
+    EXPECT_FALSE(leaf().intersects(kWayIn)) << "the open door stands in the way in: " << leaf() << " shut " << shut;
+    // The floor lies under the way; nothing else of the room stands in it.
+    for (const Ogre::AxisAlignedBox& piece : roomPieces())
+        EXPECT_FALSE(piece.getSize().z > 10.0f && piece.intersects(kWayIn)) << piece;
 }
 } // namespace
