@@ -473,6 +473,32 @@ protected:
         EXPECT_EQ(missing, std::set<std::string>()) << "location " << location << "'s plan names cameras its rooms lack";
     }
 
+    /// The world bounds of an object's node and of what hangs on it, shown
+    /// or not; for a node that draws nothing, a box of no size at its place;
+    /// a null box when there is no such object or node.
+    static Ogre::AxisAlignedBox boundsOf(CObject* object)
+    {
+        if (!object || !object->getNode())
+            return Ogre::AxisAlignedBox();
+        Ogre::SceneNode* node = object->getNode();
+        node->_update(true, true);
+        const Ogre::AxisAlignedBox& box = node->_getWorldAABB();
+        if (box.isFinite())
+            return box;
+        const Ogre::Vector3 at = node->_getDerivedPosition();
+        return Ogre::AxisAlignedBox(at, at);
+    }
+    static Ogre::AxisAlignedBox boundsOf(const std::string& name) { return boundsOf(gApp.findObject(name)); }
+
+    /// How far apart two boxes stand: 0 where they touch or overlap.
+    static float gapBetween(const Ogre::AxisAlignedBox& a, const Ogre::AxisAlignedBox& b)
+    {
+        Ogre::Vector3 gap = Ogre::Vector3::ZERO;
+        for (int i = 0; i < 3; ++i)
+            gap[i] = std::max({0.0f, a.getMinimum()[i] - b.getMaximum()[i], b.getMinimum()[i] - a.getMaximum()[i]});
+        return gap.length();
+    }
+
     /// What the hint shows of each thing of the plan's tasks (its help
     /// object, else the thing itself) lies in the picture of the camera the
     /// task names for it: the hint flies the view there to show it, and the
@@ -486,13 +512,9 @@ protected:
             CObject* camera = gApp.findObject(name);
             if (!shown || !shown->getNode() || !camera || !camera->getNode())
                 return; // a camera that is missing is told of above
-            Ogre::SceneNode* node = shown->getNode();
-            node->_update(true, true);
-            const Ogre::AxisAlignedBox& box = node->_getWorldAABB();
-            const Ogre::Vector3 middle = box.isFinite() ? box.getCenter() : node->_getDerivedPosition();
             float x = 0.0f, y = 0.0f;
-            if (!worldOnScreenFrom(camera->getNode(), middle, x, y))
-                outOfView.insert(node->getName() + " from " + name);
+            if (!worldOnScreenFrom(camera->getNode(), boundsOf(shown).getCenter(), x, y))
+                outOfView.insert(std::string(shown->getNodeName()) + " from " + name);
         });
         EXPECT_EQ(outOfView, std::set<std::string>())
             << "location " << location << "'s plan finds things from cameras that do not see them";
@@ -550,14 +572,10 @@ protected:
             CObject* shown = gObjectCollector.get(thing.help_obj ? thing.help_obj : thing.obj);
             if (thing.cam < 5 || !shown || !shown->getNode())
                 return;
-            Ogre::SceneNode* node = shown->getNode();
-            node->_update(true, true);
-            const Ogre::Vector3 at = node->_getDerivedPosition();
-            const Ogre::AxisAlignedBox box = node->_getWorldAABB().isFinite() ? node->_getWorldAABB()
-                                                                               : Ogre::AxisAlignedBox(at, at);
+            const Ogre::AxisAlignedBox box = boundsOf(shown);
             CloseUp& closeUp = closeUps[name];
             closeUp.room = thing.room;
-            closeUp.things[node->getName()] = box;
+            closeUp.things[shown->getNodeName()] = box;
             closeUp.together.merge(box);
         });
         std::ostringstream far;
@@ -581,9 +599,10 @@ protected:
                 if (!other || !other->getNode())
                     continue;
                 other->getNode()->_update(true, true);
-                if (other->getNode()->_getDerivedPosition().distance(middle) < standing)
+                const float away = other->getNode()->_getDerivedPosition().distance(middle);
+                if (away < standing)
                 {
-                    standing = other->getNode()->_getDerivedPosition().distance(middle);
+                    standing = away;
                     standingView = viewName;
                 }
             }

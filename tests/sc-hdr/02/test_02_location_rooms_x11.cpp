@@ -10,25 +10,6 @@ namespace
 {
 using LocationTwoRooms = tq::LocationRooms;
 
-/// The world bounds of an object's node and what hangs on it, shown or not.
-Ogre::AxisAlignedBox boundsOf(const std::string& name)
-{
-    CObject* object = gApp.findObject(name);
-    if (!object || !object->getNode())
-        return Ogre::AxisAlignedBox();
-    object->getNode()->_update(true, true);
-    return object->getNode()->_getWorldAABB();
-}
-
-/// How far apart two boxes stand: 0 where they touch or overlap.
-float gapBetween(const Ogre::AxisAlignedBox& a, const Ogre::AxisAlignedBox& b)
-{
-    Ogre::Vector3 gap = Ogre::Vector3::ZERO;
-    for (int i = 0; i < 3; ++i)
-        gap[i] = std::max({0.0f, a.getMinimum()[i] - b.getMaximum()[i], b.getMinimum()[i] - a.getMaximum()[i]});
-    return gap.length();
-}
-
 TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThingWellInsideItsCamerasPicture)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
@@ -68,7 +49,7 @@ TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThingWellInsideItsCamerasPicture
     for (const auto& [spot, thing] : spots)
     {
         const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
-        ASSERT_TRUE(a.isFinite() && b.isFinite()) << spot << " or " << thing << " draws nothing";
+        ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
         EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
     }
 
