@@ -499,11 +499,17 @@ protected:
         return gap.length();
     }
 
+    /// Where in a camera's picture the things the plan has the player find
+    /// must lie: well inside it across and down, and above the bar of the
+    /// inventory at the bottom.
+    static constexpr float kViewLeft = 0.08f, kViewRight = 0.92f, kViewTop = 0.08f, kViewBottom = 0.8f;
+
     /// What the hint shows of each thing of the plan's tasks (its help
-    /// object, else the thing itself) lies in the picture of the camera the
-    /// task names for it: the hint flies the view there to show it, and the
-    /// player looks for it from there.  The middle of its bounds is taken
-    /// through the camera object's place with the game's own lens.
+    /// object, else the thing itself) lies well inside the picture of the
+    /// camera the task names for it (kViewLeft to kViewRight, kViewTop to
+    /// kViewBottom): the hint flies the view there to show it, and the player
+    /// looks for it from there.  The middle of its bounds is taken through
+    /// the camera object's place with the game's own lens.
     void expectEveryTaskThingInItsCameraView(int location)
     {
         std::set<std::string> outOfView;
@@ -512,12 +518,20 @@ protected:
             CObject* camera = gApp.findObject(name);
             if (!shown || !shown->getNode() || !camera || !camera->getNode())
                 return; // a camera that is missing is told of above
-            float x = 0.0f, y = 0.0f;
-            if (!worldOnScreenFrom(camera->getNode(), boundsOf(shown).getCenter(), x, y))
-                outOfView.insert(std::string(shown->getNodeName()) + " from " + name);
+            float x = std::nanf(""), y = x;
+            const bool seen = worldOnScreenFrom(camera->getNode(), boundsOf(shown).getCenter(), x, y);
+            if (!seen || x < kViewLeft || x > kViewRight || y < kViewTop || y > kViewBottom)
+            {
+                std::ostringstream at;
+                at.precision(2);
+                at << std::fixed << shown->getNodeName() << " from " << name << " at " << x << "," << y;
+                outOfView.insert(at.str());
+            }
         });
         EXPECT_EQ(outOfView, std::set<std::string>())
-            << "location " << location << "'s plan finds things from cameras that do not see them";
+            << "location " << location
+            << "'s plan finds things from cameras that do not see them, or see them at the edge of the picture or "
+               "under the bar";
     }
 
     /// The share of a camera object's picture (the game's lens at its place)
