@@ -22,6 +22,7 @@
 #include <OgreLog.h>
 #include <OgreLogManager.h>
 #include <OgreMaterial.h>
+#include <OgreMesh.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSceneQuery.h>
@@ -398,6 +399,7 @@ protected:
         expectEveryBoundScriptCreated("01_location_start.scene");
         expectEveryTaskCameraStands(1);
         expectEveryTaskThingInItsCameraView(1);
+        expectEveryThingResting(1);
         expectEveryCloseUpNearItsThings(1);
     }
 
@@ -436,6 +438,7 @@ protected:
             expectFiguresMoveWithTheirWalkingMotions();
             expectEveryTaskCameraStands(c.location);
             expectEveryTaskThingInItsCameraView(c.location);
+            expectEveryThingResting(c.location);
             if (!kCloseUpsNotYetNear.count(c.location))
                 expectEveryCloseUpNearItsThings(c.location);
             ASSERT_NO_FATAL_FAILURE(expectRoomsDrawn(c.location, c.rooms));
@@ -473,11 +476,43 @@ protected:
         EXPECT_EQ(missing, std::set<std::string>()) << "location " << location << "'s plan names cameras its rooms lack";
     }
 
+    /// The world bounds of an object's node and of what hangs on it, shown
+    /// or not; for a node that draws nothing, a box of no size at its place;
+    /// a null box when there is no such object or node.
+    static Ogre::AxisAlignedBox boundsOf(CObject* object)
+    {
+        if (!object || !object->getNode())
+            return Ogre::AxisAlignedBox();
+        Ogre::SceneNode* node = object->getNode();
+        node->_update(true, true);
+        const Ogre::AxisAlignedBox& box = node->_getWorldAABB();
+        if (box.isFinite())
+            return box;
+        const Ogre::Vector3 at = node->_getDerivedPosition();
+        return Ogre::AxisAlignedBox(at, at);
+    }
+    static Ogre::AxisAlignedBox boundsOf(const std::string& name) { return boundsOf(gApp.findObject(name)); }
+
+    /// How far apart two boxes stand: 0 where they touch or overlap.
+    static float gapBetween(const Ogre::AxisAlignedBox& a, const Ogre::AxisAlignedBox& b)
+    {
+        Ogre::Vector3 gap = Ogre::Vector3::ZERO;
+        for (int i = 0; i < 3; ++i)
+            gap[i] = std::max({0.0f, a.getMinimum()[i] - b.getMaximum()[i], b.getMinimum()[i] - a.getMaximum()[i]});
+        return gap.length();
+    }
+
+    /// Where in a camera's picture the things the plan has the player find
+    /// must lie: well inside it across and down, and above the bar of the
+    /// inventory at the bottom.
+    static constexpr float kViewLeft = 0.08f, kViewRight = 0.92f, kViewTop = 0.08f, kViewBottom = 0.8f;
+
     /// What the hint shows of each thing of the plan's tasks (its help
-    /// object, else the thing itself) lies in the picture of the camera the
-    /// task names for it: the hint flies the view there to show it, and the
-    /// player looks for it from there.  The middle of its bounds is taken
-    /// through the camera object's place with the game's own lens.
+    /// object, else the thing itself) lies well inside the picture of the
+    /// camera the task names for it (kViewLeft to kViewRight, kViewTop to
+    /// kViewBottom): the hint flies the view there to show it, and the player
+    /// looks for it from there.  The middle of its bounds is taken through
+    /// the camera object's place with the game's own lens.
     void expectEveryTaskThingInItsCameraView(int location)
     {
         std::set<std::string> outOfView;
@@ -486,16 +521,20 @@ protected:
             CObject* camera = gApp.findObject(name);
             if (!shown || !shown->getNode() || !camera || !camera->getNode())
                 return; // a camera that is missing is told of above
-            Ogre::SceneNode* node = shown->getNode();
-            node->_update(true, true);
-            const Ogre::AxisAlignedBox& box = node->_getWorldAABB();
-            const Ogre::Vector3 middle = box.isFinite() ? box.getCenter() : node->_getDerivedPosition();
-            float x = 0.0f, y = 0.0f;
-            if (!worldOnScreenFrom(camera->getNode(), middle, x, y))
-                outOfView.insert(node->getName() + " from " + name);
+            float x = std::nanf(""), y = x;
+            const bool seen = worldOnScreenFrom(camera->getNode(), boundsOf(shown).getCenter(), x, y);
+            if (!seen || x < kViewLeft || x > kViewRight || y < kViewTop || y > kViewBottom)
+            {
+                std::ostringstream at;
+                at.precision(2);
+                at << std::fixed << shown->getNodeName() << " from " << name << " at " << x << "," << y;
+                outOfView.insert(at.str());
+            }
         });
         EXPECT_EQ(outOfView, std::set<std::string>())
-            << "location " << location << "'s plan finds things from cameras that do not see them";
+            << "location " << location
+            << "'s plan finds things from cameras that do not see them, or see them at the edge of the picture or "
+               "under the bar";
     }
 
     /// The share of a camera object's picture (the game's lens at its place)
@@ -550,14 +589,10 @@ protected:
             CObject* shown = gObjectCollector.get(thing.help_obj ? thing.help_obj : thing.obj);
             if (thing.cam < 5 || !shown || !shown->getNode())
                 return;
-            Ogre::SceneNode* node = shown->getNode();
-            node->_update(true, true);
-            const Ogre::Vector3 at = node->_getDerivedPosition();
-            const Ogre::AxisAlignedBox box = node->_getWorldAABB().isFinite() ? node->_getWorldAABB()
-                                                                               : Ogre::AxisAlignedBox(at, at);
+            const Ogre::AxisAlignedBox box = boundsOf(shown);
             CloseUp& closeUp = closeUps[name];
             closeUp.room = thing.room;
-            closeUp.things[node->getName()] = box;
+            closeUp.things[shown->getNodeName()] = box;
             closeUp.together.merge(box);
         });
         std::ostringstream far;
@@ -581,9 +616,10 @@ protected:
                 if (!other || !other->getNode())
                     continue;
                 other->getNode()->_update(true, true);
-                if (other->getNode()->_getDerivedPosition().distance(middle) < standing)
+                const float away = other->getNode()->_getDerivedPosition().distance(middle);
+                if (away < standing)
                 {
-                    standing = other->getNode()->_getDerivedPosition().distance(middle);
+                    standing = away;
                     standingView = viewName;
                 }
             }
@@ -605,6 +641,191 @@ protected:
                                  << "'s close-ups that show their things no nearer than the room's standing views or "
                                     "fill less than "
                                  << kCloseUpFill << " of their pictures with them";
+    }
+
+    // -- what the player finds rests on something ---------------------------
+    /// Locations whose things still float over what stands under them (their
+    /// data is being mended): the resting check lists what it finds there
+    /// and fails nothing.
+    const std::set<int> kThingsNotYetResting = {2, 5};
+
+    /// How far a thing may stand off what it rests on, hangs on or lies in.
+    static constexpr float kRestGap = 5.0f;
+    /// A wall, or a piece as tall as one, that a thing may hang on.
+    static constexpr float kWallHeight = 200.0f;
+
+    /// Whether an entity draws nothing (the look that a script hides a part
+    /// with, which the group nodes of the scenes' files carry too).
+    static bool drawsNothing(const Ogre::Entity* entity)
+    {
+        for (size_t i = 0; i < entity->getNumSubEntities(); ++i)
+            if (entity->getSubEntity(i)->getMaterialName() != "00_empty")
+                return false;
+        return true;
+    }
+    /// Whether a node hangs under the view (a mini-game's board and pieces,
+    /// the interface's effects), where nothing rests on the room.
+    static bool underTheView(const Ogre::Node* node)
+    {
+        for (; node; node = node->getParent())
+            if (node->getName() == "Camera")
+                return true;
+        return false;
+    }
+    /// The name of a hot spot's picture: the scriptless object that shows
+    /// it, named like it without its first "az_".
+    static std::string pictureName(const std::string& hotSpot)
+    {
+        const size_t az = hotSpot.find("_az_");
+        return az == std::string::npos ? std::string() : hotSpot.substr(0, az + 1) + hotSpot.substr(az + 4);
+    }
+
+    /// The things of a location that the player finds or uses, each with
+    /// its partner (a hot spot and its picture or model stand one in the
+    /// other): every hot spot (an object with a script whose name holds
+    /// "_az_", as the room generator marks them), the object named like it
+    /// without that "az_" that shows it, and every object that the plan's
+    /// rows for finding, clicking or using things name (the thing, its
+    /// hint's object and its model); each with an entity that draws
+    /// something, in a room rather than under the view.
+    std::map<CObject*, CObject*> thingsFoundOrUsed(int location)
+    {
+        std::map<CObject*, CObject*> things;
+        auto drawn = [](CObject* o) {
+            return o && o->getNode() && o->getEntity() && !drawsNothing(o->getEntity()) &&
+                   !underTheView(o->getNode());
+        };
+        auto add = [&](CObject* o) {
+            if (!drawn(o) || things.count(o))
+                return;
+            CObject* partner = nullptr;
+            const std::string name = o->getNodeName();
+            if (o->getScript() && name.find("_az_") != std::string::npos)
+                partner = gApp.findObject(pictureName(name));
+            else if (!o->getScript())
+                for (size_t at = name.find('_'); at != std::string::npos && !partner; at = name.find('_', at + 1))
+                {
+                    CObject* spot = gApp.findObject(name.substr(0, at + 1) + "az_" + name.substr(at + 1));
+                    if (spot && spot->getScript() && pictureName(spot->getNodeName()) == name)
+                        partner = spot;
+                }
+            things[o] = drawn(partner) ? partner : nullptr;
+        };
+        for (int slot = 0; slot < CObjectCollectorTempl::kSlots; ++slot)
+        {
+            CObject* o = gObjectCollector.at(slot);
+            if (o && o->getScript() && std::string(o->getNodeName()).find("_az_") != std::string::npos)
+            {
+                add(o);
+                add(gApp.findObject(pictureName(o->getNodeName())));
+            }
+        }
+        forEachTaskThing(location, [&](const auto&, const auto& thing, const std::string&) {
+            for (OBJECT_HANDLE h : {thing.obj, thing.help_obj, thing.model_obj})
+                add(gObjectCollector.get(h));
+        });
+        return things;
+    }
+
+    /// A drawn piece of the rooms that a thing may rest on, hang on or lie in.
+    struct Piece
+    {
+        std::string name;
+        Ogre::AxisAlignedBox box;
+        bool holds = true; ///< whether a thing may lie in it or hang on it: not a hot spot's box or a person
+    };
+    /// What holds a thing up, or why nothing does: "" when it rests on the
+    /// top of something under its middle (the floor, a piece of furniture,
+    /// another thing), no more than kRestGap above it and not sunk into it
+    /// past its own middle; or, on something that holds things, hangs on it
+    /// where it is as tall as a wall (its box within kRestGap of it and
+    /// within its height) or lies inside it (its box within that one's,
+    /// grown by kRestGap).  Else the gap down to the highest top under its middle and
+    /// what that is, or that nothing is.
+    static std::string whatHoldsUp(const Ogre::AxisAlignedBox& thing, const std::vector<Piece>& others)
+    {
+        const Ogre::Vector3 lo = thing.getMinimum(), hi = thing.getMaximum(), middle = thing.getCenter();
+        float under = -std::numeric_limits<float>::max();
+        std::string below;
+        for (const auto& [name, box, holds] : others)
+        {
+            const Ogre::Vector3 bLo = box.getMinimum(), bHi = box.getMaximum();
+            Ogre::AxisAlignedBox grown = box;
+            grown.setExtents(bLo - kRestGap, bHi + kRestGap);
+            if (holds && grown.contains(thing))
+                return "";
+            const bool over = middle.x >= bLo.x - kRestGap && middle.x <= bHi.x + kRestGap &&
+                              middle.y >= bLo.y - kRestGap && middle.y <= bHi.y + kRestGap;
+            if (over && lo.z <= bHi.z + kRestGap && middle.z >= bHi.z - 0.5f)
+                return "";
+            if (holds && bHi.z - bLo.z >= kWallHeight && lo.z >= bLo.z - kRestGap && hi.z <= bHi.z + kRestGap &&
+                gapBetween(thing, box) <= kRestGap)
+                return "";
+            if (over && bHi.z <= lo.z && bHi.z > under)
+            {
+                under = bHi.z;
+                below = name;
+            }
+        }
+        std::ostringstream gap;
+        gap.precision(0);
+        gap << std::fixed;
+        if (below.empty())
+            gap << "nothing under it";
+        else
+            gap << lo.z - under << " cm over " << below;
+        return gap.str();
+    }
+
+    /// Every thing of the location that the player finds or uses
+    /// (thingsFoundOrUsed) rests on something (whatHoldsUp): on the pieces
+    /// of the rooms and on one another, apart from its own hot spot or
+    /// picture and from the hot spots that a picture shows.  What it finds is
+    /// printed for every location; it fails those not in
+    /// kThingsNotYetResting.
+    void expectEveryThingResting(int location)
+    {
+        const std::map<CObject*, CObject*> things = thingsFoundOrUsed(location);
+        std::set<const Ogre::SceneNode*> clickBoxes; // hot spots that a picture shows
+        for (const auto& [thing, partner] : things)
+            if (partner && thing->getScript())
+                clickBoxes.insert(thing->getNode());
+        std::vector<std::pair<const Ogre::SceneNode*, Piece>> pieces;
+        for (const auto& named : gApp.mSceneMgr->getMovableObjects("Entity"))
+        {
+            auto* entity = static_cast<Ogre::Entity*>(named.second);
+            const Ogre::SceneNode* node = entity->getParentSceneNode();
+            if (!node || !entity->isInScene() || drawsNothing(entity) || underTheView(node) ||
+                clickBoxes.count(node))
+                continue;
+            // Nothing lies in or hangs on a hot spot's box or a person.
+            const bool hotSpot = entity->getName().find("_az_") != std::string::npos;
+            const bool person = entity->getMesh()->getName().rfind("01_guy", 0) == 0;
+            pieces.push_back({node, {entity->getName(), entity->getWorldBoundingBox(true), !hotSpot && !person}});
+        }
+        std::set<std::string> floating;
+        int checked = 0;
+        for (const auto& [thing, partner] : things)
+        {
+            std::vector<Piece> others;
+            for (const auto& piece : pieces)
+                if (piece.first != thing->getNode() && (!partner || piece.first != partner->getNode()))
+                    others.push_back(piece.second);
+            const std::string gap = whatHoldsUp(thing->getEntity()->getWorldBoundingBox(true), others);
+            ++checked;
+            if (!gap.empty())
+                floating.insert(thing->getNodeName() + (": " + gap));
+        }
+        std::printf("location %d: %d things found or used, %zu resting on nothing\n", location, checked,
+                    floating.size());
+        for (const std::string& line : floating)
+            std::printf("  %s\n", line.c_str());
+        if (kThingsNotYetResting.count(location))
+            return;
+        EXPECT_GT(checked, 0);
+        EXPECT_EQ(floating, std::set<std::string>())
+            << "location " << location
+            << "'s things that stand on nothing's top, hang on no wall and lie in nothing";
     }
 
     /// Every node of a loaded scene, and of every scene it includes, that

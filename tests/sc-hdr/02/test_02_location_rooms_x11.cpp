@@ -1,8 +1,7 @@
 // Location 2's rooms as the real game loads them under Xvfb from the loader's
 // code: the hot spot of a door, lock, mat, curtain, switch, screen, lamp,
-// cord or chest stands at that thing, and every thing that the plan has the
-// player find, click or use lies well inside the picture of the camera that
-// the plan names for it, above the interface's bar.
+// cord or chest stands at that thing (where each planned thing lies in its
+// camera's picture is the rooms fixture's check, for every location).
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -10,26 +9,7 @@ namespace
 {
 using LocationTwoRooms = tq::LocationRooms;
 
-/// The world bounds of an object's node and what hangs on it, shown or not.
-Ogre::AxisAlignedBox boundsOf(const std::string& name)
-{
-    CObject* object = gApp.findObject(name);
-    if (!object || !object->getNode())
-        return Ogre::AxisAlignedBox();
-    object->getNode()->_update(true, true);
-    return object->getNode()->_getWorldAABB();
-}
-
-/// How far apart two boxes stand: 0 where they touch or overlap.
-float gapBetween(const Ogre::AxisAlignedBox& a, const Ogre::AxisAlignedBox& b)
-{
-    Ogre::Vector3 gap = Ogre::Vector3::ZERO;
-    for (int i = 0; i < 3; ++i)
-        gap[i] = std::max({0.0f, a.getMinimum()[i] - b.getMaximum()[i], b.getMinimum()[i] - a.getMaximum()[i]});
-    return gap.length();
-}
-
-TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThingWellInsideItsCamerasPicture)
+TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThing)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
 
@@ -68,26 +48,8 @@ TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThingWellInsideItsCamerasPicture
     for (const auto& [spot, thing] : spots)
     {
         const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
-        ASSERT_TRUE(a.isFinite() && b.isFinite()) << spot << " or " << thing << " draws nothing";
+        ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
         EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
     }
-
-    // From the camera that the plan names, the middle of each thing lies
-    // well inside the picture and above the bar of the inventory.
-    std::set<std::string> aside;
-    forEachTaskThing(2, [&](const auto&, const auto& task, const std::string& cameraName) {
-        CObject* thing = gObjectCollector.get(task.obj);
-        CObject* camera = gApp.findObject(cameraName);
-        if (!thing || !camera || !camera->getNode())
-            return; // the fixture's own checks tell of these
-        const std::string name = thing->getNodeName();
-        const Ogre::AxisAlignedBox box = boundsOf(name);
-        float x = 0.0f, y = 0.0f;
-        if (!box.isFinite() || !tq::worldOnScreenFrom(camera->getNode(), box.getCenter(), x, y) || x < 0.08f ||
-            x > 0.92f || y < 0.08f || y > 0.8f)
-            aside.insert(name + " from " + cameraName + " at " + std::to_string(x) + "," +
-                         std::to_string(y));
-    });
-    EXPECT_EQ(aside, std::set<std::string>()) << "things at the edge of their camera's picture or out of it";
 }
 } // namespace
