@@ -2,7 +2,9 @@
 // code: the hot spot of a door, lock, mat, curtain, switch, screen, lamp,
 // cord or chest stands at that thing, and every thing that the plan has the
 // player find, click or use lies well inside the picture of the camera that
-// the plan names for it, above the interface's bar.
+// the plan names for it, above the interface's bar; what the plan hides under
+// or in a thing lies there, what lies about rests on the floor, and what
+// hangs on a wall touches it.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -27,6 +29,44 @@ float gapBetween(const Ogre::AxisAlignedBox& a, const Ogre::AxisAlignedBox& b)
     for (int i = 0; i < 3; ++i)
         gap[i] = std::max({0.0f, a.getMinimum()[i] - b.getMaximum()[i], b.getMinimum()[i] - a.getMaximum()[i]});
     return gap.length();
+}
+
+/// The boxes of a hot spot and of its picture (its name without "az_").
+std::vector<std::pair<std::string, Ogre::AxisAlignedBox>> spotAndPicture(const std::string& spot)
+{
+    std::vector<std::pair<std::string, Ogre::AxisAlignedBox>> boxes = {{spot, boundsOf(spot)}};
+    const size_t at = spot.find("az_");
+    if (at != std::string::npos)
+    {
+        const std::string picture = spot.substr(0, at) + spot.substr(at + 3);
+        if (gApp.findObject(picture))
+            boxes.emplace_back(picture, boundsOf(picture));
+    }
+    return boxes;
+}
+
+/// What a box rests on: a shown or hidden entity of the scene, not of
+/// `self`, whose top lies within 1.5 cm under the box's bottom and whose
+/// extent takes in the middle of the box's foot; "" when nothing does.
+std::string restingPlace(const Ogre::AxisAlignedBox& box, const std::set<std::string>& self)
+{
+    const Ogre::Vector3 foot(box.getCenter().x, box.getCenter().y, box.getMinimum().z);
+    for (const auto& named : gApp.mSceneMgr->getMovableObjects("Entity"))
+    {
+        auto* entity = static_cast<Ogre::Entity*>(named.second);
+        if (!entity->isInScene() || !entity->getParentSceneNode() || self.count(entity->getParentSceneNode()->getName()))
+            continue;
+        const Ogre::AxisAlignedBox& under = entity->getWorldBoundingBox(true);
+        if (!under.isFinite())
+            continue;
+        // The generated meshes' boxes stand 2 % proud of the shapes.
+        const Ogre::Vector3 pad = under.getHalfSize() * (0.02f / 1.02f);
+        const float top = under.getMaximum().z - pad.z;
+        if (foot.z >= top - 1.5f && foot.z <= top + 1.5f && foot.x >= under.getMinimum().x &&
+            foot.x <= under.getMaximum().x && foot.y >= under.getMinimum().y && foot.y <= under.getMaximum().y)
+            return entity->getParentSceneNode()->getName();
+    }
+    return "";
 }
 
 TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThingWellInsideItsCamerasPicture)
@@ -89,5 +129,108 @@ TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThingWellInsideItsCamerasPicture
                          std::to_string(y));
     });
     EXPECT_EQ(aside, std::set<std::string>()) << "things at the edge of their camera's picture or out of it";
+}
+} // namespace
+
+namespace
+{
+TEST_F(LocationTwoRooms, ThingsLieWhereThePlanHasThemFoundOnTheFloorUnderOrByTheirFurnitureOrOnTheirWall)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+
+    // The things that the plan's hints show at a piece of furniture, or
+    // that the story has the player find there, lie within reach of it
+    // (their hot spots and pictures no more than 45 cm from its hot spot).
+    const std::pair<const char*, const char*> near[] = {
+        {"02_02_az_Konvert_04", "02_02_az_kitch_tbl1_box"},          // by the kitchen table's drawer
+        {"02_02_az_Konvert_07", "02_02_az_kitch_shk_box1"},          // by the cupboard's drawer
+        {"02_03_az_Batareyka_01", "02_03_az_sunducok_01"},           // by the chest
+        {"02_03_az_cd_disk_08", "02_03_az_sunducok_01"},             //
+        {"02_03_az_Batareyka_03", "02_03_az_room_komod_box03"},      // by the chest of drawers' third drawer
+        {"02_03_az_Batareyka_05", "02_03_az_room_komod_box03"},      //
+        {"02_03_az_cd_disk_09", "02_03_az_room_komod_box03"},        //
+        {"02_03_az_Batareyka_04", "02_03_az_room_stol_diski_door"},  // in the disc desk behind its door
+        {"02_03_az_doc", "02_03_az_room_stol_diski_door"},           //
+        {"02_03_az_artefact5_04", "02_03_az_room_stul_03"},          // under the chair
+        {"02_04_az_Zapisi_04", "02_04_az_stol_box1"},                // by the study's drawers and boxes
+        {"02_04_az_Zapisi_11", "02_04_az_Box_02"},                   //
+        {"02_04_az_Zapisi_12", "02_04_az_shkaf_3_box"},              //
+        {"02_04_az_Zapisi_13", "02_04_az_stol_box3"},                //
+        {"02_04_az_Zapisi_14", "02_04_az_stol_box5"},                //
+        {"02_04_az_Zapisi_15", "02_04_az_komod_box1"},               //
+        {"02_04_az_artefact5_06", "02_04_az_komod"},                 //
+        {"02_04_az_artefact5_07", "02_04_az_stol_02"},               //
+        {"02_04_az_artefact5_12", "02_04_az_stol_01"},               //
+    };
+    for (const auto& [thing, place] : near)
+        for (const auto& [name, box] : spotAndPicture(thing))
+        {
+            ASSERT_TRUE(box.isFinite() && boundsOf(place).isFinite()) << name << " or " << place << " draws nothing";
+            EXPECT_LT(gapBetween(box, boundsOf(place)), 45.0f) << name << " lies apart from " << place;
+        }
+
+    // What lies under a thing lies wholly below it, within its foot: the
+    // keys and the envelope under the mats, the piece under the chair.
+    const std::pair<const char*, const char*> under[] = {
+        {"02_01_Key1", "02_kovrik"},
+        {"02_02_Konvert_05", "02_kovrik2"},
+        {"02_03_az_artefact5_04", "02_03_az_room_stul_03"},
+        {"02_03_artefact5_04", "02_03_az_room_stul_03"},
+    };
+    for (const auto& [thing, cover] : under)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(cover);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << cover << " draws nothing";
+        EXPECT_LE(a.getMaximum().z, b.getMinimum().z) << thing << " reaches up through " << cover;
+        EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
+                    a.getCenter().y > b.getMinimum().y && a.getCenter().y < b.getMaximum().y)
+            << thing << " lies beside " << cover << ", not under it";
+    }
+
+    // The switches and pictures touch the walls that they hang on.
+    const std::pair<const char*, const char*> onWall[] = {
+        {"02_01_az_el_box_door", "02_01_wall_n"},     {"02_02_az_vklucatel_03", "02_02_stena"},
+        {"02_02_vklucatel2_02", "02_02_stena"},       {"02_02_bathroom_switcher", "02_02_stena"},
+        {"02_02_az_kartina6", "02_02_wall_e"},        {"02_03_room_switcher", "02_03_wall_e"},
+        {"02_04_az_kartina3", "02_04_wall_n"},
+    };
+    for (const auto& [thing, wall] : onWall)
+        for (const auto& [name, box] : spotAndPicture(thing))
+        {
+            ASSERT_TRUE(box.isFinite() && boundsOf(wall).isFinite()) << name << " or " << wall << " draws nothing";
+            EXPECT_EQ(gapBetween(box, boundsOf(wall)), 0.0f) << name << " stands off " << wall;
+        }
+
+    // What lies about in the rooms, and the pieces of the stool, rest on the
+    // floor or on what stands under them, their hot spots and pictures alike.
+    std::vector<std::string> lying = {"02_02_az_taburetka2_01", "02_02_az_taburetka2_03", "02_02_az_taburetka2_04",
+                                      "02_02_az_taburetka_01",  "02_03_az_Fonarik",       "02_03_az_Key",
+                                      "02_03_az_pokrivalo1"};
+    auto family = [&](const char* pattern, std::initializer_list<int> numbers) {
+        for (int n : numbers)
+        {
+            char name[48];
+            std::snprintf(name, sizeof(name), pattern, n);
+            lying.push_back(name);
+        }
+    };
+    family("02_02_az_Konvert_%02d", {4, 6, 7, 8, 9, 10});
+    family("02_03_az_Batareyka_%02d", {1, 2, 3, 5});
+    family("02_03_az_artefact5_%02d", {1, 2, 3, 4, 5});
+    family("02_03_az_cd_disk_%02d", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    family("02_04_az_Zapisi_%02d", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    family("02_04_az_artefact5_%02d", {6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    std::set<std::string> floating;
+    for (const std::string& thing : lying)
+    {
+        const auto boxes = spotAndPicture(thing);
+        std::set<std::string> self;
+        for (const auto& [name, box] : boxes)
+            self.insert(name);
+        for (const auto& [name, box] : boxes)
+            if (!box.isFinite() || restingPlace(box, self).empty())
+                floating.insert(name + " at " + std::to_string(box.getMinimum().z) + " cm");
+    }
+    EXPECT_EQ(floating, std::set<std::string>()) << "things that rest on nothing";
 }
 } // namespace
