@@ -169,22 +169,35 @@ TEST_F(LocationTwoRooms, ThingsLieWhereThePlanHasThemFoundOnTheFloorUnderOrByThe
             EXPECT_LT(gapBetween(box, boundsOf(place)), 45.0f) << name << " lies apart from " << place;
         }
 
-    // What lies under a thing lies wholly below it, within its foot: the
-    // keys and the envelope under the mats, the piece under the chair.
-    const std::pair<const char*, const char*> under[] = {
-        {"02_01_Key1", "02_kovrik"},
-        {"02_02_Konvert_05", "02_kovrik2"},
-        {"02_03_az_artefact5_04", "02_03_az_room_stul_03"},
-        {"02_03_artefact5_04", "02_03_az_room_stul_03"},
-    };
-    for (const auto& [thing, cover] : under)
+    // What the plan hides under or behind a thing until it is moved lies
+    // wholly below it (the key and the envelope under the mats, the piece
+    // under the chair) or wholly behind it as the room's cameras look (the
+    // envelope behind the curtain), within its outline.
+    struct Hidden
     {
-        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(cover);
-        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << cover << " draws nothing";
-        EXPECT_LE(a.getMaximum().z, b.getMinimum().z) << thing << " reaches up through " << cover;
+        const char* thing;
+        const char* cover;
+        bool behind; ///< beyond the cover northwards, else under it
+    };
+    const Hidden hidden[] = {
+        {"02_01_Key1", "02_kovrik", false},
+        {"02_02_Konvert_05", "02_kovrik2", false},
+        {"02_03_az_artefact5_04", "02_03_az_room_stul_03", false},
+        {"02_03_artefact5_04", "02_03_az_room_stul_03", false},
+        {"02_02_Konvert_03", "02_shtory_02", true},
+    };
+    for (const Hidden& h : hidden)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(h.thing), b = boundsOf(h.cover);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << h.thing << " or " << h.cover << " draws nothing";
+        const int across = h.behind ? 2 : 1; // the axis across the cover beside X
+        if (h.behind)
+            EXPECT_GE(a.getMinimum().y, b.getMaximum().y) << h.thing << " stands out before " << h.cover;
+        else
+            EXPECT_LE(a.getMaximum().z, b.getMinimum().z) << h.thing << " reaches up through " << h.cover;
         EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
-                    a.getCenter().y > b.getMinimum().y && a.getCenter().y < b.getMaximum().y)
-            << thing << " lies beside " << cover << ", not under it";
+                    a.getCenter()[across] > b.getMinimum()[across] && a.getCenter()[across] < b.getMaximum()[across])
+            << h.thing << " lies beside " << h.cover << ", not " << (h.behind ? "behind" : "under") << " it";
     }
 
     // The switches and pictures touch the walls that they hang on.
@@ -192,7 +205,7 @@ TEST_F(LocationTwoRooms, ThingsLieWhereThePlanHasThemFoundOnTheFloorUnderOrByThe
         {"02_01_az_el_box_door", "02_01_wall_n"},     {"02_02_az_vklucatel_03", "02_02_stena"},
         {"02_02_vklucatel2_02", "02_02_stena"},       {"02_02_bathroom_switcher", "02_02_stena"},
         {"02_02_az_kartina6", "02_02_wall_e"},        {"02_03_room_switcher", "02_03_wall_e"},
-        {"02_04_az_kartina3", "02_04_wall_n"},
+        {"02_04_az_kartina3", "02_04_wall_n"},        {"02_02_az_Konvert_03", "02_02_wall_n"},
     };
     for (const auto& [thing, wall] : onWall)
         for (const auto& [name, box] : spotAndPicture(thing))
