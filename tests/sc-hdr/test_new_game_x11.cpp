@@ -276,8 +276,9 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
     EXPECT_EQ(gApp.mAppState.mVars["cur_loc"], "2");
     // What its plan shows, hides or takes away is kept by a save.
     EXPECT_EQ(tq::taskObjectsNotKept(), std::vector<std::string>());
-    // An eye of the test's own at each room's first camera: the game's view
-    // stays where the story holds it.
+    // An eye of the test's own at each room's first camera, with the room's
+    // geometry shown as the camera mover shows it to a player there: the
+    // game's view stays where the story holds it.
     Ogre::Camera* playerView = gApp.mViewport->getCamera();
     Ogre::Camera* eye = gApp.mSceneMgr->createCamera("test_room_eye");
     eye->setAspectRatio(playerView->getAspectRatio());
@@ -287,6 +288,7 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
     Ogre::SceneNode* eyeNode = gApp.mSceneMgr->getRootSceneNode()->createChildSceneNode("test_room_eye");
     eyeNode->attachObject(eye);
     gApp.mViewport->setCamera(eye);
+    const uint32_t playerMask = gApp.mViewport->getVisibilityMask();
     for (int room = 1; room <= 4; ++room)
     {
         char name[32];
@@ -295,6 +297,7 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
         Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode(name);
         eyeNode->setPosition(place->_getDerivedPosition());
         eyeNode->setOrientation(place->_getDerivedOrientation());
+        gApp.mViewport->setVisibilityMask(playerMask | (1u << (room - 1)));
         pump(3);
         if (const char* keep = std::getenv("TQ_SHOTS"))
             tq::shell("import -window " + std::to_string(mWindow) + " " + keep + "/location_2_room_" +
@@ -310,6 +313,7 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
         EXPECT_GE(seen.size(), 4u) << "room " << room << " of location 2 is nearly one colour";
     }
     gApp.mViewport->setCamera(playerView);
+    gApp.mViewport->setVisibilityMask(playerMask);
     EXPECT_FALSE(logged("Can't find object")) << Log::captured();
     EXPECT_FALSE(logged("Exception in script")) << Log::captured();
 }

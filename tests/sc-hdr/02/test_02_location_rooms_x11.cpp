@@ -1,13 +1,55 @@
 // Location 2's rooms as the real game loads them under Xvfb from the loader's
 // code: the hot spot of a door, lock, mat, curtain, switch, screen, lamp,
 // cord or chest stands at that thing (where each planned thing lies in its
-// camera's picture is the rooms fixture's check, for every location).
+// camera's picture is the rooms fixture's check, for every location); what
+// the plan hides under or in a thing lies there, what lies about rests on the
+// floor, and what hangs on a wall touches it.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
 namespace
 {
-using LocationTwoRooms = tq::LocationRooms;
+class LocationTwoRooms : public tq::LocationRooms
+{
+protected:
+    /// The boxes of a hot spot and of its picture (its name without "az_").
+    static std::vector<std::pair<std::string, Ogre::AxisAlignedBox>> spotAndPicture(const std::string& spot)
+    {
+        std::vector<std::pair<std::string, Ogre::AxisAlignedBox>> boxes = {{spot, boundsOf(spot)}};
+        const size_t at = spot.find("az_");
+        if (at != std::string::npos)
+        {
+            const std::string picture = spot.substr(0, at) + spot.substr(at + 3);
+            if (gApp.findObject(picture))
+                boxes.emplace_back(picture, boundsOf(picture));
+        }
+        return boxes;
+    }
+
+    /// What a box rests on: a shown or hidden entity of the scene, not of
+    /// `self`, whose top lies within 1.5 cm under the box's bottom and whose
+    /// extent takes in the middle of the box's foot; "" when nothing does.
+    static std::string restingPlace(const Ogre::AxisAlignedBox& box, const std::set<std::string>& self)
+    {
+        const Ogre::Vector3 foot(box.getCenter().x, box.getCenter().y, box.getMinimum().z);
+        for (const auto& named : gApp.mSceneMgr->getMovableObjects("Entity"))
+        {
+            auto* entity = static_cast<Ogre::Entity*>(named.second);
+            if (!entity->isInScene() || !entity->getParentSceneNode() || self.count(entity->getParentSceneNode()->getName()))
+                continue;
+            const Ogre::AxisAlignedBox& under = entity->getWorldBoundingBox(true);
+            if (!under.isFinite())
+                continue;
+            // The generated meshes' boxes stand 2 % proud of the shapes.
+            const Ogre::Vector3 pad = under.getHalfSize() * (0.02f / 1.02f);
+            const float top = under.getMaximum().z - pad.z;
+            if (foot.z >= top - 1.5f && foot.z <= top + 1.5f && foot.x >= under.getMinimum().x &&
+                foot.x <= under.getMaximum().x && foot.y >= under.getMinimum().y && foot.y <= under.getMaximum().y)
+                return entity->getParentSceneNode()->getName();
+        }
+        return "";
+    }
+};
 
 TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThing)
 {
@@ -51,5 +93,121 @@ TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThing)
         ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
         EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(LocationTwoRooms, ThingsLieWhereThePlanHasThemFoundOnTheFloorUnderOrByTheirFurnitureOrOnTheirWall)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+
+    // The things that the plan's hints show at a piece of furniture, or
+    // that the story has the player find there, lie within reach of it
+    // (their hot spots and pictures no more than 45 cm from its hot spot).
+    const std::pair<const char*, const char*> near[] = {
+        {"02_02_az_Konvert_04", "02_02_az_kitch_tbl1_box"},          // by the kitchen table's drawer
+        {"02_02_az_Konvert_07", "02_02_az_kitch_shk_box1"},          // by the cupboard's drawer
+        {"02_03_az_Batareyka_01", "02_03_az_sunducok_01"},           // by the chest
+        {"02_03_az_cd_disk_08", "02_03_az_sunducok_01"},             //
+        {"02_03_az_Batareyka_03", "02_03_az_room_komod_box03"},      // by the chest of drawers' third drawer
+        {"02_03_az_Batareyka_05", "02_03_az_room_komod_box03"},      //
+        {"02_03_az_cd_disk_09", "02_03_az_room_komod_box03"},        //
+        {"02_03_az_Batareyka_04", "02_03_az_room_stol_diski_door"},  // in the disc desk behind its door
+        {"02_03_az_doc", "02_03_az_room_stol_diski_door"},           //
+        {"02_03_az_artefact5_04", "02_03_az_room_stul_03"},          // under the chair
+        {"02_04_az_Zapisi_04", "02_04_az_stol_box1"},                // by the study's drawers and boxes
+        {"02_04_az_Zapisi_11", "02_04_az_Box_02"},                   //
+        {"02_04_az_Zapisi_12", "02_04_az_shkaf_3_box"},              //
+        {"02_04_az_Zapisi_13", "02_04_az_stol_box3"},                //
+        {"02_04_az_Zapisi_14", "02_04_az_stol_box5"},                //
+        {"02_04_az_Zapisi_15", "02_04_az_komod_box1"},               //
+        {"02_04_az_artefact5_06", "02_04_az_komod"},                 //
+        {"02_04_az_artefact5_07", "02_04_az_stol_02"},               //
+        {"02_04_az_artefact5_12", "02_04_az_stol_01"},               //
+    };
+    for (const auto& [thing, place] : near)
+        for (const auto& [name, box] : spotAndPicture(thing))
+        {
+            ASSERT_TRUE(box.isFinite() && boundsOf(place).isFinite()) << name << " or " << place << " draws nothing";
+            EXPECT_LT(gapBetween(box, boundsOf(place)), 45.0f) << name << " lies apart from " << place;
+        }
+
+    // What the plan hides under or behind a thing until it is moved lies
+    // wholly below it (the key and the envelope under the mats, the piece
+    // under the chair) or wholly behind it as the room's cameras look (the
+    // envelope behind the curtain), within its outline.
+    struct Hidden
+    {
+        const char* thing;
+        const char* cover;
+        bool behind; ///< beyond the cover northwards, else under it
+    };
+    const Hidden hidden[] = {
+        {"02_01_Key1", "02_kovrik", false},
+        {"02_02_Konvert_05", "02_kovrik2", false},
+        {"02_03_az_artefact5_04", "02_03_az_room_stul_03", false},
+        {"02_03_artefact5_04", "02_03_az_room_stul_03", false},
+        {"02_02_Konvert_03", "02_shtory_02", true},
+    };
+    for (const Hidden& h : hidden)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(h.thing), b = boundsOf(h.cover);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << h.thing << " or " << h.cover << " draws nothing";
+        const int across = h.behind ? 2 : 1; // the axis across the cover beside X
+        if (h.behind)
+            EXPECT_GE(a.getMinimum().y, b.getMaximum().y) << h.thing << " stands out before " << h.cover;
+        else
+            EXPECT_LE(a.getMaximum().z, b.getMinimum().z) << h.thing << " reaches up through " << h.cover;
+        EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
+                    a.getCenter()[across] > b.getMinimum()[across] && a.getCenter()[across] < b.getMaximum()[across])
+            << h.thing << " lies beside " << h.cover << ", not " << (h.behind ? "behind" : "under") << " it";
+    }
+
+    // The switches and pictures touch the walls that they hang on.
+    const std::pair<const char*, const char*> onWall[] = {
+        {"02_01_az_el_box_door", "02_01_wall_n"},     {"02_02_az_vklucatel_03", "02_02_stena"},
+        {"02_02_vklucatel2_02", "02_02_stena"},       {"02_02_bathroom_switcher", "02_02_stena"},
+        {"02_02_az_kartina6", "02_02_wall_e"},        {"02_03_room_switcher", "02_03_wall_e"},
+        {"02_04_az_kartina3", "02_04_wall_n"},        {"02_02_az_Konvert_03", "02_02_wall_n"},
+    };
+    for (const auto& [thing, wall] : onWall)
+        for (const auto& [name, box] : spotAndPicture(thing))
+        {
+            ASSERT_TRUE(box.isFinite() && boundsOf(wall).isFinite()) << name << " or " << wall << " draws nothing";
+            EXPECT_EQ(gapBetween(box, boundsOf(wall)), 0.0f) << name << " stands off " << wall;
+        }
+
+    // What lies about in the rooms, and the pieces of the stool, rest on the
+    // floor or on what stands under them, their hot spots and pictures alike.
+    std::vector<std::string> lying = {"02_02_az_taburetka2_01", "02_02_az_taburetka2_03", "02_02_az_taburetka2_04",
+                                      "02_02_az_taburetka_01",  "02_03_az_Fonarik",       "02_03_az_Key",
+                                      "02_03_az_pokrivalo1"};
+    auto family = [&](const char* pattern, std::initializer_list<int> numbers) {
+        for (int n : numbers)
+        {
+            char name[48];
+            std::snprintf(name, sizeof(name), pattern, n);
+            lying.push_back(name);
+        }
+    };
+    family("02_02_az_Konvert_%02d", {4, 6, 7, 8, 9, 10});
+    family("02_03_az_Batareyka_%02d", {1, 2, 3, 5});
+    family("02_03_az_artefact5_%02d", {1, 2, 3, 4, 5});
+    family("02_03_az_cd_disk_%02d", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    family("02_04_az_Zapisi_%02d", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    family("02_04_az_artefact5_%02d", {6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    std::set<std::string> floating;
+    for (const std::string& thing : lying)
+    {
+        const auto boxes = spotAndPicture(thing);
+        std::set<std::string> self;
+        for (const auto& [name, box] : boxes)
+            self.insert(name);
+        for (const auto& [name, box] : boxes)
+            if (!box.isFinite() || restingPlace(box, self).empty())
+                floating.insert(name + " at " + std::to_string(box.getMinimum().z) + " cm");
+    }
+    EXPECT_EQ(floating, std::set<std::string>()) << "things that rest on nothing";
 }
 } // namespace
