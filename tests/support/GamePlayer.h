@@ -174,6 +174,10 @@ public:
     /// Presses on a mini-game's piece, carries it with the button held onto
     /// the target and lets it go there.
     bool dragPiece(const std::string& piece, const std::string& target, int budget);
+    /// When another piece lies over a piece wherever picking looks for it
+    /// (a deal that laid one on the other), takes the one on top aside;
+    /// false when nothing else covers the piece or it stays covered.
+    bool uncover(const std::string& piece, const std::string& target);
     /// Presses at a point and carries what it took there with the button
     /// held to another, held over it a moment (the button still down).
     void carry(float px, float py, float tx, float ty);

@@ -246,6 +246,11 @@ bool GamePlayer::dragPiece(const std::string& piece, const std::string& target, 
 {
     float px = 0.0f, py = 0.0f, cx = 0.0f, cy = 0.0f, tx = 0.0f, ty = 0.0f;
     std::string why;
+    if (waitUntil([&] {
+            handOffButtons();
+            return settled();
+        }, budget, std::string(), kRestFrames))
+        uncover(piece, target);
     if (!waitUntil([&] {
             handOffButtons();
             return settled() && objectPoint(piece, px, py, why) && centreOnScreen(piece, cx, cy, why) &&
@@ -264,6 +269,46 @@ bool GamePlayer::dragPiece(const std::string& piece, const std::string& target, 
     release();
     frames(kHoldFrames);
     return true;
+}
+
+bool GamePlayer::uncover(const std::string& piece, const std::string& target)
+{
+    float x = 0.0f, y = 0.0f;
+    std::string why;
+    Ogre::AxisAlignedBox box;
+    CObject* under = worldBoundsOf(piece, box, why);
+    ScreenRect below;
+    if (!under || objectPoint(piece, x, y, why) || !screenRectOf(box, below))
+        return false;
+    // What the pointer finds over the piece's middle lies on it: another
+    // piece of the game, which a person takes aside across the table, away
+    // from the one under it and far enough that the two no longer overlap;
+    // where the table's edge stops it, the other way.
+    moveTo((below.left + below.right) / 2.0f, (below.top + below.bottom) / 2.0f);
+    frame();
+    CObject* over = gApp.mInput->cursorOn() ? gApp.mHovered : nullptr;
+    if (!over || over == under || !over->getScript() || over->getNodeName() == target)
+        return false;
+    const std::string top = over->getNodeName();
+    const float belowMiddle = (below.left + below.right) / 2.0f;
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        ScreenRect above;
+        float ox = 0.0f, oy = 0.0f;
+        if (!worldBoundsOf(top, box, why) || !screenRectOf(box, above) || !objectPoint(top, ox, oy, why))
+            return false;
+        const float aboveMiddle = (above.left + above.right) / 2.0f;
+        float side = aboveMiddle >= belowMiddle ? 1.0f : -1.0f;
+        if (attempt == 1)
+            side = -side;
+        const float shift = (above.width() + below.width()) / 2.0f - side * (aboveMiddle - belowMiddle) + 0.02f;
+        carry(ox, oy, ox + side * shift, oy);
+        release();
+        frames(kRestFrames);
+        if (objectPoint(piece, x, y, why))
+            return true;
+    }
+    return false;
 }
 
 void GamePlayer::carry(float px, float py, float tx, float ty)
