@@ -15,10 +15,12 @@ using GI = sc_00_ginterface;
 inline const std::vector<CutSceneCase> kCutScenesOfLocationOne = {
     {"07_01_scene", 1, {}, {"08_priest", "07_hrenovina", "07_tolvane1_01", "07_tolvane1_01_bb"}, {}},
     // The telephone call's shots of the hero and of the professor lie behind
-    // the picture of the professor's end that the scene hangs before the eye.
-    {"01_01_scene", 1, {}, {"01_hero", "01_telefon", "01_telefon2"},
+    // the picture of the professor's end that the scene hangs before the eye:
+    // the professor and his phone stand on a stage under the room, filmed
+    // for that picture.
+    {"01_01_scene", 1, {}, {"01_hero", "01_telefon"},
      {{"01_01_Camera21", {"01_01_professor_plane"}}, {"01_01_Camera22", {"01_01_professor_plane"}}},
-     {{"01_01_professor_plane", {"03_professor"}}}},
+     {{"01_01_professor_plane", {"03_professor", "01_telefon2"}}}},
     {"01_02_scene", 1, [](GI* gi) {
          gi->taskAddCutScene("01_02_scene", 100, 0);
          gi->taskAddCutSceneEnding("01_02_scene");
@@ -129,8 +131,9 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
       {"05_01_Camera15", {"13_worker_woman"}},
       {"05_01_Camera17", {"13_worker_woman"}},
       {"05_01_Camera19", {"13_worker_woman"}}}},
-    // The worker man's four dialogs in the tunnel: over the worker's
-    // shoulder onto him (11 to 13), over his onto the worker (14, 16), the
+    // The worker man's four dialogs in the tunnel, his gadget on his thigh
+    // and his screwdriver in his hand: over the worker's shoulder onto him
+    // (11 to 13), over his onto the worker (14, 16), the
     // two from the side (15).
     {"05_05_scene", 5,
      [](GI* gi) {
@@ -139,10 +142,10 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
          gi->taskAddCutScene3("05_05_scene", 102, 3, 1);
          gi->taskAddCutScene3("05_05_scene", 103, 3, 1);
      },
-     {"01_hero_worker", "12_worker_man"},
-     {{"05_03_Camera11", {"12_worker_man"}},
-      {"05_03_Camera12", {"12_worker_man"}},
-      {"05_03_Camera13", {"12_worker_man"}},
+     {"01_hero_worker", "12_worker_man", "05_03_worker_man_hrenovina", "05_03_otvertka01"},
+     {{"05_03_Camera11", {"12_worker_man", "05_03_worker_man_hrenovina", "05_03_otvertka01"}},
+      {"05_03_Camera12", {"12_worker_man", "05_03_worker_man_hrenovina", "05_03_otvertka01"}},
+      {"05_03_Camera13", {"12_worker_man", "05_03_worker_man_hrenovina", "05_03_otvertka01"}},
       {"05_03_Camera14", {"01_hero_worker"}},
       {"05_03_Camera16", {"01_hero_worker"}}}},
     {"05_06_scene", 5, [](GI* gi) { gi->taskAddCutScene("05_06_scene", 101, 1); }, {"01_hero_worker"}, {}},
@@ -155,13 +158,15 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
          gi->taskAddNotify2("01_cam_move", 5601, 1);
          gi->taskAddCutScene3("05_08_scene", 100, 3, 1);
      },
-     {"01_hero_worker", "02_lord", "04_villain", "16_badgui", "16_badgui2"}, {}},
-    {"07_04_scene", 5, [](GI* gi) { gi->taskAddCutScene3("07_04_scene", 100, 2, 1); }, {"08_priest"}, {}},
+     {"01_hero_worker", "02_lord", "04_villain", "16_badgui", "16_badgui2", "05_06_villain_gun", "05_06_badguy1_ak47",
+      "05_06_badguy2_ak47"},
+     {}},
+    {"07_04_scene", 5, [](GI* gi) { gi->taskAddCutScene3("07_04_scene", 100, 2, 1); }, {"08_priest", "07_tolvane_anim_bb"}, {}},
 };
 
 inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
     // The armed men on the gallery open the location.
-    {"06_01_scene", 6, {}, {"16_badgui", "16_badgui2", "04_villain"}, {}},
+    {"06_01_scene", 6, {}, {"16_badgui", "16_badgui2", "04_villain", "06_01_badguy1_ak47", "06_01_badguy2_ak47"}, {}},
     // The hero in the hall while the dialog hangs the pictures of the other
     // places before the eye, on the left at its camera 26, on the right at 27
     // (their subjects stand on a stage of their own); its other cameras frame

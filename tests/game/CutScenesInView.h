@@ -6,7 +6,10 @@
 // must stand in the view (at least half of its projected bounds inside the
 // window, in front of the eye) and be seen there (drawing the picture
 // without it changes pixels: it is not hidden behind the room).  Each look's
-// picture goes to build/screenshots/cutscenes/<scene>_<nn>.png.  A picture
+// picture goes to build/screenshots/cutscenes/<scene>_<nn>.png.  A prop that
+// rides a bone of someone's (a gun in his hand) is looked at where it rides,
+// and must be of a hand-held thing's size there; it may stand behind the one
+// who carries it, not behind the room.  A picture
 // that shows a view filmed elsewhere must show someone it films, drawn there
 // by its camera: the picture without them differs.
 #pragma once
@@ -25,8 +28,10 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
+#include <OgreTagPoint.h>
 #include <OgreViewport.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -248,6 +253,33 @@ private:
         return parts;
     }
 
+    /// The drawn thing of an object that has left its node for a bone of
+    /// someone's (a prop in a hand, a rope round a leg): its entity or
+    /// billboards, named like the node, shown on a shown carrier and meeting
+    /// the mask (the view's unless given).
+    static std::vector<Ogre::MovableObject*> carriedParts(CObject* object, uint32_t mask = 0)
+    {
+        std::vector<Ogre::MovableObject*> parts;
+        Ogre::SceneNode* node = object ? object->getNode() : nullptr;
+        if (!node)
+            return parts;
+        Ogre::SceneManager* scene = gApp.mSceneMgr;
+        const std::string& name = node->getName();
+        Ogre::MovableObject* part = nullptr;
+        if (scene->hasEntity(name))
+            part = scene->getEntity(name);
+        else if (scene->hasBillboardSet(name))
+            part = scene->getBillboardSet(name);
+        if (mask == 0)
+            mask = gApp.mViewport->getVisibilityMask();
+        if (!part || !part->isParentTagPoint() || !part->isVisible() || (part->getVisibilityFlags() & mask) == 0)
+            return parts;
+        Ogre::Entity* carrier = static_cast<Ogre::TagPoint*>(part->getParentNode())->getParentEntity();
+        if (carrier && carrier->isVisible() && carrier->isInScene())
+            parts.push_back(part);
+        return parts;
+    }
+
     /// Where a drawn part stands in the world.  An entity's own shape, not
     /// what hangs on its bones (a cigarette's smoke), carried by its first
     /// bone as posed now: a prop's motion moves it on that bone, away from
@@ -288,6 +320,25 @@ private:
         return ScreenCheck::changedPixels(with, without);
     }
 
+    /// How many pixels change when a carried thing is not drawn, with the
+    /// body of the one who carries it left out: a thing in his hand may
+    /// stand behind him, which hides it from this side alone.
+    static int changedWithoutItsCarrier(const std::vector<Ogre::MovableObject*>& parts, int x0, int y0, int x1, int y1)
+    {
+        Ogre::Entity* carrier = static_cast<Ogre::TagPoint*>(parts.front()->getParentNode())->getParentEntity();
+        std::vector<bool> was;
+        for (unsigned int i = 0; i < carrier->getNumSubEntities(); ++i)
+        {
+            was.push_back(carrier->getSubEntity(i)->isVisible());
+            carrier->getSubEntity(i)->setVisible(false);
+        }
+        const int changed = changedWithout(parts, x0, y0, x1, y1);
+        for (unsigned int i = 0; i < carrier->getNumSubEntities(); ++i)
+            carrier->getSubEntity(i)->setVisible(was[i]);
+        gApp.mRoot->getRenderSystem()->_updateAllRenderTargets(true);
+        return changed;
+    }
+
     void look(const CutSceneCase& c)
     {
         Seen& seen = mSeen[c.scene];
@@ -311,7 +362,10 @@ private:
         for (const std::string& name : framed)
         {
             CObject* object = gApp.findObject(name);
-            const std::vector<Ogre::MovableObject*> parts = drawnParts(object);
+            std::vector<Ogre::MovableObject*> parts = drawnParts(object);
+            const bool carried = parts.empty();
+            if (carried)
+                parts = carriedParts(object);
             if (parts.empty())
                 continue; // not shown at this moment
             const std::string where = std::string(stem) + " (" + place + "): " + name;
@@ -321,6 +375,19 @@ private:
                 bounds.merge(drawnBounds(part));
             if (bounds.isNull() || bounds.isInfinite())
                 continue;
+            if (carried)
+            {
+                const Ogre::Vector3 size = bounds.getSize();
+                const float across = std::max({size.x, size.y, size.z});
+                if (across < kCarriedLeast || across > kCarriedMost)
+                {
+                    char line[160];
+                    std::snprintf(line, sizeof(line), " rides its bone %.1f cm across (a thing carried is %.0f to %.0f)",
+                                  across, kCarriedLeast, kCarriedMost);
+                    seen.faults.push_back(where + line);
+                    continue;
+                }
+            }
             float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
             bool behind = false;
             for (const Ogre::Vector3& corner : bounds.getAllCorners())
@@ -357,7 +424,9 @@ private:
                 continue;
             // Seen: the picture without it differs.
             const int needed = std::max(3, std::min(40, static_cast<int>(0.05f * inside)));
-            const int changed = changedWithout(parts, x0, y0, x1, y1);
+            int changed = changedWithout(parts, x0, y0, x1, y1);
+            if (carried && changed < needed)
+                changed = changedWithoutItsCarrier(parts, x0, y0, x1, y1);
             if (changed < needed)
             {
                 seen.faults.push_back(where + " is not seen (hidden behind the room or drawn as nothing: " +
@@ -370,8 +439,12 @@ private:
                 continue;
             std::vector<Ogre::MovableObject*> filmed;
             for (const std::string& who : films->second)
+            {
                 for (Ogre::MovableObject* part : drawnParts(gApp.findObject(who), ~0u))
                     filmed.push_back(part);
+                for (Ogre::MovableObject* part : carriedParts(gApp.findObject(who), ~0u))
+                    filmed.push_back(part);
+            }
             if (filmed.empty())
                 continue; // nobody it films is there yet
             const int shown = changedWithout(filmed, x0, y0, x1, y1);
@@ -385,6 +458,8 @@ private:
     static constexpr float kJump = 60.0f;    ///< cm the view moves in one frame at a cut
     static constexpr float kTurn = 15.0f;    ///< degrees it turns
     static constexpr int kEvery = 120;       ///< frames of one shot between looks
+    static constexpr float kCarriedLeast = 5.0f;  ///< cm across a carried thing, at least
+    static constexpr float kCarriedMost = 150.0f; ///< and at most
     const std::vector<CutSceneCase>* mTable = nullptr;
     std::vector<UnderWay> mUnderWay;
     std::map<std::string, Seen> mSeen;

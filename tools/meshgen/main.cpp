@@ -47,6 +47,34 @@
 //   01_01_pipka.mesh  the gear game's pin, a stud on a washer, squeezed so
 //                     that it shows round at the scale the game gives it
 //
+// The things that people carry, made at their size in centimetres for the
+// bone they ride (the figure faces +X, Z up; the origin is where the hand,
+// limb or head holds it), since a thing on a bone leaves its node's scale
+// behind:
+//   00_pistol.mesh    a pistol, 21 cm: slide, grip, trigger guard, muzzle
+//   00_rifle.mesh     an assault rifle, 87 cm: stock, receiver, grip, a
+//                     curved magazine, handguard and barrel
+//   00_arquebus.mesh  a long musket, 100 cm: a wooden stock and a long
+//                     barrel with its match holder
+//   00_halberd.mesh   a halberd, 138 cm upright: a shaft under an axe blade,
+//                     a spike and a hook
+//   00_receiver.mesh  a telephone's handset, 22 cm, hanging upright from
+//                     the hand: a handle with its ear and mouth cups
+//   00_screwdriver.mesh  a screwdriver, 22 cm: a round handle and a thin
+//                     shaft with a flat tip
+//   00_gadget.mesh    a hand-made device worn on the outside of the right
+//                     thigh, 20 cm high: a case with a dial, buttons and an
+//                     antenna
+//   00_rope_loop.mesh  two turns of rope round a limb along Z, 23 cm across,
+//                     with its knot and two loose ends
+//   00_gag.mesh       a cloth band round the head at the mouth with its
+//                     wad before the mouth and the knot behind
+//   00_scroll.mesh    a rolled paper, 30 cm, with the knobs of its rod
+//   00_case.mesh      a case hanging from the hand by its handle, 46 x 12 x
+//                     34 cm, with its clasps
+//   00_folder.mesh    a document folder held by its top edge, 24 x 32 cm,
+//                     its papers showing at the side
+//
 // Each mesh names its material ("demo/box", ...), which the room's material
 // script defines.  No render system is needed: the geometry is built with a
 // ManualObject in system memory and serialised.
@@ -99,6 +127,202 @@ void box(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::Vector3
         quad(m, centre + (n - u - v) * 0.5f * size, centre + (n + u - v) * 0.5f * size,
              centre + (n + u + v) * 0.5f * size, centre + (n - u + v) * 0.5f * size, n);
     }
+}
+
+// A box of the given size around centre, turned by q.
+void turnedBox(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::Vector3& size, const Ogre::Quaternion& q)
+{
+    const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
+                                      Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Z,
+                                      Ogre::Vector3::NEGATIVE_UNIT_Z};
+    for (const Ogre::Vector3& n : normals)
+    {
+        const Ogre::Vector3 u = n.perpendicular();
+        const Ogre::Vector3 v = n.crossProduct(u);
+        auto at = [&](const Ogre::Vector3& corner) { return centre + q * (corner * 0.5f * size); };
+        quad(m, at(n - u - v), at(n + u - v), at(n + u + v), at(n - u + v), q * n);
+    }
+}
+
+Ogre::Quaternion aboutY(float degrees)
+{
+    return Ogre::Quaternion(Ogre::Degree(degrees), Ogre::Vector3::UNIT_Y);
+}
+
+// A closed round rod from one point to another.
+void rod(Ogre::ManualObject* m, const Ogre::Vector3& from, const Ogre::Vector3& to, float radius, int sides = 10)
+{
+    const Ogre::Vector3 axis = (to - from).normalisedCopy();
+    const Ogre::Vector3 u = axis.perpendicular(), v = axis.crossProduct(u);
+    auto round = [&](int i) {
+        const float a = Ogre::Math::TWO_PI * static_cast<float>(i) / static_cast<float>(sides);
+        return u * std::cos(a) + v * std::sin(a);
+    };
+    for (int i = 0; i < sides; ++i)
+    {
+        const Ogre::Vector3 d0 = round(i), d1 = round(i + 1);
+        quad(m, from + d0 * radius, from + d1 * radius, to + d1 * radius, to + d0 * radius,
+             (d0 + d1).normalisedCopy());
+        for (int end = 0; end < 2; ++end)
+        {
+            const Ogre::Vector3 centre = end ? to : from, normal = end ? axis : -axis;
+            const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+            for (const Ogre::Vector3& p : {centre, centre + d0 * radius, centre + d1 * radius})
+            {
+                m->position(p);
+                m->normal(normal);
+                m->textureCoord(0.5f, 0.5f);
+            }
+            if (end)
+                m->triangle(base, base + 1, base + 2);
+            else
+                m->triangle(base, base + 2, base + 1);
+        }
+    }
+}
+
+// A ring of rope round the Z axis: an ellipse of radii rx, ry at height z,
+// of a rope of the given thickness, as rods from point to point.
+void ring(Ogre::ManualObject* m, float rx, float ry, float z, float thickness)
+{
+    const int steps = 16;
+    for (int i = 0; i < steps; ++i)
+    {
+        const float a0 = Ogre::Math::TWO_PI * i / steps, a1 = Ogre::Math::TWO_PI * (i + 1) / steps;
+        rod(m, Ogre::Vector3(rx * std::cos(a0), ry * std::sin(a0), z), Ogre::Vector3(rx * std::cos(a1), ry * std::sin(a1), z),
+            thickness * 0.5f, 6);
+    }
+}
+
+// A pistol held by its grip, its muzzle ahead along +X.
+void buildPistol(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(6.5f, 0, 2.6f), Ogre::Vector3(20.0f, 2.8f, 4.0f));        // slide
+    turnedBox(m, Ogre::Vector3(-1.5f, 0, -4.2f), Ogre::Vector3(3.4f, 2.6f, 10.5f), aboutY(-18)); // grip
+    box(m, Ogre::Vector3(3.8f, 0, -1.4f), Ogre::Vector3(5.0f, 1.2f, 0.8f));        // guard's bottom
+    box(m, Ogre::Vector3(6.0f, 0, -0.2f), Ogre::Vector3(0.8f, 1.2f, 2.4f));        // guard's front
+    rod(m, Ogre::Vector3(16.5f, 0, 3.0f), Ogre::Vector3(17.8f, 0, 3.0f), 0.8f);    // muzzle
+    box(m, Ogre::Vector3(15.5f, 0, 4.8f), Ogre::Vector3(0.8f, 0.6f, 0.8f));        // front sight
+}
+
+// An assault rifle held by its pistol grip, its barrel ahead along +X.
+void buildRifle(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(9.0f, 0, 2.0f), Ogre::Vector3(26.0f, 4.0f, 7.0f));                     // receiver
+    turnedBox(m, Ogre::Vector3(-12.0f, 0, 0.0f), Ogre::Vector3(24.0f, 3.6f, 6.5f), aboutY(-8)); // stock
+    box(m, Ogre::Vector3(-23.0f, 0, -1.2f), Ogre::Vector3(2.0f, 4.0f, 12.0f));                  // butt plate
+    turnedBox(m, Ogre::Vector3(-0.5f, 0, -4.5f), Ogre::Vector3(3.0f, 3.2f, 9.0f), aboutY(-15)); // grip
+    turnedBox(m, Ogre::Vector3(15.0f, 0, -7.0f), Ogre::Vector3(5.0f, 2.6f, 12.0f), aboutY(20)); // magazine
+    turnedBox(m, Ogre::Vector3(19.0f, 0, -13.5f), Ogre::Vector3(5.0f, 2.6f, 5.0f), aboutY(40));  // its curve
+    box(m, Ogre::Vector3(29.0f, 0, 2.5f), Ogre::Vector3(14.0f, 4.6f, 5.0f));                    // handguard
+    rod(m, Ogre::Vector3(22.0f, 0, 3.5f), Ogre::Vector3(62.0f, 0, 3.5f), 1.1f);                  // barrel
+    rod(m, Ogre::Vector3(36.0f, 0, 6.2f), Ogre::Vector3(48.0f, 0, 6.2f), 0.8f);                  // gas tube
+    box(m, Ogre::Vector3(57.0f, 0, 6.0f), Ogre::Vector3(1.2f, 0.8f, 4.0f));                     // front sight
+}
+
+// A long musket held at its lock, the barrel ahead along +X.
+void buildArquebus(Ogre::ManualObject* m)
+{
+    turnedBox(m, Ogre::Vector3(-12.0f, 0, -2.5f), Ogre::Vector3(30.0f, 4.0f, 7.0f), aboutY(-10)); // butt
+    box(m, Ogre::Vector3(18.0f, 0, 0.5f), Ogre::Vector3(36.0f, 3.6f, 4.0f));                      // fore stock
+    rod(m, Ogre::Vector3(0.0f, 0, 3.0f), Ogre::Vector3(72.0f, 0, 3.0f), 1.3f);                     // barrel
+    rod(m, Ogre::Vector3(71.0f, 0, 3.0f), Ogre::Vector3(73.0f, 0, 3.0f), 1.8f);                    // muzzle
+    turnedBox(m, Ogre::Vector3(0.0f, -2.4f, 4.0f), Ogre::Vector3(1.0f, 0.8f, 6.0f), aboutY(30));   // match holder
+}
+
+// A halberd held upright by its shaft: a spike on top, an axe blade ahead
+// (+X) and a hook behind.
+void buildHalberd(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(0, 0, -40.0f), Ogre::Vector3(0, 0, 80.0f), 1.6f, 8);               // shaft
+    box(m, Ogre::Vector3(0, 0, 89.0f), Ogre::Vector3(1.6f, 1.6f, 18.0f));                   // spike
+    box(m, Ogre::Vector3(8.0f, 0, 76.0f), Ogre::Vector3(14.0f, 0.8f, 18.0f));               // blade
+    box(m, Ogre::Vector3(15.0f, 0, 76.0f), Ogre::Vector3(2.0f, 0.8f, 24.0f));               // its edge
+    turnedBox(m, Ogre::Vector3(-6.0f, 0, 78.0f), Ogre::Vector3(12.0f, 0.8f, 3.0f), aboutY(25)); // hook
+}
+
+// A telephone's handset hanging upright from the hand that holds it near
+// its top, its cups towards +Y.
+void buildReceiver(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, -6.0f), Ogre::Vector3(4.0f, 3.0f, 18.0f));
+    rod(m, Ogre::Vector3(0, 0.5f, 2.5f), Ogre::Vector3(0, 5.0f, 2.5f), 3.2f, 12);    // ear cup
+    rod(m, Ogre::Vector3(0, 0.5f, -14.5f), Ogre::Vector3(0, 5.0f, -14.5f), 3.0f, 12); // mouth cup
+}
+
+// A screwdriver held by its handle, the blade ahead along +X.
+void buildScrewdriver(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-5.0f, 0, 0), Ogre::Vector3(5.0f, 0, 0), 1.6f, 8);   // handle
+    rod(m, Ogre::Vector3(5.0f, 0, 0), Ogre::Vector3(6.2f, 0, 0), 0.9f, 8);    // ferrule
+    rod(m, Ogre::Vector3(6.2f, 0, 0), Ogre::Vector3(16.5f, 0, 0), 0.35f, 6);  // shaft
+    box(m, Ogre::Vector3(16.8f, 0, 0), Ogre::Vector3(1.2f, 1.0f, 0.2f));      // flat tip
+}
+
+// A home-made device on the outside (-Y) of the right thigh.
+void buildGadget(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, -9.0f, 0), Ogre::Vector3(14.0f, 5.0f, 18.0f));            // case
+    rod(m, Ogre::Vector3(-2.0f, -11.5f, 3.0f), Ogre::Vector3(-2.0f, -12.8f, 3.0f), 3.5f, 12); // dial
+    box(m, Ogre::Vector3(-2.0f, -13.0f, 4.5f), Ogre::Vector3(0.6f, 0.4f, 3.0f));      // its pointer
+    for (int k = 0; k < 3; ++k)                                                         // buttons
+        box(m, Ogre::Vector3(-4.0f + 4.0f * k, -11.9f, -5.0f), Ogre::Vector3(2.0f, 0.9f, 2.0f));
+    rod(m, Ogre::Vector3(4.5f, -9.0f, 9.0f), Ogre::Vector3(4.5f, -9.0f, 24.0f), 0.4f, 6); // antenna
+    rod(m, Ogre::Vector3(4.5f, -9.0f, 24.0f), Ogre::Vector3(4.5f, -9.0f, 25.6f), 0.9f, 8);
+    box(m, Ogre::Vector3(0, -5.5f, 0), Ogre::Vector3(3.0f, 2.0f, 10.0f));             // clip
+}
+
+// Two turns of rope round a limb along Z, their knot on the outside and the
+// ends hanging from it.
+void buildRopeLoop(Ogre::ManualObject* m)
+{
+    ring(m, 10.0f, 10.0f, -1.6f, 2.2f);
+    ring(m, 10.0f, 10.0f, 1.6f, 2.2f);
+    box(m, Ogre::Vector3(10.5f, 0, 0), Ogre::Vector3(4.0f, 4.0f, 5.0f));
+    rod(m, Ogre::Vector3(11.0f, 1.0f, -2.0f), Ogre::Vector3(12.5f, 3.0f, -9.0f), 1.0f, 6);
+    rod(m, Ogre::Vector3(11.0f, -1.0f, -2.0f), Ogre::Vector3(13.0f, -2.5f, -8.0f), 1.0f, 6);
+}
+
+// A gag: a band round the head at the mouth (10 cm under the head's point,
+// which stands 10 cm over the chin), the wad before the mouth (+X) and the
+// knot behind with its ends.
+void buildGag(Ogre::ManualObject* m)
+{
+    ring(m, 12.0f, 10.5f, -9.0f, 2.6f);
+    rod(m, Ogre::Vector3(11.0f, 0, -9.0f), Ogre::Vector3(14.5f, 0, -9.0f), 3.2f, 10);
+    box(m, Ogre::Vector3(-12.5f, 0, -9.0f), Ogre::Vector3(3.0f, 4.0f, 4.0f));
+    rod(m, Ogre::Vector3(-13.0f, 1.0f, -10.0f), Ogre::Vector3(-15.0f, 2.5f, -19.0f), 1.2f, 6);
+    rod(m, Ogre::Vector3(-13.0f, -1.0f, -10.0f), Ogre::Vector3(-14.5f, -2.0f, -18.0f), 1.2f, 6);
+}
+
+// A rolled paper held in the middle, pointing ahead (along X).
+void buildScroll(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-12.5f, 0, 0), Ogre::Vector3(12.5f, 0, 0), 2.5f, 12);
+    rod(m, Ogre::Vector3(-15.0f, 0, 0), Ogre::Vector3(-12.5f, 0, 0), 1.2f, 8);
+    rod(m, Ogre::Vector3(12.5f, 0, 0), Ogre::Vector3(15.0f, 0, 0), 1.2f, 8);
+}
+
+// A case hanging by its handle from the hand, its length along X.
+void buildCase(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, -21.0f), Ogre::Vector3(46.0f, 12.0f, 34.0f));   // body
+    box(m, Ogre::Vector3(0, 0, -14.0f), Ogre::Vector3(46.6f, 12.6f, 1.2f));    // the lid's seam
+    rod(m, Ogre::Vector3(-6.0f, 0, -4.0f), Ogre::Vector3(-6.0f, 0, 0), 0.8f, 6); // handle's posts
+    rod(m, Ogre::Vector3(6.0f, 0, -4.0f), Ogre::Vector3(6.0f, 0, 0), 0.8f, 6);
+    rod(m, Ogre::Vector3(-6.0f, 0, 0), Ogre::Vector3(6.0f, 0, 0), 1.1f, 8);      // its grip
+    for (const float x : {-14.0f, 14.0f})                                       // clasps
+        for (const float y : {-6.3f, 6.3f})
+            box(m, Ogre::Vector3(x, y, -7.0f), Ogre::Vector3(3.0f, 0.8f, 4.0f));
+}
+
+// A document folder held by its top edge, upright across the hand (its
+// faces towards +-Y), its papers standing out at its far side.
+void buildFolder(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, -16.0f), Ogre::Vector3(24.0f, 1.4f, 32.0f));    // covers
+    box(m, Ogre::Vector3(1.5f, 0, -15.0f), Ogre::Vector3(24.0f, 0.8f, 29.0f)); // papers
+    box(m, Ogre::Vector3(-5.0f, -0.8f, -8.0f), Ogre::Vector3(9.0f, 0.3f, 5.0f)); // label
 }
 
 void buildBox(Ogre::ManualObject* m)
@@ -482,6 +706,18 @@ int main(int argc, char** argv)
              {buildGameGearWheel, buildGameGearTeeth, buildGameGearHub, buildGameGearRing}},
             {"01_01_pipka.mesh", "BaseWhite", {buildGamePin}},
             {"04_display.mesh", "BaseWhite", {buildDisplay}},
+            {"00_pistol.mesh", "BaseWhite", {buildPistol}},
+            {"00_rifle.mesh", "BaseWhite", {buildRifle}},
+            {"00_arquebus.mesh", "BaseWhite", {buildArquebus}},
+            {"00_halberd.mesh", "BaseWhite", {buildHalberd}},
+            {"00_receiver.mesh", "BaseWhite", {buildReceiver}},
+            {"00_screwdriver.mesh", "BaseWhite", {buildScrewdriver}},
+            {"00_gadget.mesh", "BaseWhite", {buildGadget}},
+            {"00_rope_loop.mesh", "BaseWhite", {buildRopeLoop}},
+            {"00_gag.mesh", "BaseWhite", {buildGag}},
+            {"00_scroll.mesh", "BaseWhite", {buildScroll}},
+            {"00_case.mesh", "BaseWhite", {buildCase}},
+            {"00_folder.mesh", "BaseWhite", {buildFolder}},
         };
         Ogre::MeshSerializer serializer;
         try
