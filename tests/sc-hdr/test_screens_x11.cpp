@@ -296,7 +296,10 @@ protected:
         EXPECT_GT(clear * 4, count) << "the screwdriver's picture has no clear ground: " << clear << " of " << count;
         EXPECT_LT(bytes[3], 16) << "the picture's corner is not clear";
 
+        // Put in ready, as a found or restored item is: its own picture's
+        // layer over the outline's.
         gi->invAddTask(101, 0, 1, 1, 0);
+        gi->invMakePassUsable(101);
         pumpFor(1.5); // the picture fades in
         const int slot = gi->slotOf(101);
         ASSERT_GE(slot, 0);

@@ -63,13 +63,18 @@
 //                                              of such a file carries an
 //                                              entity that draws nothing and
 //                                              takes no clicks
-//   item <id> <object> [<pictures>]            an inventory item whose picture
+//   item <id> <object> [<pictures> [<mat>]]    an inventory item whose picture
 //                                              the object gives: the picture's
 //                                              render textures (2 unless given:
 //                                              an item built in stages has one
-//                                              a stage), the object's materials
+//                                              a stage), the picture's
+//                                              materials <mat> and <mat>_black
+//                                              (<mat> the object's name unless
+//                                              given: the material that the
+//                                              location's plan puts on the
+//                                              objects it films for the item)
 //                                              and the interface's material,
-//                                              which shows the last picture
+//                                              one layer a picture
 //   text <id> <words...>                       a string-table entry; in
 //                                              double quotes its spaces are
 //                                              kept as written
@@ -185,6 +190,10 @@ struct Item
     int id = 0;
     std::string object;
     int pictures = 2; ///< render textures _00_rtt, _01_rtt, ...
+    /// The material of the item's picture (and, with "_black", of its
+    /// outline) that the interface puts on the object while filming it: the
+    /// object's name unless the item line names another one.
+    std::string material;
 };
 
 /// A start scene of its own: the table's includes and the files named.
@@ -238,13 +247,14 @@ bool gHasItemCamera = false;
 /// The visibility flag of the room of the file being written, 0 none.
 unsigned gRoomFlag = 0;
 
-/// An item's object, which the item camera films: the item's picture.
-bool isItemPicture(const Object& o)
+/// An item's object, which the item camera films: the item's picture; null
+/// for any other object.
+const Item* itemPictured(const Object& o)
 {
     for (size_t i = 0; gHasItemCamera && gItems && i < gItems->size(); ++i)
         if ((*gItems)[i].object == o.name)
-            return true;
-    return false;
+            return &(*gItems)[i];
+    return nullptr;
 }
 
 /// The names of an item's picture: its render texture (0 the black outline
@@ -464,7 +474,7 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     out << ">\n";
     const std::string in = indent + "    ";
     writeVec(out, in, "position", o.pos);
-    if (isItemPicture(o))
+    if (const Item* item = itemPictured(o))
     {
         // The item's picture, upright and square, facing the item camera
         // and filling what it sees.
@@ -476,7 +486,7 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
         const double side = 2.0 * gItemRadius * 0.95;
         writeVec(out, in, "scale", Vec{side, side, 1.0});
         out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"00_plate.mesh\" material=\""
-            << xmlEscape(o.name) << "\" selectable=\"false\"/>\n";
+            << xmlEscape(item->material) << "\" selectable=\"false\"/>\n";
         out << indent << "</node>\n";
         return;
     }
@@ -925,6 +935,8 @@ bool readTable(const std::string& path, Table& table)
             {
                 if (pictures != 0)
                     item.pictures = pictures;
+                if (!(words >> item.material))
+                    item.material = item.object;
                 table.items.push_back(item);
             }
         }
@@ -1256,14 +1268,14 @@ int main(int argc, char** argv)
                 fail(argv[i + 2], "item " + std::to_string(item.id) + ": no object " + item.object + " with a look");
                 continue;
             }
-            if (materials.insert(item.object).second)
+            if (materials.insert(item.material).second)
             {
                 // The item's picture (tools/itemgen), and the same in black:
                 // the outline of an item still to be found.
                 char file[32];
                 std::snprintf(file, sizeof file, "00_item_%03d.tga", item.id);
                 for (int black = 0; black < 2; ++black)
-                    out << "material " << item.object << (black ? "_black" : "") << "\n{\n    technique\n    {\n"
+                    out << "material " << item.material << (black ? "_black" : "") << "\n{\n    technique\n    {\n"
                         << "        pass\n        {\n            lighting off\n            cull_hardware none\n"
                         << "            scene_blend alpha_blend\n            depth_write off\n"
                         << "            texture_unit\n            {\n                texture " << file << "\n"
@@ -1275,13 +1287,23 @@ int main(int argc, char** argv)
             std::snprintf(picture, sizeof picture, "00_ginterface/item/%03d", item.id);
             if (!materials.insert(picture).second)
                 continue;
-            out << "material " << picture << "\n{\n    technique\n    {\n        pass\n        {\n"
-                << "            lighting off\n            depth_check off\n            scene_blend alpha_blend\n"
-                << "            texture_unit\n            {\n                texture " << itemTexture(item.id, item.pictures - 1)
-                << "\n                tex_address_mode clamp\n"
-                // A render texture has no mip levels: the slot's picture,
-                // drawn smaller than the texture, would read an empty one.
-                << "                filtering linear linear none\n            }\n        }\n    }\n}\n\n";
+            // The slot's picture: one layer for each of the item's pictures,
+            // the picture numbered k on pass 2k (the outline, the parts as
+            // they are found, the whole item), which the inventory fades in
+            // and out; the odd passes between them are drawn clear.
+            out << "material " << picture << "\n{\n    technique\n    {\n";
+            for (int pass = 0; pass < 2 * item.pictures; ++pass)
+                out << "        pass\n        {\n"
+                    << "            lighting off\n            depth_check off\n            depth_write off\n"
+                    << "            scene_blend alpha_blend\n"
+                    << "            texture_unit\n            {\n                texture " << itemTexture(item.id, pass / 2)
+                    << "\n                tex_address_mode clamp\n"
+                    // A render texture has no mip levels: the slot's picture,
+                    // drawn smaller than the texture, would read an empty one.
+                    << "                filtering linear linear none\n"
+                    << (pass % 2 ? "                alpha_op_ex source1 src_manual src_current 0\n" : "")
+                    << "            }\n        }\n";
+            out << "    }\n}\n\n";
         }
     return gErrors ? 1 : 0;
 }

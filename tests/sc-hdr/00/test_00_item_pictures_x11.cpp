@@ -1,0 +1,172 @@
+// The inventory's item pictures as location 2 of the real game draws them
+// under Xvfb: every picture that the item camera films for the location's
+// items is a picture (an outline on a clear ground, an item in more than one
+// colour), not a flat square; and an item put into its slot and built up
+// stage by stage, as its find task builds it, shows its own picture in the
+// slot once it is whole, and fades out from that picture after its use, with
+// no black square at any time.  With TQ_SHOTS set to a folder, the window at
+// every stage lands there.
+// ctest: timeout 600
+#include "LocationRoomsFixture.h"
+
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreTextureManager.h>
+
+namespace
+{
+class ItemPictures : public tq::LocationRooms
+{
+protected:
+    /// The texture's pixels, red, green, blue and alpha bytes.
+    static std::vector<unsigned char> texturePixels(const std::string& name)
+    {
+        Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(name, Ogre::RGN_AUTODETECT);
+        if (!texture)
+            return {};
+        std::vector<unsigned char> bytes(texture->getWidth() * texture->getHeight() * 4);
+        Ogre::PixelBox box(texture->getWidth(), texture->getHeight(), 1, Ogre::PF_BYTE_RGBA, bytes.data());
+        texture->getBuffer()->blitToMemory(box);
+        return bytes;
+    }
+
+    /// The window's pixels under a slot's picture.
+    static std::vector<unsigned char> slotPixels(const sc_00_ginterface::_ITEM& it)
+    {
+        const float w = static_cast<float>(gApp.mWindow->getWidth()), h = static_cast<float>(gApp.mWindow->getHeight());
+        const auto& p = it.picture;
+        return tq::ScreenCheck::pixels(gApp.mWindow, static_cast<int>(p.scrPos.x * w), static_cast<int>(p.scrPos.y * h),
+                                       static_cast<int>(p.scrSize.x * w), static_cast<int>(p.scrSize.y * h));
+    }
+
+    /// What a slot shows over the empty slot: how many pixels differ from
+    /// it, and how many of those are near black.
+    struct Shown
+    {
+        int changed = 0;
+        int black = 0;
+    };
+    static Shown shownOver(const std::vector<unsigned char>& empty, const std::vector<unsigned char>& now)
+    {
+        Shown s;
+        for (size_t i = 0; i + 2 < now.size() && i + 2 < empty.size(); i += 3)
+        {
+            const int d = std::abs(now[i] - empty[i]) + std::abs(now[i + 1] - empty[i + 1]) +
+                          std::abs(now[i + 2] - empty[i + 2]);
+            if (d <= 24)
+                continue;
+            ++s.changed;
+            if (now[i] + now[i + 1] + now[i + 2] < 60)
+                ++s.black;
+        }
+        return s;
+    }
+};
+
+TEST_F(ItemPictures, EveryPictureOfTheLocationsItemsIsAPictureAndNotAFlatSquare)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+    sc_00_ginterface* gi = gameInterface();
+    ASSERT_NE(gi, nullptr);
+    ASSERT_GT(gi->rttCount, 0);
+    for (int i = 0; i < gi->rttCount; ++i)
+    {
+        const sc_00_ginterface::rttRecord& r = gi->pictures[i];
+        SCOPED_TRACE(r.name + " (" + r.mat + ")");
+        EXPECT_EQ(r.rendered, 1);
+        const std::vector<unsigned char> px = texturePixels(r.name);
+        ASSERT_FALSE(px.empty());
+        // An outline ("_black") is one colour on purpose, the item's own
+        // pictures are not; each stands on a clear ground.
+        const bool outline = r.mat.size() > 6 && r.mat.compare(r.mat.size() - 6, 6, "_black") == 0;
+        std::set<unsigned> solid;
+        size_t clear = 0, opaque = 0;
+        for (size_t k = 0; k + 3 < px.size(); k += 4)
+        {
+            if (px[k + 3] < 16)
+                ++clear;
+            if (px[k + 3] > 200)
+            {
+                ++opaque;
+                solid.insert(px[k] | px[k + 1] << 8 | px[k + 2] << 16);
+            }
+        }
+        const size_t count = px.size() / 4;
+        EXPECT_GT(clear * 4, count) << "little clear ground round the picture: " << clear << " of " << count;
+        EXPECT_GT(opaque * 20, count) << "hardly anything drawn: " << opaque << " of " << count;
+        EXPECT_LT(opaque * 10, count * 7) << "the picture fills its square: " << opaque << " of " << count;
+        if (!outline)
+            EXPECT_GT(solid.size(), 8u) << "the item's picture is drawn in " << solid.size() << " colours";
+    }
+}
+
+TEST_F(ItemPictures, AnItemBuiltInStagesShowsItsWholePictureInItsSlotAndFadesOutFromIt)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+    sc_00_ginterface* gi = gameInterface();
+    ASSERT_NE(gi, nullptr);
+    // Each item of the location whose picture comes in stages: its outline,
+    // a picture a part found, the whole item; and one whole at its find.
+    struct Staged
+    {
+        int id;
+        int parts; ///< pictures between the outline and the whole item
+    };
+    const Staged items[] = {{205, 4}, {201, 0}, {212, 0}};
+    for (const Staged& item : items)
+    {
+        SCOPED_TRACE("item " + std::to_string(item.id));
+        const std::string shot = "item_" + std::to_string(item.id) + "_";
+        ASSERT_EQ(gi->existItem(item.id), 0);
+        gi->invAddTask(item.id, 0, 0, item.parts, 0);
+        player.frames(45);
+        const int slot = gi->slotOf(item.id);
+        ASSERT_GE(slot, 0);
+        const sc_00_ginterface::_ITEM& it = gi->slots[slot];
+        EXPECT_EQ(it.picture.mat, "00_ginterface/item/" + sc_00_ginterface::threeDigits(item.id));
+        keepShot(shot + "00");
+        for (int part = 1; part <= item.parts; ++part)
+        {
+            gi->invAddTaskPart(item.id, part);
+            player.frames(45);
+            keepShot(shot + std::to_string(part));
+        }
+
+        // Found whole, as the find task ends: the whole item's layer comes,
+        // the others go, and the item may be used.  The empty slot is what
+        // the picture is seen against: the picture is hidden for a look.
+        gi->invAddTaskPart(item.id, item.parts + 1);
+        for (int p = 0; p <= item.parts; ++p)
+            gi->invHideTaskPart(item.id, p);
+        gi->invMakeItemUsable(item.id, 1);
+        player.frames(45);
+        keepShot(shot + "whole");
+        const std::vector<unsigned char> whole = slotPixels(it);
+        gi->ovShowHide(gi->slots[slot].picture, 0);
+        const std::vector<unsigned char> empty = tq::ScreenCheck::redrawnPixels(
+            gApp.mWindow, static_cast<int>(it.picture.scrPos.x * gApp.mWindow->getWidth()),
+            static_cast<int>(it.picture.scrPos.y * gApp.mWindow->getHeight()),
+            static_cast<int>(it.picture.scrSize.x * gApp.mWindow->getWidth()),
+            static_cast<int>(it.picture.scrSize.y * gApp.mWindow->getHeight()));
+        gi->ovShowHide(gi->slots[slot].picture, 1);
+        const Shown shown = shownOver(empty, whole);
+        const int area = static_cast<int>(whole.size() / 3);
+        EXPECT_GT(shown.changed * 10, area) << "the whole item hardly shows in its slot: " << shown.changed << " of "
+                                            << area << " pixels";
+        EXPECT_LT(shown.black * 3, shown.changed)
+            << "the whole item shows black in its slot: " << shown.black << " of " << shown.changed << " pixels";
+
+        // Used: it fades out where it stands, from its own picture.
+        vec3 at = vec3::ZERO;
+        gi->invFlyTo(item.id, at);
+        gi->invRemoveTask(item.id);
+        player.frames(4);
+        keepShot(shot + "used");
+        const Shown fading = shownOver(empty, slotPixels(it));
+        EXPECT_GT(fading.changed * 20, area) << "the used item is gone at once";
+        EXPECT_LT(fading.black * 3, fading.changed)
+            << "the used item fades out black: " << fading.black << " of " << fading.changed << " pixels";
+        player.frames(120);
+        EXPECT_EQ(gi->existItem(item.id), 0);
+    }
+}
+} // namespace
