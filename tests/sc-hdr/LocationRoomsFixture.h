@@ -647,7 +647,7 @@ protected:
     /// Locations whose things still float over what stands under them (their
     /// data is being mended): the resting check lists what it finds there
     /// and fails nothing.
-    const std::set<int> kThingsNotYetResting = {2, 5};
+    const std::set<int> kThingsNotYetResting = {};
 
     /// How far a thing may stand off what it rests on, hangs on or lies in.
     static constexpr float kRestGap = 5.0f;
@@ -739,9 +739,9 @@ protected:
     /// another thing), no more than kRestGap above it and not sunk into it
     /// past its own middle; or, on something that holds things, hangs on it
     /// where it is as tall as a wall (its box within kRestGap of it and
-    /// within its height) or lies inside it (its box within that one's,
-    /// grown by kRestGap).  Else the gap down to the highest top under its middle and
-    /// what that is, or that nothing is.
+    /// within its height), lies inside it (its box within that one's,
+    /// grown by kRestGap) or is set into a side of it.  Else the gap down to
+    /// the highest top under its middle and what that is, or that nothing is.
     static std::string whatHoldsUp(const Ogre::AxisAlignedBox& thing, const std::vector<Piece>& others)
     {
         const Ogre::Vector3 lo = thing.getMinimum(), hi = thing.getMaximum(), middle = thing.getCenter();
@@ -760,6 +760,15 @@ protected:
                 return "";
             if (holds && bHi.z - bLo.z >= kWallHeight && lo.z >= bLo.z - kRestGap && hi.z <= bHi.z + kRestGap &&
                 gapBetween(thing, box) <= kRestGap)
+                return "";
+            // Set into a side of it (a door or a drawer in its piece's front):
+            // reaching into it, within its height and within its outline
+            // along that side.  What only touches a low piece's side hangs on
+            // nothing.
+            const bool along = (lo.x >= bLo.x - kRestGap && hi.x <= bHi.x + kRestGap) ||
+                               (lo.y >= bLo.y - kRestGap && hi.y <= bHi.y + kRestGap);
+            const Ogre::Vector3 sunk = thing.intersects(box) ? thing.intersection(box).getSize() : Ogre::Vector3::ZERO;
+            if (holds && along && lo.z >= bLo.z - kRestGap && hi.z <= bHi.z + kRestGap && sunk.x > 0.0f && sunk.y > 0.0f)
                 return "";
             if (over && bHi.z <= lo.z && bHi.z > under)
             {
