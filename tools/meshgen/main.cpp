@@ -114,22 +114,7 @@ void quad(Ogre::ManualObject* m, const Ogre::Vector3& a, const Ogre::Vector3& b,
     m->triangle(base, base + 2, base + 3);
 }
 
-// An axis-aligned box of the given size around centre, one face a quad.
-void box(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::Vector3& size)
-{
-    const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
-                                      Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Z,
-                                      Ogre::Vector3::NEGATIVE_UNIT_Z};
-    for (const Ogre::Vector3& n : normals)
-    {
-        const Ogre::Vector3 u = n.perpendicular();
-        const Ogre::Vector3 v = n.crossProduct(u);
-        quad(m, centre + (n - u - v) * 0.5f * size, centre + (n + u - v) * 0.5f * size,
-             centre + (n + u + v) * 0.5f * size, centre + (n - u + v) * 0.5f * size, n);
-    }
-}
-
-// A box of the given size around centre, turned by q.
+// A box of the given size around centre, turned by q, one face a quad.
 void turnedBox(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::Vector3& size, const Ogre::Quaternion& q)
 {
     const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
@@ -142,6 +127,12 @@ void turnedBox(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::V
         auto at = [&](const Ogre::Vector3& corner) { return centre + q * (corner * 0.5f * size); };
         quad(m, at(n - u - v), at(n + u - v), at(n + u + v), at(n - u + v), q * n);
     }
+}
+
+// An axis-aligned box of the given size around centre.
+void box(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::Vector3& size)
+{
+    turnedBox(m, centre, size, Ogre::Quaternion::IDENTITY);
 }
 
 Ogre::Quaternion aboutY(float degrees)
