@@ -16,13 +16,9 @@ protected:
     static std::vector<std::pair<std::string, Ogre::AxisAlignedBox>> spotAndPicture(const std::string& spot)
     {
         std::vector<std::pair<std::string, Ogre::AxisAlignedBox>> boxes = {{spot, boundsOf(spot)}};
-        const size_t at = spot.find("az_");
-        if (at != std::string::npos)
-        {
-            const std::string picture = spot.substr(0, at) + spot.substr(at + 3);
-            if (gApp.findObject(picture))
-                boxes.emplace_back(picture, boundsOf(picture));
-        }
+        const std::string picture = pictureName(spot);
+        if (!picture.empty() && gApp.findObject(picture))
+            boxes.emplace_back(picture, boundsOf(picture));
         return boxes;
     }
 
