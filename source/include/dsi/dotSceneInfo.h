@@ -97,16 +97,13 @@ public:
     /// Records a target node under its name.
     static void addSceneNode(Ogre::SceneNode* node);
 
-    /// Sky setters: each enables its own kind and disables the other two.
-    static void setSkyBox(const String& material, float distance, bool drawFirst,
-                          const Ogre::Quaternion& orientation);
-    static void setSkyDome(const String& material, float curvature, float tiling, float distance,
-                           bool drawFirst, const Ogre::Quaternion& orientation);
-    static void setSkyPlane(const String& material, float normalX, float normalY, float normalZ,
-                            float d, float scale, float tiling, float bow, bool drawFirst);
+    /// Sky setters: each records its kind, enabled, and disables the other
+    /// two.
+    static void setSkyBox(const skyBoxInfo& box);
+    static void setSkyDome(const skyDomeInfo& dome);
+    static void setSkyPlane(const skyPlaneInfo& plane);
     /// Fog setter.
-    static void setFog(Ogre::FogMode mode, const Ogre::ColourValue& colour, float expDensity,
-                       float linearStart, float linearEnd);
+    static void setFog(const fogInfo& fog) { mFog = fog; }
 
     static skyBoxInfo mSkyBox;
     static skyDomeInfo mSkyDome;

@@ -122,40 +122,21 @@ void dotSceneInfo::addSceneNode(Ogre::SceneNode* node)
         mTargetNodes.insert(std::make_pair(node->getName(), node));
 }
 
-void dotSceneInfo::setSkyBox(const String& material, float distance, bool drawFirst,
-                             const Ogre::Quaternion& orientation)
+void dotSceneInfo::setSkyBox(const skyBoxInfo& box)
 {
-    mSkyBox.material = material;
-    mSkyBox.distance = distance;
-    mSkyBox.drawFirst = drawFirst;
-    mSkyBox.orientation = orientation;
+    mSkyBox = box;
     enableSky(true, false, false);
 }
 
-void dotSceneInfo::setSkyDome(const String& material, float curvature, float tiling, float distance,
-                              bool drawFirst, const Ogre::Quaternion& orientation)
+void dotSceneInfo::setSkyDome(const skyDomeInfo& dome)
 {
-    mSkyDome.material = material;
-    mSkyDome.curvature = curvature;
-    mSkyDome.tiling = tiling;
-    mSkyDome.distance = distance;
-    mSkyDome.drawFirst = drawFirst;
-    mSkyDome.orientation = orientation;
+    mSkyDome = dome;
     enableSky(false, true, false);
 }
 
-void dotSceneInfo::setSkyPlane(const String& material, float normalX, float normalY, float normalZ,
-                               float d, float scale, float tiling, float bow, bool drawFirst)
+void dotSceneInfo::setSkyPlane(const skyPlaneInfo& plane)
 {
-    mSkyPlane.material = material;
-    mSkyPlane.normalX = normalX;
-    mSkyPlane.normalY = normalY;
-    mSkyPlane.normalZ = normalZ;
-    mSkyPlane.d = d;
-    mSkyPlane.scale = scale;
-    mSkyPlane.tiling = tiling;
-    mSkyPlane.bow = bow;
-    mSkyPlane.drawFirst = drawFirst;
+    mSkyPlane = plane;
     enableSky(false, false, true);
 }
 
@@ -164,15 +145,5 @@ void dotSceneInfo::enableSky(bool box, bool dome, bool plane)
     mSkyBox.enabled = box;
     mSkyDome.enabled = dome;
     mSkyPlane.enabled = plane;
-}
-
-void dotSceneInfo::setFog(Ogre::FogMode mode, const Ogre::ColourValue& colour, float expDensity,
-                          float linearStart, float linearEnd)
-{
-    mFog.mode = mode;
-    mFog.colour = colour;
-    mFog.expDensity = expDensity;
-    mFog.linearStart = linearStart;
-    mFog.linearEnd = linearEnd;
 }
 } // namespace dsi

@@ -359,18 +359,17 @@ void dotSceneLoaderImpl020::parseEnvironment(const TiXmlElement* element)
 void dotSceneLoaderImpl020::parseSkyBox(const TiXmlElement* element)
 {
     notifyProgress("parsing sky box");
-    String material = attribute(element, "material");
-    if (!element->Attribute("material"))
-        material = "BaseWhite";
-    const float distance = realAttribute(element, "distance", 5000.0f);
-    const bool drawFirst = drawFirstAttribute(element);
-    const Ogre::Quaternion orientation = parseQuaternion(element->FirstChildElement("rotation"));
+    dotSceneInfo::skyBoxInfo sky;
+    sky.material = element->Attribute("material") ? attribute(element, "material") : "BaseWhite";
+    sky.distance = realAttribute(element, "distance", 5000.0f);
+    sky.drawFirst = drawFirstAttribute(element);
+    sky.orientation = parseQuaternion(element->FirstChildElement("rotation"));
     try
     {
         mSceneManager->setSkyDome(false, "BaseWhite");
         mSceneManager->setSkyPlane(false, Ogre::Plane(), "BaseWhite");
-        mSceneManager->setSkyBox(true, material, distance, drawFirst, orientation, mGroup);
-        dotSceneInfo::setSkyBox(material, distance, drawFirst, orientation);
+        mSceneManager->setSkyBox(true, sky.material, sky.distance, sky.drawFirst, sky.orientation, mGroup);
+        dotSceneInfo::setSkyBox(sky);
     }
     catch (const Ogre::Exception&)
     {
@@ -382,19 +381,20 @@ void dotSceneLoaderImpl020::parseSkyBox(const TiXmlElement* element)
 void dotSceneLoaderImpl020::parseSkyDome(const TiXmlElement* element)
 {
     notifyProgress("parsing sky dome");
-    const String material = element->Attribute("material") ? attribute(element, "material") : "BaseWhite";
-    const float distance = realAttribute(element, "distance", 4000.0f);
-    const bool drawFirst = drawFirstAttribute(element);
-    const Ogre::Quaternion orientation = parseQuaternion(element->FirstChildElement("rotation"));
-    const float curvature = realAttribute(element, "curvature", 10.0f);
-    const float tiling = realAttribute(element, "tiling", 8.0f);
+    dotSceneInfo::skyDomeInfo sky;
+    sky.material = element->Attribute("material") ? attribute(element, "material") : "BaseWhite";
+    sky.distance = realAttribute(element, "distance", 4000.0f);
+    sky.drawFirst = drawFirstAttribute(element);
+    sky.orientation = parseQuaternion(element->FirstChildElement("rotation"));
+    sky.curvature = realAttribute(element, "curvature", 10.0f);
+    sky.tiling = realAttribute(element, "tiling", 8.0f);
     try
     {
         mSceneManager->setSkyBox(false, "BaseWhite");
         mSceneManager->setSkyPlane(false, Ogre::Plane(), "BaseWhite");
-        mSceneManager->setSkyDome(true, material, curvature, tiling, distance, drawFirst, orientation, 16, 16,
-                                  -1, mGroup);
-        dotSceneInfo::setSkyDome(material, curvature, tiling, distance, drawFirst, orientation);
+        mSceneManager->setSkyDome(true, sky.material, sky.curvature, sky.tiling, sky.distance, sky.drawFirst,
+                                  sky.orientation, 16, 16, -1, mGroup);
+        dotSceneInfo::setSkyDome(sky);
     }
     catch (const Ogre::Exception&)
     {
@@ -406,24 +406,26 @@ void dotSceneLoaderImpl020::parseSkyDome(const TiXmlElement* element)
 void dotSceneLoaderImpl020::parseSkyPlane(const TiXmlElement* element)
 {
     notifyProgress("parsing sky plane");
-    const String material = element->Attribute("material") ? attribute(element, "material") : "BaseWhite";
-    const bool drawFirst = drawFirstAttribute(element);
-    const float x = realAttribute(element, "planeX", 0.0f);
-    const float y = realAttribute(element, "planeY", -1.0f);
-    const float z = realAttribute(element, "planeZ", 0.0f);
-    const float d = realAttribute(element, "planeD", 500.0f);
-    const float scale = realAttribute(element, "scale", 1000.0f);
-    const float tiling = realAttribute(element, "tiling", 10.0f);
-    const float bow = realAttribute(element, "bow", 0.0f);
+    dotSceneInfo::skyPlaneInfo sky;
+    sky.material = element->Attribute("material") ? attribute(element, "material") : "BaseWhite";
+    sky.drawFirst = drawFirstAttribute(element);
+    sky.normalX = realAttribute(element, "planeX", 0.0f);
+    sky.normalY = realAttribute(element, "planeY", -1.0f);
+    sky.normalZ = realAttribute(element, "planeZ", 0.0f);
+    sky.d = realAttribute(element, "planeD", 500.0f);
+    sky.scale = realAttribute(element, "scale", 1000.0f);
+    sky.tiling = realAttribute(element, "tiling", 10.0f);
+    sky.bow = realAttribute(element, "bow", 0.0f);
     try
     {
         mSceneManager->setSkyBox(false, "BaseWhite");
         mSceneManager->setSkyDome(false, "BaseWhite");
         Ogre::Plane plane;
-        plane.normal = Ogre::Vector3(x, y, z);
-        plane.d = d;
-        mSceneManager->setSkyPlane(true, plane, material, scale, tiling, drawFirst, bow, 1, 1, mGroup);
-        dotSceneInfo::setSkyPlane(material, x, y, z, d, scale, tiling, bow, drawFirst);
+        plane.normal = Ogre::Vector3(sky.normalX, sky.normalY, sky.normalZ);
+        plane.d = sky.d;
+        mSceneManager->setSkyPlane(true, plane, sky.material, sky.scale, sky.tiling, sky.drawFirst, sky.bow, 1, 1,
+                                   mGroup);
+        dotSceneInfo::setSkyPlane(sky);
     }
     catch (const Ogre::Exception&)
     {
@@ -435,27 +437,27 @@ void dotSceneLoaderImpl020::parseSkyPlane(const TiXmlElement* element)
 void dotSceneLoaderImpl020::parseFog(const TiXmlElement* element)
 {
     notifyProgress("parsing fog");
-    const float density = realAttribute(element, "expDensity", 0.0f);
-    const float start = realAttribute(element, "linearStart", 0.0f);
-    const float end = realAttribute(element, "linearEnd", 0.0f);
-    const Ogre::ColourValue colour = parseColour(element->FirstChildElement("colourDiffuse"));
+    dotSceneInfo::fogInfo fog;
+    fog.expDensity = realAttribute(element, "expDensity", 0.0f);
+    fog.linearStart = realAttribute(element, "linearStart", 0.0f);
+    fog.linearEnd = realAttribute(element, "linearEnd", 0.0f);
+    fog.colour = parseColour(element->FirstChildElement("colourDiffuse"));
     const String mode = element->Attribute("mode") ? attribute(element, "mode") : "none";
-    Ogre::FogMode fogMode;
     if (mode == "none")
-        fogMode = Ogre::FOG_NONE;
+        fog.mode = Ogre::FOG_NONE;
     else if (mode == "exp")
-        fogMode = Ogre::FOG_EXP;
+        fog.mode = Ogre::FOG_EXP;
     else if (mode == "exp2")
-        fogMode = Ogre::FOG_EXP2;
+        fog.mode = Ogre::FOG_EXP2;
     else if (mode == "linear")
-        fogMode = Ogre::FOG_LINEAR;
+        fog.mode = Ogre::FOG_LINEAR;
     else
     {
         logWarning("invalid fog mode attribute : '" + mode + "', skipped !!!");
         return;
     }
-    mSceneManager->setFog(fogMode, colour, density, start, end);
-    dotSceneInfo::setFog(fogMode, colour, density, start, end);
+    mSceneManager->setFog(fog.mode, fog.colour, fog.expDensity, fog.linearStart, fog.linearEnd);
+    dotSceneInfo::setFog(fog);
 }
 
 // ---------------------------------------------------------------------------
