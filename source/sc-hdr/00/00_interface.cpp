@@ -96,22 +96,21 @@ int sc_00_interface::menuAddBorder(int mid, const char* overl, const char* name,
 {
     TQ_TRACE(" menuAddBorder(int mid, char *overl, char *name, float px, float py, float dx, float dy)");
     MENU& menu = mMenus[mid];
-    const int index = MenuSlot::take(menu.borders, menu.borderCount, mid, "border", name);
-    if (index < 0)
+    BORDER* b = MenuSlot::take(menu.borders, menu.borderCount, mid, "border", name);
+    if (!b)
         return -1;
-    BORDER& b = menu.borders[index];
-    b.mid = mid;
-    b.name = name ? name : "";
-    b.overlay = overl ? overl : "";
-    b.showX = px;
-    b.showY = py;
-    b.hideX = px + dx;
-    b.hideY = py + dy;
-    b.x = b.hideX;
-    b.y = b.hideY;
-    overlayGetSize(b.overlay.c_str(), local_00_interface::elementName(b.name), b.width, b.height);
-    overlaySetPosition(b.overlay.c_str(), local_00_interface::elementName(b.name), nullptr, b.x, b.y);
-    return index;
+    b->mid = mid;
+    b->name = name ? name : "";
+    b->overlay = overl ? overl : "";
+    b->showX = px;
+    b->showY = py;
+    b->hideX = px + dx;
+    b->hideY = py + dy;
+    b->x = b->hideX;
+    b->y = b->hideY;
+    overlayGetSize(b->overlay.c_str(), local_00_interface::elementName(b->name), b->width, b->height);
+    overlaySetPosition(b->overlay.c_str(), local_00_interface::elementName(b->name), nullptr, b->x, b->y);
+    return b->index;
 }
 
 sc_00_interface::ITEM* sc_00_interface::newItem(int border, int mid, const char* name, int kind)
@@ -123,15 +122,14 @@ sc_00_interface::ITEM* sc_00_interface::newItem(int border, int mid, const char*
         MenuSlot::refuse(mid, "item", name);
         return nullptr;
     }
-    const int index = MenuSlot::take(menu.items, menu.itemCount, mid, "item", name);
-    if (index < 0)
+    ITEM* item = MenuSlot::take(menu.items, menu.itemCount, mid, "item", name);
+    if (!item)
         return nullptr;
-    ITEM& item = menu.items[index];
-    item.mid = mid;
-    item.border = border;
-    item.name = name ? name : "";
-    item.kind = kind;
-    return &item;
+    item->mid = mid;
+    item->border = border;
+    item->name = name ? name : "";
+    item->kind = kind;
+    return item;
 }
 
 int sc_00_interface::menuAddItem(int border, int mid, const char* name, float x, float y, float sx, float sy, int mg)

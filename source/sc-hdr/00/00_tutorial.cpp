@@ -86,38 +86,36 @@ void sc_00_tutorial::menuInit(int /*m*/)
 int sc_00_tutorial::menuAddBorder(int m, const String& overlay, const String& element)
 {
     TQ_TRACE(" menuAddBorder()");
-    const int index = MenuSlot::take(menu.borders, menu.border_count, m, "border", element.c_str());
-    if (index < 0)
+    BORDER* b = MenuSlot::take(menu.borders, menu.border_count, m, "border", element.c_str());
+    if (!b)
         return -1;
-    BORDER& b = menu.borders[index];
-    b.menu = m;
-    b.overlay = overlay;
-    b.element = element;
-    overlayGetPosition(overlay.c_str(), element.c_str(), b.x1, b.y1);
-    overlayGetSize(overlay.c_str(), element.c_str(), b.sx, b.sy);
-    b.x0 = b.x1 + 0.3f;
-    b.y0 = b.y1 - 0.4f;
-    b.x = b.x0;
-    b.y = b.y0;
-    return index;
+    b->menu = m;
+    b->overlay = overlay;
+    b->element = element;
+    overlayGetPosition(overlay.c_str(), element.c_str(), b->x1, b->y1);
+    overlayGetSize(overlay.c_str(), element.c_str(), b->sx, b->sy);
+    b->x0 = b->x1 + 0.3f;
+    b->y0 = b->y1 - 0.4f;
+    b->x = b->x0;
+    b->y = b->y0;
+    return b->index;
 }
 
 int sc_00_tutorial::menuAddItem(int m, const String& element, float x, float y, float sx, float sy)
 {
     TQ_TRACE(" menuAddItem()");
-    const int index = MenuSlot::take(menu.items, menu.item_count, m, "item", element.c_str());
-    if (index < 0)
+    ITEM* it = MenuSlot::take(menu.items, menu.item_count, m, "item", element.c_str());
+    if (!it)
         return -1;
-    ITEM& it = menu.items[index];
-    it.menu = m;
-    it.border = menu.border_count - 1;
-    it.element = element;
-    it.x = it.tx = x;
-    it.y = it.ty = y;
-    it.sx = sx;
-    it.sy = sy;
-    placeItem(it);
-    return index;
+    it->menu = m;
+    it->border = menu.border_count - 1;
+    it->element = element;
+    it->x = it->tx = x;
+    it->y = it->ty = y;
+    it->sx = sx;
+    it->sy = sy;
+    placeItem(*it);
+    return it->index;
 }
 
 int sc_00_tutorial::menuAddCheckBox(int m, const String& element, const String& tick, const String& material,

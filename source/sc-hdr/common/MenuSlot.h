@@ -1,7 +1,7 @@
 // The panels and items of the main menus and of the tutorial's window live
 // in fixed arrays of their menu records.  A builder takes the next free
 // slot here: a fresh record that knows its own index, or, once the array
-// is full, an error line and -1 instead of a write past its end.
+// is full, an error line and no record instead of a write past its end.
 #pragma once
 
 #include "Log.h"
@@ -20,20 +20,20 @@ inline void refuse(int menu, const char* what, const char* name)
 }
 
 /// The next of the N slots, count of which are in use: reset to a fresh
-/// record with its index set, count raised, and the index returned.  When
-/// all are in use, refuse(menu, what, name) and -1.
+/// record with its index set, count raised, and the record returned.  When
+/// all are in use, refuse(menu, what, name) and nullptr.
 template <class T, std::size_t N>
-int take(T (&slots)[N], int& count, int menu, const char* what, const char* name)
+T* take(T (&slots)[N], int& count, int menu, const char* what, const char* name)
 {
     TQ_TRACE(" MenuSlot::take(T (&slots)[N], int& count, int menu, const char* what, const char* name)");
     if (count < 0 || count >= static_cast<int>(N))
     {
         refuse(menu, what, name);
-        return -1;
+        return nullptr;
     }
     const int index = count++;
     slots[index] = T();
     slots[index].index = index;
-    return index;
+    return &slots[index];
 }
 } // namespace MenuSlot
