@@ -538,6 +538,46 @@ TEST_F(SceneTest, SkyKindsReplaceEachOtherAndFailuresSwitchThemOff)
     EXPECT_FALSE(gApp.mSceneMgr->isSkyBoxEnabled());
 }
 
+TEST_F(SceneTest, TheStoreKeepsTheSkyAndFogAsTheFileGivesThem)
+{
+    dsi::dotSceneLoader loader;
+    write("domefog.scene", "<scene formatVersion=\"0.2.0\"><environment>"
+                           "<skyDome material=\"BaseWhite\" curvature=\"4\" tiling=\"3\" distance=\"900\" "
+                           "drawFirst=\"false\"/>"
+                           "<fog mode=\"exp2\" expDensity=\"0.25\" linearStart=\"2\" linearEnd=\"7\">"
+                           "<colourDiffuse r=\"0\" g=\"1\" b=\"0\"/></fog></environment></scene>");
+    loader.load("domefog.scene", "General", gApp.mSceneMgr, nullptr, nullptr, false, false, true);
+    const dsi::dotSceneInfo::skyDomeInfo& dome = dsi::dotSceneInfo::mSkyDome;
+    EXPECT_TRUE(dome.enabled);
+    EXPECT_EQ(dome.material, "BaseWhite");
+    EXPECT_EQ(dome.curvature, 4.0f);
+    EXPECT_EQ(dome.tiling, 3.0f);
+    EXPECT_EQ(dome.distance, 900.0f);
+    EXPECT_FALSE(dome.drawFirst);
+    const dsi::dotSceneInfo::fogInfo& fog = dsi::dotSceneInfo::mFog;
+    EXPECT_EQ(fog.mode, Ogre::FOG_EXP2);
+    EXPECT_EQ(fog.expDensity, 0.25f);
+    EXPECT_EQ(fog.linearStart, 2.0f);
+    EXPECT_EQ(fog.linearEnd, 7.0f);
+    EXPECT_EQ(fog.colour, Ogre::ColourValue::Green);
+
+    write("plane.scene", "<scene formatVersion=\"0.2.0\"><environment>"
+                         "<skyPlane planeX=\"1\" planeY=\"0\" planeZ=\"0\" planeD=\"60\" scale=\"20\" "
+                         "tiling=\"5\" bow=\"0.5\" drawFirst=\"true\"/></environment></scene>");
+    loader.load("plane.scene", "General", gApp.mSceneMgr, nullptr, nullptr, false, false, true);
+    const dsi::dotSceneInfo::skyPlaneInfo& plane = dsi::dotSceneInfo::mSkyPlane;
+    EXPECT_TRUE(plane.enabled);
+    EXPECT_FALSE(dsi::dotSceneInfo::mSkyDome.enabled);
+    EXPECT_EQ(plane.material, "BaseWhite");
+    EXPECT_EQ(plane.normalX, 1.0f);
+    EXPECT_EQ(plane.normalY, 0.0f);
+    EXPECT_EQ(plane.d, 60.0f);
+    EXPECT_EQ(plane.scale, 20.0f);
+    EXPECT_EQ(plane.tiling, 5.0f);
+    EXPECT_EQ(plane.bow, 0.5f);
+    EXPECT_TRUE(plane.drawFirst);
+}
+
 TEST_F(SceneTest, FogModesAndTheirErrors)
 {
     load("<scene formatVersion=\"0.2.0\"><environment><fog mode=\"linear\" linearStart=\"10\" linearEnd=\"50\">"
