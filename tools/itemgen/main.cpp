@@ -12,6 +12,7 @@
 // hammer helmet jacket key knife ladder lens paper pistol pyramid ring rope
 // saw scissors screwdriver scroll shield shovel skirt snake star star_key
 // stool sword syringe torch torch_lit tube wheel wire axe bird box case.
+#include "../common/ItemPieces.h"
 #include "../common/Lettering.h"
 #include "../common/Picture.h"
 #include "../common/Texts.h"
@@ -224,10 +225,15 @@ bool draw(Canvas& k, const std::string& shape, const Colour& c)
     }
     else if (shape == "stool")
     {
-        k.fill(rect(0.1, 0.2, 0.9, 0.34), c);
-        k.fill(any({seg(0.2, 0.34, 0.12, 0.92, 0.08), seg(0.8, 0.34, 0.88, 0.92, 0.08), seg(0.42, 0.34, 0.4, 0.85, 0.07),
-                    seg(0.58, 0.34, 0.6, 0.85, 0.07)}),
-               dark);
+        // Its pieces as the player finds them (tools/common/ItemPieces.h):
+        // the back leg in shadow, the front legs, the seat board.
+        const auto piece = [](const ItemPieces::Piece& p) {
+            return poly(std::vector<std::pair<double, double>>(p.corners.begin(), p.corners.end()));
+        };
+        k.fill(piece(ItemPieces::kStoolLegs[2]), shade(c, 0.45));
+        k.fill(any({piece(ItemPieces::kStoolLegs[0]), piece(ItemPieces::kStoolLegs[1])}), dark);
+        k.fill(piece(ItemPieces::kStoolSeat), c);
+        k.fill(rect(0.06, 0.1, 0.94, 0.13), light);
     }
     else if (shape == "disc")
     {

@@ -38,6 +38,11 @@
 //                     background and the stage behind its characters
 //   00_plate.mesh     a 1 x 1 picture in the XY plane facing +Z (texture top
 //                     at +Y): a mini-game's board or glow under the camera
+//   00_stool_seat.mesh, 00_stool_leg1.mesh ... 00_stool_leg3.mesh  the
+//                     pieces of the stool's item picture, each cut out of
+//                     00_plate.mesh where it lies on the picture and mapped
+//                     onto it there (tools/common/ItemPieces.h): the item
+//                     camera films each piece the player has found
 //   01_01_gear.mesh   the gear game's cog wheel at the size the game shows
 //                     it, in the four sub-meshes of 00_gear.mesh, its front
 //                     mapped flat onto the wheel's picture
@@ -78,6 +83,8 @@
 // Each mesh names its material ("demo/box", ...), which the room's material
 // script defines.  No render system is needed: the geometry is built with a
 // ManualObject in system memory and serialised.
+#include "../common/ItemPieces.h"
+
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreLogManager.h>
 #include <OgreManualObject.h>
@@ -544,6 +551,58 @@ void buildPlate(Ogre::ManualObject* m)
     quad(m, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, Ogre::Vector3::UNIT_Z);
 }
 
+// A piece of an item's picture (tools/common/ItemPieces.h) cut out of the
+// plate of buildPlate: the piece where it lies on the picture, grown on its
+// outer sides by the picture's dark edge and mapped onto that place of the
+// picture, so that a camera filming the plate films the piece where it
+// stands in the whole item.
+void buildPiece(Ogre::ManualObject* m, const ItemPieces::Piece& piece)
+{
+    Ogre::Vector2 at[4], centre = Ogre::Vector2::ZERO;
+    for (int k = 0; k < 4; ++k)
+    {
+        at[k] = Ogre::Vector2(static_cast<float>(piece.corners[k].first), static_cast<float>(piece.corners[k].second));
+        centre += at[k] * 0.25f;
+    }
+    // Each side's outward normal, and how far it moves out.
+    Ogre::Vector2 normal[4];
+    float out[4];
+    for (int k = 0; k < 4; ++k)
+    {
+        const Ogre::Vector2 side = at[(k + 1) % 4] - at[k];
+        normal[k] = Ogre::Vector2(side.y, -side.x).normalisedCopy();
+        if (normal[k].dotProduct((at[k] + at[(k + 1) % 4]) * 0.5f - centre) < 0.0f)
+            normal[k] = -normal[k];
+        out[k] = k == piece.open ? 0.0f : static_cast<float>(ItemPieces::kEdge);
+    }
+    // A corner moves so that both its sides lie where they moved to.
+    Ogre::Vector3 corner[4];
+    Ogre::Vector2 uv[4];
+    for (int k = 0; k < 4; ++k)
+    {
+        const Ogre::Vector2& a = normal[(k + 3) % 4];
+        const Ogre::Vector2& b = normal[k];
+        const float da = out[(k + 3) % 4], db = out[k];
+        const float det = a.x * b.y - a.y * b.x;
+        const Ogre::Vector2 p = at[k] + Ogre::Vector2((da * b.y - db * a.y) / det, (a.x * db - b.x * da) / det);
+        uv[k] = Ogre::Vector2(static_cast<float>(ItemPieces::kLeft + ItemPieces::kSize * p.x),
+                              static_cast<float>(ItemPieces::kTop + ItemPieces::kSize * p.y));
+        corner[k] = Ogre::Vector3(uv[k].x - 0.5f, 0.5f - uv[k].y, 0.0f);
+    }
+    // Facing +Z: the corners counter-clockwise seen from there.
+    const Ogre::Vector3 turn = (corner[1] - corner[0]).crossProduct(corner[2] - corner[0]);
+    const int order[4] = {0, turn.z > 0.0f ? 1 : 3, 2, turn.z > 0.0f ? 3 : 1};
+    const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+    for (int k : order)
+    {
+        m->position(corner[k]);
+        m->normal(Ogre::Vector3::UNIT_Z);
+        m->textureCoord(uv[k]);
+    }
+    m->triangle(base, base + 1, base + 2);
+    m->triangle(base, base + 2, base + 3);
+}
+
 // A box's faces carry their pictures turned by a quarter, as a cube may;
 // a picture that must stand upright before a camera gets a face of its own.
 void buildScreen(Ogre::ManualObject* m)
@@ -693,6 +752,10 @@ int main(int argc, char** argv)
             {"00_tile9.mesh", "BaseWhite", grid3()},
             {"00_tile30.mesh", "BaseWhite", cells(6, 5)},
             {"00_plate.mesh", "BaseWhite", {buildPlate}},
+            {"00_stool_seat.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildPiece(m, ItemPieces::kStoolSeat); }}},
+            {"00_stool_leg1.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildPiece(m, ItemPieces::kStoolLegs[0]); }}},
+            {"00_stool_leg2.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildPiece(m, ItemPieces::kStoolLegs[1]); }}},
+            {"00_stool_leg3.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildPiece(m, ItemPieces::kStoolLegs[2]); }}},
             {"01_01_gear.mesh", "BaseWhite",
              {buildGameGearWheel, buildGameGearTeeth, buildGameGearHub, buildGameGearRing}},
             {"01_01_pipka.mesh", "BaseWhite", {buildGamePin}},

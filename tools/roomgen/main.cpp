@@ -74,7 +74,13 @@
 //                                              location's plan puts on the
 //                                              objects it films for the item)
 //                                              and the interface's material,
-//                                              one layer a picture
+//                                              one layer a picture; an object
+//                                              of the file wearing <mat>
+//                                              (mat=) is a piece of the
+//                                              picture, standing as it does,
+//                                              its look's mesh the piece cut
+//                                              out of the picture's plate
+//                                              (tools/meshgen)
 //   text <id> <words...>                       a string-table entry; in
 //                                              double quotes its spaces are
 //                                              kept as written
@@ -247,13 +253,25 @@ bool gHasItemCamera = false;
 /// The visibility flag of the room of the file being written, 0 none.
 unsigned gRoomFlag = 0;
 
-/// An item's object, which the item camera films: the item's picture; null
-/// for any other object.
-const Item* itemPictured(const Object& o)
+std::string key(const Object& o, const std::string& k);
+
+/// An item's object, which the item camera films: the item's picture, or
+/// (`piece` set) a piece of it: an object of the item camera's file that
+/// wears the item's material (mat=), a piece of an item found in pieces,
+/// whose look's mesh is cut out of the picture's plate where the piece
+/// lies on the picture.  Null for any other object.
+const Item* itemPictured(const Object& o, bool* piece = nullptr)
 {
     for (size_t i = 0; gHasItemCamera && gItems && i < gItems->size(); ++i)
-        if ((*gItems)[i].object == o.name)
-            return &(*gItems)[i];
+    {
+        const Item& item = (*gItems)[i];
+        const bool isPiece = item.object != o.name && key(o, "mat") == item.material;
+        if (item.object != o.name && !isPiece)
+            continue;
+        if (piece)
+            *piece = isPiece;
+        return &item;
+    }
     return nullptr;
 }
 
@@ -474,10 +492,15 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     out << ">\n";
     const std::string in = indent + "    ";
     writeVec(out, in, "position", o.pos);
-    if (const Item* item = itemPictured(o))
+    bool piece = false;
+    if (const Item* item = itemPictured(o, &piece))
     {
         // The item's picture, upright and square, facing the item camera
-        // and filling what it sees.
+        // and filling what it sees; a piece of it where it lies on it.
+        auto look = gLooks.find(o.look);
+        if (piece && look == gLooks.end())
+            fail(where, o.name + ": a piece of item " + std::to_string(item->id) + " with no look");
+        const std::string mesh = piece && look != gLooks.end() ? look->second.mesh : "00_plate.mesh";
         const Vec away{2 * o.pos.x - gItemCamera.x, 2 * o.pos.y - gItemCamera.y, 2 * o.pos.z - gItemCamera.z};
         double q[4];
         lookAt(o.pos, away, q);
@@ -485,7 +508,7 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             << "\" qz=\"" << num(q[3]) << "\"/>\n";
         const double side = 2.0 * gItemRadius * 0.95;
         writeVec(out, in, "scale", Vec{side, side, 1.0});
-        out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"00_plate.mesh\" material=\""
+        out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"" << mesh << "\" material=\""
             << xmlEscape(item->material) << "\" selectable=\"false\"/>\n";
         out << indent << "</node>\n";
         return;

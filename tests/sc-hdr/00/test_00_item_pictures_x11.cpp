@@ -1,23 +1,50 @@
-// The inventory's item pictures as location 2 of the real game draws them
-// under Xvfb: every picture that the item camera films for the location's
-// items is a picture (an outline on a clear ground, an item in more than one
-// colour), not a flat square; and an item put into its slot and built up
-// stage by stage, as its find task builds it, shows its own picture in the
-// slot once it is whole, and fades out from that picture after its use, with
-// no black square at any time.  With TQ_SHOTS set to a folder, the window at
-// every stage lands there.
+// The inventory's item pictures as the real game draws them under Xvfb, in
+// every location whose items have pictures: every picture that the item
+// camera films for the location's items is a picture (an outline on a clear
+// ground, an item in more than one colour), not a flat square, and the
+// pictures of an item found in pieces are its pieces, each a part of the
+// whole item apart from the others.  In location 2, an item put into its
+// slot and built up stage by stage, as its find task builds it, shows its
+// own picture in the slot once it is whole, and fades out from that picture
+// after its use, with no black square at any time.  With TQ_SHOTS set to a
+// folder, the pictures and the window at every stage land there.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
 #include <OgreHardwarePixelBuffer.h>
+#include <OgreImage.h>
 #include <OgreTextureManager.h>
+
+#include <algorithm>
+#include <map>
 
 namespace
 {
 class ItemPictures : public tq::LocationRooms
 {
 protected:
-    /// The texture's pixels, red, green, blue and alpha bytes.
+    /// Which of a picture's pixels are drawn (alpha over 200).
+    static std::vector<bool> drawnPixels(const std::vector<unsigned char>& rgba)
+    {
+        std::vector<bool> drawn(rgba.size() / 4);
+        for (size_t k = 0; k < drawn.size(); ++k)
+            drawn[k] = rgba[4 * k + 3] > 200;
+        return drawn;
+    }
+    static size_t countOf(const std::vector<bool>& a)
+    {
+        return static_cast<size_t>(std::count(a.begin(), a.end(), true));
+    }
+    static size_t countBoth(const std::vector<bool>& a, const std::vector<bool>& b)
+    {
+        size_t n = 0;
+        for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+            n += a[k] && b[k] ? 1 : 0;
+        return n;
+    }
+
+    /// The texture's pixels, red, green, blue and alpha bytes; with TQ_SHOTS
+    /// set, the picture lands there too.
     static std::vector<unsigned char> texturePixels(const std::string& name)
     {
         Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(name, Ogre::RGN_AUTODETECT);
@@ -26,6 +53,12 @@ protected:
         std::vector<unsigned char> bytes(texture->getWidth() * texture->getHeight() * 4);
         Ogre::PixelBox box(texture->getWidth(), texture->getHeight(), 1, Ogre::PF_BYTE_RGBA, bytes.data());
         texture->getBuffer()->blitToMemory(box);
+        if (const char* keep = std::getenv("TQ_SHOTS"))
+        {
+            Ogre::Image picture;
+            picture.loadDynamicImage(bytes.data(), texture->getWidth(), texture->getHeight(), 1, Ogre::PF_BYTE_RGBA);
+            picture.save(std::string(keep) + "/" + name + ".png");
+        }
         return bytes;
     }
 
@@ -62,12 +95,19 @@ protected:
     }
 };
 
-TEST_F(ItemPictures, EveryPictureOfTheLocationsItemsIsAPictureAndNotAFlatSquare)
+class EveryLocationsItemPictures : public ItemPictures, public ::testing::WithParamInterface<int>
 {
-    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+};
+
+TEST_P(EveryLocationsItemPictures, EveryPictureOfTheLocationsItemsIsAPictureAndNotAFlatSquare)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(GetParam()));
     sc_00_ginterface* gi = gameInterface();
     ASSERT_NE(gi, nullptr);
     ASSERT_GT(gi->rttCount, 0);
+    // Each item's pictures by the item ("00_inv_<id>_<nn>_rtt"), in order:
+    // the outline, the pieces, the whole item.
+    std::map<std::string, std::vector<std::vector<unsigned char>>> byItem;
     for (int i = 0; i < gi->rttCount; ++i)
     {
         const sc_00_ginterface::rttRecord& r = gi->pictures[i];
@@ -75,6 +115,7 @@ TEST_F(ItemPictures, EveryPictureOfTheLocationsItemsIsAPictureAndNotAFlatSquare)
         EXPECT_EQ(r.rendered, 1);
         const std::vector<unsigned char> px = texturePixels(r.name);
         ASSERT_FALSE(px.empty());
+        byItem[r.name.substr(0, 10)].push_back(px);
         // An outline ("_black") is one colour on purpose, the item's own
         // pictures are not; each stands on a clear ground.
         const bool outline = r.mat.size() > 6 && r.mat.compare(r.mat.size() - 6, 6, "_black") == 0;
@@ -95,9 +136,41 @@ TEST_F(ItemPictures, EveryPictureOfTheLocationsItemsIsAPictureAndNotAFlatSquare)
         EXPECT_GT(opaque * 20, count) << "hardly anything drawn: " << opaque << " of " << count;
         EXPECT_LT(opaque * 10, count * 7) << "the picture fills its square: " << opaque << " of " << count;
         if (!outline)
+        {
             EXPECT_GT(solid.size(), 8u) << "the item's picture is drawn in " << solid.size() << " colours";
+        }
+    }
+
+    // An item found in pieces has a picture for each piece between its
+    // outline and the whole item: each piece is drawn where the whole item
+    // is, and the pieces lie apart, so that each stage of the item in its
+    // slot shows one more piece.
+    for (const auto& [item, pictures] : byItem)
+    {
+        if (pictures.size() <= 2)
+            continue;
+        SCOPED_TRACE(item);
+        const std::vector<bool> whole = drawnPixels(pictures.back());
+        std::vector<std::vector<bool>> pieces;
+        for (size_t p = 1; p + 1 < pictures.size(); ++p)
+            pieces.push_back(drawnPixels(pictures[p]));
+        for (size_t p = 0; p < pieces.size(); ++p)
+        {
+            const size_t drawn = countOf(pieces[p]);
+            EXPECT_LT(drawn * 10, countOf(whole) * 6) << "piece " << p + 1 << " is nearly the whole item";
+            EXPECT_GT(countBoth(pieces[p], whole) * 10, drawn * 9)
+                << "piece " << p + 1 << " is drawn beside the whole item";
+            for (size_t q = p + 1; q < pieces.size(); ++q)
+                EXPECT_LT(countBoth(pieces[p], pieces[q]) * 4, std::min(drawn, countOf(pieces[q])))
+                    << "pieces " << p + 1 << " and " << q + 1 << " are drawn over one another";
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Locations, EveryLocationsItemPictures, ::testing::Values(1, 2, 3, 4, 5, 6),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Location" + std::to_string(info.param);
+                         });
 
 TEST_F(ItemPictures, AnItemBuiltInStagesShowsItsWholePictureInItsSlotAndFadesOutFromIt)
 {

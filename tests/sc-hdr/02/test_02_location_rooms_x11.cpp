@@ -3,8 +3,10 @@
 // cord or chest stands at that thing (where each planned thing lies in its
 // camera's picture is the rooms fixture's check, for every location); what
 // the plan hides under or in a thing lies there, what lies about rests on the
-// floor, and what hangs on a wall touches it.
+// floor, and what hangs on a wall touches it.  The box that the chair hid
+// shows only once the chair is clicked, and is there after "Continue".
 // ctest: timeout 600
+#include "02/02_cam_move_codes.h"
 #include "LocationRoomsFixture.h"
 
 namespace
@@ -44,6 +46,55 @@ protected:
                 return entity->getParentSceneNode()->getName();
         }
         return "";
+    }
+
+    /// What the window shows of the box that the chair hid, through the
+    /// professor's room's camera 2 (the chair's) once the view has settled
+    /// there: the mean colour of a small square round a point of the box's
+    /// top, and the shown entity nearest the eye there (by the entities'
+    /// bounds, which are the generated rooms' boxes), null for none.
+    struct Seen
+    {
+        Ogre::Vector3 colour;
+        const Ogre::Entity* entity = nullptr;
+    };
+    Seen boxUnderTheChairSeen()
+    {
+        CVirtualScript::sendNotifyByName("01_cam_move", CamCode::kCut + 302, 0);
+        EXPECT_TRUE(player.waitUntil([&] {
+            return tq::GamePlayer::var("cur_room") == 3 && tq::GamePlayer::var("cur_cam") == 2 && player.settled();
+        }, 600, "the professor's room's camera 2", 10))
+            << player.error();
+        const Ogre::AxisAlignedBox box = boundsOf("02_03_az_korob4_02");
+        const Ogre::Vector2 at = onScreen(
+            Ogre::Vector3(box.getCenter().x, box.getCenter().y, box.getMaximum().z - box.getHalfSize().z * 0.3f));
+        Seen seen;
+        seen.colour = meanColourIn(at.x - 0.01f, at.y - 0.01f, at.x + 0.01f, at.y + 0.01f);
+        Ogre::RaySceneQuery* query =
+            gApp.mSceneMgr->createRayQuery(gApp.mViewport->getCamera()->getCameraToViewportRay(at.x, at.y));
+        query->setSortByDistance(true);
+        for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
+        {
+            const auto* entity = dynamic_cast<const Ogre::Entity*>(hit.movable);
+            if (entity && entity->isVisible() && !drawsNothing(entity) &&
+                (entity->getVisibilityFlags() & gApp.mViewport->getVisibilityMask()) != 0)
+            {
+                seen.entity = entity;
+                break;
+            }
+        }
+        gApp.mSceneMgr->destroyQuery(query);
+        return seen;
+    }
+    /// Whether the entity draws the box: the box's hot spot or its model,
+    /// in a look of its own rather than the hot spots' marker.
+    static bool drawsTheBox(const Ogre::Entity* entity)
+    {
+        if (!entity)
+            return false;
+        const std::string node = entity->getParentNode()->getName();
+        return (node == "02_03_az_korob4_02" || node == "02_03_korob4_02") &&
+               entity->getSubEntity(0)->getMaterialName() != "00_look_hot";
     }
 };
 
@@ -205,5 +256,48 @@ TEST_F(LocationTwoRooms, ThingsLieWhereThePlanHasThemFoundOnTheFloorUnderOrByThe
                 floating.insert(name + " at " + std::to_string(box.getMinimum().z) + " cm");
     }
     EXPECT_EQ(floating, std::set<std::string>()) << "things that rest on nothing";
+}
+} // namespace
+
+namespace
+{
+TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfterContinue)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+    const std::string box = "02_03_az_korob4_02";
+    // Drawn, in the camera's room: its entity shown under a flag that the
+    // view takes.
+    auto drawn = [&] {
+        CObject* object = gApp.findObject(box);
+        return object && object->getEntity() && object->getEntity()->isVisible() &&
+               (object->getEntity()->getVisibilityFlags() & gApp.mViewport->getVisibilityMask()) != 0;
+    };
+    const Seen before = boxUnderTheChairSeen();
+    keepShot("02_03_chair_before");
+    EXPECT_FALSE(drawn()) << box << " shows before the chair is moved";
+    EXPECT_FALSE(drawsTheBox(before.entity)) << "the box shows before the chair is moved";
+
+    // The chair clicked: the plan's thread "tabur" shows the box, which the
+    // player sees where it lies: no hot spot's marker stands for it.
+    ASSERT_TRUE(player.clickObject("02_03_az_room_stul_03", tq::GamePlayer::kClickBudget)) << player.error();
+    ASSERT_TRUE(player.waitUntil(drawn, 300, box + " shown")) << player.error();
+    player.frames(10);
+    const Seen after = boxUnderTheChairSeen();
+    keepShot("02_03_chair_after");
+    EXPECT_TRUE(drawsTheBox(after.entity))
+        << "the box's place shows " << (after.entity ? after.entity->getParentNode()->getName() : "nothing")
+        << "; see " << screenshot();
+    EXPECT_GT((after.colour - before.colour).length(), 40.0f)
+        << "the place of the box looks as it did before the chair was clicked; see " << screenshot();
+
+    // The main menu saves; "Continue" brings the box back as it was left.
+    ASSERT_TRUE(player.leaveToMainMenu()) << player.error();
+    ASSERT_TRUE(player.continueGame()) << player.error();
+    const Seen continued = boxUnderTheChairSeen();
+    keepShot("02_03_chair_continued");
+    EXPECT_TRUE(drawn()) << box << " is gone after \"Continue\"";
+    EXPECT_TRUE(drawsTheBox(continued.entity)) << "the box is gone after \"Continue\"; see " << screenshot();
+    EXPECT_LT((continued.colour - after.colour).length(), 12.0f)
+        << "the place of the box looks otherwise after \"Continue\"; see " << screenshot();
 }
 } // namespace
