@@ -336,9 +336,11 @@ __attribute__((noinline)) void clearAsOgre()
 // The game's unload of a loaded room: the destroy record of every object
 // (postUnloadScene) and the unload record, worked off as a frame does; and,
 // as the anchor, OGRE's own clearing of the same scene, loaded the same way.
-// Counters: microseconds an object for each, and "unload/clear", the median
-// of the rounds' ratios: on a shared machine the load moves both figures of
-// a round alike, and the ratio far less than either.
+// Counters: microseconds an object for each, "own_us_per_object", the median
+// of the rounds' differences (the game's own share of its unload: the clear
+// is a part of it), and "unload/clear", the median of the rounds' ratios: on
+// a shared machine the load moves both figures of a round alike, and the
+// ratio far less than either.
 void BM_Unload(benchmark::State& state)
 {
     setUp();
@@ -366,10 +368,14 @@ void BM_Unload(benchmark::State& state)
     }
     state.counters["unload_us_per_object"] = median(unloads) * 1e6 / nodes;
     state.counters["clear_us_per_object"] = median(clears) * 1e6 / nodes;
-    std::vector<double> ratios;
+    std::vector<double> ratios, owns;
     for (size_t round = 0; round < unloads.size() && round < clears.size(); ++round)
+    {
+        owns.push_back(unloads[round] - clears[round]);
         if (clears[round] > 0.0)
             ratios.push_back(unloads[round] / clears[round]);
+    }
+    state.counters["own_us_per_object"] = median(owns) * 1e6 / nodes;
     state.counters["unload/clear"] = median(ratios);
 }
 BENCHMARK(BM_Unload)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);

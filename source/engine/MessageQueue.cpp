@@ -22,7 +22,6 @@
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -89,48 +88,6 @@ void CApplication::postLoadScene(const std::string& sceneName)
     mMessages.push_back(msg);
 }
 
-namespace
-{
-// Where the root's list of children is looked at first for the next node of
-// an object to leave it.  A node leaves its parent's list by a swap with the
-// last child.  The unload destroys the objects in slot order, which is the
-// order in which the loader made them and added their nodes to the root:
-// the k-th to go stands at index k while the root's first half empties, and
-// at the end of the list after that.  So each is found at once, without a
-// search of the list or a rearrangement of it before the unload; any other
-// order only falls back to the search.
-size_t gRootLeaveHint = 0;
-
-// Takes node off the root's list of children (when it is there), as the
-// scene manager would when destroying it, but without the search from the
-// front of the list.
-void leaveRoot(Ogre::SceneNode& root, Ogre::Node* node)
-{
-    const Ogre::Node::ChildNodeMap& children = root.getChildren();
-    const size_t count = children.size();
-    size_t index = count;
-    if (count > 0 && children[count - 1] == node)
-    {
-        // Taking the last child moves no other: the hint stays right.
-        root.removeChild(static_cast<unsigned short>(count - 1));
-        return;
-    }
-    if (gRootLeaveHint < count && children[gRootLeaveHint] == node)
-        index = gRootLeaveHint;
-    else
-        index = static_cast<size_t>(std::find(children.begin(), children.end(), node) - children.begin());
-    if (index >= count)
-        return;
-    if (index > 0xFFFFu)
-    {
-        root.removeChild(node);
-        return;
-    }
-    root.removeChild(static_cast<unsigned short>(index));
-    gRootLeaveHint = index + 1;
-}
-} // namespace
-
 void CApplication::postUnloadScene()
 {
     if (mSceneMgr && mSceneMgr->hasCamera("default"))
@@ -139,7 +96,6 @@ void CApplication::postUnloadScene()
         if (mViewport)
             mViewport->setCamera(mCamera);
     }
-    gRootLeaveHint = 0;
     mMessages.reserve(mMessages.size() + static_cast<size_t>(gObjectCollector.count()) + 1);
     for (int slot = 0; slot < gObjectCollector.count(); ++slot)
     {
@@ -312,6 +268,45 @@ struct ReleaseHold
     ReleaseHold() { ObjectRelease::hold(); }
     ~ReleaseHold() { ObjectRelease::release(); }
 };
+
+// The index of the engine's unload record that the pass over the first n
+// records will reach from record from on, or 0 when it reaches none (a load
+// record ends the pass before anything behind it).  A record with a target
+// may still turn into the engine's own when its target goes, and then ends
+// the pass earlier: that unload clears the scene as well.
+size_t unloadAhead(const std::vector<CMessage>& messages, size_t from, size_t n)
+{
+    for (size_t i = from; i < n; ++i)
+    {
+        if (messages[i].type == MSG_LOADSCENE)
+            return 0;
+        if (messages[i].type == MSG_UNLOADSCENE && !messages[i].target)
+            return i;
+    }
+    return 0;
+}
+
+// Ends an object whose scene the unload record further on in this pass
+// clears.  Its node, and what is attached to it, stay for that clear, which
+// ends every node and every entity of the room in one sweep of OGRE's own
+// lists; one at a time, each node would leave its parent's list of children
+// and the scene manager's index of names, and its entities would be reached
+// twice (detached with the node, destroyed with the scene), each time out of
+// the cache in a room of thousands.  The object ends as its node's end would
+// end it: it learns that its node is gone and deletes itself.
+void endBeforeUnload(CObject* object)
+{
+    Ogre::SceneNode* node = object->getNode();
+    if (node && node->getListener() == object)
+    {
+        node->setListener(nullptr);
+        object->nodeDestroyed(node);
+    }
+    else
+    {
+        delete object;
+    }
+}
 } // namespace
 
 void CApplication::processMessages()
@@ -320,6 +315,9 @@ void CApplication::processMessages()
     size_t n = mMessages.size();
     const uint32_t start = Platform::milliseconds();
     std::string statistics;
+    // Looked up at the first destroy record of the pass.
+    bool unloadLooked = false;
+    size_t unloadAt = 0;
 
     for (size_t i = 0; i < n; ++i)
     {
@@ -410,7 +408,17 @@ void CApplication::processMessages()
             }
         }
         if (msg.type == MSG_DESTROY && !ObjectRelease::isDestroyed(msg.target))
-            destroyObject(msg.target);
+        {
+            if (!unloadLooked)
+            {
+                unloadAt = unloadAhead(mMessages, i + 1, n);
+                unloadLooked = true;
+            }
+            if (i < unloadAt)
+                endBeforeUnload(msg.target);
+            else
+                destroyObject(msg.target);
+        }
     }
 
     // "scripts.log" shows the last pass of a scene; it is written when the
@@ -468,8 +476,6 @@ void CApplication::destroyObject(CObject* object)
         node->getParentSceneNode()->removeChild(node);
         root->addChild(node);
     }
-    if (node && root && node->getParent() == root)
-        leaveRoot(*root, node);
     // The object's records in the queue are cleared by its destructor.
     if (node && mSceneMgr)
     {

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -322,6 +323,73 @@ TEST_F(Queue, DestroyedObjectsNodeLeavesItsParentFirst)
     engine.frame();
     EXPECT_FALSE(gApp.mSceneMgr->hasSceneNode("child"));
     EXPECT_EQ(parent->numChildren(), 0u);
+}
+
+// A destroy record ends its object's node at once, so that the records
+// behind it in the pass find no node of that name; only when the engine's
+// unload comes later in the same pass may the node wait for it.  A load in
+// front of the unload ends the pass first, and an unload record aimed at an
+// object is that object's message, no unload.
+TEST_F(Queue, DestroyedObjectsNodeIsGoneForTheRestOfAPassWithoutUnload)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CObject* other)> postBehind;
+    };
+    const Case cases[] = {
+        {"nothing behind", [](CObject*) {}},
+        {"a load before the unload",
+         [](CObject*) {
+             gApp.postLoadScene("x.scene");
+             CMessage unload;
+             unload.type = MSG_UNLOADSCENE;
+             gApp.postMessage(unload);
+         }},
+        {"an unload aimed at an object", [](CObject* other) { post(other, MSG_UNLOADSCENE); }},
+    };
+    bool seen = true;
+    int round = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string name = "doomed" + std::to_string(round);
+        const std::string lookerName = "looker" + std::to_string(round++);
+        CObject* doomed = engine.addRecorder(name);
+        CObject* looker = engine.addObjectWithScript(lookerName, new ActingScript(lookerName, [&seen, name](int) {
+            seen = gApp.mSceneMgr->hasSceneNode(name);
+        }));
+        engine.frame();
+        RecordingScript::calls().clear();
+        seen = true;
+        post(doomed, MSG_DESTROY);
+        engine.notify(looker, 1);
+        c.postBehind(looker);
+        engine.frame();
+        EXPECT_EQ(RecordingScript::callsOf(name), (Calls{"ON_DESTROY()"}));
+        EXPECT_FALSE(seen);
+        EXPECT_FALSE(gApp.mSceneMgr->hasSceneNode(name));
+    }
+}
+
+// The unload ends every object once, in slot order, whatever hangs under
+// whose node, and leaves neither nodes nor objects behind.
+TEST_F(Queue, UnloadEndsNestedObjectsOnceInSlotOrder)
+{
+    CObject* parent = engine.addRecorder("parent");
+    engine.addRecorder("child", parent->getNode());
+    CObject* lone = engine.addRecorder("lone");
+    engine.addRecorder("grandchild", engine.addRecorder("inner", lone->getNode())->getNode());
+    engine.frame();
+    RecordingScript::calls().clear();
+    gApp.postUnloadScene();
+    engine.frame();
+    EXPECT_EQ(RecordingScript::calls(), (Calls{"parent:ON_DESTROY()", "child:ON_DESTROY()", "lone:ON_DESTROY()",
+                                               "inner:ON_DESTROY()", "grandchild:ON_DESTROY()"}));
+    EXPECT_EQ(gObjectCollector.count(), 0);
+    for (const char* name : {"parent", "child", "lone", "inner", "grandchild"})
+        EXPECT_FALSE(gApp.mSceneMgr->hasSceneNode(name)) << name;
+    EXPECT_EQ(gApp.mSceneMgr->getRootSceneNode()->numChildren(), 0u);
 }
 
 TEST_F(Queue, TargetByNameIsResolvedWhenPosted)
