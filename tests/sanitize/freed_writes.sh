@@ -16,6 +16,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${TQ_BUILD_DIR:-$root/build}
 pattern=${1:-continue_everywhere.*Location5}
+source "$root/tests/sanitize/scan_run.sh"
 
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" "$0" "$@"
@@ -33,13 +34,6 @@ if [ "$seen" != 2 ]; then
   exit 1
 fi
 export ALSOFT_DRIVERS=null LP_NUM_THREADS=${LP_NUM_THREADS:-2}
-start=$(date +%s)
-status=0
-LD_PRELOAD="$watch" ctest --test-dir "$build" -R "$pattern" --output-on-failure --timeout 7200 || status=$?
-log=$(ls -t "$build"/Testing/Temporary/LastTest*.log 2>/dev/null | head -n 1 || true)
-if [ -n "$log" ] && grep -qE "=== FREED-WRITE|malloc\(\): |free\(\): |double free|corrupted" "$log"; then
-  echo "freed_writes: a write into freed or foreign heap memory (see $log)" >&2
-  status=1
-fi
-echo "freed_writes: $(( $(date +%s) - start )) s, status $status"
-exit $status
+scan_run freed_writes "=== FREED-WRITE|malloc\(\): |free\(\): |double free|corrupted" \
+  "a write into freed or foreign heap memory" \
+  env LD_PRELOAD="$watch" ctest --test-dir "$build" -R "$pattern" --output-on-failure --timeout 7200
