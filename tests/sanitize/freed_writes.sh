@@ -6,7 +6,7 @@
 # instrument) included, is reported with the stack that freed the block.
 # Any report, or an abort of glibc's own heap checks, fails the run; the
 # tests' output is in the build folder's Testing/Temporary.  Not part of
-# ./run.sh test: a play runs about twice as long as without the watch.
+# ./run.sh test: location 5's play takes about eleven minutes here.
 # (glibc's malloc.check cannot be added: it refuses to size the blocks that
 # were allocated before it started, which the watch must size.)
 #
