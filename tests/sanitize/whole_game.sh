@@ -12,6 +12,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${TQ_SANITIZE_BUILD_DIR:-$root/build-asan}
+source "$root/tests/sanitize/scan_run.sh"
 
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" "$0" "$@"
@@ -25,13 +26,5 @@ export ALSOFT_DRIVERS=null LP_NUM_THREADS=2
 # allocation-mismatch option of source/SanitizerOptions.cpp.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-start=$(date +%s)
-status=0
-ctest --test-dir "$build" -R "game_test_play_whole_game" --output-on-failure --timeout 3600 || status=$?
-log=$(ls -t "$build"/Testing/Temporary/LastTest*.log 2>/dev/null | head -n 1 || true)
-if [ -n "$log" ] && grep -qE "AddressSanitizer|runtime error:" "$log"; then
-  echo "whole_game: the sanitizers reported a fault (see $log)" >&2
-  status=1
-fi
-echo "whole_game: $(( $(date +%s) - start )) s, status $status"
-exit $status
+scan_run whole_game "AddressSanitizer|runtime error:" "the sanitizers reported a fault" \
+  ctest --test-dir "$build" -R "game_test_play_whole_game" --output-on-failure --timeout 3600
