@@ -189,9 +189,21 @@ bool matchStep(GamePlayer& p, const StepArgs& a, int budget)
     // reads the plate and clicks on, one turn at a time.  A drum that may
     // stand at more than one mark can end its game before it reaches the
     // one named: once the game is won and a click no longer turns the drum,
-    // the person leaves it as it stands.
+    // the person leaves it as it stands.  An earlier drum's turn may have won
+    // the game while this one already stood at its other mark: the game has
+    // closed and its drums are out of sight, and nobody goes back to them.
+    // (Drums in view that a won game's numbers set are still turned.)
     for (int turns = 0; GamePlayer::var(a[1]) != GamePlayer::var(a[2]); ++turns)
     {
+        if (gameOfVariableWon(a[1]))
+        {
+            if (!p.waitUntil([&] { return p.settled(); }, budget, "the game to settle"))
+                return false;
+            float x = 0.0f, y = 0.0f;
+            std::string why;
+            if (!p.objectPoint(a[0], x, y, why))
+                return true;
+        }
         const int before = GamePlayer::var(a[1]);
         if (turns == kMatchTurns)
             return p.fail(a[0] + " turned " + std::to_string(turns) + " times without " + a[1] + " reaching " + a[2]);
