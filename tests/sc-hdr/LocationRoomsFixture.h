@@ -302,6 +302,21 @@ protected:
         return unlit;
     }
 
+    /// The shown entities that the eye's line through (x, y) of the picture
+    /// meets (by their bounds), nearest first.
+    static std::vector<const Ogre::Entity*> shownEntitiesAt(Ogre::Camera* eye, uint32_t mask, float x, float y)
+    {
+        Ogre::RaySceneQuery* query = gApp.mSceneMgr->createRayQuery(eye->getCameraToViewportRay(x, y));
+        query->setSortByDistance(true);
+        std::vector<const Ogre::Entity*> shown;
+        for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
+            if (hit.movable && hit.movable->getMovableType() == "Entity" && hit.movable->isVisible() &&
+                (hit.movable->getVisibilityFlags() & mask))
+                shown.push_back(static_cast<const Ogre::Entity*>(hit.movable));
+        gApp.mSceneMgr->destroyQuery(query);
+        return shown;
+    }
+
     /// Whether the eye's line through (x, y) of the picture meets a shown
     /// piece of the room's own geometry (a floor, a wall), rather than only
     /// what stands in the room or the empty background beyond it.  True when
@@ -310,18 +325,11 @@ protected:
     {
         if (!geometry)
             return true;
-        Ogre::RaySceneQuery* query = gApp.mSceneMgr->createRayQuery(eye->getCameraToViewportRay(x, y));
-        bool seen = false;
-        for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
-        {
-            if (!hit.movable || hit.movable->getMovableType() != "Entity" || !hit.movable->isVisible() ||
-                !(hit.movable->getVisibilityFlags() & mask))
-                continue;
-            for (const Ogre::Node* node = hit.movable->getParentNode(); node && !seen; node = node->getParent())
-                seen = node == geometry;
-        }
-        gApp.mSceneMgr->destroyQuery(query);
-        return seen;
+        for (const Ogre::Entity* entity : shownEntitiesAt(eye, mask, x, y))
+            for (const Ogre::Node* node = entity->getParentNode(); node; node = node->getParent())
+                if (node == geometry)
+                    return true;
+        return false;
     }
 
     /// Each room from its first camera, through an eye of the test's own

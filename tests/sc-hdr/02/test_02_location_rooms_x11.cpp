@@ -70,20 +70,13 @@ protected:
             Ogre::Vector3(box.getCenter().x, box.getCenter().y, box.getMaximum().z - box.getHalfSize().z * 0.3f));
         Seen seen;
         seen.colour = meanColourIn(at.x - 0.01f, at.y - 0.01f, at.x + 0.01f, at.y + 0.01f);
-        Ogre::RaySceneQuery* query =
-            gApp.mSceneMgr->createRayQuery(gApp.mViewport->getCamera()->getCameraToViewportRay(at.x, at.y));
-        query->setSortByDistance(true);
-        for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
-        {
-            const auto* entity = dynamic_cast<const Ogre::Entity*>(hit.movable);
-            if (entity && entity->isVisible() && !drawsNothing(entity) &&
-                (entity->getVisibilityFlags() & gApp.mViewport->getVisibilityMask()) != 0)
+        for (const Ogre::Entity* entity :
+             shownEntitiesAt(gApp.mViewport->getCamera(), gApp.mViewport->getVisibilityMask(), at.x, at.y))
+            if (!drawsNothing(entity))
             {
                 seen.entity = entity;
                 break;
             }
-        }
-        gApp.mSceneMgr->destroyQuery(query);
         return seen;
     }
     /// Whether the entity draws the box: the box's hot spot or its model,
