@@ -5,8 +5,9 @@
 //
 // "00_effects_white.tga": the effects modulate a texture by a colour, so
 // their materials need one, and a flat white one shows the colour as it is.
-// "00_gi_*.tga": the interface's bar with its two ends, the
-// corner panels of the journal and the hint, the book and the lamp on them,
+// "00_gi_*.tga": the interface's bar with its two ends (glass over the
+// slots), the corner panels of the journal and the hint, the book and the
+// lamp on them,
 // the turn arrows, the screen's frame, the plaque of the mini-game buttons
 // and the back button's plaque with its word, the hint's corner panel with
 // the plaque of the menu button beside the hint,
@@ -76,15 +77,28 @@ double inside(double u, double v, double mu, double mv, double aspect)
     return std::clamp(-std::max(du, dv) * 60.0, 0.0, 1.0);
 }
 
-/// The bar: wood over the lower three quarters with a brass top edge; the
-/// upper quarter stays clear so that the scene shows above it.
+/// The smoked glass of the bar, between its brass rail and its ledge.  The
+/// slots lie under the bar and slide along it, and so does an item that is
+/// not yet ready to use (a ready one is laid over the bar): both show
+/// through the glass, a little dimmed.
+Colour glass(double u, double v)
+{
+    Colour c = wood(u, v);
+    c.a = 0.3;
+    return c;
+}
+
+/// The bar: a brass rail along its top, smoked glass and a wooden ledge
+/// along its foot; the upper quarter stays clear so that the scene shows
+/// above it.
 Colour bar(double u, double v)
 {
-    (void)u;
     if (v < 0.25)
         return kClear;
     if (v < 0.29)
         return kBrass;
+    if (v < 0.93)
+        return glass(u, v);
     return wood(u, v);
 }
 
@@ -103,6 +117,8 @@ Colour barEnd(double u, double v, bool mirrored)
         return kClear;
     if (r > 0.93 || v < 0.29)
         return kBrass;
+    if (v < 0.93)
+        return glass(u, v);
     return wood(u, v);
 }
 

@@ -71,6 +71,20 @@ protected:
                                        static_cast<int>(p.scrSize.x * w), static_cast<int>(p.scrSize.y * h));
     }
 
+    /// The window's pixels under a slot's picture with the picture hidden:
+    /// the empty slot that the picture is seen against.
+    static std::vector<unsigned char> emptySlotPixels(sc_00_ginterface* gi, int slot)
+    {
+        const auto& p = gi->slots[slot].picture;
+        const float w = static_cast<float>(gApp.mWindow->getWidth()), h = static_cast<float>(gApp.mWindow->getHeight());
+        gi->ovShowHide(gi->slots[slot].picture, 0);
+        std::vector<unsigned char> empty = tq::ScreenCheck::redrawnPixels(
+            gApp.mWindow, static_cast<int>(p.scrPos.x * w), static_cast<int>(p.scrPos.y * h),
+            static_cast<int>(p.scrSize.x * w), static_cast<int>(p.scrSize.y * h));
+        gi->ovShowHide(gi->slots[slot].picture, 1);
+        return empty;
+    }
+
     /// What a slot shows over the empty slot: how many pixels differ from
     /// it, and how many of those are near black.
     struct Shown
@@ -197,11 +211,24 @@ TEST_F(ItemPictures, AnItemBuiltInStagesShowsItsWholePictureInItsSlotAndFadesOut
         const sc_00_ginterface::_ITEM& it = gi->slots[slot];
         EXPECT_EQ(it.picture.mat, "00_ginterface/item/" + sc_00_ginterface::threeDigits(item.id));
         keepShot(shot + "00");
+        // Not yet found whole, the item lies in its slot under the bar: its
+        // outline shows through the bar, and each part found shows over it.
+        const int stageArea = static_cast<int>(slotPixels(it).size() / 3);
+        std::vector<unsigned char> stage = slotPixels(it);
+        const Shown outline = shownOver(emptySlotPixels(gi, slot), stage);
+        EXPECT_GT(outline.changed * 10, stageArea)
+            << "the item's outline hardly shows in its slot: " << outline.changed << " of " << stageArea << " pixels";
         for (int part = 1; part <= item.parts; ++part)
         {
+            SCOPED_TRACE("part " + std::to_string(part));
             gi->invAddTaskPart(item.id, part);
             player.frames(45);
             keepShot(shot + std::to_string(part));
+            const std::vector<unsigned char> next = slotPixels(it);
+            const Shown added = shownOver(stage, next);
+            EXPECT_GT(added.changed * 50, stageArea)
+                << "the part found hardly shows in the slot: " << added.changed << " of " << stageArea << " pixels";
+            stage = next;
         }
 
         // Found whole, as the find task ends: the whole item's layer comes,
@@ -214,13 +241,7 @@ TEST_F(ItemPictures, AnItemBuiltInStagesShowsItsWholePictureInItsSlotAndFadesOut
         player.frames(45);
         keepShot(shot + "whole");
         const std::vector<unsigned char> whole = slotPixels(it);
-        gi->ovShowHide(gi->slots[slot].picture, 0);
-        const std::vector<unsigned char> empty = tq::ScreenCheck::redrawnPixels(
-            gApp.mWindow, static_cast<int>(it.picture.scrPos.x * gApp.mWindow->getWidth()),
-            static_cast<int>(it.picture.scrPos.y * gApp.mWindow->getHeight()),
-            static_cast<int>(it.picture.scrSize.x * gApp.mWindow->getWidth()),
-            static_cast<int>(it.picture.scrSize.y * gApp.mWindow->getHeight()));
-        gi->ovShowHide(gi->slots[slot].picture, 1);
+        const std::vector<unsigned char> empty = emptySlotPixels(gi, slot);
         const Shown shown = shownOver(empty, whole);
         const int area = static_cast<int>(whole.size() / 3);
         EXPECT_GT(shown.changed * 10, area) << "the whole item hardly shows in its slot: " << shown.changed << " of "
