@@ -108,13 +108,14 @@ TEST_F(TextureFilterScreen, PicturesFilteredNoMoreThanTheyNeedLookTheSame)
     Ogre::TextureManager::getSingleton().remove(byHand);
 
     // The same picture (the start scene's room and the panels over it),
-    // and the panels in it: the flat yellow as its texel, the bar's wood.
+    // and the panels in it: the flat yellow as its texel, the wood of the
+    // bar's ledge along its foot.
     ASSERT_EQ(cheaper.getSize(), filtered.getSize());
     size_t differing = 0;
     for (size_t i = 0; i < filtered.getSize(); ++i)
         differing += filtered.getData()[i] != cheaper.getData()[i];
     EXPECT_EQ(differing, 0u);
-    const Ogre::ColourValue yellow = cheaper.getColourAt(170, 120, 0), wood = cheaper.getColourAt(600, 120, 0);
+    const Ogre::ColourValue yellow = cheaper.getColourAt(170, 120, 0), wood = cheaper.getColourAt(600, 146, 0);
     EXPECT_EQ(Ogre::ColourValue(0xff / 255.0f, 0xe6 / 255.0f, 0x26 / 255.0f), yellow);
     EXPECT_LT(wood.r, 0.5f);
     EXPECT_LT(wood.b, wood.r);

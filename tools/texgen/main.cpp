@@ -122,8 +122,9 @@ Colour barEnd(double u, double v, bool mirrored)
     return wood(u, v);
 }
 
-/// A slot of the bar: a recessed square with a brass rim; a slot whose item
-/// is ready to use glows warm inside.
+/// A slot of the bar: a brass rim round a shaded recess; a slot whose item
+/// is ready to use glows warm inside.  An item not yet ready lies under its
+/// slot and shows through the recess.
 Colour slot(double u, double v, bool ready)
 {
     const double du = std::fabs(u - 0.5) * 2.0, dv = std::fabs(v - 0.62) / 0.3;
@@ -132,7 +133,7 @@ Colour slot(double u, double v, bool ready)
         return kClear;
     if (d > 0.92)
         return kBrass;
-    const Colour ground = mix(Colour{0.10, 0.06, 0.04, 0.9}, Colour{0.20, 0.13, 0.08, 0.9}, v);
+    const Colour ground = mix(Colour{0.10, 0.06, 0.04, 0.2}, Colour{0.20, 0.13, 0.08, 0.2}, v);
     return ready ? mix(Colour{0.55, 0.38, 0.12, 0.95}, ground, d) : ground;
 }
 

@@ -47,8 +47,8 @@ void sc_00_ginterface::invCreate()
         const ___OVERLAY& button = menus[3].items[i].main;
         itemCreate(slots[i], "00_empty", button.pos0.x, button.pos0.y + 0.0625f, local_00_ginterface_inventory::kPictureSize, local_00_ginterface_inventory::kPictureSize);
         ovShowHide(slots[i].picture, 0);
+        overlaySetVisible(slots[i].picture.sOv.c_str(), nullptr, nullptr, true);
     }
-    overlaySetVisible("__GameInterfaceInventoryItem", nullptr, nullptr, true);
 }
 
 void sc_00_ginterface::invInit()
@@ -57,10 +57,12 @@ void sc_00_ginterface::invInit()
     inventoryDisabled = 0;
     rttCount = 0;
     rttBusy = 0;
+    // Every slot's picture has an overlay of its own: its z-order (over the
+    // bar when the item is ready, under the bar's glass when not) is its own.
     for (int i = 0; i < kSlots; ++i)
     {
-        itemInit(slots[i], "__GameInterfaceInventoryItem", ScriptObject::indexedKey("__InvPanel", i),
-                 ScriptObject::indexedKey("__InvPanel_", i));
+        itemInit(slots[i], ScriptObject::indexedKey("__GameInterfaceInventoryItem", i),
+                 ScriptObject::indexedKey("__InvPanel", i), ScriptObject::indexedKey("__InvPanel_", i));
         slots[i].slot = i;
     }
 }

@@ -264,3 +264,31 @@ TEST_F(ItemPictures, AnItemBuiltInStagesShowsItsWholePictureInItsSlotAndFadesOut
     }
 }
 } // namespace
+
+namespace
+{
+// Each slot's picture keeps its own place among the layers: an item ready to
+// use lies over the bar, one not yet ready under its glass, whatever the
+// items beside it are.
+TEST_F(ItemPictures, AReadyItemStaysOverTheBarWhenAnItemNotYetReadyComesInBesideIt)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+    sc_00_ginterface* gi = gameInterface();
+    ASSERT_NE(gi, nullptr);
+    gi->invAddTask(201, 0, 1, 0, 0);
+    player.frames(45);
+    const int slot = gi->slotOf(201);
+    ASSERT_GE(slot, 0);
+    const std::vector<unsigned char> alone = slotPixels(gi->slots[slot]);
+    const int area = static_cast<int>(alone.size() / 3);
+    ASSERT_GT(shownOver(emptySlotPixels(gi, slot), alone).changed * 10, area) << "the ready item does not show";
+
+    gi->invAddTask(205, 0, 0, 4, 0);
+    player.frames(45);
+    keepShot("ready_beside_unready");
+    ASSERT_NE(gi->slotOf(205), slot);
+    const Shown changed = shownOver(alone, slotPixels(gi->slots[slot]));
+    EXPECT_LT(changed.changed * 20, area) << "the ready item changed when an item not yet ready came in beside it: "
+                                          << changed.changed << " of " << area << " pixels";
+}
+} // namespace
