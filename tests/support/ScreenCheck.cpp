@@ -229,6 +229,15 @@ ScreenCheck::Rect ScreenCheck::textRect(Ogre::OverlayElement* element)
     return r;
 }
 
+std::vector<Ogre::OverlayElement*> ScreenCheck::shownPicturePanels()
+{
+    std::vector<Ogre::OverlayElement*> panels;
+    for (const Shown& s : shownElements())
+        if (s.element->getTypeName() == "Panel" && !s.element->getMaterialName().empty())
+            panels.push_back(s.element);
+    return panels;
+}
+
 std::vector<std::string> ScreenCheck::missingArt()
 {
     std::vector<std::string> problems;

@@ -50,6 +50,10 @@ public:
     /// panel that its material's manual alpha makes invisible, are not seen.
     static std::vector<std::string> overlaps(const std::set<std::string>& meant);
 
+    /// The shown panels that draw a picture of their own (a material), of
+    /// every shown overlay, parents before children.
+    static std::vector<Ogre::OverlayElement*> shownPicturePanels();
+
     /// The area that an element's drawn text covers: its lines' widths from
     /// the font's glyphs, placed by its alignment.
     static Rect textRect(Ogre::OverlayElement* element);

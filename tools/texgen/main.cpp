@@ -7,12 +7,11 @@
 // their materials need one, and a flat white one shows the colour as it is.
 // "00_gi_*.tga": the interface's bar with its two ends (glass over the
 // slots), the corner panels of the journal and the hint, the book and the
-// lamp on them,
-// the turn arrows, the screen's frame, the plaque of the mini-game buttons
-// and the back button's plaque with its word, the hint's corner panel with
-// the plaque of the menu button beside the hint,
-// the discs under the counters, the counters' digit strip, the glow of a
-// button under the cursor and an empty picture; "00_interf.tga" and
+// lamp on them, the turn arrows, the screen's frame, the plaque of the
+// mini-game buttons and the back button's plaque with its word, the hint's
+// corner panel with the plaque of the menu button beside the hint, the
+// discs under the counters, the counters' digit strip, the glow of a button
+// under the cursor and an empty picture; "00_interf.tga" and
 // "00_interf2.tga", a slot of the bar, empty and with an item ready to use,
 // and "00_inv_select.tga" and "00_inv_select2.tga", their glows.  Dark wood with brass edges,
 // like the menus' brown and gold.
@@ -77,14 +76,15 @@ double inside(double u, double v, double mu, double mv, double aspect)
     return std::clamp(-std::max(du, dv) * 60.0, 0.0, 1.0);
 }
 
-/// The smoked glass of the bar, between its brass rail and its ledge.  The
-/// slots lie under the bar and slide along it, and so does an item that is
-/// not yet ready to use (a ready one is laid over the bar): both show
-/// through the glass, a little dimmed.
-Colour glass(double u, double v)
+/// The bar below its brass rail: smoked glass down to a wooden ledge along
+/// its foot.  The slots lie under the bar and slide along it, and so does
+/// an item that is not yet ready to use (a ready one is laid over the bar):
+/// both show through the glass, a little dimmed.
+Colour barBody(double u, double v)
 {
     Colour c = wood(u, v);
-    c.a = 0.3;
+    if (v < 0.93)
+        c.a = 0.3;
     return c;
 }
 
@@ -97,9 +97,7 @@ Colour bar(double u, double v)
         return kClear;
     if (v < 0.29)
         return kBrass;
-    if (v < 0.93)
-        return glass(u, v);
-    return wood(u, v);
+    return barBody(u, v);
 }
 
 /// An end of the bar, rounded towards the outside (left when mirrored is
@@ -117,9 +115,7 @@ Colour barEnd(double u, double v, bool mirrored)
         return kClear;
     if (r > 0.93 || v < 0.29)
         return kBrass;
-    if (v < 0.93)
-        return glass(u, v);
-    return wood(u, v);
+    return barBody(u, v);
 }
 
 /// A slot of the bar: a brass rim round a shaded recess; a slot whose item

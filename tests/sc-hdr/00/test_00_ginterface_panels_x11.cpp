@@ -1,32 +1,16 @@
 // The in-game interface as the real game draws it under Xvfb: every picture
 // panel that it shows in play is seen, none lies hidden under another (the
 // bar over the slots, a slot over the item in it): taking it away changes at
-// least a tenth of the pixels it covers.  Shown in location 1 with the pointer on the inventory, an item
-// ready to use and one not yet ready in their slots.
+// least a tenth of the pixels it covers.  Shown in location 1 with the
+// pointer on the inventory, an item ready to use and one not yet ready in
+// their slots.
 // ctest: timeout 300
 #include "LocationRoomsFixture.h"
-
-#include <OgreOverlay.h>
-#include <OgreOverlayContainer.h>
-#include <OgreOverlayManager.h>
 
 namespace
 {
 class InterfacePanels : public tq::LocationRooms
 {
-protected:
-    /// The element and every shown element inside it.
-    static void shownElements(Ogre::OverlayElement* element, std::vector<Ogre::OverlayElement*>& out)
-    {
-        if (!element->isVisible())
-            return;
-        out.push_back(element);
-        if (!element->isContainer())
-            return;
-        auto* container = static_cast<Ogre::OverlayContainer*>(element);
-        for (auto it = container->getChildIterator(); it.hasMoreElements();)
-            shownElements(it.getNext(), out);
-    }
 };
 
 TEST_F(InterfacePanels, EveryPicturePanelShownInPlayIsSeen)
@@ -43,37 +27,24 @@ TEST_F(InterfacePanels, EveryPicturePanelShownInPlayIsSeen)
     const int width = static_cast<int>(gApp.mWindow->getWidth()), height = static_cast<int>(gApp.mWindow->getHeight());
     int looked = 0;
     std::vector<std::string> unseen;
-    for (auto overlays = Ogre::OverlayManager::getSingleton().getOverlayIterator(); overlays.hasMoreElements();
-         overlays.moveNext())
+    for (Ogre::OverlayElement* panel : tq::ScreenCheck::shownPicturePanels())
     {
-        Ogre::Overlay* overlay = overlays.peekNextValue();
-        if (!overlay->isVisible())
+        // "empty" is the interface's clear picture.
+        const std::string material = panel->getMaterialName();
+        if (material == "00_ginterface/menuitems/empty")
             continue;
-        std::vector<Ogre::OverlayElement*> elements;
-        for (Ogre::OverlayContainer* top : overlay->get2DElements())
-            shownElements(top, elements);
-        for (Ogre::OverlayElement* element : elements)
-        {
-            // Picture panels only: a panel with no material frames others,
-            // and "empty" is the interface's clear picture.
-            const std::string material = element->getMaterialName();
-            if (element->getTypeName() != "Panel" || material.empty() ||
-                material == "00_ginterface/menuitems/empty")
-                continue;
-            const int left = static_cast<int>(element->_getDerivedLeft() * width);
-            const int top = static_cast<int>(element->_getDerivedTop() * height);
-            const int w = static_cast<int>(element->_getWidth() * width);
-            const int h = static_cast<int>(element->_getHeight() * height);
-            const std::vector<unsigned char> shown = tq::ScreenCheck::redrawnPixels(gApp.mWindow, left, top, w, h);
-            element->hide();
-            const std::vector<unsigned char> hidden = tq::ScreenCheck::redrawnPixels(gApp.mWindow, left, top, w, h);
-            element->show();
-            ++looked;
-            const int changed = tq::ScreenCheck::changedPixels(shown, hidden);
-            if (changed * 10 < w * h)
-                unseen.push_back(overlay->getName() + "/" + element->getName() + " (" + material + "): " +
-                                 std::to_string(changed) + " of " + std::to_string(w * h) + " pixels");
-        }
+        const tq::ScreenCheck::Rect r = tq::ScreenCheck::elementRect(panel);
+        const int left = static_cast<int>(r.left * width), top = static_cast<int>(r.top * height);
+        const int w = static_cast<int>((r.right - r.left) * width), h = static_cast<int>((r.bottom - r.top) * height);
+        const std::vector<unsigned char> shown = tq::ScreenCheck::redrawnPixels(gApp.mWindow, left, top, w, h);
+        panel->hide();
+        const std::vector<unsigned char> hidden = tq::ScreenCheck::redrawnPixels(gApp.mWindow, left, top, w, h);
+        panel->show();
+        ++looked;
+        const int changed = tq::ScreenCheck::changedPixels(shown, hidden);
+        if (changed * 10 < w * h)
+            unseen.push_back(panel->getName() + " (" + material + "): " + std::to_string(changed) + " of " +
+                             std::to_string(w * h) + " pixels");
     }
     // The interface's own pictures: borders, turn arrows, the journal and
     // hint corners, the bar with its ends, the slots and the two items.

@@ -62,25 +62,24 @@ protected:
         return bytes;
     }
 
-    /// The window's pixels under a slot's picture.
-    static std::vector<unsigned char> slotPixels(const sc_00_ginterface::_ITEM& it)
+    /// The window's pixels under a slot's picture, as last drawn or (redraw)
+    /// drawn anew as the scene stands now.
+    static std::vector<unsigned char> slotPixels(const sc_00_ginterface::_ITEM& it, bool redraw = false)
     {
         const float w = static_cast<float>(gApp.mWindow->getWidth()), h = static_cast<float>(gApp.mWindow->getHeight());
         const auto& p = it.picture;
-        return tq::ScreenCheck::pixels(gApp.mWindow, static_cast<int>(p.scrPos.x * w), static_cast<int>(p.scrPos.y * h),
-                                       static_cast<int>(p.scrSize.x * w), static_cast<int>(p.scrSize.y * h));
+        const int left = static_cast<int>(p.scrPos.x * w), top = static_cast<int>(p.scrPos.y * h);
+        const int width = static_cast<int>(p.scrSize.x * w), height = static_cast<int>(p.scrSize.y * h);
+        return redraw ? tq::ScreenCheck::redrawnPixels(gApp.mWindow, left, top, width, height)
+                      : tq::ScreenCheck::pixels(gApp.mWindow, left, top, width, height);
     }
 
     /// The window's pixels under a slot's picture with the picture hidden:
     /// the empty slot that the picture is seen against.
     static std::vector<unsigned char> emptySlotPixels(sc_00_ginterface* gi, int slot)
     {
-        const auto& p = gi->slots[slot].picture;
-        const float w = static_cast<float>(gApp.mWindow->getWidth()), h = static_cast<float>(gApp.mWindow->getHeight());
         gi->ovShowHide(gi->slots[slot].picture, 0);
-        std::vector<unsigned char> empty = tq::ScreenCheck::redrawnPixels(
-            gApp.mWindow, static_cast<int>(p.scrPos.x * w), static_cast<int>(p.scrPos.y * h),
-            static_cast<int>(p.scrSize.x * w), static_cast<int>(p.scrSize.y * h));
+        std::vector<unsigned char> empty = slotPixels(gi->slots[slot], true);
         gi->ovShowHide(gi->slots[slot].picture, 1);
         return empty;
     }
@@ -213,8 +212,8 @@ TEST_F(ItemPictures, AnItemBuiltInStagesShowsItsWholePictureInItsSlotAndFadesOut
         keepShot(shot + "00");
         // Not yet found whole, the item lies in its slot under the bar: its
         // outline shows through the bar, and each part found shows over it.
-        const int stageArea = static_cast<int>(slotPixels(it).size() / 3);
         std::vector<unsigned char> stage = slotPixels(it);
+        const int stageArea = static_cast<int>(stage.size() / 3);
         const Shown outline = shownOver(emptySlotPixels(gi, slot), stage);
         EXPECT_GT(outline.changed * 10, stageArea)
             << "the item's outline hardly shows in its slot: " << outline.changed << " of " << stageArea << " pixels";
@@ -263,10 +262,7 @@ TEST_F(ItemPictures, AnItemBuiltInStagesShowsItsWholePictureInItsSlotAndFadesOut
         EXPECT_EQ(gi->existItem(item.id), 0);
     }
 }
-} // namespace
 
-namespace
-{
 // Each slot's picture keeps its own place among the layers: an item ready to
 // use lies over the bar, one not yet ready under its glass, whatever the
 // items beside it are.

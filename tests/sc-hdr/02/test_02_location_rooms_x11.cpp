@@ -250,10 +250,7 @@ TEST_F(LocationTwoRooms, ThingsLieWhereThePlanHasThemFoundOnTheFloorUnderOrByThe
     }
     EXPECT_EQ(floating, std::set<std::string>()) << "things that rest on nothing";
 }
-} // namespace
 
-namespace
-{
 TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfterContinue)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
