@@ -45,6 +45,9 @@ void CApplication::pumpWindowEvents()
     // would swallow it.
     if (Platform::windowCloseRequested(display, window))
         mCloseRequested = true;
+    // A window that the player left for another program's, or minimised, is
+    // inactive: OGRE stops drawing it and the frame stops the game.
+    mWindow->setActive(Platform::windowHasAttention(display, window));
     OgreBites::WindowEventUtilities::messagePump();
 }
 

@@ -86,3 +86,50 @@ bool windowCloseRequested(void* xdisplay, unsigned long window)
     return requested;
 }
 } // namespace Platform
+
+namespace Platform
+{
+namespace
+{
+/// Whether ancestor is window itself or one of the windows that hold it.
+bool holds(Display* display, Window ancestor, Window window)
+{
+    for (int depth = 0; window && depth < 64; ++depth)
+    {
+        if (window == ancestor)
+            return true;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return parent == ancestor;
+        window = parent;
+    }
+    return false;
+}
+} // namespace
+
+bool windowHasAttention(void* xdisplay, unsigned long window)
+{
+    Display* display = static_cast<Display*>(xdisplay);
+    if (!display || !window)
+        return true;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return true;
+    if (attributes.map_state != IsViewable)
+        return false;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == None || focus == PointerRoot || focus == window || focus == attributes.root)
+        return true;
+    // The focus on a window inside the game's, or on the frame that a window
+    // manager drew around it, is the game's too.
+    return holds(display, window, focus) || holds(display, focus, window);
+}
+} // namespace Platform

@@ -154,6 +154,11 @@ namespace Platform
 /// kill the connection, and reports whether one came since the last call.
 /// display is OGRE's own X connection ("XDISPLAY").
 bool windowCloseRequested(void* display, unsigned long window);
+/// Whether the player's attention is on the window: it is shown (not
+/// minimised) and no other program's window holds the keyboard focus.  Where
+/// the focus rests on no window in particular (no window manager: it follows
+/// the pointer, or lies with the desktop), the window counts as the player's.
+bool windowHasAttention(void* display, unsigned long window);
 } // namespace Platform
 
 namespace Platform
