@@ -22,9 +22,16 @@ std::string GetStringFromWString(const std::wstring& text)
     std::string out;
     if (!Platform::wideToUtf8(text, out))
     {
-        // The text cannot be printed as it is; log what converts.
+        // The text cannot be printed as it is: the log shows what converts,
+        // with a '?' for each unit that does not.
+        std::string shown;
+        for (wchar_t unit : text)
+        {
+            std::string one;
+            shown += Platform::wideToUtf8(std::wstring(1, unit), one) ? one : std::string("?");
+        }
         Log::print("!!! ERROR: Utils::GetStringFromWString(): can't convert to std::wstring: %s\n",
-                   "<wide text>");
+                   shown.c_str());
         return std::string();
     }
     return out;
