@@ -64,13 +64,14 @@ namespace
 /// Writes the frame just drawn to "tolvane_quirn_<time stamp>.png".
 void writeScreenshot(Ogre::RenderWindow* window)
 {
-    // Named as OGRE names its time-stamped screenshots.
+    // Named as OGRE names its time-stamped screenshots: month, day, year,
+    // then the time of day with milliseconds.
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const long ms =
         static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
     char stamp[32];
-    std::strftime(stamp, sizeof(stamp), "%Y%m%d_%H%M%S", std::localtime(&seconds));
+    std::strftime(stamp, sizeof(stamp), "%m%d%Y_%H%M%S", std::localtime(&seconds));
     char name[64];
     std::snprintf(name, sizeof(name), "tolvane_quirn_%s%03ld.png", stamp, ms);
     // The frame just drawn is in the back buffer until it is shown.  OGRE

@@ -23,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include <sys/wait.h>
@@ -65,6 +67,15 @@ private:
     }
     std::string mLabel;
 };
+
+/// Today as the time stamps of OGRE's screenshots write it: month, day, year.
+std::string stampDate()
+{
+    const std::time_t now = std::time(nullptr);
+    char date[16];
+    std::strftime(date, sizeof(date), "%m%d%Y", std::localtime(&now));
+    return date;
+}
 
 void bindListener(CObject* object, const std::string& label)
 {
@@ -205,8 +216,10 @@ TEST_F(RealInput, MiddleButtonWritesTheWindowsPictureWithScreens)
     EXPECT_EQ(tq::windowColours(mWindow, -2.0f, -2.0f, -1.0f, -1.0f), 0);
     EXPECT_GE(tq::windowColours(mWindow, -1.0f, -1.0f, 1.0f, 1.0f), 4);
     moveTo(50, 50);
+    const std::string dayBefore = stampDate();
     ASSERT_TRUE(xdo("click 2"));
     pump(8);
+    const std::string dayAfter = stampDate();
     std::vector<std::string> shots;
     for (const auto& entry : std::filesystem::directory_iterator("."))
     {
@@ -215,6 +228,10 @@ TEST_F(RealInput, MiddleButtonWritesTheWindowsPictureWithScreens)
             shots.push_back(name);
     }
     ASSERT_EQ(shots.size(), 1u);
+    // Named with OGRE's time stamp: date, then time of day with milliseconds.
+    std::smatch stamp;
+    ASSERT_TRUE(std::regex_match(shots[0], stamp, std::regex("tolvane_quirn_([0-9]{8})_[0-9]{9}[.]png"))) << shots[0];
+    EXPECT_TRUE(stamp[1] == dayBefore || stamp[1] == dayAfter) << shots[0] << " on " << dayAfter;
     // The demo room as the window shows it, not an empty buffer.
     Ogre::Image image;
     std::ifstream file(shots[0], std::ios::binary);
