@@ -99,7 +99,12 @@ bool CAppState::loadOption(const String& key)
     const String path = getSaveFolderA(kOptionsFile, true);
     String value;
     if (Platform::getPrivateProfileString(kOptionsSection, key, "", value, kOptionReadBuffer, path) == 0)
+    {
+        // The file no longer holds the key (taken out by hand, or the file
+        // deleted): the next save must write it whatever its value.
+        mOptionsOnDisk.erase(key);
         return false;
+    }
     OptionValue& v = mOptions[key];
     v.value = value;
     v.persistent = 1;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace
 {
 class ApiState : public ::testing::Test
@@ -68,6 +70,46 @@ TEST_F(ApiState, OptionsReadYesNoAndPersistentOnesGoThroughTheFile)
     CVirtualScript::setOptionI("NewKey", 3);
     EXPECT_EQ(gApp.mAppState.mOptions["NewKey"].persistent, 0);
     EXPECT_EQ(tq::readFile(ini).find("NewKey"), std::string::npos);
+}
+
+// A player who takes an option out of "options.ini" by hand while the game
+// runs gets it back as soon as the game sets it, even to the value it had.
+TEST_F(ApiState, AnOptionTheFileLostIsWrittenAgainWhenSet)
+{
+    struct Case
+    {
+        const char* label;
+        const char* replacement; ///< the line instead of "SoundVolume=55"; nullptr: the file is deleted
+    };
+    const Case cases[] = {
+        {"line removed", ""},
+        {"value emptied", "SoundVolume="},
+        {"file deleted", nullptr},
+    };
+    gApp.mAppState.setDefaultOptions();
+    const std::string ini = gApp.mAppState.getSaveFolderA("options.ini", true);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        CVirtualScript::setOptionI("SoundVolume", 55);
+        gApp.mAppState.saveOptions();
+        std::string text = tq::readFile(ini);
+        const size_t at = text.find("SoundVolume=55");
+        ASSERT_NE(at, std::string::npos) << text;
+        if (c.replacement)
+        {
+            text.replace(at, 14, c.replacement);
+            ASSERT_TRUE(tq::writeFile(ini, text));
+        }
+        else
+            ASSERT_EQ(std::remove(ini.c_str()), 0);
+
+        int value = 0;
+        CVirtualScript::getOptionI("SoundVolume", value);
+        EXPECT_EQ(value, 55);
+        CVirtualScript::setOptionI("SoundVolume", 55);
+        EXPECT_NE(tq::readFile(ini).find("SoundVolume=55"), std::string::npos) << tq::readFile(ini);
+    }
 }
 
 TEST_F(ApiState, ConfigValuesReadLeniently)
