@@ -502,6 +502,13 @@ void dotSceneLoaderImpl020::parseParticleSystem(Ogre::SceneNode* parent, const T
     Ogre::Entity* entity = bone ? entityWithBone(parent, bone, true) : nullptr;
     if (entity)
         entity->attachObjectToBone(bone, system, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO);
+    else if (bone && parent->numAttachedObjects() == 0)
+    {
+        // The bone's object comes later in the node, or never: the element
+        // asks for a bone, not the node, so the system stays unattached.
+        logWarning("particle system '" + name + "': the node has no object yet to take the bone '" + bone +
+                   "' from, the system stays unattached");
+    }
     else
     {
         if (bone)

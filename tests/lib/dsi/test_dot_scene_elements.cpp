@@ -406,7 +406,9 @@ TEST_F(SceneEffects, ParticleSystemsFromTemplates)
                "<particleSystem name=\"upper\" templateName=\"sparks\" show=\"FALSE\"/>"
                "<particleSystem name=\"notemplate\"/>"
                "<particleSystem name=\"unknown\" templateName=\"no_such\"/>"
-               "<particleSystem name=\"boneless\" templateName=\"sparks\" attach_bone=\"hand\"/></node>"));
+               "<particleSystem name=\"boneless\" templateName=\"sparks\" attach_bone=\"hand\"/></node>"
+               "<node name=\"m\"><particleSystem name=\"early\" templateName=\"sparks\" attach_bone=\"hand\"/>"
+               "<entity meshFile=\"box.mesh\"/></node>"));
     Ogre::ParticleSystem* still = gApp.mSceneMgr->getParticleSystem("still");
     EXPECT_TRUE(still->getVisible());
     EXPECT_FALSE(still->getEmitter(0)->getEnabled());
@@ -420,7 +422,11 @@ TEST_F(SceneEffects, ParticleSystemsFromTemplates)
     EXPECT_NE(std::find(progress.texts.begin(), progress.texts.end(), "parsing particle system 'notemplate'"),
               progress.texts.end());
     EXPECT_TRUE(ogreLog->has("dsi::ERROR->'unknown' failed to load"));
-    // No entity with that bone on the node: the system hangs on the node.
+    // Read before the node's entity: nothing to take the bone from, so the
+    // system is not drawn at all.
+    EXPECT_FALSE(gApp.mSceneMgr->getParticleSystem("early")->isAttached());
+    EXPECT_EQ(ogreLog->starting("dsi::WARNING->particle system 'early'").size(), 1u);
+    // The node's first object has no such bone: the system hangs on the node.
     EXPECT_EQ(gApp.mSceneMgr->getParticleSystem("boneless")->getParentSceneNode(), node("n"));
     EXPECT_EQ(ogreLog->starting("dsi::WARNING->particle system 'boneless'").size(), 1u);
 }
