@@ -3,6 +3,10 @@
 // attributes, numbers read without a detour through strings.
 #pragma once
 
+#include "dsi/dotSceneInfo.h"
+
+#include <OgreMovableObject.h>
+#include <OgreRenderQueue.h>
 #include <OgreStringConverter.h>
 
 #include <tinyxml.h>
@@ -10,6 +14,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -89,6 +94,21 @@ inline float ogreRealOf(const char* text)
     if (plainDecimal(text, value))
         return value;
     return Ogre::StringConverter::parseReal(text);
+}
+
+/// A "renderQueue" value (atoi) set on the object.  OGRE aborts on a queue
+/// above its last one: such a value is refused with a warning instead.
+inline void applyRenderQueue(const char* text, Ogre::MovableObject* object)
+{
+    if (!text)
+        return;
+    const int value = std::atoi(text);
+    if (value < 0 || value > Ogre::RENDER_QUEUE_MAX)
+    {
+        logWarning("renderQueue '" + std::string(text) + "' out of range, will skip it...");
+        return;
+    }
+    object->setRenderQueueGroup(static_cast<Ogre::uint8>(value));
 }
 
 /// The texts of the named attributes, found in one walk over the element's

@@ -57,32 +57,9 @@ float parseReal(const TiXmlElement* element, const char* name)
     return text ? ogreRealOf(text) : 0.0f;
 }
 
-// OGRE aborts on a render queue above its last one: such a value is
-// refused with a warning instead.
-bool renderQueueOf(const char* text, Ogre::uint8& queue)
-{
-    if (!text)
-        return false;
-    const int value = std::atoi(text);
-    if (value < 0 || value > Ogre::RENDER_QUEUE_MAX)
-    {
-        logWarning("renderQueue '" + String(text) + "' out of range, will skip it...");
-        return false;
-    }
-    queue = static_cast<Ogre::uint8>(value);
-    return true;
-}
-
-void applyRenderQueue(const char* text, Ogre::MovableObject* object)
-{
-    Ogre::uint8 queue = 0;
-    if (renderQueueOf(text, queue))
-        object->setRenderQueueGroup(queue);
-}
-
 void applyRenderQueue(const TiXmlElement* element, Ogre::MovableObject* object)
 {
-    applyRenderQueue(element->Attribute("renderQueue"), object);
+    dsi::applyRenderQueue(element->Attribute("renderQueue"), object);
 }
 
 void applyVisibleFlag(const char* flags, Ogre::MovableObject* object)

@@ -502,6 +502,13 @@ void dotSceneLoaderImpl020::parseParticleSystem(Ogre::SceneNode* parent, const T
     Ogre::Entity* entity = bone ? entityWithBone(parent, bone, true) : nullptr;
     if (entity)
         entity->attachObjectToBone(bone, system, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO);
+    else if (bone && parent->numAttachedObjects() == 0)
+    {
+        // The bone's object comes later in the node, or never: the element
+        // asks for a bone, not the node, so the system stays unattached.
+        logWarning("particle system '" + name + "': the node has no object yet to take the bone '" + bone +
+                   "' from, the system stays unattached");
+    }
     else
     {
         if (bone)
@@ -517,8 +524,7 @@ void dotSceneLoaderImpl020::parseParticleSystem(Ogre::SceneNode* parent, const T
             system->getEmitter(i)->setEnabled(false);
     if (const char* material = element->Attribute("material"))
         system->setMaterialName(material);
-    if (const char* queue = element->Attribute("renderQueue"))
-        system->setRenderQueueGroup(static_cast<Ogre::uint8>(std::atoi(queue)));
+    applyRenderQueue(element->Attribute("renderQueue"), system);
     if (const char* flags = element->Attribute("visibleFlag"))
         system->setVisibilityFlags(static_cast<Ogre::uint32>(std::atoi(flags)));
     recordObject(system);
@@ -576,8 +582,7 @@ void dotSceneLoaderImpl020::parseRibbonTrail(Ogre::SceneNode* parent, const TiXm
         if (count > 0)
             trail->setMaxChainElements(static_cast<size_t>(count));
     }
-    if (const char* queue = element->Attribute("renderQueue"))
-        trail->setRenderQueueGroup(static_cast<Ogre::uint8>(std::atoi(queue)));
+    applyRenderQueue(element->Attribute("renderQueue"), trail);
     if (const char* material = element->Attribute("material"))
         trail->setMaterialName(material);
     if (const char* flags = element->Attribute("visibleFlag"))

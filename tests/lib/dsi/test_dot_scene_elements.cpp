@@ -406,7 +406,10 @@ TEST_F(SceneEffects, ParticleSystemsFromTemplates)
                "<particleSystem name=\"upper\" templateName=\"sparks\" show=\"FALSE\"/>"
                "<particleSystem name=\"notemplate\"/>"
                "<particleSystem name=\"unknown\" templateName=\"no_such\"/>"
-               "<particleSystem name=\"boneless\" templateName=\"sparks\" attach_bone=\"hand\"/></node>"));
+               "<particleSystem name=\"beyond\" templateName=\"sparks\" renderQueue=\"200\"/>"
+               "<particleSystem name=\"boneless\" templateName=\"sparks\" attach_bone=\"hand\"/></node>"
+               "<node name=\"m\"><particleSystem name=\"early\" templateName=\"sparks\" attach_bone=\"hand\"/>"
+               "<entity meshFile=\"box.mesh\"/></node>"));
     Ogre::ParticleSystem* still = gApp.mSceneMgr->getParticleSystem("still");
     EXPECT_TRUE(still->getVisible());
     EXPECT_FALSE(still->getEmitter(0)->getEnabled());
@@ -420,7 +423,14 @@ TEST_F(SceneEffects, ParticleSystemsFromTemplates)
     EXPECT_NE(std::find(progress.texts.begin(), progress.texts.end(), "parsing particle system 'notemplate'"),
               progress.texts.end());
     EXPECT_TRUE(ogreLog->has("dsi::ERROR->'unknown' failed to load"));
-    // No entity with that bone on the node: the system hangs on the node.
+    // A queue past OGRE's last one would be drawn out of its queue table.
+    EXPECT_EQ(gApp.mSceneMgr->getParticleSystem("beyond")->getRenderQueueGroup(), Ogre::RENDER_QUEUE_MAIN);
+    EXPECT_TRUE(ogreLog->has("dsi::WARNING->renderQueue '200' out of range, will skip it..."));
+    // Read before the node's entity: nothing to take the bone from, so the
+    // system is not drawn at all.
+    EXPECT_FALSE(gApp.mSceneMgr->getParticleSystem("early")->isAttached());
+    EXPECT_EQ(ogreLog->starting("dsi::WARNING->particle system 'early'").size(), 1u);
+    // The node's first object has no such bone: the system hangs on the node.
     EXPECT_EQ(gApp.mSceneMgr->getParticleSystem("boneless")->getParentSceneNode(), node("n"));
     EXPECT_EQ(ogreLog->starting("dsi::WARNING->particle system 'boneless'").size(), 1u);
 }
@@ -439,7 +449,7 @@ TEST_F(SceneEffects, RibbonTrailFollowsItsNode)
     load(nodes("<node name=\"n\"><ribbonTrail name=\"trail\" lenght=\"50\" width=\"2\" width_change=\"0.5\" "
                "max_elements=\"30\" renderQueue=\"80\" visibleFlag=\"32\" show=\"false\" material=\"BaseWhite\">"
                "<color_change r=\"0.5\" g=\"0.5\" b=\"0.5\" a=\"0.5\"/><color r=\"1\" g=\"0\" b=\"0\"/></ribbonTrail>"
-               "<ribbonTrail name=\"boneless\" attach_bone=\"hand\" max_elements=\"0\"/></node>"));
+               "<ribbonTrail name=\"boneless\" attach_bone=\"hand\" max_elements=\"0\" renderQueue=\"300\"/></node>"));
     Ogre::RibbonTrail* trail = static_cast<Ogre::RibbonTrail*>(gApp.mSceneMgr->getRibbonTrail("trail"));
     EXPECT_EQ(trail->getParentSceneNode(), gApp.mSceneMgr->getRootSceneNode());
     // The node's listener is its game object: the trail follows a child of
@@ -461,6 +471,8 @@ TEST_F(SceneEffects, RibbonTrailFollowsItsNode)
     ASSERT_EQ(followed(boneless).size(), 1u);
     EXPECT_EQ(followed(boneless)[0]->getParent(), node("n"));
     EXPECT_GT(boneless->getMaxChainElements(), 0u);
+    EXPECT_EQ(boneless->getRenderQueueGroup(), Ogre::RENDER_QUEUE_MAIN);
+    EXPECT_TRUE(ogreLog->has("dsi::WARNING->renderQueue '300' out of range, will skip it..."));
 }
 
 TEST_F(SceneElements, OverlaysAreShownByNameAndMissingOnesSkipped)
