@@ -7,9 +7,11 @@
 
 #include <OgreLogManager.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -20,6 +22,13 @@ bool gCapturing = false;
 std::string gCaptured;
 // OGRE's log is a sink only in a "-log" run: otherwise it writes nowhere.
 bool gToOgreLog = false;
+
+// loc.cfg is read before the command line says where the log goes: lines
+// printed before the run has chosen its outputs wait for them (up to a
+// bound), and go where the run's other lines go.
+bool gOutputsChosen = false;
+std::string gEarly;
+const size_t kEarlyBound = 16384;
 
 // Whether any sink takes the text: without one a line costs no formatting.
 bool anySink()
@@ -37,7 +46,7 @@ bool active()
 
 void print(const char* format, ...)
 {
-    if (!anySink())
+    if (!anySink() && (gOutputsChosen || gEarly.size() >= kEarlyBound))
         return;
     char text[4096];
     va_list args;
@@ -49,6 +58,12 @@ void print(const char* format, ...)
 
 void output(const char* text)
 {
+    if (!anySink())
+    {
+        if (!gOutputsChosen && gEarly.size() < kEarlyBound)
+            gEarly.append(text, std::min(std::strlen(text), kEarlyBound - gEarly.size()));
+        return;
+    }
     Platform::consoleWrite(text);
     if (gToOgreLog)
     {
@@ -77,6 +92,14 @@ void startRun(bool runLog)
         Platform::openConsole();
     Platform::enableDebugOutput(runLog || Platform::debugOutputRequested());
     Platform::installOutputFlushAtExit();
+    if (!gOutputsChosen)
+    {
+        gOutputsChosen = true;
+        std::string early;
+        early.swap(gEarly);
+        if (!early.empty())
+            output(early.c_str());
+    }
 }
 
 void endRun()

@@ -1,5 +1,6 @@
 // The log's formatting bound, its sinks and when they are written, and the
 // trace file.
+#include "AppState.h"
 #include "GameLogFile.h"
 #include "Log.h"
 #include "LogLine.h"
@@ -106,6 +107,38 @@ TEST(LogSinks, LinesWaitForTheFrameFlushAndNothingIsWrittenWithoutASink)
     for (int i = 0; i < 300; ++i)
         Log::print("\n%s", line.c_str());
     EXPECT_GT(streams.err().size(), 200000u);
+}
+
+// The game reads loc.cfg before its command line: a missing file's warning
+// reaches the "-log" run's outputs, and a run without outputs drops it and
+// holds nothing after.
+TEST(LogSinks, AWarningFromBeforeTheRunChoseItsOutputsIsWrittenToThem)
+{
+    tq::TempDir dir;
+    Redirected streams(dir);
+    unsetenv("TQ_DEBUG_OUTPUT");
+    CAppState state;
+    state.loadLocConfig("loc.cfg");
+    Log::startRun(true);
+    Log::print("\nafter");
+    Log::flush();
+    EXPECT_EQ(streams.out().rfind("\nWARNING: Can't read loc.cfg: ", 0), 0u) << streams.out();
+    EXPECT_NE(streams.out().find("\nafter"), std::string::npos);
+    EXPECT_EQ(streams.out(), streams.err());
+}
+
+TEST(LogSinks, ARunWithoutOutputsDropsTheLinesFromBeforeIt)
+{
+    tq::TempDir dir;
+    Redirected streams(dir);
+    unsetenv("TQ_DEBUG_OUTPUT");
+    Log::print("\nearly");
+    Log::startRun(false);
+    Log::print("\nlate");
+    Log::startRun(true);
+    Log::print("\nlogged");
+    Log::flush();
+    EXPECT_EQ(streams.out(), "\nlogged");
 }
 
 TEST(LogSinks, GameLogHasOgresStampedLinesOnceFlushed)
