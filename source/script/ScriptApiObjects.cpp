@@ -500,7 +500,9 @@ int CVirtualScript::getObjParamI(OBJECT_HANDLE obj, const String& key)
     String value;
     if (!getObjParamS(obj, key, value))
         return 0;
-    return Ogre::StringConverter::parseInt(value);
+    // Decimal always: OGRE's parser takes a leading zero for octal, which
+    // would read "08" as 0 and "010" as 8.
+    return static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
 }
 
 bool CVirtualScript::getObjParamF(OBJECT_HANDLE obj, const String& key, float& value)

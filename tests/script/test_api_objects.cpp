@@ -308,6 +308,18 @@ TEST_F(ApiObjects, ParametersAndTheBufferThatIsTooSmall)
     EXPECT_EQ(CVirtualScript::getObjParamI(h, "count"), 12);
     EXPECT_EQ(CVirtualScript::getObjParamI(h, "word"), 0);
     EXPECT_EQ(CVirtualScript::getObjParamI(h, "missing"), 0);
+    // Numbers are decimal whatever their leading zeros: "08" is a sound or
+    // a room, not a broken octal number.
+    const struct
+    {
+        const char* text;
+        int value;
+    } numbers[] = {{"08", 8}, {"010", 10}, {"0x10", 0}, {" 7", 7}, {"-3", -3}, {"12 rooms", 12}};
+    for (const auto& number : numbers)
+    {
+        box->mParams["number"] = number.text;
+        EXPECT_EQ(CVirtualScript::getObjParamI(h, "number"), number.value) << number.text;
+    }
     float value = -1.0f;
     EXPECT_FALSE(CVirtualScript::getObjParamF(h, "missing", value));
     EXPECT_FLOAT_EQ(value, -1.0f);
