@@ -1,6 +1,6 @@
 // The codes a date and place caption ("00_date_shower") takes: any other
-// code is the id of the text to show, answered with the same id when the
-// caption has gone.
+// code is the id of the text to show, answered with 777 when the caption
+// has gone.
 #pragma once
 
 namespace DateCode
