@@ -147,7 +147,7 @@ const Step kLoc6Threads[] = {
     cutScene3("06_10_scene", SceneCode::kStart, 2),
     stopSound(),
     cutScene2("07_05_scene", SceneCode::kStart, 0),
-    notify("00_loader", LoaderCode::kMainMenuQuick),
+    notify("00_loader", LoaderCode::kMainMenuSlow),
 
     // 1: the exit of room 3 shows the two symbol keys wanted.
     thread(),

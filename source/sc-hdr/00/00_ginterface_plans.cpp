@@ -349,7 +349,7 @@ void sc_00_ginterface::initLoc1()
     taskAddCutSceneEnding("01_03_scene");
     taskAddStopCutSceneSound();
     taskAddCutScene2("01_04_scene", SceneCode::kStart, 0, 0);
-    taskAddNotify("00_loader", LoaderCode::kLocationQuick + 2);
+    taskAddNotify("00_loader", LoaderCode::kLocationSlow + 2);
 
     // 8: the bonus coins.
     threadAdd(0);
@@ -547,7 +547,7 @@ void sc_00_ginterface::initLoc2()
     taskAddHelpOn("tabur");
     taskAddWaitBonus(214);
     taskAddCutScene2("02_02_scene", SceneCode::kStart, 0, 0);
-    taskAddNotify("00_loader", LoaderCode::kLocationQuick + 3);
+    taskAddNotify("00_loader", LoaderCode::kLocationSlow + 3);
 
     // 7: the two keys of the entrance.
     threadAdd();

@@ -86,8 +86,8 @@ void sc_00_loader::ON_NOTIFY(int lparam, OBJECT_HANDLE obj)
     TQ_TRACE(" ON_NOTIFY(int lparam, OBJECT_HANDLE obj)");
     const int code = lparam;
     const bool startsFade =
-        local_00_loader::isTarget(code, LoaderCode::kLocation) || local_00_loader::isTarget(code, LoaderCode::kLocationQuick) ||
-        local_00_loader::isTarget(code, LoaderCode::kReload) || code == LoaderCode::kMainMenu || code == LoaderCode::kMainMenuQuick ||
+        local_00_loader::isTarget(code, LoaderCode::kLocation) || local_00_loader::isTarget(code, LoaderCode::kLocationSlow) ||
+        local_00_loader::isTarget(code, LoaderCode::kReload) || code == LoaderCode::kMainMenu || code == LoaderCode::kMainMenuSlow ||
         code == LoaderCode::kMenuAfterGame || code == LoaderCode::kGameEnd || code == LoaderCode::kMiniGameBlack ||
         code == LoaderCode::kBlackAndBack || code == LoaderCode::kBlackAndBack2 || code == LoaderCode::kMoveBlack ||
         code == mLoaderFade1 || code == mLoaderFade2 || code == mLoaderFade3 || code == mLoaderFade4;
@@ -112,13 +112,13 @@ void sc_00_loader::ON_NOTIFY(int lparam, OBJECT_HANDLE obj)
             setConfigI("game_state", -11);
         fadeStart(code - LoaderCode::kLocation, 1.5f, 0);
     }
-    else if (local_00_loader::isTarget(code, LoaderCode::kLocationQuick))
+    else if (local_00_loader::isTarget(code, LoaderCode::kLocationSlow))
     {
         if (getConfigI("game_state") <= 0)
             setConfigI("game_state", -11);
-        fadeStart(code - LoaderCode::kLocationQuick, 0.2f, 0);
+        fadeStart(code - LoaderCode::kLocationSlow, 0.2f, 0);
     }
-    else if (code == LoaderCode::kMainMenu || code == LoaderCode::kMainMenuQuick)
+    else if (code == LoaderCode::kMainMenu || code == LoaderCode::kMainMenuSlow)
     {
         overlaySetZOrder(local_00_loader::kBlackOverlay, 300);
         fadeStart(local_00_loader::kMainMenu, code == LoaderCode::kMainMenu ? 1.5f : 0.1f, 0);

@@ -16,7 +16,7 @@ enum Code : int
     kBlackAndBack2 = 888,    ///< the same, a second requester's code
     kLocation = 1000,        ///< + 1..98: go to that location or mini-game scene
     kMainMenu = 1100,        ///< fade out to the main menu
-    kMainMenuQuick = 1101,   ///< the same, fifteen times slower (0.1 for 1.5)
+    kMainMenuSlow = 1101,    ///< the same, fifteen times slower (0.1 for 1.5)
     kWindowReady = 1111,     ///< the new location's pictures are ready: wait for a key
     kMenuAfterGame = 1200,   ///< the end of a mini-game played from the menu
     kGameEnd = 1300,         ///< the end of the game: main menu and the survey
@@ -24,7 +24,7 @@ enum Code : int
     kMiniGameBack = 1501,    ///< back from a 1500; answered with 1501 once clear
     kFadeAccelerate = 2222,  ///< speed the running fade up (after 2223)
     kFadeEnableAccel = 2223, ///< the running fade may be sped up
-    kLocationQuick = 5000,   ///< + 1..98: as kLocation, with a slow fade (0.2 for 1.5)
+    kLocationSlow = 5000,    ///< + 1..98: as kLocation, with a slow fade (0.2 for 1.5)
     kReload = 10000,         ///< + 1..98: reload that location, "cur_loc" untouched
 };
 } // namespace LoaderCode
