@@ -408,11 +408,16 @@ void sc_00_ginterface::readAnswer(int param, int answer)
     }
 }
 
-void sc_00_ginterface::openJournal(int msg)
+bool sc_00_ginterface::openJournal(int msg)
 {
     TQ_TRACE(" openJournal(int msg)");
-    deactivateWhile(CVirtualScript::findObjectHandle("journal"), msg, 1);
+    const OBJECT_HANDLE journal = CVirtualScript::findObjectHandle("journal");
+    deactivateWhile(journal, msg, 1);
+    // Without a journal nothing would ever give the mouse back.
+    if (journal == 0)
+        return false;
     setCursorMode(-1);
+    return true;
 }
 
 void sc_00_ginterface::initGamePlay()

@@ -333,8 +333,9 @@ public:
     /// Acts on the answer to the hold that sent param: answer is the reply's
     /// offset from param.
     void readAnswer(int param, int answer);
-    /// Opens the journal with msg and holds the interface until it answers.
-    void openJournal(int msg);
+    /// Opens the journal with msg and holds the interface until it answers;
+    /// false when there is no journal to open.
+    bool openJournal(int msg);
     /// Shows the interface overlays and builds the location's play plan.
     void initGamePlay();
     /// Starts play: items, buttons, tutorial, every thread in index order.

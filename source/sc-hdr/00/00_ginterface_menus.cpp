@@ -703,25 +703,35 @@ void sc_00_ginterface::menuItemOnPress(int mid, int id)
         // An item carried in hand goes back to its slot: the journal and
         // the menu take the pointer.
         itemDetachFromMouse2(1);
+        bool held = true;
         if (id == ID_JOURNAL)
         {
-            openJournal(JournalCode::kOpenFromButton);
-            inventoryDisabled = 1;
-            sendNotifyByName("00_pauser", PauserCode::kShow, 0);
+            // With nobody to answer, nothing would ever end the pause.
+            held = openJournal(JournalCode::kOpenFromButton);
+            if (held)
+            {
+                inventoryDisabled = 1;
+                sendNotifyByName("00_pauser", PauserCode::kShow, 0);
+            }
             setTutorialTask(8, 1);
         }
         else
         {
-            setSceneClicks(0);
-            inventoryDisabled = 1;
-            deactivateWhile(CVirtualScript::findObjectHandle("interface"), InterfaceCode::kGameMenu, 1);
+            const OBJECT_HANDLE menu = CVirtualScript::findObjectHandle("interface");
+            held = menu != 0;
             bonusActive = 0;
-            sendNotifyByName("00_pauser", PauserCode::kShow, 0);
+            if (held)
+            {
+                setSceneClicks(0);
+                inventoryDisabled = 1;
+                deactivateWhile(menu, InterfaceCode::kGameMenu, 1);
+                sendNotifyByName("00_pauser", PauserCode::kShow, 0);
+            }
         }
         // A game behind the journal or the menu waits.
-        if (playMode == 2)
+        if (held && playMode == 2)
             sendNotifyByName("00_minigame_starter", StarterCode::kPause, 0);
-        if (nearPlaneMini != 0)
+        if (held && nearPlaneMini != 0)
             sendNotify(nearPlaneMini, 0, NearPlaneCode::kPause);
     }
     else if (mid == 0 && id == ID_HELP && playMode == 1 && getConfigI("is_dialog_start") == 0)

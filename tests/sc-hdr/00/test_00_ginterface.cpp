@@ -174,6 +174,41 @@ TEST_F(GInterface, AnswersToModalExchangesResumeWhatWaitedBehindThem)
     }
 }
 
+TEST_F(GInterface, AJournalOrMenuThatIsMissingLeavesThePlayerPlaying)
+{
+    // No "journal" nor "interface" in the scene: nobody can answer their
+    // buttons, which must then neither take the mouse nor pause for good.
+    spies({"00_loader", "00_hint", "00_pauser", "00_minigame_starter"});
+    GI* gi = start();
+    notify(555);
+    notify(550);
+    const struct
+    {
+        int button;
+        const char* missing;
+        int playMode; ///< 2: a mini-game would wait behind it
+    } cases[] = {{GI::ID_JOURNAL, "journal", 1}, {GI::ID_JOURNAL, "journal", 2}, {GI::ID_MENU, "interface", 1},
+                 {GI::ID_MENU, "interface", 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.missing) + " in play mode " + std::to_string(c.playMode));
+        gi->playMode = c.playMode;
+        ASSERT_EQ(gi->interfaceActive, 1);
+        watchCursor();
+        forgetTold();
+        gi->menuItemOnPress(0, c.button);
+        engine.frames(2);
+        EXPECT_NE(engine.log().find(std::string("\nWARNING: Can't find object [") + c.missing + "] by name!"),
+                  std::string::npos);
+        EXPECT_NE(cursor(), "off");
+        EXPECT_EQ(gi->holdObject, static_cast<OBJECT_HANDLE>(-1));
+        EXPECT_EQ(gi->interfaceActive, 1);
+        EXPECT_EQ(gi->inventoryDisabled, 0);
+        EXPECT_EQ(told("00_pauser"), (Told{}));
+        EXPECT_EQ(told("00_minigame_starter"), (Told{}));
+    }
+}
+
 TEST_F(GInterface, HintCodesAddToTheHintCount)
 {
     start();
