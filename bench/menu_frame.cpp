@@ -17,6 +17,7 @@
 // last frame drew; "width"/"height" the viewport's size.
 // --shots=<folder> keeps what the player sees ("menu.png", bench/Shots.h),
 // the same frame in every run.
+// BM_WindowEvents: what reading the window system costs a frame.
 // BM_MenuAgainstAnchors gives the figure that matters, the menu over the
 // quad, from rounds that take the three by turns.  --uncovered draws the
 // scene under the opaque overlay panels too, and blends what needs no
@@ -46,6 +47,8 @@
 #include <OgreViewport.h>
 
 #include <benchmark/benchmark.h>
+
+#include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -256,6 +259,34 @@ void BM_MenuAgainstAnchors(benchmark::State& state)
     state.counters["load"] = load;
 }
 BENCHMARK(BM_MenuAgainstAnchors)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// What reading the window system costs a frame: the close request, whether
+// the window has the player's attention, OGRE's own pump; wall time, as most
+// of it is waiting for the X server's answers.  Argument 0: the focus follows
+// the pointer, as on a display without a window manager; 1: the game's window
+// holds the focus, as a window manager gives it.
+void BM_WindowEvents(benchmark::State& state)
+{
+    if (!setUp())
+    {
+        state.SkipWithError("the game did not reach its main menu (no display?)");
+        return;
+    }
+    void* display = nullptr;
+    unsigned long window = 0;
+    gApp.mWindow->getCustomAttribute("XDISPLAY", &display);
+    gApp.mWindow->getCustomAttribute("WINDOW", &window);
+    XSetInputFocus(static_cast<Display*>(display), state.range(0) ? window : PointerRoot, RevertToPointerRoot,
+                   CurrentTime);
+    XSync(static_cast<Display*>(display), False);
+    gApp.pumpWindowEvents();
+    for (auto _ : state)
+        gApp.pumpWindowEvents();
+    state.SetLabel(state.range(0) ? "focus held" : "focus follows the pointer");
+    XSetInputFocus(static_cast<Display*>(display), PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(static_cast<Display*>(display), False);
+}
+BENCHMARK(BM_WindowEvents)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -47,7 +47,8 @@ void CApplication::pumpWindowEvents()
         mCloseRequested = true;
     // A window that the player left for another program's, or minimised, is
     // inactive: OGRE stops drawing it and the frame stops the game.
-    mWindow->setActive(Platform::windowHasAttention(display, window));
+    static Platform::WindowAttention attention;
+    mWindow->setActive(attention.check(display, window));
     OgreBites::WindowEventUtilities::messagePump();
 }
 

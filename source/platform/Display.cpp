@@ -113,23 +113,74 @@ bool holds(Display* display, Window ancestor, Window window)
 }
 } // namespace
 
-bool windowHasAttention(void* xdisplay, unsigned long window)
+void WindowAttention::follow(void* display, unsigned long window)
+{
+    mDisplay = display;
+    mWindow = window;
+    mShown = true;
+    mRoot = 0;
+    mMappingReported = false;
+    mFocusReported = false;
+    mFocusHeld = false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(static_cast<Display*>(display), window, &attributes))
+        return;
+    mRoot = attributes.root;
+    mShown = attributes.map_state == IsViewable;
+    mMappingReported = (attributes.your_event_mask & StructureNotifyMask) != 0;
+    mFocusReported = (attributes.your_event_mask & FocusChangeMask) != 0;
+}
+
+bool WindowAttention::check(void* xdisplay, unsigned long window)
 {
     Display* display = static_cast<Display*>(xdisplay);
     if (!display || !window)
         return true;
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes))
-        return true;
-    if (attributes.map_state != IsViewable)
+    if (xdisplay != mDisplay || window != mWindow)
+        follow(xdisplay, window);
+    bool focusMoved = false;
+    if (mMappingReported || mFocusReported)
+    {
+        // The window's own events, in the order they came: its mapping, the
+        // focus coming or going, and the size and visibility changes that
+        // nobody else reads.
+        XEvent event;
+        while (XCheckWindowEvent(display, window, StructureNotifyMask | FocusChangeMask | VisibilityChangeMask,
+                                 &event))
+        {
+            if (event.type == MapNotify)
+                mShown = true;
+            else if (event.type == UnmapNotify)
+                mShown = false;
+            else if (event.type == FocusIn || event.type == FocusOut)
+                focusMoved = true;
+        }
+    }
+    if (!mMappingReported)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes))
+            return true;
+        mShown = attributes.map_state == IsViewable;
+    }
+    if (!mShown)
+    {
+        mFocusHeld = false;
         return false;
+    }
+    // The focus that the window itself (or a window inside it) holds can
+    // only leave it with a focus event to the window: until one comes, the
+    // server need not be asked.
+    if (mFocusHeld && mFocusReported && !focusMoved)
+        return true;
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(display, &focus, &revert);
-    if (focus == None || focus == PointerRoot || focus == window || focus == attributes.root)
+    mFocusHeld = focus == window || (focus != None && focus != PointerRoot && holds(display, window, focus));
+    if (mFocusHeld || focus == None || focus == PointerRoot || focus == mRoot)
         return true;
-    // The focus on a window inside the game's, or on the frame that a window
-    // manager drew around it, is the game's too.
-    return holds(display, window, focus) || holds(display, focus, window);
+    // The focus on the frame that a window manager drew around the window is
+    // the game's too.
+    return holds(display, focus, window);
 }
 } // namespace Platform

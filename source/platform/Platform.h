@@ -154,11 +154,36 @@ namespace Platform
 /// kill the connection, and reports whether one came since the last call.
 /// display is OGRE's own X connection ("XDISPLAY").
 bool windowCloseRequested(void* display, unsigned long window);
-/// Whether the player's attention is on the window: it is shown (not
+/// Follows whether the player's attention is on a window: it is shown (not
 /// minimised) and no other program's window holds the keyboard focus.  Where
 /// the focus rests on no window in particular (no window manager: it follows
 /// the pointer, or lies with the desktop), the window counts as the player's.
-bool windowHasAttention(void* display, unsigned long window);
+class WindowAttention
+{
+public:
+    /// Whether the player's attention is on window now; display is OGRE's own
+    /// X connection ("XDISPLAY").  A window not followed yet is asked once
+    /// whether it is shown and whether it reports its mapping; from then on
+    /// its mapping comes from the structure events it selects (read here, so
+    /// that they do not pile up unread in the connection's queue); the focus
+    /// is asked of the server, except while the window holds it and has
+    /// heard of no change.  A window that reports neither is asked every
+    /// call.
+    bool check(void* display, unsigned long window);
+
+private:
+    void follow(void* display, unsigned long window);
+
+    void* mDisplay = nullptr;
+    unsigned long mWindow = 0;
+    unsigned long mRoot = 0;
+    bool mShown = true;
+    bool mMappingReported = false;
+    bool mFocusReported = false;
+    /// The last answer found the focus in the window: it stays there until
+    /// the window hears of a change.
+    bool mFocusHeld = false;
+};
 } // namespace Platform
 
 namespace Platform
