@@ -283,30 +283,40 @@ bool GamePlayer::uncover(const std::string& piece, const std::string& target)
     // What the pointer finds over the piece's middle lies on it: another
     // piece of the game, which a person takes aside across the table, away
     // from the one under it and far enough that the two no longer overlap;
-    // where the table's edge stops it, the other way.
-    moveTo((below.left + below.right) / 2.0f, (below.top + below.bottom) / 2.0f);
-    frame();
-    CObject* over = gApp.mInput->cursorOn() ? gApp.mHovered : nullptr;
-    if (!over || over == under || !over->getScript() || over->getNodeName() == target)
-        return false;
-    const std::string top = over->getNodeName();
+    // where the table's edge stops it, the other way.  A deal may heap
+    // several on it: one after another, each found over the middle once the
+    // one before is away.
     const float belowMiddle = (below.left + below.right) / 2.0f;
-    for (int attempt = 0; attempt < 2; ++attempt)
+    for (int covering = 0; covering < 4; ++covering)
     {
-        ScreenRect above;
-        float ox = 0.0f, oy = 0.0f;
-        if (!worldBoundsOf(top, box, why) || !screenRectOf(box, above) || !objectPoint(top, ox, oy, why))
+        moveTo(belowMiddle, (below.top + below.bottom) / 2.0f);
+        frame();
+        CObject* over = gApp.mInput->cursorOn() ? gApp.mHovered : nullptr;
+        if (!over || over == under || !over->getScript() || over->getNodeName() == target)
             return false;
-        const float aboveMiddle = (above.left + above.right) / 2.0f;
-        float side = aboveMiddle >= belowMiddle ? 1.0f : -1.0f;
-        if (attempt == 1)
-            side = -side;
-        const float shift = (above.width() + below.width()) / 2.0f - side * (aboveMiddle - belowMiddle) + 0.02f;
-        carry(ox, oy, ox + side * shift, oy);
-        release();
-        frames(kRestFrames);
-        if (objectPoint(piece, x, y, why))
-            return true;
+        const std::string top = over->getNodeName();
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            ScreenRect above;
+            float ox = 0.0f, oy = 0.0f;
+            if (!worldBoundsOf(top, box, why) || !screenRectOf(box, above) || !objectPoint(top, ox, oy, why))
+                return false;
+            const float aboveMiddle = (above.left + above.right) / 2.0f;
+            float side = aboveMiddle >= belowMiddle ? 1.0f : -1.0f;
+            if (attempt == 1)
+                side = -side;
+            const float shift = (above.width() + below.width()) / 2.0f - side * (aboveMiddle - belowMiddle) + 0.02f;
+            carry(ox, oy, ox + side * shift, oy);
+            release();
+            frames(kRestFrames);
+            if (objectPoint(piece, x, y, why))
+                return true;
+            // Away from the middle, though another still lies over it.
+            moveTo(belowMiddle, (below.top + below.bottom) / 2.0f);
+            frame();
+            if (gApp.mInput->cursorOn() && gApp.mHovered != nullptr && gApp.mHovered->getNodeName() != top)
+                break;
+        }
     }
     return false;
 }
