@@ -90,11 +90,13 @@ void sc_00_overlay_shower::overVisible(int v)
         overlaySetVisible(o, nullptr, nullptr, v != 0);
         if (e)
             overlaySetVisible(o, e, c, v != 0);
-        if (entry.has_var == 1 && e)
+        if (entry.has_var == 1)
         {
             const String text = std::to_string(getVarI(entry.var));
             Log::print("\nshower <%s> %d", text.c_str(), entry.level);
-            overlaySetCaptionText(o, e, c, text.c_str());
+            // The overlay alone has no text to take the value.
+            if (e)
+                overlaySetCaptionText(o, e, c, text.c_str());
         }
         if (entry.str != 0 && e)
         {

@@ -224,6 +224,18 @@ TEST_F(OverlayShower, UnfoldingSheetHoldsTheDocumentForOneSecond)
     EXPECT_EQ(notes("00_fader").size(), 2u);
 }
 
+TEST_F(OverlayShower, AVariableOfABareOverlayIsLogged)
+{
+    // A variable named for an entry without an element has no text to go
+    // into, but its value is logged as for any other entry with a variable.
+    build({{"over_00", "Stamp"}, {"var_00", "coins"}});
+    send(sc_00_overlay_shower::kShow, requester);
+    engine.clearLog();
+    send(FaderCode::kCovered, fader);
+    EXPECT_TRUE(overlay("Stamp")->isVisible());
+    EXPECT_NE(engine.log().find("\nshower <12> 1"), std::string::npos);
+}
+
 TEST_F(OverlayShower, KeepsTenEntriesAndWarnsAboutTheRest)
 {
     std::map<std::string, std::string> params;
