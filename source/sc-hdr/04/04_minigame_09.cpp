@@ -264,8 +264,9 @@ void sc_04_minigame_09::genState()
     for (const Board& b : boards)
         for (int k = 0; k < b.count; ++k)
             covered += b.covered[k];
-    // A won game restored from the save must not be won a second time.
-    if (covered == kHoles && !gameOver)
+    // A won game started again wins again at once, so that the frame's
+    // answer ends it as it did the first time.
+    if (covered == kHoles)
         win();
 }
 

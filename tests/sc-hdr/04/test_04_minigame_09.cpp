@@ -335,10 +335,14 @@ TEST_F(TemplateGame, FullBoardsWinOnceAndLaterPressesAreIgnored)
     send(1100);
     EXPECT_EQ(notes("00_minigame_starter"), Calls{note(1200, object)});
     send(1300);
-    // Saved and started again: the win is not told twice.
+    // Saved and started again: the full boards win again at once, so that
+    // the frame's answer ends the game as it did the first time.
+    tq::RecordingScript::calls().clear();
     fx.engine->notify(object, 1200, gApp.findObject("00_minigame_starter"));
     fx.engine->frames(2);
-    EXPECT_EQ(wins(), 1u);
+    EXPECT_EQ(wins(), 2u);
+    EXPECT_EQ(notes("00_minigame_interf"), Calls{note(1100, object)});
+    EXPECT_EQ(game->gameOver, 1);
 }
 
 TEST_F(TemplateGame, ADamagedSaveIsMendedWithAWarning)
