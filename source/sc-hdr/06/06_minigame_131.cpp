@@ -109,7 +109,24 @@ bool sc_06_minigame_131::stateValid() const
     for (int w = 0; w < kLeads; ++w)
         if (saved[w] < -1 || saved[w] >= kCups || (saved[w] != -1 && !seen[w]))
             return false;
-    return saved[local_06_minigame_131::kFreeLead] != -1;
+    return true;
+}
+
+int sc_06_minigame_131::cupWithRoom() const
+{
+    TQ_TRACE(" cupWithRoom()");
+    int back = lastCup;
+    for (int c = kCups - 1; c >= 0 && saved[kSlotBase + kSlots * back + local_06_minigame_131::kTopSlot] != -1; --c)
+        back = c;
+    return back;
+}
+
+void sc_06_minigame_131::putInCup(int w, int t)
+{
+    TQ_TRACE(" putInCup(int w, int t)");
+    int* slots = saved + kSlotBase + kSlots * t;
+    saved[w] = t;
+    *std::find(slots, slots + kSlots, -1) = w;
 }
 
 vec3 sc_06_minigame_131::getPos(int w) const
@@ -134,6 +151,10 @@ void sc_06_minigame_131::initGame()
 {
     TQ_TRACE(" initGame()");
     loadState();
+    // Carried when the game was closed, the weight without a shelf place
+    // was saved in no cup: it goes back into one.
+    if (saved[local_06_minigame_131::kFreeLead] == -1)
+        putInCup(local_06_minigame_131::kFreeLead, cupWithRoom());
     scales = CVirtualScript::findObjectHandle("06_04_vesy_01");
     // The weights in the cups are shown on them from the first tick.
     findCups();
@@ -236,23 +257,18 @@ void sc_06_minigame_131::deselect()
         lead.slide.leave(lead.shown - cups[t].pos);
         lead.slide.target = vec3(0.0f, 0.0f, cups[t].height);
         lead.kind = kHop;
-        saved[w] = t;
-        *std::find(slots, slots + kSlots, -1) = w;
+        putInCup(w, t);
         sounds.play(local_06_minigame_131::kSndDrop);
     }
     else if (w == local_06_minigame_131::kFreeLead)
     {
         // The weight without a shelf place goes back into the cup it came
         // from, which its leaving has left room in.
-        int back = lastCup;
-        for (int c = kCups - 1; c >= 0 && saved[kSlotBase + kSlots * back + local_06_minigame_131::kTopSlot] != -1; --c)
-            back = c;
-        slots = saved + kSlotBase + kSlots * back;
+        const int back = cupWithRoom();
         lead.slide.leave(lead.shown - cups[back].pos);
         lead.slide.target = vec3(0.0f, 0.0f, cups[back].height);
         lead.kind = kGlide;
-        saved[w] = back;
-        *std::find(slots, slots + kSlots, -1) = w;
+        putInCup(w, back);
         sounds.play(local_06_minigame_131::kSndBack);
     }
     else

@@ -62,8 +62,13 @@ public:
     void genData() override;
     void initGame() override;
     /// Whether the loaded array places every weight once, cups filled from
-    /// the bottom, weight 5 in a cup.
+    /// the bottom.
     bool stateValid() const override;
+    /// The cup that takes back the weight without a shelf place: the one it
+    /// came from while that has room, else the last cup with room.
+    int cupWithRoom() const;
+    /// Weight w on top of cup t's stack.
+    void putInCup(int w, int t);
     /// The cups' stack heights and masses; with place set, the weights in
     /// the cups are put at rest on their places.
     void genState(int place);

@@ -283,6 +283,28 @@ TEST_F(Scales, TheRightMassesWinOnceBothBeamsRestLevel)
     EXPECT_EQ(CVirtualScript::getVarI("6_131_variable_game_end"), 1);
 }
 
+TEST_F(Scales, TheWeightWithoutAShelfPlaceCarriedAtTheCloseIsBackInACupNextTime)
+{
+    savedCups({{0, 1}, {}, {5}});
+    Game* game = start();
+    // Taken up with a press and no drag: it is still on the cursor when
+    // the game is closed, and saved as lying in no cup.
+    b.engine->notify(b.gameObject, 10000 + 5);
+    cursor(at(leadName(5)), true);
+    cursor(at(leadName(5)), false);
+    ASSERT_EQ(game->selected, 5);
+    b.engine->notify(b.gameObject, 1300);
+    b.engine->frames(2);
+    b.engine->clearLog();
+
+    game = start();
+    EXPECT_EQ(b.engine->log().find("damaged"), std::string::npos);
+    EXPECT_EQ(cup(game, 0), std::vector<int>({0, 1}));
+    EXPECT_EQ(cup(game, 2), std::vector<int>({5}));
+    EXPECT_EQ(game->saved[5], 2);
+    EXPECT_LT(at(leadName(5)).distance(kCups[2] + vec3(0, 0, -10)), 1e-2f);
+}
+
 TEST_F(Scales, ADamagedSavedStateStartsANewGame)
 {
     savedCups({{0, 1}, {}, {5}});
