@@ -187,7 +187,7 @@ void sc_05_minigame_25::quitGame()
 void sc_05_minigame_25::click(int i)
 {
     TQ_TRACE(" click(int i)");
-    if (i < 0 || i >= kLevers)
+    if (!knownPiece(i, kLevers, "pull", "lever"))
         return;
     sounds.play(local_05_minigame_25::kSndPull);
     setVisible(zones[i], false);

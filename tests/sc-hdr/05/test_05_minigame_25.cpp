@@ -164,6 +164,24 @@ TEST_F(Levers0525, TheStartPutsTheCameraOnTheWagonAndCountsTheLevers)
     EXPECT_EQ(tipShown(), 16016);
 }
 
+TEST_F(Levers0525, APullOfALeverTheRunDoesNotHaveIsLoggedAndChangesNothing)
+{
+    // A sixteenth hot zone in the room's data reports lever 15.
+    CObject* extra = prop("05_04_az_Rubilnik_16", "05_04_game_rubilnik.sc");
+    create();
+    start();
+    engine.clearLog();
+    engine.click(extra);
+    engine.frames(2);
+    EXPECT_NE(engine.log().find("\nWARNING: 05_minigame_25: pull on lever 15, which the game does not have"),
+              std::string::npos);
+    EXPECT_EQ(script()->restCount(), 15);
+    EXPECT_EQ(digit(0), "05_02_score_01");
+    EXPECT_EQ(digit(1), "05_02_score_05");
+    for (CObject* zone : zones)
+        EXPECT_TRUE(visible(zone));
+}
+
 TEST_F(Levers0525, AllLeversPulledWinWhenTheTimeIsUp)
 {
     create();
