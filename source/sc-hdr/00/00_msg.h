@@ -49,10 +49,10 @@ public:
     const int mCamCommonPlaneB = CamCode::kTurnRight;           ///< the same, the other way
     const int mFadeAccelerate = LoaderCode::kFadeAccelerate;    ///< loader: start the fade acceleration
     const int mFadeEnableAccel = LoaderCode::kFadeEnableAccel;  ///< loader: enable the fade acceleration
-    const int mLoaderFade1 = LoaderCode::kFadeToBlack;          ///< loader fade, first kind
-    const int mLoaderFade3 = LoaderCode::kFadeToBlackSlow;      ///< loader fade, third kind
-    const int mLoaderFade2 = LoaderCode::kFadeBack;             ///< loader fade, second kind
-    const int mLoaderFade4 = LoaderCode::kFadeBackSlow;         ///< loader fade, fourth kind
+    const int mLoaderFade1 = LoaderCode::kFadeToBlack;          ///< loader: fade to black
+    const int mLoaderFade3 = LoaderCode::kFadeToBlackSlow;      ///< loader: fade to black, slowly
+    const int mLoaderFade2 = LoaderCode::kFadeBack;             ///< loader: fade back in
+    const int mLoaderFade4 = LoaderCode::kFadeBackSlow;         ///< loader: fade back in, slowly
     const int mNearPlaneMax = CamCode::kNearEnd;                ///< near-plane camera codes lie below
     const int mNearPlaneMin = CamCode::kNearIn;                 ///< near-plane camera codes lie above
     const int mLoaderAnswer2 = GameCode::kShowAllMenus;         ///< the in-game interface shows all again
