@@ -8,7 +8,6 @@
 // ctest: timeout 600
 #include "../../../tools/common/Picture.h"
 
-#include "02/02_cam_move_codes.h"
 #include "02/02_minigame_18.h"
 #include "PlayedMiniGameFixture.h"
 
@@ -120,11 +119,7 @@ protected:
     /// thread of its own, a click on the zone.
     void openPanel()
     {
-        CVirtualScript::sendNotifyByName("01_cam_move", CamCode::kCut + 301, 0);
-        ASSERT_TRUE(player.waitUntil([&] {
-            return tq::GamePlayer::var("cur_room") == 3 && tq::GamePlayer::var("cur_cam") == 1 && player.settled();
-        }, 600, "the professor's room's camera 1", 10))
-            << player.error();
+        ASSERT_TRUE(cutToCamera(3, 1)) << player.error();
         sc_00_ginterface* gi = gameInterface();
         ASSERT_NE(gi, nullptr);
         gi->threadAdd();
