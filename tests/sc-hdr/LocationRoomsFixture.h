@@ -10,6 +10,7 @@
 #include "00/00_ginterface.h"
 #include "00/00_interface.h"
 #include "02/02_cam_move.h"
+#include "02/02_cam_move_codes.h"
 #include "AnimatableObject.h"
 #include "CodeScript.h"
 #include "Object.h"
@@ -167,6 +168,17 @@ protected:
             begin = end + 1;
         }
         return found;
+    }
+
+    /// The game's view cut to a camera of a room, as a scene's cut puts it
+    /// there, and settled; false with the player's error.
+    bool cutToCamera(int room, int camera)
+    {
+        CVirtualScript::sendNotifyByName("01_cam_move", CamCode::kCut + room * 100 + camera, 0);
+        return player.waitUntil([&] {
+            return tq::GamePlayer::var("cur_room") == room && tq::GamePlayer::var("cur_cam") == camera &&
+                   player.settled();
+        }, 600, "room " + std::to_string(room) + "'s camera " + std::to_string(camera), 10);
     }
 
     // -- looking at a place through an eye of the test's own -----------------

@@ -49,6 +49,14 @@
 //   04_display.mesh   a display of room 04_03 at its size, 60 x 6 x 45 cm on
 //                     its base at the origin: its script scales the node
 //                     from nothing up to (1, 1, 1), so the size is the mesh's
+//   02_03_game_number.mesh  a number wheel's window of location 2's disc
+//                     desk: a unit cube whose faces map one tenth of the
+//                     digit band that the game scrolls
+//   02_plahka_svet.mesh  the glowing plate by that desk: a unit cube (sub-mesh
+//                     0) with three number cells on its front at -Y
+//                     (sub-meshes 1 to 3), each mapping one eighth of the
+//                     cells' digit picture; the mesh names the plate's
+//                     materials, which the game brightens and scrolls
 //   01_01_pipka.mesh  the gear game's pin, a stud on a washer, squeezed so
 //                     that it shows round at the scale the game gives it
 //
@@ -105,12 +113,14 @@ namespace
 {
 typedef std::function<void(Ogre::ManualObject*)> Builder;
 
+// A quad a b c d, its texture's top (v0) along d c and its bottom (v1)
+// along a b.
 void quad(Ogre::ManualObject* m, const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c,
-          const Ogre::Vector3& d, const Ogre::Vector3& normal)
+          const Ogre::Vector3& d, const Ogre::Vector3& normal, float v0 = 0.0f, float v1 = 1.0f)
 {
     const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
     const Ogre::Vector3 corners[4] = {a, b, c, d};
-    const Ogre::Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Ogre::Vector2 uv[4] = {{0, v1}, {1, v1}, {1, v0}, {0, v0}};
     for (int i = 0; i < 4; ++i)
     {
         m->position(corners[i]);
@@ -649,6 +659,31 @@ void buildScreenFace(Ogre::ManualObject* m)
     quad(m, {-0.5f, y, -0.5f}, {0.5f, y, -0.5f}, {0.5f, y, 0.5f}, {-0.5f, y, 0.5f}, Ogre::Vector3::NEGATIVE_UNIT_Y);
 }
 
+// A number wheel's window: a unit cube whose front (+Z, facing a camera
+// that looks down -Z, its texture's top at +Y) maps the tenth of the
+// digit band from 0.09 to 0.19, which the game scrolls to the digit shown;
+// the other faces map the same tenth, so no other digit peeps round the
+// edges.
+void buildNumberWheel(Ogre::ManualObject* m)
+{
+    const float h = 0.5f, v0 = 0.09f, v1 = 0.19f;
+    quad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, Ogre::Vector3::UNIT_Z, v0, v1);
+    quad(m, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, Ogre::Vector3::NEGATIVE_UNIT_Z, v0, v1);
+    quad(m, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h}, Ogre::Vector3::UNIT_X, v0, v1);
+    quad(m, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, Ogre::Vector3::NEGATIVE_UNIT_X, v0, v1);
+    quad(m, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h}, Ogre::Vector3::UNIT_Y, v0, v1);
+    quad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, Ogre::Vector3::NEGATIVE_UNIT_Y, v0, v1);
+}
+
+// One of the three number cells on the glowing plate's front (-Y, upright in
+// the Z-up world, a little before the unit cube), mapping the top eighth of
+// the cells' digit picture, which the game scrolls to the digit shown.
+void buildPlateCell(Ogre::ManualObject* m, int cell)
+{
+    const float y = -0.55f, x = 0.3f * static_cast<float>(cell - 1), w = 0.13f, h = 0.38f;
+    quad(m, {x - w, y, -h}, {x + w, y, -h}, {x + w, y, h}, {x - w, y, h}, Ogre::Vector3::NEGATIVE_UNIT_Y, 0.0f, 0.125f);
+}
+
 void buildMachineLamp(Ogre::ManualObject* m)
 {
     box(m, Ogre::Vector3(0.3f, -0.35f, 0.6f), Ogre::Vector3(0.2f, 0.2f, 0.2f));
@@ -728,6 +763,9 @@ int main(int argc, char** argv)
             const char* file;
             const char* material;
             std::vector<Builder> sections;
+            /// Materials of the sub-meshes in order, where a mesh names its
+            /// own (an entity that keeps them); else all wear `material`.
+            std::vector<const char*> materials = {};
         };
         const Item items[] = {
             {"demo_box.mesh", "demo/box", {buildBox}},
@@ -760,6 +798,12 @@ int main(int argc, char** argv)
              {buildGameGearWheel, buildGameGearTeeth, buildGameGearHub, buildGameGearRing}},
             {"01_01_pipka.mesh", "BaseWhite", {buildGamePin}},
             {"04_display.mesh", "BaseWhite", {buildDisplay}},
+            {"02_03_game_number.mesh", "BaseWhite", {buildNumberWheel}},
+            {"02_plahka_svet.mesh", "BaseWhite",
+             {buildBox, [](Ogre::ManualObject* m) { buildPlateCell(m, 0); },
+              [](Ogre::ManualObject* m) { buildPlateCell(m, 1); }, [](Ogre::ManualObject* m) { buildPlateCell(m, 2); }},
+             {"orig_02_plahka_svet/orig_02_plahka_svet", "orig_02_plahka_svet/02_nomer1", "orig_02_plahka_svet/02_nomer2",
+              "orig_02_plahka_svet/02_nomer3"}},
             {"00_pistol.mesh", "BaseWhite", {buildPistol}},
             {"00_rifle.mesh", "BaseWhite", {buildRifle}},
             {"00_arquebus.mesh", "BaseWhite", {buildArquebus}},
@@ -779,10 +823,17 @@ int main(int argc, char** argv)
             for (const Item& item : items)
             {
                 Ogre::ManualObject* manual = scene->createManualObject();
-                for (const Builder& build : item.sections)
+                for (size_t i = 0; i < item.sections.size(); ++i)
                 {
-                    manual->begin(item.material, Ogre::RenderOperation::OT_TRIANGLE_LIST);
-                    build(manual);
+                    // A section keeps the name of a material that exists
+                    // (else it falls back to BaseWhite): an empty one here,
+                    // defined by the game's material scripts.
+                    if (i < item.materials.size())
+                        Ogre::MaterialManager::getSingleton().createOrRetrieve(
+                            item.materials[i], Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+                    manual->begin(i < item.materials.size() ? item.materials[i] : item.material,
+                                  Ogre::RenderOperation::OT_TRIANGLE_LIST);
+                    item.sections[i](manual);
                     manual->end();
                 }
                 Ogre::MeshPtr mesh = manual->convertToMesh(item.file);

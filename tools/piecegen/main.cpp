@@ -1,4 +1,4 @@
-// Writes the pictures that the mini-games of locations 3 and 4 put on their
+// Writes the pictures that the mini-games of locations 2 to 6 put on their
 // pieces while they play:
 //
 //   piecegen <folder>
@@ -30,6 +30,16 @@
 // "03_05_game_display.tga" and "03_05_game_display_arrow.tga": the door
 // panel's screen of room 03_05, a field of stars, and once the code is
 // right an arrow to the door.
+// "02_03_game_number.tga": the band round a number wheel of location 2's
+// disc desk, ten cells from the top, dark digits on ivory, cell c holding
+// the digit (10 - c) % 10: the wheel's window maps the tenth from 0.09 to
+// 0.19 and the game scrolls the band by -0.1 d - 0.09 to show digit d, so
+// that the window then maps the tenth of cell (10 - d) % 10.
+// "02_plahka_nomer.tga": the number cells of the glowing plate by the
+// desk, eight cells from the top, cell c holding the digit c, dark on warm
+// light: a cell maps the top eighth and the game scrolls it down an eighth
+// a digit.  "02_plahka_svet.tga": the plate's own face, warm glass in a
+// darker rim.  The plate lies dark and the game brightens all of it.
 // Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/Picture.h"
 
@@ -143,6 +153,29 @@ Colour letterFace(double u, double v, int letter)
 Colour scoreDigit(double u, double v, int digit)
 {
     return onGlyph(kDigits[digit], u, v, 0.15, 0.12, 0.85, 0.88) ? kInk : kParchment;
+}
+
+/// A number wheel's band (see the head of this file).
+Colour wheelBand(double u, double v)
+{
+    const int cell = std::min(9, static_cast<int>(v * 10.0));
+    return onGlyph(kDigits[(10 - cell) % 10], u, v * 10.0 - cell, 0.2, 0.12, 0.8, 0.88) ? kInk : kParchment;
+}
+
+const Colour kPlateLight{1.0, 0.88, 0.55, 1.0};
+
+/// The glowing plate's number cells (see the head of this file).
+Colour plateDigits(double u, double v)
+{
+    const int cell = std::min(7, static_cast<int>(v * 8.0));
+    return onGlyph(kDigits[cell], u, v * 8.0 - cell, 0.2, 0.12, 0.8, 0.88) ? Colour{0.3, 0.1, 0.02, 1.0} : kPlateLight;
+}
+
+/// The glowing plate's face: warm glass in a darker rim.
+Colour plateFace(double u, double v)
+{
+    const double edge = std::min(std::min(u, 1.0 - u), std::min(v, 1.0 - v));
+    return edge < 0.06 ? kBrass : mix(kPlateLight, Colour{1.0, 0.97, 0.85, 1.0}, 1.0 - 2.0 * std::hypot(u - 0.5, v - 0.5));
 }
 
 /// A piece of the stained glass.
@@ -295,5 +328,8 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "03_05_game_display_arrow.tga", 64, 64,
                       [](double u, double v) { return doorDisplay(u, v, true); }) &&
          ok;
+    ok = writePicture(folder + "02_03_game_number.tga", 64, 640, wheelBand) && ok;
+    ok = writePicture(folder + "02_plahka_nomer.tga", 64, 512, plateDigits) && ok;
+    ok = writePicture(folder + "02_plahka_svet.tga", 64, 64, plateFace) && ok;
     return ok ? 0 : 1;
 }

@@ -6,7 +6,6 @@
 // floor, and what hangs on a wall touches it.  The box that the chair hid
 // shows only once the chair is clicked, and is there after "Continue".
 // ctest: timeout 600
-#include "02/02_cam_move_codes.h"
 #include "LocationRoomsFixture.h"
 
 namespace
@@ -60,11 +59,7 @@ protected:
     };
     Seen boxUnderTheChairSeen()
     {
-        CVirtualScript::sendNotifyByName("01_cam_move", CamCode::kCut + 302, 0);
-        EXPECT_TRUE(player.waitUntil([&] {
-            return tq::GamePlayer::var("cur_room") == 3 && tq::GamePlayer::var("cur_cam") == 2 && player.settled();
-        }, 600, "the professor's room's camera 2", 10))
-            << player.error();
+        EXPECT_TRUE(cutToCamera(3, 2)) << player.error();
         const Ogre::AxisAlignedBox box = boundsOf("02_03_az_korob4_02");
         const Ogre::Vector2 at = onScreen(
             Ogre::Vector3(box.getCenter().x, box.getCenter().y, box.getMaximum().z - box.getHalfSize().z * 0.3f));

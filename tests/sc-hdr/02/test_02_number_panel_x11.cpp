@@ -1,0 +1,186 @@
+// The disc desk's number panel of location 2 on the real game under Xvfb, as
+// the player reads it: each wheel's window shows its saved digit whole, and a
+// click rolls the wheel on to the next digit (past 9 to 0); the glowing plate
+// by the desk, once lit, shows the three digits that the wheels must match,
+// and the floor lamp's bulb lights with it.
+// The digits are read off the window dot by dot in the 5 x 7 font that the
+// wheels' and the plate's pictures are drawn in.
+// ctest: timeout 600
+#include "../../../tools/common/Picture.h"
+
+#include "02/02_minigame_18.h"
+#include "PlayedMiniGameFixture.h"
+
+#include <OgreMaterial.h>
+#include <OgrePass.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
+
+#include <array>
+
+namespace
+{
+const char* const kZone = "02_03_az_room_stol_diski_door_npm";
+const char* const kPanel = "02_03_az_room_stol_diski_door_mg";
+
+class NumberPanel : public tq::PlayedMiniGame
+{
+protected:
+    /// A face of an object's mesh, its corners in the mesh's own space:
+    /// the top left, top right, bottom right and bottom left of its picture.
+    typedef std::array<Ogre::Vector3, 4> Face;
+
+    /// The digit that a face shows in the window, its dots where the
+    /// pictures draw them (the middle 0.6 across, 0.76 down); -1 with why
+    /// when no digit matches all but two dots, or when ink reaches the
+    /// face's top or bottom edge (the window shows parts of two digits).
+    static int digitShown(const std::string& object, const Face& face, std::string& why)
+    {
+        CObject* o = gApp.findObject(object);
+        if (!o || !o->getNode())
+            return why = object + " is missing", -1;
+        Ogre::Vector2 corner[4];
+        for (int i = 0; i < 4; ++i)
+            corner[i] = onScreen(o->getNode()->_getFullTransform() * face[static_cast<size_t>(i)]);
+        Ogre::RenderWindow* window = gApp.mWindow;
+        const int width = static_cast<int>(window->getWidth()), height = static_cast<int>(window->getHeight());
+        const std::vector<unsigned char> shot = tq::ScreenCheck::pixels(window, 0, 0, width, height);
+        auto brightness = [&](float u, float v) {
+            const Ogre::Vector2 top = corner[0] + (corner[1] - corner[0]) * u;
+            const Ogre::Vector2 bottom = corner[3] + (corner[2] - corner[3]) * u;
+            const Ogre::Vector2 at = top + (bottom - top) * v;
+            const int x = std::clamp(static_cast<int>(at.x * width), 0, width - 1);
+            const int y = std::clamp(static_cast<int>(at.y * height), 0, height - 1);
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+            return i + 2 < shot.size() ? (shot[i] + shot[i + 1] + shot[i + 2]) / 3.0f : 0.0f;
+        };
+        float dots[7][5], darkest = 255.0f, lightest = 0.0f;
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col)
+            {
+                dots[row][col] = brightness(0.2f + 0.12f * (col + 0.5f), 0.12f + 0.76f / 7.0f * (row + 0.5f));
+                darkest = std::min(darkest, dots[row][col]);
+                lightest = std::max(lightest, dots[row][col]);
+            }
+        if (lightest - darkest < 40.0f)
+            return why = object + " shows no digit (dots from " + std::to_string(darkest) + " to " +
+                         std::to_string(lightest) + ")",
+                   -1;
+        const float ink = (darkest + lightest) / 2.0f;
+        for (float u = 0.1f; u < 0.95f; u += 0.1f)
+            for (float v : {0.04f, 0.96f})
+                if (brightness(u, v) < ink)
+                    return why = object + " shows ink at its edge: parts of two digits", -1;
+        int best = -1, bestMatches = 0;
+        for (int digit = 0; digit < 10; ++digit)
+        {
+            int matches = 0;
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 5; ++col)
+                    matches += (Picture::kDigits[digit][row][col] == '#') == (dots[row][col] < ink);
+            if (matches > bestMatches)
+                best = digit, bestMatches = matches;
+        }
+        if (bestMatches < 33)
+            return why = object + " shows no digit clearly (best " + std::to_string(best) + ", " +
+                         std::to_string(bestMatches) + " of 35 dots)",
+                   -1;
+        return best;
+    }
+
+    /// The digits of the three wheels.
+    static std::vector<int> wheelsShown(std::string& why)
+    {
+        // A wheel's window: its mesh's front, towards the camera it hangs under.
+        const Face front = {Ogre::Vector3(-0.5f, 0.5f, 0.5f), Ogre::Vector3(0.5f, 0.5f, 0.5f),
+                            Ogre::Vector3(0.5f, -0.5f, 0.5f), Ogre::Vector3(-0.5f, -0.5f, 0.5f)};
+        std::vector<int> digits;
+        for (int i = 0; i < 3; ++i)
+            digits.push_back(digitShown(numbered("02_03_game_number_", i), front, why));
+        return digits;
+    }
+
+    /// The digits of the plate's three number cells, on its front (-Y).
+    static std::vector<int> plateShown(std::string& why)
+    {
+        std::vector<int> digits;
+        for (int cell = 0; cell < 3; ++cell)
+        {
+            const float x = 0.3f * static_cast<float>(cell - 1), w = 0.13f, h = 0.38f, y = -0.55f;
+            const Face face = {Ogre::Vector3(x - w, y, h), Ogre::Vector3(x + w, y, h), Ogre::Vector3(x + w, y, -h),
+                               Ogre::Vector3(x - w, y, -h)};
+            digits.push_back(digitShown("02_plahka_svet", face, why));
+        }
+        return digits;
+    }
+
+    /// The panel shown through its zone, where the plan lets the player
+    /// open it: the professor's room's camera 1, the zone's task in a
+    /// thread of its own, a click on the zone.
+    void openPanel()
+    {
+        ASSERT_TRUE(cutToCamera(3, 1)) << player.error();
+        sc_00_ginterface* gi = gameInterface();
+        ASSERT_NE(gi, nullptr);
+        gi->threadAdd();
+        gi->taskAddNearPlaneMini(kZone, 3, 1);
+        gi->threadStart(gi->threads.back());
+        ASSERT_TRUE(player.clickObject(kZone, tq::GamePlayer::kClickBudget)) << player.error();
+        ASSERT_TRUE(player.waitUntil([&] { return shown("02_03_game_number_00") && player.settled(); }, 900,
+                                     "the panel shown", 30))
+            << player.error() << "; see " << screenshot();
+    }
+};
+
+TEST_F(NumberPanel, EachWheelShowsItsDigitAndRollsOnAClickAndTheLitPlateShowsTheTargets)
+{
+    ASSERT_NO_FATAL_FAILURE(enterLocation(2));
+    // A save's own values, which the panel loads as it opens: the targets
+    // 3, 6, 3 and the wheels at 9, 0, 5.
+    const int saved[6] = {3, 6, 3, 9, 0, 5};
+    for (int i = 0; i < 6; ++i)
+        CVirtualScript::setVarI("2_18_variable_" + std::to_string(i), saved[i]);
+    ASSERT_NO_FATAL_FAILURE(openPanel());
+
+    std::string why;
+    EXPECT_EQ(wheelsShown(why), std::vector<int>({9, 0, 5})) << why << "; see " << screenshot();
+    keepShot("02_number_panel_opened");
+
+    // A click rolls a wheel on by one: the first over the wrap to 0.
+    for (int wheel : {0, 1})
+    {
+        const std::string name = numbered("02_03_game_number_", wheel);
+        const int before = tq::GamePlayer::var("2_18_variable_" + std::to_string(3 + wheel));
+        ASSERT_TRUE(player.clickObject(name, tq::GamePlayer::kClickBudget)) << player.error();
+        ASSERT_TRUE(player.waitUntil([&] {
+            return tq::GamePlayer::var("2_18_variable_" + std::to_string(3 + wheel)) == (before + 1) % 10;
+        }, 300, name + " rolled on")) << player.error();
+    }
+    player.frames(90); // the rolls come to rest
+    why.clear();
+    EXPECT_EQ(wheelsShown(why), std::vector<int>({0, 1, 5})) << why << "; see " << screenshot();
+    keepShot("02_number_panel_rolled");
+
+    // The plate lights as the lamp's thread of the plan lights it, and
+    // shows the targets to a person standing before it.
+    CVirtualScript::sendNotifyByName(kPanel, sc_02_minigame_18::kLight, 0);
+    player.frames(120); // two seconds of its glow growing
+    ASSERT_TRUE(entityShown("02_plahka_svet"));
+    const Ogre::Vector3 plate = positionOf("02_plahka_svet");
+    lookAt(plate + Ogre::Vector3(0, -45, 0), plate);
+    player.frames(2);
+    why.clear();
+    EXPECT_EQ(plateShown(why), std::vector<int>({3, 6, 3})) << why << "; see " << screenshot();
+    keepShot("02_number_panel_plate");
+    lookBack();
+    // The floor lamp's bulb lit with it: the light over its glass, the
+    // material's second pass, faded in to full.
+    CObject* lamp = gApp.findObject("02_torsher");
+    ASSERT_TRUE(lamp && lamp->getEntity() && lamp->getEntity()->getNumSubEntities() > 1);
+    const Ogre::MaterialPtr bulb = lamp->getEntity()->getSubEntity(1)->getMaterial();
+    EXPECT_EQ(bulb->getName(), "02_torsher/02_torsher_nl");
+    ASSERT_GT(bulb->getTechnique(0)->getNumPasses(), 1) << "the lit bulb has no light over its glass";
+    EXPECT_FLOAT_EQ(bulb->getTechnique(0)->getPass(1)->getTextureUnitState(0)->getAlphaBlendMode().alphaArg2, 1.0f);
+    EXPECT_EQ(player.logFault(), "");
+}
+} // namespace
