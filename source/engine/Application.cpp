@@ -198,6 +198,7 @@ void CApplication::teardown()
     mSceneMgr = nullptr;
     mCamera = nullptr;
     mWindow = nullptr;
+    mWindowAttention.reset();
     mViewport = nullptr;
     delete mArchiveFactory;
     mArchiveFactory = nullptr;

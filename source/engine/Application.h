@@ -14,6 +14,7 @@
 #include <OgreVector.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ class SceneManager;
 class SceneNode;
 class Viewport;
 } // namespace Ogre
+
+namespace Platform
+{
+class WindowAttention;
+} // namespace Platform
 
 class CInput;
 class CLoadProgress;
@@ -154,6 +160,8 @@ public:
     Ogre::Camera* mCamera = nullptr;
     Ogre::SceneManager* mSceneMgr = nullptr;
     Ogre::RenderWindow* mWindow = nullptr;
+    /// Whether the player's attention is on mWindow; made with the window.
+    std::unique_ptr<Platform::WindowAttention> mWindowAttention;
     Ogre::Viewport* mViewport = nullptr;
     /// Behind mViewport, the whole window in black (the bars beside or above
     /// a 4:3 picture); draws nothing else.

@@ -47,8 +47,9 @@ void CApplication::pumpWindowEvents()
         mCloseRequested = true;
     // A window that the player left for another program's, or minimised, is
     // inactive: OGRE stops drawing it and the frame stops the game.
-    static Platform::WindowAttention attention;
-    mWindow->setActive(attention.check(display, window));
+    if (!mWindowAttention)
+        mWindowAttention = std::make_unique<Platform::WindowAttention>();
+    mWindow->setActive(mWindowAttention->check(display, window));
     OgreBites::WindowEventUtilities::messagePump();
 }
 
