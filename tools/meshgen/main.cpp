@@ -38,6 +38,10 @@
 //                     background and the stage behind its characters
 //   00_plate.mesh     a 1 x 1 picture in the XY plane facing +Z (texture top
 //                     at +Y): a mini-game's board or glow under the camera
+//   00_plate_front.mesh  the same picture a little in front of the front
+//                     face (+Z) of a unit cube around the origin: a glow laid
+//                     over a box or a row of unit cubes of the same scale,
+//                     which a script moves to the box's place
 //   00_stool_seat.mesh, 00_stool_leg1.mesh ... 00_stool_leg3.mesh  the
 //                     pieces of the stool's item picture, each cut out of
 //                     00_plate.mesh where it lies on the picture and mapped
@@ -561,6 +565,15 @@ void buildPlate(Ogre::ManualObject* m)
     quad(m, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, Ogre::Vector3::UNIT_Z);
 }
 
+// The plate of buildPlate a twentieth of a unit in front of a unit cube's
+// front face: over a box of the same scale it neither fights the face for
+// its depth nor stands off it far enough to be seen apart from it.
+void buildPlateInFront(Ogre::ManualObject* m)
+{
+    const float z = 0.55f;
+    quad(m, {-0.5f, -0.5f, z}, {0.5f, -0.5f, z}, {0.5f, 0.5f, z}, {-0.5f, 0.5f, z}, Ogre::Vector3::UNIT_Z);
+}
+
 // A piece of an item's picture (tools/common/ItemPieces.h) cut out of the
 // plate of buildPlate: the piece where it lies on the picture, grown on its
 // outer sides by the picture's dark edge and mapped onto that place of the
@@ -790,6 +803,7 @@ int main(int argc, char** argv)
             {"00_tile9.mesh", "BaseWhite", grid3()},
             {"00_tile30.mesh", "BaseWhite", cells(6, 5)},
             {"00_plate.mesh", "BaseWhite", {buildPlate}},
+            {"00_plate_front.mesh", "BaseWhite", {buildPlateInFront}},
             {"00_stool_seat.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildPiece(m, ItemPieces::kStoolSeat); }}},
             {"00_stool_leg1.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildPiece(m, ItemPieces::kStoolLegs[0]); }}},
             {"00_stool_leg2.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildPiece(m, ItemPieces::kStoolLegs[1]); }}},

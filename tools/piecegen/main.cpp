@@ -178,6 +178,17 @@ Colour plateFace(double u, double v)
     return edge < 0.06 ? kBrass : mix(kPlateLight, Colour{1.0, 0.97, 0.85, 1.0}, 1.0 - 2.0 * std::hypot(u - 0.5, v - 0.5));
 }
 
+/// The glow over a word tile (see the head of this file).
+Colour tileGlow(double u, double v)
+{
+    // The distance to the nearest edge, in fractions of the picture.
+    const double edge = std::min(std::min(u, 1.0 - u), std::min(v, 1.0 - v));
+    const double rim = std::exp(-edge / 0.07);
+    const double fade = std::min(1.0, edge / 0.03);
+    const double light = (0.45 + 0.45 * rim) * fade;
+    return Colour{light, light * 0.94, light * 0.78, 1.0};
+}
+
 /// A piece of the stained glass.
 Colour glassPiece(double u, double v)
 {
@@ -331,5 +342,6 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "02_03_game_number.tga", 64, 640, wheelBand) && ok;
     ok = writePicture(folder + "02_plahka_nomer.tga", 64, 512, plateDigits) && ok;
     ok = writePicture(folder + "02_plahka_svet.tga", 64, 64, plateFace) && ok;
+    ok = writePicture(folder + "02_05_game_bonussvet.tga", 128, 64, tileGlow) && ok;
     return ok ? 0 : 1;
 }

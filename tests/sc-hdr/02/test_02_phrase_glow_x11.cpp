@@ -1,0 +1,179 @@
+// The sign-phrase game of location 2 on the real game under Xvfb, as the
+// player sees its glow: the pointer held over a word tile lights that tile,
+// over every one of its signs, brighter and brighter as the glow rises, and
+// nothing beside it; taken off, the glow falls away.  One tile of each
+// length lies alone on the table, and one of four signs lies in a row
+// between two others, from a saved board the game loads as it starts.
+// ctest: timeout 600
+#include "02/02_minigame_02.h"
+#include "PlayedMiniGameFixture.h"
+
+#include <OgreSceneNode.h>
+
+namespace
+{
+const int kTiles = sc_02_minigame_02::kTiles;
+const int kRow = sc_02_minigame_02::kRowLength;
+
+int lengthOf(int tile)
+{
+    return tile / 4 + 1;
+}
+
+/// A tile alone on the table, at a place given in hundredths of the
+/// table's width and height (as the game saves it).
+struct OnTable
+{
+    int tile, x, y;
+};
+const OnTable kOnTable[] = {{0, 20, 10}, {5, 20, 40}, {9, 60, 10}, {12, 60, 40}};
+/// The other tiles, laid in the rows one after the other from each row's
+/// left end.
+const std::vector<int> kInRows[2] = {{13, 1, 4, 14, 8, 2, 6}, {15, 10, 3, 7, 11}};
+
+/// The saved board: the rows' signs, each tile's signs (those of the row
+/// places it covers, for a tile laid there), the table's places and each
+/// tile's row place.
+std::vector<int> savedBoard()
+{
+    std::vector<int> saved(sc_02_minigame_02::kSaved, 0);
+    for (int s = 0; s < 2 * kRow; ++s)
+        saved[s] = (s * 7 / 3) % 4;
+    for (int i = 0; i < kTiles; ++i)
+    {
+        saved[150 + i] = -1;
+        for (int k = 0; k < 4; ++k)
+            saved[40 + 4 * i + k] = k < lengthOf(i) ? (i + k) % 4 : -1;
+    }
+    for (const OnTable& t : kOnTable)
+    {
+        saved[110 + 2 * t.tile] = t.x;
+        saved[111 + 2 * t.tile] = t.y;
+    }
+    for (int row = 0; row < 2; ++row)
+    {
+        int place = row * kRow;
+        for (int tile : kInRows[row])
+        {
+            saved[150 + tile] = place;
+            for (int k = 0; k < lengthOf(tile); ++k)
+                saved[40 + 4 * tile + k] = saved[place + k];
+            place += lengthOf(tile);
+        }
+    }
+    return saved;
+}
+
+class PhraseGlow : public tq::PlayedMiniGame
+{
+protected:
+    /// A point of a tile's front, in signs across from its middle and in
+    /// its heights up from there.
+    static Ogre::Vector3 onTile(int tile, float across, float up)
+    {
+        CObject* o = gApp.findObject(numbered("02_03_game_word_", tile));
+        return o && o->getNode() ? o->getNode()->_getFullTransform() * Ogre::Vector3(across, up, 0.5f)
+                                 : Ogre::Vector3::ZERO;
+    }
+    /// The brightness in the middle of each of the tile's signs.
+    static std::vector<float> signs(int tile)
+    {
+        std::vector<float> b;
+        const int n = lengthOf(tile);
+        for (int k = 0; k < n; ++k)
+            b.push_back(brightnessAround(onTile(tile, static_cast<float>(k) - 0.5f * static_cast<float>(n - 1), 0.0f),
+                                         kHalf));
+        return b;
+    }
+    /// The brightness just beside the tile: the middle of the sign's width
+    /// past either end, and a little more than half a height over and
+    /// under its middle (another tile's signs, for a tile in a row).
+    static std::vector<float> beside(int tile)
+    {
+        const float end = 0.5f * static_cast<float>(lengthOf(tile)) + 0.5f;
+        return {brightnessAround(onTile(tile, -end, 0.0f), kHalf), brightnessAround(onTile(tile, end, 0.0f), kHalf),
+                brightnessAround(onTile(tile, 0.0f, 0.9f), kHalf), brightnessAround(onTile(tile, 0.0f, -0.9f), kHalf)};
+    }
+    static float mean(const std::vector<float>& v)
+    {
+        float sum = 0.0f;
+        for (float x : v)
+            sum += x;
+        return v.empty() ? 0.0f : sum / static_cast<float>(v.size());
+    }
+    static bool anyGlowShown()
+    {
+        for (int h = 0; h < 4; ++h)
+            if (shown(numbered("02_05_game_bonussvet", h)))
+                return true;
+        return false;
+    }
+    /// The pointer over a point of the board.
+    void pointAt(const Ogre::Vector3& world)
+    {
+        const Ogre::Vector2 at = onScreen(world);
+        player.moveTo(at.x, at.y);
+    }
+    /// A sample's half side, in fractions of the window: well inside a sign.
+    static constexpr float kHalf = 0.006f;
+};
+
+TEST_F(PhraseGlow, TheTileUnderThePointerGlowsOverItsSignsAloneAndTheGlowFallsAwayOffIt)
+{
+    ASSERT_NO_FATAL_FAILURE(enterLocation(2));
+    const std::vector<int> saved = savedBoard();
+    for (size_t i = 0; i < saved.size(); ++i)
+        CVirtualScript::setVarI("2_2_variable_" + std::to_string(i), saved[i]);
+    ASSERT_NO_FATAL_FAILURE(startMiniGame(1002));
+    player.frames(30);
+    ASSERT_TRUE(shown("02_03_game_word_00"));
+    expectPictureShown("the sign-phrase board");
+    keepShot("02_phrase_glow_board");
+
+    // A free place of the table, between the tiles that lie there.
+    const Ogre::Vector3 away = onTile(0, 0.0f, 0.0f) + (onTile(9, 0.0f, 0.0f) - onTile(0, 0.0f, 0.0f)) * 0.5f +
+                               (onTile(5, 0.0f, 0.0f) - onTile(0, 0.0f, 0.0f)) * 0.5f;
+    struct Case
+    {
+        int tile;
+        const char* where;
+    };
+    const Case cases[] = {{0, "one sign, on the table"},
+                          {5, "two signs, on the table"},
+                          {9, "three signs, on the table"},
+                          {12, "four signs, on the table"},
+                          {14, "four signs, in the first row between tiles 4 and 8"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string("tile ") + std::to_string(c.tile) + " of " + c.where);
+        pointAt(away);
+        player.frames(45); // the last glow fallen away
+        EXPECT_FALSE(anyGlowShown()) << "see " << screenshot();
+        const std::vector<float> dark = signs(c.tile), darkBeside = beside(c.tile);
+
+        pointAt(onTile(c.tile, 0.0f, 0.0f));
+        player.frames(4); // the glow found the tile and began to rise
+        const std::vector<float> rising = signs(c.tile);
+        player.frames(15); // risen to the full
+        const std::vector<float> lit = signs(c.tile), litBeside = beside(c.tile);
+        keepShot("02_phrase_glow_tile_" + std::to_string(c.tile));
+        EXPECT_GT(mean(rising), mean(dark) + 5.0f) << "see " << screenshot();
+        EXPECT_GT(mean(lit), mean(rising) + 15.0f) << "see " << screenshot();
+        for (size_t k = 0; k < lit.size(); ++k)
+            EXPECT_GT(lit[k], dark[k] + 30.0f) << "sign " << k << " of the tile is not lit; see " << screenshot();
+        for (size_t s = 0; s < litBeside.size(); ++s)
+            EXPECT_NEAR(litBeside[s], darkBeside[s], 6.0f)
+                << "side " << s << " (left, right, over, under) lit with the tile; see " << screenshot();
+
+        pointAt(away);
+        player.frames(12); // falling
+        const std::vector<float> falling = signs(c.tile);
+        EXPECT_LT(mean(falling), mean(lit) - 10.0f) << "see " << screenshot();
+        EXPECT_GT(mean(falling), mean(dark) + 5.0f) << "see " << screenshot();
+        player.frames(30); // fallen away
+        EXPECT_NEAR(mean(signs(c.tile)), mean(dark), 4.0f) << "see " << screenshot();
+        EXPECT_FALSE(anyGlowShown());
+    }
+    EXPECT_EQ(player.logFault(), "");
+}
+} // namespace
