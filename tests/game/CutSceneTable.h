@@ -205,8 +205,17 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
     // pillars that rise, most of their height under the lava, and the debris
     // that sinks into it, which the pictures show.
     {"06_07_scene", 6, [](GI* gi) { gi->taskAddCutScene3("06_07_scene", 100, 3, 1); }, {"01_hero_worker"}, {}},
+    // The shoot-out from the south-east; the dialog after it cuts between
+    // the hero and the lord, each seen over the other's shoulder.
     {"06_10_scene", 6, [](GI* gi) { gi->taskAddCutScene3("06_10_scene", 100, 2, 1); },
-     {"01_hero_worker", "04_villain", "02_lord", "06_07_plitka"}, {}},
+     {"01_hero_worker", "04_villain", "02_lord", "06_07_plitka"},
+     {{"06_07_Camera22", {"01_hero_worker"}},
+      {"06_07_Camera23", {"02_lord"}},
+      {"06_07_Camera24", {"01_hero_worker"}},
+      {"06_07_Camera25", {"02_lord"}},
+      {"06_07_Camera26", {"01_hero_worker", "02_lord"}},
+      {"06_07_Camera27", {"02_lord"}},
+      {"06_07_Camera28", {"01_hero_worker"}}}},
     {"07_05_scene", 6, [](GI* gi) { gi->taskAddCutScene2("07_05_scene", 100, 0, 0); },
      {"01_hero_worker", "05_agent_boss", "11_agent_girl", "03_professor"}, {}},
 };

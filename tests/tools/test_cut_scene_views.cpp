@@ -193,15 +193,22 @@ const std::vector<Shot> kShots = {
     // of its cameras 21 to 28 (06_03_scene).
     {"06_03_scene", "06_01_Camera21", {{"hero", {-80.408f, 89.844f, -0.183f}}}},
     {"06_03_scene", "06_01_Camera28", {{"hero", {-80.408f, 89.844f, -0.183f}}}},
-    // The shoot-out in the vault (5721 and its dialogs' cameras 21 to 28).
+    // The shoot-out in the vault (5721 and the villain's line at 21); the
+    // villain gone, the dialog after it cuts between the hero and the lord
+    // (22 to 28), each over the other's shoulder, and both from the side.
     {"06_10_scene", "06_07_Camera21",
      {{"hero", {4206, 11311, -255}},
       {"villain setting out", {4076, 11855, -255}},
       {"villain arrived", {4157, 11530, -255}},
       {"lord setting out", {4088, 12004, -255}},
       {"lord arrived", {4170, 11675, -255}}}},
-    {"06_10_scene", "06_07_Camera28",
-     {{"hero", {4206, 11311, -255}}, {"villain", {4157, 11530, -255}}, {"lord", {4170, 11675, -255}}}},
+    {"06_10_scene", "06_07_Camera22", {{"hero", {4206, 11311, -255}}}},
+    {"06_10_scene", "06_07_Camera23", {{"lord", {4170, 11675, -255}}}},
+    {"06_10_scene", "06_07_Camera24", {{"hero", {4206, 11311, -255}}}},
+    {"06_10_scene", "06_07_Camera25", {{"lord", {4170, 11675, -255}}}},
+    {"06_10_scene", "06_07_Camera26", {{"hero", {4206, 11311, -255}}, {"lord", {4170, 11675, -255}}}},
+    {"06_10_scene", "06_07_Camera27", {{"lord", {4170, 11675, -255}}}},
+    {"06_10_scene", "06_07_Camera28", {{"hero", {4206, 11311, -255}}}},
     // The lava hall, in the game's own measures: the hero on the near bank,
     // on the risen plates of each row (the lava scene raises the first
     // two) and on the far bank, through the camera the lava scene leaves.

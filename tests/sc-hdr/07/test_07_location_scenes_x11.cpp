@@ -9,6 +9,9 @@
 #include "LocationRoomsFixture.h"
 
 #include "00/00_minigame_starter.h"
+#include "06/06_10_scene.h"
+
+#include <OgreEntity.h>
 
 namespace
 {
@@ -107,6 +110,40 @@ TEST_F(LocationSeven, EveryVisitOfTheStorysFrameLoadsWithEveryObjectItsCutScenes
             EXPECT_EQ(faults(), "");
             expectPicture(std::string(scene) + " during " + cutScene);
         }
+    }
+}
+
+// The things that the finale hangs on hands keep no scale of their node: a
+// crystal or gem made a unit across would be a centimetre in the hero's
+// hand.  When the dialog after the shot brings them (its step 300), the
+// close-up on his hand shows each over a patch a player sees.
+TEST_F(LocationSeven, TheCrystalAndTheGemInTheHerosHandAreSeenInTheFinalesCloseUp)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+    CVirtualScript::setVarI("flashback", 5);
+    ASSERT_NO_FATAL_FAILURE(load(1007, "07_location_start_05.scene"));
+    CObject* finale = gApp.findObject("06_10_scene");
+    ASSERT_NE(finale, nullptr);
+    CVirtualScript::sendNotify(finale->getHandle(), 0, 100);
+    player.frames(30);
+    CVirtualScript::sendNotify(finale->getHandle(), 0, sc_06_10_scene::kKristal);
+    ASSERT_TRUE(cutToCamera(7, 28)) << player.error();
+    player.frames(10);
+    keepShot("finale_hand_close_up");
+    const int w = static_cast<int>(gApp.mWindow->getWidth()), h = static_cast<int>(gApp.mWindow->getHeight());
+    // 9 by 9 pixels of 640 by 480: a thing a person finds by eye.
+    const int seen = w * h / 2000;
+    for (const char* thing : {"06_07_hero_kristall", "06_07_tolvane_bb"})
+    {
+        ASSERT_TRUE(gApp.mSceneMgr->hasEntity(thing)) << thing;
+        Ogre::Entity* entity = gApp.mSceneMgr->getEntity(thing);
+        EXPECT_TRUE(entity->isParentTagPoint()) << thing << " hangs on no bone";
+        const std::vector<unsigned char> with = tq::ScreenCheck::redrawnPixels(gApp.mWindow, 0, 0, w, h);
+        entity->setVisible(false);
+        const std::vector<unsigned char> without = tq::ScreenCheck::redrawnPixels(gApp.mWindow, 0, 0, w, h);
+        entity->setVisible(true);
+        EXPECT_GE(tq::ScreenCheck::changedPixels(with, without), seen)
+            << thing << " is hardly seen in the hero's hand; see " << screenshot();
     }
 }
 
