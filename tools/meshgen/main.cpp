@@ -88,9 +88,14 @@
 //   00_folder.mesh    a document folder held by its top edge, 24 x 32 cm,
 //                     its papers showing at the side
 //
-// Each mesh names its material ("demo/box", ...), which the room's material
-// script defines.  No render system is needed: the geometry is built with a
-// ManualObject in system memory and serialised.
+// The plain shapes name "BaseWhite": the entities that show them, in the
+// demo room and in the generated rooms, name their own materials where they
+// want another look, and the menu's screen is always given the material of
+// what it shows.  A mesh that keeps a material of its own names it in its
+// sub-meshes' list below.  A material that OGRE does not know while the
+// mesh is built would be replaced by "BaseWhite" with only a log line, so
+// meshgen stops on one.  No render system is needed: the geometry is built
+// with a ManualObject in system memory and serialised.
 #include "../common/ItemPieces.h"
 
 #include <OgreDefaultHardwareBufferManager.h>
@@ -737,6 +742,18 @@ std::vector<Builder> cells(int cols, int rows)
     }
     return cubes;
 }
+
+/// The log lines of a mesh section that names a material OGRE does not know.
+class UnknownMaterials : public Ogre::LogListener
+{
+public:
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
+    {
+        if (message.find("Can't assign material") != std::string::npos)
+            lines += message + "\n";
+    }
+    std::string lines;
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -749,7 +766,9 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
 
     Ogre::LogManager* logs = new Ogre::LogManager();
-    logs->createLog("meshgen.log", true, false, true);
+    Ogre::Log* log = logs->createLog("meshgen.log", true, false, true);
+    UnknownMaterials unknown;
+    log->addListener(&unknown);
     int result = 0;
     {
         Ogre::Root* root = new Ogre::Root("", "", "");
@@ -768,17 +787,17 @@ int main(int argc, char** argv)
             std::vector<const char*> materials = {};
         };
         const Item items[] = {
-            {"demo_box.mesh", "demo/box", {buildBox}},
-            {"demo_floor.mesh", "demo/floor", {buildFloor}},
-            {"demo_column.mesh", "demo/column", {buildColumn}},
-            {"demo_ball.mesh", "demo/ball", {buildBall}},
+            {"demo_box.mesh", "BaseWhite", {buildBox}},
+            {"demo_floor.mesh", "BaseWhite", {buildFloor}},
+            {"demo_column.mesh", "BaseWhite", {buildColumn}},
+            {"demo_ball.mesh", "BaseWhite", {buildBall}},
             // The plain shapes of the generated rooms, whose entities name
             // their materials themselves.
             {"00_box.mesh", "BaseWhite", {buildBox}},
             {"00_floor.mesh", "BaseWhite", {buildFloor}},
             {"00_column.mesh", "BaseWhite", {buildColumn}},
             {"00_ball.mesh", "BaseWhite", {buildBall}},
-            {"00_menu_screen.mesh", "00_menu_rtt", {buildScreen}},
+            {"00_menu_screen.mesh", "BaseWhite", {buildScreen}},
             {"00_gear.mesh", "BaseWhite", {buildGearWheel, buildGearTeeth, buildGearHub, buildGearRing}},
             {"00_lamp.mesh", "BaseWhite", {buildLampStand, buildBall}},
             {"00_machine_lamp.mesh", "BaseWhite", {buildBox, buildMachineLamp}},
@@ -836,6 +855,12 @@ int main(int argc, char** argv)
                     item.sections[i](manual);
                     manual->end();
                 }
+                if (!unknown.lines.empty())
+                {
+                    std::fprintf(stderr, "meshgen: %s: %s", item.file, unknown.lines.c_str());
+                    result = 1;
+                    break;
+                }
                 Ogre::MeshPtr mesh = manual->convertToMesh(item.file);
                 serializer.exportMesh(mesh.get(), folder + "/" + item.file);
                 scene->destroyManualObject(manual);
@@ -853,6 +878,7 @@ int main(int argc, char** argv)
         delete root;
         delete buffers;
     }
+    log->removeListener(&unknown);
     delete logs;
     return result;
 }
