@@ -57,6 +57,9 @@
 //                     (sub-meshes 1 to 3), each mapping one eighth of the
 //                     cells' digit picture; the mesh names the plate's
 //                     materials, which the game brightens and scrolls
+//   02_03_game_03_tube.mesh  a tube of location 2's tube game, unit long
+//                     along +Y round its middle (the axis it turns about
+//                     faces the view), a wide flange at its top end
 //   01_01_pipka.mesh  the gear game's pin, a stud on a washer, squeezed so
 //                     that it shows round at the scale the game gives it
 //
@@ -526,6 +529,17 @@ void buildGameGearRing(Ogre::ManualObject* m)
     }
 }
 
+// A tube of location 2's tube game, unit long along +Y round its middle, in
+// the plane that faces the view: a pipe with a wide flange at its top end
+// and a narrow collar at its foot, so that a tube turned from upright, even
+// half round, shows it.
+void buildTube(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(0, -0.5f, 0), Ogre::Vector3(0, 0.36f, 0), 0.13f, 16);
+    rod(m, Ogre::Vector3(0, 0.36f, 0), Ogre::Vector3(0, 0.5f, 0), 0.3f, 16);
+    rod(m, Ogre::Vector3(0, -0.5f, 0), Ogre::Vector3(0, -0.44f, 0), 0.17f, 16);
+}
+
 // A pin of the gear game: a round stud on its washer, 1.9 across to the
 // washer's edge, whose front stays behind the face of a gear put on it.  The
 // game scales its pins by (0.639, 2.109, 0.639), so the mesh is squeezed by
@@ -816,6 +830,7 @@ int main(int argc, char** argv)
             {"01_01_gear.mesh", "BaseWhite",
              {buildGameGearWheel, buildGameGearTeeth, buildGameGearHub, buildGameGearRing}},
             {"01_01_pipka.mesh", "BaseWhite", {buildGamePin}},
+            {"02_03_game_03_tube.mesh", "BaseWhite", {buildTube}},
             {"04_display.mesh", "BaseWhite", {buildDisplay}},
             {"02_03_game_number.mesh", "BaseWhite", {buildNumberWheel}},
             {"02_plahka_svet.mesh", "BaseWhite",
