@@ -60,6 +60,10 @@
 //   02_03_game_03_tube.mesh  a tube of location 2's tube game, unit long
 //                     along +Y round its middle (the axis it turns about
 //                     faces the view), a wide flange at its top end
+//   02_02_game_letter_00.mesh ... _10.mesh  the pieces of location 2's torn
+//                     letter, each flat round its own point and mapped
+//                     where it lies on the paper's picture
+//                     (tools/common/LetterPieces.h)
 //   01_01_pipka.mesh  the gear game's pin, a stud on a washer, squeezed so
 //                     that it shows round at the scale the game gives it
 //
@@ -100,6 +104,7 @@
 // meshgen stops on one.  No render system is needed: the geometry is built
 // with a ManualObject in system memory and serialised.
 #include "../common/ItemPieces.h"
+#include "../common/LetterPieces.h"
 
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreLogManager.h>
@@ -529,6 +534,38 @@ void buildGameGearRing(Ogre::ManualObject* m)
     }
 }
 
+// Piece i of location 2's torn letter (tools/common/LetterPieces.h), flat in
+// the XY plane facing +Z round its own point, its sides drawn in a little so
+// that the tears show between pieces laid together, and the paper's picture
+// mapped where the piece lies on it.
+void buildLetterPiece(Ogre::ManualObject* m, int i)
+{
+    const LetterPieces::Outline shape = LetterPieces::outline(i);
+    const auto& point = LetterPieces::kPoints[static_cast<size_t>(i)];
+    const Ogre::Vector2 own(static_cast<float>(point.first), static_cast<float>(point.second));
+    Ogre::Vector2 centre = Ogre::Vector2::ZERO;
+    for (const auto& corner : shape)
+        centre += Ogre::Vector2(static_cast<float>(corner.first), static_cast<float>(corner.second));
+    centre /= static_cast<float>(shape.size());
+    const float gap = 0.3f;
+    auto vertex = [&](const Ogre::Vector2& at) {
+        const std::pair<double, double> uv = LetterPieces::onPicture(at.x, at.y);
+        m->position(at.x - own.x, at.y - own.y, 0.0f);
+        m->normal(Ogre::Vector3::UNIT_Z);
+        m->textureCoord(static_cast<float>(uv.first), static_cast<float>(uv.second));
+    };
+    const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+    vertex(centre);
+    for (const auto& corner : shape)
+    {
+        const Ogre::Vector2 at(static_cast<float>(corner.first), static_cast<float>(corner.second));
+        vertex(at + (centre - at).normalisedCopy() * gap);
+    }
+    const Ogre::uint32 n = static_cast<Ogre::uint32>(shape.size());
+    for (Ogre::uint32 k = 0; k < n; ++k)
+        m->triangle(base, base + 1 + k, base + 1 + (k + 1) % n);
+}
+
 // A tube of location 2's tube game, unit long along +Y round its middle, in
 // the plane that faces the view: a pipe with a wide flange at its top end
 // and a narrow collar at its foot, so that a tube turned from upright, even
@@ -831,6 +868,17 @@ int main(int argc, char** argv)
              {buildGameGearWheel, buildGameGearTeeth, buildGameGearHub, buildGameGearRing}},
             {"01_01_pipka.mesh", "BaseWhite", {buildGamePin}},
             {"02_03_game_03_tube.mesh", "BaseWhite", {buildTube}},
+            {"02_02_game_letter_00.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 0); }}},
+            {"02_02_game_letter_01.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 1); }}},
+            {"02_02_game_letter_02.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 2); }}},
+            {"02_02_game_letter_03.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 3); }}},
+            {"02_02_game_letter_04.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 4); }}},
+            {"02_02_game_letter_05.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 5); }}},
+            {"02_02_game_letter_06.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 6); }}},
+            {"02_02_game_letter_07.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 7); }}},
+            {"02_02_game_letter_08.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 8); }}},
+            {"02_02_game_letter_09.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 9); }}},
+            {"02_02_game_letter_10.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 10); }}},
             {"04_display.mesh", "BaseWhite", {buildDisplay}},
             {"02_03_game_number.mesh", "BaseWhite", {buildNumberWheel}},
             {"02_plahka_svet.mesh", "BaseWhite",

@@ -18,7 +18,7 @@
 
 #include <array>
 
-namespace
+namespace test_02_number_panel_x11
 {
 const char* const kZone = "02_03_az_room_stol_diski_door_npm";
 const char* const kPanel = "02_03_az_room_stol_diski_door_mg";
@@ -183,4 +183,4 @@ TEST_F(NumberPanel, EachWheelShowsItsDigitAndRollsOnAClickAndTheLitPlateShowsThe
     EXPECT_FLOAT_EQ(bulb->getTechnique(0)->getPass(1)->getTextureUnitState(0)->getAlphaBlendMode().alphaArg2, 1.0f);
     EXPECT_EQ(player.logFault(), "");
 }
-} // namespace
+} // namespace test_02_number_panel_x11

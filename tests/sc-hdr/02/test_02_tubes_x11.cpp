@@ -7,7 +7,7 @@
 #include "02/02_minigame_03.h"
 #include "PlayedMiniGameFixture.h"
 
-namespace
+namespace test_02_tubes_x11
 {
 class TubeGame : public tq::PlayedMiniGame
 {
@@ -81,4 +81,4 @@ TEST_F(TubeGame, EachTubeShowsWhichWayItStandsAndTurnsWithAClick)
     keepShot("02_tubes_turned");
     EXPECT_EQ(player.logFault(), "");
 }
-} // namespace
+} // namespace test_02_tubes_x11
