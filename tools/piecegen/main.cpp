@@ -30,6 +30,9 @@
 // "03_05_game_display.tga" and "03_05_game_display_arrow.tga": the door
 // panel's screen of room 03_05, a field of stars, and once the code is
 // right an arrow to the door.
+// "01_01_game_connect_<nn>.tga", nn 00 to 09: what a connector of location
+// 1's remote control shows for symbol nn, the digit on a light face in a rim
+// of the symbol's colour (the colours go round the colour wheel).
 // "02_02_game_letter.tga": location 2's torn letter whole, which the pieces
 // of its jigsaw show part by part (tools/common/LetterPieces.h); its writing
 // is where the alpha is 0.
@@ -173,6 +176,15 @@ Colour plateDigits(double u, double v)
 {
     const int cell = std::min(7, static_cast<int>(v * 8.0));
     return onGlyph(kDigits[cell], u, v * 8.0 - cell, 0.2, 0.12, 0.8, 0.88) ? Colour{0.3, 0.1, 0.02, 1.0} : kPlateLight;
+}
+
+/// A connector of location 1's remote control showing symbol n: its digit
+/// in ink on a light face, in a broad rim of the symbol's colour.
+Colour connectorFace(double u, double v, int n)
+{
+    if (u < 0.1 || u > 0.9 || v < 0.06 || v > 0.94)
+        return rainbow(n, 10);
+    return onGlyph(kDigits[n], u, v, 0.2, 0.12, 0.8, 0.88) ? kInk : Colour{0.97, 0.95, 0.88, 1.0};
 }
 
 /// Location 2's torn letter, whole (tools/common/LetterPieces.h): old brown
@@ -372,6 +384,10 @@ int main(int argc, char** argv)
                       [](double u, double v) { return doorDisplay(u, v, true); }) &&
          ok;
     ok = writePicture(folder + "02_02_game_letter.tga", 512, 256, tornLetter) && ok;
+    for (int n = 0; n < 10; ++n)
+        ok = writePicture(folder + "01_01_game_connect_" + twoDigits(n) + ".tga", 64, 64,
+                          [n](double u, double v) { return connectorFace(u, v, n); }) &&
+             ok;
     ok = writePicture(folder + "02_03_game_number.tga", 64, 640, wheelBand) && ok;
     ok = writePicture(folder + "02_plahka_nomer.tga", 64, 512, plateDigits) && ok;
     ok = writePicture(folder + "02_plahka_svet.tga", 64, 64, plateFace) && ok;
