@@ -61,6 +61,13 @@
 //                     (sub-meshes 1 to 3), each mapping one eighth of the
 //                     cells' digit picture; the mesh names the plate's
 //                     materials, which the game brightens and scrolls
+//   02_03_game_03_tube.mesh  a tube of location 2's tube game, unit long
+//                     along +Y round its middle (the axis it turns about
+//                     faces the view), a wide flange at its top end
+//   02_02_game_letter_00.mesh ... _10.mesh  the pieces of location 2's torn
+//                     letter, each flat round its own point and mapped
+//                     where it lies on the paper's picture
+//                     (tools/common/LetterPieces.h)
 //   01_01_pipka.mesh  the gear game's pin, a stud on a washer, squeezed so
 //                     that it shows round at the scale the game gives it
 //
@@ -92,10 +99,16 @@
 //   00_folder.mesh    a document folder held by its top edge, 24 x 32 cm,
 //                     its papers showing at the side
 //
-// Each mesh names its material ("demo/box", ...), which the room's material
-// script defines.  No render system is needed: the geometry is built with a
-// ManualObject in system memory and serialised.
+// The plain shapes name "BaseWhite": the entities that show them, in the
+// demo room and in the generated rooms, name their own materials where they
+// want another look, and the menu's screen is always given the material of
+// what it shows.  A mesh that keeps a material of its own names it in its
+// sub-meshes' list below.  A material that OGRE does not know while the
+// mesh is built would be replaced by "BaseWhite" with only a log line, so
+// meshgen stops on one.  No render system is needed: the geometry is built
+// with a ManualObject in system memory and serialised.
 #include "../common/ItemPieces.h"
+#include "../common/LetterPieces.h"
 
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreLogManager.h>
@@ -525,6 +538,49 @@ void buildGameGearRing(Ogre::ManualObject* m)
     }
 }
 
+// Piece i of location 2's torn letter (tools/common/LetterPieces.h), flat in
+// the XY plane facing +Z round its own point, its sides drawn in a little so
+// that the tears show between pieces laid together, and the paper's picture
+// mapped where the piece lies on it.
+void buildLetterPiece(Ogre::ManualObject* m, int i)
+{
+    const LetterPieces::Outline shape = LetterPieces::outline(i);
+    const auto& point = LetterPieces::kPoints[static_cast<size_t>(i)];
+    const Ogre::Vector2 own(static_cast<float>(point.first), static_cast<float>(point.second));
+    Ogre::Vector2 centre = Ogre::Vector2::ZERO;
+    for (const auto& corner : shape)
+        centre += Ogre::Vector2(static_cast<float>(corner.first), static_cast<float>(corner.second));
+    centre /= static_cast<float>(shape.size());
+    const float gap = 0.3f;
+    auto vertex = [&](const Ogre::Vector2& at) {
+        const std::pair<double, double> uv = LetterPieces::onPicture(at.x, at.y);
+        m->position(at.x - own.x, at.y - own.y, 0.0f);
+        m->normal(Ogre::Vector3::UNIT_Z);
+        m->textureCoord(static_cast<float>(uv.first), static_cast<float>(uv.second));
+    };
+    const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+    vertex(centre);
+    for (const auto& corner : shape)
+    {
+        const Ogre::Vector2 at(static_cast<float>(corner.first), static_cast<float>(corner.second));
+        vertex(at + (centre - at).normalisedCopy() * gap);
+    }
+    const Ogre::uint32 n = static_cast<Ogre::uint32>(shape.size());
+    for (Ogre::uint32 k = 0; k < n; ++k)
+        m->triangle(base, base + 1 + k, base + 1 + (k + 1) % n);
+}
+
+// A tube of location 2's tube game, unit long along +Y round its middle, in
+// the plane that faces the view: a pipe with a wide flange at its top end
+// and a narrow collar at its foot, so that a tube turned from upright, even
+// half round, shows it.
+void buildTube(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(0, -0.5f, 0), Ogre::Vector3(0, 0.36f, 0), 0.13f, 16);
+    rod(m, Ogre::Vector3(0, 0.36f, 0), Ogre::Vector3(0, 0.5f, 0), 0.3f, 16);
+    rod(m, Ogre::Vector3(0, -0.5f, 0), Ogre::Vector3(0, -0.44f, 0), 0.17f, 16);
+}
+
 // A pin of the gear game: a round stud on its washer, 1.9 across to the
 // washer's edge, whose front stays behind the face of a gear put on it.  The
 // game scales its pins by (0.639, 2.109, 0.639), so the mesh is squeezed by
@@ -750,6 +806,18 @@ std::vector<Builder> cells(int cols, int rows)
     }
     return cubes;
 }
+
+/// The log lines of a mesh section that names a material OGRE does not know.
+class UnknownMaterials : public Ogre::LogListener
+{
+public:
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
+    {
+        if (message.find("Can't assign material") != std::string::npos)
+            lines += message + "\n";
+    }
+    std::string lines;
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -762,7 +830,9 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
 
     Ogre::LogManager* logs = new Ogre::LogManager();
-    logs->createLog("meshgen.log", true, false, true);
+    Ogre::Log* log = logs->createLog("meshgen.log", true, false, true);
+    UnknownMaterials unknown;
+    log->addListener(&unknown);
     int result = 0;
     {
         Ogre::Root* root = new Ogre::Root("", "", "");
@@ -781,17 +851,17 @@ int main(int argc, char** argv)
             std::vector<const char*> materials = {};
         };
         const Item items[] = {
-            {"demo_box.mesh", "demo/box", {buildBox}},
-            {"demo_floor.mesh", "demo/floor", {buildFloor}},
-            {"demo_column.mesh", "demo/column", {buildColumn}},
-            {"demo_ball.mesh", "demo/ball", {buildBall}},
+            {"demo_box.mesh", "BaseWhite", {buildBox}},
+            {"demo_floor.mesh", "BaseWhite", {buildFloor}},
+            {"demo_column.mesh", "BaseWhite", {buildColumn}},
+            {"demo_ball.mesh", "BaseWhite", {buildBall}},
             // The plain shapes of the generated rooms, whose entities name
             // their materials themselves.
             {"00_box.mesh", "BaseWhite", {buildBox}},
             {"00_floor.mesh", "BaseWhite", {buildFloor}},
             {"00_column.mesh", "BaseWhite", {buildColumn}},
             {"00_ball.mesh", "BaseWhite", {buildBall}},
-            {"00_menu_screen.mesh", "00_menu_rtt", {buildScreen}},
+            {"00_menu_screen.mesh", "BaseWhite", {buildScreen}},
             {"00_gear.mesh", "BaseWhite", {buildGearWheel, buildGearTeeth, buildGearHub, buildGearRing}},
             {"00_lamp.mesh", "BaseWhite", {buildLampStand, buildBall}},
             {"00_machine_lamp.mesh", "BaseWhite", {buildBox, buildMachineLamp}},
@@ -811,6 +881,18 @@ int main(int argc, char** argv)
             {"01_01_gear.mesh", "BaseWhite",
              {buildGameGearWheel, buildGameGearTeeth, buildGameGearHub, buildGameGearRing}},
             {"01_01_pipka.mesh", "BaseWhite", {buildGamePin}},
+            {"02_03_game_03_tube.mesh", "BaseWhite", {buildTube}},
+            {"02_02_game_letter_00.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 0); }}},
+            {"02_02_game_letter_01.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 1); }}},
+            {"02_02_game_letter_02.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 2); }}},
+            {"02_02_game_letter_03.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 3); }}},
+            {"02_02_game_letter_04.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 4); }}},
+            {"02_02_game_letter_05.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 5); }}},
+            {"02_02_game_letter_06.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 6); }}},
+            {"02_02_game_letter_07.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 7); }}},
+            {"02_02_game_letter_08.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 8); }}},
+            {"02_02_game_letter_09.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 9); }}},
+            {"02_02_game_letter_10.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 10); }}},
             {"04_display.mesh", "BaseWhite", {buildDisplay}},
             {"02_03_game_number.mesh", "BaseWhite", {buildNumberWheel}},
             {"02_plahka_svet.mesh", "BaseWhite",
@@ -850,6 +932,12 @@ int main(int argc, char** argv)
                     item.sections[i](manual);
                     manual->end();
                 }
+                if (!unknown.lines.empty())
+                {
+                    std::fprintf(stderr, "meshgen: %s: %s", item.file, unknown.lines.c_str());
+                    result = 1;
+                    break;
+                }
                 Ogre::MeshPtr mesh = manual->convertToMesh(item.file);
                 serializer.exportMesh(mesh.get(), folder + "/" + item.file);
                 scene->destroyManualObject(manual);
@@ -867,6 +955,7 @@ int main(int argc, char** argv)
         delete root;
         delete buffers;
     }
+    log->removeListener(&unknown);
     delete logs;
     return result;
 }

@@ -30,6 +30,12 @@
 // "03_05_game_display.tga" and "03_05_game_display_arrow.tga": the door
 // panel's screen of room 03_05, a field of stars, and once the code is
 // right an arrow to the door.
+// "01_01_game_connect_<nn>.tga", nn 00 to 09: what a connector of location
+// 1's remote control shows for symbol nn, the digit on a light face in a rim
+// of the symbol's colour (the colours go round the colour wheel).
+// "02_02_game_letter.tga": location 2's torn letter whole, which the pieces
+// of its jigsaw show part by part (tools/common/LetterPieces.h); its writing
+// is where the alpha is 0.
 // "02_03_game_number.tga": the band round a number wheel of location 2's
 // disc desk, ten cells from the top, dark digits on ivory, cell c holding
 // the digit (10 - c) % 10: the wheel's window maps the tenth from 0.09 to
@@ -41,6 +47,7 @@
 // a digit.  "02_plahka_svet.tga": the plate's own face, warm glass in a
 // darker rim.  The plate lies dark and the game brightens all of it.
 // Uncompressed 32-bit TGA, rows from the bottom.
+#include "../common/LetterPieces.h"
 #include "../common/Picture.h"
 
 #include <algorithm>
@@ -169,6 +176,54 @@ Colour plateDigits(double u, double v)
 {
     const int cell = std::min(7, static_cast<int>(v * 8.0));
     return onGlyph(kDigits[cell], u, v * 8.0 - cell, 0.2, 0.12, 0.8, 0.88) ? Colour{0.3, 0.1, 0.02, 1.0} : kPlateLight;
+}
+
+/// A connector of location 1's remote control showing symbol n: its digit
+/// in ink on a light face, in a broad rim of the symbol's colour.
+Colour connectorFace(double u, double v, int n)
+{
+    if (u < 0.1 || u > 0.9 || v < 0.06 || v > 0.94)
+        return rainbow(n, 10);
+    return onGlyph(kDigits[n], u, v, 0.2, 0.12, 0.8, 0.88) ? kInk : Colour{0.97, 0.95, 0.88, 1.0};
+}
+
+/// Location 2's torn letter, whole (tools/common/LetterPieces.h): old brown
+/// paper in a red frame, a blue stamp at its top left, two lines of writing
+/// and a signature, and a red seal at its bottom right.  The writing is
+/// black ink where the picture's alpha is 0: the jigsaw's second layer
+/// lights it up once the paper is whole.
+Colour tornLetter(double u, double v)
+{
+    const double x = u * LetterPieces::kWidth, y = v * LetterPieces::kHeight; // y down
+    const Colour paper = mix(Colour{0.72, 0.6, 0.43, 1.0}, Colour{0.55, 0.44, 0.3, 1.0}, (u + v) * 0.5);
+    const Colour ink{0.0, 0.0, 0.0, 0.0};
+    // The writing: each character a box of 5 x 7 dots.
+    auto written = [&](const char* text, double left, double top) {
+        for (int k = 0; text[k]; ++k)
+        {
+            const double l = left + 4.8 * k;
+            const char c = text[k];
+            if (c >= 'A' && c <= 'H' && onGlyph(kLetters[c - 'A'], x, y, l, top, l + 4.0, top + 7.0))
+                return true;
+            if (c >= '0' && c <= '9' && onGlyph(kDigits[c - '0'], x, y, l, top, l + 4.0, top + 7.0))
+                return true;
+        }
+        return false;
+    };
+    if (written("BEACH CAFE", 20.0, 6.0) || written("DECADE 1928", 6.0, 20.0))
+        return ink;
+    if (x > 8.0 && x < 40.0 && std::fabs(y - (33.0 + 1.6 * std::sin((x - 8.0) * 0.6))) < 0.45)
+        return ink; // the signature
+    const double seal = std::hypot(x - 62.0, y - 30.0);
+    if (seal < 5.5)
+        return seal > 4.3 ? Colour{0.45, 0.05, 0.05, 1.0} : Colour{0.78, 0.12, 0.1, 1.0};
+    if (x > 5.0 && x < 15.0 && y > 4.0 && y < 15.0)
+        return (x < 6.0 || x > 14.0 || y < 5.0 || y > 14.0) ? Colour{0.95, 0.93, 0.88, 1.0}
+                                                             : Colour{0.2, 0.35, 0.75, 1.0};
+    const double edge = std::min(std::min(x, LetterPieces::kWidth - x), std::min(y, LetterPieces::kHeight - y));
+    if ((edge > 1.4 && edge < 2.0) || (edge > 2.6 && edge < 2.9))
+        return Colour{0.55, 0.12, 0.1, 1.0};
+    return paper;
 }
 
 /// The glowing plate's face: warm glass in a darker rim.
@@ -339,6 +394,11 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "03_05_game_display_arrow.tga", 64, 64,
                       [](double u, double v) { return doorDisplay(u, v, true); }) &&
          ok;
+    ok = writePicture(folder + "02_02_game_letter.tga", 512, 256, tornLetter) && ok;
+    for (int n = 0; n < 10; ++n)
+        ok = writePicture(folder + "01_01_game_connect_" + twoDigits(n) + ".tga", 64, 64,
+                          [n](double u, double v) { return connectorFace(u, v, n); }) &&
+             ok;
     ok = writePicture(folder + "02_03_game_number.tga", 64, 640, wheelBand) && ok;
     ok = writePicture(folder + "02_plahka_nomer.tga", 64, 512, plateDigits) && ok;
     ok = writePicture(folder + "02_plahka_svet.tga", 64, 64, plateFace) && ok;
