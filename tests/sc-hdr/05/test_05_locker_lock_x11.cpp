@@ -16,15 +16,6 @@ namespace
 class LockerLock : public tq::PlayedMiniGame
 {
 protected:
-    /// The digits of the lock's three wheels.
-    static std::vector<int> wheelsShown(std::string& why)
-    {
-        std::vector<int> digits;
-        for (int i = 0; i < 3; ++i)
-            digits.push_back(digitShown(numbered("05_01_game_number_", i), wheelWindow(), why));
-        return digits;
-    }
-
     /// The digits that the poster's sheet shows, left to right: each digit's
     /// text shown and standing on the sheet; "?" for one that is not.
     static std::string posterDigits()
@@ -81,24 +72,8 @@ TEST_F(LockerLock, ThePosterGivesTheCodeAndEachWheelShowsItsDigitAndRollsOnAClic
     ASSERT_TRUE(player.waitUntil([&] { return shown("05_01_game_number_00") && player.settled(); }, 900,
                                  "the lock shown", 30))
         << player.error() << "; see " << screenshot();
-    std::string why;
-    EXPECT_EQ(wheelsShown(why), std::vector<int>({9, 0, 5})) << why << "; see " << screenshot();
-    keepShot("05_lock_opened");
-
-    // A click rolls a wheel on by one: the first over the wrap to 0.
-    for (int wheel : {0, 1})
-    {
-        const std::string name = numbered("05_01_game_number_", wheel);
-        const int before = tq::GamePlayer::var("5_24_variable_" + std::to_string(3 + wheel));
-        ASSERT_TRUE(player.clickObject(name, tq::GamePlayer::kClickBudget)) << player.error();
-        ASSERT_TRUE(player.waitUntil([&] {
-            return tq::GamePlayer::var("5_24_variable_" + std::to_string(3 + wheel)) == (before + 1) % 10;
-        }, 300, name + " rolled on")) << player.error();
-    }
-    player.frames(90); // the rolls come to rest
-    why.clear();
-    EXPECT_EQ(wheelsShown(why), std::vector<int>({0, 1, 5})) << why << "; see " << screenshot();
-    keepShot("05_lock_rolled");
+    // The saved digits shown; a click rolls a wheel on by one.
+    ASSERT_NO_FATAL_FAILURE(expectWheelsShownAndRolledOn("05_01_game_number_", "5_24_variable_", "05_lock"));
     EXPECT_EQ(player.logFault(), "");
 }
 } // namespace
