@@ -7,8 +7,11 @@
 #pragma once
 
 #include "LocationRoomsFixture.h"
+#include "ScreenDigits.h"
 
 #include <OgreEntity.h>
+
+#include <array>
 
 namespace tq
 {
@@ -85,6 +88,59 @@ protected:
         CObject* o = gApp.findObject(name);
         return o && o->mEntity && o->mEntity->getVisible();
     }
+    typedef tq::DigitFace Face;
+
+    /// The digit that a face of the object shows in the window, whole (see
+    /// digitOnScreen); -1 with why when it shows none.
+    static int digitShown(const std::string& object, const Face& face, std::string& why)
+    {
+        CObject* o = gApp.findObject(object);
+        return tq::digitOnScreen(object, o ? o->getNode() : nullptr, face, tq::DigitBox(), true, onScreen, why);
+    }
+
+    /// A number wheel's window: the front of its mesh's unit cube, towards
+    /// the camera that the wheel hangs under.
+    static Face wheelWindow()
+    {
+        return {Ogre::Vector3(-0.5f, 0.5f, 0.5f), Ogre::Vector3(0.5f, 0.5f, 0.5f), Ogre::Vector3(0.5f, -0.5f, 0.5f),
+                Ogre::Vector3(-0.5f, -0.5f, 0.5f)};
+    }
+
+    /// The digits that a panel's three wheels ("<prefix>00" to 02) show.
+    static std::vector<int> wheelsShown(const std::string& prefix, std::string& why)
+    {
+        std::vector<int> digits;
+        for (int i = 0; i < 3; ++i)
+            digits.push_back(digitShown(numbered(prefix, i), wheelWindow(), why));
+        return digits;
+    }
+
+    /// A panel of three wheels ("<prefix>00" to 02) opened on the saved
+    /// digits 9, 0, 5 (the game variables "<saved>3" to 5): the window shows
+    /// them; a click on each of the first two rolls it on by one, the first
+    /// over the wrap to 0, and once the rolls have come to rest the window
+    /// shows 0, 1, 5.  The views are kept as "<shots>_opened" and
+    /// "<shots>_rolled" (keepShot).
+    void expectWheelsShownAndRolledOn(const std::string& prefix, const std::string& saved, const std::string& shots)
+    {
+        std::string why;
+        EXPECT_EQ(wheelsShown(prefix, why), std::vector<int>({9, 0, 5})) << why << "; see " << screenshot();
+        keepShot(shots + "_opened");
+        for (int wheel : {0, 1})
+        {
+            const std::string name = numbered(prefix, wheel), digit = saved + std::to_string(3 + wheel);
+            const int before = tq::GamePlayer::var(digit);
+            ASSERT_TRUE(player.clickObject(name, tq::GamePlayer::kClickBudget)) << player.error();
+            ASSERT_TRUE(player.waitUntil([&] { return tq::GamePlayer::var(digit) == (before + 1) % 10; }, 300,
+                                         name + " rolled on"))
+                << player.error();
+        }
+        player.frames(90);
+        why.clear();
+        EXPECT_EQ(wheelsShown(prefix, why), std::vector<int>({0, 1, 5})) << why << "; see " << screenshot();
+        keepShot(shots + "_rolled");
+    }
+
     static std::string numbered(const std::string& prefix, int n)
     {
         return prefix + (n < 10 ? "0" : "") + std::to_string(n);

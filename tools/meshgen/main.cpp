@@ -56,6 +56,12 @@
 //   02_03_game_number.mesh  a number wheel's window of location 2's disc
 //                     desk: a unit cube whose faces map one tenth of the
 //                     digit band that the game scrolls
+//   05_01_game_number.mesh  a wheel of location 5's locker lock: the same,
+//                     its faces mapping the band's top tenth, which the
+//                     lock's scroll (a tenth a digit) brings to the digit
+//   05_02_score.mesh  the fish arcade's score: a row of four upright cells,
+//                     each a sub-mesh that shows a digit to a camera
+//                     looking down -Z
 //   02_plahka_svet.mesh  the glowing plate by that desk: a unit cube (sub-mesh
 //                     0) with three number cells on its front at -Y
 //                     (sub-meshes 1 to 3), each mapping one eighth of the
@@ -730,12 +736,12 @@ void buildScreenFace(Ogre::ManualObject* m)
 
 // A number wheel's window: a unit cube whose front (+Z, facing a camera
 // that looks down -Z, its texture's top at +Y) maps the tenth of the
-// digit band from 0.09 to 0.19, which the game scrolls to the digit shown;
-// the other faces map the same tenth, so no other digit peeps round the
-// edges.
-void buildNumberWheel(Ogre::ManualObject* m)
+// digit band from v0 to v0 + 0.1, which the game scrolls to the digit
+// shown; the other faces map the same tenth, so no other digit peeps round
+// the edges.
+void buildNumberWheel(Ogre::ManualObject* m, float v0)
 {
-    const float h = 0.5f, v0 = 0.09f, v1 = 0.19f;
+    const float h = 0.5f, v1 = v0 + 0.1f;
     quad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, Ogre::Vector3::UNIT_Z, v0, v1);
     quad(m, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, Ogre::Vector3::NEGATIVE_UNIT_Z, v0, v1);
     quad(m, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h}, Ogre::Vector3::UNIT_X, v0, v1);
@@ -778,6 +784,23 @@ std::vector<Builder> row(int n)
         cubes.push_back([centre](Ogre::ManualObject* m) { box(m, centre, Ogre::Vector3::UNIT_SCALE); });
     }
     return cubes;
+}
+
+/// A counter of n upright cells side by side along X, 1 by 1 each in the XY
+/// plane facing +Z (a camera that looks down -Z sees them upright, +Y up),
+/// centred, each a sub-mesh of its own that a script gives a digit's
+/// material.
+std::vector<Builder> counterCells(int n)
+{
+    std::vector<Builder> cells;
+    for (int k = 0; k < n; ++k)
+    {
+        const float x0 = static_cast<float>(k) - 0.5f * static_cast<float>(n);
+        cells.push_back([x0](Ogre::ManualObject* m) {
+            quad(m, {x0, -0.5f, 0}, {x0 + 1, -0.5f, 0}, {x0 + 1, 0.5f, 0}, {x0, 0.5f, 0}, Ogre::Vector3::UNIT_Z);
+        });
+    }
+    return cells;
 }
 
 /// Three rows of three unit cubes in the XY plane, each its own sub-mesh.
@@ -894,7 +917,9 @@ int main(int argc, char** argv)
             {"02_02_game_letter_09.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 9); }}},
             {"02_02_game_letter_10.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 10); }}},
             {"04_display.mesh", "BaseWhite", {buildDisplay}},
-            {"02_03_game_number.mesh", "BaseWhite", {buildNumberWheel}},
+            {"02_03_game_number.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildNumberWheel(m, 0.09f); }}},
+            {"05_01_game_number.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildNumberWheel(m, 0.0f); }}},
+            {"05_02_score.mesh", "BaseWhite", counterCells(4)},
             {"02_plahka_svet.mesh", "BaseWhite",
              {buildBox, [](Ogre::ManualObject* m) { buildPlateCell(m, 0); },
               [](Ogre::ManualObject* m) { buildPlateCell(m, 1); }, [](Ogre::ManualObject* m) { buildPlateCell(m, 2); }},

@@ -41,6 +41,13 @@
 // the digit (10 - c) % 10: the wheel's window maps the tenth from 0.09 to
 // 0.19 and the game scrolls the band by -0.1 d - 0.09 to show digit d, so
 // that the window then maps the tenth of cell (10 - d) % 10.
+// "05_01_game_number.tga": the same band round a wheel of location 5's
+// locker lock, whose window maps the band's top tenth and whose game
+// scrolls it by -0.1 d.
+// "05_02_foto_border_<nn>.tga", nn 00 to 04: the borders that the photo
+// booth of location 5 lays over its screen's live picture, each a frame of
+// its own colour and pattern round a clear middle; "05_02_foto_border_off.tga"
+// covers the screen while the booth is switched off.
 // "02_plahka_nomer.tga": the number cells of the glowing plate by the
 // desk, eight cells from the top, cell c holding the digit c, dark on warm
 // light: a cell maps the top eighth and the game scrolls it down an eighth
@@ -244,6 +251,35 @@ Colour tileGlow(double u, double v)
     return Colour{light, light * 0.94, light * 0.78, 1.0};
 }
 
+/// A border of the photo booth's screen (see the head of this file): border
+/// b, or the switched-off screen for b < 0.
+Colour boothBorder(double u, double v, int b)
+{
+    if (b < 0)
+        return Colour{0.08, 0.08, 0.1, 1.0};
+    const Colour clear{0.0, 0.0, 0.0, 0.0};
+    const double edge = std::min(std::min(u, 1.0 - u), std::min(v, 1.0 - v));
+    if (edge > 0.14)
+        return clear;
+    const Colour colour = rainbow(b, 5);
+    const Colour dark = mix(colour, Colour{0.0, 0.0, 0.0, 1.0}, 0.55);
+    // Each border its own colour and its own pattern along the frame.
+    const double along = edge == u || edge == 1.0 - u ? v : u;
+    switch (b)
+    {
+    case 0: // plain, with a thin dark inner line
+        return edge > 0.11 ? dark : colour;
+    case 1: // beads
+        return std::hypot(std::fmod(along, 0.125) - 0.0625, edge - 0.07) < 0.045 ? colour : dark;
+    case 2: // stripes
+        return std::fmod(along + edge, 0.1) < 0.05 ? colour : dark;
+    case 3: // chequers
+        return (static_cast<int>(along / 0.07) + static_cast<int>(edge / 0.07)) % 2 ? colour : dark;
+    default: // a double line
+        return edge < 0.04 || (edge > 0.08 && edge < 0.11) ? colour : clear;
+    }
+}
+
 /// A piece of the stained glass.
 Colour glassPiece(double u, double v)
 {
@@ -400,6 +436,14 @@ int main(int argc, char** argv)
                           [n](double u, double v) { return connectorFace(u, v, n); }) &&
              ok;
     ok = writePicture(folder + "02_03_game_number.tga", 64, 640, wheelBand) && ok;
+    ok = writePicture(folder + "05_01_game_number.tga", 64, 640, wheelBand) && ok;
+    for (int b = -1; b < 5; ++b)
+    {
+        const std::string name = b < 0 ? "off" : "0" + std::to_string(b);
+        ok = writePicture(folder + "05_02_foto_border_" + name + ".tga", 128, 128,
+                          [b](double u, double v) { return boothBorder(u, v, b); }) &&
+             ok;
+    }
     ok = writePicture(folder + "02_plahka_nomer.tga", 64, 512, plateDigits) && ok;
     ok = writePicture(folder + "02_plahka_svet.tga", 64, 64, plateFace) && ok;
     ok = writePicture(folder + "02_05_game_bonussvet.tga", 128, 64, tileGlow) && ok;

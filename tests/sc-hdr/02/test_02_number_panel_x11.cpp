@@ -4,11 +4,10 @@
 // by the desk, once lit, shows the three digits that the wheels must match,
 // and the floor lamp's bulb lights with it.
 // The digits are read off the window dot by dot in the 5 x 7 font that the
-// wheels' and the plate's pictures are drawn in.
+// wheels' and the plate's pictures are drawn in (PlayedMiniGame::digitShown).
 // ctest: timeout 600
 #include "02/02_minigame_18.h"
 #include "PlayedMiniGameFixture.h"
-#include "ScreenDigits.h"
 
 #include <OgreMaterial.h>
 #include <OgrePass.h>
@@ -25,27 +24,6 @@ const char* const kPanel = "02_03_az_room_stol_diski_door_mg";
 class NumberPanel : public tq::PlayedMiniGame
 {
 protected:
-    typedef tq::DigitFace Face;
-
-    /// The digit that a face of the object shows in the window, whole.
-    static int digitShown(const std::string& object, const Face& face, std::string& why)
-    {
-        CObject* o = gApp.findObject(object);
-        return tq::digitOnScreen(object, o ? o->getNode() : nullptr, face, tq::DigitBox(), true, onScreen, why);
-    }
-
-    /// The digits of the three wheels.
-    static std::vector<int> wheelsShown(std::string& why)
-    {
-        // A wheel's window: its mesh's front, towards the camera it hangs under.
-        const Face front = {Ogre::Vector3(-0.5f, 0.5f, 0.5f), Ogre::Vector3(0.5f, 0.5f, 0.5f),
-                            Ogre::Vector3(0.5f, -0.5f, 0.5f), Ogre::Vector3(-0.5f, -0.5f, 0.5f)};
-        std::vector<int> digits;
-        for (int i = 0; i < 3; ++i)
-            digits.push_back(digitShown(numbered("02_03_game_number_", i), front, why));
-        return digits;
-    }
-
     /// The digits of the plate's three number cells, on its front (-Y).
     static std::vector<int> plateShown(std::string& why)
     {
@@ -88,24 +66,8 @@ TEST_F(NumberPanel, EachWheelShowsItsDigitAndRollsOnAClickAndTheLitPlateShowsThe
         CVirtualScript::setVarI("2_18_variable_" + std::to_string(i), saved[i]);
     ASSERT_NO_FATAL_FAILURE(openPanel());
 
-    std::string why;
-    EXPECT_EQ(wheelsShown(why), std::vector<int>({9, 0, 5})) << why << "; see " << screenshot();
-    keepShot("02_number_panel_opened");
-
-    // A click rolls a wheel on by one: the first over the wrap to 0.
-    for (int wheel : {0, 1})
-    {
-        const std::string name = numbered("02_03_game_number_", wheel);
-        const int before = tq::GamePlayer::var("2_18_variable_" + std::to_string(3 + wheel));
-        ASSERT_TRUE(player.clickObject(name, tq::GamePlayer::kClickBudget)) << player.error();
-        ASSERT_TRUE(player.waitUntil([&] {
-            return tq::GamePlayer::var("2_18_variable_" + std::to_string(3 + wheel)) == (before + 1) % 10;
-        }, 300, name + " rolled on")) << player.error();
-    }
-    player.frames(90); // the rolls come to rest
-    why.clear();
-    EXPECT_EQ(wheelsShown(why), std::vector<int>({0, 1, 5})) << why << "; see " << screenshot();
-    keepShot("02_number_panel_rolled");
+    // The saved digits shown; a click rolls a wheel on by one.
+    ASSERT_NO_FATAL_FAILURE(expectWheelsShownAndRolledOn("02_03_game_number_", "2_18_variable_", "02_number_panel"));
 
     // The plate lights as the lamp's thread of the plan lights it, and
     // shows the targets to a person standing before it.
@@ -115,7 +77,7 @@ TEST_F(NumberPanel, EachWheelShowsItsDigitAndRollsOnAClickAndTheLitPlateShowsThe
     const Ogre::Vector3 plate = positionOf("02_plahka_svet");
     lookAt(plate + Ogre::Vector3(0, -45, 0), plate);
     player.frames(2);
-    why.clear();
+    std::string why;
     EXPECT_EQ(plateShown(why), std::vector<int>({3, 6, 3})) << why << "; see " << screenshot();
     keepShot("02_number_panel_plate");
     lookBack();

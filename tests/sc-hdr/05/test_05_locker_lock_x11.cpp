@@ -1,0 +1,79 @@
+// The locker lock of location 5's dock office on the real game under Xvfb,
+// as the player meets it: the poster by the lockers, once read, shows the
+// lock's code on its sheet, a digit a wheel; the lock's close-up shows each
+// wheel's saved digit whole in its window, and a click rolls a wheel on to
+// the next digit (past 9 to 0).  The wheels' digits are read off the window
+// dot by dot (PlayedMiniGame::digitShown).
+// ctest: timeout 600
+#include "PlayedMiniGameFixture.h"
+
+#include <OgreOverlayContainer.h>
+#include <OgreOverlayElement.h>
+#include <OgreOverlayManager.h>
+
+namespace
+{
+class LockerLock : public tq::PlayedMiniGame
+{
+protected:
+    /// The digits that the poster's sheet shows, left to right: each digit's
+    /// text shown and standing on the sheet; "?" for one that is not.
+    static std::string posterDigits()
+    {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        if (!overlays.hasOverlayElement("05_PaperText_01"))
+            return "no sheet";
+        Ogre::OverlayElement* sheet = overlays.getOverlayElement("05_PaperText_01");
+        if (!sheet->isVisible())
+            return "sheet hidden";
+        const float left = sheet->_getDerivedLeft(), top = sheet->_getDerivedTop();
+        const float right = left + sheet->getWidth(), bottom = top + sheet->getHeight();
+        std::string digits;
+        float before = -1.0f;
+        for (int i = 0; i < 3; ++i)
+        {
+            Ogre::OverlayElement* digit = overlays.getOverlayElement("05_PaperText_01_digit_" + std::to_string(i));
+            const float x = digit->_getDerivedLeft(), y = digit->_getDerivedTop();
+            const bool onSheet = digit->isVisible() && x > left && x < right && y > top && y < bottom && x > before;
+            digits += onSheet ? digit->getCaption().asUTF8() : std::string("?");
+            before = x;
+        }
+        return digits;
+    }
+};
+
+TEST_F(LockerLock, ThePosterGivesTheCodeAndEachWheelShowsItsDigitAndRollsOnAClick)
+{
+    ASSERT_NO_FATAL_FAILURE(enterLocation(5));
+    // A save's own values, which the lock loads as it opens: the code 1, 2,
+    // 8 and the wheels at 9, 0, 5.
+    const int saved[6] = {1, 2, 8, 9, 0, 5};
+    for (int i = 0; i < 6; ++i)
+        CVirtualScript::setVarI("5_24_variable_" + std::to_string(i), saved[i]);
+
+    // The poster clicked in its close-up, and its sheet read.
+    ASSERT_TRUE(cutToCamera(1, 9)) << player.error();
+    ASSERT_TRUE(player.clickObject("05_01_az_plakat_01", tq::GamePlayer::kClickBudget)) << player.error();
+    ASSERT_TRUE(player.waitUntil([&] { return posterDigits() == "128"; }, 600, "the poster's code",
+                                 10))
+        << player.error() << "; the sheet shows " << posterDigits() << "; see " << screenshot();
+    keepShot("05_poster_read");
+    ASSERT_NO_FATAL_FAILURE(play("read 05_01_plakat_01\n"));
+    EXPECT_EQ(posterDigits(), "sheet hidden");
+
+    // The lock's close-up, through the locker's zone as the plan opens it.
+    ASSERT_TRUE(cutToCamera(1, 1)) << player.error();
+    sc_00_ginterface* gi = gameInterface();
+    ASSERT_NE(gi, nullptr);
+    gi->threadAdd();
+    gi->taskAddNearPlaneMini("05_01_az_shkaf_door08", 1, 8);
+    gi->threadStart(gi->threads.back());
+    ASSERT_TRUE(player.clickObject("05_01_az_shkaf_door08", tq::GamePlayer::kClickBudget)) << player.error();
+    ASSERT_TRUE(player.waitUntil([&] { return shown("05_01_game_number_00") && player.settled(); }, 900,
+                                 "the lock shown", 30))
+        << player.error() << "; see " << screenshot();
+    // The saved digits shown; a click rolls a wheel on by one.
+    ASSERT_NO_FATAL_FAILURE(expectWheelsShownAndRolledOn("05_01_game_number_", "5_24_variable_", "05_lock"));
+    EXPECT_EQ(player.logFault(), "");
+}
+} // namespace
