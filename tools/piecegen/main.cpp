@@ -40,6 +40,14 @@
 // light: a cell maps the top eighth and the game scrolls it down an eighth
 // a digit.  "02_plahka_svet.tga": the plate's own face, warm glass in a
 // darker rim.  The plate lies dark and the game brightens all of it.
+// "04_02_nomer.tga" and "04_02_nomer2.tga": the number plates and the
+// number drums of the bronze knights' pillars in location 4, eight cells
+// across holding the digits 0 to 7 in ink, on ivory for a plate and on
+// light bronze for a drum.  Their materials show an eighth of the width (scaled
+// eight times about the picture's middle) on the front of a box, where the
+// width runs down the face and the height across it from right to left;
+// the game scrolls a whole cell a digit, so cell d sits half a cell right
+// of the middle, turned to stand upright there.
 // Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/Picture.h"
 
@@ -169,6 +177,20 @@ Colour plateDigits(double u, double v)
 {
     const int cell = std::min(7, static_cast<int>(v * 8.0));
     return onGlyph(kDigits[cell], u, v * 8.0 - cell, 0.2, 0.12, 0.8, 0.88) ? Colour{0.3, 0.1, 0.02, 1.0} : kPlateLight;
+}
+
+/// A pillar's number plate or drum (see the head of this file): the cell
+/// of the digit that the scaled window round the picture's middle shows
+/// once the game has scrolled it there, the digit upright on the face.
+Colour pillarNumber(double u, double v, bool drum)
+{
+    const double cells = (u - 0.4375 + 1.0) * 8.0;
+    const int digit = static_cast<int>(cells) % 8;
+    const double down = cells - std::floor(cells); // 0 at the face's top
+    // A drum's face is wide: its digit takes the middle half of it.
+    const double left = drum ? 0.35 : 0.2, right = drum ? 0.65 : 0.8;
+    const Colour ground = drum ? Colour{0.82, 0.64, 0.36, 1.0} : kParchment;
+    return onGlyph(kDigits[digit], 1.0 - v, down, left, 0.12, right, 0.88) ? kInk : ground;
 }
 
 /// The glowing plate's face: warm glass in a darker rim.
@@ -331,5 +353,9 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "02_03_game_number.tga", 64, 640, wheelBand) && ok;
     ok = writePicture(folder + "02_plahka_nomer.tga", 64, 512, plateDigits) && ok;
     ok = writePicture(folder + "02_plahka_svet.tga", 64, 64, plateFace) && ok;
+    ok = writePicture(folder + "04_02_nomer.tga", 512, 64, [](double u, double v) { return pillarNumber(u, v, false); }) &&
+         ok;
+    ok = writePicture(folder + "04_02_nomer2.tga", 512, 64, [](double u, double v) { return pillarNumber(u, v, true); }) &&
+         ok;
     return ok ? 0 : 1;
 }

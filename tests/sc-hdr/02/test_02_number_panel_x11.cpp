@@ -4,10 +4,8 @@
 // by the desk, once lit, shows the three digits that the wheels must match,
 // and the floor lamp's bulb lights with it.
 // The digits are read off the window dot by dot in the 5 x 7 font that the
-// wheels' and the plate's pictures are drawn in.
+// wheels' and the plate's pictures are drawn in (LocationRooms::digitShown).
 // ctest: timeout 600
-#include "../../../tools/common/Picture.h"
-
 #include "02/02_minigame_18.h"
 #include "PlayedMiniGameFixture.h"
 
@@ -26,68 +24,6 @@ const char* const kPanel = "02_03_az_room_stol_diski_door_mg";
 class NumberPanel : public tq::PlayedMiniGame
 {
 protected:
-    /// A face of an object's mesh, its corners in the mesh's own space:
-    /// the top left, top right, bottom right and bottom left of its picture.
-    typedef std::array<Ogre::Vector3, 4> Face;
-
-    /// The digit that a face shows in the window, its dots where the
-    /// pictures draw them (the middle 0.6 across, 0.76 down); -1 with why
-    /// when no digit matches all but two dots, or when ink reaches the
-    /// face's top or bottom edge (the window shows parts of two digits).
-    static int digitShown(const std::string& object, const Face& face, std::string& why)
-    {
-        CObject* o = gApp.findObject(object);
-        if (!o || !o->getNode())
-            return why = object + " is missing", -1;
-        Ogre::Vector2 corner[4];
-        for (int i = 0; i < 4; ++i)
-            corner[i] = onScreen(o->getNode()->_getFullTransform() * face[static_cast<size_t>(i)]);
-        Ogre::RenderWindow* window = gApp.mWindow;
-        const int width = static_cast<int>(window->getWidth()), height = static_cast<int>(window->getHeight());
-        const std::vector<unsigned char> shot = tq::ScreenCheck::pixels(window, 0, 0, width, height);
-        auto brightness = [&](float u, float v) {
-            const Ogre::Vector2 top = corner[0] + (corner[1] - corner[0]) * u;
-            const Ogre::Vector2 bottom = corner[3] + (corner[2] - corner[3]) * u;
-            const Ogre::Vector2 at = top + (bottom - top) * v;
-            const int x = std::clamp(static_cast<int>(at.x * width), 0, width - 1);
-            const int y = std::clamp(static_cast<int>(at.y * height), 0, height - 1);
-            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
-            return i + 2 < shot.size() ? (shot[i] + shot[i + 1] + shot[i + 2]) / 3.0f : 0.0f;
-        };
-        float dots[7][5], darkest = 255.0f, lightest = 0.0f;
-        for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < 5; ++col)
-            {
-                dots[row][col] = brightness(0.2f + 0.12f * (col + 0.5f), 0.12f + 0.76f / 7.0f * (row + 0.5f));
-                darkest = std::min(darkest, dots[row][col]);
-                lightest = std::max(lightest, dots[row][col]);
-            }
-        if (lightest - darkest < 40.0f)
-            return why = object + " shows no digit (dots from " + std::to_string(darkest) + " to " +
-                         std::to_string(lightest) + ")",
-                   -1;
-        const float ink = (darkest + lightest) / 2.0f;
-        for (float u = 0.1f; u < 0.95f; u += 0.1f)
-            for (float v : {0.04f, 0.96f})
-                if (brightness(u, v) < ink)
-                    return why = object + " shows ink at its edge: parts of two digits", -1;
-        int best = -1, bestMatches = 0;
-        for (int digit = 0; digit < 10; ++digit)
-        {
-            int matches = 0;
-            for (int row = 0; row < 7; ++row)
-                for (int col = 0; col < 5; ++col)
-                    matches += (Picture::kDigits[digit][row][col] == '#') == (dots[row][col] < ink);
-            if (matches > bestMatches)
-                best = digit, bestMatches = matches;
-        }
-        if (bestMatches < 33)
-            return why = object + " shows no digit clearly (best " + std::to_string(best) + ", " +
-                         std::to_string(bestMatches) + " of 35 dots)",
-                   -1;
-        return best;
-    }
-
     /// The digits of the three wheels.
     static std::vector<int> wheelsShown(std::string& why)
     {
