@@ -5,16 +5,12 @@
 // digits are read off the window dot by dot (LocationRooms::digitShown).
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+#include "steps/StepKinds.h"
 
 
 namespace
 {
-std::string numbered(const std::string& prefix, int n)
-{
-    char digits[8];
-    std::snprintf(digits, sizeof(digits), "%02d", n);
-    return prefix + digits;
-}
+using tq::numberedName;
 
 std::string drumVar(int index)
 {
@@ -35,11 +31,11 @@ protected:
     /// and its drum.
     std::pair<int, int> readPillar(int n, std::string& why)
     {
-        const Ogre::Vector3 pillar = positionOf(numbered("04_02_stolb_", n));
+        const Ogre::Vector3 pillar = positionOf(numberedName("04_02_stolb_", n));
         lookAt(pillar + Ogre::Vector3(0, -220, 10), pillar + Ogre::Vector3(0, 0, 8));
         player.frames(2);
-        const int plate = digitShown(numbered("04_02_nomer_", n), kPlate, why);
-        const int drum = digitShown(numbered("04_02_stolb_", n), kDrum, why);
+        const int plate = digitShown(numberedName("04_02_nomer_", n), kPlate, why);
+        const int drum = digitShown(numberedName("04_02_stolb_", n), kDrum, why);
         keepShot("04_pillar_" + std::to_string(n));
         lookBack();
         return {plate, drum};
