@@ -6,6 +6,7 @@
 
 #include "../game/KeptVisibility.h"
 #include "../game/PlayedGame.h"
+#include "ScreenDigits.h"
 
 #include "00/00_ginterface.h"
 #include "00/00_interface.h"
@@ -32,6 +33,7 @@
 #include <OgreViewport.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -238,6 +240,16 @@ protected:
             sum += Ogre::Vector3(bytes[i], bytes[i + 1], bytes[i + 2]);
         return bytes.empty() ? sum : sum / static_cast<float>(bytes.size() / 3);
     }
+    typedef tq::DigitFace Face;
+
+    /// The digit that a face of the object shows in the window, whole (see
+    /// digitOnScreen); -1 with why when it shows none.
+    static int digitShown(const std::string& object, const Face& face, std::string& why)
+    {
+        CObject* o = gApp.findObject(object);
+        return tq::digitOnScreen(object, o ? o->getNode() : nullptr, face, tq::DigitBox(), true, onScreen, why);
+    }
+
     /// The mean brightness (0 to 255) of a small square round a world point.
     static float brightnessAround(const vec3& world, float half = 0.02f)
     {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "LocationRoomsFixture.h"
-#include "ScreenDigits.h"
 
 #include <OgreEntity.h>
 
@@ -88,16 +87,6 @@ protected:
         CObject* o = gApp.findObject(name);
         return o && o->mEntity && o->mEntity->getVisible();
     }
-    typedef tq::DigitFace Face;
-
-    /// The digit that a face of the object shows in the window, whole (see
-    /// digitOnScreen); -1 with why when it shows none.
-    static int digitShown(const std::string& object, const Face& face, std::string& why)
-    {
-        CObject* o = gApp.findObject(object);
-        return tq::digitOnScreen(object, o ? o->getNode() : nullptr, face, tq::DigitBox(), true, onScreen, why);
-    }
-
     /// A number wheel's window: the front of its mesh's unit cube, towards
     /// the camera that the wheel hangs under.
     static Face wheelWindow()

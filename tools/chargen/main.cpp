@@ -507,6 +507,21 @@ bool parsePropBone(const std::string& spec, PropBone& bone)
            std::sscanf(parts[3].c_str(), "%f,%f,%f", &bone.size.x, &bone.size.y, &bone.size.z) == 3;
 }
 
+/// Gives each sub-mesh's places and normals a vertex buffer of their own,
+/// apart from its texture's coordinates: skinning on the processor writes
+/// the moved places into a copy of that buffer alone, and coordinates kept
+/// in it would be lost there (the face would show one texel of its
+/// picture, whatever the scroll).
+void keepTexturesThroughSkinning(Ogre::Mesh* mesh)
+{
+    for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s)
+    {
+        Ogre::VertexData* vertices = mesh->getSubMesh(s)->vertexData;
+        if (vertices)
+            vertices->reorganiseBuffers(vertices->vertexDeclaration->getAutoOrganisedDeclaration(true, false, false));
+    }
+}
+
 /// A prop whose scripts turn or follow bones of its own: "<name>.skeleton"
 /// with the bones in the order given (the first has handle 0, as the rig's
 /// one bone, so that the rig's motions move the whole prop) and
@@ -660,6 +675,7 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
     }
     mesh->_notifySkeleton(skeleton);
     mesh->_compileBoneAssignments();
+    keepTexturesThroughSkinning(mesh.get());
     skeletons.exportSkeleton(skeleton.get(), out + "/" + name + ".skeleton");
     meshes.exportMesh(mesh.get(), out + "/" + name + ".mesh");
     return true;

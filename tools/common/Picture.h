@@ -83,6 +83,25 @@ inline bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes
     return std::fclose(file) == 0 && ok;
 }
 
+/// The points of a sector (1 to 10) of location 4's dart board, sector 1
+/// at the top and the rest clockwise: 1, 10, 2, 9, 3, 8, 4, 7, 5, 6.
+inline int dartBoardPoints(int sector)
+{
+    return sector % 2 == 1 ? (sector + 1) / 2 : 10 - (sector - 2) / 2;
+}
+/// The size of a digit's box of the dart board's points, in its face.
+inline constexpr double kDartDigitWidth = 0.07, kDartDigitHeight = 0.1;
+/// Where the points of a sector of the dart board stand on the board's
+/// face (left and top, 0 to 1, the face's top at 0): the box of the one
+/// digit, or of either digit of 10 (digit 0 or 1).
+inline void dartBoardNumber(int sector, int digit, double& left, double& top)
+{
+    const double angle = (sector - 1) * 36.0 * 3.14159265358979 / 180.0, radius = 0.28;
+    const double shift = dartBoardPoints(sector) == 10 ? (digit == 0 ? -0.04 : 0.04) : 0.0;
+    left = 0.5 + radius * std::sin(angle) + shift - kDartDigitWidth / 2.0;
+    top = 0.5 - radius * std::cos(angle) - kDartDigitHeight / 2.0;
+}
+
 /// A picture drawn by a function of (u, v) in 0..1, v = 0 at the top.
 inline bool writePicture(const std::string& path, int width, int height,
                          const std::function<Colour(double, double)>& at)

@@ -74,6 +74,10 @@
 //                     letter, each flat round its own point and mapped
 //                     where it lies on the paper's picture
 //                     (tools/common/LetterPieces.h)
+//   03_05_game_star.mesh  a star of the star chart of location 3's
+//                     library at its size: five points, 10 across, flat in
+//                     the XY plane facing +Z; its script sets the node's
+//                     scale (about a half), so the size is the mesh's
 //   01_01_pipka.mesh  the gear game's pin, a stud on a washer, squeezed so
 //                     that it shows round at the scale the game gives it
 //
@@ -759,6 +763,27 @@ void buildPlateCell(Ogre::ManualObject* m, int cell)
     quad(m, {x - w, y, -h}, {x + w, y, -h}, {x + w, y, h}, {x - w, y, h}, Ogre::Vector3::NEGATIVE_UNIT_Y, 0.0f, 0.125f);
 }
 
+// A star of the star chart (see the head of this file): a fan round its
+// middle through five points of radius 5 and five notches of radius 2.
+void buildChartStar(Ogre::ManualObject* m)
+{
+    const int points = 5;
+    m->position(0, 0, 0);
+    m->normal(Ogre::Vector3::UNIT_Z);
+    m->textureCoord(0.5f, 0.5f);
+    for (int k = 0; k < 2 * points; ++k)
+    {
+        const float radius = k % 2 == 0 ? 5.0f : 2.0f;
+        const float angle = Ogre::Math::HALF_PI + Ogre::Math::PI * static_cast<float>(k) / points;
+        const float x = radius * std::cos(angle), y = radius * std::sin(angle);
+        m->position(x, y, 0);
+        m->normal(Ogre::Vector3::UNIT_Z);
+        m->textureCoord(0.5f + x / 10.0f, 0.5f - y / 10.0f);
+    }
+    for (Ogre::uint32 k = 0; k < 2 * points; ++k)
+        m->triangle(0, 1 + k, 1 + (k + 1) % (2 * points));
+}
+
 void buildMachineLamp(Ogre::ManualObject* m)
 {
     box(m, Ogre::Vector3(0.3f, -0.35f, 0.6f), Ogre::Vector3(0.2f, 0.2f, 0.2f));
@@ -917,6 +942,7 @@ int main(int argc, char** argv)
             {"02_02_game_letter_09.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 9); }}},
             {"02_02_game_letter_10.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 10); }}},
             {"04_display.mesh", "BaseWhite", {buildDisplay}},
+            {"03_05_game_star.mesh", "BaseWhite", {buildChartStar}},
             {"02_03_game_number.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildNumberWheel(m, 0.09f); }}},
             {"05_01_game_number.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildNumberWheel(m, 0.0f); }}},
             {"05_02_score.mesh", "BaseWhite", counterCells(4)},

@@ -53,6 +53,20 @@
 // light: a cell maps the top eighth and the game scrolls it down an eighth
 // a digit.  "02_plahka_svet.tga": the plate's own face, warm glass in a
 // darker rim.  The plate lies dark and the game brightens all of it.
+// "04_02_nomer.tga" and "04_02_nomer2.tga": the number plates and the
+// number drums of the bronze knights' pillars in location 4, eight cells
+// across holding the digits 0 to 7 in ink, on ivory for a plate and on
+// light bronze for a drum.  Their materials show an eighth of the width (scaled
+// eight times about the picture's middle) on the front of a box, where the
+// width runs down the face and the height across it from right to left;
+// the game scrolls a whole cell a digit, so cell d sits half a cell right
+// of the middle, turned to stand upright there.
+// "04_06_game_darts.tga": the dart board of location 4's study, ten
+// sectors round its middle, sector 1 at the top and the rest clockwise, in
+// two colours by turns, each with its points (1, 10, 2, 9, 3, 8, 4, 7, 5, 6
+// in that order) upright in ink on a light ring (dartBoardNumber), drawn for
+// the front of a box under the camera (the picture's width runs down the
+// face and its height across it from right to left).
 // Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/LetterPieces.h"
 #include "../common/Picture.h"
@@ -69,6 +83,7 @@
 namespace
 {
 using Picture::Colour;
+using Picture::dartBoardNumber;
 using Picture::kDigits;
 using Picture::rainbow;
 using Picture::mix;
@@ -231,6 +246,55 @@ Colour tornLetter(double u, double v)
     if ((edge > 1.4 && edge < 2.0) || (edge > 2.6 && edge < 2.9))
         return Colour{0.55, 0.12, 0.1, 1.0};
     return paper;
+}
+
+/// A pillar's number plate or drum (see the head of this file): the cell
+/// of the digit that the scaled window round the picture's middle shows
+/// once the game has scrolled it there, the digit upright on the face.
+Colour pillarNumber(double u, double v, bool drum)
+{
+    const double cells = (u - 0.4375 + 1.0) * 8.0;
+    const int digit = static_cast<int>(cells) % 8;
+    const double down = cells - std::floor(cells); // 0 at the face's top
+    // A drum's face is wide: its digit takes the middle half of it.
+    const double left = drum ? 0.35 : 0.2, right = drum ? 0.65 : 0.8;
+    const Colour ground = drum ? Colour{0.82, 0.64, 0.36, 1.0} : kParchment;
+    return onGlyph(kDigits[digit], 1.0 - v, down, left, 0.12, right, 0.88) ? kInk : ground;
+}
+
+/// The dart board (see the head of this file), at (x, y) of its face, the
+/// face's top at y = 0.
+Colour dartBoard(double x, double y)
+{
+    const double dx = x - 0.5, dy = 0.5 - y, r = std::hypot(dx, dy);
+    if (r > 29.0 / 60.0)
+        return Colour{0.08, 0.07, 0.07, 1.0};
+    double angle = std::atan2(dx, dy) * 180.0 / 3.14159265358979;
+    if (angle < 0.0)
+        angle += 360.0;
+    int sector = 1 + static_cast<int>((angle + 18.0) / 36.0);
+    if (sector == 11)
+        sector = 1;
+    const double edge = std::fmod(angle + 18.0, 36.0);
+    if (r < 0.04)
+        return Colour{0.85, 0.12, 0.1, 1.0}; // the bull
+    if (r > 0.185 && r < 0.375)
+    {
+        const int points = Picture::dartBoardPoints(sector);
+        for (int digit = 0; digit < (points == 10 ? 2 : 1); ++digit)
+        {
+            double left = 0.0, top = 0.0;
+            dartBoardNumber(sector, digit, left, top);
+            const int shown = points == 10 ? (digit == 0 ? 1 : 0) : points;
+            if (onGlyph(kDigits[shown], (x - left) / Picture::kDartDigitWidth, (y - top) / Picture::kDartDigitHeight, 0.2,
+                        0.12, 0.8, 0.88))
+                return kInk;
+        }
+        return kParchment;
+    }
+    if (edge < 0.8 || edge > 35.2)
+        return Colour{0.1, 0.08, 0.06, 1.0}; // the wire between sectors
+    return sector % 2 == 1 ? Colour{0.72, 0.16, 0.12, 1.0} : Colour{0.12, 0.45, 0.22, 1.0};
 }
 
 /// The glowing plate's face: warm glass in a darker rim.
@@ -447,5 +511,11 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "02_plahka_nomer.tga", 64, 512, plateDigits) && ok;
     ok = writePicture(folder + "02_plahka_svet.tga", 64, 64, plateFace) && ok;
     ok = writePicture(folder + "02_05_game_bonussvet.tga", 128, 64, tileGlow) && ok;
+    ok = writePicture(folder + "04_02_nomer.tga", 512, 64, [](double u, double v) { return pillarNumber(u, v, false); }) &&
+         ok;
+    ok = writePicture(folder + "04_02_nomer2.tga", 512, 64, [](double u, double v) { return pillarNumber(u, v, true); }) &&
+         ok;
+    ok = writePicture(folder + "04_06_game_darts.tga", 512, 512, [](double u, double v) { return dartBoard(1.0 - v, u); }) &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 // by the desk, once lit, shows the three digits that the wheels must match,
 // and the floor lamp's bulb lights with it.
 // The digits are read off the window dot by dot in the 5 x 7 font that the
-// wheels' and the plate's pictures are drawn in (PlayedMiniGame::digitShown).
+// wheels' and the plate's pictures are drawn in (LocationRooms::digitShown).
 // ctest: timeout 600
 #include "02/02_minigame_18.h"
 #include "PlayedMiniGameFixture.h"
