@@ -277,6 +277,20 @@ protected:
         CObject* object = gApp.findObject(name);
         return object && object->getNode() ? object->getNode()->_getDerivedPosition() : vec3::ZERO;
     }
+    /// How many of the window's pixels a thing changes: the latest frame
+    /// drawn with it and again without it.
+    static int pixelsDrawnBy(Ogre::MovableObject* thing)
+    {
+        const int w = static_cast<int>(gApp.mWindow->getWidth()), h = static_cast<int>(gApp.mWindow->getHeight());
+        const std::vector<unsigned char> with = tq::ScreenCheck::redrawnPixels(gApp.mWindow, 0, 0, w, h);
+        const bool shown = thing->getVisible();
+        thing->setVisible(false);
+        const std::vector<unsigned char> without = tq::ScreenCheck::redrawnPixels(gApp.mWindow, 0, 0, w, h);
+        thing->setVisible(shown);
+        return tq::ScreenCheck::changedPixels(with, without);
+    }
+    /// A patch that a person finds by eye: 9 by 9 pixels of 640 by 480.
+    static int pixelsSeenByEye() { return static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight() / 2000); }
     /// Whether the object's entity is drawn.
     static bool entityShown(const std::string& name)
     {

@@ -153,9 +153,9 @@ TEST(LinkedAnimationsOfOneName, EachPlaysForItsOwnLengthAndEnds)
     {
         const char* file;
         float seconds;
-    } flights[] = {{"00_anim_cam_07_02.skeleton", 14.0f},
+    } flights[] = {{"00_anim_cam_07_02.skeleton", 24.0f},
                    {"00_anim_cam_01_01.skeleton", 4.0f},
-                   {"00_anim_cam_07_02.skeleton", 14.0f}};
+                   {"00_anim_cam_07_02.skeleton", 24.0f}};
     for (const auto& flight : flights)
     {
         SCOPED_TRACE(flight.file);

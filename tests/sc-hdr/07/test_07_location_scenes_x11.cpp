@@ -4,13 +4,16 @@
 // each mini-game scene that the main menu starts on its own.  Every load
 // logs no missing object or resource, no exception and no error, every node
 // it binds to a script runs that script, and the window shows a picture
-// (many colours), not the black of a load or one flat colour.
+// (many colours), not the black of a load or one flat colour.  The gem's
+// glow of both prologues (location 1's and the visit's) and the things in
+// the hero's hand of the finale are looked for in the picture.
 // ctest: timeout 1200
 #include "LocationRoomsFixture.h"
 
 #include "00/00_minigame_starter.h"
 #include "06/06_10_scene.h"
 
+#include <OgreBillboardSet.h>
 #include <OgreEntity.h>
 
 namespace
@@ -61,6 +64,25 @@ protected:
         }
     }
 
+    /// The prologue (07_01_scene) is playing: when its gem's glow flashes up,
+    /// in the flight's view, it stands at the gem before the machine and
+    /// lights a patch of the picture that a player sees.
+    void expectPrologueGlowSeenWhenItFlashes(const std::string& shot)
+    {
+        ASSERT_TRUE(gApp.mSceneMgr->hasBillboardSet("07_tolvane1_01_bb"));
+        Ogre::BillboardSet* glow = gApp.mSceneMgr->getBillboardSet("07_tolvane1_01_bb");
+        ASSERT_TRUE(player.waitUntil([&] { return glow->getVisible(); }, 40 * 30, "the gem's flash")) << player.error();
+        player.frames(2);
+        keepShot(shot);
+        const vec3 at = glow->getParentSceneNode()->_getDerivedPosition();
+        const vec3 gem = boundsOf("07_tolvane1_01").getCenter();
+        EXPECT_LT(at.distance(gem), 30.0f) << "the glow is at " << at << ", the gem at " << gem;
+        const Ogre::Vector2 where = onScreen(at);
+        EXPECT_TRUE(where.x > 0.1f && where.x < 0.9f && where.y > 0.1f && where.y < 0.9f)
+            << "the glow is out of the flight's view, at " << where << "; see " << screenshot();
+        const int lit = pixelsDrawnBy(glow);
+        EXPECT_GE(lit, pixelsSeenByEye()) << "the gem's glow lights " << lit << " pixels; see " << screenshot();
+    }
     /// A cut scene started as the game interface's task starts it, and
     /// played a while: clicks end its dialog lines.
     void playCutScene(const char* script)
@@ -130,20 +152,36 @@ TEST_F(LocationSeven, TheCrystalAndTheGemInTheHerosHandAreSeenInTheFinalesCloseU
     ASSERT_TRUE(cutToCamera(7, 28)) << player.error();
     player.frames(10);
     keepShot("finale_hand_close_up");
-    const int w = static_cast<int>(gApp.mWindow->getWidth()), h = static_cast<int>(gApp.mWindow->getHeight());
-    // 9 by 9 pixels of 640 by 480: a thing a person finds by eye.
-    const int seen = w * h / 2000;
     for (const char* thing : {"06_07_hero_kristall", "06_07_tolvane_bb"})
     {
         ASSERT_TRUE(gApp.mSceneMgr->hasEntity(thing)) << thing;
         Ogre::Entity* entity = gApp.mSceneMgr->getEntity(thing);
         EXPECT_TRUE(entity->isParentTagPoint()) << thing << " hangs on no bone";
-        const std::vector<unsigned char> with = tq::ScreenCheck::redrawnPixels(gApp.mWindow, 0, 0, w, h);
-        entity->setVisible(false);
-        const std::vector<unsigned char> without = tq::ScreenCheck::redrawnPixels(gApp.mWindow, 0, 0, w, h);
-        entity->setVisible(true);
-        EXPECT_GE(tq::ScreenCheck::changedPixels(with, without), seen)
+        EXPECT_GE(pixelsDrawnBy(entity), pixelsSeenByEye())
             << thing << " is hardly seen in the hero's hand; see " << screenshot();
+    }
+}
+
+// Both prologues, location 1's that its plan plays first and the story's
+// frame's visit: the scene sets its gem's glow at a place of the world,
+// which the court's layout puts at the gem before the machine, and flashes
+// it 13 s into the machine's green light, while the flight still looks on.
+TEST_F(LocationSeven, EachProloguesGemGlowIsSeenAtTheGemWhenItFlashes)
+{
+    ASSERT_NO_FATAL_FAILURE(startFirstGame());
+    {
+        SCOPED_TRACE("location 1");
+        ASSERT_NO_FATAL_FAILURE(load(1001, "01_location_start.scene"));
+        expectPrologueGlowSeenWhenItFlashes("01_prologue_flash");
+    }
+    {
+        SCOPED_TRACE("location 7");
+        CVirtualScript::setVarI("flashback", 1);
+        ASSERT_NO_FATAL_FAILURE(load(1007, "07_location_start_01.scene"));
+        CObject* prologue = gApp.findObject("07_01_scene");
+        ASSERT_NE(prologue, nullptr);
+        CVirtualScript::sendNotify(prologue->getHandle(), 0, 100);
+        expectPrologueGlowSeenWhenItFlashes("07_prologue_flash");
     }
 }
 
