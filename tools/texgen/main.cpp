@@ -16,8 +16,10 @@
 // "00_interf2.tga", a slot of the bar, empty and with an item ready to use,
 // and "00_inv_select.tga" and "00_inv_select2.tga", their glows.  Dark wood with brass edges,
 // like the menus' brown and gold.
-// "00_inv_tutorial_button_fx.tga": the glow that the tutorial lays over the
-// interface's button it points at.  "00_inv_hint_papirus_<nn>.tga", nn 00
+// "00_inv_tutorial_button.tga" and "00_inv_tutorial_button_fx.tga": the
+// tutorial window's close button, a plaque in the middle band of its
+// rectangle (which reaches above the window and down to its text), and the
+// glow that the tutorial lays over the button under the pointer.  "00_inv_hint_papirus_<nn>.tga", nn 00
 // to 02: three frames of the paper behind a hint, its stains drifting from
 // frame to frame.  "00_help_glint.tga": a four-pointed glint, the help
 // glint's and the hint's flare (light added over the picture).
@@ -269,6 +271,17 @@ Colour backPlaque(double u, double v, const Lettering::Mask& word)
     return lettered(c, word, px, py, left + chevron + gap, 32.0 - word.height / 2.0);
 }
 
+/// The tutorial window's close button: the plaque across the middle band
+/// of the button's rectangle, clear above, where the rectangle stands out
+/// of the window, and below, where the window's text begins.
+Colour tutorialButton(double u, double v)
+{
+    const double top = 0.30, bottom = 0.88;
+    if (v < top || v > bottom)
+        return kClear;
+    return plaque(u, (v - top) / (bottom - top));
+}
+
 /// The hint's corner panel, which stays put while the gauge below it moves:
 /// the tablet with a brass-rimmed hole where the lamp shows through, and on
 /// the menu button's spot, below the hint's, the plaque of the in-game
@@ -452,6 +465,7 @@ int main(int argc, char** argv)
                       [&](double u, double v) { return hintCorner(u, v, menu); }) && ok;
     ok = writePicture(folder + "00_gi_glow.tga", 128, 128, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
     ok = writePicture(folder + "00_gi_digits.tga", 32, 1024, digits) && ok;
+    ok = writePicture(folder + "00_inv_tutorial_button.tga", 128, 64, tutorialButton) && ok;
     ok = writePicture(folder + "00_inv_tutorial_button_fx.tga", 128, 64, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
     for (int frame = 0; frame < 3; ++frame)
     {
