@@ -136,16 +136,27 @@ Colour slot(double u, double v, bool ready)
     return ready ? mix(Colour{0.55, 0.38, 0.12, 0.95}, ground, d) : ground;
 }
 
-/// A corner panel: a wooden tablet with a brass rim in the lower part.
-Colour corner(double u, double v)
+/// A wooden tablet with a brass rim across the middle of a corner panel's
+/// picture (256 x 128), from u0 to u1 of its width.
+Colour tablet(double u, double v, double u0, double u1)
 {
-    const double in = inside(u, v, 0.03, 0.30, 2.0);
+    const double w = u1 - u0, x = (u - u0) / w;
+    if (x < 0.0 || x > 1.0)
+        return kClear;
+    const double in = inside(x, v, 0.0, 0.30, 2.0 * w);
     if (in <= 0.0)
         return kClear;
-    const double rim = inside(u, v, 0.05, 0.34, 2.0);
+    const double rim = inside(x, v, 0.02 / w, 0.34, 2.0 * w);
     Colour c = rim > 0.5 ? wood(u, v) : kBrass;
     c.a *= in;
     return c;
+}
+
+/// The journal's corner panel: the tablet under the book alone, so that it
+/// ends where the bar begins and does not show through the bar's slots.
+Colour corner(double u, double v)
+{
+    return tablet(u, v, 0.03, 0.43);
 }
 
 /// A closed book: a brown cover with brass corners and a parchment edge.
@@ -301,7 +312,8 @@ Colour hintCorner(double u, double v, const Lettering::Mask& word)
     const double d = std::hypot(x - kLampX, y - kLampY);
     if (d < kLampGlass + 4.0)
         return kClear;
-    Colour c = corner(u, v);
+    // Under the lamp and the hint's count, right of the bar's end.
+    Colour c = tablet(u, v, 0.58, 0.97);
     if (c.a > 0.0 && d < kLampGlass + 7.0)
         return Colour{kBrass.r, kBrass.g, kBrass.b, c.a};
     return c;
