@@ -19,7 +19,10 @@
 // "00_inv_tutorial_button.tga" and "00_inv_tutorial_button_fx.tga": the
 // tutorial window's close button, a plaque in the middle band of its
 // rectangle (which reaches above the window and down to its text), and the
-// glow that the tutorial lays over the button under the pointer.  "00_inv_hint_papirus_<nn>.tga", nn 00
+// glow that the tutorial lays over the button under the pointer.
+// "00_loading_ground.tga" and "00_loading_line.tga": the loading window's
+// bar, its groove and its line, across the span the engine widens the line
+// over.  "00_inv_hint_papirus_<nn>.tga", nn 00
 // to 02: three frames of the paper behind a hint, its stains drifting from
 // frame to frame.  "00_help_glint.tga": a four-pointed glint, the help
 // glint's and the hint's flare (light added over the picture).
@@ -293,6 +296,32 @@ Colour tutorialButton(double u, double v)
     return plaque(u, (v - top) / (bottom - top));
 }
 
+/// Where the loading bar runs across its ground, in fractions of the
+/// ground's width: the engine widens the line from the first to the second
+/// as the room loads, so an empty bar shows none of it and a full one
+/// reaches the ground's end.
+const double kLoadingFrom = 0.039, kLoadingTo = 0.9531;
+
+/// The loading bar's ground: a dark groove with brass ends, clear beyond
+/// the span the line runs over.
+Colour loadingGround(double u, double v)
+{
+    if (u < kLoadingFrom - 0.006 || u > kLoadingTo + 0.006)
+        return kClear;
+    if (u < kLoadingFrom || u > kLoadingTo || v < 0.12 || v > 0.88)
+        return kBrass;
+    return Colour{0.25, 0.25, 0.30, 1.0};
+}
+
+/// The loading bar's line, drawn over the ground's groove: clear outside
+/// the span.
+Colour loadingLine(double u, double v)
+{
+    if (u < kLoadingFrom || u > kLoadingTo || v < 0.12 || v > 0.88)
+        return kClear;
+    return mix(Colour{0.95, 0.80, 0.30, 1.0}, Colour{0.85, 0.68, 0.20, 1.0}, v);
+}
+
 /// The hint's corner panel, which stays put while the gauge below it moves:
 /// the tablet with a brass-rimmed hole where the lamp shows through, and on
 /// the menu button's spot, below the hint's, the plaque of the in-game
@@ -478,6 +507,8 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "00_gi_glow.tga", 128, 128, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
     ok = writePicture(folder + "00_gi_digits.tga", 32, 1024, digits) && ok;
     ok = writePicture(folder + "00_inv_tutorial_button.tga", 128, 64, tutorialButton) && ok;
+    ok = writePicture(folder + "00_loading_ground.tga", 512, 16, loadingGround) && ok;
+    ok = writePicture(folder + "00_loading_line.tga", 512, 16, loadingLine) && ok;
     ok = writePicture(folder + "00_inv_tutorial_button_fx.tga", 128, 64, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
     for (int frame = 0; frame < 3; ++frame)
     {
