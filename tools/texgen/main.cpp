@@ -155,11 +155,12 @@ Colour tablet(double u, double v, double u0, double u1)
     return c;
 }
 
-/// The journal's corner panel: the tablet under the book alone, so that it
-/// ends where the bar begins and does not show through the bar's slots.
+/// The journal's corner panel: the tablet under the book and the bar's
+/// end, ending before the bar's first slot so that it does not show through
+/// the slots.
 Colour corner(double u, double v)
 {
-    return tablet(u, v, 0.03, 0.43);
+    return tablet(u, v, 0.03, 0.62);
 }
 
 /// A closed book: a brown cover with brass corners and a parchment edge.
@@ -181,6 +182,8 @@ Colour book(double u, double v)
 /// a texel a reference pixel of the screen): over the hint button's spot,
 /// left of the hint count's disc and above the menu button's plaque.
 const double kLampX = 184.0, kLampY = 72.0, kLampGlass = 20.0;
+/// The hole in the corner's tablet that the lamp and its light show through.
+const double kLampHole = 37.0;
 
 /// A lamp for the hint: a round glass with a warm light and a brass rim
 /// and base, in a picture as wide as the corner panel it lies under.
@@ -194,8 +197,8 @@ Colour lamp(double u, double v)
         return mix(Colour{1.0, 0.95, 0.7, 1.0}, Colour{0.95, 0.6, 0.2, 1.0}, d / kLampGlass);
     if (d < kLampGlass + 4.0)
         return kBrass;
-    if (d < kLampGlass + 12.0)
-        return Colour{1.0, 0.8, 0.4, (kLampGlass + 12.0 - d) / 8.0 * 0.5};
+    if (d < kLampHole)
+        return Colour{1.0, 0.8, 0.4, (kLampHole - d) / (kLampHole - kLampGlass - 4.0) * 0.7};
     return kClear;
 }
 
@@ -339,11 +342,11 @@ Colour hintCorner(double u, double v, const Lettering::Mask& word)
                             (v0 + dv / 2.0) * 128.0 - word.height / 2.0);
     }
     const double d = std::hypot(x - kLampX, y - kLampY);
-    if (d < kLampGlass + 4.0)
+    if (d < kLampHole)
         return kClear;
-    // Under the lamp and the hint's count, right of the bar's end.
-    Colour c = tablet(u, v, 0.58, 0.97);
-    if (c.a > 0.0 && d < kLampGlass + 7.0)
+    // Round the lamp and under the hint's count, right of the bar's end.
+    Colour c = tablet(u, v, 0.50, 0.97);
+    if (c.a > 0.0 && d < kLampHole + 3.0)
         return Colour{kBrass.r, kBrass.g, kBrass.b, c.a};
     return c;
 }
