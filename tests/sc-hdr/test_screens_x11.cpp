@@ -361,6 +361,73 @@ protected:
         pumpFor(1.0);
     }
 
+    /// How many pixels of a button's spot (reference pixels of its rectangle,
+    /// a fraction of it) pass a test of their colour.
+    size_t pixelsOnSpot(const sc_00_ginterface::__MENU_ITEM& button, float from, float to,
+                        const std::function<bool(float, float, float)>& wanted)
+    {
+        vec3 pos, size;
+        sc_00_ginterface::menuItemHitArea(button, pos, size);
+        const float bottom = std::min(pos.y + size.y, 1.0f);
+        int left = 0, top = 0, right = 0, foot = 0;
+        pixelOfScreen(pos.x + size.x * from, pos.y, left, top);
+        pixelOfScreen(pos.x + size.x * to, bottom, right, foot);
+        const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(gApp.mWindow, left, top, right - left, foot - top);
+        size_t count = 0;
+        for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+            if (wanted(bytes[i] / 255.0f, bytes[i + 1] / 255.0f, bytes[i + 2] / 255.0f))
+                ++count;
+        return count;
+    }
+
+    /// The corner's buttons show where they take their clicks, whatever the
+    /// hint's charge, which moves the corner's gauge: the in-game menu's
+    /// plaque on the menu button's spot, and on the hint's spot (left of its
+    /// count) the lamp, lit while a hint is there and dark while it
+    /// recharges.
+    void lookAtTheCornerButtons()
+    {
+        CObject* object = gApp.findObject("00_game_interface");
+        auto* gi = object ? dynamic_cast<sc_00_ginterface*>(object->getScript()) : nullptr;
+        ASSERT_NE(gi, nullptr);
+        const auto& menuButton = gi->menus[0].items[sc_00_ginterface::ID_MENU];
+        const auto& hintButton = gi->menus[0].items[sc_00_ginterface::ID_HELP];
+        auto parchment = [](float r, float g, float b) { return r > 0.75f && g > 0.65f && b > 0.5f; };
+        auto lampLight = [](float r, float g, float b) { return r > 0.85f && g > 0.45f && b < 0.55f; };
+        const int hints = CVirtualScript::getVarI("help_num");
+        const int respawn = CVirtualScript::getVarI("hint_respawn_time");
+        ASSERT_GT(hints, 0);
+        struct Charge
+        {
+            const char* label;
+            bool full;
+        };
+        for (const Charge& charge : {Charge{"a hint to give", true}, Charge{"recharging", false}})
+        {
+            SCOPED_TRACE(charge.label);
+            if (!charge.full)
+            {
+                CVirtualScript::setVarI("help_num", 0);
+                CVirtualScript::setVarI("hint_respawn_time", 100000);
+                gi->helpRefill = 0.0f;
+            }
+            pumpFor(0.5);
+            if (!charge.full)
+                look("hint_recharging", kInterfaceLayers);
+            const size_t all = pixelsOnSpot(menuButton, 0.0f, 1.0f, [](float, float, float) { return true; });
+            EXPECT_GT(pixelsOnSpot(menuButton, 0.0f, 1.0f, parchment) * 5, all) << "no menu plaque on the menu's spot";
+            const size_t half = pixelsOnSpot(hintButton, 0.0f, 0.5f, [](float, float, float) { return true; });
+            const size_t lit = pixelsOnSpot(hintButton, 0.0f, 0.5f, lampLight);
+            if (charge.full)
+                EXPECT_GT(lit * 6, half) << "no lit lamp on the hint's spot: " << lit << " of " << half;
+            else
+                EXPECT_LT(lit * 20, half) << "the lamp is lit with no hint to give: " << lit << " of " << half;
+        }
+        CVirtualScript::setVarI("hint_respawn_time", respawn);
+        CVirtualScript::setVarI("help_num", hints);
+        gi->setHelpScroll(1.0f);
+    }
+
     /// The lens flare of the last scene over location 1's picture: shown
     /// and placed as 07_05_scene does it each frame for a sun at (0.3, 0.25).
     void lookAtTheLensFlare()
@@ -683,6 +750,7 @@ TEST_P(Screens, EveryScreenLooksFinished)
     }, 600, "play")) << player.error();
     pumpFor(0.5);
     look("location", kInterfaceLayers);
+    ASSERT_NO_FATAL_FAILURE(lookAtTheCornerButtons());
     ASSERT_NO_FATAL_FAILURE(lookAtGlowingThings());
     ASSERT_NO_FATAL_FAILURE(lookAtAnItemInItsSlot());
 

@@ -9,14 +9,20 @@
 // slots), the corner panels of the journal and the hint, the book and the
 // lamp on them, the turn arrows, the screen's frame, the plaque of the
 // mini-game buttons and the back button's plaque with its word, the hint's
-// corner panel with the plaque of the menu button beside the hint, the
+// corner panel with the plaque of the menu button below the hint, the
+// hint's gauge and the lamp's glass it shows in, the
 // discs under the counters, the counters' digit strip, the glow of a button
 // under the cursor and an empty picture; "00_interf.tga" and
 // "00_interf2.tga", a slot of the bar, empty and with an item ready to use,
 // and "00_inv_select.tga" and "00_inv_select2.tga", their glows.  Dark wood with brass edges,
 // like the menus' brown and gold.
-// "00_inv_tutorial_button_fx.tga": the glow that the tutorial lays over the
-// interface's button it points at.  "00_inv_hint_papirus_<nn>.tga", nn 00
+// "00_inv_tutorial_button.tga" and "00_inv_tutorial_button_fx.tga": the
+// tutorial window's close button, a plaque in the middle band of its
+// rectangle (which reaches above the window and down to its text), and the
+// glow that the tutorial lays over the button under the pointer.
+// "00_loading_ground.tga" and "00_loading_line.tga": the loading window's
+// bar, its groove and its line, across the span the engine widens the line
+// over.  "00_inv_hint_papirus_<nn>.tga", nn 00
 // to 02: three frames of the paper behind a hint, its stains drifting from
 // frame to frame.  "00_help_glint.tga": a four-pointed glint, the help
 // glint's and the hint's flare (light added over the picture).
@@ -133,16 +139,28 @@ Colour slot(double u, double v, bool ready)
     return ready ? mix(Colour{0.55, 0.38, 0.12, 0.95}, ground, d) : ground;
 }
 
-/// A corner panel: a wooden tablet with a brass rim in the lower part.
-Colour corner(double u, double v)
+/// A wooden tablet with a brass rim across the middle of a corner panel's
+/// picture (256 x 128), from u0 to u1 of its width.
+Colour tablet(double u, double v, double u0, double u1)
 {
-    const double in = inside(u, v, 0.03, 0.30, 2.0);
+    const double w = u1 - u0, x = (u - u0) / w;
+    if (x < 0.0 || x > 1.0)
+        return kClear;
+    const double in = inside(x, v, 0.0, 0.30, 2.0 * w);
     if (in <= 0.0)
         return kClear;
-    const double rim = inside(u, v, 0.05, 0.34, 2.0);
+    const double rim = inside(x, v, 0.02 / w, 0.34, 2.0 * w);
     Colour c = rim > 0.5 ? wood(u, v) : kBrass;
     c.a *= in;
     return c;
+}
+
+/// The journal's corner panel: the tablet under the book and the bar's
+/// end, ending before the bar's first slot so that it does not show through
+/// the slots.
+Colour corner(double u, double v)
+{
+    return tablet(u, v, 0.03, 0.62);
 }
 
 /// A closed book: a brown cover with brass corners and a parchment edge.
@@ -160,19 +178,44 @@ Colour book(double u, double v)
     return Colour{0.50, 0.16, 0.10, 1.0};
 }
 
-/// A lamp for the hint: a round glass with a warm light and a brass base.
+/// Where the hint's lamp stands in the right corner's pictures (256 x 128,
+/// a texel a reference pixel of the screen): over the hint button's spot,
+/// left of the hint count's disc and above the menu button's plaque.
+const double kLampX = 184.0, kLampY = 72.0, kLampGlass = 20.0;
+/// The hole in the corner's tablet that the lamp and its light show through.
+const double kLampHole = 37.0;
+
+/// A lamp for the hint: a round glass with a warm light and a brass rim
+/// and base, in a picture as wide as the corner panel it lies under.
 Colour lamp(double u, double v)
 {
-    const double d = std::hypot(u - 0.5, v - 0.55);
-    if (v > 0.78 && v < 0.86 && std::fabs(u - 0.5) < 0.16)
+    const double x = u * 256.0, y = v * 128.0;
+    const double d = std::hypot(x - kLampX, y - kLampY);
+    if (y > kLampY + kLampGlass + 2.0 && y < kLampY + kLampGlass + 6.0 && std::fabs(x - kLampX) < 12.0)
         return kBrass;
-    if (d < 0.2)
-        return mix(Colour{1.0, 0.95, 0.7, 1.0}, Colour{0.95, 0.6, 0.2, 1.0}, d / 0.2);
-    if (d < 0.24)
+    if (d < kLampGlass)
+        return mix(Colour{1.0, 0.95, 0.7, 1.0}, Colour{0.95, 0.6, 0.2, 1.0}, d / kLampGlass);
+    if (d < kLampGlass + 4.0)
         return kBrass;
-    if (d < 0.34)
-        return Colour{1.0, 0.8, 0.4, (0.34 - d) / 0.1 * 0.6};
+    if (d < kLampHole)
+        return Colour{1.0, 0.8, 0.4, (kLampHole - d) / (kLampHole - kLampGlass - 4.0) * 0.7};
     return kClear;
+}
+
+/// The hint's gauge, which the interface scrolls up by 0.38 of the picture
+/// as the hint recharges: dark glass down to the foot of the lamp's glass,
+/// clear below, so that the lamp lights from its foot up and is whole at
+/// about four fifths of the charge.
+Colour hintGauge(double, double v)
+{
+    return v * 128.0 < kLampY + kLampGlass ? Colour{0.10, 0.07, 0.05, 0.8} : kClear;
+}
+
+/// Where the gauge shows: the lamp's glass (alpha), nowhere else.
+Colour hintGaugeWindow(double u, double v)
+{
+    const double d = std::hypot(u * 256.0 - kLampX, v * 128.0 - kLampY);
+    return Colour{1.0, 1.0, 1.0, std::clamp(kLampGlass + 0.5 - d, 0.0, 1.0)};
 }
 
 /// A soft disc of brass under a counter.
@@ -245,21 +288,67 @@ Colour backPlaque(double u, double v, const Lettering::Mask& word)
     return lettered(c, word, px, py, left + chevron + gap, 32.0 - word.height / 2.0);
 }
 
-/// The hint's corner panel: the tablet, and below the hint the plaque of
-/// the in-game menu's button (the button itself is its glow alone).
+/// The tutorial window's close button: the plaque across the middle band
+/// of the button's rectangle, clear above, where the rectangle stands out
+/// of the window, and below, where the window's text begins.
+Colour tutorialButton(double u, double v)
+{
+    const double top = 0.30, bottom = 0.88;
+    if (v < top || v > bottom)
+        return kClear;
+    return plaque(u, (v - top) / (bottom - top));
+}
+
+/// Where the loading bar runs across its ground, in fractions of the
+/// ground's width: the engine widens the line from the first to the second
+/// as the room loads, so an empty bar shows none of it and a full one
+/// reaches the ground's end.
+const double kLoadingFrom = 0.039, kLoadingTo = 0.9531;
+
+/// The loading bar's ground: a dark groove with brass ends, clear beyond
+/// the span the line runs over.
+Colour loadingGround(double u, double v)
+{
+    if (u < kLoadingFrom - 0.006 || u > kLoadingTo + 0.006)
+        return kClear;
+    if (u < kLoadingFrom || u > kLoadingTo || v < 0.12 || v > 0.88)
+        return kBrass;
+    return Colour{0.25, 0.25, 0.30, 1.0};
+}
+
+/// The loading bar's line, drawn over the ground's groove: clear outside
+/// the span.
+Colour loadingLine(double u, double v)
+{
+    if (u < kLoadingFrom || u > kLoadingTo || v < 0.12 || v > 0.88)
+        return kClear;
+    return mix(Colour{0.95, 0.80, 0.30, 1.0}, Colour{0.85, 0.68, 0.20, 1.0}, v);
+}
+
+/// The hint's corner panel, which stays put while the gauge below it moves:
+/// the tablet with a brass-rimmed hole where the lamp shows through, and on
+/// the menu button's spot, below the hint's, the plaque of the in-game
+/// menu's button (the button itself is its glow alone).
 Colour hintCorner(double u, double v, const Lettering::Mask& word)
 {
-    // Left of the hint count's disc, which lies over the button's right end.
-    const double u0 = 0.615, du = 0.215, v0 = 0.755, dv = 0.235;
+    const double x = u * 256.0, y = v * 128.0;
+    const double u0 = 164.0 / 256.0, du = 88.0 / 256.0, v0 = 98.0 / 128.0, dv = 28.0 / 128.0;
     const double pu = (u - u0) / du, pv = (v - v0) / dv;
     if (pu >= 0.0 && pu <= 1.0 && pv >= 0.0 && pv <= 1.0)
     {
         Colour c = plaque(pu, pv);
         if (c.a > 0.0)
-            return lettered(c, word, u * 256.0, v * 128.0, u0 * 256.0 + (du * 256.0 - word.width) / 2.0,
+            return lettered(c, word, x, y, u0 * 256.0 + (du * 256.0 - word.width) / 2.0,
                             (v0 + dv / 2.0) * 128.0 - word.height / 2.0);
     }
-    return corner(u, v);
+    const double d = std::hypot(x - kLampX, y - kLampY);
+    if (d < kLampHole)
+        return kClear;
+    // Round the lamp and under the hint's count, right of the bar's end.
+    Colour c = tablet(u, v, 0.50, 0.97);
+    if (c.a > 0.0 && d < kLampHole + 3.0)
+        return Colour{kBrass.r, kBrass.g, kBrass.b, c.a};
+    return c;
 }
 
 /// A warm glow, strongest in the middle.
@@ -396,7 +485,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const Lettering::Mask back = font.fitted("Back", 150, 30, 12);
-    const Lettering::Mask menu = font.fitted("Menu", 46, 18, 9);
+    const Lettering::Mask menu = font.fitted("Menu", 60, 18, 9);
     bool ok = writePicture(folder + "00_effects_white.tga", 8, 8, [](double, double) { return Colour{1, 1, 1, 1}; });
     ok = writePicture(folder + "00_gi_empty.tga", 8, 8, [](double, double) { return kClear; }) && ok;
     ok = writePicture(folder + "00_gi_bar.tga", 256, 128, bar) && ok;
@@ -408,7 +497,9 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "00_inv_select2.tga", 96, 128, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
     ok = writePicture(folder + "00_gi_corner.tga", 256, 128, corner) && ok;
     ok = writePicture(folder + "00_gi_book.tga", 128, 128, book) && ok;
-    ok = writePicture(folder + "00_gi_lamp.tga", 128, 128, lamp) && ok;
+    ok = writePicture(folder + "00_gi_lamp.tga", 256, 128, lamp) && ok;
+    ok = writePicture(folder + "00_gi_hint_gauge.tga", 4, 128, hintGauge) && ok;
+    ok = writePicture(folder + "00_gi_hint_window.tga", 256, 128, hintGaugeWindow) && ok;
     ok = writePicture(folder + "00_gi_disc.tga", 64, 64, disc) && ok;
     ok = writePicture(folder + "00_gi_arrow.tga", 64, 128, arrow) && ok;
     ok = writePicture(folder + "00_gi_frame.tga", 32, 32, frame) && ok;
@@ -418,6 +509,9 @@ int main(int argc, char** argv)
                       [&](double u, double v) { return hintCorner(u, v, menu); }) && ok;
     ok = writePicture(folder + "00_gi_glow.tga", 128, 128, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
     ok = writePicture(folder + "00_gi_digits.tga", 32, 1024, digits) && ok;
+    ok = writePicture(folder + "00_inv_tutorial_button.tga", 128, 64, tutorialButton) && ok;
+    ok = writePicture(folder + "00_loading_ground.tga", 512, 16, loadingGround) && ok;
+    ok = writePicture(folder + "00_loading_line.tga", 512, 16, loadingLine) && ok;
     ok = writePicture(folder + "00_inv_tutorial_button_fx.tga", 128, 64, [](double u, double v) { return glow(u, v, 1.0); }) && ok;
     for (int frame = 0; frame < 3; ++frame)
     {
