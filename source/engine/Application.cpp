@@ -102,6 +102,7 @@ Ogre::LogManager* createLogManager(bool toFile)
 
 bool CApplication::setup()
 {
+    Platform::mapLargeBlocksApart();
     mLogManager = createLogManager(mLog);
     mRoot = new Ogre::Root("plugins.cfg", "game.cfg", "");
     // Before the resource groups are read, so that overlay scripts parse.

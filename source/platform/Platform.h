@@ -32,6 +32,10 @@ uint32_t milliseconds();
 /// Hands the heap's free pages back to the system, so that a process that
 /// freed much (a room's unload) does not stay at its peak.
 void releaseFreeMemory();
+/// Has the heap map every large block (a texture's pixels, a mesh's
+/// buffers) on its own, so that freeing it gives it back to the system at
+/// once instead of leaving a hole that the next room only partly fills.
+void mapLargeBlocksApart();
 
 // ---------------------------------------------------------------- message boxes
 enum MessageBoxFlags : unsigned

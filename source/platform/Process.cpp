@@ -57,6 +57,13 @@ void releaseFreeMemory()
     malloc_trim(0);
 }
 
+void mapLargeBlocksApart()
+{
+    // A fixed threshold: left to itself the heap raises it after each large
+    // block freed, and a room's textures then come from the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 std::string normalisePath(const std::string& path)
 {
     std::string out = path;
