@@ -79,6 +79,23 @@ public:
         }
     }
 
+    /// OGRE numbers a container's children in the order of their names, or
+    /// gives every child added later its parent's number + 1; the pictures
+    /// and captions of one number draw in the order of their materials'
+    /// places in memory.  A caption could fall under the button it names
+    /// ("MainOk" under "TutorialSkipButton") in one run and not in the next.
+    /// A caption draws a few steps above its siblings, still inside its
+    /// overlay's range, and takes no more numbers from them than before.
+    Ogre::ushort _notifyZOrder(Ogre::ushort newZOrder) override
+    {
+        const Ogre::ushort next = Ogre::TextAreaOverlayElement::_notifyZOrder(newZOrder);
+        mZOrder = static_cast<Ogre::ushort>(newZOrder + kCaptionLift);
+        return next;
+    }
+
+    /// More than the siblings of any one container.
+    static constexpr Ogre::ushort kCaptionLift = 32;
+
 protected:
     void updatePositionGeometry() override
     {

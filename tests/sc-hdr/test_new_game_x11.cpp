@@ -6,9 +6,11 @@
 #include "../game/KeptVisibility.h"
 #include "00/00_ginterface.h"
 #include "00/00_interface.h"
+#include "00/00_tutorial.h"
 #include "Application.h"
 #include "Log.h"
 #include "Object.h"
+#include "ScreenCheck.h"
 #include "WindowedGame.h"
 #include "XDriver.h"
 
@@ -247,6 +249,32 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
     ASSERT_TRUE(overlays.hasOverlayElement("__GameInterfaceInventory__MenuItem_10"));
     EXPECT_TRUE(overlays.getOverlayElement("__GameInterfaceInventory__MenuItem_10")->isVisible());
     EXPECT_FALSE(logged("Exception in script")) << Log::captured();
+
+    // The tutorial's first hint opens while the player looks round; its
+    // close caption "OK" is drawn over the close button's plaque, black on
+    // the light plaque, not hidden under it.
+    CObject* tutorialObject = gApp.findObject("tutorial");
+    auto* tutorial = tutorialObject ? dynamic_cast<sc_00_tutorial*>(tutorialObject->mScript) : nullptr;
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return tutorial->menu.state == 2; }, 6000)) << "the tutorial's window never opened";
+    pump(10);
+    Ogre::OverlayElement* okText = overlays.getOverlayElement("MainOk");
+    Ogre::OverlayElement* okButton = overlays.getOverlayElement("TutorialSkipButton");
+    EXPECT_EQ(okText->getCaption().asUTF8(), "OK");
+    EXPECT_GT(okText->getZOrder(), okButton->getZOrder()) << "the caption draws under its button";
+    const tq::ScreenCheck::Rect okRect = tq::ScreenCheck::textRect(okText);
+    ASSERT_TRUE(tq::ScreenCheck::elementRect(okButton).contains(okRect, 0.002f)) << "the caption lies beside its button";
+    if (const char* keep = std::getenv("TQ_SHOTS"))
+        tq::shell("import -window " + std::to_string(mWindow) + " " + keep + "/new_game_tutorial.png");
+    int dark = 0;
+    for (int y = static_cast<int>(okRect.top * h); y < static_cast<int>(okRect.bottom * h); ++y)
+        for (int x = static_cast<int>(okRect.left * w); x < static_cast<int>(okRect.right * w); ++x)
+        {
+            unsigned rgb = 0;
+            if (tq::windowPixel(mWindow, x, y, rgb) && ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF) < 240)
+                ++dark;
+        }
+    EXPECT_GE(dark, 20) << "no caption's strokes on the close button";
 
     // The tester's key (right Shift and full stop, with -cheats) sends the
     // loader to the next location: location 2 loads from its tables without
