@@ -160,7 +160,8 @@ public:
     Ogre::Camera* mCamera = nullptr;
     Ogre::SceneManager* mSceneMgr = nullptr;
     Ogre::RenderWindow* mWindow = nullptr;
-    /// Whether the player's attention is on mWindow; made with the window.
+    /// Whether the player's attention is on mWindow: made at the window's
+    /// first frame, dropped with the window.
     std::unique_ptr<Platform::WindowAttention> mWindowAttention;
     Ogre::Viewport* mViewport = nullptr;
     /// Behind mViewport, the whole window in black (the bars beside or above
