@@ -100,28 +100,33 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
 
     // Room 05_03: now and then one of the breaks of the cable sparks; seen
     // from close by, a spray of white-hot points that is gone a moment
-    // later.
+    // later.  A break is sparking from the frame its spray is thrown until
+    // the throw stops; what is left after it is a dying tail of a few
+    // points, which a look must not take for a spark.
     ASSERT_NO_FATAL_FAILURE(enter(5));
     lookAt(vec3(6050.0f, -600.0f, 420.0f), vec3(6050.0f, 60.0f, 75.0f));
+    const auto throwing = [](Ogre::ParticleSystem* sparks) {
+        return sparks->getNumEmitters() > 0 && sparks->getEmitter(0)->getEnabled() && sparks->getNumParticles() > 10;
+    };
     std::string sparking;
     ASSERT_TRUE(player.waitUntil([&] {
         for (int n = 1; n <= 13; ++n)
         {
             char name[32];
             std::snprintf(name, sizeof name, "05_03_iskri_%02d", n);
-            Ogre::ParticleSystem* sparks = gApp.mSceneMgr->getParticleSystem(name);
-            if (sparks->getNumParticles() > 10)
+            if (throwing(gApp.mSceneMgr->getParticleSystem(name)))
                 sparking = name;
         }
         return !sparking.empty();
     }, 40 * 30, "a spark over the cable"));
     const vec3 brk = positionOf(sparking);
     lookAt(brk + vec3(0.0f, -200.0f, 100.0f), brk);
-    // The spray may have died while the view came close: the pictures are
-    // taken over its next burst, from the frame it is seen until it is gone
-    // (the first points may still be inside the break's box).
+    // The view comes close in no time, so the pictures are taken over the
+    // burst just seen, or over the next one, from the frame it is thrown
+    // until it is gone (the first points may still be inside the break's
+    // box).
     Ogre::ParticleSystem* close = gApp.mSceneMgr->getParticleSystem(sparking);
-    ASSERT_TRUE(player.waitUntil([&] { return close->getNumParticles() > 10; }, 40 * 30, "the spark seen close by"));
+    ASSERT_TRUE(player.waitUntil([&] { return throwing(close); }, 40 * 30, "the spark seen close by"));
     std::vector<std::vector<unsigned char>> burst;
     for (int i = 0; i < 15 && close->getNumParticles() > 0; ++i)
     {
