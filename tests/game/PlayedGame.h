@@ -124,6 +124,9 @@ protected:
     void start(const std::string& switches)
     {
         Log::captureBegin();
+        // The edition's layout values, read first as the game's entry point
+        // reads them, so that the pictures are those a player sees.
+        gApp.mAppState.loadLocConfig("loc.cfg");
         gApp.readSwitches(switches);
         // The private screen's video mode in the player's options (full
         // screen, as by default); a game started again in the same test

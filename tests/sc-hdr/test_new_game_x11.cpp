@@ -123,6 +123,7 @@ protected:
 TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
 {
     Log::captureBegin();
+    gApp.mAppState.loadLocConfig("loc.cfg");
     gApp.readSwitches("-log -nosfx -cheats");
     ASSERT_TRUE(gApp.setup());
     gApp.mWindow->getCustomAttribute("WINDOW", &mWindow);
