@@ -130,6 +130,16 @@ protected:
         keepShot(shots + "_rolled");
     }
 
+    /// The mean colour (0 to 1) of a small patch of the window where the
+    /// front face (+Z) of a box piece shows its point (u, v), each from -0.5
+    /// to 0.5 of the face from its middle.
+    static Ogre::Vector3 faceColour(const std::string& name, float u, float v)
+    {
+        const Ogre::Vector2 at = onScreen(gApp.findObject(name)->getNode()->_getFullTransform() *
+                                          Ogre::Vector3(u, v, 0.5f));
+        return meanColourIn(at.x - 0.003f, at.y - 0.003f, at.x + 0.003f, at.y + 0.003f) / 255.0f;
+    }
+
     static std::string numbered(const std::string& prefix, int n)
     {
         return prefix + (n < 10 ? "0" : "") + std::to_string(n);
