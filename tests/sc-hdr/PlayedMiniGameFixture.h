@@ -56,6 +56,16 @@ protected:
                                      "mini-game " + std::to_string(code) + " to start"))
             << player.error();
     }
+    /// The mini-game started as above, then the frames until its piece is
+    /// drawn and the view has come to rest; the view kept as `shot`
+    /// (keepShot).
+    void startMiniGameShowing(int code, const std::string& piece, const std::string& shot)
+    {
+        ASSERT_NO_FATAL_FAILURE(startMiniGame(code));
+        ASSERT_TRUE(player.waitUntil([&] { return shown(piece) && player.settled(); }, 600, piece + " drawn", 30))
+            << player.error();
+        keepShot(shot);
+    }
     /// Plays walkthrough lines of the test's own.
     void play(const std::string& lines)
     {

@@ -76,11 +76,7 @@ protected:
 TEST_F(PairsAndShelf, EachPartLooksLikeItsPartnerAndNoOther)
 {
     ASSERT_NO_FATAL_FAILURE(enterLocation(3));
-    ASSERT_NO_FATAL_FAILURE(startMiniGame(1031));
-    ASSERT_TRUE(player.waitUntil([&] { return shown("03_03_game_part_right_09") && player.settled(); }, 600,
-                                 "the pictures up", 30))
-        << player.error();
-    keepShot("03_picture_pairs");
+    ASSERT_NO_FATAL_FAILURE(startMiniGameShowing(1031, "03_03_game_part_right_09", "03_picture_pairs"));
     std::vector<std::string> names;
     std::vector<std::vector<Ogre::Vector3>> seen;
     for (const char* side : {"03_03_game_part_left_", "03_03_game_part_right_"})

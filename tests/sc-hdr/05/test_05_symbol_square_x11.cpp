@@ -37,11 +37,7 @@ TEST_F(SymbolSquare, GivenAndSetBoxesReadApartAndEachShowsItsSymbol)
         cellTaken[static_cast<size_t>(cell)] = 1;
         ++placed;
     }
-    ASSERT_NO_FATAL_FAILURE(startMiniGame(1010));
-    ASSERT_TRUE(player.waitUntil([&] { return shown("05_06_game_box_00") && player.settled(); }, 600,
-                                 "the board up", 30))
-        << player.error();
-    keepShot("05_symbol_square");
+    ASSERT_NO_FATAL_FAILURE(startMiniGameShowing(1010, "05_06_game_box_00", "05_symbol_square"));
 
     // The palette's symbols, read in the middle of each box.
     std::vector<Ogre::Vector3> symbols;
