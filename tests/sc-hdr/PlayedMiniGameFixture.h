@@ -56,6 +56,16 @@ protected:
                                      "mini-game " + std::to_string(code) + " to start"))
             << player.error();
     }
+    /// The mini-game started as above, then the frames until its piece is
+    /// drawn and the view has come to rest; the view kept as `shot`
+    /// (keepShot).
+    void startMiniGameShowing(int code, const std::string& piece, const std::string& shot)
+    {
+        ASSERT_NO_FATAL_FAILURE(startMiniGame(code));
+        ASSERT_TRUE(player.waitUntil([&] { return shown(piece) && player.settled(); }, 600, piece + " drawn", 30))
+            << player.error();
+        keepShot(shot);
+    }
     /// Plays walkthrough lines of the test's own.
     void play(const std::string& lines)
     {
@@ -128,6 +138,16 @@ protected:
         why.clear();
         EXPECT_EQ(wheelsShown(prefix, why), std::vector<int>({0, 1, 5})) << why << "; see " << screenshot();
         keepShot(shots + "_rolled");
+    }
+
+    /// The mean colour (0 to 1) of a small patch of the window where the
+    /// front face (+Z) of a box piece shows its point (u, v), each from -0.5
+    /// to 0.5 of the face from its middle.
+    static Ogre::Vector3 faceColour(const std::string& name, float u, float v)
+    {
+        const Ogre::Vector2 at = onScreen(gApp.findObject(name)->getNode()->_getFullTransform() *
+                                          Ogre::Vector3(u, v, 0.5f));
+        return meanColourIn(at.x - 0.003f, at.y - 0.003f, at.x + 0.003f, at.y + 0.003f) / 255.0f;
     }
 
     static std::string numbered(const std::string& prefix, int n)

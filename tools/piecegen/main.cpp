@@ -67,6 +67,13 @@
 // in that order) upright in ink on a light ring (dartBoardNumber), drawn for
 // the front of a box under the camera (the picture's width runs down the
 // face and its height across it from right to left).
+// "03_03_game_part_<nn>.tga", nn 00 to 09: the parts of the picture pairs
+// game, pair nn's sign on ivory, each pair a shape and a colour of its own
+// (pairSign), so that the two parts of a pair match and no others do.
+// "05_06_game_box_<nn>.tga" and "05_06_game_box_fixed_<nn>.tga", nn 00 to
+// 03: the symbol square's boxes, symbol nn's shape in its colour on a light
+// face (a box the player sets) or on a dark slate face in a brass frame (a
+// given clue), so that the two read apart at a glance.
 // Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/LetterPieces.h"
 #include "../common/Picture.h"
@@ -435,6 +442,76 @@ Colour doorDisplay(double u, double v, bool arrow)
     return kDark;
 }
 
+/// A shape of a sign round the picture's middle (x, y from -0.5 to 0.5):
+/// 0 a disc, 1 a square, 2 a triangle, 3 a cross, 4 a ring, 5 a diamond,
+/// 6 a star, 7 a crescent, 8 three bars, 9 an hourglass.
+bool onShape(double x, double y, int shape)
+{
+    const double r = std::hypot(x, y);
+    switch (shape)
+    {
+    case 0: return r < 0.3;
+    case 1: return std::fabs(x) < 0.26 && std::fabs(y) < 0.26;
+    case 2: return y > -0.28 && y < 0.3 && std::fabs(x) < (0.3 - y) * 0.55;
+    case 3: return (std::fabs(x) < 0.09 && std::fabs(y) < 0.32) || (std::fabs(y) < 0.09 && std::fabs(x) < 0.32);
+    case 4: return r < 0.32 && r > 0.18;
+    case 5: return std::fabs(x) + std::fabs(y) < 0.34;
+    case 6:
+    {
+        // A pentagram: inside at least four of the five half-planes whose
+        // edges bound the pentagon in its middle (each point lies outside one).
+        int inside = 0;
+        for (int k = 0; k < 5; ++k)
+        {
+            const double a = 3.14159265 * (0.5 + 0.4 * k);
+            inside += x * std::cos(a) + y * std::sin(a) <= 0.1;
+        }
+        return inside >= 4;
+    }
+    case 7: return r < 0.32 && std::hypot(x - 0.15, y - 0.08) > 0.27;
+    case 8: return std::fabs(x) < 0.3 && std::fabs(y) < 0.3 && std::fmod(y + 0.3, 0.24) < 0.12;
+    default: return std::fabs(y) < 0.3 && std::fabs(x) < std::fabs(y) * 0.9 + 0.04;
+    }
+}
+
+/// A part of the picture pairs game: pair p's shape in its colour, with a
+/// dark outline, on ivory in an ink frame.
+Colour pairSign(double u, double v, int p)
+{
+    static const Colour kColours[10] = {
+        {0.90, 0.12, 0.10, 1.0}, {0.15, 0.35, 0.95, 1.0}, {0.15, 0.70, 0.20, 1.0}, {0.95, 0.55, 0.05, 1.0},
+        {0.60, 0.20, 0.85, 1.0}, {0.05, 0.75, 0.80, 1.0}, {0.95, 0.80, 0.05, 1.0}, {0.95, 0.40, 0.70, 1.0},
+        {0.45, 0.28, 0.12, 1.0}, {0.15, 0.15, 0.18, 1.0}};
+    const Colour ivory{0.94, 0.91, 0.82, 1.0};
+    if (u < 0.06 || u > 0.94 || v < 0.06 || v > 0.94)
+        return kInk;
+    const double x = u - 0.5, y = v - 0.5;
+    if (onShape(x, y, p))
+        return kColours[p];
+    // A thin outline round the shape, so that a light colour stands off the ivory.
+    for (const auto& d : {std::make_pair(0.025, 0.0), std::make_pair(-0.025, 0.0), std::make_pair(0.0, 0.025),
+                          std::make_pair(0.0, -0.025)})
+        if (onShape(x + d.first, y + d.second, p))
+            return kInk;
+    return ivory;
+}
+
+/// A box of the symbol square: symbol s's shape in its colour, on a light
+/// face in a thin ink rim where the player set it, on dark slate in a broad
+/// brass frame where the puzzle gives it.
+Colour symbolBox(double u, double v, int s, bool given)
+{
+    static const Colour kColours[4] = {
+        {0.90, 0.15, 0.10, 1.0}, {0.15, 0.70, 0.20, 1.0}, {0.15, 0.35, 0.95, 1.0}, {0.95, 0.75, 0.05, 1.0}};
+    static const int kShapes[4] = {0, 2, 3, 5};
+    const double rim = given ? 0.12 : 0.05;
+    if (u < rim || u > 1.0 - rim || v < rim || v > 1.0 - rim)
+        return given ? kBrass : kInk;
+    if (onShape(u - 0.5, v - 0.5, kShapes[s]))
+        return kColours[s];
+    return given ? Colour{0.16, 0.17, 0.20, 1.0} : Colour{0.94, 0.92, 0.86, 1.0};
+}
+
 std::string twoDigits(int n)
 {
     char text[16];
@@ -517,5 +594,14 @@ int main(int argc, char** argv)
          ok;
     ok = writePicture(folder + "04_06_game_darts.tga", 512, 512, [](double u, double v) { return dartBoard(1.0 - v, u); }) &&
          ok;
+    for (int p = 0; p < 10; ++p)
+        ok = writePicture(folder + "03_03_game_part_" + twoDigits(p) + ".tga", 64, 64,
+                          [p](double u, double v) { return pairSign(u, v, p); }) &&
+             ok;
+    for (int symbol = 0; symbol < 4; ++symbol)
+        for (const bool given : {false, true})
+            ok = writePicture(folder + (given ? "05_06_game_box_fixed_" : "05_06_game_box_") + twoDigits(symbol) + ".tga",
+                              64, 64, [=](double u, double v) { return symbolBox(u, v, symbol, given); }) &&
+                 ok;
     return ok ? 0 : 1;
 }

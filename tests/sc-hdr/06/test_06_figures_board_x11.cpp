@@ -68,11 +68,7 @@ protected:
 TEST_F(FiguresBoard, EachFigureShowsItsShapeAndColourAndEveryJoinedPairOfNodesItsLine)
 {
     ASSERT_NO_FATAL_FAILURE(enterLocation(6));
-    ASSERT_NO_FATAL_FAILURE(startMiniGame(1014));
-    ASSERT_TRUE(player.waitUntil([&] { return shown("06_04_game_node_00") && player.settled(); }, 600,
-                                 "the board up", 30))
-        << player.error();
-    keepShot("06_figures_board");
+    ASSERT_NO_FATAL_FAILURE(startMiniGameShowing(1014, "06_04_game_node_00", "06_figures_board"));
     // The board's own colour, in a corner of it where nothing stands.
     CObject* fon = gApp.findObject("06_04_game_fon");
     ASSERT_TRUE(fon && fon->getNode());

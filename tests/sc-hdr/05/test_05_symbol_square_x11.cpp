@@ -1,0 +1,82 @@
+// Location 5's symbol square on the real game under Xvfb, as the player
+// reads it: the clues that the puzzle gives and the boxes that the player
+// set read apart (a given box's face is dark, a set box's light), and every
+// box on the board shows the symbol of the palette box it stands for, the
+// four palette symbols each unlike the others.
+// ctest: timeout 600
+#include "PlayedMiniGameFixture.h"
+
+namespace
+{
+class SymbolSquare : public tq::PlayedMiniGame
+{
+protected:
+    static float brightness(const Ogre::Vector3& c) { return (c.x + c.y + c.z) / 3.0f; }
+    static std::string var(int i) { return "5_10_variable_" + std::to_string(i); }
+};
+
+TEST_F(SymbolSquare, GivenAndSetBoxesReadApartAndEachShowsItsSymbol)
+{
+    ASSERT_NO_FATAL_FAILURE(enterLocation(5));
+    // Two boxes of the player's on empty cells of the dealt puzzle, as a
+    // saved game holds them: the game lays them out at its start.
+    std::vector<int> cellTaken(16, 0);
+    for (int box = 0; box < 17; ++box)
+        if (tq::GamePlayer::var(var(box)) >= 0)
+            cellTaken[static_cast<size_t>(tq::GamePlayer::var(var(box)) % 100)] = 1;
+    int placed = 0;
+    for (int box = 0, cell = 0; box < 17 && placed < 2; ++box)
+    {
+        if (tq::GamePlayer::var(var(box)) >= 0)
+            continue;
+        while (cell < 16 && cellTaken[static_cast<size_t>(cell)])
+            ++cell;
+        ASSERT_LT(cell, 16) << "the dealt puzzle leaves no cell empty";
+        CVirtualScript::setVarI(var(box), cell);
+        CVirtualScript::setVarI(var(17 + box), placed * 2 + 1);
+        cellTaken[static_cast<size_t>(cell)] = 1;
+        ++placed;
+    }
+    ASSERT_NO_FATAL_FAILURE(startMiniGameShowing(1010, "05_06_game_box_00", "05_symbol_square"));
+
+    // The palette's symbols, read in the middle of each box.
+    std::vector<Ogre::Vector3> symbols;
+    for (int s = 0; s < 4; ++s)
+        symbols.push_back(faceColour(numbered("05_06_game_box_", s), 0.0f, 0.0f));
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_GT((symbols[static_cast<size_t>(a)] - symbols[static_cast<size_t>(b)]).length(), 0.3f)
+                << "palette symbols " << a << " and " << b << " look alike; see " << screenshot();
+
+    float darkestSet = 1.0f, lightestGiven = 0.0f;
+    int given = 0, set = 0;
+    for (int box = 0; box < 17; ++box)
+    {
+        const int entry = tq::GamePlayer::var(var(box));
+        if (entry < 0)
+            continue;
+        const std::string name = numbered("05_06_game_boxm_", box);
+        ASSERT_TRUE(shown(name)) << name << " stands on cell " << entry % 100 << " but is not drawn";
+        // The face beside the symbol, near a corner.
+        const float face = brightness(faceColour(name, 0.38f, 0.38f));
+        if (entry >= 100)
+            ++given, lightestGiven = std::max(lightestGiven, face);
+        else
+            ++set, darkestSet = std::min(darkestSet, face);
+        // The symbol: nearest in colour to its own palette box.
+        const Ogre::Vector3 middle = faceColour(name, 0.0f, 0.0f);
+        int nearest = -1;
+        for (int s = 0; s < 4; ++s)
+            if (nearest < 0 || (middle - symbols[static_cast<size_t>(s)]).length() <
+                                   (middle - symbols[static_cast<size_t>(nearest)]).length())
+                nearest = s;
+        EXPECT_EQ(nearest, tq::GamePlayer::var(var(17 + box)) % 10) << name << "; see " << screenshot();
+    }
+    EXPECT_GT(given, 0);
+    EXPECT_EQ(set, 2);
+    EXPECT_GT(darkestSet - lightestGiven, 0.3f)
+        << "the lightest given box's face reads " << lightestGiven << ", the darkest set one's " << darkestSet
+        << "; see " << screenshot();
+    EXPECT_EQ(player.logFault(), "");
+}
+} // namespace
