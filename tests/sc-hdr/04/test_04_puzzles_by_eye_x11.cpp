@@ -3,7 +3,7 @@
 // between them stand out on its dark board; every key of the code panel
 // shows its digit and the display the digits typed; the laser cannon's
 // switch lamps show their colour, or dark once pulled, from the room's
-// cameras.
+// cameras.  And each room's walls close it round every camera of its ring.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -184,5 +184,26 @@ TEST_F(PuzzlesByEye, SwitchLampsShowTheirColourOrDarkOnceLitFromTheRoomsCameras)
     player.frames(10);
     ASSERT_NO_FATAL_FAILURE(expectLamps("pulled", first));
     EXPECT_EQ(faults(), "");
+}
+
+TEST_F(PuzzlesByEye, EveryRingCameraSeesItsRoomsWallsNotTheDarkBeyond)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    for (int room = 1; room <= 6; ++room)
+        for (int camera = 1; camera <= 4; ++camera)
+        {
+            ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
+            player.frames(2);
+            keepShot("04_room_" + std::to_string(room) + "_camera_" + std::to_string(camera));
+            ASSERT_NE(roomGeometry(4, room), nullptr) << "room " << room << " is not loaded";
+            Ogre::Camera* eye = gApp.mViewport->getCamera();
+            const uint32_t mask = gApp.mViewport->getVisibilityMask();
+            // Across the top of the picture under the interface's frame,
+            // beyond the table: the far wall.
+            for (float x : {0.3f, 0.5f, 0.7f})
+                EXPECT_TRUE(seesTheRoomAt(eye, mask, roomGeometry(4, room), x, 0.03f))
+                    << "room " << room << ", camera " << camera << " looks out at (" << x << ", 0.03); see "
+                    << screenshot();
+        }
 }
 } // namespace
