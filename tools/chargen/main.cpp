@@ -10,7 +10,9 @@
 // "01_guy_stroll.skeleton" (stroll, walks out and back by its root), and
 // "01_guy_parts.mesh", the same figure on the same skeleton with its skin,
 // clothes and legs in three sub-meshes (for scripts that colour one of
-// them).  Every linked skeleton repeats the same bones with the same
+// them), and "00_line.mesh" on "00_line.skeleton", the line that a
+// mini-game stretches between two points by its two bones (writeLine).
+// Every linked skeleton repeats the same bones with the same
 // handles, because OGRE applies a linked animation to the target skeleton
 // by bone handle.
 //
@@ -420,6 +422,57 @@ Ogre::MeshPtr makeRigMesh(const Ogre::SkeletonPtr& skeleton, const std::string& 
     mesh->_notifySkeleton(shared);
     mesh->_compileBoneAssignments();
     return mesh;
+}
+
+/// A line that a mini-game draws between two points of its board
+/// ("00_line.mesh" on "00_line.skeleton"): a flat bar facing +Z, 1 wide,
+/// whose end at x = 0 rides the bone "line_bone_01" and whose end at x = 1
+/// rides "line_bone_02" (bound there).  The game puts the bones at the two
+/// points, in the space of the line's node, and turns both along the line:
+/// the bar then runs from one point to the other at its width, its
+/// texture's u along it.  Its back faces the same way, so no turn hides it.
+void writeLine(const std::string& out, Ogre::SkeletonSerializer& skeletons, Ogre::MeshSerializer& meshes)
+{
+    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create("00_line.skeleton", kGroup, true);
+    skeleton->load();
+    skeleton->createBone("line_bone_01", 0);
+    skeleton->createBone("line_bone_02", 1)->setPosition(Vector3(1, 0, 0));
+    skeleton->setBindingPose();
+
+    Ogre::ManualObject mo("00_line_builder");
+    mo.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST, kGroup);
+    const float ends[4][3] = {{0, -0.5f, 1}, {1, -0.5f, 1}, {1, 0.5f, 0}, {0, 0.5f, 0}}; // x, y, v
+    for (const auto& e : ends)
+    {
+        mo.position(e[0], e[1], 0);
+        mo.normal(Vector3::UNIT_Z);
+        mo.textureCoord(e[0], e[2]);
+    }
+    mo.quad(0, 1, 2, 3);
+    mo.quad(3, 2, 1, 0);
+    mo.end();
+    Ogre::MeshPtr mesh = mo.convertToMesh("00_line.mesh", kGroup);
+    Ogre::SubMesh* sub = mesh->getSubMesh(0);
+    if (!Ogre::MaterialManager::getSingleton().resourceExists("BaseWhite", kGroup))
+        Ogre::MaterialManager::getSingleton().create("BaseWhite", kGroup);
+    sub->setMaterialName("BaseWhite", kGroup);
+    for (unsigned int v = 0; v < 4; ++v)
+    {
+        Ogre::VertexBoneAssignment assignment;
+        assignment.vertexIndex = v;
+        assignment.boneIndex = ends[v][0] < 0.5f ? 0 : 1;
+        assignment.weight = 1.0f;
+        sub->addBoneAssignment(assignment);
+    }
+    mesh->_notifySkeleton(skeleton);
+    mesh->_compileBoneAssignments();
+    // The bones carry the bar anywhere on a board that hangs up to 2 m
+    // before the line's node: bounds of the bar alone would let the view
+    // cull it wherever it went.
+    mesh->_setBounds(Ogre::AxisAlignedBox(-100, -100, -200, 100, 100, 10));
+    mesh->_setBoundingSphereRadius(230);
+    skeletons.exportSkeleton(skeleton.get(), out + "/00_line.skeleton");
+    meshes.exportMesh(mesh.get(), out + "/00_line.mesh");
 }
 
 /// A prop's move: the bone goes from `from` to `by` over the length and
@@ -1030,6 +1083,7 @@ int main(int argc, char** argv)
         meshWriter.exportMesh(mesh.get(), out + "/01_guy.mesh");
         Ogre::MeshPtr partsMesh = makeMesh(bindPose, "01_guy_parts.mesh", true);
         meshWriter.exportMesh(partsMesh.get(), out + "/01_guy_parts.mesh");
+        writeLine(out, skeletonWriter, meshWriter);
         if (argc == 3 && !writeTable(argv[2], out, skeletonWriter, meshWriter))
             result = 1;
     }

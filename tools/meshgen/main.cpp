@@ -25,6 +25,10 @@
 //   00_machine_lamp.mesh  a machine of two parts: a unit cube (sub-mesh 0)
 //                     and a small signal lamp on its top front corner
 //                     (sub-mesh 1) that a script lights and darkens
+//   04_rubilnik.mesh  a switch of the laser cannon: a unit cube, its case
+//                     (sub-mesh 0), and a lamp bulb 0.7 across sunk into
+//                     its top (sub-mesh 1), whose picture the game scrolls
+//                     to the lamp's colour or to dark
 //   00_screen.mesh    a screen of two parts: a unit cube, its case (sub-mesh
 //                     0), and its whole front face at -Y (sub-mesh 1), a
 //                     picture standing just proud of the case, upright in
@@ -699,10 +703,11 @@ void buildScreen(Ogre::ManualObject* m)
     quad(m, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, Ogre::Vector3::NEGATIVE_UNIT_Y);
 }
 
-void buildBall(Ogre::ManualObject* m)
+// A sphere, its texture's top (v = 0) at its +Z pole.
+void sphere(Ogre::ManualObject* m, const Ogre::Vector3& centre, float radius)
 {
     const int rings = 12, segments = 16;
-    const float radius = 0.5f;
+    const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
     for (int r = 0; r <= rings; ++r)
     {
         const float phi = Ogre::Math::PI * r / rings;
@@ -710,7 +715,7 @@ void buildBall(Ogre::ManualObject* m)
         {
             const float theta = Ogre::Math::TWO_PI * s / segments;
             const Ogre::Vector3 n(std::sin(phi) * std::cos(theta), std::sin(phi) * std::sin(theta), std::cos(phi));
-            m->position(n * radius);
+            m->position(centre + n * radius);
             m->normal(n);
             m->textureCoord(static_cast<float>(s) / segments, static_cast<float>(r) / rings);
         }
@@ -718,10 +723,22 @@ void buildBall(Ogre::ManualObject* m)
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s)
         {
-            const Ogre::uint32 a = r * (segments + 1) + s, b = a + segments + 1;
+            const Ogre::uint32 a = base + r * (segments + 1) + s, b = a + segments + 1;
             m->triangle(a, b, a + 1);
             m->triangle(a + 1, b, b + 1);
         }
+}
+
+void buildBall(Ogre::ManualObject* m)
+{
+    sphere(m, Ogre::Vector3::ZERO, 0.5f);
+}
+
+// The laser cannon's switch lamp: a bulb sunk into the top of its unit
+// case, 0.7 across, so that the room's cameras see it lit or dark.
+void buildSwitchLamp(Ogre::ManualObject* m)
+{
+    sphere(m, Ogre::Vector3(0, 0, 0.72f), 0.35f);
 }
 
 /// The lamp's flat foot under its bulb (buildBall), its first sub-mesh.
@@ -913,6 +930,7 @@ int main(int argc, char** argv)
             {"00_gear.mesh", "BaseWhite", {buildGearWheel, buildGearTeeth, buildGearHub, buildGearRing}},
             {"00_lamp.mesh", "BaseWhite", {buildLampStand, buildBall}},
             {"00_machine_lamp.mesh", "BaseWhite", {buildBox, buildMachineLamp}},
+            {"04_rubilnik.mesh", "BaseWhite", {buildBox, buildSwitchLamp}},
             {"00_screen.mesh", "BaseWhite", {buildBox, buildScreenFace}},
             {"00_pillar3.mesh", "BaseWhite", {buildBox, buildPillarBand, buildPillarSign}},
             {"00_tile2.mesh", "BaseWhite", row(2)},

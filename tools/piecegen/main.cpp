@@ -74,6 +74,11 @@
 // 03: the symbol square's boxes, symbol nn's shape in its colour on a light
 // face (a box the player sets) or on a dark slate face in a brass frame (a
 // given clue), so that the two read apart at a glance.
+// "04_03_game_sym_<nn>.tga", nn 00 to 09: the keys of room 04_03's code
+// panel, key nn holding the digit (nn + 1) % 10 in ink on a light face;
+// "04_03_game_pass_<nn>.tga": its display's cell showing the digit nn.
+// "04_rubilnik_lampa.tga": the laser cannon's switch lamps, lit in each of
+// the five colours and dark, a cell each (switchLamp).
 // Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/LetterPieces.h"
 #include "../common/Picture.h"
@@ -512,6 +517,51 @@ Colour symbolBox(double u, double v, int s, bool given)
     return given ? Colour{0.16, 0.17, 0.20, 1.0} : Colour{0.94, 0.92, 0.86, 1.0};
 }
 
+/// A key of room 04_03's code panel: key n holds the digit (n + 1) % 10
+/// (the keypad's first key is 1), in ink on a light face in a rim of pale
+/// steel, lighter than the ink by far, so that the digit stands alone.
+Colour panelKey(double u, double v, int n)
+{
+    if (u < 0.08 || u > 0.92 || v < 0.08 || v > 0.92)
+        return Colour{0.74, 0.75, 0.8, 1.0};
+    return onGlyph(kDigits[(n + 1) % 10], u, v, 0.2, 0.12, 0.8, 0.88) ? kInk : Colour{0.96, 0.94, 0.86, 1.0};
+}
+
+/// A cell of that panel's display showing a digit: dark segments on a
+/// pale green glass.
+Colour panelDisplay(double u, double v, int digit)
+{
+    return onGlyph(kDigits[digit], u, v, 0.2, 0.12, 0.8, 0.88) ? Colour{0.08, 0.14, 0.08, 1.0}
+                                                              : Colour{0.72, 0.92, 0.62, 1.0};
+}
+
+/// The colours of the laser cannon's switch lamps and of its screen, 0 to
+/// 4: red, yellow, green, blue, violet, far apart so that a glance tells
+/// them; 5 and on, a lamp that is off.
+Colour cannonColour(int c)
+{
+    static const Colour kColours[5] = {
+        {1.0, 0.12, 0.08, 1.0}, {1.0, 0.88, 0.1, 1.0}, {0.1, 0.9, 0.2, 1.0}, {0.15, 0.35, 1.0, 1.0}, {0.8, 0.2, 1.0, 1.0}};
+    return c >= 0 && c < 5 ? kColours[c] : Colour{0.1, 0.09, 0.09, 1.0};
+}
+
+/// The switch lamps' picture: eight cells down, the lamp lit in colour k
+/// in cell k and dark in cells 5 to 7.  The material shows an eighth of the
+/// height about the picture's middle and the game scrolls it k eighths, so
+/// cell k lies from 7/16 + k/8 on (round past the bottom).  Within a cell
+/// the glass is brightest a third of the way down, where it faces the
+/// rooms' light.
+Colour switchLamp(double u, double v)
+{
+    const double from = std::fmod(v - 0.4375 + 1.0, 1.0) * 8.0;
+    const int cell = std::min(7, static_cast<int>(from));
+    const double t = from - cell;
+    (void)u;
+    const Colour glass = cannonColour(cell);
+    return cell < 5 ? mix(Colour{1.0, 1.0, 0.92, 1.0}, glass, 0.45 + 1.6 * std::fabs(t - 0.3))
+                    : mix(Colour{0.3, 0.28, 0.28, 1.0}, glass, 0.3 + 1.6 * std::fabs(t - 0.3));
+}
+
 std::string twoDigits(int n)
 {
     char text[16];
@@ -603,5 +653,12 @@ int main(int argc, char** argv)
             ok = writePicture(folder + (given ? "05_06_game_box_fixed_" : "05_06_game_box_") + twoDigits(symbol) + ".tga",
                               64, 64, [=](double u, double v) { return symbolBox(u, v, symbol, given); }) &&
                  ok;
+    for (int n = 0; n < 10; ++n)
+        ok = writePicture(folder + "04_03_game_sym_" + twoDigits(n) + ".tga", 64, 64,
+                          [n](double u, double v) { return panelKey(u, v, n); }) &&
+             writePicture(folder + "04_03_game_pass_" + twoDigits(n) + ".tga", 64, 64,
+                          [n](double u, double v) { return panelDisplay(u, v, n); }) &&
+             ok;
+    ok = writePicture(folder + "04_rubilnik_lampa.tga", 16, 256, switchLamp) && ok;
     return ok ? 0 : 1;
 }

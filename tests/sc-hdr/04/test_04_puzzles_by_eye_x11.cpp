@@ -1,0 +1,209 @@
+// Location 4's puzzles as a player reads them off the window of the real
+// game under Xvfb: the line puzzle's nodes and the lines of the chain drawn
+// between them stand out on its dark board; every key of the code panel
+// shows its digit and the display the digits typed; the laser cannon's
+// switch lamps show their colour, or dark once pulled, from the room's
+// cameras.  And each room's walls close it round every camera of its ring.
+// ctest: timeout 600
+#include "LocationRoomsFixture.h"
+
+#include "04/04_minigame_08.h"
+#include "04/04_minigame_21.h"
+#include "common/ClickablePiece.h"
+#include "steps/StepKinds.h"
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+using tq::numberedName;
+
+class PuzzlesByEye : public tq::LocationRooms
+{
+protected:
+    /// The mean colour of a square of the window `pixels` wide round a
+    /// world point.
+    static Ogre::Vector3 colourAround(const vec3& world, float pixels)
+    {
+        const Ogre::Vector2 at = onScreen(world);
+        const float w = pixels / 2.0f / static_cast<float>(gApp.mWindow->getWidth());
+        const float h = pixels / 2.0f / static_cast<float>(gApp.mWindow->getHeight());
+        return meanColourIn(at.x - w, at.y - h, at.x + w, at.y + h);
+    }
+    static float brightness(const Ogre::Vector3& c) { return (c.x + c.y + c.z) / 3.0f; }
+
+    void play(const std::string& walk, const std::string& name)
+    {
+        player.logFault(); // what the location's opening logged is its rooms' test's business
+        tq::Walkthrough steps;
+        ASSERT_TRUE(steps.parse(walk, name)) << steps.error;
+        ASSERT_TRUE(player.play(steps)) << player.error() << "; the screen is in " << screenshot();
+    }
+};
+
+TEST_F(PuzzlesByEye, LinePuzzleNodesAndTheChainDrawnBetweenThemStandOutOnTheBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    mLogFrom = Log::captured().size();
+    // A saved board on which the player has joined node 0 to 1 and 1 to 2.
+    int saved[sc_04_minigame_08::kSaved] = {}, end = 0;
+    CVirtualScript::loadGameArray(sc_04_minigame_08::kSaved, 4, 8, saved, &end);
+    saved[sc_04_minigame_08::kChainStart] = 0;
+    saved[4 * 0 + 2] = 1;
+    saved[4 * 1 + 2] = 2;
+    CVirtualScript::saveGameArray(sc_04_minigame_08::kSaved, 4, 8, saved, &end);
+
+    // The hiding place's thread asks the starter for game 8.
+    ASSERT_TRUE(cutToCamera(4, 1)) << player.error();
+    CVirtualScript::sendNotifyByName("00_minigame_starter", 1008, 0);
+    ASSERT_TRUE(player.waitUntil([&] {
+        return tq::GamePlayer::var("cur_cam") == 5 && gApp.mPickMask == 2 && player.settled();
+    }, 600, "the line puzzle in view", 10)) << player.error();
+    player.frames(30); // the chain's glows rise over a third of a second
+    keepShot("04_line_puzzle");
+
+    // The board's own colour, under the nodes.
+    CObject* board = gApp.findObject("04_04_game_fon");
+    ASSERT_TRUE(board && board->getNode());
+    float boardLight = 0.0f;
+    for (float u : {-0.3f, 0.0f, 0.3f})
+        boardLight += brightness(colourAround(board->getNode()->_getFullTransform() * vec3(u, -0.4f, 0.5f), 9)) / 3;
+
+    for (int n = 0; n < sc_04_minigame_08::kNodes; ++n)
+    {
+        const float node = brightness(colourAround(positionOf(numberedName("04_04_game_node_", n)), 5));
+        EXPECT_GT(std::fabs(node - boardLight), 100.0f)
+            << "node " << n << " (" << node << ") on the board (" << boardLight << "); see " << screenshot();
+    }
+    // Each line of the chain runs from its node to the next: its middle
+    // stands out on the board.
+    for (const auto& [from, to] : {std::make_pair(0, 1), std::make_pair(1, 2)})
+    {
+        const vec3 middle = (positionOf(numberedName("04_04_game_node_", from)) +
+                             positionOf(numberedName("04_04_game_node_", to))) / 2.0f;
+        const float line = brightness(colourAround(middle, 3));
+        EXPECT_GT(std::fabs(line - boardLight), 60.0f) << "the line from node " << from << " to " << to << " ("
+                                                       << line << ") on the board (" << boardLight << "); see "
+                                                       << screenshot();
+    }
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(PuzzlesByEye, CodePanelKeysShowTheirDigitsAndItsDisplayTheDigitsPressed)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    mLogFrom = Log::captured().size();
+    // The panel's close-up, as its task shows it to the player.
+    ASSERT_TRUE(cutToCamera(3, 1)) << player.error();
+    CVirtualScript::setVisibleByName("04_03_az_pult_npm", true);
+    ASSERT_NO_FATAL_FAILURE(play("click 04_03_az_pult_npm\n", "the code panel"));
+    player.frames(30);
+    keepShot("04_code_panel");
+
+    // The box's face towards the view, upright.
+    const Face front = {Ogre::Vector3(-0.5f, 0.5f, 0.5f), Ogre::Vector3(0.5f, 0.5f, 0.5f),
+                        Ogre::Vector3(0.5f, -0.5f, 0.5f), Ogre::Vector3(-0.5f, -0.5f, 0.5f)};
+    for (int key = 0; key < 9; ++key)
+    {
+        std::string why;
+        EXPECT_EQ(digitShown(numberedName("04_03_game_but_", key), front, why), key + 1)
+            << "key " << key << ": " << why << "; see " << screenshot();
+    }
+
+    // 5, then 7: the display shows 57, its hundreds' cell empty.
+    ASSERT_NO_FATAL_FAILURE(play("click 04_03_game_but_04\nclick 04_03_game_but_06\n", "keys 5 and 7"));
+    player.frames(10);
+    keepShot("04_code_panel_57");
+    EXPECT_EQ(tq::GamePlayer::var("4_20_variable_2"), 57);
+    const std::array<int, 3> shown = {7, 5, -1}; // units, tens, hundreds
+    for (int cell = 0; cell < 3; ++cell)
+    {
+        std::string why;
+        EXPECT_EQ(digitShown(numberedName("04_03_game_pass_", cell), front, why), shown[cell])
+            << "display cell " << cell << ": " << why << "; see " << screenshot();
+    }
+    EXPECT_EQ(faults(), "");
+}
+
+/// What a lamp shows: one of the five colours, or dark.
+int lampSeen(const Ogre::Vector3& c)
+{
+    const float lowest = std::min({c.x, c.y, c.z}), highest = std::max({c.x, c.y, c.z});
+    if (highest < 90.0f && highest - lowest < 30.0f)
+        return sc_04_minigame_21::kPulledColour;
+    if (highest < 120.0f || highest - lowest < 40.0f)
+        return -1;
+    // The hue, whatever the white of the glass's shine mixed into it.
+    const Ogre::Vector3 hue = (c - Ogre::Vector3(lowest)) / (highest - lowest);
+    static const Ogre::Vector3 kHues[5] = {{1, 0.04f, 0}, {1, 0.87f, 0}, {0, 1, 0.12f}, {0, 0.24f, 1}, {0.75f, 0, 1}};
+    int best = 0;
+    for (int colour = 1; colour < 5; ++colour)
+        if (hue.squaredDistance(kHues[colour]) < hue.squaredDistance(kHues[best]))
+            best = colour;
+    return best;
+}
+
+TEST_F(PuzzlesByEye, SwitchLampsShowTheirColourOrDarkOnceLitFromTheRoomsCameras)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    mLogFrom = Log::captured().size();
+    const int start = tq::GamePlayer::var("4_21_variable_15");
+    auto code = [](int i) { return tq::GamePlayer::var("4_21_variable_" + std::to_string(i)); };
+    int first = -1;
+    for (int i = 0; i < sc_04_minigame_21::kSwitches; ++i)
+        if (code(i) == start)
+            first = i;
+    ASSERT_GE(first, 0);
+
+    // From the room's cameras south and north of the table: each lamp in
+    // its colour, a decoy's dark; then, the first switch pulled, its lamp
+    // dark.
+    auto expectLamps = [&](const std::string& when, int pulled) {
+        for (int camera : {1, 3})
+        {
+            ASSERT_TRUE(cutToCamera(4, camera)) << player.error();
+            player.frames(2);
+            keepShot("04_switch_lamps_" + when + "_camera_" + std::to_string(camera));
+            for (int i = 0; i < sc_04_minigame_21::kSwitches; ++i)
+            {
+                CObject* lamp = gApp.findObject(numberedName("04_rubilnik_", i + 1));
+                ASSERT_TRUE(lamp && lamp->getNode());
+                const Ogre::Vector3 seen = colourAround(lamp->getNode()->_getFullTransform() * vec3(0, 0, 0.72f), 5);
+                const bool lit = code(i) < sc_04_minigame_21::kColours && i != pulled;
+                EXPECT_EQ(lampSeen(seen), lit ? code(i) : sc_04_minigame_21::kPulledColour)
+                    << when << ", camera " << camera << ": the lamp of switch " << i + 1 << " shows " << seen
+                    << "; see " << screenshot();
+            }
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(expectLamps("at_first", -1));
+    // The hot spot of the switch whose lamp shows the screen's colour,
+    // pressed.
+    CVirtualScript::sendNotifyByName("04_04_az_LazernajaPushka_mg", PieceCode::kPress + first, 0);
+    player.frames(10);
+    ASSERT_NO_FATAL_FAILURE(expectLamps("pulled", first));
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(PuzzlesByEye, EveryRingCameraSeesItsRoomsWallsNotTheDarkBeyond)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    for (int room = 1; room <= 6; ++room)
+        for (int camera = 1; camera <= 4; ++camera)
+        {
+            ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
+            player.frames(2);
+            keepShot("04_room_" + std::to_string(room) + "_camera_" + std::to_string(camera));
+            ASSERT_NE(roomGeometry(4, room), nullptr) << "room " << room << " is not loaded";
+            Ogre::Camera* eye = gApp.mViewport->getCamera();
+            const uint32_t mask = gApp.mViewport->getVisibilityMask();
+            // Across the top of the picture under the interface's frame,
+            // beyond the table: the far wall.
+            for (float x : {0.3f, 0.5f, 0.7f})
+                EXPECT_TRUE(seesTheRoomAt(eye, mask, roomGeometry(4, room), x, 0.03f))
+                    << "room " << room << ", camera " << camera << " looks out at (" << x << ", 0.03); see "
+                    << screenshot();
+        }
+}
+} // namespace
