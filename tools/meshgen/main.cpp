@@ -78,6 +78,15 @@
 //                     library at its size: five points, 10 across, flat in
 //                     the XY plane facing +Z; its script sets the node's
 //                     scale (about a half), so the size is the mesh's
+//   06_05_stolbik.mesh  a laser pillar of room 06_05: a unit block (sub-mesh
+//                     0, material "06_05_stolbik/body") and its window on
+//                     the +X face, with a band over the top's +X edge
+//                     (sub-mesh 1, "06_05_stolbik/window"), so that the side
+//                     a pillar sends its beam to shows from any view
+//   06_05_lazer.mesh  a beam between those pillars at its size, 6 x 6 cm
+//                     across and 8 m along +X from the origin: its script
+//                     sets the node's X scale to the share of it that
+//                     reaches the next pillar
 //   01_01_pipka.mesh  the gear game's pin, a stud on a washer, squeezed so
 //                     that it shows round at the scale the game gives it
 //
@@ -799,6 +808,20 @@ void buildPillarSign(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(0, 0, 0.52f), Ogre::Vector3(0.8f, 0.8f, 0.04f));
 }
 
+// The laser pillar's window: a pane proud of the +X face at the beam's
+// height, and a band over the top's +X third.
+void buildLaserPillarWindow(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0.52f, 0, 0.25f), Ogre::Vector3(0.04f, 0.7f, 0.3f));
+    box(m, Ogre::Vector3(0.33f, 0, 0.51f), Ogre::Vector3(0.42f, 1.04f, 0.02f));
+}
+
+void buildLaserBeam(Ogre::ManualObject* m)
+{
+    const float length = 800.0f, across = 6.0f;
+    box(m, Ogre::Vector3(0.5f * length, 0, 0), Ogre::Vector3(length, across, across));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -942,6 +965,9 @@ int main(int argc, char** argv)
             {"02_02_game_letter_09.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 9); }}},
             {"02_02_game_letter_10.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 10); }}},
             {"04_display.mesh", "BaseWhite", {buildDisplay}},
+            {"06_05_stolbik.mesh", "BaseWhite", {buildBox, buildLaserPillarWindow},
+             {"06_05_stolbik/body", "06_05_stolbik/window"}},
+            {"06_05_lazer.mesh", "BaseWhite", {buildLaserBeam}},
             {"03_05_game_star.mesh", "BaseWhite", {buildChartStar}},
             {"02_03_game_number.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildNumberWheel(m, 0.09f); }}},
             {"05_01_game_number.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildNumberWheel(m, 0.0f); }}},
