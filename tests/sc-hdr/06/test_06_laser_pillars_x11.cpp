@@ -78,17 +78,31 @@ protected:
     }
 
     /// A beam's line up to the face of the pillar it hits, and on past it
-    /// by `beyond` (at the beam's height).
+    /// by `beyond` (at the beam's height), with their colours while dark.
     struct Line
     {
         vec3 from, to, pastFrom, pastTo;
+        std::vector<Ogre::Vector3> dark, pastDark;
     };
+    static constexpr int kPoints = 12;
     static Line beamLine(const vec3& start, int hit, float beyond)
     {
         const vec3 end = pillar(hit) + vec3(0, 0, kBeamHeight - pillar(hit).z);
         const vec3 along = (end - start).normalisedCopy();
-        return {start + along * (kHalf + 5), end - along * (kHalf + 5), end + along * (kHalf + 10),
-                end + along * (kHalf + beyond)};
+        Line line{start + along * (kHalf + 5), end - along * (kHalf + 5), end + along * (kHalf + 10),
+                  end + along * (kHalf + beyond), {}, {}};
+        line.dark = coloursAlong(line.from, line.to, kPoints);
+        line.pastDark = coloursAlong(line.pastFrom, line.pastTo, kPoints);
+        return line;
+    }
+    /// The beam of colour channel `channel` lights its line all the way up
+    /// to the pillar it hits and nothing past it; or, unless `lit`, nothing.
+    void expectBeam(const Line& line, int channel, bool lit, const std::string& what)
+    {
+        EXPECT_EQ(litAlong(line.dark, coloursAlong(line.from, line.to, kPoints), channel), lit ? kPoints : 0)
+            << what << (lit ? " short of the pillar it hits" : " lit") << "; see " << screenshot();
+        EXPECT_EQ(litAlong(line.pastDark, coloursAlong(line.pastFrom, line.pastTo, kPoints), channel), 0)
+            << what << " past the pillar it hits; see " << screenshot();
     }
 };
 
@@ -97,8 +111,8 @@ TEST_F(LaserPillars, EachPillarShowsItsTurnAndALitBeamEndsAtThePillarItHits)
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(6));
     mLogFrom = Log::captured().size();
     ASSERT_TRUE(cutToCamera(5, 1)) << player.error();
-    // The pillars are in use, their crystals put on them: the plan's codes,
-    // and the hot spots that wrap them gone.
+    // The hot spots that wrap the pillars go, as when their crystals are put
+    // on them (the plan's codes that make them usable follow below).
     for (int k = 0; k < 4; ++k)
         CVirtualScript::setVisibleByName(numberedName("06_05_az_stolbik_", k + 1), false);
 
@@ -111,28 +125,18 @@ TEST_F(LaserPillars, EachPillarShowsItsTurnAndALitBeamEndsAtThePillarItHits)
     // Beam 1 from the source to the first pillar (red), beam 2 from the first
     // to the second (green), which needs the first turned home, all in the
     // room's view from the south; past a pillar up to the next one's face.
-    const vec3 source = positionOf("06_05_lazer_01");
-    const Line first = beamLine(source, 0, 110);
-    const Line second = beamLine(pillar(0) + vec3(0, 0, kBeamHeight - pillar(0).z), 1, 160);
     const int red = 0, green = 1;
-    const int kPoints = 12;
     player.frames(30);
     keepShot("06_laser_dark");
-    const auto firstDark = coloursAlong(first.from, first.to, kPoints);
-    const auto firstPastDark = coloursAlong(first.pastFrom, first.pastTo, kPoints);
-    const auto secondDark = coloursAlong(second.from, second.to, kPoints);
-    const auto secondPastDark = coloursAlong(second.pastFrom, second.pastTo, kPoints);
+    const Line first = beamLine(positionOf("06_05_lazer_01"), 0, 110);
+    const Line second = beamLine(pillar(0) + vec3(0, 0, kBeamHeight - pillar(0).z), 1, 160);
 
     for (int k = 0; k < 4; ++k)
         CVirtualScript::sendNotifyByName("06_minigame_29", 60000 + k, 0);
     player.frames(60);
     keepShot("06_laser_first_lit");
-    EXPECT_EQ(litAlong(firstDark, coloursAlong(first.from, first.to, kPoints), red), kPoints)
-        << "beam 1 short of the first pillar; see " << screenshot();
-    EXPECT_EQ(litAlong(firstPastDark, coloursAlong(first.pastFrom, first.pastTo, kPoints), red), 0)
-        << "beam 1 past the first pillar; see " << screenshot();
-    EXPECT_EQ(litAlong(secondDark, coloursAlong(second.from, second.to, kPoints), green), 0)
-        << "beam 2 lit with the first pillar turned away; see " << screenshot();
+    expectBeam(first, red, true, "beam 1");
+    expectBeam(second, green, false, "beam 2 with the first pillar turned away");
 
     // Each click turns the first pillar's window on by a quarter, round to
     // home.
@@ -148,10 +152,7 @@ TEST_F(LaserPillars, EachPillarShowsItsTurnAndALitBeamEndsAtThePillarItHits)
     }
     player.frames(60);
     keepShot("06_laser_second_lit");
-    EXPECT_EQ(litAlong(secondDark, coloursAlong(second.from, second.to, kPoints), green), kPoints)
-        << "beam 2 short of the second pillar; see " << screenshot();
-    EXPECT_EQ(litAlong(secondPastDark, coloursAlong(second.pastFrom, second.pastTo, kPoints), green), 0)
-        << "beam 2 past the second pillar; see " << screenshot();
+    expectBeam(second, green, true, "beam 2");
     EXPECT_EQ(faults(), "");
 }
 } // namespace
