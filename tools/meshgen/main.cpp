@@ -82,6 +82,22 @@
 //                     library at its size: five points, 10 across, flat in
 //                     the XY plane facing +Z; its script sets the node's
 //                     scale (about a half), so the size is the mesh's
+//   06_05_stolbik.mesh  a laser pillar of room 06_05: a unit block (sub-mesh
+//                     0, material "06_05_stolbik/body") and its window on
+//                     the +X face, with a band over the top's +X edge
+//                     (sub-mesh 1, "06_05_stolbik/window"), so that the side
+//                     a pillar sends its beam to shows from any view
+//   06_05_lazer.mesh  a beam between those pillars at its size, 6 x 6 cm
+//                     across and 8 m along +X from the origin: its script
+//                     sets the node's X scale to the share of it that
+//                     reaches the next pillar
+//   06_04_game_lead.mesh  a weight of room 06_04's scales: a square pyramid
+//                     cut off at half its width, unit high on its base at
+//                     the origin and as wide there, which the game stacks
+//                     in a cup by the weights' heights (their scale), so
+//                     that each stands on the flat top of the one below:
+//                     its body (sub-mesh 0, "06_04_game_lead/body") over a
+//                     dark foot (sub-mesh 1, "06_04_game_lead/foot")
 //   01_01_pipka.mesh  the gear game's pin, a stud on a washer, squeezed so
 //                     that it shows round at the scale the game gives it
 //
@@ -816,6 +832,51 @@ void buildPillarSign(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(0, 0, 0.52f), Ogre::Vector3(0.8f, 0.8f, 0.04f));
 }
 
+// A slice from z0 to z1 of a weight: a square frustum, base 1 x 1 at
+// z = 0, top 0.5 x 0.5 at z = 1, closed where it ends.
+void buildWeightSlice(Ogre::ManualObject* m, float z0, float z1)
+{
+    const float base = 0.5f, top = 0.25f;
+    const float h0 = base + (top - base) * z0, h1 = base + (top - base) * z1;
+    for (int side = 0; side < 4; ++side)
+    {
+        const Ogre::Quaternion q(Ogre::Degree(90.0f * static_cast<float>(side)), Ogre::Vector3::UNIT_Z);
+        const Ogre::Vector3 normal = q * Ogre::Vector3(1.0f, 0.0f, base - top).normalisedCopy();
+        quad(m, q * Ogre::Vector3(h0, -h0, z0), q * Ogre::Vector3(h0, h0, z0), q * Ogre::Vector3(h1, h1, z1),
+             q * Ogre::Vector3(h1, -h1, z1), normal);
+    }
+    quad(m, Ogre::Vector3(-h1, -h1, z1), Ogre::Vector3(h1, -h1, z1), Ogre::Vector3(h1, h1, z1),
+         Ogre::Vector3(-h1, h1, z1), Ogre::Vector3::UNIT_Z);
+    quad(m, Ogre::Vector3(-h0, h0, z0), Ogre::Vector3(h0, h0, z0), Ogre::Vector3(h0, -h0, z0),
+         Ogre::Vector3(-h0, -h0, z0), Ogre::Vector3::NEGATIVE_UNIT_Z);
+}
+
+// A weight's dark foot and its body above, so that where one weight
+// stands on another shows.
+const float kWeightFoot = 0.12f;
+void buildWeightFoot(Ogre::ManualObject* m)
+{
+    buildWeightSlice(m, 0.0f, kWeightFoot);
+}
+void buildWeightBody(Ogre::ManualObject* m)
+{
+    buildWeightSlice(m, kWeightFoot, 1.0f);
+}
+
+// The laser pillar's window: a pane proud of the +X face at the beam's
+// height, and a band over the top's +X third.
+void buildLaserPillarWindow(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0.52f, 0, 0.25f), Ogre::Vector3(0.04f, 0.7f, 0.3f));
+    box(m, Ogre::Vector3(0.33f, 0, 0.51f), Ogre::Vector3(0.42f, 1.04f, 0.02f));
+}
+
+void buildLaserBeam(Ogre::ManualObject* m)
+{
+    const float length = 800.0f, across = 6.0f;
+    box(m, Ogre::Vector3(0.5f * length, 0, 0), Ogre::Vector3(length, across, across));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -960,6 +1021,11 @@ int main(int argc, char** argv)
             {"02_02_game_letter_09.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 9); }}},
             {"02_02_game_letter_10.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildLetterPiece(m, 10); }}},
             {"04_display.mesh", "BaseWhite", {buildDisplay}},
+            {"06_04_game_lead.mesh", "BaseWhite", {buildWeightBody, buildWeightFoot},
+             {"06_04_game_lead/body", "06_04_game_lead/foot"}},
+            {"06_05_stolbik.mesh", "BaseWhite", {buildBox, buildLaserPillarWindow},
+             {"06_05_stolbik/body", "06_05_stolbik/window"}},
+            {"06_05_lazer.mesh", "BaseWhite", {buildLaserBeam}},
             {"03_05_game_star.mesh", "BaseWhite", {buildChartStar}},
             {"02_03_game_number.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildNumberWheel(m, 0.09f); }}},
             {"05_01_game_number.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildNumberWheel(m, 0.0f); }}},

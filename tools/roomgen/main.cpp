@@ -5,12 +5,17 @@
 // A table is read line by line; '#' starts a comment.  Lines:
 //
 //   look <look> <mesh> <r,g,b> [lit|glow]      a look: a mesh and a colour
-//   material <name>[{a-b}] <r,g,b>|rainbow [lit|glow|tint|hidden]
+//   material <name>[{a-b}] <r,g,b>|rainbow [lit|glow|light|tint|hidden]
 //                                              a plain material (a family
 //                                              with {a-b}: two digits there;
 //                                              tint: the figure's colours
 //                                              times the colour, unlit;
 //                                              hidden: draws nothing;
+//                                              light: a glow added to the
+//                                              picture behind, so that a
+//                                              script that darkens it to
+//                                              black puts it out, as a
+//                                              beam of light;
 //                                              signs: unlit, the picture
 //                                              that a script writes on the
 //                                              first pass, and two passes
@@ -855,6 +860,12 @@ bool writeColourPicture(const std::string& folder, const Vec& c)
     return static_cast<bool>(out);
 }
 
+/// A light's pass adds itself to the picture behind it and hides nothing.
+const char* lightBlend()
+{
+    return "            scene_blend add\n            depth_write off\n";
+}
+
 /// An unlit material's colour is a picture, not the texture unit's own
 /// colour: the scripts fade and tint a material by setting its first unit
 /// to "texture times a colour", and over a unit without a picture that
@@ -883,8 +894,8 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
                 << "                colour_op_ex modulate src_texture src_manual 0 0 0\n            }\n"
                 << (extra == 0 ? "        }\n" : "");
     }
-    else if (mode == "glow")
-        out << "            lighting off\n            texture_unit\n            {\n"
+    else if (mode == "glow" || mode == "light")
+        out << "            lighting off\n" << (mode == "light" ? lightBlend() : "") << "            texture_unit\n            {\n"
             << "                texture " << colourPicture(c) << "\n                colour_op replace\n"
             << "            }\n";
     else
@@ -1257,7 +1268,7 @@ int main(int argc, char** argv)
     std::ofstream out(folder + "/00_rooms.material");
     std::set<std::string> pictures;
     auto writeMaterial = [&](std::ostream& to, const std::string& name, const Vec& c, const std::string& mode) {
-        if ((mode == "glow" || mode == "tint" || mode == "signs") && pictures.insert(colourPicture(c)).second &&
+        if ((mode == "glow" || mode == "light" || mode == "tint" || mode == "signs") && pictures.insert(colourPicture(c)).second &&
             !writeColourPicture(folder, c))
             fail(folder, "cannot write " + colourPicture(c));
         ::writeMaterial(to, name, c, mode);

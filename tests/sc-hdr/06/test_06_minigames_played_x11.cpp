@@ -423,6 +423,7 @@ TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGam
         weights.push_back(numbered("06_04_Piramida_", w));
     ASSERT_NO_FATAL_FAILURE(waitForPieces(weights));
     expectBoardShown("the scales");
+    keepShot("06_scales_weights_on_shelf");
 
     CObject* scales = gApp.findObject("06_04_vesy_01");
     ASSERT_TRUE(scales && scales->mEntity && scales->mEntity->hasSkeleton() && scales->mEntity->isVisible())
@@ -467,7 +468,10 @@ TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGam
         ASSERT_TRUE(onScreen(cupAt(put.cup) + Ogre::Vector3(0.0f, 0.0f, 10.0f), tx, ty)) << "the cup is out of view";
         const std::string weight = weights[put.weight];
         if (&put == &puts[4])
+        {
             expectBoardShown("the weights in the cups but the last");
+            keepShot("06_scales_weights_in_cups");
+        }
         float x = 0.0f, y = 0.0f;
         ASSERT_TRUE(player.waitUntil([&] { return player.objectPoint(weight, x, y, mWhy); }, 300,
                                      weight + " to be taken", 10))

@@ -1,0 +1,158 @@
+// The laser pillars of room 06_05 on the real game under Xvfb, as the player
+// reads them: each pillar shows the side that it sends its beam to (its
+// window, whose band over the top's edge an eye above reads), a click turns
+// that side on by a quarter, and a beam that the game lights reaches from
+// where it starts to the pillar it hits and no farther, in the room's own
+// view.
+// ctest: timeout 600
+#include "LocationRoomsFixture.h"
+#include "steps/StepKinds.h"
+
+#include <array>
+
+namespace
+{
+using tq::numberedName;
+
+class LaserPillars : public tq::LocationRooms
+{
+protected:
+    static constexpr float kHalf = 15.0f;     ///< the pillars' half width
+    static constexpr float kBeamHeight = 150.0f;
+
+    static int position(int k) { return tq::GamePlayer::var("6_29_variable_" + std::to_string(k)); }
+    static vec3 pillar(int k) { return positionOf(numberedName("06_05_stolbik_", k + 1)); }
+
+    /// The window's colour, a glow of its own, apart from the pillar's body
+    /// and the room.
+    static bool windowColour(const Ogre::Vector3& c) { return c.y > 0.6f && c.z > 0.6f && c.y - c.x > 0.3f; }
+
+    /// The side (0 +X, 1 +Y, 2 -X, 3 -Y: the quarter turns of the pillar
+    /// from home) whose edge of the pillar's top shows the window's colour,
+    /// read by an eye above it; -1 when no side or more than one does.
+    int sideShown(int k, std::string& why)
+    {
+        const vec3 top = pillar(k) + vec3(0, 0, 105);
+        lookAt(top + vec3(0, -120, 300), top);
+        player.frames(2);
+        const std::array<vec3, 4> sides = {vec3(10, 0, 0), vec3(0, 10, 0), vec3(-10, 0, 0), vec3(0, -10, 0)};
+        int shown = -1;
+        for (int side = 0; side < 4; ++side)
+        {
+            const Ogre::Vector2 at = onScreen(top + sides[side]);
+            const Ogre::Vector3 c = meanColourIn(at.x - 0.002f, at.y - 0.002f, at.x + 0.002f, at.y + 0.002f) / 255.0f;
+            why += " " + std::to_string(side) + ":" + Ogre::StringConverter::toString(c);
+            if (windowColour(c))
+                shown = shown == -1 ? side : -2;
+        }
+        keepShot("06_laser_pillar_" + std::to_string(k + 1) + "_side_" + std::to_string(position(k)));
+        lookBack();
+        return shown < 0 ? -1 : shown;
+    }
+
+    /// The colours (0 to 1) in the game's view at points along a line.
+    static std::vector<Ogre::Vector3> coloursAlong(const vec3& from, const vec3& to, int points)
+    {
+        std::vector<Ogre::Vector3> colours;
+        for (int i = 0; i < points; ++i)
+        {
+            const Ogre::Vector2 at = onScreen(from + (to - from) * (static_cast<float>(i) / (points - 1)));
+            colours.push_back(meanColourIn(at.x - 0.001f, at.y - 0.001f, at.x + 0.001f, at.y + 0.001f) / 255.0f);
+        }
+        return colours;
+    }
+
+    /// How many of the points along a line the beam of colour `beam` lights:
+    /// since the dark picture `before`, the beam's own channel rose, and
+    /// more than the others.
+    static int litAlong(const std::vector<Ogre::Vector3>& before, const std::vector<Ogre::Vector3>& after, int channel)
+    {
+        int lit = 0;
+        for (size_t i = 0; i < before.size(); ++i)
+        {
+            const Ogre::Vector3 rise = after[i] - before[i];
+            const float others = std::max(rise[(channel + 1) % 3], rise[(channel + 2) % 3]);
+            lit += rise[channel] > 0.2f && rise[channel] > others + 0.1f ? 1 : 0;
+        }
+        return lit;
+    }
+
+    /// A beam's line up to the face of the pillar it hits, and on past it
+    /// by `beyond` (at the beam's height), with their colours while dark.
+    struct Line
+    {
+        vec3 from, to, pastFrom, pastTo;
+        std::vector<Ogre::Vector3> dark, pastDark;
+    };
+    static constexpr int kPoints = 12;
+    static Line beamLine(const vec3& start, int hit, float beyond)
+    {
+        const vec3 end = pillar(hit) + vec3(0, 0, kBeamHeight - pillar(hit).z);
+        const vec3 along = (end - start).normalisedCopy();
+        Line line{start + along * (kHalf + 5), end - along * (kHalf + 5), end + along * (kHalf + 10),
+                  end + along * (kHalf + beyond), {}, {}};
+        line.dark = coloursAlong(line.from, line.to, kPoints);
+        line.pastDark = coloursAlong(line.pastFrom, line.pastTo, kPoints);
+        return line;
+    }
+    /// The beam of colour channel `channel` lights its line all the way up
+    /// to the pillar it hits and nothing past it; or, unless `lit`, nothing.
+    void expectBeam(const Line& line, int channel, bool lit, const std::string& what)
+    {
+        EXPECT_EQ(litAlong(line.dark, coloursAlong(line.from, line.to, kPoints), channel), lit ? kPoints : 0)
+            << what << (lit ? " short of the pillar it hits" : " lit") << "; see " << screenshot();
+        EXPECT_EQ(litAlong(line.pastDark, coloursAlong(line.pastFrom, line.pastTo, kPoints), channel), 0)
+            << what << " past the pillar it hits; see " << screenshot();
+    }
+};
+
+TEST_F(LaserPillars, EachPillarShowsItsTurnAndALitBeamEndsAtThePillarItHits)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(6));
+    mLogFrom = Log::captured().size();
+    ASSERT_TRUE(cutToCamera(5, 1)) << player.error();
+    // The hot spots that wrap the pillars go, as when their crystals are put
+    // on them (the plan's codes that make them usable follow below).
+    for (int k = 0; k < 4; ++k)
+        CVirtualScript::setVisibleByName(numberedName("06_05_az_stolbik_", k + 1), false);
+
+    for (int k = 0; k < 4; ++k)
+    {
+        std::string why;
+        EXPECT_EQ(sideShown(k, why), position(k)) << "pillar " << k + 1 << ":" << why << "; see " << screenshot();
+    }
+
+    // Beam 1 from the source to the first pillar (red), beam 2 from the first
+    // to the second (green), which needs the first turned home, all in the
+    // room's view from the south; past a pillar up to the next one's face.
+    const int red = 0, green = 1;
+    player.frames(30);
+    keepShot("06_laser_dark");
+    const Line first = beamLine(positionOf("06_05_lazer_01"), 0, 110);
+    const Line second = beamLine(pillar(0) + vec3(0, 0, kBeamHeight - pillar(0).z), 1, 160);
+
+    for (int k = 0; k < 4; ++k)
+        CVirtualScript::sendNotifyByName("06_minigame_29", 60000 + k, 0);
+    player.frames(60);
+    keepShot("06_laser_first_lit");
+    expectBeam(first, red, true, "beam 1");
+    expectBeam(second, green, false, "beam 2 with the first pillar turned away");
+
+    // Each click turns the first pillar's window on by a quarter, round to
+    // home.
+    while (position(0) != 0)
+    {
+        const int next = (position(0) + 1) % 4;
+        ASSERT_TRUE(player.clickObject("06_05_stolbik_01", tq::GamePlayer::kClickBudget)) << player.error();
+        ASSERT_TRUE(player.waitUntil([&] { return position(0) == next; }, 300, "the first pillar turned"))
+            << player.error();
+        player.frames(90);
+        std::string why;
+        EXPECT_EQ(sideShown(0, why), next) << "pillar 1:" << why << "; see " << screenshot();
+    }
+    player.frames(60);
+    keepShot("06_laser_second_lit");
+    expectBeam(second, green, true, "beam 2");
+    EXPECT_EQ(faults(), "");
+}
+} // namespace
