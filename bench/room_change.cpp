@@ -11,9 +11,20 @@
 //
 // The time of a frame is the engine's work and the drawing, up to the swap;
 // the frame pacer's sleep after the swap is left out.
+//
+// Where the memory lies: with TQ_MEM_REPORT=<folder>, every place of
+// BM_ResidentMemory writes its mappings, the heap's arenas and OGRE's
+// resources there (bench/MemoryReport.h), as tour<stop>.* and alone<place>.*.
+// TQ_TOUR_ONLY=1 runs the tour without the processes alone and ends the
+// program at the menu, for a heap profiler: what is live at its end is what
+// the menu holds after the tour (heaptrack -o <file> ...; heaptrack_print -d
+// against a run with --resident-alone=0).  --sequence=0,3,0 visits the places
+// in that order in one process and prints each one's resident size, before
+// and after malloc_trim, and the heap's figures.
 #include "AnimatableObject.h"
 #include "GameBench.h"
 #include "LoadProgress.h"
+#include "MemoryReport.h"
 #include "RunLog.h"
 
 #include <OgreAnimationState.h>
@@ -151,17 +162,23 @@ BENCHMARK(BM_LocationLoad)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(
 // place (--resident-alone=<place>); "over_alone" is what the tour left behind.
 // Run the whole tour in order: --benchmark_filter=ResidentMemory.
 std::string gSelf;
+bool gAlone = false;
+int gStop = 0;
 
 long residentAfterFrames(int location)
 {
     changeTo(location);
     for (int i = 0; i < 100; ++i)
         frame();
+    if (const char* folder = std::getenv("TQ_MEM_REPORT"))
+        bench::writeMemoryReport(folder, (gAlone ? "alone" : "tour") + std::to_string(gAlone ? location : gStop));
     return residentKiB();
 }
 
 long residentAlone(int location)
 {
+    if (std::getenv("TQ_TOUR_ONLY"))
+        return 0;
     const std::string command =
         "'" + gSelf + "' '" + bench::gameFolder() + "' --resident-alone=" + std::to_string(location) + " 2>/dev/null";
     FILE* child = popen(command.c_str(), "r");
@@ -178,6 +195,7 @@ void BM_ResidentMemory(benchmark::State& state)
 {
     const int stop = static_cast<int>(state.range(0));
     const int location = stop == 8 ? 0 : stop;
+    gStop = stop;
     if (!startedWith(state, location))
         return;
     long kib = 0;
@@ -191,6 +209,8 @@ void BM_ResidentMemory(benchmark::State& state)
     state.counters["resident_MiB"] = static_cast<double>(kib) / 1024.0;
     state.counters["alone_MiB"] = static_cast<double>(alone) / 1024.0;
     state.counters["over_alone_MiB"] = static_cast<double>(kib - alone) / 1024.0;
+    if (std::getenv("TQ_TOUR_ONLY") && stop == 8)
+        std::_Exit(0);
 }
 BENCHMARK(BM_ResidentMemory)->DenseRange(0, 6)->Arg(8)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -275,8 +295,31 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strncmp(argv[1], "--resident-alone=", 17) == 0)
     {
         const int location = std::atoi(argv[1] + 17);
+        gAlone = true;
         std::printf("%ld\n", setUp() && exists(location) ? residentAfterFrames(location) : 0L);
         std::fflush(stdout);
+        std::_Exit(0);
+    }
+    // Places in order in one process: resident KiB and the heap in use.
+    if (argc > 1 && std::strncmp(argv[1], "--sequence=", 11) == 0)
+    {
+        if (!setUp())
+            return 1;
+        const std::string list = argv[1] + 11;
+        size_t at = 0;
+        while (at < list.size())
+        {
+            const int location = std::atoi(list.c_str() + at);
+            const long kib = residentAfterFrames(location);
+            const struct mallinfo2 mi = mallinfo2();
+            malloc_trim(0);
+            std::printf("%d rss %.2f MiB (%.2f MiB trimmed) heap in use %.2f MiB, free %.2f MiB, mapped apart %.2f MiB\n",
+                        location, kib / 1024.0, residentKiB() / 1024.0, mi.uordblks / 1048576.0,
+                        mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0);
+            std::fflush(stdout);
+            const size_t comma = list.find(',', at);
+            at = comma == std::string::npos ? list.size() : comma + 1;
+        }
         std::_Exit(0);
     }
     benchmark::Initialize(&argc, argv);

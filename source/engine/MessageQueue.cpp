@@ -205,15 +205,25 @@ void unloadScene(CApplication& app)
 
     // The animations that the room's figures linked into a shared skeleton
     // (the figure's mesh outlives the room in the menu's characters) hold
-    // their skeletons; the next room links again what it plays.
-    if (Ogre::SkeletonManager* skeletons = Ogre::SkeletonManager::getSingletonPtr())
-    {
+    // their skeletons; the next room links again what it plays.  A mesh
+    // holds its skeleton until the mesh is unloaded, so the meshes go first.
+    // Meshes and skeletons that nothing holds are also taken off their
+    // managers: each one the tour of the locations met would otherwise stay
+    // listed, and the next room that names one reads it again anyway.
+    Ogre::SkeletonManager* skeletons = Ogre::SkeletonManager::getSingletonPtr();
+    if (skeletons)
         for (const auto& entry : skeletons->getResourceIterator())
             Ogre::static_pointer_cast<Ogre::Skeleton>(entry.second)->removeAllLinkedSkeletonAnimationSources();
-        skeletons->unloadUnreferencedResources(false);
-    }
     if (Ogre::MeshManager* meshes = Ogre::MeshManager::getSingletonPtr())
+    {
         meshes->unloadUnreferencedResources(false);
+        meshes->removeUnreferencedResources(true);
+    }
+    if (skeletons)
+    {
+        skeletons->unloadUnreferencedResources(false);
+        skeletons->removeUnreferencedResources(true);
+    }
     if (Ogre::MaterialManager* materials = Ogre::MaterialManager::getSingletonPtr())
         materials->unloadUnreferencedResources(false);
     if (textures)

@@ -11,6 +11,7 @@
 #include <OgreAnimationState.h>
 #include <OgreAnimationTrack.h>
 #include <OgreKeyFrame.h>
+#include <OgreMeshManager.h>
 #include <OgreBone.h>
 #include <OgreSkeletonInstance.h>
 #include <OgreSkeletonManager.h>
@@ -504,5 +505,33 @@ TEST_F(Animatable, SkinningLeavesTheCharactersColoursAlone)
     ASSERT_TRUE(position && normal && colour);
     EXPECT_NE(colour->getSource(), position->getSource());
     EXPECT_NE(colour->getSource(), normal->getSource());
+}
+
+// The room's unload frees what its figures read: the figure's mesh, its own
+// skeleton (which the mesh held until the mesh was unloaded) and the files
+// of its animations, none of them left loaded or listed.  The next room that
+// shows the figure reads them again and plays them.
+TEST_F(Animatable, UnloadFreesTheFiguresFilesAndTheNextRoomReadsThemAgain)
+{
+    addLayers();
+    guy = nullptr;
+    gApp.postUnloadScene();
+    engine->frame(kDt);
+    ASSERT_EQ(gObjectCollector.count(), 0);
+    const char* const skeletonFiles[] = {"01_guy.skeleton", "01_guy_idle.skeleton", "01_guy_dlg.skeleton",
+                                         "01_guy_walk.skeleton", "01_guy_lip.skeleton"};
+    for (const char* file : skeletonFiles)
+        EXPECT_FALSE(Ogre::SkeletonManager::getSingleton().resourceExists(file)) << file;
+    EXPECT_FALSE(Ogre::MeshManager::getSingleton().resourceExists("01_guy.mesh"));
+
+    guy = tq::placeCharacter(new CAnimatableObject(), "guy");
+    guy->initBones();
+    guy->addAnimation("walk", "01_guy_walk.skeleton", 50.0f, 0.0f, 3.0f, 0);
+    ASSERT_EQ(guy->mLayers.size(), 1u);
+    guy->addPoint("walk", 1000, 0, 0);
+    guy->start();
+    engine->frames(4, kDt);
+    EXPECT_TRUE(active("walk"));
+    EXPECT_GT(guy->getLayer(guy->findAnimation("walk"))->state->getTimePosition(), 0.0f);
 }
 } // namespace test_animatable
