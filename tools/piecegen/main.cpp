@@ -79,6 +79,8 @@
 // "04_03_game_pass_<nn>.tga": its display's cell showing the digit nn.
 // "04_rubilnik_lampa.tga": the laser cannon's switch lamps, lit in each of
 // the five colours and dark, a cell each (switchLamp).
+// "04_04_LazPushka_ekran.tga": the cannon's screen, the five colours of the
+// lamps side by side, each in a dark rim (cannonScreen).
 // Uncompressed 32-bit TGA, rows from the bottom.
 #include "../common/LetterPieces.h"
 #include "../common/Picture.h"
@@ -562,6 +564,20 @@ Colour switchLamp(double u, double v)
                     : mix(Colour{0.3, 0.28, 0.28, 1.0}, glass, 0.3 + 1.6 * std::fabs(t - 0.3));
 }
 
+/// The cannon's screen: five cells across, the start colour k in cell k
+/// (the lamps' colours) in a dark rim.  The material shows a fifth of the
+/// width about the picture's middle and the game scrolls it k fifths, so
+/// cell k lies from 2/5 + k/5 on (round past the right edge).
+Colour cannonScreen(double u, double v)
+{
+    const double from = std::fmod(u - 0.4 + 1.0, 1.0) * 5.0;
+    const int cell = std::min(4, static_cast<int>(from));
+    const double t = from - cell;
+    if (t < 0.08 || t > 0.92 || v < 0.1 || v > 0.9)
+        return Colour{0.12, 0.12, 0.14, 1.0};
+    return cannonColour(cell);
+}
+
 std::string twoDigits(int n)
 {
     char text[16];
@@ -660,5 +676,6 @@ int main(int argc, char** argv)
                           [n](double u, double v) { return panelDisplay(u, v, n); }) &&
              ok;
     ok = writePicture(folder + "04_rubilnik_lampa.tga", 16, 256, switchLamp) && ok;
+    ok = writePicture(folder + "04_04_LazPushka_ekran.tga", 320, 64, cannonScreen) && ok;
     return ok ? 0 : 1;
 }

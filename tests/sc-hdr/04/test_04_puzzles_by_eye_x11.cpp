@@ -3,12 +3,15 @@
 // between them stand out on its dark board; every key of the code panel
 // shows its digit and the display the digits typed; the laser cannon's
 // switch lamps show their colour, or dark once pulled, from the room's
-// cameras.  And each room's walls close it round every camera of its ring.
+// cameras; its screen shows the colour to start from, and a click on a
+// switch in the room's view pulls that switch.  And each room's walls
+// close it round every camera of its ring.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
 #include "04/04_minigame_08.h"
 #include "04/04_minigame_21.h"
+#include "04/04_minigame_21_laser.h"
 #include "common/ClickablePiece.h"
 #include "steps/StepKinds.h"
 
@@ -183,6 +186,64 @@ TEST_F(PuzzlesByEye, SwitchLampsShowTheirColourOrDarkOnceLitFromTheRoomsCameras)
     CVirtualScript::sendNotifyByName("04_04_az_LazernajaPushka_mg", PieceCode::kPress + first, 0);
     player.frames(10);
     ASSERT_NO_FATAL_FAILURE(expectLamps("pulled", first));
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(PuzzlesByEye, CannonScreenShowsTheColourToStartFromWhenTheLaserLightsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    mLogFrom = Log::captured().size();
+    const int start = tq::GamePlayer::var("4_21_variable_15");
+    // From the room's camera that the cannon's use flies to, the laser shows
+    // the screen; read it before it fades.
+    ASSERT_TRUE(cutToCamera(4, 3)) << player.error();
+    CVirtualScript::sendNotifyByName("04_04_az_LazernajaPushka_mg_laser", sc_04_minigame_21_laser::kShow, 0);
+    player.frames(1);
+    keepShot("04_cannon_screen");
+    CObject* screen = gApp.findObject("04_04_LazPushka_ekran");
+    ASSERT_TRUE(screen && screen->getNode());
+    const Ogre::Vector3 seen = colourAround(screen->getNode()->_getFullTransform() * vec3(0, 0, 0), 8);
+    EXPECT_EQ(lampSeen(seen), start) << "the screen shows " << seen << "; see " << screenshot();
+}
+
+TEST_F(PuzzlesByEye, AClickOnASwitchInTheRoomsViewPullsThatSwitch)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    mLogFrom = Log::captured().size();
+    // The cannon used and the room's switches offered, as its use leaves them.
+    CVirtualScript::setVarI("04_04_az_LazernajaPushka@used", 1);
+    CVirtualScript::sendNotifyByName("04_04_az_LazernajaPushka_mg", sc_04_minigame_21::kShowZone, 0);
+    const int start = tq::GamePlayer::var("4_21_variable_15");
+    // From either camera of the ring that sees the switches, the middle of a
+    // lit switch's case, the first to pull from the south and the next from
+    // the north.
+    int pulled = 0;
+    for (int camera : {1, 3})
+    {
+        int target = -1;
+        for (int i = 0; i < sc_04_minigame_21::kSwitches; ++i)
+            if (tq::GamePlayer::var("4_21_variable_" + std::to_string(i)) == (start + pulled) % sc_04_minigame_21::kColours)
+                target = i;
+        ASSERT_GE(target, 0);
+        ASSERT_TRUE(cutToCamera(4, camera)) << player.error();
+        player.frames(2);
+        CObject* lever = gApp.findObject(numberedName("04_rubilnik_", target + 1));
+        ASSERT_TRUE(lever && lever->getNode());
+        const Ogre::Vector2 at = onScreen(lever->getNode()->_getDerivedPosition());
+        ASSERT_TRUE(player.clickAtScene(at.x, at.y)) << player.error();
+        const std::string flag = "4_21_variable_" + std::to_string(target + 7);
+        EXPECT_TRUE(player.waitUntil([&] { return tq::GamePlayer::var(flag) == 1; }, 60, flag + " set", 1))
+            << "camera " << camera << ": a click on switch " << target + 1 << " at (" << at.x << ", " << at.y
+            << ") did not pull it; see " << screenshot();
+        ++pulled;
+        player.frames(4);
+        keepShot("04_switch_clicked_camera_" + std::to_string(camera));
+        const Ogre::Vector3 lamp = colourAround(lever->getNode()->_getFullTransform() * vec3(0, 0, 0.72f), 5);
+        const int dark = sc_04_minigame_21::kPulledColour;
+        EXPECT_EQ(lampSeen(lamp), dark)
+            << "camera " << camera << ": the pulled switch " << target + 1 << "'s lamp shows " << lamp;
+    }
+    EXPECT_EQ(tq::GamePlayer::var("4_21_variable_16"), 2);
     EXPECT_EQ(faults(), "");
 }
 
