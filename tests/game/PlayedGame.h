@@ -124,21 +124,18 @@ protected:
     void start(const std::string& switches)
     {
         Log::captureBegin();
-        // The edition's layout values, read first as the game's entry point
-        // reads them, so that the pictures are those a player sees.
-        gApp.mAppState.loadLocConfig("loc.cfg");
-        gApp.readSwitches(switches);
         // The private screen's video mode in the player's options (full
         // screen, as by default); a game started again in the same test
         // finds the options that the first one saved.
-        const std::string options = mWatch ? "" : gApp.mAppState.getSaveFolderA("options.ini", true);
-        if (!mWatch && !std::filesystem::exists(options))
-        {
-            ASSERT_TRUE(writeFile(options, "[Options]\nFull Screen=Yes\nVideo Mode=" +
-                                               std::to_string(kScreenWidth) + " x " + std::to_string(kScreenHeight) +
-                                               " @ 32-bit colour\n"));
-        }
-        ASSERT_TRUE(gApp.setup());
+        ASSERT_TRUE(startGame(switches, [this] {
+            const std::string options = mWatch ? "" : gApp.mAppState.getSaveFolderA("options.ini", true);
+            if (!mWatch && !std::filesystem::exists(options))
+            {
+                EXPECT_TRUE(writeFile(options, "[Options]\nFull Screen=Yes\nVideo Mode=" +
+                                                   std::to_string(kScreenWidth) + " x " +
+                                                   std::to_string(kScreenHeight) + " @ 32-bit colour\n"));
+            }
+        }));
     }
 
     void frame()

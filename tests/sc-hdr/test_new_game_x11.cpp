@@ -123,9 +123,7 @@ protected:
 TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
 {
     Log::captureBegin();
-    gApp.mAppState.loadLocConfig("loc.cfg");
-    gApp.readSwitches("-log -nosfx -cheats");
-    ASSERT_TRUE(gApp.setup());
+    ASSERT_TRUE(tq::startGame("-log -nosfx -cheats"));
     gApp.mWindow->getCustomAttribute("WINDOW", &mWindow);
 
     // The logo screens give way to clicks.

@@ -525,9 +525,7 @@ protected:
 TEST_P(Screens, EveryScreenLooksFinished)
 {
     Log::captureBegin();
-    gApp.mAppState.loadLocConfig("loc.cfg");
-    gApp.readSwitches("-log -nosfx");
-    ASSERT_TRUE(gApp.setup());
+    ASSERT_TRUE(tq::startGame("-log -nosfx"));
     gApp.mWindow->getCustomAttribute("WINDOW", &mWindow);
     ASSERT_EQ(static_cast<int>(gApp.mWindow->getWidth()), GetParam().width);
     ASSERT_EQ(static_cast<int>(gApp.mWindow->getHeight()), GetParam().height);

@@ -20,6 +20,15 @@ int gSinceDrawn = 0;
 bool gBehind = false;
 } // namespace
 
+bool startGame(const std::string& switches, const std::function<void()>& beforeSetUp)
+{
+    gApp.mAppState.loadLocConfig("loc.cfg");
+    gApp.readSwitches(switches);
+    if (beforeSetUp)
+        beforeSetUp();
+    return gApp.setup();
+}
+
 bool gameFrame(float seconds)
 {
     Ogre::Root* root = gApp.mRoot;

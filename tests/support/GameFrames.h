@@ -1,4 +1,5 @@
-// Frames of game time for tests that run the game on a real window.
+// The game's start and frames of game time for tests that run the game on a
+// real window.
 //
 // Mesa's software renderer takes most of such a test's time: three quarters
 // of its processor time goes to drawing.  A test mostly waits for the game
@@ -9,8 +10,19 @@
 // picture read by a test is always the latest.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace tq
 {
+/// Starts the game as its entry point does: the edition's layout values
+/// ("loc.cfg"), then the command line's switches, then the set-up that
+/// opens the window.  A test's pictures are then those a player sees.
+/// beforeSetUp, when given, runs once the user folder's name is known (it
+/// is among the layout values) and before the set-up reads the options.
+/// False when the set-up fails.
+bool startGame(const std::string& switches, const std::function<void()>& beforeSetUp = {});
+
 /// One frame of the given game time; with fast frames, drawn when it is
 /// the twelfth since the last drawn one.  False when a frame listener ended
 /// the loop.
