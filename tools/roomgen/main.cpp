@@ -146,7 +146,9 @@
 //                        open: its layers on the rig's motions 00_rig_rest,
 //                        00_rig_<motion>, 00_rig_<motion>_held (animations
 //                        "shut", "<motion>", "<motion>_held") and the
-//                        simple animator's records 00 to 02 (look "rig")
+//                        simple animator's records 00 to 02 (look "rig");
+//                        a record's key given after it takes the place of
+//                        the opening's ("anim_01_speed=250")
 #include "../common/Picture.h"
 #include "../common/Texts.h"
 
@@ -469,6 +471,22 @@ void addOpening(Object& o, const std::string& motion)
     };
     for (const auto& kv : keys)
         o.keys.emplace_back(kv.first, kv.second);
+}
+
+/// A record's key of the animator that the object's line gives after its
+/// "opens=" (a ride played slower: "anim_01_speed=250") takes the place of
+/// the one that the opening gave.
+bool replaceRecordKey(Object& o, const std::string& k, const std::string& value)
+{
+    if (k.compare(0, 5, "anim_") != 0)
+        return false;
+    for (auto& kv : o.keys)
+        if (kv.first == k)
+        {
+            kv.second = value;
+            return true;
+        }
+    return false;
 }
 
 bool isOwnKey(const std::string& k)
@@ -1072,7 +1090,7 @@ bool readTable(const std::string& path, Table& table)
                     fail(where, "not key=value: " + kv);
                 else if (kv.compare(0, eq, "opens") == 0)
                     addOpening(o, kv.substr(eq + 1));
-                else
+                else if (!replaceRecordKey(o, kv.substr(0, eq), kv.substr(eq + 1)))
                     o.keys.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
             }
             if ((key(o, "in").empty() || atRoot(o)) && (shift.x != 0.0 || shift.y != 0.0 || shift.z != 0.0))

@@ -4,10 +4,15 @@
 // that OGRE could not find, location 2's plan builds its threads and each of
 // its rooms seen from its first camera shows more than a flat colour, what
 // stands in it lit by its lights; the bathroom's door, shut or open, stands
-// in one place.  The resting check that the loads run tells what holds a
-// thing up from what does not.
+// in one place.  The yard's hatch, looked into from its close-up, shows its
+// grating until the crowbar pries it off.  The resting check that the loads
+// run tells what holds a thing up from what does not.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+
+#include "Walkthrough.h"
+
+#include <optional>
 
 namespace
 {
@@ -29,6 +34,77 @@ TEST_F(LocationRooms, LocationsOneAndTwoLoadWithEveryResourceTheirScenesAndScrip
         ASSERT_NE(gApp.findObject(open), nullptr) << open;
         EXPECT_LT(positionOf(shut).distance(positionOf(open)), 30.0f) << shut << " stands apart from " << open;
     }
+}
+
+TEST_F(LocationRooms, TheHatchsCloseUpShowsItsGratingUntilTheCrowbarPriesItOff)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(1));
+    player.logFault(); // what the start logged is the rooms' test's business
+    mLogFrom = Log::captured().size();
+    auto play = [&](const std::string& lines, const std::string& what) {
+        tq::Walkthrough walk;
+        ASSERT_TRUE(walk.parse(lines, what)) << walk.error;
+        ASSERT_TRUE(player.play(walk)) << player.error() << "; the screen is in " << screenshot();
+    };
+    // The crowbar found by the door, the newspaper slid off the hatch's step,
+    // and the view down into the hatch, the crowbar not used yet.
+    ASSERT_NO_FATAL_FAILURE(play("camera 1\npick 01_az_fomka\ncamera 2\n", "the crowbar"));
+    keepShot("01_hatch_from_camera_2");
+    ASSERT_NO_FATAL_FAILURE(play("click 01_az_gazeta_luck\ncamera 5\n", "the hatch's close-up"));
+    player.frames(30);
+    keepShot("01_hatch_close_up");
+
+    // Across the grating, from its west edge to its east edge along its
+    // middle, the picture goes from bar to gap and back: each bar in view
+    // shows the hot spot that lies on it, and between two bars the dark
+    // inside of the hatch shows.
+    CObject* grating = gApp.findObject("01_luck");
+    ASSERT_TRUE(grating && grating->getNode());
+    const Ogre::Matrix4 onGrating = grating->getNode()->_getFullTransform();
+    auto colourAt = [](const Ogre::Vector2& at) {
+        return meanColourIn(at.x - 0.004f, at.y - 0.004f, at.x + 0.004f, at.y + 0.004f);
+    };
+    const float bars[] = {-0.47f, -0.3525f, -0.235f, -0.1175f, 0.0f, 0.1175f, 0.235f, 0.3525f, 0.47f};
+    int barsSeen = 0, gapsSeen = 0;
+    std::optional<Ogre::Vector2> lastBar;
+    for (float u : bars)
+    {
+        const Ogre::Vector2 bar = onScreen(onGrating * vec3(u, 0.0f, 0.5f));
+        if (bar.x < 0.05f || bar.x > 0.95f || bar.y < 0.05f || bar.y > 0.85f)
+        {
+            lastBar.reset();
+            continue;
+        }
+        const Ogre::Vector3 c = colourAt(bar);
+        EXPECT_TRUE(c.x > 150.0f && c.x > c.y + 30.0f && c.y > c.z + 30.0f)
+            << "the bar at " << u << " of the grating, " << bar << ", shows " << c << "; see " << screenshot();
+        ++barsSeen;
+        if (lastBar)
+        {
+            float darkest = 255.0f;
+            for (int k = 1; k < 10; ++k)
+            {
+                const Ogre::Vector3 g = colourAt(*lastBar + (bar - *lastBar) * (k / 10.0f));
+                darkest = std::min(darkest, std::max({g.x, g.y, g.z}));
+            }
+            EXPECT_LT(darkest, 60.0f) << "nothing dark between the bar at " << u << " and the one before it; see "
+                                      << screenshot();
+            ++gapsSeen;
+        }
+        lastBar = bar;
+    }
+    EXPECT_GE(barsSeen, 3) << "the close-up shows little of the grating; see " << screenshot();
+    EXPECT_GE(gapsSeen, 2) << "the close-up shows little of the grating; see " << screenshot();
+
+    // The crowbar on the grating: it slides off the hatch, and the part and
+    // the coin lie inside.
+    ASSERT_NO_FATAL_FAILURE(play("use 104 01_az_luck_reshetka\nwait 01_luck@cur_anim 2\n", "the crowbar"));
+    player.frames(30);
+    keepShot("01_hatch_opened");
+    EXPECT_EQ(tq::GamePlayer::var("01_az_luck_reshetka@used"), 1);
+    EXPECT_TRUE(entityShown("01_az_detal_02"));
+    EXPECT_TRUE(entityShown("01_az_moneta_02"));
+    EXPECT_EQ(faults(), "");
 }
 
 /// The resting check's own rule, on boxes laid out by hand: a floor, a

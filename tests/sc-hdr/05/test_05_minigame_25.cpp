@@ -295,11 +295,15 @@ TEST_F(Ride0525, TheWagonAndTheDoorSetOutAndAreBackWhenTheGameQuits)
 {
     create();
     start();
-    EXPECT_EQ(playing("05_03_Vagon01"), "slide_x");
+    EXPECT_EQ(playing("05_03_Vagon01"), "ride");
     EXPECT_EQ(playing("05_03_tonel_door_anim"), "lift");
     EXPECT_EQ(gApp.mCameraBoneSource, gApp.findObject("05_03_Vagon01"));
-    engine.frames(10, 1.0f);
-    EXPECT_EQ(playing("05_03_Vagon01"), "slide_x_held");
+    // The wagon rides on all but the last second of the run's 57.
+    engine.frames(55, 1.0f);
+    EXPECT_EQ(playing("05_03_Vagon01"), "ride");
+    engine.frames(3, 0.5f);
+    EXPECT_EQ(playing("05_03_Vagon01"), "ride_held");
+    EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "the run was decided before the ride's end";
     engine.notify(game, 1100, spy("00_minigame_interf"));
     engine.frames(2);
     for (const char* name : {"05_03_Vagon01", "05_03_tonel_door_anim"})
