@@ -3,10 +3,13 @@
 // title over the name box, the main menu, the survey box that follows the
 // ending, the options, then the options after a restart (the survey box
 // first, its text in its panel as it slides in), the credits, the
-// difficulty choice, the loading window, location 1's title and a line of
-// its telephone call, location 1 after its opening with
-// the in-game interface and the tutorial's window, an item put into its
-// slot, the name and parts of a part-built item in the hint panel, a
+// profiles and the yes/no box that asks before one is deleted (no piece of
+// the stage's character between or over them, the box closed by its
+// ribbon under its answers), the difficulty choice, the loading window,
+// location 1's title and a line of its telephone call, location 1 after
+// its opening with the in-game interface and the tutorial's window (its
+// text and close button drawn inside its frame, the text with a margin),
+// an item put into its slot, the name and parts of a part-built item in the hint panel, a
 // mini-game's result, the hint panel over the journal's button, the
 // journal opened from the bar at its picture page and turned to its tasks,
 // the flashback cut scenes' parchment frame, the last scene's lens flare,
@@ -30,6 +33,7 @@
 #include "00/00_date_shower.h"
 #include "00/00_ginterface.h"
 #include "00/00_hint.h"
+#include "00/00_interf_bk.h"
 #include "00/00_interface.h"
 #include "00/00_journal.h"
 #include "00/00_loader.h"
@@ -192,6 +196,161 @@ protected:
         EXPECT_TRUE(tq::ScreenCheck::screenshot(gApp.mWindow, folder + "/" + screen + "_" + sizeName(GetParam()) + ".png",
                                                 colours));
         EXPECT_GT(colours, 8u) << screen << " is one colour";
+    }
+
+    /// Window pixels of a rectangle of the game's picture.
+    struct PixelBox
+    {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    PixelBox pixelBox(const tq::ScreenCheck::Rect& r)
+    {
+        PixelBox b;
+        pixelOfScreen(r.left, r.top, b.left, b.top);
+        pixelOfScreen(r.right, r.bottom, b.right, b.bottom);
+        return b;
+    }
+
+    /// The bounds of the pixels that a shown element draws inside a
+    /// rectangle of the screen: those that change when it is hidden (the
+    /// window drawn again as it stands, with and without it).  Empty
+    /// (right < left) when it draws nothing there.
+    PixelBox drawnBy(const std::string& name, const tq::ScreenCheck::Rect& around)
+    {
+        const PixelBox area = pixelBox(around);
+        const int w = area.right - area.left, h = area.bottom - area.top;
+        Ogre::OverlayElement* element = Ogre::OverlayManager::getSingleton().getOverlayElement(name);
+        const std::vector<unsigned char> with = tq::ScreenCheck::redrawnPixels(gApp.mWindow, area.left, area.top, w, h);
+        element->hide();
+        const std::vector<unsigned char> without =
+            tq::ScreenCheck::redrawnPixels(gApp.mWindow, area.left, area.top, w, h);
+        element->show();
+        PixelBox drawn{area.right, area.bottom, area.left - 1, area.top - 1};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const size_t i = (static_cast<size_t>(y) * w + x) * 3;
+                if (i + 2 >= with.size() || i + 2 >= without.size())
+                    continue;
+                if (std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
+                        std::abs(with[i + 2] - without[i + 2]) <= 24)
+                    continue;
+                drawn.left = std::min(drawn.left, area.left + x);
+                drawn.right = std::max(drawn.right, area.left + x);
+                drawn.top = std::min(drawn.top, area.top + y);
+                drawn.bottom = std::max(drawn.bottom, area.top + y);
+            }
+        return drawn;
+    }
+
+    /// The tutorial's window as drawn: the hint's text and the close
+    /// button's plaque stand inside the window's frame, the text clear of
+    /// its edges by a margin on every side.
+    void lookAtTheTutorialWindow()
+    {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        const tq::ScreenCheck::Rect window = tq::ScreenCheck::elementRect(overlays.getOverlayElement("MainBorder"));
+        const PixelBox frame = pixelBox(window);
+        const tq::ScreenCheck::Rect around{window.left - 0.05f, window.top - 0.05f, window.right + 0.05f,
+                                           window.bottom + 0.05f};
+        const int margin = static_cast<int>(0.02f * gApp.mViewport->getActualWidth());
+        const auto describe = [](const PixelBox& b) {
+            return "(" + std::to_string(b.left) + ", " + std::to_string(b.top) + ")-(" + std::to_string(b.right) +
+                   ", " + std::to_string(b.bottom) + ")";
+        };
+        const PixelBox text = drawnBy("MainText", around);
+        ASSERT_GT(text.right, text.left) << "the hint's text draws nothing";
+        EXPECT_TRUE(text.left >= frame.left + margin && text.right <= frame.right - margin &&
+                    text.top >= frame.top + margin && text.bottom <= frame.bottom - margin)
+            << "the hint's text " << describe(text) << " is not inside the window " << describe(frame)
+            << " with a margin of " << margin << " pixels";
+        const PixelBox button = drawnBy("TutorialSkipButton", around);
+        ASSERT_GT(button.right, button.left) << "the close button draws nothing";
+        EXPECT_TRUE(button.left > frame.left && button.right < frame.right && button.top > frame.top &&
+                    button.bottom < frame.bottom)
+            << "the close button " << describe(button) << " is not inside the window " << describe(frame);
+    }
+
+    /// Pale pixels of the main menu's stage (its character's figure) that
+    /// show outside every panel drawn over it; the curtain and the boards
+    /// are dark.
+    int strayStagePixels()
+    {
+        std::vector<tq::ScreenCheck::Rect> panels;
+        for (Ogre::OverlayElement* panel : tq::ScreenCheck::shownPicturePanels())
+            panels.push_back(tq::ScreenCheck::elementRect(panel));
+        const Ogre::Viewport* view = gApp.mViewport;
+        const int w = view->getActualWidth(), h = view->getActualHeight();
+        const std::vector<unsigned char> bytes =
+            tq::ScreenCheck::pixels(gApp.mWindow, view->getActualLeft(), view->getActualTop(), w, h);
+        int stray = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const size_t i = (static_cast<size_t>(y) * w + x) * 3;
+                if (i + 2 >= bytes.size() || bytes[i + 1] < 128 || bytes[i + 2] < 100)
+                    continue;
+                const float fx = (x + 0.5f) / w, fy = (y + 0.5f) / h;
+                bool covered = false;
+                for (const tq::ScreenCheck::Rect& r : panels)
+                    covered = covered || (fx > r.left - 0.004f && fx < r.right + 0.004f && fy > r.top - 0.004f &&
+                                          fy < r.bottom + 0.004f);
+                stray += covered ? 0 : 1;
+            }
+        return stray;
+    }
+
+    /// The profiles, the yes/no box that asks before a profile goes and the
+    /// quit question, over the main menu's stage once its character plays
+    /// there: no piece of the character shows between or over their panels,
+    /// nor round the main menu's, and the yes/no box closes under its
+    /// answers with its ribbon, not a bare half of parchment.
+    void lookAtTheProfilesAndTheYesNoBox()
+    {
+        sc_00_interface* m = menu();
+        ASSERT_NE(m, nullptr);
+        CObject* object = gApp.findObject("00_interf_bk");
+        auto* stage = object ? dynamic_cast<sc_00_interf_bk*>(object->mScript) : nullptr;
+        ASSERT_NE(stage, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return stage->state == 1; }, 900)) << "the stage never faded in";
+        m->itemProcessPress(sc_00_interface::MENU_MAIN, m->mUserChangeText);
+        ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_USERS));
+        look("profiles");
+        EXPECT_EQ(strayStagePixels(), 0) << "the stage's character shows beside the profiles' panels";
+
+        m->itemProcessPress(sc_00_interface::MENU_USERS, m->mUserDelete);
+        ASSERT_TRUE(pumpUntil([&] { return m->mMenus[sc_00_interface::MENU_DIALOG].state == 2; }, 600))
+            << "no yes/no box before a profile is deleted";
+        pump(10);
+        look("yes_no_box", {"DeleteMenuBorder+UsersMenuBorder*"});
+        EXPECT_EQ(strayStagePixels(), 0) << "the stage's character shows beside the yes/no box";
+        {
+            // From a little under the answers to the box's foot: the ribbon's
+            // dark brown over most of it.
+            Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+            const tq::ScreenCheck::Rect box = tq::ScreenCheck::elementRect(overlays.getOverlayElement("DeleteMenuBorder"));
+            const tq::ScreenCheck::Rect yes = tq::ScreenCheck::textRect(overlays.getOverlayElement("DeleteYes"));
+            const PixelBox foot = pixelBox({box.left + 0.02f, yes.bottom + 0.06f, box.right - 0.02f, box.bottom - 0.01f});
+            ASSERT_GT(foot.bottom, foot.top) << "the box ends right under its answers";
+            const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(
+                gApp.mWindow, foot.left, foot.top, foot.right - foot.left, foot.bottom - foot.top);
+            size_t dark = 0;
+            for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+                dark += bytes[i] < 140 && bytes[i + 1] < 100 ? 1 : 0;
+            EXPECT_GT(dark * 2, bytes.size() / 3) << "the yes/no box's foot is bare parchment";
+        }
+        m->endDialog(0);
+        ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_USERS));
+        m->itemProcessPress(sc_00_interface::MENU_USERS, m->mUserBack);
+        ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
+
+        // The quit question, the smallest box, hides the character as well.
+        m->itemProcessPress(sc_00_interface::MENU_MAIN, m->mQuitText);
+        ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_QUIT));
+        EXPECT_EQ(strayStagePixels(), 0) << "the stage's character shows beside the quit question";
+        m->itemProcessPress(sc_00_interface::MENU_QUIT, m->mQuitNo);
+        ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
+        EXPECT_EQ(strayStagePixels(), 0) << "the stage's character shows beside the main menu";
     }
 
     /// The mean colour of a few pixels round a window pixel.
@@ -663,6 +822,7 @@ TEST_P(Screens, EveryScreenLooksFinished)
 
     m->itemProcessPress(sc_00_interface::MENU_CREDITS, m->mBackText);
     ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
+    ASSERT_NO_FATAL_FAILURE(lookAtTheProfilesAndTheYesNoBox());
     m->itemProcessPress(sc_00_interface::MENU_MAIN, m->mNewGameText);
     ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_DIFFICULTY));
     look("difficulty", {"DifficultyMenuBorder+TitlePicture"});
@@ -728,6 +888,7 @@ TEST_P(Screens, EveryScreenLooksFinished)
             tutorialSeen = true;
             pumpFor(0.5); // the items ease into place
             look("tutorial", tutorialLayers);
+            lookAtTheTutorialWindow();
         }
         // The player reads the opening's dialog lines itself; the opening is
         // watched, not skipped.

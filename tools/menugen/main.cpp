@@ -5,7 +5,8 @@
 // a warm colour that fades to black towards the edges (the glow is added to
 // what lies under it); and the check boxes "00_menu_checkbox_on.tga" and
 // "00_menu_checkbox_off.tga", framed plates with a ball or an empty ring; the
-// parchment of the menu panels "00_menu_panel.tga" and of the journal's
+// parchment of the menu panels "00_menu_panel.tga" (and of the yes/no box,
+// with a ribbon at its foot, "00_menu_dialog.tga") and of the journal's
 // pages "00_journal_page.tga" and of the title "00_title.tga" (opaque all
 // over, without alpha), framed in brown and gold, the journal's tabs
 // "00_journal_button.tga" and "00_journal_button_down.tga" and their hover glow
@@ -185,6 +186,31 @@ std::vector<uint8_t> parchment(int width, int height, bool ruled, bool ribbon = 
             else if (edge == 6 || edge == 7)
                 c = kGold;
             put(bytes, c);
+        }
+    return bytes;
+}
+
+/// The yes/no box's panel: the menus' parchment, its lower quarter a dark
+/// ribbon with a gold rule and a gold lozenge in its middle.  The box grows
+/// with its question's lines while its answers stand 0.17 above its foot,
+/// so the ribbon closes the box under the answers instead of a bare strip
+/// of parchment.
+std::vector<uint8_t> dialogPanel(int width, int height)
+{
+    std::vector<uint8_t> bytes = parchment(width, height, false, true);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const double u = (x + 0.5) / width, fromTop = 1.0 - (y + 0.5) / height;
+            const double across = std::fabs(u - 0.5) / 0.06, down = std::fabs(fromTop - 0.86) / 0.07;
+            const bool rule = std::fabs(fromTop - 0.86) < 0.006 && u > 0.12 && u < 0.88;
+            if (across + down > 1.0 && !rule)
+                continue;
+            uint8_t* pixel = &bytes[18 + (static_cast<size_t>(y) * width + x) * 4];
+            const Colour c = across + down > 0.6 || rule ? kGold : mix(kGold, Colour{1.0, 0.9, 0.6, 1.0}, 0.5);
+            std::vector<uint8_t> one;
+            put(one, c);
+            std::copy(one.begin(), one.end(), pixel);
         }
     return bytes;
 }
@@ -713,6 +739,7 @@ int main(int argc, char** argv)
     ok = writeBall(folder + "/00_menu_checkbox_on.tga", true) && ok;
     ok = writeBall(folder + "/00_menu_checkbox_off.tga", false) && ok;
     ok = writeFile(folder + "/00_menu_panel.tga", parchment(256, 256, false)) && ok;
+    ok = writeFile(folder + "/00_menu_dialog.tga", dialogPanel(256, 256)) && ok;
     ok = writeFile(folder + "/00_journal_page.tga", parchment(256, 256, true)) && ok;
     ok = writeFile(folder + "/00_title.tga", withoutAlpha(parchment(384, 256, false, true))) && ok;
     ok = writePrompt(folder + "/00_loading_button.tga") && ok;
