@@ -133,7 +133,8 @@ TEST_F(PuzzlesByEye, LinePuzzleNodesAndTheChainDrawnBetweenThemStandOutOnTheBoar
     const float left = 1.0f - puzzle->curLength / static_cast<float>(puzzle->data[sc_04_minigame_08::kBudget]);
     ASSERT_GT(left, 0.2f) << "the saved chain of two links leaves some of the budget";
     const Ogre::Matrix4 onBoard = board->getNode()->_getFullTransform();
-    // The band below the lowest nodes (12 units under the middle, 2 across).
+    // The band from just under the lowest nodes (12 units below the board's
+    // middle) to the board's lower edge.
     const Ogre::Vector2 topLeft = onScreen(onBoard * vec3(-0.5f, -15.0f / 76.0f, 0.5f));
     const Ogre::Vector2 bottomRight = onScreen(onBoard * vec3(0.5f, -0.5f, 0.5f));
     const Pixels amber = pixelsIn(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, [](const Ogre::Vector3& c) {
