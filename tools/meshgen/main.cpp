@@ -29,6 +29,15 @@
 //                     (sub-mesh 0), and a lamp bulb 0.7 across sunk into
 //                     its top (sub-mesh 1), whose picture the game scrolls
 //                     to the lamp's colour or to dark
+//   04_04_rubilnik.mesh  the lever of a cannon switch at its size: a
+//                     handle 22 cm out along +X from the case's side,
+//                     set 2 cm into it, with a knob 14 cm across at its end
+//   04_04_game_line_fill.mesh  the line puzzle's length gauge: a flat bar
+//                     facing +Z, 100 long from its left end at the origin
+//                     and 60 high, that the game scales to the length left
+//                     (at most 0.69 by 0.055: a bar 69 x 3.3 on the
+//                     puzzle's 100 x 76 board) and that shortens towards
+//                     that end
 //   00_screen.mesh    a screen of two parts: a unit cube, its case (sub-mesh
 //                     0), and its whole front face at -Y (sub-mesh 1), a
 //                     picture standing just proud of the case, upright in
@@ -757,6 +766,24 @@ void buildSwitchLamp(Ogre::ManualObject* m)
     sphere(m, Ogre::Vector3(0, 0, 0.72f), 0.35f);
 }
 
+// The lever of a cannon switch, in centimetres: its handle runs out of the
+// case's side (+X) from 2 cm inside it, its knob at the end, big enough to
+// read up or down from the room's cameras.
+void buildSwitchLever(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-2.0f, 0, 0), Ogre::Vector3(18.0f, 0, 0), 3.5f);
+    sphere(m, Ogre::Vector3(20.0f, 0, 0), 7.0f);
+}
+
+// The line puzzle's length gauge: the game sets its scale itself, up to
+// (0.694, 0.055) for the whole budget, so the bar is 100 units long and 60
+// high to show 69 by 3.3 on the 100 by 76 board; it starts at the origin,
+// so that it shortens towards its left end as the chain grows.
+void buildLengthGauge(Ogre::ManualObject* m)
+{
+    quad(m, {0, -30, 0}, {100, -30, 0}, {100, 30, 0}, {0, 30, 0}, Ogre::Vector3::UNIT_Z);
+}
+
 /// The lamp's flat foot under its bulb (buildBall), its first sub-mesh.
 void buildLampStand(Ogre::ManualObject* m)
 {
@@ -992,6 +1019,8 @@ int main(int argc, char** argv)
             {"00_lamp.mesh", "BaseWhite", {buildLampStand, buildBall}},
             {"00_machine_lamp.mesh", "BaseWhite", {buildBox, buildMachineLamp}},
             {"04_rubilnik.mesh", "BaseWhite", {buildBox, buildSwitchLamp}},
+            {"04_04_rubilnik.mesh", "BaseWhite", {buildSwitchLever}},
+            {"04_04_game_line_fill.mesh", "BaseWhite", {buildLengthGauge}},
             {"00_screen.mesh", "BaseWhite", {buildBox, buildScreenFace}},
             {"00_pillar3.mesh", "BaseWhite", {buildBox, buildPillarBand, buildPillarSign}},
             {"00_tile2.mesh", "BaseWhite", row(2)},

@@ -1,11 +1,13 @@
 // Location 4's puzzles as a player reads them off the window of the real
 // game under Xvfb: the line puzzle's nodes and the lines of the chain drawn
-// between them stand out on its dark board; every key of the code panel
-// shows its digit and the display the digits typed; the laser cannon's
-// switch lamps show their colour, or dark once pulled, from the room's
-// cameras; its screen shows the colour to start from, and a click on a
-// switch in the room's view pulls that switch.  And each room's walls
-// close it round every camera of its ring.
+// between them stand out on its dark board, and its gauge under them shows
+// the length left; every key of the code panel shows its digit and the
+// display the digits typed; the laser cannon's switch lamps show their
+// colour, or dark once pulled, and each switch's lever on its side stands
+// up, or down once pulled, from the room's cameras; its screen shows the
+// colour to start from, large enough to tell at a glance, and a click on a
+// switch in the room's view pulls that switch.  And each room's walls close
+// it round every camera of its ring.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace
 {
@@ -35,6 +38,36 @@ protected:
         return meanColourIn(at.x - w, at.y - h, at.x + w, at.y + h);
     }
     static float brightness(const Ogre::Vector3& c) { return (c.x + c.y + c.z) / 3.0f; }
+    /// How many pixels of a rectangle of the window (in fractions of it) `is`
+    /// tells apart, and in how many of its columns; and its size in pixels.
+    struct Pixels
+    {
+        int count = 0, columns = 0, width = 0, height = 0;
+    };
+    static Pixels pixelsIn(float left, float top, float right, float bottom,
+                           const std::function<bool(const Ogre::Vector3&)>& is)
+    {
+        Pixels seen;
+        const float w = static_cast<float>(gApp.mWindow->getWidth()), h = static_cast<float>(gApp.mWindow->getHeight());
+        const int x = static_cast<int>(left * w), y = static_cast<int>(top * h);
+        seen.width = std::max(1, static_cast<int>(right * w) - x);
+        seen.height = std::max(1, static_cast<int>(bottom * h) - y);
+        const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(gApp.mWindow, x, y, seen.width, seen.height);
+        if (bytes.size() != static_cast<size_t>(seen.width) * seen.height * 3)
+            return Pixels();
+        for (int column = 0; column < seen.width; ++column)
+        {
+            int inColumn = 0;
+            for (int row = 0; row < seen.height; ++row)
+            {
+                const unsigned char* p = &bytes[(static_cast<size_t>(row) * seen.width + column) * 3];
+                inColumn += is(Ogre::Vector3(p[0], p[1], p[2])) ? 1 : 0;
+            }
+            seen.count += inColumn;
+            seen.columns += inColumn > 0 ? 1 : 0;
+        }
+        return seen;
+    }
 
     void play(const std::string& walk, const std::string& name)
     {
@@ -90,6 +123,31 @@ TEST_F(PuzzlesByEye, LinePuzzleNodesAndTheChainDrawnBetweenThemStandOutOnTheBoar
                                                        << line << ") on the board (" << boardLight << "); see "
                                                        << screenshot();
     }
+
+    // The gauge under the nodes: amber across the share of the board that
+    // the length left gives, the whole budget's bar 69 of the board's 100
+    // units (at the gauge's depth, a little before the board), a band a
+    // player reads at a glance.
+    auto* puzzle = dynamic_cast<sc_04_minigame_08*>(gApp.findObject("04_minigame_08")->getScript());
+    ASSERT_NE(puzzle, nullptr);
+    const float left = 1.0f - puzzle->curLength / static_cast<float>(puzzle->data[sc_04_minigame_08::kBudget]);
+    ASSERT_GT(left, 0.2f) << "the saved chain of two links leaves some of the budget";
+    const Ogre::Matrix4 onBoard = board->getNode()->_getFullTransform();
+    // The band from just under the lowest nodes (12 units below the board's
+    // middle) to the board's lower edge.
+    const Ogre::Vector2 topLeft = onScreen(onBoard * vec3(-0.5f, -15.0f / 76.0f, 0.5f));
+    const Ogre::Vector2 bottomRight = onScreen(onBoard * vec3(0.5f, -0.5f, 0.5f));
+    const Pixels amber = pixelsIn(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, [](const Ogre::Vector3& c) {
+        return c.x > 200.0f && c.y > 150.0f && c.z < 120.0f;
+    });
+    const Ogre::Matrix4 inGame = board->getNode()->getParentSceneNode()->_getFullTransform();
+    const float depth = gApp.findObject("04_04_game_line_fill")->getNode()->getPosition().z;
+    const float hundred = (onScreen(inGame * vec3(50, 0, depth)).x - onScreen(inGame * vec3(-50, 0, depth)).x) *
+                          static_cast<float>(gApp.mWindow->getWidth());
+    EXPECT_NEAR(static_cast<float>(amber.columns), left * 0.694f * hundred, 0.02f * hundred)
+        << amber.columns << " of the board's " << amber.width << " columns hold the gauge, with " << left
+        << " of the budget left; see " << screenshot();
+    EXPECT_GE(amber.count, amber.columns * 6) << "the gauge is a hairline; see " << screenshot();
     EXPECT_EQ(faults(), "");
 }
 
@@ -189,6 +247,66 @@ TEST_F(PuzzlesByEye, SwitchLampsShowTheirColourOrDarkOnceLitFromTheRoomsCameras)
     EXPECT_EQ(faults(), "");
 }
 
+/// Whether a colour is the pale brass of a switch's lever.
+bool leverSeen(const Ogre::Vector3& c)
+{
+    return std::min(c.x, c.y) > 170.0f && c.z < std::min(c.x, c.y) - 40.0f;
+}
+
+TEST_F(PuzzlesByEye, EachSwitchsLeverOnItsSideStandsUpOrDownOncePulledFromTheRoomsCameras)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    mLogFrom = Log::captured().size();
+    const int start = tq::GamePlayer::var("4_21_variable_15");
+    auto code = [](int i) { return tq::GamePlayer::var("4_21_variable_" + std::to_string(i)); };
+    int first = -1, wrong = -1; // the switch to pull first, and one whose turn is not second
+    for (int i = 0; i < sc_04_minigame_21::kSwitches; ++i)
+        if (code(i) == start)
+            first = i;
+        else if (code(i) < sc_04_minigame_21::kColours && code(i) != (start + 1) % sc_04_minigame_21::kColours)
+            wrong = i;
+    ASSERT_GE(first, 0);
+    ASSERT_GE(wrong, 0);
+    auto zoneOpen = [](int i) {
+        return tq::GamePlayer::var(numberedName("04_04_az_rubilnik_", i + 1) + "_msz@lock") == 0;
+    };
+
+    // Beside the east side of each switch's case, the lever's knob stands
+    // high, or low where its switch is pulled and for the decoys, which
+    // stand pulled from the start.
+    auto expectLevers = [&](const std::string& when, const std::vector<int>& pulled) {
+        for (int camera : {1, 3})
+        {
+            ASSERT_TRUE(cutToCamera(4, camera)) << player.error();
+            player.frames(2);
+            keepShot("04_switch_levers_" + when + "_camera_" + std::to_string(camera));
+            for (int i = 0; i < sc_04_minigame_21::kSwitches; ++i)
+            {
+                const vec3 at = positionOf(numberedName("04_rubilnik_", i + 1));
+                const bool down = code(i) >= sc_04_minigame_21::kColours ||
+                                  std::find(pulled.begin(), pulled.end(), i) != pulled.end();
+                const Ogre::Vector3 high = colourAround(at + vec3(40, 0, 11), 3);
+                const Ogre::Vector3 low = colourAround(at + vec3(40, 0, -11), 3);
+                EXPECT_TRUE(leverSeen(down ? low : high) && !leverSeen(down ? high : low))
+                    << when << ", camera " << camera << ": switch " << i + 1 << "'s lever should stand "
+                    << (down ? "down" : "up") << "; high " << high << ", low " << low << "; see " << screenshot();
+            }
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(expectLevers("at_first", {}));
+    CVirtualScript::sendNotifyByName("04_04_az_LazernajaPushka_mg", PieceCode::kPress + first, 0);
+    ASSERT_TRUE(player.waitUntil([&] { return zoneOpen(first); }, 600, "the first lever down", 1)) << player.error();
+    ASSERT_NO_FATAL_FAILURE(expectLevers("first_pulled", {first}));
+    // A switch out of turn, then the room's check: both levers come back up.
+    CVirtualScript::sendNotifyByName("04_04_az_LazernajaPushka_mg", PieceCode::kPress + wrong, 0);
+    ASSERT_TRUE(player.waitUntil([&] { return zoneOpen(wrong); }, 600, "the wrong lever down", 1)) << player.error();
+    CVirtualScript::sendNotifyByName("04_04_az_LazernajaPushka_mg", sc_04_minigame_21::kCheck, 0);
+    ASSERT_TRUE(player.waitUntil([&] { return !zoneOpen(first) && !zoneOpen(wrong); }, 600, "both levers up", 1))
+        << player.error();
+    ASSERT_NO_FATAL_FAILURE(expectLevers("checked", {}));
+    EXPECT_EQ(faults(), "");
+}
+
 TEST_F(PuzzlesByEye, CannonScreenShowsTheColourToStartFromWhenTheLaserLightsIt)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
@@ -204,6 +322,14 @@ TEST_F(PuzzlesByEye, CannonScreenShowsTheColourToStartFromWhenTheLaserLightsIt)
     ASSERT_TRUE(screen && screen->getNode());
     const Ogre::Vector3 seen = colourAround(screen->getNode()->_getFullTransform() * vec3(0, 0, 0), 8);
     EXPECT_EQ(lampSeen(seen), start) << "the screen shows " << seen << "; see " << screenshot();
+    // Shown for under two seconds in a corner of the table, the colour fills
+    // a patch a twentieth of the window wide and a twenty-fourth high.
+    const Ogre::Vector2 at = onScreen(screen->getNode()->_getDerivedPosition());
+    const Pixels patch = pixelsIn(at.x - 0.025f, at.y - 0.021f, at.x + 0.025f, at.y + 0.021f,
+                                  [start](const Ogre::Vector3& c) { return lampSeen(c) == start; });
+    EXPECT_GE(patch.count, patch.width * patch.height * 9 / 10)
+        << patch.count << " of the " << patch.width << " x " << patch.height
+        << " pixels round the screen's middle show its colour; see " << screenshot();
 }
 
 TEST_F(PuzzlesByEye, AClickOnASwitchInTheRoomsViewPullsThatSwitch)
