@@ -3,7 +3,7 @@
 // window, whose band over the top's edge an eye above reads), a click turns
 // that side on by a quarter, and a beam that the game lights reaches from
 // where it starts to the pillar it hits and no farther, in the room's own
-// view.
+// view.  And each room's walls close it round every camera of its ring.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "steps/StepKinds.h"
@@ -153,6 +153,36 @@ TEST_F(LaserPillars, EachPillarShowsItsTurnAndALitBeamEndsAtThePillarItHits)
     player.frames(60);
     keepShot("06_laser_second_lit");
     expectBeam(second, green, true, "beam 2");
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(LaserPillars, EveryRingCameraSeesItsRoomsWallsNotTheDarkBeyond)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(6));
+    mLogFrom = Log::captured().size();
+    for (int room = 1; room <= 7; ++room)
+        for (int camera = 1; camera <= 4; ++camera)
+        {
+            ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
+            player.frames(2);
+            keepShot("06_room_" + std::to_string(room) + "_camera_" + std::to_string(camera));
+            ASSERT_NE(roomGeometry(6, room), nullptr) << "room " << room << " is not loaded";
+            Ogre::Camera* eye = gApp.mViewport->getCamera();
+            const uint32_t mask = gApp.mViewport->getVisibilityMask();
+            // The camera stands within the room's walls (seen from above).
+            const Ogre::AxisAlignedBox walls = roomGeometry(6, room)->_getWorldAABB();
+            const Ogre::Vector3 at = eye->getDerivedPosition();
+            EXPECT_TRUE(at.x > walls.getMinimum().x && at.x < walls.getMaximum().x && at.y > walls.getMinimum().y &&
+                        at.y < walls.getMaximum().y)
+                << "room " << room << ", camera " << camera << " stands at " << at << ", outside the room's walls "
+                << walls;
+            // Across the top of the picture under the interface's frame,
+            // beyond the table: the far wall or the floor before it.
+            for (float x : {0.3f, 0.5f, 0.7f})
+                EXPECT_TRUE(seesTheRoomAt(eye, mask, roomGeometry(6, room), x, 0.03f))
+                    << "room " << room << ", camera " << camera << " looks out at (" << x << ", 0.03); see "
+                    << screenshot();
+        }
     EXPECT_EQ(faults(), "");
 }
 } // namespace
