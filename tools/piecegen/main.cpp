@@ -75,7 +75,9 @@
 // face (a box the player sets) or on a dark slate face in a brass frame (a
 // given clue), so that the two read apart at a glance.  Both are drawn
 // upright for the front of a box under the camera, as the dart board
-// (onBoxFront).
+// (onBoxFront).  "05_06_game_select.tga": the glowing frame laid over the
+// symbol square's box under the pointer (selectFrame), a warm band round
+// the box's edge and a black middle that adds nothing to the symbol.
 // "04_03_game_sym_<nn>.tga", nn 00 to 09: the keys of room 04_03's code
 // panel, key nn holding the digit (nn + 1) % 10 in ink on a light face;
 // "04_03_game_pass_<nn>.tga": its display's cell showing the digit nn.
@@ -493,6 +495,20 @@ Colour onBoxFront(double u, double v, const Upright& upright)
     return upright(1.0 - v, u);
 }
 
+/// The frame of light over the symbol square's box under the pointer, laid
+/// on a plate 14 wide round the box's 8: a warm halo brightest along the
+/// box's edge and fading out over the cell and the board round it, and a
+/// little way in over the box's rim; black over the middle, where the
+/// symbol is.
+Colour selectFrame(double u, double v)
+{
+    const double edge = std::min(std::min(u, 1.0 - u), std::min(v, 1.0 - v));
+    const double boxEdge = 3.0 / 14.0;
+    const double off = edge - boxEdge;
+    const double light = off < 0.0 ? std::sqrt(std::max(0.0, 1.0 + off / boxEdge)) : std::max(0.0, 1.0 - off / 0.05);
+    return Colour{light, light * 0.8, light * 0.3, 1.0};
+}
+
 /// A part of the picture pairs game: pair p's shape in its colour, with a
 /// dark outline, on ivory in an ink frame.
 Colour pairSign(double u, double v, int p)
@@ -691,5 +707,6 @@ int main(int argc, char** argv)
              ok;
     ok = writePicture(folder + "04_rubilnik_lampa.tga", 16, 256, switchLamp) && ok;
     ok = writePicture(folder + "04_04_LazPushka_ekran.tga", 320, 64, cannonScreen) && ok;
+    ok = writePicture(folder + "05_06_game_select.tga", 64, 64, selectFrame) && ok;
     return ok ? 0 : 1;
 }
