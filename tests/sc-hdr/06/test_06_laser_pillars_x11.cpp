@@ -156,33 +156,11 @@ TEST_F(LaserPillars, EachPillarShowsItsTurnAndALitBeamEndsAtThePillarItHits)
     EXPECT_EQ(faults(), "");
 }
 
-TEST_F(LaserPillars, EveryRingCameraSeesItsRoomsWallsNotTheDarkBeyond)
+TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyond)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(6));
     mLogFrom = Log::captured().size();
-    for (int room = 1; room <= 7; ++room)
-        for (int camera = 1; camera <= 4; ++camera)
-        {
-            ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
-            player.frames(2);
-            keepShot("06_room_" + std::to_string(room) + "_camera_" + std::to_string(camera));
-            ASSERT_NE(roomGeometry(6, room), nullptr) << "room " << room << " is not loaded";
-            Ogre::Camera* eye = gApp.mViewport->getCamera();
-            const uint32_t mask = gApp.mViewport->getVisibilityMask();
-            // The camera stands within the room's walls (seen from above).
-            const Ogre::AxisAlignedBox walls = roomGeometry(6, room)->_getWorldAABB();
-            const Ogre::Vector3 at = eye->getDerivedPosition();
-            EXPECT_TRUE(at.x > walls.getMinimum().x && at.x < walls.getMaximum().x && at.y > walls.getMinimum().y &&
-                        at.y < walls.getMaximum().y)
-                << "room " << room << ", camera " << camera << " stands at " << at << ", outside the room's walls "
-                << walls;
-            // Across the top of the picture under the interface's frame,
-            // beyond the table: the far wall or the floor before it.
-            for (float x : {0.3f, 0.5f, 0.7f})
-                EXPECT_TRUE(seesTheRoomAt(eye, mask, roomGeometry(6, room), x, 0.03f))
-                    << "room " << room << ", camera " << camera << " looks out at (" << x << ", 0.03); see "
-                    << screenshot();
-        }
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(6, 7));
     EXPECT_EQ(faults(), "");
 }
 } // namespace
