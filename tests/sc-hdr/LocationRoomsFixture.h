@@ -370,6 +370,37 @@ protected:
         return false;
     }
 
+    /// Every camera of the ring (1 to 4) of rooms 1 to `rooms`, cut to in
+    /// turn: it stands within its room's walls (seen from above), and across
+    /// the top of its picture, under the interface's frame and beyond the
+    /// table, it sees the room's far wall or the floor before it, not the
+    /// dark beyond.  The pictures are kept as "LL_room_R_camera_C".
+    void expectRingCamerasInsideTheirRooms(int location, int rooms)
+    {
+        for (int room = 1; room <= rooms; ++room)
+            for (int camera = 1; camera <= 4; ++camera)
+            {
+                ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
+                player.frames(2);
+                char shot[48];
+                std::snprintf(shot, sizeof(shot), "%02d_room_%d_camera_%d", location, room, camera);
+                keepShot(shot);
+                const Ogre::SceneNode* geometry = roomGeometry(location, room);
+                ASSERT_NE(geometry, nullptr) << "room " << room << " is not loaded";
+                Ogre::Camera* eye = gApp.mViewport->getCamera();
+                const Ogre::AxisAlignedBox walls = geometry->_getWorldAABB();
+                const Ogre::Vector3 at = eye->getDerivedPosition();
+                EXPECT_TRUE(at.x > walls.getMinimum().x && at.x < walls.getMaximum().x &&
+                            at.y > walls.getMinimum().y && at.y < walls.getMaximum().y)
+                    << "room " << room << ", camera " << camera << " stands at " << at
+                    << ", outside the room's walls " << walls;
+                for (float x : {0.3f, 0.5f, 0.7f})
+                    EXPECT_TRUE(seesTheRoomAt(eye, gApp.mViewport->getVisibilityMask(), geometry, x, 0.03f))
+                        << "room " << room << ", camera " << camera << " looks out at (" << x << ", 0.03); see "
+                        << screenshot();
+            }
+    }
+
     /// Each room from its first camera, through an eye of the test's own
     /// (the game's view stays where the story holds it).
     void expectRoomsDrawn(int location, int rooms)

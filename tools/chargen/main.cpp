@@ -530,18 +530,30 @@ void addCameraPath(const Ogre::SkeletonPtr& skeleton, float length, const Vector
     }
 }
 
-/// One bone of a prop: "<bone>:<parent>:<x,y,z>:<w,d,h>[:<x,y,z>]" (parent
-/// the index of an earlier bone or "-" for the root; place relative to the
-/// parent and the size of the box that the bone carries, both in the prop's
-/// own size: the scene scales the prop; and the bone's turn, angles in
+/// One bone of a prop: "<bone>:<parent>:<x,y,z>:<w,d,h>[@<x,y,z>][:<x,y,z>]"
+/// (parent the index of an earlier bone or "-" for the root; place relative
+/// to the parent and the size of the box that the bone carries, both in the
+/// prop's own size: the scene scales the prop; after "@" where the box's
+/// middle lies from the bone, when not on it (a cup whose floor hangs below
+/// the point the game stacks things from); and the bone's turn, angles in
 /// degrees about X, Y and Z, for a bone that a view follows and that
 /// carries no bones of its own).
 struct PropBone
 {
     std::string name;
     int parent = -1;
-    Vector3 offset = Vector3::ZERO, size = Vector3::UNIT_SCALE, turn = Vector3::ZERO;
+    Vector3 offset = Vector3::ZERO, size = Vector3::UNIT_SCALE, turn = Vector3::ZERO, boxAt = Vector3::ZERO;
 };
+
+/// A bone's box: "<w,d,h>" on the bone, or "<w,d,h>@<x,y,z>" moved off it.
+bool parsePropBox(const std::string& spec, PropBone& bone)
+{
+    const size_t at = spec.find('@');
+    if (at != std::string::npos &&
+        std::sscanf(spec.c_str() + at + 1, "%f,%f,%f", &bone.boxAt.x, &bone.boxAt.y, &bone.boxAt.z) != 3)
+        return false;
+    return std::sscanf(spec.substr(0, at).c_str(), "%f,%f,%f", &bone.size.x, &bone.size.y, &bone.size.z) == 3;
+}
 
 bool parsePropBone(const std::string& spec, PropBone& bone)
 {
@@ -557,7 +569,7 @@ bool parsePropBone(const std::string& spec, PropBone& bone)
     bone.name = parts[0];
     bone.parent = parts[1] == "-" ? -1 : std::atoi(parts[1].c_str());
     return std::sscanf(parts[2].c_str(), "%f,%f,%f", &bone.offset.x, &bone.offset.y, &bone.offset.z) == 3 &&
-           std::sscanf(parts[3].c_str(), "%f,%f,%f", &bone.size.x, &bone.size.y, &bone.size.z) == 3;
+           parsePropBox(parts[3], bone);
 }
 
 /// Gives each sub-mesh's places and normals a vertex buffer of their own,
@@ -688,7 +700,7 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
             int corner = 0;
             for (const Vector3& c : {n - u - v, n + u - v, n + u + v, n - u + v})
             {
-                mo.position(places[i] + c * 0.5f * bones[i].size);
+                mo.position(places[i] + bones[i].boxAt + c * 0.5f * bones[i].size);
                 mo.normal(n);
                 mo.textureCoord(uv[corner++]);
                 sectionBones.back().push_back(static_cast<unsigned short>(i));

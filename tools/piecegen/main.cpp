@@ -73,7 +73,11 @@
 // "05_06_game_box_<nn>.tga" and "05_06_game_box_fixed_<nn>.tga", nn 00 to
 // 03: the symbol square's boxes, symbol nn's shape in its colour on a light
 // face (a box the player sets) or on a dark slate face in a brass frame (a
-// given clue), so that the two read apart at a glance.
+// given clue), so that the two read apart at a glance.  Both are drawn
+// upright for the front of a box under the camera, as the dart board
+// (onBoxFront).  "05_06_game_select.tga": the glowing frame laid over the
+// symbol square's box under the pointer (selectFrame), a warm band round
+// the box's edge and a black middle that adds nothing to the symbol.
 // "04_03_game_sym_<nn>.tga", nn 00 to 09: the keys of room 04_03's code
 // panel, key nn holding the digit (nn + 1) % 10 in ink on a light face;
 // "04_03_game_pass_<nn>.tga": its display's cell showing the digit nn.
@@ -449,8 +453,8 @@ Colour doorDisplay(double u, double v, bool arrow)
     return kDark;
 }
 
-/// A shape of a sign round the picture's middle (x, y from -0.5 to 0.5):
-/// 0 a disc, 1 a square, 2 a triangle, 3 a cross, 4 a ring, 5 a diamond,
+/// A shape of a sign round the picture's middle (x, y from -0.5 to 0.5, y
+/// up): 0 a disc, 1 a square, 2 a triangle, 3 a cross, 4 a ring, 5 a diamond,
 /// 6 a star, 7 a crescent, 8 three bars, 9 an hourglass.
 bool onShape(double x, double y, int shape)
 {
@@ -481,6 +485,30 @@ bool onShape(double x, double y, int shape)
     }
 }
 
+/// The point (u, v) of a picture on the front of a box under the camera,
+/// where the picture's width runs down the face and its height across it
+/// from right to left: what a picture drawn upright (u right, v down) shows
+/// there, so that the player sees it upright.
+template <class Upright>
+Colour onBoxFront(double u, double v, const Upright& upright)
+{
+    return upright(1.0 - v, u);
+}
+
+/// The frame of light over the symbol square's box under the pointer, laid
+/// on a plate 14 wide round the box's 8: a warm halo brightest along the
+/// box's edge and fading out over the cell and the board round it, and a
+/// little way in over the box's rim; black over the middle, where the
+/// symbol is.
+Colour selectFrame(double u, double v)
+{
+    const double edge = std::min(std::min(u, 1.0 - u), std::min(v, 1.0 - v));
+    const double boxEdge = 3.0 / 14.0;
+    const double off = edge - boxEdge;
+    const double light = off < 0.0 ? std::sqrt(std::max(0.0, 1.0 + off / boxEdge)) : std::max(0.0, 1.0 - off / 0.05);
+    return Colour{light, light * 0.8, light * 0.3, 1.0};
+}
+
 /// A part of the picture pairs game: pair p's shape in its colour, with a
 /// dark outline, on ivory in an ink frame.
 Colour pairSign(double u, double v, int p)
@@ -492,7 +520,7 @@ Colour pairSign(double u, double v, int p)
     const Colour ivory{0.94, 0.91, 0.82, 1.0};
     if (u < 0.06 || u > 0.94 || v < 0.06 || v > 0.94)
         return kInk;
-    const double x = u - 0.5, y = v - 0.5;
+    const double x = u - 0.5, y = 0.5 - v;
     if (onShape(x, y, p))
         return kColours[p];
     // A thin outline round the shape, so that a light colour stands off the ivory.
@@ -514,7 +542,7 @@ Colour symbolBox(double u, double v, int s, bool given)
     const double rim = given ? 0.12 : 0.05;
     if (u < rim || u > 1.0 - rim || v < rim || v > 1.0 - rim)
         return given ? kBrass : kInk;
-    if (onShape(u - 0.5, v - 0.5, kShapes[s]))
+    if (onShape(u - 0.5, 0.5 - v, kShapes[s]))
         return kColours[s];
     return given ? Colour{0.16, 0.17, 0.20, 1.0} : Colour{0.94, 0.92, 0.86, 1.0};
 }
@@ -658,16 +686,18 @@ int main(int argc, char** argv)
          ok;
     ok = writePicture(folder + "04_02_nomer2.tga", 512, 64, [](double u, double v) { return pillarNumber(u, v, true); }) &&
          ok;
-    ok = writePicture(folder + "04_06_game_darts.tga", 512, 512, [](double u, double v) { return dartBoard(1.0 - v, u); }) &&
+    ok = writePicture(folder + "04_06_game_darts.tga", 512, 512, [](double u, double v) { return onBoxFront(u, v, dartBoard); }) &&
          ok;
     for (int p = 0; p < 10; ++p)
         ok = writePicture(folder + "03_03_game_part_" + twoDigits(p) + ".tga", 64, 64,
-                          [p](double u, double v) { return pairSign(u, v, p); }) &&
+                          [p](double u, double v) { return onBoxFront(u, v, [p](double x, double y) { return pairSign(x, y, p); }); }) &&
              ok;
     for (int symbol = 0; symbol < 4; ++symbol)
         for (const bool given : {false, true})
             ok = writePicture(folder + (given ? "05_06_game_box_fixed_" : "05_06_game_box_") + twoDigits(symbol) + ".tga",
-                              64, 64, [=](double u, double v) { return symbolBox(u, v, symbol, given); }) &&
+                              64, 64, [=](double u, double v) {
+                                  return onBoxFront(u, v, [=](double x, double y) { return symbolBox(x, y, symbol, given); });
+                              }) &&
                  ok;
     for (int n = 0; n < 10; ++n)
         ok = writePicture(folder + "04_03_game_sym_" + twoDigits(n) + ".tga", 64, 64,
@@ -677,5 +707,6 @@ int main(int argc, char** argv)
              ok;
     ok = writePicture(folder + "04_rubilnik_lampa.tga", 16, 256, switchLamp) && ok;
     ok = writePicture(folder + "04_04_LazPushka_ekran.tga", 320, 64, cannonScreen) && ok;
+    ok = writePicture(folder + "05_06_game_select.tga", 64, 64, selectFrame) && ok;
     return ok ? 0 : 1;
 }

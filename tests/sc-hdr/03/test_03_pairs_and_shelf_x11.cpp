@@ -3,12 +3,15 @@
 // partner on the other picture and like no other part; and from the view
 // that the bookshelf's game takes, the whole shelf stands in the window,
 // each book showing the colour that the game gave it, its present colour
-// below and the colour it wants above.
+// below and the colour it wants above.  The parts' signs stand upright.
 // ctest: timeout 600
 #include "PlayedMiniGameFixture.h"
 
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
+
+#include <algorithm>
+#include <array>
 
 namespace
 {
@@ -38,6 +41,29 @@ protected:
                 points.push_back(faceColour(name, -0.32f + 0.16f * col, -0.32f + 0.16f * row));
         return points;
     }
+    /// How many points of a 9 x 9 grid over a part's face, inside its frame
+    /// and as the window shows it, the sign's colour takes (not the ivory
+    /// nor the ink) in each third of the face: left, right, top, bottom.
+    static std::array<int, 4> signByThirds(const std::string& name)
+    {
+        const Ogre::Matrix4 face = gApp.findObject(name)->getNode()->_getFullTransform();
+        const Ogre::Vector2 a = onScreen(face * Ogre::Vector3(-0.5f, -0.5f, 0.5f));
+        const Ogre::Vector2 b = onScreen(face * Ogre::Vector3(0.5f, 0.5f, 0.5f));
+        const Ogre::Vector2 low(std::min(a.x, b.x), std::min(a.y, b.y)), high(std::max(a.x, b.x), std::max(a.y, b.y));
+        std::array<int, 4> thirds{};
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 9; ++col)
+            {
+                const float x = low.x + (high.x - low.x) * (0.15f + 0.7f * col / 8.0f);
+                const float y = low.y + (high.y - low.y) * (0.15f + 0.7f * row / 8.0f);
+                const Ogre::Vector3 c = meanColourIn(x - 0.001f, y - 0.001f, x + 0.001f, y + 0.001f) / 255.0f;
+                if (std::max({c.x, c.y, c.z}) - std::min({c.x, c.y, c.z}) < 0.3f)
+                    continue;
+                thirds[0] += col < 3, thirds[1] += col > 5, thirds[2] += row < 3, thirds[3] += row > 5;
+            }
+        return thirds;
+    }
+
     static float unlike(const std::vector<Ogre::Vector3>& a, const std::vector<Ogre::Vector3>& b)
     {
         float sum = 0.0f;
@@ -95,6 +121,15 @@ TEST_F(PairsAndShelf, EachPartLooksLikeItsPartnerAndNoOther)
             if (b != a && unlike(seen[a], seen[b]) < kAlike)
                 alike += " " + names[b];
         EXPECT_EQ(alike, " " + names[(a + 10) % 20]) << names[a] << " looks like these; see " << screenshot();
+    }
+    // The signs stand upright: pair 2's triangle, on both pictures, points
+    // up, its broad base at the foot and its two sides alike.
+    for (const char* part : {"03_03_game_part_left_02", "03_03_game_part_right_02"})
+    {
+        const std::array<int, 4> t = signByThirds(part);
+        EXPECT_TRUE(2 * t[2] < t[3] && std::abs(t[0] - t[1]) <= 2)
+            << part << "'s triangle fills " << t[0] << " points of its left third, " << t[1] << " of its right, "
+            << t[2] << " of its top and " << t[3] << " of its foot; see " << screenshot();
     }
     EXPECT_EQ(player.logFault(), "");
 }

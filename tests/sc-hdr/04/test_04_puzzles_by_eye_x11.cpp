@@ -373,24 +373,9 @@ TEST_F(PuzzlesByEye, AClickOnASwitchInTheRoomsViewPullsThatSwitch)
     EXPECT_EQ(faults(), "");
 }
 
-TEST_F(PuzzlesByEye, EveryRingCameraSeesItsRoomsWallsNotTheDarkBeyond)
+TEST_F(PuzzlesByEye, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyond)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
-    for (int room = 1; room <= 6; ++room)
-        for (int camera = 1; camera <= 4; ++camera)
-        {
-            ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
-            player.frames(2);
-            keepShot("04_room_" + std::to_string(room) + "_camera_" + std::to_string(camera));
-            ASSERT_NE(roomGeometry(4, room), nullptr) << "room " << room << " is not loaded";
-            Ogre::Camera* eye = gApp.mViewport->getCamera();
-            const uint32_t mask = gApp.mViewport->getVisibilityMask();
-            // Across the top of the picture under the interface's frame,
-            // beyond the table: the far wall.
-            for (float x : {0.3f, 0.5f, 0.7f})
-                EXPECT_TRUE(seesTheRoomAt(eye, mask, roomGeometry(4, room), x, 0.03f))
-                    << "room " << room << ", camera " << camera << " looks out at (" << x << ", 0.03); see "
-                    << screenshot();
-        }
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(4, 6));
 }
 } // namespace

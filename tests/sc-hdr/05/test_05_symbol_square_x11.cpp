@@ -2,7 +2,8 @@
 // reads it: the clues that the puzzle gives and the boxes that the player
 // set read apart (a given box's face is dark, a set box's light), and every
 // box on the board shows the symbol of the palette box it stands for, the
-// four palette symbols each unlike the others.
+// four palette symbols each unlike the others; the pointer on a box lights
+// a frame round it and leaves its symbol to read.
 // ctest: timeout 600
 #include "PlayedMiniGameFixture.h"
 
@@ -71,6 +72,29 @@ TEST_F(SymbolSquare, GivenAndSetBoxesReadApartAndEachShowsItsSymbol)
                                    (middle - symbols[static_cast<size_t>(nearest)]).length())
                 nearest = s;
         EXPECT_EQ(nearest, tq::GamePlayer::var(var(17 + box)) % 10) << name << "; see " << screenshot();
+    }
+    // The pointer on a palette box and on a set box of the board: the frame
+    // of light comes up round it, and its symbol reads as before.
+    std::vector<std::string> hovered = {numbered("05_06_game_box_", 1)};
+    for (int box = 0; box < 17 && hovered.size() < 2; ++box)
+        if (tq::GamePlayer::var(var(box)) >= 0 && tq::GamePlayer::var(var(box)) < 100)
+            hovered.push_back(numbered("05_06_game_boxm_", box));
+    for (const std::string& name : hovered)
+    {
+        const Ogre::Vector3 middle = faceColour(name, 0.0f, 0.0f);
+        // Over the board above the box, past the cell it may stand on.
+        const float rim = brightness(faceColour(name, 0.0f, 0.7f));
+        float x = 0.0f, y = 0.0f;
+        std::string why;
+        ASSERT_TRUE(player.objectPoint(name, x, y, why)) << why;
+        player.moveTo(x, y);
+        player.frames(24);
+        keepShot("05_symbol_square_pointer_on_" + name);
+        EXPECT_GT(brightness(faceColour(name, 0.0f, 0.7f)) - rim, 0.2f)
+            << "no light round " << name << " under the pointer; see " << screenshot();
+        EXPECT_LT((faceColour(name, 0.0f, 0.0f) - middle).length(), 0.1f)
+            << name << "'s symbol reads " << faceColour(name, 0.0f, 0.0f) << " under the pointer, " << middle
+            << " without it; see " << screenshot();
     }
     EXPECT_GT(given, 0);
     EXPECT_EQ(set, 2);

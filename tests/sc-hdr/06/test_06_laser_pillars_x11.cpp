@@ -3,7 +3,7 @@
 // window, whose band over the top's edge an eye above reads), a click turns
 // that side on by a quarter, and a beam that the game lights reaches from
 // where it starts to the pillar it hits and no farther, in the room's own
-// view.
+// view.  And each room's walls close it round every camera of its ring.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "steps/StepKinds.h"
@@ -153,6 +153,14 @@ TEST_F(LaserPillars, EachPillarShowsItsTurnAndALitBeamEndsAtThePillarItHits)
     player.frames(60);
     keepShot("06_laser_second_lit");
     expectBeam(second, green, true, "beam 2");
+    EXPECT_EQ(faults(), "");
+}
+
+TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyond)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(6));
+    mLogFrom = Log::captured().size();
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(6, 7));
     EXPECT_EQ(faults(), "");
 }
 } // namespace

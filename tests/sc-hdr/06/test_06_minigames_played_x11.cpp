@@ -91,6 +91,36 @@ protected:
             << player.error() << " (" << mWhy << "); see " << screenshot();
     }
 
+    /// The lowest weight standing in the cup at `cup` shows whole in the game's
+    /// view: up its middle, from just over its foot to its top, the window
+    /// shows the weight's grey, not the brass of the cup's pan in front of it.
+    static void expectLowestWeightWhole(const std::vector<std::string>& weights, const Ogre::Vector3& cup, int number)
+    {
+        const std::string* lowest = nullptr;
+        Ogre::Vector3 base;
+        for (const std::string& w : weights)
+        {
+            const Ogre::Vector3 at = gApp.findObject(w)->getNode()->_getDerivedPosition();
+            if (std::fabs(at.x - cup.x) < 5.0f && std::fabs(at.y - cup.y) < 5.0f && (!lowest || at.z < base.z))
+                lowest = &w, base = at;
+        }
+        ASSERT_TRUE(lowest) << "cup " << number << " holds no weight";
+        const float height = gApp.findObject(*lowest)->getNode()->_getDerivedScale().z;
+        std::string hidden;
+        for (float up = 0.2f; up < 0.95f; up += 0.1f)
+        {
+            const Ogre::Vector2 at = onScreen(base + Ogre::Vector3(0.0f, 0.0f, up * height));
+            const Ogre::Vector3 c =
+                meanColourIn(at.x - 0.002f, at.y - 0.002f, at.x + 0.002f, at.y + 0.002f) / 255.0f;
+            // The weight's body is a cool grey; the pan's brass is far redder
+            // than it is blue, the room behind dark.
+            if (!(c.z > c.x - 0.03f && c.x + c.y + c.z > 0.6f))
+                hidden += " " + Ogre::StringConverter::toString(up) + ":" + Ogre::StringConverter::toString(c);
+        }
+        EXPECT_EQ(hidden, "") << *lowest << ", the lowest in cup " << number
+                              << ", does not show at these shares of its height (colours)";
+    }
+
     /// Where the middle of an object is on the window, as fractions of it.
     static bool screenPoint(const std::string& name, float& x, float& y)
     {
@@ -471,6 +501,8 @@ TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGam
         {
             expectBoardShown("the weights in the cups but the last");
             keepShot("06_scales_weights_in_cups");
+            for (int cup = 0; cup < 3; ++cup)
+                expectLowestWeightWhole(weights, cupAt(cup), cup);
         }
         float x = 0.0f, y = 0.0f;
         ASSERT_TRUE(player.waitUntil([&] { return player.objectPoint(weight, x, y, mWhy); }, 300,
