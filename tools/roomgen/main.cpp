@@ -957,7 +957,11 @@ bool readTable(const std::string& path, Table& table)
             look.mode = mode;
             if (!parseVec(colour, look.colour))
                 fail(where, "bad colour " + colour);
-            if (!gLooks.count(name))
+            // A look is shared by every table read after it: a second
+            // one of the same name would change the first one's objects.
+            if (gLooks.count(name))
+                fail(where, "look " + name + " is defined twice");
+            else
                 gLookOrder.push_back(name);
             gLooks[name] = look;
         }

@@ -1,0 +1,81 @@
+// The room generator reads the locations' tables all in one run, the shared
+// one first: what one table defines, every later one sees.  A table that
+// would change what another defined, or that says something it cannot
+// read, stops the build with the table's file and line, and no scene.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace
+{
+struct Outcome
+{
+    int status = -1;
+    std::string output;
+};
+
+/// roomgen on the given tables (file name, text), writing into "out".
+Outcome roomgen(const tq::TempDir& dir, const std::vector<std::pair<std::string, std::string>>& tables)
+{
+    std::filesystem::create_directories(dir.file("out"));
+    std::string command = std::string(TQ_BIN_DIR) + "/roomgen " + dir.file("out");
+    for (const auto& table : tables)
+    {
+        EXPECT_TRUE(tq::writeFile(dir.file(table.first), table.second));
+        command += " " + dir.file(table.first);
+    }
+    Outcome run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        run.output += buffer;
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+const char* const kShared = "look crate  00_box.mesh  0.60,0.42,0.22  lit\n";
+const char* const kRoom = "file 99_store.scene\n99_crate  -  crate  0,0,0\n";
+} // namespace
+
+TEST(RoomgenTables, ALookOfTheSharedTableServesTheRoomsAndTheirScenesAreWritten)
+{
+    tq::TempDir dir;
+    const Outcome run = roomgen(dir, {{"00.txt", kShared}, {"99.txt", kRoom}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string scene = tq::readFile(dir.file("out/99_store.scene"));
+    EXPECT_NE(scene.find("name=\"99_crate\""), std::string::npos) << scene;
+    EXPECT_NE(tq::readFile(dir.file("out/00_rooms.material")).find("00_look_crate"), std::string::npos);
+}
+
+TEST(RoomgenTables, ATableThatCannotBeTakenAsWrittenStopsTheBuildAtItsLine)
+{
+    struct Case
+    {
+        const char* what;
+        const char* table;
+        const char* message;
+    };
+    const Case cases[] = {
+        // The second table's crate would turn the first one's crates red.
+        {"a look defined again", "look crate  00_box.mesh  0.90,0.10,0.10  lit\n",
+         "99.txt:1: look crate is defined twice"},
+        {"a colour that is no colour", "look barrel  00_box.mesh  red  lit\n", "99.txt:1: bad colour red"},
+    };
+    for (const Case& c : cases)
+    {
+        tq::TempDir dir;
+        const Outcome run = roomgen(dir, {{"00.txt", kShared}, {"99.txt", std::string(c.table) + kRoom}});
+        EXPECT_EQ(run.status, 1) << c.what << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.what << ": " << run.output;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out/99_store.scene"))) << c.what;
+    }
+}
