@@ -171,6 +171,10 @@ public:
     bool clickElement(const std::string& name, int budget);
     bool clickButton(int mid, int id, int budget);
     bool dragItem(int item, const std::string& target, int budget);
+    /// Takes an item from its slot of the bar until it hangs on the cursor,
+    /// and moves the pointer back over the view (the bar slides away): a
+    /// click then uses it wherever the person points.
+    bool takeItem(int item);
     /// Presses on a mini-game's piece, carries it with the button held onto
     /// the target and lets it go there.
     bool dragPiece(const std::string& piece, const std::string& target, int budget);

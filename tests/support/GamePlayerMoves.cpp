@@ -165,6 +165,15 @@ bool GamePlayer::clickButton(int mid, int id, int budget)
 
 bool GamePlayer::dragItem(int item, const std::string& target, int budget)
 {
+    // An item with uses left stays on the cursor after each use (a
+    // screwdriver for four screws): it goes straight to the next target.
+    if (CVirtualScript::getConfigI("drag_item") != item && !takeItem(item))
+        return false;
+    return clickObject(target, budget);
+}
+
+bool GamePlayer::takeItem(int item)
+{
     const int slot = slotOf(item);
     if (slot < 0)
         return fail("item " + std::to_string(item) + " is not in the inventory");
@@ -173,10 +182,6 @@ bool GamePlayer::dragItem(int item, const std::string& target, int budget)
     sc_00_ginterface* gi = gameInterface();
     if (!gi)
         return fail("no in-game interface");
-    // An item with uses left stays on the cursor after each use (a
-    // screwdriver for four screws): it goes straight to the next target.
-    if (CVirtualScript::getConfigI("drag_item") == item)
-        return clickObject(target, budget);
     // The inventory bar slides in while the cursor is near the bottom; the
     // picture takes the press where the interface draws it, once it rests.
     // An item used up leaves the row, and the row closes up over its slot:
@@ -239,7 +244,7 @@ bool GamePlayer::dragItem(int item, const std::string& target, int budget)
     // Away from the bar, so that it slides out of the way of the target.
     moveTo(0.5f, 0.5f);
     frames(30);
-    return clickObject(target, budget);
+    return true;
 }
 
 bool GamePlayer::dragPiece(const std::string& piece, const std::string& target, int budget)

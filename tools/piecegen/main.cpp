@@ -33,6 +33,11 @@
 // "01_01_game_connect_<nn>.tga", nn 00 to 09: what a connector of location
 // 1's remote control shows for symbol nn, the digit on a light face in a rim
 // of the symbol's colour (the colours go round the colour wheel).
+// "01_luck_reshetka.tga": the grating over location 1's hatch as its hot
+// spot draws it, a flat plate over the whole grating: white on its nine bars
+// and its north and south sides, clear (alpha 0) in the gaps between them,
+// which the hot spot's material leaves out, so that the plate is picked
+// anywhere over the grating and drawn bar for bar (hatchGrating).
 // "02_02_game_letter.tga": location 2's torn letter whole, which the pieces
 // of its jigsaw show part by part (tools/common/LetterPieces.h); its writing
 // is where the alpha is 0.
@@ -225,6 +230,21 @@ Colour connectorFace(double u, double v, int n)
     if (u < 0.1 || u > 0.9 || v < 0.06 || v > 0.94)
         return rainbow(n, 10);
     return onGlyph(kDigits[n], u, v, 0.2, 0.12, 0.8, 0.88) ? kInk : Colour{0.97, 0.95, 0.88, 1.0};
+}
+
+/// Location 1's hatch grating seen from above, u across its bars (west to
+/// east) and v along them: the prop 01_luck's nine bars 0.1175 apart and
+/// 0.04 wide and its sides 0.06 wide along its north and south edges (data/
+/// rooms/motions.txt), each drawn a little wider so that the plate over the
+/// prop covers its bars to their edges.
+Colour hatchGrating(double u, double v)
+{
+    const Colour bar{1.0, 1.0, 1.0, 1.0}, gap{0.0, 0.0, 0.0, 0.0};
+    const double x = u - 0.5, y = v - 0.5;
+    if (std::fabs(std::fabs(y) - 0.47) < 0.035)
+        return bar;
+    const double nearest = std::round(x / 0.1175);
+    return std::fabs(nearest) <= 4.0 && std::fabs(x - nearest * 0.1175) < 0.025 ? bar : gap;
 }
 
 /// Location 2's torn letter, whole (tools/common/LetterPieces.h): old brown
@@ -670,6 +690,7 @@ int main(int argc, char** argv)
         ok = writePicture(folder + "01_01_game_connect_" + twoDigits(n) + ".tga", 64, 64,
                           [n](double u, double v) { return connectorFace(u, v, n); }) &&
              ok;
+    ok = writePicture(folder + "01_luck_reshetka.tga", 256, 256, hatchGrating) && ok;
     ok = writePicture(folder + "02_03_game_number.tga", 64, 640, wheelBand) && ok;
     ok = writePicture(folder + "05_01_game_number.tga", 64, 640, wheelBand) && ok;
     for (int b = -1; b < 5; ++b)

@@ -5,9 +5,14 @@
 // A table is read line by line; '#' starts a comment.  Lines:
 //
 //   look <look> <mesh> <r,g,b> [lit|glow]      a look: a mesh and a colour
-//   material <name>[{a-b}] <r,g,b>|rainbow [lit|glow|light|tint|hidden]
+//   material <name>[{a-b}] <r,g,b>|rainbow [lit|glow|light|tint|hidden|cutout]
 //                                              a plain material (a family
 //                                              with {a-b}: two digits there;
+//                                              cutout: lit, on the picture
+//                                              <name>.tga, left out where its
+//                                              alpha is below one half, as a
+//                                              hot spot's plate drawn as the
+//                                              thing it lies on;
 //                                              tint: the figure's colours
 //                                              times the colour, unlit;
 //                                              hidden: draws nothing;
@@ -884,12 +889,37 @@ const char* lightBlend()
     return "            scene_blend add\n            depth_write off\n";
 }
 
+/// A lit pass's colours: the colour in the ambient light, six tenths of it
+/// in the lights, a tenth of its own.
+void writeLitColour(std::ostream& out, const Vec& c)
+{
+    out << "            ambient " << num(c.x) << " " << num(c.y) << " " << num(c.z) << "\n"
+        << "            diffuse " << num(c.x * 0.6) << " " << num(c.y * 0.6) << " " << num(c.z * 0.6) << "\n"
+        << "            emissive " << num(c.x * 0.1) << " " << num(c.y * 0.1) << " " << num(c.z * 0.1) << "\n";
+}
+
+/// A lit material in a colour over the picture named like it, its clear
+/// parts left out (neither drawn nor hiding what lies behind): a flat hot
+/// spot that takes clicks all over a thing with holes in it and is drawn
+/// as that thing, its holes open.
+void writeCutOutMaterial(std::ostream& out, const std::string& name, const Vec& c)
+{
+    out << "material " << name << "\n{\n    technique\n    {\n        pass\n        {\n";
+    writeLitColour(out, c);
+    out << "            alpha_rejection greater 128\n"
+        << "            texture_unit\n            {\n                texture " << name << ".tga\n"
+        << "                tex_address_mode clamp\n            }\n"
+        << "        }\n    }\n}\n\n";
+}
+
 /// An unlit material's colour is a picture, not the texture unit's own
 /// colour: the scripts fade and tint a material by setting its first unit
 /// to "texture times a colour", and over a unit without a picture that
 /// draws the piece white.
 void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, const std::string& mode)
 {
+    if (mode == "cutout")
+        return writeCutOutMaterial(out, name, c);
     out << "material " << name << "\n{\n    technique\n    {\n        pass\n        {\n";
     if (mode == "tint") // the figure's own colours times the colour
         out << "            lighting off\n            texture_unit\n            {\n"
@@ -917,9 +947,7 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
             << "                texture " << colourPicture(c) << "\n                colour_op replace\n"
             << "            }\n";
     else
-        out << "            ambient " << num(c.x) << " " << num(c.y) << " " << num(c.z) << "\n"
-            << "            diffuse " << num(c.x * 0.6) << " " << num(c.y * 0.6) << " " << num(c.z * 0.6) << "\n"
-            << "            emissive " << num(c.x * 0.1) << " " << num(c.y * 0.1) << " " << num(c.z * 0.1) << "\n";
+        writeLitColour(out, c);
     out << "        }\n    }\n}\n\n";
 }
 

@@ -5,7 +5,7 @@
 // its rooms seen from its first camera shows more than a flat colour, what
 // stands in it lit by its lights; the bathroom's door, shut or open, stands
 // in one place.  The yard's hatch, looked into from its close-up, shows its
-// grating until the crowbar pries it off.  The resting check that the loads
+// grating, bar and gap, until the crowbar, used in a gap, pries it off.  The resting check that the loads
 // run tells what holds a thing up from what does not.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
@@ -96,9 +96,35 @@ TEST_F(LocationRooms, TheHatchsCloseUpShowsItsGratingUntilTheCrowbarPriesItOff)
     EXPECT_GE(barsSeen, 3) << "the close-up shows little of the grating; see " << screenshot();
     EXPECT_GE(gapsSeen, 2) << "the close-up shows little of the grating; see " << screenshot();
 
-    // The crowbar on the grating: it slides off the hatch, and the part and
-    // the coin lie inside.
-    ASSERT_NO_FATAL_FAILURE(play("use 104 01_az_luck_reshetka\nwait 01_luck@cur_anim 2\n", "the crowbar"));
+    // The crowbar on the grating where a person aims it, in the middle of
+    // the dark gap between its middle bar and the next: the grating takes
+    // it there as on a bar, slides off the hatch, and the part and the coin
+    // lie inside.  The gap is read off the screen: the first dark run on
+    // the way from the one bar's top to the next one's, its middle aimed at.
+    const Ogre::Vector2 from = onScreen(onGrating * vec3(0.0f, 0.0f, 0.5f));
+    const Ogre::Vector2 to = onScreen(onGrating * vec3(0.1175f, 0.0f, 0.5f));
+    int firstDark = -1, lastDark = -1;
+    for (int k = 1; k < 40; ++k)
+    {
+        const Ogre::Vector3 c = colourAt(from + (to - from) * (k / 40.0f));
+        if (std::max({c.x, c.y, c.z}) >= 60.0f)
+            continue;
+        if (firstDark < 0)
+            firstDark = lastDark = k;
+        else if (lastDark == k - 1)
+            lastDark = k;
+    }
+    ASSERT_GE(firstDark, 0) << "no dark gap between " << from << " and " << to << "; see " << screenshot();
+    const Ogre::Vector2 gap = from + (to - from) * ((firstDark + lastDark) / 80.0f);
+    ASSERT_TRUE(player.takeItem(104)) << player.error();
+    player.moveTo(gap.x, gap.y);
+    player.frames(10);
+    keepShot("01_hatch_crowbar_over_gap");
+    ASSERT_TRUE(player.clickAtScene(gap.x, gap.y)) << "the tutorial's window took the click in the gap";
+    ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("01_luck@cur_anim") == 2; }, 300,
+                                 "the grating to slide off after the crowbar was used in its gap"))
+        << player.error() << "; the crowbar still hangs on the cursor: "
+        << (CVirtualScript::getConfigI("drag_item") == 104) << "; see " << screenshot();
     player.frames(30);
     keepShot("01_hatch_opened");
     EXPECT_EQ(tq::GamePlayer::var("01_az_luck_reshetka@used"), 1);
