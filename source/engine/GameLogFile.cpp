@@ -7,6 +7,7 @@
 
 bool CGameLogFile::open(const std::string& path)
 {
+    std::lock_guard<std::mutex> lock(mMutex);
     mStampTime = -1;
     return Platform::openLogFile(path);
 }
@@ -19,6 +20,7 @@ void CGameLogFile::close()
 void CGameLogFile::messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&,
                                  bool&)
 {
+    std::lock_guard<std::mutex> lock(mMutex);
     // The stamp changes once a second: formatting it for every line would
     // cost more than the line.
     const std::time_t now = std::time(nullptr);

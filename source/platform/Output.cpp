@@ -1,5 +1,8 @@
 // The log's outputs on POSIX: standard output, standard error and one log
-// file, each written through a buffer of its own.
+// file, each written through a buffer of its own.  OGRE's worker threads log
+// too (as they start and stop, while the game thread logs its start-up), so
+// the buffers are reached under one lock; a crash's handler writes what they
+// hold without it.
 #include "platform/Output.h"
 #include "platform/Platform.h"
 
@@ -8,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace Platform
@@ -28,6 +32,7 @@ struct Output
 Output gConsole{STDOUT_FILENO, false, {}};
 Output gDebug{STDERR_FILENO, false, {}};
 Output gLogFile{-1, false, {}};
+std::mutex gLock;
 
 void writeAll(int fd, const char* data, size_t length)
 {
@@ -61,16 +66,33 @@ void hold(Output& output, const char* text, size_t length)
         flush(output);
 }
 
+void closeFile(Output& output)
+{
+    flush(output);
+    if (output.fd >= 0)
+        ::close(output.fd);
+    output.fd = -1;
+    output.on = false;
+}
+
+void flushAll()
+{
+    flush(gConsole);
+    flush(gDebug);
+    flush(gLogFile);
+}
+
 void flushAtExit()
 {
     flushOutput();
 }
 
 // Only write() is used here, which a signal handler may call; the held text
-// is written as it stands.
+// is written as it stands, without the lock (the crash may have come while
+// it was held).
 void flushOnSignal(int signal)
 {
-    flushOutput();
+    flushAll();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -78,28 +100,33 @@ void flushOnSignal(int signal)
 
 void openConsole()
 {
+    std::lock_guard<std::mutex> lock(gLock);
     gConsole.on = true;
 }
 
 void closeConsole()
 {
+    std::lock_guard<std::mutex> lock(gLock);
     flush(gConsole);
     gConsole.on = false;
 }
 
 bool consoleOpen()
 {
+    std::lock_guard<std::mutex> lock(gLock);
     return gConsole.on;
 }
 
 void consoleWrite(const char* text)
 {
+    std::lock_guard<std::mutex> lock(gLock);
     if (gConsole.on)
         hold(gConsole, text, std::strlen(text));
 }
 
 void enableDebugOutput(bool on)
 {
+    std::lock_guard<std::mutex> lock(gLock);
     if (!on)
         flush(gDebug);
     gDebug.on = on;
@@ -107,6 +134,7 @@ void enableDebugOutput(bool on)
 
 bool debugOutputEnabled()
 {
+    std::lock_guard<std::mutex> lock(gLock);
     return gDebug.on;
 }
 
@@ -118,13 +146,15 @@ bool debugOutputRequested()
 
 void debugOutput(const char* text)
 {
+    std::lock_guard<std::mutex> lock(gLock);
     if (gDebug.on)
         hold(gDebug, text, std::strlen(text));
 }
 
 bool openLogFile(const std::string& path)
 {
-    closeLogFile();
+    std::lock_guard<std::mutex> lock(gLock);
+    closeFile(gLogFile);
     const int fd = ::open(normalisePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
@@ -135,23 +165,20 @@ bool openLogFile(const std::string& path)
 
 void closeLogFile()
 {
-    flush(gLogFile);
-    if (gLogFile.fd >= 0)
-        ::close(gLogFile.fd);
-    gLogFile.fd = -1;
-    gLogFile.on = false;
+    std::lock_guard<std::mutex> lock(gLock);
+    closeFile(gLogFile);
 }
 
 void logFileWrite(const char* text, size_t length)
 {
+    std::lock_guard<std::mutex> lock(gLock);
     hold(gLogFile, text, length);
 }
 
 void flushOutput()
 {
-    flush(gConsole);
-    flush(gDebug);
-    flush(gLogFile);
+    std::lock_guard<std::mutex> lock(gLock);
+    flushAll();
 }
 
 void installOutputFlushAtExit()

@@ -18,6 +18,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,6 +161,49 @@ TEST(LogSinks, GameLogHasOgresStampedLinesOnceFlushed)
         << tq::readFile(dir.file("game.log"));
     log->removeListener(&file);
     file.close();
+}
+
+// OGRE's worker threads log as they start while the game thread logs its
+// start-up and flushes the outputs once a frame.
+TEST(LogSinks, LinesLoggedFromSeveralThreadsWhileTheGameFlushesAreWrittenWholeAndOnce)
+{
+    tq::TempDir dir;
+    Ogre::LogManager manager;
+    Ogre::Log* log = manager.createLog("game.log", true, false, true);
+    CGameLogFile file;
+    ASSERT_TRUE(file.open(dir.file("game.log")));
+    log->addListener(&file);
+
+    const int kThreads = 4;
+    const int kLines = 3000;
+    std::vector<std::thread> threads;
+    for (int n = 0; n < kThreads; ++n)
+        threads.emplace_back([n, &manager] {
+            for (int i = 0; i < kLines; ++i)
+                manager.stream() << "worker " << n << " line " << i;
+        });
+    for (int i = 0; i < kLines; ++i)
+    {
+        manager.logMessage("game line " + std::to_string(i));
+        if (i % 50 == 0)
+            Log::flush();
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    Log::flush();
+    log->removeListener(&file);
+    file.close();
+
+    std::istringstream lines(tq::readFile(dir.file("game.log")));
+    const std::regex whole("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]: (worker [0-3]|game) line [0-9]+");
+    std::set<std::string> seen;
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+    {
+        ASSERT_TRUE(std::regex_match(line, whole)) << "line " << count << ": " << line;
+        EXPECT_TRUE(seen.insert(line.substr(10)).second) << "written twice: " << line;
+    }
+    EXPECT_EQ(count, (kThreads + 1) * kLines);
 }
 
 TEST(LogSinks, ACrashWritesWhatTheOutputsHold)
