@@ -2,9 +2,11 @@
 // on the way), each started in the loaded location as its plan starts it and
 // solved by the automated player through the input layer on the real game under Xvfb: the generator's gear
 // board, whose six loose gears are dragged from the tray onto the pins of
-// the chain between the driving gear and the generator's; and the
-// combination lock, whose switches are raised slot by slot as its lamps
-// tell.
+// the chain between the driving gear and the generator's; the remote
+// control's nodes and lines, whose ladders show each box crossing its two
+// lines or letting them pass straight, as the game holds it, and each line
+// from its connector to the ladder; and the combination lock, whose
+// switches are raised slot by slot as its lamps tell.
 // The player's screen is looked at while the game runs, and the game's own
 // win is what ends it.
 // ctest: timeout 600
@@ -43,9 +45,45 @@ TEST_F(PlayedMiniGamesOne, TheGearBoardIsWonByLayingTheLooseGearsOnTheChainsPins
     expectWonAndBackInTheRoom("1_32_variable_game_end");
 }
 
-TEST_F(PlayedMiniGamesOne, TheLockOpensWhenTheLampsLeadEverySwitchToItsSlot)
+TEST_F(PlayedMiniGamesOne, TheRemotesLaddersReadAsTheGameHoldsThemAndTheLockOpensWhenTheLampsLeadEverySwitchToItsSlot)
 {
     ASSERT_NO_FATAL_FAILURE(enterLocation(1));
+    ASSERT_NO_FATAL_FAILURE(startMiniGame(1001));
+    player.frames(150); // the room's picture fades out behind the board
+    keepShot("01_remote_ladders");
+    // A box lies over the two lines it joins (its sides at -0.44 and 0.44
+    // of its width): crossing, the lines meet in its middle and leave its
+    // sides at its height's middle; straight, they run down its sides.
+    const int rows[6][2] = {{6, 10}, {12, 15}, {17, 21}, {39, 43}, {45, 48}, {50, 54}};
+    const float bright = 80.0f; // the board shows 53, a line about 190
+    for (const auto& row : rows)
+        for (int k = row[0]; k <= row[1]; ++k)
+        {
+            CObject* box = gApp.findObject(numbered("01_01_game_box_", k));
+            ASSERT_TRUE(box && box->getNode());
+            const Ogre::Matrix4 at = box->getNode()->_getFullTransform();
+            const float middle = brightnessAround(at * Ogre::Vector3(0, 0, 0), 0.002f);
+            const float sides = std::min(brightnessAround(at * Ogre::Vector3(-0.44f, 0, 0), 0.002f),
+                                         brightnessAround(at * Ogre::Vector3(0.44f, 0, 0), 0.002f));
+            const char* read = middle > bright && sides < bright ? "crossing" : middle < bright && sides > bright ? "straight" : "unreadable";
+            EXPECT_STREQ(read, tq::GamePlayer::var("1_1_variable_" + std::to_string(k)) ? "crossing" : "straight")
+                << "box " << k << " (middle " << middle << ", sides " << sides << "); see " << screenshot();
+        }
+    // Each line leaves its connector for the nearest row of boxes, which
+    // begins 3.5 from the connector's middle (its side is 5.95).
+    for (int i = 0; i < 10; ++i)
+        for (const auto& [end, towardsTheRows] : {std::make_pair("01_01_game_up_connect_", -0.59f),
+                                                  std::make_pair("01_01_game_down_connect_", 0.59f)})
+        {
+            CObject* connector = gApp.findObject(numbered(end, i));
+            ASSERT_TRUE(connector && connector->getNode());
+            const vec3 below = connector->getNode()->_getFullTransform() * Ogre::Vector3(0, towardsTheRows, 0);
+            EXPECT_GT(brightnessAround(below, 0.001f), bright) << "no line leaves " << numbered(end, i) << "; see "
+                                                                << screenshot();
+        }
+    ASSERT_NO_FATAL_FAILURE(play("ladder 01_01_game_up_node_ 01_01_game_down_node_ 1_1_variable_\n"));
+    ASSERT_NO_FATAL_FAILURE(expectWonAndBackInTheRoom("1_1_variable_game_end"));
+
     ASSERT_NO_FATAL_FAILURE(startMiniGame(1033));
     player.frames(30);
     EXPECT_TRUE(shown("01_01_game_tumbler_00"));
