@@ -41,6 +41,8 @@
 // crossing in an X or passing it straight (ladderBox);
 // "01_01_game_box_cross_turned.tga" the X drawn a quarter turn round, for
 // the material that the game turns back by a quarter.
+// "01_01_game_lock.tga": location 1's combination lock's board, a groove
+// notched at its five slots behind each switch (lockBoard).
 // "01_luck_reshetka.tga": the grating over location 1's hatch as its hot
 // spot draws it, a flat plate over the whole grating: white on its nine bars
 // and its north and south sides, clear (alpha 0) in the gaps between them,
@@ -275,6 +277,25 @@ Colour ladderBox(double u, double v, bool cross)
     const bool line = cross ? nearSegment(left, 0, right, height) || nearSegment(right, 0, left, height)
                             : std::fabs(x - left) < kRailHalfWidth || std::fabs(x - right) < kRailHalfWidth;
     return line ? kLadderRail : kLadderGround;
+}
+
+/// The combination lock's board of location 1, 150 by 112 and 125 from the
+/// eye: behind each of its four switches a groove with a notch at each of
+/// its five slots, where the game puts the switch 100 from the eye (x from
+/// -16.528, 10.474 apart; the slots from 5.507 to 19.642 up).
+Colour lockBoard(double u, double v)
+{
+    const double near = 125.0 / 100.0;
+    const double x = (u - 0.5) * 150.0 / near, y = (0.5 - v) * 112.0 / near;
+    const double i = std::round((x + 16.528) / 10.474);
+    const double across = std::fabs(x - (-16.528 + 10.474 * i));
+    const double slot = std::round((y - 5.507) / 3.53375);
+    const bool groove = i >= 0 && i <= 3 && across < 0.9 && y > 5.507 - 1.4 && y < 19.642 + 1.4;
+    const bool notch = i >= 0 && i <= 3 && slot >= 0 && slot <= 4 && across < 3.2 &&
+                       std::fabs(y - (5.507 + 3.53375 * slot)) < 0.22;
+    if (notch)
+        return Colour{0.62, 0.68, 0.82, 1.0};
+    return groove ? Colour{0.02, 0.03, 0.10, 1.0} : kLadderGround;
 }
 
 /// Location 1's hatch grating seen from above, u across its bars (west to
@@ -742,6 +763,7 @@ int main(int argc, char** argv)
          writePicture(folder + "01_01_game_box_nocross.tga", 128, 128,
                       [](double u, double v) { return ladderBox(u, v, false); }) &&
          ok;
+    ok = writePicture(folder + "01_01_game_lock.tga", 512, 512, lockBoard) && ok;
     ok = writePicture(folder + "01_luck_reshetka.tga", 256, 256, hatchGrating) && ok;
     ok = writePicture(folder + "02_03_game_number.tga", 64, 640, wheelBand) && ok;
     ok = writePicture(folder + "05_01_game_number.tga", 64, 640, wheelBand) && ok;

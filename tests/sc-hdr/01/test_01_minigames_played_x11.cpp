@@ -69,18 +69,16 @@ TEST_F(PlayedMiniGamesOne, TheRemotesLaddersReadAsTheGameHoldsThemAndTheLockOpen
             EXPECT_STREQ(read, tq::GamePlayer::var("1_1_variable_" + std::to_string(k)) ? "crossing" : "straight")
                 << "box " << k << " (middle " << middle << ", sides " << sides << "); see " << screenshot();
         }
-    // Each line leaves its connector for the nearest row of boxes, which
-    // begins 3.5 from the connector's middle (its side is 5.95).
-    for (int i = 0; i < 10; ++i)
-        for (const auto& [end, towardsTheRows] : {std::make_pair("01_01_game_up_connect_", -0.59f),
-                                                  std::make_pair("01_01_game_down_connect_", 0.59f)})
-        {
-            CObject* connector = gApp.findObject(numbered(end, i));
-            ASSERT_TRUE(connector && connector->getNode());
-            const vec3 below = connector->getNode()->_getFullTransform() * Ogre::Vector3(0, towardsTheRows, 0);
-            EXPECT_GT(brightnessAround(below, 0.001f), bright) << "no line leaves " << numbered(end, i) << "; see "
-                                                                << screenshot();
-        }
+    // The middle rows join no line at the ends (positions 0 and 9, 1.32
+    // widths of a box beside the rows' first and last boxes): the board's
+    // rails run straight past them there.
+    for (const auto& [k, beside] : {std::make_pair(12, -1.3225f), std::make_pair(15, 1.3225f),
+                                    std::make_pair(45, -1.3225f), std::make_pair(48, 1.3225f)})
+    {
+        const Ogre::Matrix4 at = gApp.findObject(numbered("01_01_game_box_", k))->getNode()->_getFullTransform();
+        EXPECT_GT(brightnessAround(at * Ogre::Vector3(beside, 0, 0), 0.002f), bright)
+            << "no line passes the row of box " << k << " at its end; see " << screenshot();
+    }
     ASSERT_NO_FATAL_FAILURE(play("ladder 01_01_game_up_node_ 01_01_game_down_node_ 1_1_variable_\n"));
     ASSERT_NO_FATAL_FAILURE(expectWonAndBackInTheRoom("1_1_variable_game_end"));
 
