@@ -42,7 +42,8 @@
 // "01_01_game_box_cross_turned.tga" the X drawn a quarter turn round, for
 // the material that the game turns back by a quarter.
 // "01_01_game_lock.tga": location 1's combination lock's board, a groove
-// notched at its five slots behind each switch (lockBoard).
+// notched at its five slots behind each switch, and the count bar's track,
+// ticked at the bar's height after each wrong check (lockBoard).
 // "01_luck_reshetka.tga": the grating over location 1's hatch as its hot
 // spot draws it, a flat plate over the whole grating: white on its nine bars
 // and its north and south sides, clear (alpha 0) in the gaps between them,
@@ -293,9 +294,18 @@ Colour lockBoard(double u, double v)
     const bool groove = i >= 0 && i <= 3 && across < 0.9 && y > 5.507 - 1.4 && y < 19.642 + 1.4;
     const bool notch = i >= 0 && i <= 3 && slot >= 0 && slot <= 4 && across < 3.2 &&
                        std::fabs(y - (5.507 + 3.53375 * slot)) < 0.22;
-    if (notch)
+    // The count bar's track right of the switches (data/rooms/01.txt: its
+    // foot at 38,-14 and 44 high at full scale, 112 before the eye), a tick
+    // where the bar's top stands after each of the four wrong checks.
+    const double barNear = 112.0 / 100.0, barX = 38.0 / barNear, barFoot = -14.0 / barNear, barFull = 44.0 / barNear;
+    const double along = x - barX;
+    const bool track = std::fabs(along) < 2.0 && y > barFoot - 0.6 && y < barFoot + barFull + 0.6;
+    bool tick = false;
+    for (int k = 1; k <= 4; ++k)
+        tick = tick || (std::fabs(along) < 3.4 && std::fabs(y - (barFoot + barFull * (0.02 + 0.24 * k))) < 0.22);
+    if (notch || tick)
         return Colour{0.62, 0.68, 0.82, 1.0};
-    return groove ? Colour{0.02, 0.03, 0.10, 1.0} : kLadderGround;
+    return groove || track ? Colour{0.02, 0.03, 0.10, 1.0} : kLadderGround;
 }
 
 /// Location 1's hatch grating seen from above, u across its bars (west to

@@ -6,7 +6,8 @@
 // control's nodes and lines, whose ladders show each box crossing its two
 // lines or letting them pass straight, as the game holds it, and each line
 // from its connector to the ladder; and the combination lock, whose
-// switches are raised slot by slot as its lamps tell.
+// switches are raised slot by slot as its lamps tell, its count bar as
+// high as the checks made.
 // The player's screen is looked at while the game runs, and the game's own
 // win is what ends it.
 // ctest: timeout 600
@@ -92,6 +93,21 @@ TEST_F(PlayedMiniGamesOne, TheRemotesLaddersReadAsTheGameHoldsThemAndTheLockOpen
 
     ASSERT_NO_FATAL_FAILURE(play("lock 01_01_game_tumbler_ 4 01_01_game_button 01_01_game_lamp_light_ "
                                  "01_01_game_lamp\n"));
+    // The count bar's height read off the screen, up its track from its
+    // foot: red as far as it stands, the dark track above.
+    float shownHeight = 0.0f;
+    {
+        player.frames(2);
+        Ogre::SceneNode* bar = gApp.findObject("01_01_game_lamp")->getNode();
+        for (float h = 0.5f; h < 48.0f; h += 0.5f)
+        {
+            const Ogre::Vector2 at = onScreen(bar->_getDerivedPosition() + bar->_getDerivedOrientation() * vec3(0, h, 0));
+            const Ogre::Vector3 c = meanColourIn(at.x - 0.002f, at.y - 0.002f, at.x + 0.002f, at.y + 0.002f) / 255.0f;
+            if (c.x > 0.6f && c.y < 0.5f && shownHeight == h - 0.5f)
+                shownHeight = h;
+        }
+    }
+    keepShot("01_lock_counted");
     ASSERT_NO_FATAL_FAILURE(expectWonAndBackInTheRoom("1_33_variable_game_end"));
     // The lock saved as it closed: each switch in its right slot, found
     // before a wrong fourth check would have dropped them all.
@@ -99,5 +115,11 @@ TEST_F(PlayedMiniGamesOne, TheRemotesLaddersReadAsTheGameHoldsThemAndTheLockOpen
         EXPECT_EQ(tq::GamePlayer::var("1_33_variable_" + std::to_string(4 + i)),
                   tq::GamePlayer::var("1_33_variable_" + std::to_string(i)))
             << "switch " << i;
+    // The bar stood a quarter of its 44 high track a check made (from 0.02
+    // to 0.98 of it), the check that opened the lock with them.
+    const int checks = tq::GamePlayer::var("1_33_variable_8");
+    EXPECT_GE(checks, 1);
+    EXPECT_NEAR(shownHeight, 44.0f * (0.02f + 0.24f * static_cast<float>(checks)), 1.5f)
+        << "the count bar after " << checks << " checks (TQ_SHOTS keeps the picture as 01_lock_counted)";
 }
 } // namespace
