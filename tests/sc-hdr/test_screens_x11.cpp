@@ -1,7 +1,7 @@
 // Every screen that a player meets, looked at as a reviewer would, in the
 // real game on an Xvfb of its own at the sizes of the table: the logo, the
 // title over the name box, the main menu, the survey box that follows the
-// ending, the options, then the options after a restart (the survey box
+// ending (closed by its ribbon under its OK), the options, then the options after a restart (the survey box
 // first, its text in its panel as it slides in), the credits, the
 // profiles and the yes/no box that asks before one is deleted (no piece of
 // the stage's character between or over them, the box closed by its
@@ -13,7 +13,8 @@
 // mini-game's result, the hint panel over the journal's button, the
 // journal opened from the bar at its picture page and turned to its tasks,
 // the flashback cut scenes' parchment frame, the last scene's lens flare,
-// and the generator's gear game with its instructions in the tip window,
+// and the generator's gear game with its instructions in the tip window
+// (closed by its ribbon under them),
 // then with the interface in its game mode, and with a gear under the
 // pointer.  The way in is a new player's:
 // a name, "New game", a difficulty, the loading window's click, and the
@@ -300,6 +301,24 @@ protected:
         return stray;
     }
 
+    /// A box of the menus closes under its last item with its ribbon, not a
+    /// bare strip of parchment: from a little under the item to the box's
+    /// foot, the ribbon's dark brown over most of it.
+    void expectClosedByRibbon(const char* box, const char* lastItem, const std::string& what)
+    {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        const tq::ScreenCheck::Rect frame = tq::ScreenCheck::elementRect(overlays.getOverlayElement(box));
+        const tq::ScreenCheck::Rect item = tq::ScreenCheck::textRect(overlays.getOverlayElement(lastItem));
+        const PixelBox foot = pixelBox({frame.left + 0.02f, item.bottom + 0.06f, frame.right - 0.02f, frame.bottom - 0.01f});
+        ASSERT_GT(foot.bottom, foot.top) << what << " ends right under its last item";
+        const std::vector<unsigned char> bytes =
+            tq::ScreenCheck::pixels(gApp.mWindow, foot.left, foot.top, foot.right - foot.left, foot.bottom - foot.top);
+        size_t dark = 0;
+        for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+            dark += bytes[i] < 140 && bytes[i + 1] < 100 ? 1 : 0;
+        EXPECT_GT(dark * 2, bytes.size() / 3) << what << "'s foot is bare parchment";
+    }
+
     /// The profiles, the yes/no box that asks before a profile goes and the
     /// quit question, over the main menu's stage once its character plays
     /// there: no piece of the character shows between or over their panels,
@@ -324,21 +343,7 @@ protected:
         pump(10);
         look("yes_no_box", {"DeleteMenuBorder+UsersMenuBorder*"});
         EXPECT_EQ(strayStagePixels(), 0) << "the stage's character shows beside the yes/no box";
-        {
-            // From a little under the answers to the box's foot: the ribbon's
-            // dark brown over most of it.
-            Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-            const tq::ScreenCheck::Rect box = tq::ScreenCheck::elementRect(overlays.getOverlayElement("DeleteMenuBorder"));
-            const tq::ScreenCheck::Rect yes = tq::ScreenCheck::textRect(overlays.getOverlayElement("DeleteYes"));
-            const PixelBox foot = pixelBox({box.left + 0.02f, yes.bottom + 0.06f, box.right - 0.02f, box.bottom - 0.01f});
-            ASSERT_GT(foot.bottom, foot.top) << "the box ends right under its answers";
-            const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(
-                gApp.mWindow, foot.left, foot.top, foot.right - foot.left, foot.bottom - foot.top);
-            size_t dark = 0;
-            for (size_t i = 0; i + 2 < bytes.size(); i += 3)
-                dark += bytes[i] < 140 && bytes[i + 1] < 100 ? 1 : 0;
-            EXPECT_GT(dark * 2, bytes.size() / 3) << "the yes/no box's foot is bare parchment";
-        }
+        expectClosedByRibbon("DeleteMenuBorder", "DeleteYes", "the yes/no box");
         m->endDialog(0);
         ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_USERS));
         m->itemProcessPress(sc_00_interface::MENU_USERS, m->mUserBack);
@@ -644,6 +649,7 @@ protected:
         std::set<std::string> layers = kInterfaceLayers;
         layers.insert("TipMenuBorder+__GameInterface*"); // the window opens over the bar
         look("minigame_tip", layers);
+        expectClosedByRibbon("TipMenuBorder", "TipCaption", "the tip window");
         CVirtualScript::setConfigI("show_hint_in_minigames", 0);
 
         // The player reads them and clicks them away; the board, the skip
@@ -726,6 +732,7 @@ TEST_P(Screens, EveryScreenLooksFinished)
     EXPECT_TRUE(elementShown("SurveyText"));
     EXPECT_TRUE(elementShown("SurveyOk"));
     look("survey", {"SurveyBorder+TitlePicture"});
+    expectClosedByRibbon("SurveyBorder", "SurveyOk", "the survey box");
     m->itemProcessPress(sc_00_interface::MENU_SURVEY, m->mSurveyOk);
     ASSERT_NO_FATAL_FAILURE(waitForMenu(sc_00_interface::MENU_MAIN));
 

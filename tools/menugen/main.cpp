@@ -6,7 +6,8 @@
 // what lies under it); and the check boxes "00_menu_checkbox_on.tga" and
 // "00_menu_checkbox_off.tga", framed plates with a ball or an empty ring; the
 // parchment of the menu panels "00_menu_panel.tga" (and of the yes/no box,
-// with a ribbon at its foot, "00_menu_dialog.tga") and of the journal's
+// with a ribbon at its foot, "00_menu_dialog.tga", and so of the survey box
+// and the tip window, "00_menu_survey.tga" and "00_menu_tip.tga") and of the journal's
 // pages "00_journal_page.tga" and of the title "00_title.tga" (opaque all
 // over, without alpha), framed in brown and gold, the journal's tabs
 // "00_journal_button.tga" and "00_journal_button_down.tga" and their hover glow
@@ -190,24 +191,29 @@ std::vector<uint8_t> parchment(int width, int height, bool ruled, bool ribbon = 
     return bytes;
 }
 
-/// The yes/no box's panel: the menus' parchment, its lower quarter a dark
-/// ribbon with a gold rule and a gold lozenge in its middle.  The box grows
-/// with its question's lines while its answers stand 0.17 above its foot,
-/// so the ribbon closes the box under the answers instead of a bare strip
-/// of parchment.
-std::vector<uint8_t> dialogPanel(int width, int height)
+/// A menu panel closed by a ribbon at its foot: the menus' parchment, a dark
+/// band from `from` (a fraction of the height from the top) down to the
+/// frame, a gold rule across it at `rule` and a gold lozenge in its middle.
+/// A box that grows with its text keeps its last item a fixed height above
+/// its foot; the ribbon fills what lies under that item instead of a bare
+/// strip of parchment.
+std::vector<uint8_t> ribbonPanel(int width, int height, double from, double rule)
 {
-    std::vector<uint8_t> bytes = parchment(width, height, false, true);
+    std::vector<uint8_t> bytes = parchment(width, height, false, false);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
-            const double u = (x + 0.5) / width, fromTop = 1.0 - (y + 0.5) / height;
-            const double across = std::fabs(u - 0.5) / 0.06, down = std::fabs(fromTop - 0.86) / 0.07;
-            const bool rule = std::fabs(fromTop - 0.86) < 0.006 && u > 0.12 && u < 0.88;
-            if (across + down > 1.0 && !rule)
+            const double u = (x + 0.5) / width, v = (y + 0.5) / height, fromTop = 1.0 - v; // rows go up
+            const int edge = std::min(std::min(x, y), std::min(width - 1 - x, height - 1 - y));
+            if (edge < 4 || edge == 6 || edge == 7 || fromTop <= from || fromTop >= 0.985)
                 continue;
+            const double fibre = 0.025 * std::sin(u * 57.0 + std::sin(v * 13.0) * 3.0) + 0.015 * std::sin(v * 91.0 + u * 7.0);
+            const double across = std::fabs(u - 0.5) / 0.06, down = std::fabs(fromTop - rule) / 0.07;
+            const bool onRule = std::fabs(fromTop - rule) < 0.006 && u > 0.12 && u < 0.88;
+            Colour c = mix(kBrown, Colour{0.45, 0.27, 0.15, 1.0}, 0.5 + fibre * 8.0);
+            if (across + down <= 1.0 || onRule)
+                c = across + down > 0.6 || onRule ? kGold : mix(kGold, Colour{1.0, 0.9, 0.6, 1.0}, 0.5);
             uint8_t* pixel = &bytes[18 + (static_cast<size_t>(y) * width + x) * 4];
-            const Colour c = across + down > 0.6 || rule ? kGold : mix(kGold, Colour{1.0, 0.9, 0.6, 1.0}, 0.5);
             std::vector<uint8_t> one;
             put(one, c);
             std::copy(one.begin(), one.end(), pixel);
@@ -739,7 +745,12 @@ int main(int argc, char** argv)
     ok = writeBall(folder + "/00_menu_checkbox_on.tga", true) && ok;
     ok = writeBall(folder + "/00_menu_checkbox_off.tga", false) && ok;
     ok = writeFile(folder + "/00_menu_panel.tga", parchment(256, 256, false)) && ok;
-    ok = writeFile(folder + "/00_menu_dialog.tga", dialogPanel(256, 256)) && ok;
+    // The yes/no box's answers stand 0.17 above its foot; the survey box's
+    // OK 0.23; the tip window's text ends 0.08 above its foot (and never
+    // lower than a fifth of it).
+    ok = writeFile(folder + "/00_menu_dialog.tga", ribbonPanel(256, 256, 0.74, 0.86)) && ok;
+    ok = writeFile(folder + "/00_menu_survey.tga", ribbonPanel(256, 256, 0.69, 0.84)) && ok;
+    ok = writeFile(folder + "/00_menu_tip.tga", ribbonPanel(256, 256, 0.81, 0.895)) && ok;
     ok = writeFile(folder + "/00_journal_page.tga", parchment(256, 256, true)) && ok;
     ok = writeFile(folder + "/00_title.tga", withoutAlpha(parchment(384, 256, false, true))) && ok;
     ok = writePrompt(folder + "/00_loading_button.tga") && ok;

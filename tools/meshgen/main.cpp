@@ -38,6 +38,10 @@
 //                     (at most 0.69 by 0.055: a bar 69 x 3.3 on the
 //                     puzzle's 100 x 76 board) and that shortens towards
 //                     that end
+//   01_01_game_lamp.mesh  the combination lock's count bar: a flat bar
+//                     facing +Z, 3 wide and 44 high from its foot at the
+//                     origin, that the game scales in height with the
+//                     checks made (0.02 to 0.98)
 //   00_screen.mesh    a screen of two parts: a unit cube, its case (sub-mesh
 //                     0), and its whole front face at -Y (sub-mesh 1), a
 //                     picture standing just proud of the case, upright in
@@ -784,6 +788,16 @@ void buildLengthGauge(Ogre::ManualObject* m)
     quad(m, {0, -30, 0}, {100, -30, 0}, {100, 30, 0}, {0, 30, 0}, Ogre::Vector3::UNIT_Z);
 }
 
+// The combination lock's count bar: the game scales its height from 0.02
+// (no wrong check yet) to 0.98 (the fourth, which drops every switch), so
+// the bar is 44 units high and 3 wide at full height, over the board's track
+// right of the switches (tools/piecegen's lockBoard); it stands on the
+// origin, so that it rises from its foot as the checks mount.
+void buildLockCountBar(Ogre::ManualObject* m)
+{
+    quad(m, {-1.5f, 0, 0}, {1.5f, 0, 0}, {1.5f, 44, 0}, {-1.5f, 44, 0}, Ogre::Vector3::UNIT_Z);
+}
+
 /// The lamp's flat foot under its bulb (buildBall), its first sub-mesh.
 void buildLampStand(Ogre::ManualObject* m)
 {
@@ -1021,6 +1035,7 @@ int main(int argc, char** argv)
             {"04_rubilnik.mesh", "BaseWhite", {buildBox, buildSwitchLamp}},
             {"04_04_rubilnik.mesh", "BaseWhite", {buildSwitchLever}},
             {"04_04_game_line_fill.mesh", "BaseWhite", {buildLengthGauge}},
+            {"01_01_game_lamp.mesh", "BaseWhite", {buildLockCountBar}},
             {"00_screen.mesh", "BaseWhite", {buildBox, buildScreenFace}},
             {"00_pillar3.mesh", "BaseWhite", {buildBox, buildPillarBand, buildPillarSign}},
             {"00_tile2.mesh", "BaseWhite", row(2)},

@@ -33,6 +33,17 @@
 // "01_01_game_connect_<nn>.tga", nn 00 to 09: what a connector of location
 // 1's remote control shows for symbol nn, the digit on a light face in a rim
 // of the symbol's colour (the colours go round the colour wheel).
+// "01_01_game_board.tga": the remote control's board behind its ladders, its
+// ten line positions drawn as rails from the top connectors down to the
+// upper nodes and from the lower nodes down to the bottom connectors
+// (ladderBoard); "01_01_game_box_cross.tga" and "01_01_game_box_nocross.tga":
+// a box of the ladders laid over two neighbouring rails, the two lines
+// crossing in an X or passing it straight (ladderBox);
+// "01_01_game_box_cross_turned.tga" the X drawn a quarter turn round, for
+// the material that the game turns back by a quarter.
+// "01_01_game_lock.tga": location 1's combination lock's board, a groove
+// notched at its five slots behind each switch, and the count bar's track,
+// ticked at the bar's height after each wrong check (lockBoard).
 // "01_luck_reshetka.tga": the grating over location 1's hatch as its hot
 // spot draws it, a flat plate over the whole grating: white on its nine bars
 // and its north and south sides, clear (alpha 0) in the gaps between them,
@@ -230,6 +241,71 @@ Colour connectorFace(double u, double v, int n)
     if (u < 0.1 || u > 0.9 || v < 0.06 || v > 0.94)
         return rainbow(n, 10);
     return onGlyph(kDigits[n], u, v, 0.2, 0.12, 0.8, 0.88) ? kInk : Colour{0.97, 0.95, 0.88, 1.0};
+}
+
+/// The remote control's board and ladders (data/rooms/01.txt): the line
+/// positions 11.89 apart from -53.51, the connectors 47.57 and the nodes
+/// 14.87 above and below the middle, on the game's plane 166.49 in front of
+/// the view; the board stands 185 away, 166 by 126, so that its rails are
+/// drawn where that distance puts them under the view.
+const Colour kLadderGround{0.07, 0.10, 0.30, 1.0};
+const Colour kLadderRail{0.62, 0.74, 0.92, 1.0};
+constexpr double kRailHalfWidth = 0.6;
+
+Colour ladderBoard(double u, double v)
+{
+    const double far = 166.49 / 185.0;
+    const double x = (u - 0.5) * 220.0 * far, y = (0.5 - v) * 164.0 * far;
+    const double i = std::round((x + 53.51) / 11.89);
+    const bool onRail = i >= 0 && i <= 9 && std::fabs(x - (-53.51 + 11.89 * i)) < kRailHalfWidth * 1.2;
+    return onRail && std::fabs(y) > 14.0 && std::fabs(y) < 47.6 ? kLadderRail : kLadderGround;
+}
+
+/// A box of the ladders, 13.49 by 8.2 on the game's plane: the two rails
+/// it lies over 0.8 inside its sides, a row's height so that the boxes of
+/// the three rows meet.  Crossing, each rail leaves its bottom corner for
+/// the other's top; straight, both run through.
+Colour ladderBox(double u, double v, bool cross)
+{
+    const double width = 13.49, height = 8.2, inset = 0.8;
+    const double x = u * width, y = v * height;
+    const double left = inset, right = width - inset;
+    auto nearSegment = [&](double ax, double ay, double bx, double by) {
+        const double dx = bx - ax, dy = by - ay;
+        const double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(x - ax - t * dx, y - ay - t * dy) < kRailHalfWidth;
+    };
+    const bool line = cross ? nearSegment(left, 0, right, height) || nearSegment(right, 0, left, height)
+                            : std::fabs(x - left) < kRailHalfWidth || std::fabs(x - right) < kRailHalfWidth;
+    return line ? kLadderRail : kLadderGround;
+}
+
+/// The combination lock's board of location 1, 150 by 112 and 125 from the
+/// eye: behind each of its four switches a groove with a notch at each of
+/// its five slots, where the game puts the switch 100 from the eye (x from
+/// -16.528, 10.474 apart; the slots from 5.507 to 19.642 up).
+Colour lockBoard(double u, double v)
+{
+    const double near = 125.0 / 100.0;
+    const double x = (u - 0.5) * 150.0 / near, y = (0.5 - v) * 112.0 / near;
+    const double i = std::round((x + 16.528) / 10.474);
+    const double across = std::fabs(x - (-16.528 + 10.474 * i));
+    const double slot = std::round((y - 5.507) / 3.53375);
+    const bool groove = i >= 0 && i <= 3 && across < 0.9 && y > 5.507 - 1.4 && y < 19.642 + 1.4;
+    const bool notch = i >= 0 && i <= 3 && slot >= 0 && slot <= 4 && across < 3.2 &&
+                       std::fabs(y - (5.507 + 3.53375 * slot)) < 0.22;
+    // The count bar's track right of the switches (data/rooms/01.txt: its
+    // foot at 38,-14 and 44 high at full scale, 112 before the eye), a tick
+    // where the bar's top stands after each of the four wrong checks.
+    const double barNear = 112.0 / 100.0, barX = 38.0 / barNear, barFoot = -14.0 / barNear, barFull = 44.0 / barNear;
+    const double along = x - barX;
+    const bool track = std::fabs(along) < 2.0 && y > barFoot - 0.6 && y < barFoot + barFull + 0.6;
+    bool tick = false;
+    for (int k = 1; k <= 4; ++k)
+        tick = tick || (std::fabs(along) < 3.4 && std::fabs(y - (barFoot + barFull * (0.02 + 0.24 * k))) < 0.22);
+    if (notch || tick)
+        return Colour{0.62, 0.68, 0.82, 1.0};
+    return groove || track ? Colour{0.02, 0.03, 0.10, 1.0} : kLadderGround;
 }
 
 /// Location 1's hatch grating seen from above, u across its bars (west to
@@ -690,6 +766,14 @@ int main(int argc, char** argv)
         ok = writePicture(folder + "01_01_game_connect_" + twoDigits(n) + ".tga", 64, 64,
                           [n](double u, double v) { return connectorFace(u, v, n); }) &&
              ok;
+    ok = writePicture(folder + "01_01_game_board.tga", 1024, 1024, ladderBoard) && ok;
+    ok = writePicture(folder + "01_01_game_box_cross.tga", 128, 128, [](double u, double v) { return ladderBox(u, v, true); }) &&
+         writePicture(folder + "01_01_game_box_cross_turned.tga", 128, 128,
+                      [](double u, double v) { return ladderBox(v, u, true); }) &&
+         writePicture(folder + "01_01_game_box_nocross.tga", 128, 128,
+                      [](double u, double v) { return ladderBox(u, v, false); }) &&
+         ok;
+    ok = writePicture(folder + "01_01_game_lock.tga", 512, 512, lockBoard) && ok;
     ok = writePicture(folder + "01_luck_reshetka.tga", 256, 256, hatchGrating) && ok;
     ok = writePicture(folder + "02_03_game_number.tga", 64, 640, wheelBand) && ok;
     ok = writePicture(folder + "05_01_game_number.tga", 64, 640, wheelBand) && ok;
