@@ -29,13 +29,14 @@ struct DigitBox
     float left = 0.2f, top = 0.12f, right = 0.8f, bottom = 0.88f;
 };
 
-/// The digit that the face of `node`'s mesh shows in the window, -1 with
-/// why when no digit matches all but two dots; with `whole`, also -1 when
-/// ink reaches the face's top or bottom edge (a window that shows parts of
-/// two digits).  `onScreen` turns a world point into fractions of the window.
+/// The character of a 5 x 7 font (`glyphs`, `count` of them: Picture's
+/// kDigits or kLetters) that the face of `node`'s mesh shows in the window,
+/// -1 with why when none matches all but two dots; with `whole`, also -1
+/// when ink reaches the face's top or bottom edge (a window that shows parts
+/// of two).  `onScreen` turns a world point into fractions of the window.
 template <typename OnScreen>
-int digitOnScreen(const std::string& what, const Ogre::Node* node, const DigitFace& face, const DigitBox& box,
-                  bool whole, OnScreen onScreen, std::string& why)
+int glyphOnScreen(const std::string& what, const Ogre::Node* node, const DigitFace& face, const DigitBox& box,
+                  bool whole, const char* const (*glyphs)[7], int count, OnScreen onScreen, std::string& why)
 {
     if (!node)
         return why = what + " is missing", -1;
@@ -64,7 +65,7 @@ int digitOnScreen(const std::string& what, const Ogre::Node* node, const DigitFa
             lightest = std::max(lightest, dots[row][col]);
         }
     if (lightest - darkest < 40.0f)
-        return why = what + " shows no digit (dots from " + std::to_string(darkest) + " to " +
+        return why = what + " shows no character (dots from " + std::to_string(darkest) + " to " +
                      std::to_string(lightest) + ")",
                -1;
     const float ink = (darkest + lightest) / 2.0f;
@@ -74,19 +75,28 @@ int digitOnScreen(const std::string& what, const Ogre::Node* node, const DigitFa
                 if (brightness(u, v) < ink)
                     return why = what + " shows ink at its edge: parts of two digits", -1;
     int best = -1, bestMatches = 0;
-    for (int digit = 0; digit < 10; ++digit)
+    for (int digit = 0; digit < count; ++digit)
     {
         int matches = 0;
         for (int row = 0; row < 7; ++row)
             for (int col = 0; col < 5; ++col)
-                matches += (Picture::kDigits[digit][row][col] == '#') == (dots[row][col] < ink);
+                matches += (glyphs[digit][row][col] == '#') == (dots[row][col] < ink);
         if (matches > bestMatches)
             best = digit, bestMatches = matches;
     }
     if (bestMatches < 33)
-        return why = what + " shows no digit clearly (best " + std::to_string(best) + ", " +
+        return why = what + " shows no character clearly (best " + std::to_string(best) + ", " +
                      std::to_string(bestMatches) + " of 35 dots)",
                -1;
     return best;
+}
+
+/// The digit that the face of `node`'s mesh shows in the window (as
+/// glyphOnScreen).
+template <typename OnScreen>
+int digitOnScreen(const std::string& what, const Ogre::Node* node, const DigitFace& face, const DigitBox& box,
+                  bool whole, OnScreen onScreen, std::string& why)
+{
+    return glyphOnScreen(what, node, face, box, whole, Picture::kDigits, 10, onScreen, why);
 }
 } // namespace tq

@@ -6,12 +6,12 @@
 // "03_01_game_cmd_<cc>_<op>.tga": a chip's sign, the colour cc (00 green, 01
 // red, 02 blue) as a disc and what the chip does to it (op 00 "+1", 01 "+2",
 // 02 "-1", 03 "-2", 04 pour it into the next colour, an arrow to that
-// colour's disc).
+// colour's disc), drawn upright for the front of a chip's cube (onBoxFront).
 // "03_04_color_<nn>.tga", nn 01 to 05: the colour memory's pattern, the colour
 // of crystal nn - 1 (the crystals' materials go round the colour wheel in six
 // steps) under a lighter ring, so that two neighbours still read apart.
 // "03_05_game_letter_<nn>.tga", nn 00 to 07: the faces of the letter pairs,
-// the letters A to H.
+// the letters A to H, upright on the front of a tile's box (onBoxFront).
 // "05_02_score_<nn>.tga", nn 00 to 09: a counter's digit, dark on light.
 // "04_02_game_vitraj.tga": a piece of the stained glass, four panes of
 // coloured glass in lead with a bright point at its top edge, so that a
@@ -119,6 +119,7 @@ namespace
 using Picture::Colour;
 using Picture::dartBoardNumber;
 using Picture::kDigits;
+using Picture::kLetters;
 using Picture::rainbow;
 using Picture::mix;
 using Picture::writePicture;
@@ -127,15 +128,6 @@ const Colour kParchment{0.91, 0.85, 0.71, 1.0};
 const Colour kInk{0.20, 0.12, 0.08, 1.0};
 const Colour kBrass{0.80, 0.62, 0.30, 1.0};
 
-const char* const kLetters[8][7] = {
-    {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"},
-    {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."},
-    {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."},
-    {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."},
-    {"#####", "#....", "#....", "####.", "#....", "#....", "#####"},
-    {"#####", "#....", "#....", "####.", "#....", "#....", "#...."},
-    {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."},
-    {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}};
 const char* const kPlus[7] = {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."};
 const char* const kMinus[7] = {".....", ".....", ".....", "#####", ".....", ".....", "....."};
 const char* const kArrow[7] = {".....", "..#..", "...#.", "#####", "...#.", "..#..", "....."};
@@ -722,7 +714,9 @@ int main(int argc, char** argv)
     for (int colour = 0; colour < 3; ++colour)
         for (int op = 0; op < 5; ++op)
             ok = writePicture(folder + "03_01_game_cmd_" + twoDigits(colour) + "_" + twoDigits(op) + ".tga", 64,
-                              64, [&](double u, double v) { return chipSign(u, v, colour, op); }) &&
+                              64, [&](double u, double v) {
+                                  return onBoxFront(u, v, [&](double x, double y) { return chipSign(x, y, colour, op); });
+                              }) &&
                  ok;
     for (int n = 1; n <= 5; ++n)
         ok = writePicture(folder + "03_04_color_" + twoDigits(n) + ".tga", 32, 32,
@@ -730,7 +724,9 @@ int main(int argc, char** argv)
              ok;
     for (int letter = 0; letter < 8; ++letter)
         ok = writePicture(folder + "03_05_game_letter_" + twoDigits(letter) + ".tga", 64, 64,
-                          [&](double u, double v) { return letterFace(u, v, letter); }) &&
+                          [&](double u, double v) {
+                              return onBoxFront(u, v, [&](double x, double y) { return letterFace(x, y, letter); });
+                          }) &&
              ok;
     for (int digit = 0; digit < 10; ++digit)
         ok = writePicture(folder + "05_02_score_" + twoDigits(digit) + ".tga", 32, 64,

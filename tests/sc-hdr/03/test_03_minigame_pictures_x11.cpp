@@ -4,7 +4,9 @@
 // that loaded, each the one the game chose for the piece (a chip's sign for
 // its colour and operation, the colour memory's pattern, a letter's face,
 // the pairs counter's digits, which the darts of location 4 share), with
-// nothing missing in OGRE's log.
+// nothing missing in OGRE's log; and read off the window as a player reads
+// them: a chip's amount and a tile's letter upright, the colour memory's
+// reset key apart from the crystals with its caption under it.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -15,6 +17,8 @@
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace
@@ -99,6 +103,28 @@ protected:
         return unit->getTextureName();
     }
 
+    /// The front face of cube `cube` of a row of unit cubes (a box: cube 0
+    /// of a row of one), as the camera shows it.
+    static tq::DigitFace cubeFront(int cube, int cubes)
+    {
+        const float x = static_cast<float>(cube) - 0.5f * static_cast<float>(cubes - 1);
+        return {Ogre::Vector3(x - 0.5f, 0.5f, 0.5f), Ogre::Vector3(x + 0.5f, 0.5f, 0.5f),
+                Ogre::Vector3(x + 0.5f, -0.5f, 0.5f), Ogre::Vector3(x - 0.5f, -0.5f, 0.5f)};
+    }
+    /// Whether an object's mesh shows whole inside the window.
+    static bool wholeInWindow(const std::string& object)
+    {
+        CObject* o = gApp.findObject(object);
+        const Ogre::AxisAlignedBox box = o->getEntity()->getBoundingBox();
+        for (const Ogre::Vector3& corner : box.getAllCorners())
+        {
+            const Ogre::Vector2 at = onScreen(o->getNode()->_getFullTransform() * corner);
+            if (at.x < 0.03f || at.x > 0.97f || at.y < 0.03f || at.y > 0.97f)
+                return false;
+        }
+        return true;
+    }
+
     void expectNothingMissing()
     {
         EXPECT_EQ(mMissing.lines, "");
@@ -122,12 +148,57 @@ TEST_F(LocationThreePictures, ChipsShowTheSignOfTheirColoursAndOperations)
                       numbered(numbered("03_01_game_cmd_", colour) + "_", op) + ".tga")
                 << why;
         }
+    // Each sign stands upright on every chip the view shows whole: its
+    // colour's disc at the left of its face, halfway down, the parchment
+    // above and below it (a sign on its side has its disc at the top).
+    player.moveTo(0.5f, 0.05f);
+    player.frames(3);
+    int read = 0;
+    for (int chip = 0; chip < 4; ++chip)
+    {
+        const std::string name = numbered("03_01_game_chip_", chip);
+        if (!wholeInWindow(name))
+            continue;
+        const Ogre::Matrix4 at = gApp.findObject(name)->getNode()->_getFullTransform();
+        for (int sign = 0; sign < 2; ++sign)
+        {
+            const int colour = tq::GamePlayer::var("3_4_variable_" + std::to_string(3 + 9 * chip + 2 * sign));
+            // A point of the sign's picture (u right, v down) on its cube.
+            auto seen = [&](float u, float v) {
+                const Ogre::Vector2 p = onScreen(at * Ogre::Vector3(sign - 1.5f + u, 0.5f - v, 0.5f));
+                return meanColourIn(p.x - 0.002f, p.y - 0.002f, p.x + 0.002f, p.y + 0.002f);
+            };
+            const Ogre::Vector3 disc = seen(0.24f, 0.5f);
+            const int strongest = disc.y > disc.x && disc.y > disc.z ? 0 : disc.x > disc.z ? 1 : 2;
+            EXPECT_EQ(strongest, colour) << name << "'s sign " << sign << " shows " << disc
+                                         << " where its disc stands; see " << screenshot();
+            for (const Ogre::Vector3& paper : {seen(0.24f, 0.12f), seen(0.24f, 0.88f), seen(0.5f, 0.24f)})
+                EXPECT_LT(std::max({paper.x, paper.y, paper.z}) - std::min({paper.x, paper.y, paper.z}), 70.0f)
+                    << name << "'s sign " << sign << " shows colour " << paper
+                    << " beside its disc, on its parchment; see " << screenshot();
+            ++read;
+        }
+    }
+    EXPECT_GT(read, 0) << "no chip whole in the view; see " << screenshot();
     expectNothingMissing();
 }
 
 TEST_F(LocationThreePictures, ColourMemoryShowsItsPatternOnThePlanes)
 {
     ASSERT_NO_FATAL_FAILURE(startGame(5));
+    // The reset key does not look like a crystal, the red one least of all,
+    // and its caption stands under it, light on the dark board.
+    const Ogre::Vector2 key = onScreen(positionOf("03_04_game_cristals_05"));
+    const Ogre::Vector3 keyColour = meanColourIn(key.x - 0.005f, key.y - 0.005f, key.x + 0.005f, key.y + 0.005f);
+    const Ogre::Vector2 red = onScreen(positionOf("03_04_game_cristals_00"));
+    const Ogre::Vector3 redColour = meanColourIn(red.x - 0.005f, red.y - 0.005f, red.x + 0.005f, red.y + 0.005f);
+    EXPECT_GT((keyColour - redColour).length(), 80.0f)
+        << "the reset key shows " << keyColour << ", the red crystal " << redColour << "; see " << screenshot();
+    int lit = 0;
+    for (float x = key.x - 0.08f; x < key.x + 0.08f; x += 0.004f)
+        for (float y = key.y + 0.03f; y < key.y + 0.08f; y += 0.004f)
+            lit += brightnessIn(x, y, x + 0.002f, y + 0.002f) > 150.0f;
+    EXPECT_GT(lit, 20) << "no caption under the reset key; see " << screenshot();
     for (int plane = 0; plane < 5; ++plane)
     {
         const int colour = tq::GamePlayer::var("3_5_variable_" + std::to_string(plane));
@@ -142,6 +213,14 @@ TEST_F(LocationThreePictures, ColourMemoryShowsItsPatternOnThePlanes)
 TEST_F(LocationThreePictures, LetterTilesShowTheirLetters)
 {
     ASSERT_NO_FATAL_FAILURE(startGame(6));
+    // The grid arrives with the reel's roll: row 0 comes to rest at its place.
+    ASSERT_TRUE(player.waitUntil([&] {
+        for (int cell = 0; cell < 8; ++cell)
+            if (std::abs(gApp.findObject(numbered("03_05_game_letter_", cell))->getNode()->getPosition().y + 19.482f) > 0.01f)
+                return false;
+        return player.settled();
+    }, 900, "the grid to arrive", 30))
+        << player.error();
     int shown = 0;
     for (int cell = 0; cell < 48; ++cell)
     {
@@ -155,6 +234,25 @@ TEST_F(LocationThreePictures, LetterTilesShowTheirLetters)
             << why;
     }
     EXPECT_GT(shown, 0) << "no letter on the grid";
+    // The free tiles of row 0 read upright as their letters, each with the
+    // pointer (and the room's flashlight) on it.
+    tq::DigitBox glyph;
+    glyph.left = 0.25f, glyph.top = 0.2f, glyph.right = 0.75f, glyph.bottom = 0.8f;
+    for (int cell = 0; cell < 8; ++cell)
+    {
+        const int letter = tq::GamePlayer::var("3_6_variable_" + std::to_string(cell));
+        if (letter < 0)
+            continue;
+        const std::string name = numbered("03_05_game_letter_", cell);
+        const Ogre::Vector2 at = onScreen(positionOf(name));
+        player.moveTo(at.x, at.y);
+        player.frames(3);
+        std::string why;
+        EXPECT_EQ(tq::glyphOnScreen(name, gApp.findObject(name)->getNode(), cubeFront(0, 1), glyph, false,
+                                    Picture::kLetters, 8, onScreen, why),
+                  letter)
+            << why << "; see " << screenshot();
+    }
     expectNothingMissing();
 }
 TEST_F(LocationThreePictures, PairsCounterShowsThePairsLeftInDigits)
