@@ -9,14 +9,20 @@
 // clicks on its middle and dragging it into its frame, both from the
 // layout the game drew and from a saved one whose pieces lie over each
 // other's middles (the player first takes such a piece, or the neighbour
-// that hides it wholly, into the open); the mixer's
+// that hides it wholly, into the open), each piece then seen upright with
+// its point at its top and panes of its own; the mixer's
 // templates, started through the starter as the mixer's thread starts
-// them, solved by dragging the templates of each board's symbol pairs onto
-// it.  Each looks at the game's own win, what the player sees of
-// the pieces, the frame's result and the view given back to the room.
+// them, each showing its two symbols where their holes lie on a board,
+// solved by dragging the templates of each board's symbol pairs onto
+// it, which fills the board's holes where the player sees them; and the
+// symbol ring, which no plan starts, asked of the starter: a button carried
+// onto the selector lights the screen under it.  Each looks at the game's
+// own win, what the player sees of the pieces, the frame's result and the
+// view given back to the room.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
+#include "04/04_minigame_07.h"
 #include "04/04_minigame_22.h"
 #include "04/04_minigame_35.h"
 
@@ -24,6 +30,7 @@
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -144,11 +151,55 @@ protected:
             }, 300, "piece " + std::to_string(i) + " in its frame")) << player.error();
             EXPECT_NEAR(piece->getNode()->getOrientation().getRoll().valueDegrees(), 0.0f, 0.5f) << "piece " << i;
         }
+        ASSERT_NO_FATAL_FAILURE(expectGlassReadByEye());
         ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(2, 2, "the stained glass"));
         EXPECT_EQ(tq::GamePlayer::var("2_35_variable_game_end"), 1);
         for (int i = 0; i < 11; ++i)
             EXPECT_EQ(tq::GamePlayer::var("2_35_variable_" + std::to_string(4 * i + 2)), 1)
                 << "piece " << i << " not set";
+    }
+
+    /// The mean colour of a few pixels round a point of a piece's front (x
+    /// and y from -0.5 to 0.5 across it, y up).
+    static Ogre::Vector3 colourOn(CObject* piece, float x, float y)
+    {
+        const Ogre::Vector2 at = onScreen(piece->getNode()->_getFullTransform() * vec3(x, y, 0.5f));
+        const float w = 1.5f / static_cast<float>(gApp.mWindow->getWidth());
+        const float h = 1.5f / static_cast<float>(gApp.mWindow->getHeight());
+        return meanColourIn(at.x - w, at.y - h, at.x + w, at.y + h);
+    }
+
+    /// Every piece upright in its frame, as the player sees the window whole:
+    /// the bright point at its top edge, where a person looks for it to turn
+    /// the piece upright, and panes of its own, so that no two pieces (nor
+    /// their frames, which show the same panes faint) are taken for each
+    /// other.
+    void expectGlassReadByEye()
+    {
+        player.frames(2);
+        auto yellow = [](const Ogre::Vector3& c) { return c.x > 180.0f && c.y > 160.0f && c.z < c.y - 80.0f; };
+        std::array<std::array<Ogre::Vector3, 4>, 11> panes;
+        for (int i = 0; i < 11; ++i)
+        {
+            CObject* piece = gApp.findObject(numbered("04_02_game_vitraj_", i));
+            ASSERT_TRUE(piece && piece->getNode());
+            // Beside the lead down its middle.
+            const Ogre::Vector3 top = colourOn(piece, 0.12f, 0.3f), side = colourOn(piece, 0.3f, 0.1f);
+            EXPECT_TRUE(yellow(top) && !yellow(side)) << "piece " << i << " upright shows " << top
+                                                     << " at its top and " << side << " at its right; see "
+                                                     << screenshot();
+            const float corners[4][2] = {{-0.3f, 0.3f}, {0.3f, 0.3f}, {-0.3f, -0.3f}, {0.3f, -0.3f}};
+            for (int k = 0; k < 4; ++k)
+                panes[i][k] = colourOn(piece, corners[k][0], corners[k][1]);
+        }
+        for (int i = 0; i < 11; ++i)
+            for (int j = i + 1; j < 11; ++j)
+            {
+                float unlike = 0.0f;
+                for (int k = 0; k < 4; ++k)
+                    unlike = std::max(unlike, panes[i][k].distance(panes[j][k]));
+                EXPECT_GT(unlike, 80.0f) << "pieces " << i << " and " << j << " look alike; see " << screenshot();
+            }
     }
 
     bool mResultShown = false;
@@ -280,6 +331,37 @@ TEST_F(LocationFourGames, StainedGlassPiecesUnderTheirNeighboursAreTakenIntoTheO
     }
     ASSERT_NO_FATAL_FAILURE(solveStainedGlass());
 }
+TEST_F(LocationFourGames, SymbolRingsButtonIsTakenAndDroppedOnTheSelectorToLightItsScreen)
+{
+    if (!hasRooms(4))
+        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
+    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
+    // No plan asks for the ring: the starter is asked as a thread would.
+    ASSERT_NO_FATAL_FAILURE(cutTo(3, 1));
+    ASSERT_NO_FATAL_FAILURE(startGame(7, 3, 11));
+    // The button of the first screen's symbol carried onto the selector
+    // over that screen.
+    ASSERT_NO_FATAL_FAILURE(play("drag 04_03_game_button_0{4_7_variable_0} 04_03_game_sel\n", "symbol ring"));
+    auto* ring = dynamic_cast<sc_04_minigame_07*>(gApp.findObject("04_minigame_07")->getScript());
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(player.waitUntil([ring] { return ring->data[12] == 1; }, 120, "screen 0 lit"))
+        << player.error() << "; see " << screenshot();
+    player.frames(60); // the screen's light rises
+    // The lit screen shines out beside the dark ones past the selector.
+    auto light = [](int screen) {
+        CObject* o = gApp.findObject(numbered("04_03_game_ekran_", screen));
+        const Ogre::Matrix4 at = o->getNode()->_getFullTransform();
+        const Ogre::Vector2 a = onScreen(at * vec3(-0.4f, 0.4f, 0.5f)), b = onScreen(at * vec3(0.4f, -0.4f, 0.5f));
+        const Ogre::Vector3 c = meanColourIn(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+        return (c.x + c.y + c.z) / 3.0f;
+    };
+    for (int dark : {2, 3, 4})
+        EXPECT_GT(light(0), light(dark) + 20.0f)
+            << "the lit screen 0 (" << light(0) << ") beside dark screen " << dark << " (" << light(dark) << "); see "
+            << screenshot();
+    EXPECT_EQ(ring->data[10], 1) << "the selector moves on to the next screen";
+    EXPECT_EQ(faults(), "");
+}
 TEST_F(LocationFourGames, TemplatesAreSolvedByDraggingEachBoardsTemplatesOntoIt)
 {
     if (!hasRooms(4))
@@ -291,12 +373,56 @@ TEST_F(LocationFourGames, TemplatesAreSolvedByDraggingEachBoardsTemplatesOntoIt)
     // Board 0 takes the templates of pairs 0 and 1, board 1 those of pairs
     // 2 to 4, board 2 those of pairs 5 to 8; pair 9's is the decoy.
     ASSERT_NO_FATAL_FAILURE(startGame(9, 5, 11));
+    player.frames(10);
+
+    // What the player sees of a cell of a template or a board: the mean
+    // brightness of a few pixels round its middle.  A cell k of the six by
+    // five lies in column k % 6 and row k / 6 from the bottom.
+    auto cellLight = [](const std::string& object, int k) {
+        CObject* o = gApp.findObject(object);
+        const vec3 at = o->getNode()->_getFullTransform() *
+                        vec3((k % 6 + 0.5f) / 6.0f - 0.5f, (k / 6 + 0.5f) / 5.0f - 0.5f, 0.5f);
+        const Ogre::Vector2 p = onScreen(at);
+        const float w = 1.5f / static_cast<float>(gApp.mWindow->getWidth());
+        const float h = 1.5f / static_cast<float>(gApp.mWindow->getHeight());
+        const Ogre::Vector3 c = meanColourIn(p.x - w, p.y - h, p.x + w, p.y + h);
+        return (c.x + c.y + c.z) / 3.0f;
+    };
+    auto slot = [](int value) { return tq::GamePlayer::var(gameVar(9, value)); };
+    // Each template at home shows its two symbols where their holes lie on
+    // a board, and nothing in the other cells.
+    for (int t = 0; t < 10; ++t)
+    {
+        const std::string name = numbered("04_06_game_template_", t);
+        const int a = slot(tq::GamePlayer::var(gameVar(9, 50 + 2 * t)));
+        const int b = slot(tq::GamePlayer::var(gameVar(9, 51 + 2 * t)));
+        int other = 0;
+        while (other == a || other == b)
+            ++other;
+        for (int k : {a, b})
+            EXPECT_GT(cellLight(name, k), 150.0f) << name << "'s symbol in cell " << k << " is not shown; see "
+                                                  << screenshot();
+        EXPECT_LT(cellLight(name, other), 110.0f) << name << " shows cell " << other << "; see " << screenshot();
+    }
+
     const int boardOfPair[9] = {0, 0, 1, 1, 1, 2, 2, 2, 2};
     std::string walk;
     for (int pair = 0; pair < 9; ++pair)
         walk += "drag 04_06_game_template_0{" + gameVar(9, 10 + pair) + "} " +
                 numbered("04_06_game_element_", boardOfPair[pair]) + "\n";
-    ASSERT_NO_FATAL_FAILURE(play(walk, "templates"));
+    tq::Walkthrough steps;
+    ASSERT_TRUE(steps.parse(walk, "templates")) << steps.error;
+    // The first board's two templates laid: each of its four holes is
+    // filled where the player sees it.
+    ASSERT_TRUE(player.play(steps, 0, 2)) << player.error() << "; the screen is in " << screenshot();
+    player.frames(20);
+    for (int v = 0; v < 4; ++v)
+    {
+        const int k = slot(tq::GamePlayer::var(gameVar(9, 20 + v)));
+        EXPECT_GT(cellLight("04_06_game_element_00", k), 150.0f)
+            << "the hole in cell " << k << " of board 0 shows unfilled; see " << screenshot();
+    }
+    ASSERT_TRUE(player.play(steps, 2)) << player.error() << "; the screen is in " << screenshot();
 
     ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(5, 11, "the templates"));
     EXPECT_EQ(tq::GamePlayer::var("4_9_variable_game_end"), 1);
