@@ -23,6 +23,11 @@
 // "04_06_game_page_<nn>.tga", nn 00 to 09: the card of a template of location
 // 4's templates game, a white frame round a clear middle (alpha 0), which
 // its material tints in the card's colour (templateCard).
+// "04_generator_koda_art.tga": the face of a slider of location 4's code
+// generator, and "04_generator_koda_mark.tga" the face of the fixed mark
+// above each slider: bright diagonal lines on dark metal, one picture of
+// the generator's face when every slider stands where the game wants it
+// (generatorLines).
 // "minigame_35_arrow.tga": the stained glass's turning arrow over the
 // hovered piece, a bright arc ending in a head, clear (alpha 0) round it.
 // "03_01_game_light_green.tga", "03_01_game_light_red.tga": a lock's lamp
@@ -429,6 +434,26 @@ Colour templateCard(double u, double v)
     return frame ? Colour{1, 1, 1, 1} : Colour{0, 0, 0, 0};
 }
 
+/// A point of a slider of the code generator, or of the mark above it, on
+/// the box's front face (u up from its bottom, v across from its left; the
+/// game scrolls a slider's picture across by 0.191 a step of its solution).
+/// The lines are those of one picture of the generator's face, of phase
+/// kLineSlope (z - z0) / 50 + (x - left) / 30 for a slider 30 wide and 50
+/// high whose middle stands at z0 when pulled down to its solution (6 a
+/// step): the picture's shift across then makes up for the slider's drop,
+/// so that its lines continue those of the mark over it exactly there.  The
+/// mark (`height` 20, its bottom `bottom` above the slider's highest middle)
+/// shows the same lines where they stand.
+const double kLineSlope = 0.191 * 50.0 / 6.0;
+
+Colour generatorLines(double u, double v, double height, double bottom)
+{
+    const double phase = kLineSlope * (u * height + bottom) / 50.0 + v;
+    const double band = phase - std::floor(phase);
+    const Colour kMetal{0.22, 0.24, 0.27, 1.0}, kLine{1.0, 0.85, 0.25, 1.0};
+    return band < 0.18 ? kLine : kMetal;
+}
+
 /// The turning arrow: three quarters of a ring, clockwise from its foot at
 /// the left to a head pointing down at its right, pale gold in a dark
 /// edge; clear elsewhere.
@@ -723,6 +748,13 @@ int main(int argc, char** argv)
                           }) &&
              ok;
     ok = writePicture(folder + "minigame_35_arrow.tga", 64, 64, turnArrow) && ok;
+    // The slider's face from its bottom (25 under its middle); the mark 20
+    // high from 27 over the slider's highest middle (2 over its top).
+    ok = writePicture(folder + "04_generator_koda_art.tga", 128, 128,
+                      [](double u, double v) { return generatorLines(1.0 - u, 1.0 - v, 50.0, -25.0); }) &&
+         writePicture(folder + "04_generator_koda_mark.tga", 128, 128,
+                      [](double u, double v) { return generatorLines(1.0 - u, 1.0 - v, 20.0, 27.0); }) &&
+         ok;
     for (int card = 0; card < 10; ++card)
         ok = writePicture(folder + "04_06_game_page_" + twoDigits(card) + ".tga", 128, 128, templateCard) && ok;
     const Colour kGreen{0.15, 0.85, 0.2, 1.0}, kRed{0.9, 0.15, 0.1, 1.0};

@@ -2,7 +2,7 @@
 // game under Xvfb, each from location 4 loaded as the loader loads it: the
 // code generator of room 6 from its hot spot, as its plan thread starts it,
 // solved by pulling each lever until its slider stands where the game wants
-// it; the hiding place's line puzzle, started through the starter as its
+// it, where the lines on its face continue those of the mark over it; the hiding place's line puzzle, started through the starter as its
 // thread starts it, solved by dragging the line from node to node along the
 // shortest chain; the stained glass, started through the starter as the
 // window's thread starts it, solved by turning each piece upright with
@@ -239,6 +239,35 @@ TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySlide
         CObject* slider = gApp.findObject(numbered("04_06_generator_koda_", w + 1));
         ASSERT_TRUE(slider && slider->getNode());
         EXPECT_NEAR(slider->getNode()->getPosition().z, 240.0f - 6.0f * solution, 0.01f) << "slider " << w + 1;
+    }
+    // Each slider then shows the lines of the mark over it continued: one
+    // picture of bright diagonal lines across mark and slider, whose phase
+    // at a point of the generator's face is 0.191 (z - 240) / 6 + (x - the
+    // left edge of the slider's column) / 30, a line where its fraction is
+    // under 0.18.  Read a line's middle and the metal between two lines on
+    // a row across the mark and two rows across the slider.
+    ASSERT_EQ(tq::GamePlayer::var("cur_cam"), 8);
+    player.frames(2);
+    for (int w = 0; w < 5; ++w)
+    {
+        const int solution = tq::GamePlayer::var(gameVar(22, 5 + w));
+        const float left = 14880.0f + 60.0f * w - 15.0f, middle = 240.0f - 6.0f * solution;
+        for (const float z : {277.0f, middle + 10.0f, middle - 10.0f})
+            for (const float fraction : {0.09f, 0.59f})
+            {
+                float phase = 0.191f * (z - 240.0f) / 6.0f;
+                phase -= std::floor(phase);
+                const float x = left + 30.0f * std::fmod(fraction - phase + 2.0f, 1.0f);
+                if (x < left + 3.0f || x > left + 27.0f)
+                    continue;
+                const Ogre::Vector2 at = onScreen(vec3(x, -190.5f, z));
+                const float dx = 1.5f / static_cast<float>(gApp.mWindow->getWidth());
+                const float dy = 1.5f / static_cast<float>(gApp.mWindow->getHeight());
+                const Ogre::Vector3 c = meanColourIn(at.x - dx, at.y - dy, at.x + dx, at.y + dy);
+                const bool line = c.x > 180.0f && c.y > 150.0f && c.z < 120.0f;
+                EXPECT_EQ(line, fraction < 0.18f) << "slider " << w + 1 << " at its solution " << solution << ", z "
+                                                  << z << ", x " << x << ": " << c << "; see " << screenshot();
+            }
     }
 
     // The frame hears of the win and gives the view back; the thread goes
