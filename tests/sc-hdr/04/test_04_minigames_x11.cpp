@@ -159,14 +159,19 @@ protected:
                 << "piece " << i << " not set";
     }
 
-    /// The mean colour of a few pixels round a point of a piece's front (x
-    /// and y from -0.5 to 0.5 across it, y up).
-    static Ogre::Vector3 colourOn(CObject* piece, float x, float y)
+    /// The mean colour of the three by three pixels round a world point.
+    static Ogre::Vector3 colourAt(const vec3& world)
     {
-        const Ogre::Vector2 at = onScreen(piece->getNode()->_getFullTransform() * vec3(x, y, 0.5f));
+        const Ogre::Vector2 at = onScreen(world);
         const float w = 1.5f / static_cast<float>(gApp.mWindow->getWidth());
         const float h = 1.5f / static_cast<float>(gApp.mWindow->getHeight());
         return meanColourIn(at.x - w, at.y - h, at.x + w, at.y + h);
+    }
+    /// ...round a point of a piece's front (x and y from -0.5 to 0.5 across
+    /// it, y up).
+    static Ogre::Vector3 colourOn(CObject* piece, float x, float y)
+    {
+        return colourAt(piece->getNode()->_getFullTransform() * vec3(x, y, 0.5f));
     }
 
     /// Every piece upright in its frame, as the player sees the window whole:
@@ -260,10 +265,7 @@ TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySlide
                 const float x = left + 30.0f * std::fmod(fraction - phase + 2.0f, 1.0f);
                 if (x < left + 3.0f || x > left + 27.0f)
                     continue;
-                const Ogre::Vector2 at = onScreen(vec3(x, -190.5f, z));
-                const float dx = 1.5f / static_cast<float>(gApp.mWindow->getWidth());
-                const float dy = 1.5f / static_cast<float>(gApp.mWindow->getHeight());
-                const Ogre::Vector3 c = meanColourIn(at.x - dx, at.y - dy, at.x + dx, at.y + dy);
+                const Ogre::Vector3 c = colourAt(vec3(x, -190.5f, z));
                 const bool line = c.x > 180.0f && c.y > 150.0f && c.z < 120.0f;
                 EXPECT_EQ(line, fraction < 0.18f) << "slider " << w + 1 << " at its solution " << solution << ", z "
                                                   << z << ", x " << x << ": " << c << "; see " << screenshot();
@@ -408,13 +410,8 @@ TEST_F(LocationFourGames, TemplatesAreSolvedByDraggingEachBoardsTemplatesOntoIt)
     // brightness of a few pixels round its middle.  A cell k of the six by
     // five lies in column k % 6 and row k / 6 from the bottom.
     auto cellLight = [](const std::string& object, int k) {
-        CObject* o = gApp.findObject(object);
-        const vec3 at = o->getNode()->_getFullTransform() *
-                        vec3((k % 6 + 0.5f) / 6.0f - 0.5f, (k / 6 + 0.5f) / 5.0f - 0.5f, 0.5f);
-        const Ogre::Vector2 p = onScreen(at);
-        const float w = 1.5f / static_cast<float>(gApp.mWindow->getWidth());
-        const float h = 1.5f / static_cast<float>(gApp.mWindow->getHeight());
-        const Ogre::Vector3 c = meanColourIn(p.x - w, p.y - h, p.x + w, p.y + h);
+        const Ogre::Vector3 c =
+            colourOn(gApp.findObject(object), (k % 6 + 0.5f) / 6.0f - 0.5f, (k / 6 + 0.5f) / 5.0f - 0.5f);
         return (c.x + c.y + c.z) / 3.0f;
     };
     auto slot = [](int value) { return tq::GamePlayer::var(gameVar(9, value)); };
