@@ -23,6 +23,9 @@
 // "04_06_game_page_<nn>.tga", nn 00 to 09: the card of a template of location
 // 4's templates game, a white frame round a clear middle (alpha 0), which
 // its material tints in the card's colour (templateCard).
+// "04_06_game_fon_gauge.tga" and "04_06_game_fon_fill.tga": the gauge of the
+// templates game's background, a dark trough with rails and a mark at each
+// ninth, and the amber fill that the game scrolls along it (templatesGauge).
 // "04_generator_koda_art.tga": the face of a slider of location 4's code
 // generator, and "04_generator_koda_mark.tga" the face of the fixed mark
 // above each slider: bright diagonal lines on dark metal, one picture of
@@ -434,6 +437,37 @@ Colour templateCard(double u, double v)
     return frame ? Colour{1, 1, 1, 1} : Colour{0, 0, 0, 0};
 }
 
+/// The templates game's gauge on its background (150 by 112, drawn for the
+/// front of a box under the camera, u down and v from right to left): a
+/// trough 6 high from 33 under the middle, from 52.5 left of the middle to
+/// 52.5 right of it (v 0.85 to 0.15), pale rails along it and a mark at each
+/// of the nine templates' steps.  The fill is amber wherever v + scroll >=
+/// kGaugeFrom between the rails: the game scrolls it from -0.4 (empty, its
+/// edge at the trough's left end) to 0.3 (full, at its right end).
+namespace TemplatesGauge
+{
+const double kTop = (56.0 + 33.0) / 112.0, kBottom = (56.0 + 39.0) / 112.0, kRail = 0.8 / 112.0;
+const double kLeft = 0.85, kRight = 0.15, kEnd = 0.8 / 150.0, kGaugeFrom = 0.45;
+
+Colour trough(double u, double v)
+{
+    if (u < kTop || u > kBottom || v > kLeft || v < kRight - kEnd)
+        return {0, 0, 0, 0};
+    if (u < kTop + kRail || u > kBottom - kRail || v < kRight)
+        return {0.75, 0.7, 0.55, 1};
+    const double step = (kLeft - kRight) / 9.0;
+    const double along = (kLeft - v) / step;
+    const bool mark = std::fabs(along - std::round(along)) * step < 0.4 / 150.0;
+    return mark ? Colour{0.4, 0.38, 0.3, 1} : Colour{0.03, 0.03, 0.05, 1};
+}
+
+Colour fill(double u, double v)
+{
+    const bool lit = v >= kGaugeFrom && u >= kTop + kRail && u <= kBottom - kRail;
+    return {1.0, 0.75, 0.2, lit ? 1.0 : 0.0};
+}
+} // namespace TemplatesGauge
+
 /// A point of a slider of the code generator, or of the mark above it, on
 /// the box's front face (u up from its bottom, v across from its left; the
 /// game scrolls a slider's picture across by 0.191 a step of its solution).
@@ -755,6 +789,8 @@ int main(int argc, char** argv)
          writePicture(folder + "04_generator_koda_mark.tga", 128, 128,
                       [](double u, double v) { return generatorLines(1.0 - u, 1.0 - v, 20.0, 27.0); }) &&
          ok;
+    ok = writePicture(folder + "04_06_game_fon_gauge.tga", 512, 512, TemplatesGauge::trough) &&
+         writePicture(folder + "04_06_game_fon_fill.tga", 512, 512, TemplatesGauge::fill) && ok;
     for (int card = 0; card < 10; ++card)
         ok = writePicture(folder + "04_06_game_page_" + twoDigits(card) + ".tga", 128, 128, templateCard) && ok;
     const Colour kGreen{0.15, 0.85, 0.2, 1.0}, kRed{0.9, 0.15, 0.1, 1.0};

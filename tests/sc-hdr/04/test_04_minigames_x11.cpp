@@ -415,6 +415,13 @@ TEST_F(LocationFourGames, TemplatesAreSolvedByDraggingEachBoardsTemplatesOntoIt)
         return (c.x + c.y + c.z) / 3.0f;
     };
     auto slot = [](int value) { return tq::GamePlayer::var(gameVar(9, value)); };
+    // The gauge under the templates fills from its left end (a fifth across
+    // the background, a third of the way up) as the templates are laid.
+    auto gauge = [](float across) {
+        return colourOn(gApp.findObject("04_06_game_fon_01"), across - 0.5f, -36.0f / 112.0f);
+    };
+    auto amber = [](const Ogre::Vector3& c) { return c.x > 180.0f && c.y > 110.0f && c.z < 100.0f; };
+    EXPECT_LT(gauge(0.19f).length(), 60.0f) << "the gauge is not empty at the start; see " << screenshot();
     // Each template at home shows its two symbols where their holes lie on
     // a board, and nothing in the other cells.
     for (int t = 0; t < 10; ++t)
@@ -448,6 +455,10 @@ TEST_F(LocationFourGames, TemplatesAreSolvedByDraggingEachBoardsTemplatesOntoIt)
         EXPECT_GT(cellLight("04_06_game_element_00", k), 150.0f)
             << "the hole in cell " << k << " of board 0 shows unfilled; see " << screenshot();
     }
+    EXPECT_TRUE(amber(gauge(0.19f))) << "two of nine templates laid: the gauge's start " << gauge(0.19f)
+                                     << " is not filled; see " << screenshot();
+    EXPECT_LT(gauge(0.6f).length(), 60.0f) << "two of nine templates laid: the gauge is filled past them; see "
+                                           << screenshot();
     ASSERT_TRUE(player.play(steps, 2)) << player.error() << "; the screen is in " << screenshot();
 
     ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(5, 11, "the templates"));
