@@ -23,6 +23,8 @@
 // "04_06_game_page_<nn>.tga", nn 00 to 09: the card of a template of location
 // 4's templates game, a white frame round a clear middle (alpha 0), which
 // its material tints in the card's colour (templateCard).
+// "04_03_game_sel.tga": the symbol ring's selector, a yellow frame round
+// the screen it stands on, clear over the screen's symbol (ringSelector).
 // "04_06_game_fon_gauge.tga" and "04_06_game_fon_fill.tga": the gauge of the
 // templates game's background, a dark trough with rails and a mark at each
 // ninth, and the amber fill that the game scrolls along it (templatesGauge).
@@ -437,6 +439,20 @@ Colour templateCard(double u, double v)
     return frame ? Colour{1, 1, 1, 1} : Colour{0, 0, 0, 0};
 }
 
+/// The symbol ring's selector on a plate of 12.4 by 10.8 round a screen of
+/// 10 by 8.4: a yellow band from 0.3 inside the screen's edge to 1 outside
+/// it, brightest along the edge; clear elsewhere, so that the screen's
+/// symbol shows.
+Colour ringSelector(double u, double v)
+{
+    const double x = std::fabs(u - 0.5) * 12.4 - 5.0, y = std::fabs(v - 0.5) * 10.8 - 4.2;
+    const double out = std::max(x, y);
+    if (out < -0.3 || out > 1.0)
+        return {0, 0, 0, 0};
+    const double edge = out < 0.0 ? 1.0 : 1.0 - 0.5 * out;
+    return {1.0, 1.0, 0.6, edge};
+}
+
 /// The templates game's gauge on its background (150 by 112, drawn for the
 /// front of a box under the camera, u down and v from right to left): a
 /// trough 6 high from 33 under the middle, from 52.5 left of the middle to
@@ -789,6 +805,7 @@ int main(int argc, char** argv)
          writePicture(folder + "04_generator_koda_mark.tga", 128, 128,
                       [](double u, double v) { return generatorLines(1.0 - u, 1.0 - v, 20.0, 27.0); }) &&
          ok;
+    ok = writePicture(folder + "04_03_game_sel.tga", 128, 128, ringSelector) && ok;
     ok = writePicture(folder + "04_06_game_fon_gauge.tga", 512, 512, TemplatesGauge::trough) &&
          writePicture(folder + "04_06_game_fon_fill.tga", 512, 512, TemplatesGauge::fill) && ok;
     for (int card = 0; card < 10; ++card)

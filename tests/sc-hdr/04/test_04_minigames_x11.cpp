@@ -370,6 +370,17 @@ TEST_F(LocationFourGames, SymbolRingsButtonIsTakenAndDroppedOnTheSelectorToLight
     // No plan asks for the ring: the starter is asked as a thread would.
     ASSERT_NO_FATAL_FAILURE(cutTo(3, 1));
     ASSERT_NO_FATAL_FAILURE(startGame(7, 3, 11));
+    // The selector is a yellow frame round the first screen, clear over its
+    // middle, which looks as the next screen's does.
+    auto onScreenFace = [](int screen, float x) {
+        return colourOn(gApp.findObject(numbered("04_03_game_ekran_", screen)), x, 0.0f);
+    };
+    const Ogre::Vector3 rim = onScreenFace(0, -0.54f);
+    EXPECT_TRUE(rim.x > 180.0f && rim.y > 180.0f && rim.z < 170.0f)
+        << "no selector's frame round screen 0: " << rim << "; see " << screenshot();
+    EXPECT_LT(onScreenFace(1, -0.54f).x, 120.0f) << "a frame round screen 1; see " << screenshot();
+    EXPECT_LT((onScreenFace(0, 0.0f) - onScreenFace(1, 0.0f)).length(), 20.0f)
+        << "the selector covers screen 0's middle; see " << screenshot();
     // The button of the first screen's symbol carried onto the selector
     // over that screen.
     ASSERT_NO_FATAL_FAILURE(play("drag 04_03_game_button_0{4_7_variable_0} 04_03_game_sel\n", "symbol ring"));
