@@ -53,6 +53,15 @@ std::string gameVar(int game, int index)
 class LocationFourGames : public tq::LocationRooms
 {
 protected:
+    /// Every game here is played in location 4, loaded from a new game.
+    void SetUp() override
+    {
+        tq::LocationRooms::SetUp();
+        if (!hasRooms(4))
+            GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
+        ASSERT_NO_FATAL_FAILURE(enterLocationFour());
+    }
+
     /// Location 4 loaded from a new game, its opening played out.
     void enterLocationFour()
     {
@@ -212,9 +221,6 @@ protected:
 
 TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySliderStandsRight)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     sc_00_ginterface* gi = gameInterface();
     int thread = -1;
     for (size_t n = 0; n < gi->threads.size() && thread < 0; ++n)
@@ -290,9 +296,6 @@ TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySlide
 
 TEST_F(LocationFourGames, LinePuzzleIsSolvedByDrawingTheShortestChainFromNodeToNode)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     ASSERT_NO_FATAL_FAILURE(cutTo(4, 1));
 
     // The hiding place's thread asks for game 8 once the cannon has opened
@@ -312,17 +315,11 @@ TEST_F(LocationFourGames, LinePuzzleIsSolvedByDrawingTheShortestChainFromNodeToN
 }
 TEST_F(LocationFourGames, StainedGlassIsSolvedByTurningEachPieceUprightAndLayingItInItsFrame)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     ASSERT_NO_FATAL_FAILURE(startStainedGlass());
     ASSERT_NO_FATAL_FAILURE(solveStainedGlass());
 }
 TEST_F(LocationFourGames, StainedGlassPiecesUnderTheirNeighboursAreTakenIntoTheOpenThenTurned)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     // A saved layout, every piece loose: grid x and y (0..99) and quarter
     // turns.  A piece lies over those with lower numbers.  Piece 1 covers
     // the middle of 0, 3 lies wholly over 2 and 10 over the upright 9, 5
@@ -364,9 +361,6 @@ TEST_F(LocationFourGames, StainedGlassPiecesUnderTheirNeighboursAreTakenIntoTheO
 }
 TEST_F(LocationFourGames, SymbolRingsButtonIsTakenAndDroppedOnTheSelectorToLightItsScreen)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     // No plan asks for the ring: the starter is asked as a thread would.
     ASSERT_NO_FATAL_FAILURE(cutTo(3, 1));
     ASSERT_NO_FATAL_FAILURE(startGame(7, 3, 11));
@@ -406,9 +400,6 @@ TEST_F(LocationFourGames, SymbolRingsButtonIsTakenAndDroppedOnTheSelectorToLight
 }
 TEST_F(LocationFourGames, TemplatesAreSolvedByDraggingEachBoardsTemplatesOntoIt)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     ASSERT_NO_FATAL_FAILURE(cutTo(5, 1));
 
     // The mixer's thread asks for game 9 once the test tubes are in it.
