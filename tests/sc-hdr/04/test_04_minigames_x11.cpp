@@ -383,13 +383,26 @@ TEST_F(LocationFourGames, SymbolRingsButtonIsTakenAndDroppedOnTheSelectorToLight
     ASSERT_TRUE(player.waitUntil([ring] { return ring->data[12] == 1; }, 120, "screen 0 lit"))
         << player.error() << "; see " << screenshot();
     player.frames(60); // the screen's light rises
-    // The lit screen shines out beside the dark ones past the selector.
+    // The lit screen shines out beside the dark ones past the selector: its
+    // symbol's strokes are bright on black glass (a thin symbol leaves the
+    // face's mean low, so the brightest tenth of its pixels is compared).
     auto light = [](int screen) {
         CObject* o = gApp.findObject(numbered("04_03_game_ekran_", screen));
         const Ogre::Matrix4 at = o->getNode()->_getFullTransform();
         const Ogre::Vector2 a = onScreen(at * vec3(-0.4f, 0.4f, 0.5f)), b = onScreen(at * vec3(0.4f, -0.4f, 0.5f));
-        const Ogre::Vector3 c = meanColourIn(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
-        return (c.x + c.y + c.z) / 3.0f;
+        Ogre::RenderWindow* window = gApp.mWindow;
+        const int x = static_cast<int>(std::min(a.x, b.x) * window->getWidth());
+        const int y = static_cast<int>(std::min(a.y, b.y) * window->getHeight());
+        const int w = std::max(1, static_cast<int>(std::fabs(a.x - b.x) * window->getWidth()));
+        const int h = std::max(1, static_cast<int>(std::fabs(a.y - b.y) * window->getHeight()));
+        const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(window, x, y, w, h);
+        std::vector<float> levels;
+        for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+            levels.push_back((bytes[i] + bytes[i + 1] + bytes[i + 2]) / 3.0f);
+        if (levels.empty())
+            return 0.0f;
+        std::nth_element(levels.begin(), levels.begin() + levels.size() * 9 / 10, levels.end());
+        return levels[levels.size() * 9 / 10];
     };
     for (int dark : {2, 3, 4})
         EXPECT_GT(light(0), light(dark) + 20.0f)
