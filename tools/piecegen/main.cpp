@@ -13,9 +13,28 @@
 // "03_05_game_letter_<nn>.tga", nn 00 to 07: the faces of the letter pairs,
 // the letters A to H, upright on the front of a tile's box (onBoxFront).
 // "05_02_score_<nn>.tga", nn 00 to 09: a counter's digit, dark on light.
-// "04_02_game_vitraj.tga": a piece of the stained glass, four panes of
-// coloured glass in lead with a bright point at its top edge, so that a
-// piece turned from upright shows it.
+// "04_02_game_vitraj_<nn>.tga", nn 00 to 10: the pieces of the stained
+// glass, each four panes of coloured glass in lead in an order of its own
+// (kGlassPanes), with a bright point at its top edge, so that a piece turned
+// from upright shows it; "04_02_game_vitraj_place_<nn>.tga": the window's
+// empty frame where piece nn belongs, its panes faint behind the lead, so
+// that the player matches piece and frame by eye.  Both are drawn upright
+// for the front of a box under the camera (onBoxFront).
+// "04_06_game_page_<nn>.tga", nn 00 to 09: the card of a template of location
+// 4's templates game, a white frame round a clear middle (alpha 0), which
+// its material tints in the card's colour (templateCard).
+// "04_03_game_sel.tga": the symbol ring's selector, a yellow frame round
+// the screen it stands on, clear over the screen's symbol (ringSelector).
+// "04_06_game_fon_gauge.tga" and "04_06_game_fon_fill.tga": the gauge of the
+// templates game's background, a dark trough with rails and a mark at each
+// ninth, and the amber fill that the game scrolls along it (templatesGauge).
+// "04_generator_koda_art.tga": the face of a slider of location 4's code
+// generator, and "04_generator_koda_mark.tga" the face of the fixed mark
+// above each slider: bright diagonal lines on dark metal, one picture of
+// the generator's face when every slider stands where the game wants it
+// (generatorLines).
+// "minigame_35_arrow.tga": the stained glass's turning arrow over the
+// hovered piece, a bright arc ending in a head, clear (alpha 0) round it.
 // "03_01_game_light_green.tga", "03_01_game_light_red.tga": a lock's lamp
 // lit, a bright glass that pales towards its middle.
 // "06_06_stolbik_znak_<nn>.tga", nn 00 to 03: the signs on the lava pillars'
@@ -451,16 +470,124 @@ Colour boothBorder(double u, double v, int b)
 }
 
 /// A piece of the stained glass.
-Colour glassPiece(double u, double v)
+/// The panes of each stained-glass piece (top left, top right, bottom
+/// left, bottom right), indices into kGlassColours: no two pieces alike.
+const int kGlassPanes[11][4] = {{0, 1, 2, 3}, {1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 0}, {4, 5, 0, 1}, {5, 0, 1, 2},
+                                {0, 2, 4, 1}, {1, 3, 5, 2}, {2, 4, 0, 3}, {3, 5, 1, 4}, {4, 0, 2, 5}};
+
+/// Piece `piece` of the stained glass, upright: four panes in lead, a
+/// yellow point over the upper panes.
+Colour glassPiece(double u, double v, int piece)
 {
+    static const Colour kGlassColours[6] = {{0.85, 0.15, 0.15, 1.0}, {0.2, 0.4, 0.9, 1.0},  {0.15, 0.7, 0.25, 1.0},
+                                            {0.7, 0.4, 0.9, 1.0},   {0.95, 0.55, 0.1, 1.0}, {0.2, 0.85, 0.85, 1.0}};
     if (u < 0.06 || u > 0.94 || v < 0.06 || v > 0.94 || std::fabs(u - 0.5) < 0.03 || std::fabs(v - 0.55) < 0.03)
         return Colour{0.15, 0.13, 0.12, 1.0}; // the lead
-    // The point at the top: a yellow triangle over the upper panes.
-    if (v < 0.4 && std::fabs(u - 0.5) < (0.4 - v) * 0.9)
-        return Colour{1.0, 0.9, 0.3, 1.0};
-    static const Colour kPanes[4] = {
-        {0.75, 0.2, 0.2, 1.0}, {0.2, 0.4, 0.8, 1.0}, {0.2, 0.65, 0.3, 1.0}, {0.7, 0.5, 0.85, 1.0}};
-    return kPanes[(u < 0.5 ? 0 : 1) + (v < 0.55 ? 0 : 2)];
+    if (v < 0.5 && std::fabs(u - 0.5) < (0.5 - v) * 0.8)
+        return Colour{1.0, 0.95, 0.35, 1.0};
+    return kGlassColours[kGlassPanes[piece][(u < 0.5 ? 0 : 1) + (v < 0.55 ? 0 : 2)]];
+}
+
+/// The window's empty frame of piece `piece`, a little larger than the
+/// piece: a lead rim, and inside it the piece's panes, faint.
+Colour glassFrame(double u, double v, int piece)
+{
+    const double inset = 0.3 / 6.6; // the frame is 6.6 wide round the piece's 6
+    if (u < inset || u > 1.0 - inset || v < inset || v > 1.0 - inset)
+        return Colour{0.1, 0.09, 0.08, 1.0};
+    const Colour glass = glassPiece((u - inset) / (1.0 - 2.0 * inset), (v - inset) / (1.0 - 2.0 * inset), piece);
+    return Colour{glass.r * 0.4, glass.g * 0.4, glass.b * 0.4, 1.0};
+}
+
+/// A template's card: a frame 0.7 wide round the template's 22 by 12.6 on a
+/// card of 23.4 by 13.8; clear inside.
+Colour templateCard(double u, double v)
+{
+    const bool frame = u < 0.7 / 23.4 || u > 1.0 - 0.7 / 23.4 || v < 0.7 / 13.8 || v > 1.0 - 0.7 / 13.8;
+    return frame ? Colour{1, 1, 1, 1} : Colour{0, 0, 0, 0};
+}
+
+/// The symbol ring's selector on a plate of 12.4 by 10.8 round a screen of
+/// 10 by 8.4: a yellow band from 0.3 inside the screen's edge to 1 outside
+/// it, brightest along the edge; clear elsewhere, so that the screen's
+/// symbol shows.
+Colour ringSelector(double u, double v)
+{
+    const double x = std::fabs(u - 0.5) * 12.4 - 5.0, y = std::fabs(v - 0.5) * 10.8 - 4.2;
+    const double out = std::max(x, y);
+    if (out < -0.3 || out > 1.0)
+        return {0, 0, 0, 0};
+    const double edge = out < 0.0 ? 1.0 : 1.0 - 0.5 * out;
+    return {1.0, 1.0, 0.6, edge};
+}
+
+/// The templates game's gauge on its background (150 by 112, drawn for the
+/// front of a box under the camera, u down and v from right to left): a
+/// trough 6 high from 33 under the middle, from 52.5 left of the middle to
+/// 52.5 right of it (v 0.85 to 0.15), pale rails along it and a mark at each
+/// of the nine templates' steps.  The fill is amber wherever v + scroll >=
+/// kGaugeFrom between the rails: the game scrolls it from -0.4 (empty, its
+/// edge at the trough's left end) to 0.3 (full, at its right end).
+namespace TemplatesGauge
+{
+const double kTop = (56.0 + 33.0) / 112.0, kBottom = (56.0 + 39.0) / 112.0, kRail = 0.8 / 112.0;
+const double kLeft = 0.85, kRight = 0.15, kEnd = 0.8 / 150.0, kGaugeFrom = 0.45;
+
+Colour trough(double u, double v)
+{
+    if (u < kTop || u > kBottom || v > kLeft || v < kRight - kEnd)
+        return {0, 0, 0, 0};
+    if (u < kTop + kRail || u > kBottom - kRail || v < kRight)
+        return {0.75, 0.7, 0.55, 1};
+    const double step = (kLeft - kRight) / 9.0;
+    const double along = (kLeft - v) / step;
+    const bool mark = std::fabs(along - std::round(along)) * step < 0.4 / 150.0;
+    return mark ? Colour{0.4, 0.38, 0.3, 1} : Colour{0.03, 0.03, 0.05, 1};
+}
+
+Colour fill(double u, double v)
+{
+    const bool lit = v >= kGaugeFrom && u >= kTop + kRail && u <= kBottom - kRail;
+    return {1.0, 0.75, 0.2, lit ? 1.0 : 0.0};
+}
+} // namespace TemplatesGauge
+
+/// A point of a slider of the code generator, or of the mark above it, on
+/// the box's front face (u up from its bottom, v across from its left; the
+/// game scrolls a slider's picture across by 0.191 a step of its solution).
+/// The lines are those of one picture of the generator's face, of phase
+/// kLineSlope (z - z0) / 50 + (x - left) / 30 for a slider 30 wide and 50
+/// high whose middle stands at z0 when pulled down to its solution (6 a
+/// step): the picture's shift across then makes up for the slider's drop,
+/// so that its lines continue those of the mark over it exactly there.  The
+/// mark (`height` 20, its bottom `bottom` above the slider's highest middle)
+/// shows the same lines where they stand.
+const double kLineSlope = 0.191 * 50.0 / 6.0;
+
+Colour generatorLines(double u, double v, double height, double bottom)
+{
+    const double phase = kLineSlope * (u * height + bottom) / 50.0 + v;
+    const double band = phase - std::floor(phase);
+    const Colour kMetal{0.22, 0.24, 0.27, 1.0}, kLine{1.0, 0.85, 0.25, 1.0};
+    return band < 0.18 ? kLine : kMetal;
+}
+
+/// The turning arrow: three quarters of a ring, clockwise from its foot at
+/// the left to a head pointing down at its right, pale gold in a dark
+/// edge; clear elsewhere.
+Colour turnArrow(double u, double v)
+{
+    const double x = u - 0.5, y = v - 0.5, r = std::hypot(x, y);
+    const double angle = std::atan2(y, x); // 0 to the right, growing clockwise on the picture
+    const Colour kClear{0, 0, 0, 0}, kGold{1.0, 0.9, 0.5, 1.0}, kEdge{0.2, 0.12, 0.05, 1.0};
+    // The head: a triangle at the ring's end, right of the middle, pointing down.
+    const double hx = x - 0.3, hy = y - 0.02;
+    if (hy > -0.16 && hy < 0.16 && std::fabs(hx) < (0.16 - hy) * 0.9)
+        return hy > 0.12 || std::fabs(hx) > (0.16 - hy) * 0.9 - 0.05 ? kEdge : kGold;
+    // The ring, from the left round over the top to the head (angles -pi to 0).
+    if (angle > -M_PI * 0.98 && angle < -0.05 && r > 0.2 && r < 0.4)
+        return r < 0.24 || r > 0.36 ? kEdge : kGold;
+    return kClear;
 }
 
 /// A lava pillar's sign: the shape in its colour on dark stone.
@@ -732,7 +859,29 @@ int main(int argc, char** argv)
         ok = writePicture(folder + "05_02_score_" + twoDigits(digit) + ".tga", 32, 64,
                           [&](double u, double v) { return scoreDigit(u, v, digit); }) &&
              ok;
-    ok = writePicture(folder + "04_02_game_vitraj.tga", 64, 64, glassPiece) && ok;
+    for (int piece = 0; piece < 11; ++piece)
+        ok = writePicture(folder + "04_02_game_vitraj_" + twoDigits(piece) + ".tga", 64, 64,
+                          [piece](double u, double v) {
+                              return onBoxFront(u, v, [piece](double x, double y) { return glassPiece(x, y, piece); });
+                          }) &&
+             writePicture(folder + "04_02_game_vitraj_place_" + twoDigits(piece) + ".tga", 64, 64,
+                          [piece](double u, double v) {
+                              return onBoxFront(u, v, [piece](double x, double y) { return glassFrame(x, y, piece); });
+                          }) &&
+             ok;
+    ok = writePicture(folder + "minigame_35_arrow.tga", 64, 64, turnArrow) && ok;
+    // The slider's face from its bottom (25 under its middle); the mark 20
+    // high from 27 over the slider's highest middle (2 over its top).
+    ok = writePicture(folder + "04_generator_koda_art.tga", 128, 128,
+                      [](double u, double v) { return generatorLines(1.0 - u, 1.0 - v, 50.0, -25.0); }) &&
+         writePicture(folder + "04_generator_koda_mark.tga", 128, 128,
+                      [](double u, double v) { return generatorLines(1.0 - u, 1.0 - v, 20.0, 27.0); }) &&
+         ok;
+    ok = writePicture(folder + "04_03_game_sel.tga", 128, 128, ringSelector) && ok;
+    ok = writePicture(folder + "04_06_game_fon_gauge.tga", 512, 512, TemplatesGauge::trough) &&
+         writePicture(folder + "04_06_game_fon_fill.tga", 512, 512, TemplatesGauge::fill) && ok;
+    for (int card = 0; card < 10; ++card)
+        ok = writePicture(folder + "04_06_game_page_" + twoDigits(card) + ".tga", 128, 128, templateCard) && ok;
     const Colour kGreen{0.15, 0.85, 0.2, 1.0}, kRed{0.9, 0.15, 0.1, 1.0};
     for (const auto& lamp : {std::make_pair("green", kGreen), std::make_pair("red", kRed)})
         ok = writePicture(folder + "03_01_game_light_" + lamp.first + ".tga", 32, 32,

@@ -2,21 +2,27 @@
 // game under Xvfb, each from location 4 loaded as the loader loads it: the
 // code generator of room 6 from its hot spot, as its plan thread starts it,
 // solved by pulling each lever until its slider stands where the game wants
-// it; the hiding place's line puzzle, started through the starter as its
+// it, where the lines on its face continue those of the mark over it; the hiding place's line puzzle, started through the starter as its
 // thread starts it, solved by dragging the line from node to node along the
 // shortest chain; the stained glass, started through the starter as the
 // window's thread starts it, solved by turning each piece upright with
 // clicks on its middle and dragging it into its frame, both from the
 // layout the game drew and from a saved one whose pieces lie over each
 // other's middles (the player first takes such a piece, or the neighbour
-// that hides it wholly, into the open); the mixer's
+// that hides it wholly, into the open), each piece then seen upright with
+// its point at its top and panes of its own; the mixer's
 // templates, started through the starter as the mixer's thread starts
-// them, solved by dragging the templates of each board's symbol pairs onto
-// it.  Each looks at the game's own win, what the player sees of
-// the pieces, the frame's result and the view given back to the room.
+// them, each showing its two symbols where their holes lie on a board,
+// solved by dragging the templates of each board's symbol pairs onto
+// it, which fills the board's holes where the player sees them; and the
+// symbol ring, which no plan starts, asked of the starter: a button carried
+// onto the selector lights the screen under it.  Each looks at the game's
+// own win, what the player sees of the pieces, the frame's result and the
+// view given back to the room.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
+#include "04/04_minigame_07.h"
 #include "04/04_minigame_22.h"
 #include "04/04_minigame_35.h"
 
@@ -24,6 +30,7 @@
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -46,6 +53,15 @@ std::string gameVar(int game, int index)
 class LocationFourGames : public tq::LocationRooms
 {
 protected:
+    /// Every game here is played in location 4, loaded from a new game.
+    void SetUp() override
+    {
+        tq::LocationRooms::SetUp();
+        if (!hasRooms(4))
+            GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
+        ASSERT_NO_FATAL_FAILURE(enterLocationFour());
+    }
+
     /// Location 4 loaded from a new game, its opening played out.
     void enterLocationFour()
     {
@@ -144,6 +160,7 @@ protected:
             }, 300, "piece " + std::to_string(i) + " in its frame")) << player.error();
             EXPECT_NEAR(piece->getNode()->getOrientation().getRoll().valueDegrees(), 0.0f, 0.5f) << "piece " << i;
         }
+        ASSERT_NO_FATAL_FAILURE(expectGlassReadByEye());
         ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(2, 2, "the stained glass"));
         EXPECT_EQ(tq::GamePlayer::var("2_35_variable_game_end"), 1);
         for (int i = 0; i < 11; ++i)
@@ -151,14 +168,59 @@ protected:
                 << "piece " << i << " not set";
     }
 
+    /// The mean colour of the three by three pixels round a world point.
+    static Ogre::Vector3 colourAt(const vec3& world)
+    {
+        const Ogre::Vector2 at = onScreen(world);
+        const float w = 1.5f / static_cast<float>(gApp.mWindow->getWidth());
+        const float h = 1.5f / static_cast<float>(gApp.mWindow->getHeight());
+        return meanColourIn(at.x - w, at.y - h, at.x + w, at.y + h);
+    }
+    /// ...round a point of a piece's front (x and y from -0.5 to 0.5 across
+    /// it, y up).
+    static Ogre::Vector3 colourOn(CObject* piece, float x, float y)
+    {
+        return colourAt(piece->getNode()->_getFullTransform() * vec3(x, y, 0.5f));
+    }
+
+    /// Every piece upright in its frame, as the player sees the window whole:
+    /// the bright point at its top edge, where a person looks for it to turn
+    /// the piece upright, and panes of its own, so that no two pieces (nor
+    /// their frames, which show the same panes faint) are taken for each
+    /// other.
+    void expectGlassReadByEye()
+    {
+        player.frames(2);
+        auto yellow = [](const Ogre::Vector3& c) { return c.x > 180.0f && c.y > 160.0f && c.z < c.y - 80.0f; };
+        std::array<std::array<Ogre::Vector3, 4>, 11> panes;
+        for (int i = 0; i < 11; ++i)
+        {
+            CObject* piece = gApp.findObject(numbered("04_02_game_vitraj_", i));
+            ASSERT_TRUE(piece && piece->getNode());
+            // Beside the lead down its middle.
+            const Ogre::Vector3 top = colourOn(piece, 0.12f, 0.3f), side = colourOn(piece, 0.3f, 0.1f);
+            EXPECT_TRUE(yellow(top) && !yellow(side)) << "piece " << i << " upright shows " << top
+                                                     << " at its top and " << side << " at its right; see "
+                                                     << screenshot();
+            const float corners[4][2] = {{-0.3f, 0.3f}, {0.3f, 0.3f}, {-0.3f, -0.3f}, {0.3f, -0.3f}};
+            for (int k = 0; k < 4; ++k)
+                panes[i][k] = colourOn(piece, corners[k][0], corners[k][1]);
+        }
+        for (int i = 0; i < 11; ++i)
+            for (int j = i + 1; j < 11; ++j)
+            {
+                float unlike = 0.0f;
+                for (int k = 0; k < 4; ++k)
+                    unlike = std::max(unlike, panes[i][k].distance(panes[j][k]));
+                EXPECT_GT(unlike, 80.0f) << "pieces " << i << " and " << j << " look alike; see " << screenshot();
+            }
+    }
+
     bool mResultShown = false;
 };
 
 TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySliderStandsRight)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     sc_00_ginterface* gi = gameInterface();
     int thread = -1;
     for (size_t n = 0; n < gi->threads.size() && thread < 0; ++n)
@@ -189,6 +251,32 @@ TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySlide
         ASSERT_TRUE(slider && slider->getNode());
         EXPECT_NEAR(slider->getNode()->getPosition().z, 240.0f - 6.0f * solution, 0.01f) << "slider " << w + 1;
     }
+    // Each slider then shows the lines of the mark over it continued: one
+    // picture of bright diagonal lines across mark and slider, whose phase
+    // at a point of the generator's face is 0.191 (z - 240) / 6 + (x - the
+    // left edge of the slider's column) / 30, a line where its fraction is
+    // under 0.18.  Read a line's middle and the metal between two lines on
+    // a row across the mark and two rows across the slider.
+    ASSERT_EQ(tq::GamePlayer::var("cur_cam"), 8);
+    player.frames(2);
+    for (int w = 0; w < 5; ++w)
+    {
+        const int solution = tq::GamePlayer::var(gameVar(22, 5 + w));
+        const float left = 14880.0f + 60.0f * w - 15.0f, middle = 240.0f - 6.0f * solution;
+        for (const float z : {277.0f, middle + 10.0f, middle - 10.0f})
+            for (const float fraction : {0.09f, 0.59f})
+            {
+                float phase = 0.191f * (z - 240.0f) / 6.0f;
+                phase -= std::floor(phase);
+                const float x = left + 30.0f * std::fmod(fraction - phase + 2.0f, 1.0f);
+                if (x < left + 3.0f || x > left + 27.0f)
+                    continue;
+                const Ogre::Vector3 c = colourAt(vec3(x, -190.5f, z));
+                const bool line = c.x > 180.0f && c.y > 150.0f && c.z < 120.0f;
+                EXPECT_EQ(line, fraction < 0.18f) << "slider " << w + 1 << " at its solution " << solution << ", z "
+                                                  << z << ", x " << x << ": " << c << "; see " << screenshot();
+            }
+    }
 
     // The frame hears of the win and gives the view back; the thread goes
     // on to its last dialog, and the levers are taken away.
@@ -208,9 +296,6 @@ TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySlide
 
 TEST_F(LocationFourGames, LinePuzzleIsSolvedByDrawingTheShortestChainFromNodeToNode)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     ASSERT_NO_FATAL_FAILURE(cutTo(4, 1));
 
     // The hiding place's thread asks for game 8 once the cannon has opened
@@ -230,17 +315,11 @@ TEST_F(LocationFourGames, LinePuzzleIsSolvedByDrawingTheShortestChainFromNodeToN
 }
 TEST_F(LocationFourGames, StainedGlassIsSolvedByTurningEachPieceUprightAndLayingItInItsFrame)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     ASSERT_NO_FATAL_FAILURE(startStainedGlass());
     ASSERT_NO_FATAL_FAILURE(solveStainedGlass());
 }
 TEST_F(LocationFourGames, StainedGlassPiecesUnderTheirNeighboursAreTakenIntoTheOpenThenTurned)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     // A saved layout, every piece loose: grid x and y (0..99) and quarter
     // turns.  A piece lies over those with lower numbers.  Piece 1 covers
     // the middle of 0, 3 lies wholly over 2 and 10 over the upright 9, 5
@@ -280,23 +359,122 @@ TEST_F(LocationFourGames, StainedGlassPiecesUnderTheirNeighboursAreTakenIntoTheO
     }
     ASSERT_NO_FATAL_FAILURE(solveStainedGlass());
 }
+TEST_F(LocationFourGames, SymbolRingsButtonIsTakenAndDroppedOnTheSelectorToLightItsScreen)
+{
+    // No plan asks for the ring: the starter is asked as a thread would.
+    ASSERT_NO_FATAL_FAILURE(cutTo(3, 1));
+    ASSERT_NO_FATAL_FAILURE(startGame(7, 3, 11));
+    // The selector is a yellow frame round the first screen, clear over its
+    // middle, which looks as the next screen's does.
+    auto onScreenFace = [](int screen, float x) {
+        return colourOn(gApp.findObject(numbered("04_03_game_ekran_", screen)), x, 0.0f);
+    };
+    const Ogre::Vector3 rim = onScreenFace(0, -0.54f);
+    EXPECT_TRUE(rim.x > 180.0f && rim.y > 180.0f && rim.z < 170.0f)
+        << "no selector's frame round screen 0: " << rim << "; see " << screenshot();
+    EXPECT_LT(onScreenFace(1, -0.54f).x, 120.0f) << "a frame round screen 1; see " << screenshot();
+    EXPECT_LT((onScreenFace(0, 0.0f) - onScreenFace(1, 0.0f)).length(), 20.0f)
+        << "the selector covers screen 0's middle; see " << screenshot();
+    // The button of the first screen's symbol carried onto the selector
+    // over that screen.
+    ASSERT_NO_FATAL_FAILURE(play("drag 04_03_game_button_0{4_7_variable_0} 04_03_game_sel\n", "symbol ring"));
+    auto* ring = dynamic_cast<sc_04_minigame_07*>(gApp.findObject("04_minigame_07")->getScript());
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(player.waitUntil([ring] { return ring->data[12] == 1; }, 120, "screen 0 lit"))
+        << player.error() << "; see " << screenshot();
+    player.frames(60); // the screen's light rises
+    // The lit screen shines out beside the dark ones past the selector: its
+    // symbol's strokes are bright on black glass (a thin symbol leaves the
+    // face's mean low, so the brightest tenth of its pixels is compared).
+    auto light = [](int screen) {
+        CObject* o = gApp.findObject(numbered("04_03_game_ekran_", screen));
+        const Ogre::Matrix4 at = o->getNode()->_getFullTransform();
+        const Ogre::Vector2 a = onScreen(at * vec3(-0.4f, 0.4f, 0.5f)), b = onScreen(at * vec3(0.4f, -0.4f, 0.5f));
+        Ogre::RenderWindow* window = gApp.mWindow;
+        const int x = static_cast<int>(std::min(a.x, b.x) * window->getWidth());
+        const int y = static_cast<int>(std::min(a.y, b.y) * window->getHeight());
+        const int w = std::max(1, static_cast<int>(std::fabs(a.x - b.x) * window->getWidth()));
+        const int h = std::max(1, static_cast<int>(std::fabs(a.y - b.y) * window->getHeight()));
+        const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(window, x, y, w, h);
+        std::vector<float> levels;
+        for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+            levels.push_back((bytes[i] + bytes[i + 1] + bytes[i + 2]) / 3.0f);
+        if (levels.empty())
+            return 0.0f;
+        std::nth_element(levels.begin(), levels.begin() + levels.size() * 9 / 10, levels.end());
+        return levels[levels.size() * 9 / 10];
+    };
+    for (int dark : {2, 3, 4})
+        EXPECT_GT(light(0), light(dark) + 20.0f)
+            << "the lit screen 0 (" << light(0) << ") beside dark screen " << dark << " (" << light(dark) << "); see "
+            << screenshot();
+    EXPECT_EQ(ring->data[10], 1) << "the selector moves on to the next screen";
+    EXPECT_EQ(faults(), "");
+}
 TEST_F(LocationFourGames, TemplatesAreSolvedByDraggingEachBoardsTemplatesOntoIt)
 {
-    if (!hasRooms(4))
-        GTEST_SKIP() << "the game data holds no rooms of location 4 yet";
-    ASSERT_NO_FATAL_FAILURE(enterLocationFour());
     ASSERT_NO_FATAL_FAILURE(cutTo(5, 1));
 
     // The mixer's thread asks for game 9 once the test tubes are in it.
     // Board 0 takes the templates of pairs 0 and 1, board 1 those of pairs
     // 2 to 4, board 2 those of pairs 5 to 8; pair 9's is the decoy.
     ASSERT_NO_FATAL_FAILURE(startGame(9, 5, 11));
+    player.frames(10);
+
+    // What the player sees of a cell of a template or a board: the mean
+    // brightness of a few pixels round its middle.  A cell k of the six by
+    // five lies in column k % 6 and row k / 6 from the bottom.
+    auto cellLight = [](const std::string& object, int k) {
+        const Ogre::Vector3 c =
+            colourOn(gApp.findObject(object), (k % 6 + 0.5f) / 6.0f - 0.5f, (k / 6 + 0.5f) / 5.0f - 0.5f);
+        return (c.x + c.y + c.z) / 3.0f;
+    };
+    auto slot = [](int value) { return tq::GamePlayer::var(gameVar(9, value)); };
+    // The gauge under the templates fills from its left end (a fifth across
+    // the background, a third of the way up) as the templates are laid.
+    auto gauge = [](float across) {
+        return colourOn(gApp.findObject("04_06_game_fon_01"), across - 0.5f, -36.0f / 112.0f);
+    };
+    auto amber = [](const Ogre::Vector3& c) { return c.x > 180.0f && c.y > 110.0f && c.z < 100.0f; };
+    EXPECT_LT(gauge(0.19f).length(), 60.0f) << "the gauge is not empty at the start; see " << screenshot();
+    // Each template at home shows its two symbols where their holes lie on
+    // a board, and nothing in the other cells.
+    for (int t = 0; t < 10; ++t)
+    {
+        const std::string name = numbered("04_06_game_template_", t);
+        const int a = slot(tq::GamePlayer::var(gameVar(9, 50 + 2 * t)));
+        const int b = slot(tq::GamePlayer::var(gameVar(9, 51 + 2 * t)));
+        int other = 0;
+        while (other == a || other == b)
+            ++other;
+        for (int k : {a, b})
+            EXPECT_GT(cellLight(name, k), 150.0f) << name << "'s symbol in cell " << k << " is not shown; see "
+                                                  << screenshot();
+        EXPECT_LT(cellLight(name, other), 110.0f) << name << " shows cell " << other << "; see " << screenshot();
+    }
+
     const int boardOfPair[9] = {0, 0, 1, 1, 1, 2, 2, 2, 2};
     std::string walk;
     for (int pair = 0; pair < 9; ++pair)
         walk += "drag 04_06_game_template_0{" + gameVar(9, 10 + pair) + "} " +
                 numbered("04_06_game_element_", boardOfPair[pair]) + "\n";
-    ASSERT_NO_FATAL_FAILURE(play(walk, "templates"));
+    tq::Walkthrough steps;
+    ASSERT_TRUE(steps.parse(walk, "templates")) << steps.error;
+    // The first board's two templates laid: each of its four holes is
+    // filled where the player sees it.
+    ASSERT_TRUE(player.play(steps, 0, 2)) << player.error() << "; the screen is in " << screenshot();
+    player.frames(20);
+    for (int v = 0; v < 4; ++v)
+    {
+        const int k = slot(tq::GamePlayer::var(gameVar(9, 20 + v)));
+        EXPECT_GT(cellLight("04_06_game_element_00", k), 150.0f)
+            << "the hole in cell " << k << " of board 0 shows unfilled; see " << screenshot();
+    }
+    EXPECT_TRUE(amber(gauge(0.19f))) << "two of nine templates laid: the gauge's start " << gauge(0.19f)
+                                     << " is not filled; see " << screenshot();
+    EXPECT_LT(gauge(0.6f).length(), 60.0f) << "two of nine templates laid: the gauge is filled past them; see "
+                                           << screenshot();
+    ASSERT_TRUE(player.play(steps, 2)) << player.error() << "; the screen is in " << screenshot();
 
     ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(5, 11, "the templates"));
     EXPECT_EQ(tq::GamePlayer::var("4_9_variable_game_end"), 1);

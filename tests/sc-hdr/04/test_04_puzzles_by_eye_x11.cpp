@@ -6,8 +6,8 @@
 // colour, or dark once pulled, and each switch's lever on its side stands
 // up, or down once pulled, from the room's cameras; its screen shows the
 // colour to start from, large enough to tell at a glance, and a click on a
-// switch in the room's view pulls that switch.  And each room's walls close
-// it round every camera of its ring.
+// switch's case or on its lever in the room's view pulls that switch.  And
+// each room's walls close it round every camera of its ring.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -332,7 +332,7 @@ TEST_F(PuzzlesByEye, CannonScreenShowsTheColourToStartFromWhenTheLaserLightsIt)
         << " pixels round the screen's middle show its colour; see " << screenshot();
 }
 
-TEST_F(PuzzlesByEye, AClickOnASwitchInTheRoomsViewPullsThatSwitch)
+TEST_F(PuzzlesByEye, AClickOnASwitchOrItsLeverInTheRoomsViewPullsThatSwitch)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
     mLogFrom = Log::captured().size();
@@ -369,7 +369,25 @@ TEST_F(PuzzlesByEye, AClickOnASwitchInTheRoomsViewPullsThatSwitch)
         EXPECT_EQ(lampSeen(lamp), dark)
             << "camera " << camera << ": the pulled switch " << target + 1 << "'s lamp shows " << lamp;
     }
-    EXPECT_EQ(tq::GamePlayer::var("4_21_variable_16"), 2);
+    // The lever that sticks out of a case's side pulls its switch too: a
+    // click on the next switch's knob, from the south.
+    int target = -1;
+    for (int i = 0; i < sc_04_minigame_21::kSwitches; ++i)
+        if (tq::GamePlayer::var("4_21_variable_" + std::to_string(i)) == (start + pulled) % sc_04_minigame_21::kColours)
+            target = i;
+    ASSERT_GE(target, 0);
+    ASSERT_TRUE(cutToCamera(4, 1)) << player.error();
+    player.frames(2);
+    const vec3 knob = positionOf(numberedName("04_rubilnik_", target + 1)) + vec3(38, 0, 11);
+    ASSERT_TRUE(leverSeen(colourAround(knob, 3))) << "no lever where switch " << target + 1 << "'s knob should be; see "
+                                                   << screenshot();
+    const Ogre::Vector2 at = onScreen(knob);
+    ASSERT_TRUE(player.clickAtScene(at.x, at.y)) << player.error();
+    const std::string flag = "4_21_variable_" + std::to_string(target + 7);
+    EXPECT_TRUE(player.waitUntil([&] { return tq::GamePlayer::var(flag) == 1; }, 60, flag + " set", 1))
+        << "a click on switch " << target + 1 << "'s lever at (" << at.x << ", " << at.y << ") did not pull it; see "
+        << screenshot();
+    EXPECT_EQ(tq::GamePlayer::var("4_21_variable_16"), 3);
     EXPECT_EQ(faults(), "");
 }
 
