@@ -373,6 +373,101 @@ protected:
         return count ? Ogre::ColourValue(sum.r / count, sum.g / count, sum.b / count) : sum;
     }
 
+    /// Relative luminance of a window pixel's colour.
+    static float luma(const unsigned char* rgb)
+    {
+        return (0.2126f * rgb[0] + 0.7152f * rgb[1] + 0.0722f * rgb[2]) / 255.0f;
+    }
+
+    /// The result text reads over whatever lies behind it: where a gold
+    /// stroke ends towards its shadow's side (down and right) the picture is
+    /// far darker than the stroke and darker than where a stroke ends on
+    /// the other side (up and left, the room, the sparks or the board as
+    /// they are), whatever lies beneath.
+    void lookAtTheResultText()
+    {
+        const tq::ScreenCheck::Rect r =
+            tq::ScreenCheck::textRect(Ogre::OverlayManager::getSingleton().getOverlayElement("MinigameText"));
+        const PixelBox box = pixelBox(r);
+        const int w = box.right - box.left, h = box.bottom - box.top;
+        ASSERT_GT(w, 20);
+        ASSERT_GT(h, 10);
+        // Most of the shadow's offset in window pixels: inside the shadow
+        // wherever a stroke's edge is.
+        int ox = 0, oy = 0, x0 = 0, y0 = 0;
+        pixelOfScreen(0.0f, 0.0f, x0, y0);
+        pixelOfScreen(0.005f, 0.0065f, ox, oy);
+        const int dx = std::max(1, (ox - x0) * 2 / 3), dy = std::max(1, (oy - y0) * 2 / 3);
+        const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(gApp.mWindow, box.left, box.top, w, h);
+        ASSERT_EQ(bytes.size(), static_cast<size_t>(w) * h * 3);
+        auto at = [&](int x, int y) { return &bytes[(static_cast<size_t>(y) * w + x) * 3]; };
+        auto gold = [&](int x, int y) {
+            const unsigned char* c = at(x, y);
+            return c[0] > 190 && c[0] > c[2] + 60;
+        };
+        int strokes = 0, shadowSide = 0, otherSide = 0;
+        float strokeLuma = 0.0f, shadowLuma = 0.0f, otherLuma = 0.0f;
+        for (int y = dy; y + dy < h; ++y)
+            for (int x = dx; x + dx < w; ++x)
+            {
+                if (!gold(x, y))
+                    continue;
+                ++strokes;
+                strokeLuma += luma(at(x, y));
+                if (!gold(x + dx, y + dy))
+                    ++shadowSide, shadowLuma += luma(at(x + dx, y + dy));
+                if (!gold(x - dx, y - dy))
+                    ++otherSide, otherLuma += luma(at(x - dx, y - dy));
+            }
+        ASSERT_GT(strokes, 50) << "the result text shows no gold strokes";
+        ASSERT_GT(shadowSide, 10);
+        ASSERT_GT(otherSide, 10);
+        strokeLuma /= strokes;
+        shadowLuma /= shadowSide;
+        otherLuma /= otherSide;
+        EXPECT_GT((strokeLuma + 0.05f) / (shadowLuma + 0.05f), 2.0f)
+            << "the result text's strokes (" << strokeLuma << ") stand out too little from their shadow (" << shadowLuma
+            << ")";
+        EXPECT_LT(shadowLuma, 0.85f * otherLuma) << "no dark shadow down and right of the result text's strokes ("
+                                                << shadowLuma << " there, " << otherLuma << " up and left)";
+    }
+
+    /// The result's decoration is a small gold thing low in the picture,
+    /// clear of the middle where the game's board lies and of the text.
+    void lookAtTheResultDecoration()
+    {
+        CObject* object = gApp.findObject("00_anim_obj_minigame");
+        ASSERT_TRUE(object && object->getNode() && object->mEntity && object->mEntity->isVisible());
+        Ogre::Camera* camera = gApp.mCamera;
+        const Ogre::AxisAlignedBox bounds = object->mEntity->getWorldBoundingBox(true);
+        float left = 1.0f, right = 0.0f, top = 1.0f, bottom = 0.0f;
+        for (const Ogre::Vector3& corner : bounds.getAllCorners())
+        {
+            const Ogre::Vector3 p = camera->getProjectionMatrix() * (camera->getViewMatrix() * corner);
+            left = std::min(left, p.x * 0.5f + 0.5f);
+            right = std::max(right, p.x * 0.5f + 0.5f);
+            top = std::min(top, 0.5f - p.y * 0.5f);
+            bottom = std::max(bottom, 0.5f - p.y * 0.5f);
+        }
+        EXPECT_GT(top, 0.6f) << "the decoration reaches up into the picture's middle";
+        EXPECT_LT(bottom, 0.98f) << "the decoration leaves the picture";
+        EXPECT_LT(right - left, 0.2f) << "the decoration is not small";
+        const tq::ScreenCheck::Rect text =
+            tq::ScreenCheck::textRect(Ogre::OverlayManager::getSingleton().getOverlayElement("MinigameText"));
+        EXPECT_GT(top, text.bottom) << "the decoration lies under the result text";
+        // Gold on the line down its middle, and the room's own colours
+        // beside it.
+        int gold = 0, rows = 0;
+        for (float fy = top; fy <= bottom; fy += 0.005f, ++rows)
+        {
+            int x = 0, y = 0;
+            pixelOfScreen(0.5f * (left + right), fy, x, y);
+            const Ogre::ColourValue c = colourAt(x, y);
+            gold += c.r > 0.7f && c.g > 0.45f && c.b < 0.5f && c.r > c.b + 0.3f ? 1 : 0;
+        }
+        EXPECT_GT(gold * 4, rows) << "the decoration shows gold on " << gold << " of " << rows << " points down its middle";
+    }
+
     /// How many colours the picture shows inside a shown element.
     size_t elementColours(const std::string& name)
     {
@@ -930,13 +1025,8 @@ TEST_P(Screens, EveryScreenLooksFinished)
     result.insert("MinigameText+MinigameTextBack"); // the text's shadow
     EXPECT_TRUE(elementShown("MinigameText"));
     look("minigame_result", result);
-    {
-        // The gold decoration stands under the text, in front of the camera.
-        int x = 0, y = 0;
-        pixelOfScreen(0.5f, 0.6f, x, y);
-        const Ogre::ColourValue gold = colourAt(x, y);
-        EXPECT_TRUE(gold.r > 0.8f && gold.g > 0.6f && gold.b < 0.5f) << "no decoration under the result: " << gold;
-    }
+    ASSERT_NO_FATAL_FAILURE(lookAtTheResultText());
+    ASSERT_NO_FATAL_FAILURE(lookAtTheResultDecoration());
     notifyByName("00_minigame_interf", 100);
     pump(2);
     EXPECT_FALSE(elementShown("MinigameText"));

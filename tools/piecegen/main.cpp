@@ -110,12 +110,16 @@
 // face (a box the player sets) or on a dark slate face in a brass frame (a
 // given clue), so that the two read apart at a glance.  Both are drawn
 // upright for the front of a box under the camera, as the dart board
-// (onBoxFront).  "05_06_game_select.tga": the glowing frame laid over the
-// symbol square's box under the pointer (selectFrame), a warm band round
-// the box's edge and a black middle that adds nothing to the symbol.
+// (onBoxFront).  "05_06_game_select.tga": the frame laid over the symbol
+// square's box under the pointer (selectFrame), a warm band between two dark
+// lines round the box's edge, so that it reads on light ground and dark, and
+// a clear middle that leaves the symbol as it is.
 // "04_03_game_sym_<nn>.tga", nn 00 to 09: the keys of room 04_03's code
 // panel, key nn holding the digit (nn + 1) % 10 in ink on a light face;
 // "04_03_game_pass_<nn>.tga": its display's cell showing the digit nn.
+// "06_07_game_fon.tga": the field of location 6's chest of four colours
+// (chestField), its walls, free cells and the corner blocks in the colours
+// of the boxes that belong in them, upright on a plate under the camera.
 // "04_rubilnik_lampa.tga": the laser cannon's switch lamps, lit in each of
 // the five colours and dark, a cell each (switchLamp).
 // "04_04_LazPushka_ekran.tga": the cannon's screen, the five colours of the
@@ -710,18 +714,67 @@ Colour onBoxFront(double u, double v, const Upright& upright)
     return upright(1.0 - v, u);
 }
 
-/// The frame of light over the symbol square's box under the pointer, laid
-/// on a plate 14 wide round the box's 8: a warm halo brightest along the
-/// box's edge and fading out over the cell and the board round it, and a
-/// little way in over the box's rim; black over the middle, where the
-/// symbol is.
+/// The frame over the symbol square's box under the pointer, laid on a plate
+/// 14 wide round the box's 8 and blended over what lies beneath by its
+/// alpha: a dark line along the box's edge, a warm band of light outside it
+/// closed by a second dark line, and a glow fading out over the cell and the
+/// board round it.  The dark lines read over light ground (a box's face, a
+/// paper cell), the warm band over dark (the board); the box itself, inside
+/// its edge, is left clear, so its symbol shows as it is.  The game fades the
+/// colour, not the alpha: as the frame fades its band goes dark with the lines.
 Colour selectFrame(double u, double v)
 {
     const double edge = std::min(std::min(u, 1.0 - u), std::min(v, 1.0 - v));
-    const double boxEdge = 3.0 / 14.0;
-    const double off = edge - boxEdge;
-    const double light = off < 0.0 ? std::sqrt(std::max(0.0, 1.0 + off / boxEdge)) : std::max(0.0, 1.0 - off / 0.05);
-    return Colour{light, light * 0.8, light * 0.3, 1.0};
+    const double unit = 1.0 / 14.0;                  // a centimetre of the plate
+    const double out = (3.0 - edge / unit);           // centimetres out from the box's edge
+    const Colour dark{0.16, 0.08, 0.02, 1.0};
+    const Colour warm{1.0, 0.78, 0.25, 1.0};
+    if (out < 0.0)
+        return Colour{0.0, 0.0, 0.0, 0.0};
+    if (out < 0.5)
+        return dark;
+    if (out < 1.5)
+        return warm;
+    if (out < 1.9)
+        return dark;
+    // The glow round it, gone by the plate's edge.
+    return Colour{warm.r, warm.g, warm.b, 0.6 * (3.0 - out) / 1.1};
+}
+
+/// The field of location 6's chest of four colours (06_07_game_fon), 5 x 5
+/// cells in a narrow frame, cell (x, y) at column x from the left and row y
+/// from the top as the game lays its boxes: the five walls of the middle
+/// cross raised in sandstone, its four free cells plain stone, and each
+/// corner block of 2 x 2 cells tinted in the colour of the group of boxes
+/// that belongs there (the rooms' rainbow of four, as the boxes wear it).
+Colour chestField(double u, double v)
+{
+    const double frame = 0.3, cells = 5.0 + 2.0 * frame;
+    const double cx = u * cells - frame, cy = v * cells - frame;
+    const Colour rim{0.20, 0.15, 0.10, 1.0};
+    if (cx < 0.0 || cy < 0.0 || cx >= 5.0 || cy >= 5.0)
+        return cx > -0.08 && cy > -0.08 && cx < 5.08 && cy < 5.08 ? Colour{0.55, 0.45, 0.28, 1.0} : rim;
+    const int x = static_cast<int>(cx), y = static_cast<int>(cy);
+    const double fx = cx - x, fy = cy - y;
+    const double gap = 0.04;
+    if (fx < gap || fy < gap || fx > 1.0 - gap || fy > 1.0 - gap)
+        return Colour{0.06, 0.05, 0.05, 1.0};
+    const bool wall = (x == 2 && y % 2 == 0) || (y == 2 && x % 2 == 0);
+    if (wall)
+    {
+        // A raised block: lit along its top and left edges, shaded below.
+        const Colour stone{0.66, 0.58, 0.42, 1.0};
+        if (fx < 0.14 || fy < 0.14)
+            return mix(stone, Colour{1.0, 0.95, 0.8, 1.0}, 0.5);
+        if (fx > 0.86 || fy > 0.86)
+            return mix(stone, Colour{0.0, 0.0, 0.0, 1.0}, 0.5);
+        return stone;
+    }
+    const Colour floor{0.24, 0.25, 0.28, 1.0};
+    if (x == 2 || y == 2)
+        return floor;
+    const int block = (x / 3) + (y / 3) * 2;
+    return mix(floor, rainbow(block, 4), 0.38);
 }
 
 /// A part of the picture pairs game: pair p's shape in its colour, with a
@@ -958,5 +1011,6 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "04_rubilnik_lampa.tga", 16, 256, switchLamp) && ok;
     ok = writePicture(folder + "04_04_LazPushka_ekran.tga", 320, 64, cannonScreen) && ok;
     ok = writePicture(folder + "05_06_game_select.tga", 64, 64, selectFrame) && ok;
+    ok = writePicture(folder + "06_07_game_fon.tga", 240, 240, chestField) && ok;
     return ok ? 0 : 1;
 }

@@ -2,10 +2,13 @@
 // reads it: the clues that the puzzle gives and the boxes that the player
 // set read apart (a given box's face is dark, a set box's light), and every
 // box on the board shows the symbol of the palette box it stands for, the
-// four palette symbols each unlike the others; the pointer on a box lights
-// a frame round it and leaves its symbol to read.
+// four palette symbols each unlike the others; the pointer on a box sets a
+// frame round it that stands out from a light cell and the dark board alike,
+// and leaves its symbol to read.
 // ctest: timeout 600
 #include "PlayedMiniGameFixture.h"
+
+#include <cmath>
 
 namespace
 {
@@ -73,25 +76,33 @@ TEST_F(SymbolSquare, GivenAndSetBoxesReadApartAndEachShowsItsSymbol)
                 nearest = s;
         EXPECT_EQ(nearest, tq::GamePlayer::var(var(17 + box)) % 10) << name << "; see " << screenshot();
     }
-    // The pointer on a palette box and on a set box of the board: the frame
-    // of light comes up round it, and its symbol reads as before.
+    // The pointer on a palette box, on the dark board, and on a set box of
+    // the board, on its light cell: the frame comes up round it and stands
+    // out from either ground, and its symbol reads as before.  Just outside
+    // the box's edge lie the frame's inner line and its band; one of them
+    // parts from the ground under it by far, whether that is light or dark.
     std::vector<std::string> hovered = {numbered("05_06_game_box_", 1)};
     for (int box = 0; box < 17 && hovered.size() < 2; ++box)
         if (tq::GamePlayer::var(var(box)) >= 0 && tq::GamePlayer::var(var(box)) < 100)
             hovered.push_back(numbered("05_06_game_boxm_", box));
+    const float kOutside[2] = {0.53f, 0.62f};
     for (const std::string& name : hovered)
     {
         const Ogre::Vector3 middle = faceColour(name, 0.0f, 0.0f);
-        // Over the board above the box, past the cell it may stand on.
-        const float rim = brightness(faceColour(name, 0.0f, 0.7f));
+        float ground[2];
+        for (int i = 0; i < 2; ++i)
+            ground[i] = brightness(faceColour(name, 0.0f, kOutside[i]));
         float x = 0.0f, y = 0.0f;
         std::string why;
         ASSERT_TRUE(player.objectPoint(name, x, y, why)) << why;
         player.moveTo(x, y);
         player.frames(24);
         keepShot("05_symbol_square_pointer_on_" + name);
-        EXPECT_GT(brightness(faceColour(name, 0.0f, 0.7f)) - rim, 0.2f)
-            << "no light round " << name << " under the pointer; see " << screenshot();
+        float apart = 0.0f;
+        for (int i = 0; i < 2; ++i)
+            apart = std::max(apart, std::fabs(brightness(faceColour(name, 0.0f, kOutside[i])) - ground[i]));
+        EXPECT_GT(apart, 0.35f) << "the frame round " << name << " under the pointer hardly parts from the ground ("
+                                << ground[0] << ", " << ground[1] << "); see " << screenshot();
         EXPECT_LT((faceColour(name, 0.0f, 0.0f) - middle).length(), 0.1f)
             << name << "'s symbol reads " << faceColour(name, 0.0f, 0.0f) << " under the pointer, " << middle
             << " without it; see " << screenshot();

@@ -265,6 +265,87 @@ protected:
         }
     }
 
+    /// The pointer moved beside the board, and the frames until a light
+    /// that it left on a piece has faded.
+    void pointerOffTheBoard()
+    {
+        player.moveTo(0.98f, 0.5f);
+        player.frames(45);
+    }
+
+    /// The pointer rested on a piece lights the board round it: the window
+    /// at (x, y), a point beside the piece, grows lighter by far; the view is
+    /// kept as "<shot>" (TQ_SHOTS).
+    void expectLitRoundUnderPointer(const std::string& piece, float x, float y, const std::string& shot)
+    {
+        auto brightness = [&] {
+            const Ogre::Vector3 c = meanColourIn(x - 0.003f, y - 0.003f, x + 0.003f, y + 0.003f) / 255.0f;
+            return (c.x + c.y + c.z) / 3.0f;
+        };
+        pointerOffTheBoard();
+        const float before = brightness();
+        float px = 0.0f, py = 0.0f;
+        ASSERT_TRUE(player.objectPoint(piece, px, py, mWhy)) << mWhy;
+        player.moveTo(px, py);
+        player.frames(24);
+        expectBoardShown(shot);
+        EXPECT_GT(brightness() - before, 0.25f)
+            << "no light round " << piece << " under the pointer (" << before << " before); see " << screenshot();
+    }
+
+    /// The chest's field as a person reads it before a move, in a corner of
+    /// each cell beside its box: the walls of the cross stand out light from
+    /// its free cells, and each corner block shows the colour of the boxes
+    /// that belong there (group k, boxes 4k to 4k + 3, in block k: top left,
+    /// top right, bottom left, bottom right), read off those boxes' middles.
+    void expectFieldReadByEye(const tq::ChestGrid& grid, const std::vector<std::array<float, 2>>& boxes)
+    {
+        pointerOffTheBoard();
+        const float dx = 0.3f * (grid.x[1] - grid.x[0]), dy = 0.3f * (grid.y[1] - grid.y[0]);
+        auto corner = [&](int cell) {
+            const float x = grid.x[cell / 5] + dx, y = grid.y[cell % 5] + dy;
+            return meanColourIn(x - 0.002f, y - 0.002f, x + 0.002f, y + 0.002f) / 255.0f;
+        };
+        auto brightness = [](const Ogre::Vector3& c) { return (c.x + c.y + c.z) / 3.0f; };
+        float darkestWall = 1.0f, lightestFree = 0.0f;
+        for (int cell = 0; cell < 25; ++cell)
+        {
+            if (tq::cornerOf(cell) >= 0)
+                continue;
+            const bool wall = std::find(std::begin(tq::kChestWalls), std::end(tq::kChestWalls), cell) !=
+                              std::end(tq::kChestWalls);
+            (wall ? darkestWall : lightestFree) =
+                wall ? std::min(darkestWall, brightness(corner(cell))) : std::max(lightestFree, brightness(corner(cell)));
+        }
+        EXPECT_GT(darkestWall - lightestFree, 0.2f)
+            << "the cross's walls (darkest " << darkestWall << ") do not stand out from its free cells (lightest "
+            << lightestFree << "); see " << screenshot();
+        // A colour's hue, apart from how light it is.
+        auto hue = [](Ogre::Vector3 c) {
+            c -= Ogre::Vector3((c.x + c.y + c.z) / 3.0f);
+            return c.length() > 0.02f ? c.normalisedCopy() : c;
+        };
+        std::array<Ogre::Vector3, 4> group;
+        for (int g = 0; g < 4; ++g)
+        {
+            const float x = boxes[static_cast<size_t>(4 * g)][0], y = boxes[static_cast<size_t>(4 * g)][1];
+            group[static_cast<size_t>(g)] = hue(meanColourIn(x - 0.002f, y - 0.002f, x + 0.002f, y + 0.002f));
+        }
+        for (int cell = 0; cell < 25; ++cell)
+        {
+            const int block = tq::cornerOf(cell);
+            if (block < 0)
+                continue;
+            const Ogre::Vector3 tint = hue(corner(cell));
+            int nearest = 0;
+            for (int g = 1; g < 4; ++g)
+                if ((tint - group[static_cast<size_t>(g)]).length() < (tint - group[static_cast<size_t>(nearest)]).length())
+                    nearest = g;
+            EXPECT_EQ(nearest, block) << "cell " << cell << " of corner " << block << " shows " << corner(cell)
+                                      << "; see " << screenshot();
+        }
+    }
+
     int mThread = -1;
     std::string mWhy;
 };
@@ -308,10 +389,21 @@ TEST_F(PlayedMiniGames, TheCasketsFiguresAreLaidOnTheGraphByTheMouseUntilTheGame
         laid.insert(figure);
         if (node == 9)
             expectBoardShown("the figures on the graph but the last");
-        ASSERT_TRUE(play("drag " + figure + " " + numbered("06_04_game_node_", node))) << player.error();
+        // A figure laid on a node shows there as it did on its strip (its
+        // neighbours' shapes and colours are what the next move is judged by).
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(screenPoint(figure, x, y)) << figure;
+        const Ogre::Vector3 onStrip = meanColourIn(x - 0.002f, y - 0.002f, x + 0.002f, y + 0.002f) / 255.0f;
+        const std::string target = numbered("06_04_game_node_", node);
+        ASSERT_TRUE(play("drag " + figure + " " + target)) << player.error();
         if (node < 9)
         {
             EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "won with " << node + 1 << " figures laid";
+            ASSERT_TRUE(screenPoint(target, x, y)) << target;
+            const Ogre::Vector3 onNode = meanColourIn(x - 0.002f, y - 0.002f, x + 0.002f, y + 0.002f) / 255.0f;
+            EXPECT_LT((onNode - onStrip).length(), 0.2f)
+                << figure << " shows " << onStrip << " on its strip but " << onNode << " on " << target << "; see "
+                << screenshot();
         }
     }
     ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(14, true));
@@ -348,6 +440,10 @@ TEST_F(PlayedMiniGames, TheSlidingPictureIsPutTogetherLineByLineWithTheMouseUnti
         ASSERT_TRUE(screenPoint(numbered("06_01_game_box_", k), home[k][0], home[k][1])) << "box " << k;
     const std::vector<Slide> slides = slidesFor(shown, wanted);
     ASSERT_FALSE(slides.empty()) << "no way found to put the picture together";
+    // The pointer on a box: light round it, between it and its neighbours.
+    ASSERT_NO_FATAL_FAILURE(expectLitRoundUnderPointer("06_01_game_box_12", 0.5f * (home[12][0] + home[13][0]),
+                                                       0.5f * (home[12][1] + home[17][1]),
+                                                       "the sliding picture's box under the pointer"));
 
     // Each slide is a drag of the line's middle box by up to two cells,
     // left or down for a slide of three or four, as the line runs round.
@@ -394,6 +490,7 @@ TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUnti
         ASSERT_TRUE(screenPoint(numbered(colours, b), at[b][0], at[b][1]));
     tq::ChestGrid grid;
     ASSERT_TRUE(grid.read(at)) << "the boxes do not stand in four columns and four rows";
+    ASSERT_NO_FATAL_FAILURE(expectFieldReadByEye(grid, at));
     Field field;
     field.fill(-1);
     for (int w : tq::kChestWalls)
@@ -410,6 +507,11 @@ TEST_F(PlayedMiniGames, TheChestsBoxesAreCarriedIntoTheirCornersWithTheMouseUnti
     }
     const std::vector<Carry> carries = carriesFor(field);
     ASSERT_FALSE(carries.empty()) << "no way found to bring the boxes into their corners";
+    // The pointer on a box: light round it, in its cell's corner.
+    const int firstCell = carries.front().front();
+    ASSERT_NO_FATAL_FAILURE(expectLitRoundUnderPointer(
+        numbered(colours, boxAt.at(firstCell)), grid.x[firstCell / 5] + 0.3f * (grid.x[1] - grid.x[0]),
+        grid.y[firstCell % 5] + 0.3f * (grid.y[1] - grid.y[0]), "the chest's box under the pointer"));
 
     // Each move: the box pressed, the pointer taken cell by cell along its
     // way with the button held, and let go on the last cell.
