@@ -145,35 +145,46 @@ TEST(LogSinks, ARunWithoutOutputsDropsTheLinesFromBeforeIt)
     EXPECT_EQ(streams.out(), "\nlogged");
 }
 
+// OGRE's log with the game log's listener on a file of a temporary folder.
+class GameLog
+{
+public:
+    GameLog() : mLog(mManager.createLog("game.log", true, false, true))
+    {
+        EXPECT_TRUE(mFile.open(mDir.file("game.log")));
+        mLog->addListener(&mFile);
+    }
+    ~GameLog()
+    {
+        mLog->removeListener(&mFile);
+        mFile.close();
+    }
+    Ogre::LogManager& manager() { return mManager; }
+    std::string text() const { return tq::readFile(mDir.file("game.log")); }
+
+private:
+    tq::TempDir mDir;
+    Ogre::LogManager mManager;
+    Ogre::Log* mLog;
+    CGameLogFile mFile;
+};
+
 TEST(LogSinks, GameLogHasOgresStampedLinesOnceFlushed)
 {
-    tq::TempDir dir;
-    Ogre::LogManager manager;
-    Ogre::Log* log = manager.createLog("game.log", true, false, true);
-    CGameLogFile file;
-    ASSERT_TRUE(file.open(dir.file("game.log")));
-    log->addListener(&file);
-    manager.logMessage("TQ: \nScene loaded");
-    EXPECT_EQ(tq::readFile(dir.file("game.log")), "");
+    GameLog log;
+    log.manager().logMessage("TQ: \nScene loaded");
+    EXPECT_EQ(log.text(), "");
     Log::flush();
-    EXPECT_TRUE(std::regex_match(tq::readFile(dir.file("game.log")),
-                                 std::regex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]: TQ: \nScene loaded\n")))
-        << tq::readFile(dir.file("game.log"));
-    log->removeListener(&file);
-    file.close();
+    EXPECT_TRUE(std::regex_match(log.text(), std::regex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]: TQ: \nScene loaded\n")))
+        << log.text();
 }
 
 // OGRE's worker threads log as they start while the game thread logs its
 // start-up and flushes the outputs once a frame.
 TEST(LogSinks, LinesLoggedFromSeveralThreadsWhileTheGameFlushesAreWrittenWholeAndOnce)
 {
-    tq::TempDir dir;
-    Ogre::LogManager manager;
-    Ogre::Log* log = manager.createLog("game.log", true, false, true);
-    CGameLogFile file;
-    ASSERT_TRUE(file.open(dir.file("game.log")));
-    log->addListener(&file);
-
+    GameLog log;
+    Ogre::LogManager& manager = log.manager();
     const int kThreads = 4;
     const int kLines = 3000;
     std::vector<std::thread> threads;
@@ -191,10 +202,8 @@ TEST(LogSinks, LinesLoggedFromSeveralThreadsWhileTheGameFlushesAreWrittenWholeAn
     for (std::thread& thread : threads)
         thread.join();
     Log::flush();
-    log->removeListener(&file);
-    file.close();
 
-    std::istringstream lines(tq::readFile(dir.file("game.log")));
+    std::istringstream lines(log.text());
     const std::regex whole("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]: (worker [0-3]|game) line [0-9]+");
     std::set<std::string> seen;
     int count = 0;
