@@ -226,15 +226,21 @@ protected:
         const vec3 p = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
         return Ogre::Vector2(p.x * 0.5f + 0.5f, 0.5f - p.y * 0.5f);
     }
-    /// The mean red, green and blue (0 to 255) of the window's pixels in a
-    /// rectangle given in fractions of the window.
-    static Ogre::Vector3 meanColourIn(float left, float top, float right, float bottom)
+    /// The window's pixels (red, green, blue bytes) in a rectangle given in
+    /// fractions of the window.
+    static std::vector<unsigned char> pixelsIn(float left, float top, float right, float bottom)
     {
         Ogre::RenderWindow* window = gApp.mWindow;
         const int x = static_cast<int>(left * window->getWidth()), y = static_cast<int>(top * window->getHeight());
         const int w = std::max(1, static_cast<int>((right - left) * window->getWidth()));
         const int h = std::max(1, static_cast<int>((bottom - top) * window->getHeight()));
-        const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(window, x, y, w, h);
+        return tq::ScreenCheck::pixels(window, x, y, w, h);
+    }
+    /// The mean red, green and blue (0 to 255) of the window's pixels in a
+    /// rectangle given in fractions of the window.
+    static Ogre::Vector3 meanColourIn(float left, float top, float right, float bottom)
+    {
+        const std::vector<unsigned char> bytes = pixelsIn(left, top, right, bottom);
         Ogre::Vector3 sum = Ogre::Vector3::ZERO;
         for (size_t i = 0; i + 2 < bytes.size(); i += 3)
             sum += Ogre::Vector3(bytes[i], bytes[i + 1], bytes[i + 2]);

@@ -390,12 +390,8 @@ TEST_F(LocationFourGames, SymbolRingsButtonIsTakenAndDroppedOnTheSelectorToLight
         CObject* o = gApp.findObject(numbered("04_03_game_ekran_", screen));
         const Ogre::Matrix4 at = o->getNode()->_getFullTransform();
         const Ogre::Vector2 a = onScreen(at * vec3(-0.4f, 0.4f, 0.5f)), b = onScreen(at * vec3(0.4f, -0.4f, 0.5f));
-        Ogre::RenderWindow* window = gApp.mWindow;
-        const int x = static_cast<int>(std::min(a.x, b.x) * window->getWidth());
-        const int y = static_cast<int>(std::min(a.y, b.y) * window->getHeight());
-        const int w = std::max(1, static_cast<int>(std::fabs(a.x - b.x) * window->getWidth()));
-        const int h = std::max(1, static_cast<int>(std::fabs(a.y - b.y) * window->getHeight()));
-        const std::vector<unsigned char> bytes = tq::ScreenCheck::pixels(window, x, y, w, h);
+        const std::vector<unsigned char> bytes =
+            pixelsIn(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
         std::vector<float> levels;
         for (size_t i = 0; i + 2 < bytes.size(); i += 3)
             levels.push_back((bytes[i] + bytes[i + 1] + bytes[i + 2]) / 3.0f);
