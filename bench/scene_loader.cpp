@@ -333,6 +333,17 @@ __attribute__((noinline)) void clearAsOgre()
     gApp.mSceneMgr->clearScene();
 }
 
+// Writes over a buffer larger than this core's own caches, so that what
+// was touched before (the objects just made) has to come back from the
+// shared cache or memory.
+void evictCaches()
+{
+    static std::vector<char> buffer(32u << 20);
+    for (size_t at = 0; at < buffer.size(); at += 64)
+        buffer[at] = static_cast<char>(buffer[at] + 1);
+    benchmark::DoNotOptimize(buffer.data());
+}
+
 // The game's unload of a loaded room: the destroy record of every object
 // (postUnloadScene) and the unload record, worked off as a frame does; and,
 // as the anchor, OGRE's own clearing of the same scene, loaded the same way.
@@ -341,7 +352,15 @@ __attribute__((noinline)) void clearAsOgre()
 // is a part of it), and "unload/clear", the median of the rounds' ratios: on
 // a shared machine the load moves both figures of a round alike, and the
 // ratio far less than either.
-void BM_Unload(benchmark::State& state)
+//
+// Right after a load of 100 objects all of them sit in this core's caches;
+// 3,000 do not fit, and each costs the misses of its nodes, entities and
+// maps whichever code frees it (OGRE's clear alike).  In the game a room is
+// unloaded after many frames, whose software renderer has walked megabytes
+// of pictures since, so its objects are as cold as a large room's:
+// BM_UnloadCold writes over the core's caches before each part, and
+// compares sizes on what the unload does rather than on what is cached.
+void unloadRounds(benchmark::State& state, bool cold)
 {
     setUp();
     const int nodes = static_cast<int>(state.range(0));
@@ -355,6 +374,8 @@ void BM_Unload(benchmark::State& state)
             loadAsTheGame(file);
             gApp.processMessages(); // the create records
             settleHeap();
+            if (cold)
+                evictCaches();
             state.ResumeTiming();
             const double start = threadSeconds();
             if (part == 0)
@@ -378,7 +399,18 @@ void BM_Unload(benchmark::State& state)
     state.counters["own_us_per_object"] = median(owns) * 1e6 / nodes;
     state.counters["unload/clear"] = median(ratios);
 }
+
+void BM_Unload(benchmark::State& state)
+{
+    unloadRounds(state, false);
+}
 BENCHMARK(BM_Unload)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_UnloadCold(benchmark::State& state)
+{
+    unloadRounds(state, true);
+}
+BENCHMARK(BM_UnloadCold)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
