@@ -6,7 +6,11 @@
 // the pairs counter's digits, which the darts of location 4 share), with
 // nothing missing in OGRE's log; and read off the window as a player reads
 // them: a chip's amount and a tile's letter upright, the colour memory's
-// reset key apart from the crystals with its caption under it.
+// reset key apart from the crystals with its caption under it, chips dealt
+// at the table's ends whole inside the screen's frame, the lamp panels
+// shown while dark, the pointer's glow round a crystal, over the reset key
+// and round a letter tile, each card's number on its face and the pairs
+// counter's digits whole under the frame.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -140,14 +144,13 @@ protected:
     /// from it along the camera's sides (the scene hangs under the camera).
     static float brightnessRound(const std::string& object, float reach)
     {
-        const Ogre::Matrix4 at = gApp.findObject(object)->getNode()->_getFullTransform();
-        const Ogre::Vector3 middle = at.getTrans();
+        const Ogre::SceneNode* node = gApp.findObject(object)->getNode();
+        const Ogre::Vector3 middle = node->_getDerivedPosition();
         float sum = 0.0f;
         for (const Ogre::Vector3& side : {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
                                           Ogre::Vector3::NEGATIVE_UNIT_Y})
         {
-            const Ogre::Vector3 step = gApp.findObject(object)->getNode()->getParent()->_getDerivedOrientation() * side;
-            const Ogre::Vector2 p = onScreen(middle + step * reach);
+            const Ogre::Vector2 p = onScreen(middle + node->getParent()->_getDerivedOrientation() * side * reach);
             sum += brightnessIn(p.x - 0.002f, p.y - 0.002f, p.x + 0.002f, p.y + 0.002f);
         }
         return sum / 4.0f;
