@@ -27,13 +27,14 @@ TEST_F(ChipsDealtInAHeap, EachChipOverTheFirstIsTakenAsideAndTheGameWon)
     // A deal that a random draw made, the game's whole saved array: the
     // start light, then each chip's two operations (colour, operation),
     // its table x and y and its slot (none), then the goal light.  Chip 1
-    // lies exactly on chip 0 and chip 3 a little to their left, over both.
+    // lies exactly on chip 0 and chip 3 a little to their left (three of
+    // the table's hundred steps, under a third of a chip), over both.
     const int deal[sc_03_minigame_04::kSaved] = {
         2, 0, 2,                            // start light
         1, 0, 2, 2, 24, 98, -1, 0, 0,       // chip 0
         0, 2, 2, 4, 24, 98, -1, 0, 0,       // chip 1
         1, 4, 0, 4, 28, 77, -1, 0, 0,       // chip 2
-        0, 1, 2, 0, 16, 98, -1, 0, 0,       // chip 3
+        0, 1, 2, 0, 21, 98, -1, 0, 0,       // chip 3
         0, 0, 0, 0, 0, 0,                   // unused
         2, 2, 2,                            // goal light
         0, 0};

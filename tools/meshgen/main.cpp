@@ -15,6 +15,10 @@
 //   00_tile2.mesh, 00_tile3.mesh, 00_tile4.mesh  a row of two, three or
 //                     four unit cubes along X, centred, each a sub-mesh of
 //                     its own (a puzzle tile that shows a sign on each)
+//   00_chip2.mesh     a chip: two unit cubes side by side along X, centred,
+//                     each a sub-mesh of its own (its two signs), on a body
+//                     behind them, a slab a little larger than the pair
+//                     (sub-mesh 2), whose rim shows round the signs
 //   00_tile9.mesh     a panel of three rows of three unit cubes in the XY
 //                     plane, centred, each a sub-mesh of its own (a lamp
 //                     panel whose lamps a script lights one by one)
@@ -947,6 +951,15 @@ std::vector<Builder> counterCells(int n)
     return cells;
 }
 
+/// Two unit cubes side by side along X and the slab behind them that they
+/// lie on, each its own sub-mesh.
+std::vector<Builder> chip2()
+{
+    std::vector<Builder> parts = row(2);
+    parts.push_back([](Ogre::ManualObject* m) { box(m, Ogre::Vector3(0, 0, -0.3f), Ogre::Vector3(2.24f, 1.24f, 0.4f)); });
+    return parts;
+}
+
 /// Three rows of three unit cubes in the XY plane, each its own sub-mesh.
 std::vector<Builder> grid3()
 {
@@ -1042,6 +1055,7 @@ int main(int argc, char** argv)
             {"00_tile3.mesh", "BaseWhite", row(3)},
             {"00_tile4.mesh", "BaseWhite", row(4)},
             {"00_tile9.mesh", "BaseWhite", grid3()},
+            {"00_chip2.mesh", "BaseWhite", chip2()},
             {"00_tile30.mesh", "BaseWhite", cells(6, 5)},
             {"00_plate.mesh", "BaseWhite", {buildPlate}},
             {"00_plate_front.mesh", "BaseWhite", {buildPlateInFront}},

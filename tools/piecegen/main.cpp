@@ -13,6 +13,10 @@
 // "03_05_game_letter_<nn>.tga", nn 00 to 07: the faces of the letter pairs,
 // the letters A to H, upright on the front of a tile's box (onBoxFront).
 // "05_02_score_<nn>.tga", nn 00 to 09: a counter's digit, dark on light.
+// "03_36_card_number_<nn>.tga", nn 00 to 09: the face of card nn of location
+// 3's card reader, its number nn in ink on ivory, upright on the front of
+// the card's face plate under the camera (onBoxFront), which stands taller
+// than wide as the digit does.
 // "04_02_game_vitraj_<nn>.tga", nn 00 to 10: the pieces of the stained
 // glass, each four panes of coloured glass in lead in an order of its own
 // (kGlassPanes), with a bright point at its top edge, so that a piece turned
@@ -231,6 +235,12 @@ Colour letterFace(double u, double v, int letter)
 Colour scoreDigit(double u, double v, int digit)
 {
     return onGlyph(kDigits[digit], u, v, 0.15, 0.12, 0.85, 0.88) ? kInk : kParchment;
+}
+
+/// The face of a card of the card reader: its number in ink.
+Colour cardNumber(double x, double y, int number)
+{
+    return onGlyph(kDigits[number], x, y, 0.2, 0.16, 0.8, 0.84) ? kInk : kParchment;
 }
 
 /// A number wheel's band (see the head of this file).
@@ -911,6 +921,12 @@ int main(int argc, char** argv)
     for (int digit = 0; digit < 10; ++digit)
         ok = writePicture(folder + "05_02_score_" + twoDigits(digit) + ".tga", 32, 64,
                           [&](double u, double v) { return scoreDigit(u, v, digit); }) &&
+             ok;
+    for (int number = 0; number < 10; ++number)
+        ok = writePicture(folder + "03_36_card_number_" + twoDigits(number) + ".tga", 64, 64,
+                          [&](double u, double v) {
+                              return onBoxFront(u, v, [&](double x, double y) { return cardNumber(x, y, number); });
+                          }) &&
              ok;
     for (int piece = 0; piece < 11; ++piece)
         ok = writePicture(folder + "04_02_game_vitraj_" + twoDigits(piece) + ".tga", 64, 64,

@@ -7,7 +7,8 @@
 // their materials need one, and a flat white one shows the colour as it is.
 // "00_gi_*.tga": the interface's bar with its two ends (glass over the
 // slots), the corner panels of the journal and the hint, the book and the
-// lamp on them, the turn arrows, the screen's frame, the plaque of the
+// lamp on them, the turn arrows, the screen's frame with its two top
+// corners ("00_gi_frame_left.tga", "00_gi_frame_right.tga"), the plaque of the
 // mini-game buttons and the back button's plaque with its word, the hint's
 // corner panel with the plaque of the menu button below the hint, the
 // hint's gauge and the lamp's glass it shows in, the
@@ -251,6 +252,22 @@ Colour frame(double u, double v)
     if (d > 0.35 && d < 0.5)
         return kBrass;
     return wood(u, v);
+}
+
+/// The screen frame's top right corner, where its top and its right side
+/// meet: an L of the sides' width (half the corner's), its brass line
+/// turning the corner, and clear inside the L, so that what the screen
+/// shows right under the corner (a mini-game's counter) stays in view.
+/// The top left corner is its mirror image.
+Colour frameCorner(double u, double v, bool right)
+{
+    if (!right)
+        u = 1.0 - u;
+    if (u < 0.5 && v > 0.5)
+        return kClear;
+    const bool top = v >= 0.175 && v <= 0.325 && u <= 0.825;
+    const bool side = u >= 0.675 && u <= 0.825 && v >= 0.175;
+    return top || side ? kBrass : wood(u, v);
 }
 
 /// A plaque for the mini-game's buttons.
@@ -503,6 +520,10 @@ int main(int argc, char** argv)
     ok = writePicture(folder + "00_gi_disc.tga", 64, 64, disc) && ok;
     ok = writePicture(folder + "00_gi_arrow.tga", 64, 128, arrow) && ok;
     ok = writePicture(folder + "00_gi_frame.tga", 32, 32, frame) && ok;
+    ok = writePicture(folder + "00_gi_frame_left.tga", 32, 32, [](double u, double v) { return frameCorner(u, v, false); }) &&
+         ok;
+    ok = writePicture(folder + "00_gi_frame_right.tga", 32, 32, [](double u, double v) { return frameCorner(u, v, true); }) &&
+         ok;
     ok = writePicture(folder + "00_gi_plaque.tga", 256, 64, plaque) && ok;
     ok = writePicture(folder + "00_gi_back.tga", 256, 64, [&](double u, double v) { return backPlaque(u, v, back); }) && ok;
     ok = writePicture(folder + "00_gi_corner_hint.tga", 256, 128,

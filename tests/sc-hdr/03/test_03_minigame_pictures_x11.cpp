@@ -6,7 +6,11 @@
 // the pairs counter's digits, which the darts of location 4 share), with
 // nothing missing in OGRE's log; and read off the window as a player reads
 // them: a chip's amount and a tile's letter upright, the colour memory's
-// reset key apart from the crystals with its caption under it.
+// reset key apart from the crystals with its caption under it, chips dealt
+// at the table's ends whole inside the screen's frame, the lamp panels
+// shown while dark, the pointer's glow round a crystal, over the reset key
+// and round a letter tile, each card's number on its face and the pairs
+// counter's digits whole under the frame.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace
 {
@@ -33,14 +38,17 @@ std::string numbered(const std::string& prefix, int n)
 class LocationThreePictures : public tq::LocationRooms
 {
 protected:
-    /// Location 3 loaded, then game n asked of the starter and its board
-    /// given a moment to be drawn.
-    void startGame(int game)
+    /// Location 3 loaded, then game n asked of the starter (after `saved`,
+    /// which may lay down the game's saved state) and its board given a
+    /// moment to be drawn.
+    void startGame(int game, const std::function<void()>& saved = {})
     {
         if (!hasRooms(3))
             GTEST_SKIP() << "the game data holds no rooms of location 3 yet";
         ASSERT_NO_FATAL_FAILURE(startFirstGame());
         ASSERT_NO_FATAL_FAILURE(enter(3));
+        if (saved)
+            saved();
         mLogFrom = Log::captured().size();
         player.logFault();
         watchMissingResources();
@@ -51,6 +59,7 @@ protected:
                                      "game " + std::to_string(game) + " under way"))
             << player.error();
         player.frames(30);
+        keepShot("03_game_" + std::to_string(game));
     }
 
     /// The picture that sub-entity sub of the object is drawn with: its
@@ -123,12 +132,41 @@ protected:
         }
         return covered;
     }
-    /// Whether an object's mesh shows whole inside the window.
-    static bool wholeInWindow(const std::string& object)
+    /// Whether an object's mesh shows whole inside the screen's frame, whose
+    /// sides and top are 16 of the interface's 1024 by 768.
+    static bool wholeInFrame(const std::string& object)
     {
         const Ogre::AxisAlignedBox covered = inWindow(object);
-        return covered.getMinimum().x >= 0.03f && covered.getMaximum().x <= 0.97f &&
-               covered.getMinimum().y >= 0.03f && covered.getMaximum().y <= 0.97f;
+        return covered.getMinimum().x >= 16.0f / 1024.0f && covered.getMaximum().x <= 1.0f - 16.0f / 1024.0f &&
+               covered.getMinimum().y >= 16.0f / 768.0f && covered.getMaximum().y <= 1.0f;
+    }
+    /// The mean brightness at four points round a world point, `reach` away
+    /// from it along the camera's sides (the scene hangs under the camera).
+    static float brightnessRound(const std::string& object, float reach)
+    {
+        const Ogre::SceneNode* node = gApp.findObject(object)->getNode();
+        const Ogre::Vector3 middle = node->_getDerivedPosition();
+        float sum = 0.0f;
+        for (const Ogre::Vector3& side : {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
+                                          Ogre::Vector3::NEGATIVE_UNIT_Y})
+        {
+            const Ogre::Vector2 p = onScreen(middle + node->getParent()->_getDerivedOrientation() * side * reach);
+            sum += brightnessIn(p.x - 0.002f, p.y - 0.002f, p.x + 0.002f, p.y + 0.002f);
+        }
+        return sum / 4.0f;
+    }
+    /// How much brighter round an object (see brightnessRound) the pointer
+    /// makes it once it rests on the object's middle, from the pointer away
+    /// at the window's top.
+    float glowUnderPointer(const std::string& object, float reach)
+    {
+        player.moveTo(0.5f, 0.05f);
+        player.frames(40);
+        const float before = brightnessRound(object, reach);
+        const Ogre::Vector2 at = onScreen(positionOf(object));
+        player.moveTo(at.x, at.y);
+        player.frames(40);
+        return brightnessRound(object, reach) - before;
     }
 
     void expectNothingMissing()
@@ -141,7 +179,24 @@ protected:
 
 TEST_F(LocationThreePictures, ChipsShowTheSignOfTheirColoursAndOperations)
 {
-    ASSERT_NO_FATAL_FAILURE(startGame(4));
+    // A deal whose chips lie at the table's four ends (table x 0 and 99,
+    // y 0 and 99): the game's whole saved array, the start light, each
+    // chip's two operations (colour, operation), its table x and y and its
+    // slot (none), then the goal light.
+    const int deal[] = {
+        2, 0, 2,                            // start light
+        1, 0, 2, 2, 0, 0, -1, 0, 0,         // chip 0
+        0, 2, 2, 4, 99, 99, -1, 0, 0,       // chip 1
+        1, 4, 0, 4, 0, 99, -1, 0, 0,        // chip 2
+        0, 1, 2, 0, 99, 0, -1, 0, 0,        // chip 3
+        0, 0, 0, 0, 0, 0,                   // unused
+        2, 2, 2,                            // goal light
+        0, 0};
+    ASSERT_NO_FATAL_FAILURE(startGame(4, [&] {
+        for (size_t i = 0; i < sizeof(deal) / sizeof(deal[0]); ++i)
+            CVirtualScript::setVarI("3_4_variable_" + std::to_string(i), deal[i]);
+        CVirtualScript::setVarI("3_4_variable_game_end", 0);
+    }));
     // A chip's two signs: its first and its second colour with what the
     // chip does to each (the game's array, nine ints a chip from its fourth).
     for (int chip = 0; chip < 4; ++chip)
@@ -154,10 +209,10 @@ TEST_F(LocationThreePictures, ChipsShowTheSignOfTheirColoursAndOperations)
                       numbered(numbered("03_01_game_cmd_", colour) + "_", op) + ".tga")
                 << why;
         }
-    // Each sign stands upright on every chip the view shows whole and clear
-    // of the others (a deal may lay one chip over another): its colour's
-    // disc at the left of its face, halfway down, the parchment above and
-    // below it (a sign on its side has its disc at the top).
+    // Each sign stands upright on every chip, which the view shows whole
+    // and clear of the others: its colour's disc at the left of its face,
+    // halfway down, the parchment above and below it (a sign on its side
+    // has its disc at the top).
     player.moveTo(0.5f, 0.05f);
     player.frames(3);
     auto clearOfTheOthers = [](int chip) {
@@ -171,7 +226,7 @@ TEST_F(LocationThreePictures, ChipsShowTheSignOfTheirColoursAndOperations)
     for (int chip = 0; chip < 4; ++chip)
     {
         const std::string name = numbered("03_01_game_chip_", chip);
-        if (!wholeInWindow(name) || !clearOfTheOthers(chip))
+        if (!wholeInFrame(name) || !clearOfTheOthers(chip))
             continue;
         ++clear;
         const Ogre::Matrix4 at = gApp.findObject(name)->getNode()->_getFullTransform();
@@ -180,7 +235,7 @@ TEST_F(LocationThreePictures, ChipsShowTheSignOfTheirColoursAndOperations)
             const int colour = tq::GamePlayer::var("3_4_variable_" + std::to_string(3 + 9 * chip + 2 * sign));
             // A point of the sign's picture (u right, v down) on its cube.
             auto seen = [&](float u, float v) {
-                const Ogre::Vector2 p = onScreen(at * Ogre::Vector3(sign - 1.5f + u, 0.5f - v, 0.5f));
+                const Ogre::Vector2 p = onScreen(at * Ogre::Vector3(sign - 1.0f + u, 0.5f - v, 0.5f));
                 return meanColourIn(p.x - 0.002f, p.y - 0.002f, p.x + 0.002f, p.y + 0.002f);
             };
             const Ogre::Vector3 disc = seen(0.24f, 0.5f);
@@ -193,8 +248,29 @@ TEST_F(LocationThreePictures, ChipsShowTheSignOfTheirColoursAndOperations)
                     << " beside its disc, on its parchment; see " << screenshot();
         }
     }
-    if (clear == 0)
-        std::printf("No chip of this deal lies whole and clear of the others in the view: no sign read\n");
+    EXPECT_EQ(clear, 4) << "chips of a deal at the table's four ends lie cut or over one another, their signs unread; see "
+                        << screenshot();
+    // Every chip shows whole inside the screen's frame, at either end of
+    // the table too.
+    for (int chip = 0; chip < 4; ++chip)
+        EXPECT_TRUE(wholeInFrame(numbered("03_01_game_chip_", chip)))
+            << numbered("03_01_game_chip_", chip) << " covers " << inWindow(numbered("03_01_game_chip_", chip))
+            << " of the window, past the frame; see " << screenshot();
+    // The lamp panels between the start and the goal, dark while no chip
+    // lies in a slot, still show: the middle of each stands apart from the
+    // board beside it.
+    for (int panel = 1; panel <= 4; ++panel)
+    {
+        // The board halfway to the panel before.
+        const Ogre::Vector3 middle = positionOf(numbered("03_01_game_panel_", panel));
+        const Ogre::Vector2 p = onScreen(middle);
+        const Ogre::Vector2 b = onScreen((middle + positionOf(numbered("03_01_game_panel_", panel - 1))) * 0.5f);
+        const Ogre::Vector3 panelColour = meanColourIn(p.x - 0.004f, p.y - 0.004f, p.x + 0.004f, p.y + 0.004f);
+        const Ogre::Vector3 boardColour = meanColourIn(b.x - 0.004f, b.y - 0.004f, b.x + 0.004f, b.y + 0.004f);
+        EXPECT_GT((panelColour - boardColour).length(), 30.0f)
+            << numbered("03_01_game_panel_", panel) << " shows " << panelColour << " in its middle, the board beside it "
+            << boardColour << "; see " << screenshot();
+    }
     expectNothingMissing();
 }
 
@@ -214,6 +290,16 @@ TEST_F(LocationThreePictures, ColourMemoryShowsItsPatternOnThePlanes)
         for (float y = key.y + 0.03f; y < key.y + 0.08f; y += 0.004f)
             lit += brightnessIn(x, y, x + 0.002f, y + 0.002f) > 150.0f;
     EXPECT_GT(lit, 20) << "no caption under the reset key; see " << screenshot();
+    // The pointer lights a glow round the crystal it rests on, and over the
+    // reset key.
+    for (const char* piece : {"03_04_game_cristals_02", "03_04_game_cristals_05"})
+    {
+        const bool key = std::string(piece) == "03_04_game_cristals_05";
+        const float brighter = glowUnderPointer(piece, key ? 0.0f : 3.1f);
+        EXPECT_GT(brighter, 25.0f) << "the pointer on " << piece << " makes " << (key ? "it" : "the board round it")
+                                   << " brighter by " << brighter << " alone; see " << screenshot();
+        keepShot(std::string("03_game_5_pointed_") + (key ? "key" : "crystal"));
+    }
     for (int plane = 0; plane < 5; ++plane)
     {
         const int colour = tq::GamePlayer::var("3_5_variable_" + std::to_string(plane));
@@ -249,6 +335,15 @@ TEST_F(LocationThreePictures, LetterTilesShowTheirLetters)
             << why;
     }
     EXPECT_GT(shown, 0) << "no letter on the grid";
+    // The pointer marks the free tile it rests on, on the board round the
+    // tile's edge.
+    {
+        const std::string first = numbered("03_05_game_letter_", tq::GamePlayer::var("3_6_variable_0") < 0 ? 1 : 0);
+        const float brighter = glowUnderPointer(first, 3.3f);
+        EXPECT_GT(brighter, 25.0f) << "the pointer on " << first << " makes the board round its edge brighter by "
+                                   << brighter << " alone; see " << screenshot();
+        keepShot("03_game_6_pointed");
+    }
     // The free tiles of row 0 read upright as their letters, each with the
     // pointer (and the room's flashlight) on it.
     tq::DigitBox glyph;
@@ -277,6 +372,30 @@ TEST_F(LocationThreePictures, PairsCounterShowsThePairsLeftInDigits)
     std::string why;
     EXPECT_EQ(materialPicture("03_03_game_counter_num1", why), "05_02_score_01.tga") << why;
     EXPECT_EQ(materialPicture("03_03_game_counter_num2", why), "05_02_score_00.tga") << why;
+    // Both digits show whole under the screen's frame: the light margin
+    // over each digit's figure, along the digit's whole width.
+    for (float x = 0.9218f; x < 0.982f; x += 0.004f)
+        EXPECT_GT(brightnessIn(x, 0.0318f, x + 0.003f, 0.0348f), 150.0f)
+            << "the counter's top at " << x << " of the window's width is covered; see " << screenshot();
+    expectNothingMissing();
+}
+
+TEST_F(LocationThreePictures, CardsShowTheirNumbers)
+{
+    // Each card of the reader shows its own number on its face, upright
+    // however it lies turned.
+    ASSERT_NO_FATAL_FAILURE(startGame(36));
+    const tq::DigitFace face = {Ogre::Vector3(-0.3f, 0.3f, 0.6f), Ogre::Vector3(0.3f, 0.3f, 0.6f),
+                                Ogre::Vector3(0.3f, -0.3f, 0.6f), Ogre::Vector3(-0.3f, -0.3f, 0.6f)};
+    tq::DigitBox figure;
+    figure.left = 0.2f, figure.top = 0.16f, figure.right = 0.8f, figure.bottom = 0.84f;
+    for (int card = 0; card < 10; ++card)
+    {
+        const std::string name = numbered("03_06_game_card_", card);
+        std::string why;
+        EXPECT_EQ(tq::digitOnScreen(name, gApp.findObject(name)->getNode(), face, figure, true, onScreen, why), card)
+            << why << "; see " << screenshot();
+    }
     expectNothingMissing();
 }
 } // namespace
