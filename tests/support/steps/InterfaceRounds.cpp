@@ -43,15 +43,30 @@ Ogre::OverlayElement* elementNamed(const std::string& name)
 }
 
 /// The summed brightness of a square of the window's picture, side pixels
-/// wide, around a point given in fractions of the picture.
-long brightnessAround(float x, float y, int side)
+/// wide, around a point given in fractions of the picture: of the picture
+/// drawn now, or of an earlier one of the whole window (rows top down).
+long brightnessAround(float x, float y, int side, const std::vector<unsigned char>* earlier = nullptr)
 {
     Ogre::RenderWindow* window = gApp.mWindow;
-    const int px = static_cast<int>(x * window->getWidth()) - side / 2;
-    const int py = static_cast<int>(y * window->getHeight()) - side / 2;
+    const int width = static_cast<int>(window->getWidth());
+    const int height = static_cast<int>(window->getHeight());
+    const int px = static_cast<int>(x * width) - side / 2;
+    const int py = static_cast<int>(y * height) - side / 2;
     long sum = 0;
-    for (unsigned char c : ScreenCheck::pixels(window, px, py, side, side))
-        sum += c;
+    if (!earlier)
+    {
+        for (unsigned char c : ScreenCheck::pixels(window, px, py, side, side))
+            sum += c;
+        return sum;
+    }
+    if (earlier->size() != static_cast<size_t>(width) * height * 3)
+        return -1;
+    for (int row = std::max(py, 0); row < std::min(py + side, height); ++row)
+        for (int column = std::max(px, 0); column < std::min(px + side, width); ++column)
+        {
+            const unsigned char* pixel = earlier->data() + (static_cast<size_t>(row) * width + column) * 3;
+            sum += pixel[0] + pixel[1] + pixel[2];
+        }
     return sum;
 }
 
@@ -90,9 +105,12 @@ bool askForHint(GamePlayer& player, const std::vector<std::string>&, int budget)
         return player.fail("the hint shows no paper backdrop (HelpBkOverlay)");
     if (GamePlayer::var("help_num") != left - 1)
         return player.fail("the hint did not spend one of the " + std::to_string(left) + " hints");
-    // The glow, dark in the first fifth of the display and brightest in its
-    // middle, around the spiralling particle; each look once the screen has
-    // come back from black.
+    // The glow, dim in the first fifth of the display and brightest in its
+    // middle, around the spiralling particle: the picture where it is at
+    // its brightest against the same place in a picture of the first fifth,
+    // when the particle was elsewhere (the ground under it differs from
+    // place to place along the spiral).  Each look once the screen has come
+    // back from black.
     sc_00_loader* loader = scriptNamed<sc_00_loader>("00_loader");
     auto part = [&] {
         const float span = static_cast<float>(gi->hintEndTime - gi->hintStartTime);
@@ -100,6 +118,7 @@ bool askForHint(GamePlayer& player, const std::vector<std::string>&, int budget)
     };
     long dark = -1, lit = -1;
     float dx = 0.0f, dy = 0.0f;
+    std::vector<unsigned char> early;
     std::string seen = "never on the picture";
     CObject* particle = gApp.findObject("00_help_particle");
     // The glow is looked at where the game data draws one: a particle
@@ -115,15 +134,16 @@ bool askForHint(GamePlayer& player, const std::vector<std::string>&, int budget)
                 return f >= 0.7f || gi->hintState != 2;
             seen = "last at " + std::to_string(x) + "," + std::to_string(y) + " at " + std::to_string(f) +
                    " of the display, the screen " + (clear ? "clear" : "fading");
-            if (clear && f < 0.19f && dark < 0)
-            {
-                dark = brightnessAround(x, y, 32);
-                dx = x;
-                dy = y;
-            }
+            if (clear && f < 0.19f && early.empty())
+                early = ScreenCheck::pixels(gApp.mWindow, 0, 0, static_cast<int>(gApp.mWindow->getWidth()),
+                                            static_cast<int>(gApp.mWindow->getHeight()));
             if (clear && f >= 0.45f && f <= 0.55f)
             {
                 lit = brightnessAround(x, y, 32);
+                if (!early.empty())
+                    dark = brightnessAround(x, y, 32, &early);
+                dx = x;
+                dy = y;
                 return true;
             }
             return f >= 0.7f || gi->hintState != 2;
@@ -146,7 +166,7 @@ bool askForHint(GamePlayer& player, const std::vector<std::string>&, int budget)
                            std::to_string(gi->hintScreenPos.y) + ")");
     if (glows && inView && dark >= 0 && lit <= dark)
         return player.fail("the glow adds no light where the particle spirals (" + std::to_string(dark) +
-                           " before, " + std::to_string(lit) + " at its brightest, near " + std::to_string(dx) +
+                           " in the first fifth, " + std::to_string(lit) + " at its brightest, at " + std::to_string(dx) +
                            "," + std::to_string(dy) + ")");
     // A click ends the hint; the view comes back and play goes on.
     player.clickAt(0.5f, 0.45f);
