@@ -97,12 +97,6 @@ void sc_02_minigame_03::focusPiece(int i)
     focused = i;
 }
 
-void sc_02_minigame_03::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_02_minigame_03::moveTubes(float inc)
 {
     TQ_TRACE(" moveTubes(float inc)");

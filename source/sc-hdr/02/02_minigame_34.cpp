@@ -148,12 +148,6 @@ void sc_02_minigame_34::focusPiece(int i)
     focused = i;
 }
 
-void sc_02_minigame_34::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_02_minigame_34::checkAllConnect()
 {
     TQ_TRACE(" checkAllConnect()");

@@ -333,12 +333,6 @@ void sc_03_minigame_04::focusPiece(int i)
     focused = local_03_minigame_04::inRange(i, 0, kChips - 1) ? i : -1;
 }
 
-void sc_03_minigame_04::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_03_minigame_04::select()
 {
     TQ_TRACE(" select()");

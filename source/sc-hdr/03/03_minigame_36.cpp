@@ -46,12 +46,6 @@ void sc_03_minigame_36::focusPiece(int i)
     focused = i;
 }
 
-void sc_03_minigame_36::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_03_minigame_36::genData()
 {
     TQ_TRACE(" genData()");

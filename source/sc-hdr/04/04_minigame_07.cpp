@@ -198,12 +198,6 @@ void sc_04_minigame_07::focusPiece(int i)
         focused = i;
 }
 
-void sc_04_minigame_07::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_04_minigame_07::showText(int p)
 {
     TQ_TRACE(" showText(int p)");

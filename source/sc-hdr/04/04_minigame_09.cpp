@@ -93,12 +93,6 @@ void sc_04_minigame_09::focusPiece(int i)
     focused = i < kTemplates ? i : -1;
 }
 
-void sc_04_minigame_09::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_04_minigame_09::repairSave()
 {
     TQ_TRACE(" repairSave()");

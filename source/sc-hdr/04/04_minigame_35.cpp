@@ -168,12 +168,6 @@ bool sc_04_minigame_35::isCenter() const
     return dx * dx + dy * dy < local_04_minigame_35::kCentre2;
 }
 
-void sc_04_minigame_35::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_04_minigame_35::tick(float dt)
 {
     TQ_TRACE(" tick(float dt)");

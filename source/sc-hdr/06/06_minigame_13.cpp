@@ -342,12 +342,6 @@ void sc_06_minigame_13::focusPiece(int i)
     highlight.mark(i, p >= 0 && p < local_06_minigame_13::kPictures ? ScriptObject::indexedKey("06_01_game_select_", p) : highlight.material);
 }
 
-void sc_06_minigame_13::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_06_minigame_13::moveSelect(float dt)
 {
     TQ_TRACE(" moveSelect(float dt)");

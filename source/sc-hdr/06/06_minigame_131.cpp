@@ -378,12 +378,6 @@ void sc_06_minigame_131::focusPiece(int i)
         focused = i;
 }
 
-void sc_06_minigame_131::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_06_minigame_131::win()
 {
     TQ_TRACE(" win()");

@@ -408,12 +408,6 @@ void sc_06_minigame_14::focusPiece(int i)
     highlight.mark(i, ScriptObject::indexedKey("06_04_game_select_", figures[i].picture / 3));
 }
 
-void sc_06_minigame_14::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_06_minigame_14::moveSelect(float dt)
 {
     TQ_TRACE(" moveSelect(float dt)");

@@ -163,12 +163,6 @@ void sc_06_minigame_15::focusPiece(int i)
     }
 }
 
-void sc_06_minigame_15::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_06_minigame_15::tick(float inc)
 {
     TQ_TRACE(" tick(float inc)");
