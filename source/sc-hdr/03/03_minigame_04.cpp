@@ -242,9 +242,7 @@ void sc_03_minigame_04::initGame()
             setMaterial(panel.panelObject, panel.lampSub[lamp], *materials[lamp / 3]);
     }
     genLight();
-    // A second start without a close in between keeps one tick.
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 void sc_03_minigame_04::sign(int c, int sub, int cl, int cm)

@@ -126,8 +126,7 @@ void sc_04_minigame_07::initGame()
     else
         setBreak(data[kLocked]);
 
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_04_minigame_07::tick(float dt)

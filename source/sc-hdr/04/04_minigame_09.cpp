@@ -162,8 +162,7 @@ void sc_04_minigame_09::initGame()
         }
     }
     genState();
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 // ---------------------------------------------------------------------------

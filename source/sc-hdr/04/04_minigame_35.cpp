@@ -140,8 +140,7 @@ void sc_04_minigame_35::initGame()
         }
     }
     placesRead = 1;
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 // ---------------------------------------------------------------------------

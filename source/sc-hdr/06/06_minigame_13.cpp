@@ -157,8 +157,7 @@ void sc_06_minigame_13::initGame()
     pointer.drop();
     direction = kNone;
     settle = 1.0f;
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 void sc_06_minigame_13::setPic(int k, int p)

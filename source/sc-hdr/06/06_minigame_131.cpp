@@ -175,8 +175,7 @@ void sc_06_minigame_131::initGame()
     selected = -1;
     pointer.drop();
     genState(1);
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 void sc_06_minigame_131::genState(int place)

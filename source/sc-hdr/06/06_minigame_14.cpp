@@ -216,8 +216,7 @@ void sc_06_minigame_14::initGame()
     pushApart = 0;
     pointer.drop();
     genState();
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 void sc_06_minigame_14::genState()

@@ -131,8 +131,7 @@ void sc_06_minigame_15::initGame()
     pointer.drop();
     selected = -1;
     focused = -1;
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_06_minigame_15::initSelect()
