@@ -3,6 +3,7 @@
 
 #include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
@@ -75,8 +76,7 @@ void sc_00_billbord_depth_glow::ON_CREATE()
         }
         setHidden(1);
     }
-    if (CObject* self = gObjectCollector.get(me))
-        CObject::createTimer(self, 1, -1, nullptr);
+    ScriptObject::startFrameTimer(me);
 }
 
 void sc_00_billbord_depth_glow::ON_NOTIFY(int code)

@@ -1,8 +1,8 @@
 #include "00_date_shower.h"
 #include "00_date_shower_codes.h"
 
-#include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 namespace
 {
@@ -51,9 +51,8 @@ void sc_00_date_shower::start(int id, OBJECT_HANDLE sender)
     if (sender)
         mRequester = sender;
     // A second request while one runs keeps its one timer.
-    CObject* self = gObjectCollector.get(getOwner());
-    if (!mTimer && self)
-        mTimer = CObject::createTimer(self, 1, -1, nullptr);
+    if (!mTimer)
+        mTimer = ScriptObject::startFrameTimer(getOwner());
     mState = 0;
     mAlpha = 0.0f;
     setAlpha(mAlpha);
@@ -103,12 +102,7 @@ void sc_00_date_shower::ON_TIME()
 void sc_00_date_shower::stop()
 {
     TQ_TRACE(" stop()");
-    if (mTimer)
-    {
-        if (CObject* self = gObjectCollector.get(getOwner()))
-            CObject::killTimer(self, mTimer);
-        mTimer = 0;
-    }
+    ScriptObject::stopFrameTimer(getOwner(), mTimer);
     overlaySetVisible(mOverlay.c_str(), nullptr, nullptr, false);
     if (mRequester)
         sendNotify(mRequester, getOwner(), kGoneCode);

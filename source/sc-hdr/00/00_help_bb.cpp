@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
@@ -84,9 +85,8 @@ void sc_00_help_bb::ON_TIME(int id)
     {
         mArmTimer = 0;
         // The glint runs once; a later arming does not speed it up.
-        CObject* self = gObjectCollector.get(getOwner());
-        if (!mGlintTimer && self)
-            mGlintTimer = CObject::createTimer(self, 1, -1, nullptr);
+        if (!mGlintTimer)
+            mGlintTimer = ScriptObject::startFrameTimer(getOwner());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <OgreException.h>
 
@@ -152,17 +153,14 @@ void sc_00_hint::startHidingHint()
 void sc_00_hint::createAlphaTimer()
 {
     TQ_TRACE(" createAlphaTimer()");
-    CObject* self = gObjectCollector.get(getOwner());
-    if (!mAlphaTimer && self)
-        mAlphaTimer = CObject::createTimer(self, 1, -1, nullptr);
+    if (!mAlphaTimer)
+        mAlphaTimer = ScriptObject::startFrameTimer(getOwner());
 }
 
 void sc_00_hint::killAlphaTimer()
 {
     TQ_TRACE(" killAlphaTimer()");
-    if (CObject* self = gObjectCollector.get(getOwner()))
-        CObject::killTimer(self, mAlphaTimer);
-    mAlphaTimer = 0;
+    ScriptObject::stopFrameTimer(getOwner(), mAlphaTimer);
 }
 
 void sc_00_hint::setAlpha()

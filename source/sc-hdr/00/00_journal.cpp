@@ -2,9 +2,9 @@
 #include "00_journal_codes.h"
 
 #include "Log.h"
-#include "Object.h"
 #include "Trace.h"
 #include "Utils.h"
+#include "ScriptObject.h"
 
 namespace
 {
@@ -97,21 +97,15 @@ void sc_00_journal::journalShow()
     else
         journalSetVirtPage(mTaskVirt);
     overlaySetVisible(mOverlayName.c_str(), nullptr, nullptr, true);
-    CObject* self = gObjectCollector.get(getOwner());
-    if (!mTimer && self)
-        mTimer = CObject::createTimer(self, 1, -1, nullptr);
+    if (!mTimer)
+        mTimer = ScriptObject::startFrameTimer(getOwner());
     mAnimState = 1;
 }
 
 void sc_00_journal::journalOnHide()
 {
     TQ_TRACE(" journalOnHide()");
-    if (mTimer)
-    {
-        if (CObject* self = gObjectCollector.get(getOwner()))
-            CObject::killTimer(self, mTimer);
-        mTimer = 0;
-    }
+    ScriptObject::stopFrameTimer(getOwner(), mTimer);
     sendNotify(mRequester, getOwner(), mRequestCode);
     overlaySetVisible(mOverlayName.c_str(), nullptr, nullptr, false);
     unload();

@@ -4,6 +4,7 @@
 
 #include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <cmath>
 
@@ -134,11 +135,7 @@ void sc_00_minigame_interf::cleanup()
 {
     TQ_TRACE(" cleanup()");
     materialSetAlpha(status.font_material, 1.0f);
-    if (timer != 0)
-    {
-        CObject::killTimer(gObjectCollector.get(getOwner()), timer);
-        timer = 0;
-    }
+    ScriptObject::stopFrameTimer(getOwner(), timer);
     textVisible(false);
     setVisible(CVirtualScript::findObjectHandle(local_00_minigame_interf::kDecoration), false);
     particles(false);
@@ -170,10 +167,7 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
         echo_code = code;
         // A restart during a show keeps one timer: an earlier one would tick
         // on for ever and send the echo again at every later press.
-        CObject* self = gObjectCollector.get(getOwner());
-        if (timer != 0)
-            CObject::killTimer(self, timer);
-        timer = CObject::createTimer(self, 1, -1, nullptr);
+        ScriptObject::restartFrameTimer(getOwner(), timer);
         // Only a press that begins during the show counts, not the one
         // that may still hold the button from the winning move.
         button = local_00_minigame_interf::leftButton();

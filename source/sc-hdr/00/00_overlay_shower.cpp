@@ -8,6 +8,7 @@
 #include "Object.h"
 #include "Trace.h"
 #include "common/Easing.h"
+#include "ScriptObject.h"
 
 #include <string>
 
@@ -142,9 +143,7 @@ void sc_00_overlay_shower::makeShot2()
 {
     TQ_TRACE(" makeShot2()");
     phase = 3;
-    if (timer != 0)
-        CObject::killTimer(gObjectCollector.get(getOwner()), timer);
-    timer = 0;
+    ScriptObject::stopFrameTimer(getOwner(), timer);
     fade();
     sendNotifyByName("00_game_interface", GameCode::kPicker, 0);
 }
@@ -176,7 +175,7 @@ void sc_00_overlay_shower::faderEnd()
     if (phase == 1)
     {
         phase = 2;
-        timer = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
+        timer = ScriptObject::startFrameTimer(getOwner());
         // A press held since before the document showed must not close it.
         lbutton_now = local_00_overlay_shower::leftButton();
         if (super_effect != 1)
