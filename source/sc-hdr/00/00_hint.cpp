@@ -1,7 +1,6 @@
 #include "00_hint.h"
 #include "00_hint_codes.h"
 
-#include "Object.h"
 #include "Trace.h"
 #include "ScriptObject.h"
 
@@ -87,18 +86,14 @@ void sc_00_hint::ON_NOTIFY(int code)
     else if (mEnabled)
     {
         killDelayTimer();
-        if (CObject* self = gObjectCollector.get(getOwner()))
-            mDelayTimer = CObject::createTimer(self, 1, 1, nullptr);
+        mDelayTimer = ScriptObject::startTimer(getOwner(), 1, 1);
     }
 }
 
 void sc_00_hint::killDelayTimer()
 {
     TQ_TRACE(" killDelayTimer()");
-    if (!mDelayTimer)
-        return;
-    if (CObject* self = gObjectCollector.get(getOwner()))
-        CObject::killTimer(self, mDelayTimer);
+    ScriptObject::stopTimer(getOwner(), mDelayTimer);
     mDelayTimer = 0;
 }
 
