@@ -122,7 +122,7 @@ void sc_00_billbord_depth_glow::ON_TIME()
     Ogre::SceneNode* node = self ? self->getNode() : nullptr;
     if (!node || !CVirtualScript::getCamera())
         return;
-    const float dt = CVirtualScript::getFrameMs() / 1000.0f;
+    const float dt = ScriptObject::frameSeconds();
     const float clock = static_cast<float>(CVirtualScript::getGameClock());
 
     float screen = 0.0f;

@@ -66,7 +66,7 @@ void sc_00_date_shower::ON_TIME()
     TQ_TRACE(" ON_TIME()");
     if (!mTimer)
         return;
-    const float dt = CVirtualScript::getFrameMs() / 1000.0f;
+    const float dt = ScriptObject::frameSeconds();
     if (mState == 0)
     {
         mAlpha += dt;

@@ -54,7 +54,7 @@ void sc_00_fader::start()
 void sc_00_fader::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    step = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    step = ScriptObject::frameSeconds();
     if (phase == 0)
     {
         alpha += 2.0f * step;

@@ -95,7 +95,7 @@ void sc_00_help_bb::processGlint()
     TQ_TRACE(" processGlint()");
     if (mCount == 0)
         return;
-    mPhase += (CVirtualScript::getFrameMs() / 1000.0f) * 0.5f;
+    mPhase += ScriptObject::frameSeconds() * 0.5f;
     const float v = mPhase < 1.0f ? 4.0f * mPhase * (1.0f - mPhase) : 0.0f;
     materialBlendColour(mMaterial, 0, 0, v, v, v, 3);
     materialSetTextureRotate(mMaterial, 0, mPhase * 180.0f);

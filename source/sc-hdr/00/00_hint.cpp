@@ -107,7 +107,7 @@ void sc_00_hint::ON_TIME(int id)
     }
     else if (id == mAlphaTimer && mAlphaTimer)
     {
-        const float step = CVirtualScript::getFrameMs() / 1000.0f * kFadePerSecond;
+        const float step = ScriptObject::frameSeconds() * kFadePerSecond;
         if (mDirection)
         {
             mAlpha += step;

@@ -110,7 +110,7 @@ void sc_00_interf_bk::pauseState()
 void sc_00_interf_bk::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    float dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    float dt = ScriptObject::frameSeconds();
     if (dt > 0.03f)
         dt = 0.03f;
     if (state == 0)

@@ -756,7 +756,7 @@ void sc_00_interface::ON_DESTROY()
 void sc_00_interface::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    mSeconds = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    mSeconds = ScriptObject::frameSeconds();
     mLastButton = mButton;
     const CInputState* input = CVirtualScript::getInput();
     if (input)

@@ -442,7 +442,7 @@ void sc_00_journal::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
     mLButtonPrev = mLButton;
-    mFrameSec = CVirtualScript::getFrameMs() / 1000.0f;
+    mFrameSec = ScriptObject::frameSeconds();
     if (const CInputState* input = CVirtualScript::getInput())
     {
         mLButton = input->mLeftDown ? 1 : 0;

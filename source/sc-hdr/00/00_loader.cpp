@@ -242,7 +242,7 @@ int sc_00_loader::readKey()
 void sc_00_loader::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    const float dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    const float dt = ScriptObject::frameSeconds();
     button_vecShow(&button, vec3::ZERO, dt);
 
     const CInputState* input = CVirtualScript::getInput();

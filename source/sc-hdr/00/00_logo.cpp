@@ -62,7 +62,7 @@ void sc_00_logo::startFlash()
 void sc_00_logo::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    const float inc = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    const float inc = ScriptObject::frameSeconds();
     const CInputState* input = CVirtualScript::getInput();
     const int key = input && input->mKeyDown[local_00_logo::kEscape] ? 1 : 0;
     const int button = input && input->mLeftDown ? 1 : 0;

@@ -178,7 +178,7 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
 void sc_00_minigame_interf::ON_TIME(int id)
 {
     TQ_TRACE(" ON_TIME(int id)");
-    const float inc = CVirtualScript::getFrameMs() / 1000.0f;
+    const float inc = ScriptObject::frameSeconds();
     button_prev = button;
     button = local_00_minigame_interf::leftButton();
     if (button && !button_prev)

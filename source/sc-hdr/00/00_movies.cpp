@@ -120,7 +120,7 @@ void sc_00_movies::ON_TIME(int id)
     TQ_TRACE(" ON_TIME(int id)");
     if (id != mTimer)
         return;
-    const float dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    const float dt = ScriptObject::frameSeconds();
     for (int i = 0; i < mCount; ++i)
     {
         if (mMode[i] == MODE_FADE_OUT)

@@ -217,7 +217,7 @@ void sc_00_overlay_shower::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
     lbutton_before = lbutton_now;
-    dt = CVirtualScript::getFrameMs() / 1000.0f;
+    dt = ScriptObject::frameSeconds();
     lbutton_now = local_00_overlay_shower::leftButton();
     if (phase != 2)
         return;

@@ -45,7 +45,7 @@ void sc_00_pauser::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
 void sc_00_pauser::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    dt = CVirtualScript::getFrameMs() / 1000.0f;
+    dt = ScriptObject::frameSeconds();
     if (show == 1)
     {
         alpha += dt;

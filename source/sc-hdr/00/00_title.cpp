@@ -111,7 +111,7 @@ void sc_00_title::initText(const char* element, float y, float charHeight, int s
 void sc_00_title::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    frameTime = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    frameTime = ScriptObject::frameSeconds();
     const float before = alpha;
     alpha += frameTime / 2.0f;
     // The step that crosses 1.0 still lands on full opacity.

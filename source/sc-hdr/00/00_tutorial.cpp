@@ -566,7 +566,7 @@ void sc_00_tutorial::ON_NOTIFY(int code, OBJECT_HANDLE from)
 void sc_00_tutorial::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    dt = CVirtualScript::getFrameMs() / 1000.0f;
+    dt = ScriptObject::frameSeconds();
     lbutton_before = lbutton_now;
     const CInputState* input = CVirtualScript::getInput();
     lbutton_now = input && input->mLeftDown ? 1 : 0;
