@@ -93,8 +93,7 @@ void sc_00_date_shower::ON_TIME()
     setAlpha(mAlpha);
 
     mPrevLButton = mCurLButton;
-    const CInputState* input = CVirtualScript::getInput();
-    mCurLButton = input && input->mLeftDown ? 1 : 0;
+    mCurLButton = ScriptObject::leftButtonDown() ? 1 : 0;
     if (mState == 1 && mPrevLButton && !mCurLButton)
         mState = 2;
 }

@@ -245,8 +245,7 @@ void sc_00_loader::ON_TIME()
     const float dt = ScriptObject::frameSeconds();
     button_vecShow(&button, vec3::ZERO, dt);
 
-    const CInputState* input = CVirtualScript::getInput();
-    const int leftDown = input && input->mLeftDown ? 1 : 0;
+    const int leftDown = ScriptObject::leftButtonDown() ? 1 : 0;
     if (state == 0)
     {
         const bool click = leftDown && !prevButton;

@@ -14,11 +14,6 @@ const char* const kDecoration = "00_anim_obj_minigame";
 const char* const kDecorationScene = "00_anim_obj_minigame.scene";
 const char* const kDecorationMaterial = "pe/anim_obj_minigame";
 const char* const kParticles[2] = {"minigame_01", "minigame_02"};
-int leftButton()
-{
-    const CInputState* input = CVirtualScript::getInput();
-    return input && input->mLeftDown ? 1 : 0;
-}
 } // namespace local_00_minigame_interf
 
 void sc_00_minigame_interf::ON_CREATE()
@@ -170,7 +165,7 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
         ScriptObject::restartFrameTimer(getOwner(), timer);
         // Only a press that begins during the show counts, not the one
         // that may still hold the button from the winning move.
-        button = local_00_minigame_interf::leftButton();
+        button = ScriptObject::leftButtonDown() ? 1 : 0;
         setConfigI("minigame_ending", 1);
     }
 }
@@ -180,7 +175,7 @@ void sc_00_minigame_interf::ON_TIME(int id)
     TQ_TRACE(" ON_TIME(int id)");
     const float inc = ScriptObject::frameSeconds();
     button_prev = button;
-    button = local_00_minigame_interf::leftButton();
+    button = ScriptObject::leftButtonDown() ? 1 : 0;
     if (button && !button_prev)
     {
         sendNotify(requester, getOwner(), echo_code);

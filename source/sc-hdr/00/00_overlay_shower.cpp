@@ -17,12 +17,6 @@ namespace local_00_overlay_shower
 const char* const kSheet = "03_doc2_fail";
 const char* const kSheetFont = "Fonts/00_journal_font";
 
-int leftButton()
-{
-    const CInputState* input = CVirtualScript::getInput();
-    return input && input->mLeftDown ? 1 : 0;
-}
-
 /// prefix + NN (two digits) + suffix.
 String paramName(const char* prefix, int index, const char* suffix = "")
 {
@@ -177,7 +171,7 @@ void sc_00_overlay_shower::faderEnd()
         phase = 2;
         timer = ScriptObject::startFrameTimer(getOwner());
         // A press held since before the document showed must not close it.
-        lbutton_now = local_00_overlay_shower::leftButton();
+        lbutton_now = ScriptObject::leftButtonDown() ? 1 : 0;
         if (super_effect != 1)
             sendNotifyByName("journal", JournalCode::kTakeShot, 0);
         step = 0;
@@ -218,7 +212,7 @@ void sc_00_overlay_shower::ON_TIME()
     TQ_TRACE(" ON_TIME()");
     lbutton_before = lbutton_now;
     dt = ScriptObject::frameSeconds();
-    lbutton_now = local_00_overlay_shower::leftButton();
+    lbutton_now = ScriptObject::leftButtonDown() ? 1 : 0;
     if (phase != 2)
         return;
     if (lbutton_now && !lbutton_before && (super_effect != 1 || step > 1))
