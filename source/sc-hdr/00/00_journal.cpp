@@ -2,6 +2,7 @@
 #include "00_journal_codes.h"
 
 #include "Log.h"
+#include "common/MenuGlow.h"
 #include "Trace.h"
 #include "Utils.h"
 #include "ScriptObject.h"
@@ -462,25 +463,10 @@ void sc_00_journal::journalProcess()
         for (size_t i = 0; i < mPages[p].items.size(); ++i)
             itemProcess(mPages[p].items[i]);
     }
-    if (mAnimState == 1)
-    {
-        mAnim += mFrameSec;
-        if (mAnim > 1.0f)
-        {
-            mAnim = 1.0f;
-            mAnimState = 2;
-        }
-    }
-    if (mAnimState == 3)
-    {
-        mAnim -= mFrameSec;
-        if (mAnim < 0.0f)
-        {
-            mAnim = 0.0f;
-            mAnimState = 0;
-            journalOnHide();
-        }
-    }
+    // The slide in and out is the menus' four-state fade, a second each way.
+    if (MenuGlow::fadeStepTo(mAnimState, mAnim, 1.0f, 1.0f, mFrameSec, MenuGlow::Bound::Passed,
+                             MenuGlow::Bound::Passed) == 0)
+        journalOnHide();
     interp(mRest, mHiddenOffset, mPos, cubeFunc(mAnim));
     overlaySetPosition(mOverlayName.c_str(), mBorderName.c_str(), nullptr, mPos.x, mPos.y);
 }
