@@ -2,6 +2,7 @@
 #include "00_billbord_depth_glow_codes.h"
 
 #include "Object.h"
+#include "common/MenuGlow.h"
 #include "Trace.h"
 #include "ScriptObject.h"
 
@@ -156,26 +157,10 @@ void sc_00_billbord_depth_glow::ON_TIME()
         }
     }
 
-    if (mState == 1)
-    {
-        mAlpha += dt * mShowSpeed;
-        if (mAlpha > 1.0f)
-        {
-            mAlpha = 1.0f;
-            mState = 2;
-        }
-    }
-    else if (mState == 3)
-    {
-        mAlpha -= dt * mHideSpeed;
-        if (mAlpha < 0.0f)
-        {
-            mAlpha = 0.0f;
-            mState = 0;
-            if (!mParticles)
-                billboardSetVisible(mBbName, false);
-        }
-    }
+    if (MenuGlow::fadeStepTo(mState, mAlpha, mShowSpeed, mHideSpeed, dt, MenuGlow::Bound::Passed,
+                             MenuGlow::Bound::Passed) == 0 &&
+        !mParticles)
+        billboardSetVisible(mBbName, false);
 
     if (mParticles)
         return;

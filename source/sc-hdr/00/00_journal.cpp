@@ -485,24 +485,8 @@ void sc_00_journal::itemProcess(__Item& item)
         item.highlightState = 1;
     if (!mLButtonPrev && mLButton && over)
         itemPress(item);
-    if (item.highlightState == 1)
-    {
-        item.highlight += 3.0f * mFrameSec;
-        if (item.highlight > 1.0f)
-        {
-            item.highlight = 1.0f;
-            item.highlightState = 2;
-        }
-    }
-    else if (item.highlightState == 3)
-    {
-        item.highlight -= mFrameSec;
-        if (item.highlight < 0.0f)
-        {
-            item.highlight = 0.0f;
-            item.highlightState = 0;
-        }
-    }
+    MenuGlow::fadeStepTo(item.highlightState, item.highlight, 3.0f, 1.0f, mFrameSec, MenuGlow::Bound::Passed,
+                         MenuGlow::Bound::Passed);
     materialSetColour2(item.mat, 1, item.highlight, item.highlight, item.highlight, 1);
 }
 
