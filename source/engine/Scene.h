@@ -28,6 +28,9 @@ int pointTextureUnits(const std::string& name, const Ogre::TexturePtr& texture);
 void releaseRenderTarget(const Ogre::TexturePtr& target);
 /// Whether the texture stands in for a render target that no scene makes.
 bool isRenderTargetStandIn(const Ogre::TexturePtr& texture);
+/// The pixel format of a render target of 24 or 32 bits a pixel; another
+/// depth is logged and gives false.
+bool renderTargetFormat(int bitsPerPixel, Ogre::PixelFormat& format);
 /// true hides every overlay; false every overlay but the three loader
 /// overlays.
 void hideOverlays(bool all);

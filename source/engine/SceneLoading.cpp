@@ -153,6 +153,20 @@ bool Scene::isRenderTargetStandIn(const Ogre::TexturePtr& texture)
            !(texture->getUsage() & Ogre::TU_RENDERTARGET);
 }
 
+bool Scene::renderTargetFormat(int bitsPerPixel, Ogre::PixelFormat& format)
+{
+    if (bitsPerPixel == 24)
+        format = Ogre::PF_R8G8B8;
+    else if (bitsPerPixel == 32)
+        format = Ogre::PF_R8G8B8A8;
+    else
+    {
+        Log::print("ERROR: _createRTT()  unabled bpp parameter (bpp = %d)", bitsPerPixel);
+        return false;
+    }
+    return true;
+}
+
 void Scene::hideOverlays(bool all)
 {
     Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();

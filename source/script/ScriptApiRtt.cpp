@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Log.h"
+#include "Scene.h"
 #include "Utils.h"
 #include "platform/Platform.h"
 
@@ -121,15 +122,8 @@ void CVirtualScript::_createRTT(const String& name, int width, int height, int b
     else
     {
         Ogre::PixelFormat format;
-        if (bitsPerPixel == 24)
-            format = Ogre::PF_R8G8B8;
-        else if (bitsPerPixel == 32)
-            format = Ogre::PF_R8G8B8A8;
-        else
-        {
-            Log::print("ERROR: _createRTT()  unabled bpp parameter (bpp = %d)", bitsPerPixel);
+        if (!Scene::renderTargetFormat(bitsPerPixel, format))
             return;
-        }
         if (width <= 0 || height <= 0)
         {
             Log::print("\nERROR: Can't create RTT %s of %d x %d pixels", name.c_str(), width, height);

@@ -185,13 +185,11 @@ public:
         tick = ScriptObject::startFrameTimer(getOwner());
     }
     void focusPiece(int i) override { focused = i; }
-    void unfocusPiece() override { focused = -1; }
 
     int values[3] = {};
     int won = 0;
     int tick = 0;
     int drawn = 0;
-    int focused = -1;
 };
 
 const MiniGame::Setup kTiny = {"07_minigame_98", 7, 98, 16098, {}};

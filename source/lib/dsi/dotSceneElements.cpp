@@ -499,15 +499,8 @@ void dotSceneLoaderImpl020::createRenderTexture(const String& textureName, const
         return;
     }
     Ogre::PixelFormat format;
-    if (bpp == 24)
-        format = Ogre::PF_R8G8B8;
-    else if (bpp == 32)
-        format = Ogre::PF_R8G8B8A8;
-    else
-    {
-        Log::print("ERROR: _createRTT()  unabled bpp parameter (bpp = %d)", bpp);
+    if (!Scene::renderTargetFormat(bpp, format))
         return;
-    }
     if (width <= 0 || height <= 0)
     {
         Log::print("\nERROR: Can't create RTT %s, size %dx%d", textureName.c_str(), width, height);

@@ -2,7 +2,9 @@
 #include "00_billbord_depth_glow_codes.h"
 
 #include "Object.h"
+#include "common/MenuGlow.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
@@ -75,8 +77,7 @@ void sc_00_billbord_depth_glow::ON_CREATE()
         }
         setHidden(1);
     }
-    if (CObject* self = gObjectCollector.get(me))
-        CObject::createTimer(self, 1, -1, nullptr);
+    ScriptObject::startFrameTimer(me);
 }
 
 void sc_00_billbord_depth_glow::ON_NOTIFY(int code)
@@ -122,7 +123,7 @@ void sc_00_billbord_depth_glow::ON_TIME()
     Ogre::SceneNode* node = self ? self->getNode() : nullptr;
     if (!node || !CVirtualScript::getCamera())
         return;
-    const float dt = CVirtualScript::getFrameMs() / 1000.0f;
+    const float dt = ScriptObject::frameSeconds();
     const float clock = static_cast<float>(CVirtualScript::getGameClock());
 
     float screen = 0.0f;
@@ -156,26 +157,10 @@ void sc_00_billbord_depth_glow::ON_TIME()
         }
     }
 
-    if (mState == 1)
-    {
-        mAlpha += dt * mShowSpeed;
-        if (mAlpha > 1.0f)
-        {
-            mAlpha = 1.0f;
-            mState = 2;
-        }
-    }
-    else if (mState == 3)
-    {
-        mAlpha -= dt * mHideSpeed;
-        if (mAlpha < 0.0f)
-        {
-            mAlpha = 0.0f;
-            mState = 0;
-            if (!mParticles)
-                billboardSetVisible(mBbName, false);
-        }
-    }
+    if (MenuGlow::fadeStepTo(mState, mAlpha, mShowSpeed, mHideSpeed, dt, MenuGlow::Bound::Passed,
+                             MenuGlow::Bound::Passed) == 0 &&
+        !mParticles)
+        billboardSetVisible(mBbName, false);
 
     if (mParticles)
         return;

@@ -1,8 +1,8 @@
 #include "00_date_shower.h"
 #include "00_date_shower_codes.h"
 
-#include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 namespace
 {
@@ -51,9 +51,8 @@ void sc_00_date_shower::start(int id, OBJECT_HANDLE sender)
     if (sender)
         mRequester = sender;
     // A second request while one runs keeps its one timer.
-    CObject* self = gObjectCollector.get(getOwner());
-    if (!mTimer && self)
-        mTimer = CObject::createTimer(self, 1, -1, nullptr);
+    if (!mTimer)
+        mTimer = ScriptObject::startFrameTimer(getOwner());
     mState = 0;
     mAlpha = 0.0f;
     setAlpha(mAlpha);
@@ -67,7 +66,7 @@ void sc_00_date_shower::ON_TIME()
     TQ_TRACE(" ON_TIME()");
     if (!mTimer)
         return;
-    const float dt = CVirtualScript::getFrameMs() / 1000.0f;
+    const float dt = ScriptObject::frameSeconds();
     if (mState == 0)
     {
         mAlpha += dt;
@@ -94,8 +93,7 @@ void sc_00_date_shower::ON_TIME()
     setAlpha(mAlpha);
 
     mPrevLButton = mCurLButton;
-    const CInputState* input = CVirtualScript::getInput();
-    mCurLButton = input && input->mLeftDown ? 1 : 0;
+    mCurLButton = ScriptObject::leftButtonDown() ? 1 : 0;
     if (mState == 1 && mPrevLButton && !mCurLButton)
         mState = 2;
 }
@@ -103,12 +101,7 @@ void sc_00_date_shower::ON_TIME()
 void sc_00_date_shower::stop()
 {
     TQ_TRACE(" stop()");
-    if (mTimer)
-    {
-        if (CObject* self = gObjectCollector.get(getOwner()))
-            CObject::killTimer(self, mTimer);
-        mTimer = 0;
-    }
+    ScriptObject::stopFrameTimer(getOwner(), mTimer);
     overlaySetVisible(mOverlay.c_str(), nullptr, nullptr, false);
     if (mRequester)
         sendNotify(mRequester, getOwner(), kGoneCode);

@@ -1,8 +1,8 @@
 #include "00_fader.h"
 #include "00_fader_codes.h"
 
-#include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 namespace local_00_fader
 {
@@ -45,9 +45,8 @@ void sc_00_fader::start()
     rttRender(local_00_fader::kTexture);
     // A request during a fade restarts it on the timer already running: a
     // second timer would double the speed and outlive the fade.
-    CObject* self = gObjectCollector.get(getOwner());
     if (timer == 0)
-        timer = self ? CObject::createTimer(self, 1, -1, self) : 0;
+        timer = ScriptObject::startFrameTimer(getOwner());
     alpha = 0.0f;
     phase = 0;
 }
@@ -55,7 +54,7 @@ void sc_00_fader::start()
 void sc_00_fader::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    step = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    step = ScriptObject::frameSeconds();
     if (phase == 0)
     {
         alpha += 2.0f * step;
@@ -79,12 +78,7 @@ void sc_00_fader::ON_TIME()
 void sc_00_fader::stop()
 {
     TQ_TRACE(" stop()");
-    if (timer != 0)
-    {
-        if (CObject* self = gObjectCollector.get(getOwner()))
-            CObject::killTimer(self, timer);
-        timer = 0;
-    }
+    ScriptObject::stopFrameTimer(getOwner(), timer);
     overlaySetVisible(local_00_fader::kOverlay, nullptr, nullptr, false);
     sendNotify(requester, getOwner(), code);
     phase = 2;

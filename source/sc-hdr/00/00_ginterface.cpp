@@ -184,7 +184,7 @@ void sc_00_ginterface::ON_TIME(int id)
     (void)id;
     const CInputState* input = CVirtualScript::getInput();
     lButtonPrev = lButton;
-    dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    dt = ScriptObject::frameSeconds();
     rButtonPrev = rButton;
     if (input)
     {

@@ -12,6 +12,7 @@
 #include "00_ginterface.h"
 
 #include "Log.h"
+#include "common/MenuGlow.h"
 #include "ScriptObject.h"
 #include "Trace.h"
 
@@ -239,24 +240,8 @@ void sc_00_ginterface::itemPassProcess(_ITEM& it)
     for (int i = 0; i < it.layerCount; ++i)
     {
         __MAT_PASS& layer = it.layers[i];
-        if (layer.state == 1)
-        {
-            layer.alpha += layer.speed * dt;
-            if (layer.alpha > 1.0f)
-            {
-                layer.alpha = 1.0f;
-                layer.state = 2;
-            }
-        }
-        else if (layer.state == 3)
-        {
-            layer.alpha -= layer.speed * dt;
-            if (layer.alpha <= 0.0f)
-            {
-                layer.alpha = 0.0f;
-                layer.state = 0;
-            }
-        }
+        MenuGlow::fadeStepTo(layer.state, layer.alpha, layer.speed, layer.speed, dt, MenuGlow::Bound::Passed,
+                             MenuGlow::Bound::Reached);
         if (!layer.active)
             continue;
         const uint16_t pass = static_cast<uint16_t>(2 * layer.pass);

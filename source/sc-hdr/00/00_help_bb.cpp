@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
@@ -84,9 +85,8 @@ void sc_00_help_bb::ON_TIME(int id)
     {
         mArmTimer = 0;
         // The glint runs once; a later arming does not speed it up.
-        CObject* self = gObjectCollector.get(getOwner());
-        if (!mGlintTimer && self)
-            mGlintTimer = CObject::createTimer(self, 1, -1, nullptr);
+        if (!mGlintTimer)
+            mGlintTimer = ScriptObject::startFrameTimer(getOwner());
     }
 }
 
@@ -95,7 +95,7 @@ void sc_00_help_bb::processGlint()
     TQ_TRACE(" processGlint()");
     if (mCount == 0)
         return;
-    mPhase += (CVirtualScript::getFrameMs() / 1000.0f) * 0.5f;
+    mPhase += ScriptObject::frameSeconds() * 0.5f;
     const float v = mPhase < 1.0f ? 4.0f * mPhase * (1.0f - mPhase) : 0.0f;
     materialBlendColour(mMaterial, 0, 0, v, v, v, 3);
     materialSetTextureRotate(mMaterial, 0, mPhase * 180.0f);

@@ -1,8 +1,8 @@
 #include "00_hint.h"
 #include "00_hint_codes.h"
 
-#include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <OgreException.h>
 
@@ -86,18 +86,14 @@ void sc_00_hint::ON_NOTIFY(int code)
     else if (mEnabled)
     {
         killDelayTimer();
-        if (CObject* self = gObjectCollector.get(getOwner()))
-            mDelayTimer = CObject::createTimer(self, 1, 1, nullptr);
+        mDelayTimer = ScriptObject::startTimer(getOwner(), 1, 1);
     }
 }
 
 void sc_00_hint::killDelayTimer()
 {
     TQ_TRACE(" killDelayTimer()");
-    if (!mDelayTimer)
-        return;
-    if (CObject* self = gObjectCollector.get(getOwner()))
-        CObject::killTimer(self, mDelayTimer);
+    ScriptObject::stopTimer(getOwner(), mDelayTimer);
     mDelayTimer = 0;
 }
 
@@ -111,7 +107,7 @@ void sc_00_hint::ON_TIME(int id)
     }
     else if (id == mAlphaTimer && mAlphaTimer)
     {
-        const float step = CVirtualScript::getFrameMs() / 1000.0f * kFadePerSecond;
+        const float step = ScriptObject::frameSeconds() * kFadePerSecond;
         if (mDirection)
         {
             mAlpha += step;
@@ -152,17 +148,14 @@ void sc_00_hint::startHidingHint()
 void sc_00_hint::createAlphaTimer()
 {
     TQ_TRACE(" createAlphaTimer()");
-    CObject* self = gObjectCollector.get(getOwner());
-    if (!mAlphaTimer && self)
-        mAlphaTimer = CObject::createTimer(self, 1, -1, nullptr);
+    if (!mAlphaTimer)
+        mAlphaTimer = ScriptObject::startFrameTimer(getOwner());
 }
 
 void sc_00_hint::killAlphaTimer()
 {
     TQ_TRACE(" killAlphaTimer()");
-    if (CObject* self = gObjectCollector.get(getOwner()))
-        CObject::killTimer(self, mAlphaTimer);
-    mAlphaTimer = 0;
+    ScriptObject::stopFrameTimer(getOwner(), mAlphaTimer);
 }
 
 void sc_00_hint::setAlpha()

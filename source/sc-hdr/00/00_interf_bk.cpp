@@ -2,6 +2,7 @@
 
 #include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <OgreViewport.h>
 
@@ -31,8 +32,7 @@ void sc_00_interf_bk::ON_CREATE()
     lord = CVirtualScript::findObjectHandle("02_lord");
     prof = CVirtualScript::findObjectHandle("03_prof");
     girl = CVirtualScript::findObjectHandle("09_girl");
-    if (CObject* self = gObjectCollector.get(getOwner()))
-        CObject::createTimer(self, 1, -1, self);
+    ScriptObject::startFrameTimer(getOwner());
     rttSetAutoUpdated("00_rtt_font", true);
     setMaterial(CVirtualScript::findObjectHandle("00_menu_rtt"), -1, local_00_interf_bk::kMaterial);
     materialSetTexturePassUnit(local_00_interf_bk::kMaterial, 1, 0, "00_rtt_font");
@@ -110,7 +110,7 @@ void sc_00_interf_bk::pauseState()
 void sc_00_interf_bk::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    float dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    float dt = ScriptObject::frameSeconds();
     if (dt > 0.03f)
         dt = 0.03f;
     if (state == 0)

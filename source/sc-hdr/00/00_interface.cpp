@@ -17,6 +17,7 @@
 #include "common/Easing.h"
 #include "common/MenuGlow.h"
 #include "common/MenuSlot.h"
+#include "ScriptObject.h"
 
 #include <cstdio>
 
@@ -743,7 +744,7 @@ void sc_00_interface::ON_CREATE()
         showTip(10000 + kSaveFailedText, 0);
     }
 
-    mTimerId = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
+    mTimerId = ScriptObject::startFrameTimer(getOwner());
 }
 
 void sc_00_interface::ON_DESTROY()
@@ -755,7 +756,7 @@ void sc_00_interface::ON_DESTROY()
 void sc_00_interface::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    mSeconds = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    mSeconds = ScriptObject::frameSeconds();
     mLastButton = mButton;
     const CInputState* input = CVirtualScript::getInput();
     if (input)

@@ -2,9 +2,10 @@
 #include "00_journal_codes.h"
 
 #include "Log.h"
-#include "Object.h"
+#include "common/MenuGlow.h"
 #include "Trace.h"
 #include "Utils.h"
+#include "ScriptObject.h"
 
 namespace
 {
@@ -97,21 +98,15 @@ void sc_00_journal::journalShow()
     else
         journalSetVirtPage(mTaskVirt);
     overlaySetVisible(mOverlayName.c_str(), nullptr, nullptr, true);
-    CObject* self = gObjectCollector.get(getOwner());
-    if (!mTimer && self)
-        mTimer = CObject::createTimer(self, 1, -1, nullptr);
+    if (!mTimer)
+        mTimer = ScriptObject::startFrameTimer(getOwner());
     mAnimState = 1;
 }
 
 void sc_00_journal::journalOnHide()
 {
     TQ_TRACE(" journalOnHide()");
-    if (mTimer)
-    {
-        if (CObject* self = gObjectCollector.get(getOwner()))
-            CObject::killTimer(self, mTimer);
-        mTimer = 0;
-    }
+    ScriptObject::stopFrameTimer(getOwner(), mTimer);
     sendNotify(mRequester, getOwner(), mRequestCode);
     overlaySetVisible(mOverlayName.c_str(), nullptr, nullptr, false);
     unload();
@@ -448,7 +443,7 @@ void sc_00_journal::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
     mLButtonPrev = mLButton;
-    mFrameSec = CVirtualScript::getFrameMs() / 1000.0f;
+    mFrameSec = ScriptObject::frameSeconds();
     if (const CInputState* input = CVirtualScript::getInput())
     {
         mLButton = input->mLeftDown ? 1 : 0;
@@ -468,25 +463,10 @@ void sc_00_journal::journalProcess()
         for (size_t i = 0; i < mPages[p].items.size(); ++i)
             itemProcess(mPages[p].items[i]);
     }
-    if (mAnimState == 1)
-    {
-        mAnim += mFrameSec;
-        if (mAnim > 1.0f)
-        {
-            mAnim = 1.0f;
-            mAnimState = 2;
-        }
-    }
-    if (mAnimState == 3)
-    {
-        mAnim -= mFrameSec;
-        if (mAnim < 0.0f)
-        {
-            mAnim = 0.0f;
-            mAnimState = 0;
-            journalOnHide();
-        }
-    }
+    // The slide in and out is the menus' four-state fade, a second each way.
+    if (MenuGlow::fadeStepTo(mAnimState, mAnim, 1.0f, 1.0f, mFrameSec, MenuGlow::Bound::Passed,
+                             MenuGlow::Bound::Passed) == 0)
+        journalOnHide();
     interp(mRest, mHiddenOffset, mPos, cubeFunc(mAnim));
     overlaySetPosition(mOverlayName.c_str(), mBorderName.c_str(), nullptr, mPos.x, mPos.y);
 }
@@ -505,24 +485,8 @@ void sc_00_journal::itemProcess(__Item& item)
         item.highlightState = 1;
     if (!mLButtonPrev && mLButton && over)
         itemPress(item);
-    if (item.highlightState == 1)
-    {
-        item.highlight += 3.0f * mFrameSec;
-        if (item.highlight > 1.0f)
-        {
-            item.highlight = 1.0f;
-            item.highlightState = 2;
-        }
-    }
-    else if (item.highlightState == 3)
-    {
-        item.highlight -= mFrameSec;
-        if (item.highlight < 0.0f)
-        {
-            item.highlight = 0.0f;
-            item.highlightState = 0;
-        }
-    }
+    MenuGlow::fadeStepTo(item.highlightState, item.highlight, 3.0f, 1.0f, mFrameSec, MenuGlow::Bound::Passed,
+                         MenuGlow::Bound::Passed);
     materialSetColour2(item.mat, 1, item.highlight, item.highlight, item.highlight, 1);
 }
 

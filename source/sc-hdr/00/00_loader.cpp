@@ -4,7 +4,7 @@
 #include "00_loader_codes.h"
 
 #include "Log.h"
-#include "Object.h"
+#include "ScriptObject.h"
 #include "Trace.h"
 
 #include <OgreViewport.h>
@@ -33,11 +33,6 @@ bool isTarget(int code, int base)
     return code > base && code < base + 99;
 }
 
-CObject* ownObject(OBJECT_HANDLE owner)
-{
-    return gObjectCollector.get(owner);
-}
-
 void showOverlay(const char* name, bool visible)
 {
     CVirtualScript::overlaySetVisible(name, nullptr, nullptr, visible);
@@ -57,8 +52,7 @@ void sc_00_loader::fadeInit()
     keyArmed = 1;
     nextLoc = 0;
     speed = 1.0f;
-    CObject* self = local_00_loader::ownObject(getOwner());
-    timerId = self ? CObject::createTimer(self, 1, -1, self) : 0;
+    timerId = ScriptObject::startFrameTimer(getOwner());
     fadeAccelerationStop();
     delay = 0;
     button_ini();
@@ -207,10 +201,7 @@ int sc_00_loader::fadeStart(int nextLoc_, float speed_, int qfio_)
         state = 2;
     }
     if (timerId == 0)
-    {
-        CObject* self = local_00_loader::ownObject(getOwner());
-        timerId = self ? CObject::createTimer(self, 1, -1, self) : 0;
-    }
+        timerId = ScriptObject::startFrameTimer(getOwner());
     speed = speed_;
     local_00_loader::showOverlay(local_00_loader::kBlackOverlay, true);
     if (qfio == 0)
@@ -251,11 +242,10 @@ int sc_00_loader::readKey()
 void sc_00_loader::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    const float dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    const float dt = ScriptObject::frameSeconds();
     button_vecShow(&button, vec3::ZERO, dt);
 
-    const CInputState* input = CVirtualScript::getInput();
-    const int leftDown = input && input->mLeftDown ? 1 : 0;
+    const int leftDown = ScriptObject::leftButtonDown() ? 1 : 0;
     if (state == 0)
     {
         const bool click = leftDown && !prevButton;
@@ -428,12 +418,7 @@ void sc_00_loader::clearTimer()
 {
     TQ_TRACE(" clearTimer()");
     fadeAccelerationStop();
-    if (timerId != 0)
-    {
-        if (CObject* self = local_00_loader::ownObject(getOwner()))
-            CObject::killTimer(self, timerId);
-        timerId = 0;
-    }
+    ScriptObject::stopFrameTimer(getOwner(), timerId);
 }
 
 void sc_00_loader::fadeAccelerationEnable()

@@ -1,9 +1,9 @@
 #include "00_logo.h"
 
 #include "Log.h"
-#include "Object.h"
 #include "SfxCore.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <cstdio>
 
@@ -27,8 +27,7 @@ void showLogoOverlay(bool visible)
 void sc_00_logo::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
-    if (CObject* self = gObjectCollector.get(getOwner()))
-        CObject::createTimer(self, 1, -1, self);
+    ScriptObject::startFrameTimer(getOwner());
     setVisibleByName("00_logo_start.scene", false);
     sound = CSfxCore::loadSound("00_01_harbolt_logo", 1);
     showBlack(1);
@@ -63,7 +62,7 @@ void sc_00_logo::startFlash()
 void sc_00_logo::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    const float inc = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    const float inc = ScriptObject::frameSeconds();
     const CInputState* input = CVirtualScript::getInput();
     const int key = input && input->mKeyDown[local_00_logo::kEscape] ? 1 : 0;
     const int button = input && input->mLeftDown ? 1 : 0;

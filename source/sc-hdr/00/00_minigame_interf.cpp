@@ -4,6 +4,7 @@
 
 #include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <cmath>
 
@@ -13,11 +14,6 @@ const char* const kDecoration = "00_anim_obj_minigame";
 const char* const kDecorationScene = "00_anim_obj_minigame.scene";
 const char* const kDecorationMaterial = "pe/anim_obj_minigame";
 const char* const kParticles[2] = {"minigame_01", "minigame_02"};
-int leftButton()
-{
-    const CInputState* input = CVirtualScript::getInput();
-    return input && input->mLeftDown ? 1 : 0;
-}
 } // namespace local_00_minigame_interf
 
 void sc_00_minigame_interf::ON_CREATE()
@@ -134,11 +130,7 @@ void sc_00_minigame_interf::cleanup()
 {
     TQ_TRACE(" cleanup()");
     materialSetAlpha(status.font_material, 1.0f);
-    if (timer != 0)
-    {
-        CObject::killTimer(gObjectCollector.get(getOwner()), timer);
-        timer = 0;
-    }
+    ScriptObject::stopFrameTimer(getOwner(), timer);
     textVisible(false);
     setVisible(CVirtualScript::findObjectHandle(local_00_minigame_interf::kDecoration), false);
     particles(false);
@@ -170,13 +162,10 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
         echo_code = code;
         // A restart during a show keeps one timer: an earlier one would tick
         // on for ever and send the echo again at every later press.
-        CObject* self = gObjectCollector.get(getOwner());
-        if (timer != 0)
-            CObject::killTimer(self, timer);
-        timer = CObject::createTimer(self, 1, -1, nullptr);
+        ScriptObject::restartFrameTimer(getOwner(), timer);
         // Only a press that begins during the show counts, not the one
         // that may still hold the button from the winning move.
-        button = local_00_minigame_interf::leftButton();
+        button = ScriptObject::leftButtonDown() ? 1 : 0;
         setConfigI("minigame_ending", 1);
     }
 }
@@ -184,9 +173,9 @@ void sc_00_minigame_interf::ON_NOTIFY(int code, OBJECT_HANDLE from)
 void sc_00_minigame_interf::ON_TIME(int id)
 {
     TQ_TRACE(" ON_TIME(int id)");
-    const float inc = CVirtualScript::getFrameMs() / 1000.0f;
+    const float inc = ScriptObject::frameSeconds();
     button_prev = button;
-    button = local_00_minigame_interf::leftButton();
+    button = ScriptObject::leftButtonDown() ? 1 : 0;
     if (button && !button_prev)
     {
         sendNotify(requester, getOwner(), echo_code);

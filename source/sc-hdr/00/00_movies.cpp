@@ -2,9 +2,9 @@
 #include "00_sfx_env_codes.h"
 
 #include "Log.h"
-#include "Object.h"
 #include "SfxCore.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 #include <cstdio>
 
@@ -94,7 +94,7 @@ void sc_00_movies::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     initVoiceCache();
-    mTimer = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
+    mTimer = ScriptObject::startFrameTimer(getOwner());
 }
 
 void sc_00_movies::ON_DESTROY()
@@ -120,7 +120,7 @@ void sc_00_movies::ON_TIME(int id)
     TQ_TRACE(" ON_TIME(int id)");
     if (id != mTimer)
         return;
-    const float dt = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    const float dt = ScriptObject::frameSeconds();
     for (int i = 0; i < mCount; ++i)
     {
         if (mMode[i] == MODE_FADE_OUT)

@@ -8,6 +8,7 @@
 #include "Object.h"
 #include "Trace.h"
 #include "common/Easing.h"
+#include "ScriptObject.h"
 
 #include <string>
 
@@ -15,12 +16,6 @@ namespace local_00_overlay_shower
 {
 const char* const kSheet = "03_doc2_fail";
 const char* const kSheetFont = "Fonts/00_journal_font";
-
-int leftButton()
-{
-    const CInputState* input = CVirtualScript::getInput();
-    return input && input->mLeftDown ? 1 : 0;
-}
 
 /// prefix + NN (two digits) + suffix.
 String paramName(const char* prefix, int index, const char* suffix = "")
@@ -142,9 +137,7 @@ void sc_00_overlay_shower::makeShot2()
 {
     TQ_TRACE(" makeShot2()");
     phase = 3;
-    if (timer != 0)
-        CObject::killTimer(gObjectCollector.get(getOwner()), timer);
-    timer = 0;
+    ScriptObject::stopFrameTimer(getOwner(), timer);
     fade();
     sendNotifyByName("00_game_interface", GameCode::kPicker, 0);
 }
@@ -176,9 +169,9 @@ void sc_00_overlay_shower::faderEnd()
     if (phase == 1)
     {
         phase = 2;
-        timer = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
+        timer = ScriptObject::startFrameTimer(getOwner());
         // A press held since before the document showed must not close it.
-        lbutton_now = local_00_overlay_shower::leftButton();
+        lbutton_now = ScriptObject::leftButtonDown() ? 1 : 0;
         if (super_effect != 1)
             sendNotifyByName("journal", JournalCode::kTakeShot, 0);
         step = 0;
@@ -218,8 +211,8 @@ void sc_00_overlay_shower::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
     lbutton_before = lbutton_now;
-    dt = CVirtualScript::getFrameMs() / 1000.0f;
-    lbutton_now = local_00_overlay_shower::leftButton();
+    dt = ScriptObject::frameSeconds();
+    lbutton_now = ScriptObject::leftButtonDown() ? 1 : 0;
     if (phase != 2)
         return;
     if (lbutton_now && !lbutton_before && (super_effect != 1 || step > 1))

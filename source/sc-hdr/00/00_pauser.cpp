@@ -1,8 +1,8 @@
 #include "00_pauser.h"
 #include "00_pauser_codes.h"
 
-#include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 void sc_00_pauser::ON_CREATE()
 {
@@ -16,16 +16,13 @@ void sc_00_pauser::ON_CREATE()
 void sc_00_pauser::kill()
 {
     TQ_TRACE(" kill()");
-    if (timer != 0)
-        CObject::killTimer(gObjectCollector.get(getOwner()), timer);
-    timer = 0;
+    ScriptObject::stopFrameTimer(getOwner(), timer);
 }
 
 void sc_00_pauser::startTimer()
 {
     TQ_TRACE(" startTimer()");
-    kill();
-    timer = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_00_pauser::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
@@ -48,7 +45,7 @@ void sc_00_pauser::ON_NOTIFY(int code, OBJECT_HANDLE /*from*/)
 void sc_00_pauser::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    dt = CVirtualScript::getFrameMs() / 1000.0f;
+    dt = ScriptObject::frameSeconds();
     if (show == 1)
     {
         alpha += dt;

@@ -2,7 +2,7 @@
 #include "00_sfx_env_codes.h"
 
 #include "Log.h"
-#include "Object.h"
+#include "ScriptObject.h"
 #include "SfxCore.h"
 #include "Trace.h"
 
@@ -155,5 +155,5 @@ void sc_00_sfx_env::setSfxEnv(int track)
     mInterval = static_cast<int>(mLens[track - 1]) - kCrossFadeMs;
     if (mInterval < 0)
         mInterval = 0;
-    CObject::createTimer(gObjectCollector.get(getOwner()), static_cast<uint32_t>(mInterval), 1, nullptr);
+    ScriptObject::startTimer(getOwner(), static_cast<uint32_t>(mInterval), 1);
 }

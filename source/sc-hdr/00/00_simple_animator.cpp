@@ -2,7 +2,7 @@
 #include "02/02_cam_move_codes.h"
 
 #include "Log.h"
-#include "Object.h"
+#include "ScriptObject.h"
 #include "Trace.h"
 
 #include <cstdio>
@@ -20,14 +20,6 @@ String recordKey(const String& prefix, int index, const String& suffix)
     return prefix + number + suffix;
 }
 } // namespace
-
-String sc_00_simple_animator::myName()
-{
-    TQ_TRACE(" myName()");
-    CObject* object = gObjectCollector.get(getOwner());
-    const char* name = object ? object->getNodeName() : nullptr;
-    return name ? name : "";
-}
 
 sc_00_simple_animator::ANIM* sc_00_simple_animator::anim(int index)
 {
@@ -74,13 +66,13 @@ void sc_00_simple_animator::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 int sc_00_simple_animator::getMyParamI(const String& key)
 {
     TQ_TRACE(" getMyParamI(const String& key)");
-    return getVarI(myName() + "@" + key);
+    return ScriptObject::objectState(getOwner(), key);
 }
 
 void sc_00_simple_animator::setMyParamI(const String& key, int value)
 {
     TQ_TRACE(" setMyParamI(const String& key, int value)");
-    setVarI(myName() + "@" + key, value);
+    ScriptObject::setObjectState(getOwner(), key, value);
 }
 
 int sc_00_simple_animator::loadParam(String& result, const String& prefix, int index, const String& suffix)
@@ -162,7 +154,7 @@ void sc_00_simple_animator::loadCammoves()
 void sc_00_simple_animator::loadParent()
 {
     TQ_TRACE(" loadParent()");
-    const String name = getVarS(myName() + "@parent");
+    const String name = getVarS(ScriptObject::varName(getOwner(), "parent"));
     mParent = name.empty() ? 0 : CVirtualScript::findObjectHandle(name);
 }
 
@@ -170,9 +162,7 @@ void sc_00_simple_animator::setParent(OBJECT_HANDLE parent)
 {
     TQ_TRACE(" setParent(OBJECT_HANDLE parent)");
     mParent = parent;
-    CObject* object = gObjectCollector.get(parent);
-    const char* name = object ? object->getNodeName() : nullptr;
-    setVarS(myName() + "@parent", name ? name : "");
+    setVarS(ScriptObject::varName(getOwner(), "parent"), ScriptObject::nodeName(parent));
 }
 
 void sc_00_simple_animator::playAnim(ANIM& record)
@@ -247,10 +237,9 @@ void sc_00_simple_animator::notifyCammoves(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" notifyCammoves(int code, OBJECT_HANDLE sender)");
     (void)sender;
-    CObject* own = gObjectCollector.get(getOwner());
     for (CAM_MOVE& move : mCamMoves)
         if (move.used && move.notify == code)
-            move.timer = own ? CObject::createTimer(own, static_cast<uint32_t>(move.time), 1, own) : 0;
+            move.timer = ScriptObject::startTimer(getOwner(), static_cast<uint32_t>(move.time), 1);
 }
 
 void sc_00_simple_animator::timerCammoves(int id)

@@ -92,8 +92,6 @@ public:
     OBJECT_HANDLE mParent = 0;
 
 private:
-    /// The object's node name, "" without a node.
-    String myName();
     /// The record of an index, or null outside the table.
     ANIM* anim(int index);
     /// playAnim of an index; one outside the table counts as unused.

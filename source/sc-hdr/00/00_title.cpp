@@ -1,8 +1,8 @@
 #include "00_title.h"
 #include "00_title_codes.h"
 
-#include "Object.h"
 #include "Trace.h"
+#include "ScriptObject.h"
 
 namespace local_00_title
 {
@@ -90,10 +90,7 @@ void sc_00_title::start()
         }
     }
     if (timer == 0)
-    {
-        CObject* self = gObjectCollector.get(getOwner());
-        timer = self ? CObject::createTimer(self, 1, -1, self) : 0;
-    }
+        timer = ScriptObject::startFrameTimer(getOwner());
     overlaySetVisible(local_00_title::kOverlay, nullptr, nullptr, true);
 }
 
@@ -114,7 +111,7 @@ void sc_00_title::initText(const char* element, float y, float charHeight, int s
 void sc_00_title::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    frameTime = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    frameTime = ScriptObject::frameSeconds();
     const float before = alpha;
     alpha += frameTime / 2.0f;
     // The step that crosses 1.0 still lands on full opacity.
@@ -123,9 +120,7 @@ void sc_00_title::ON_TIME()
     if (alpha > 2.0f)
     {
         sendNotify(requester, getOwner(), TitleCode::kShown);
-        if (CObject* self = gObjectCollector.get(getOwner()))
-            CObject::killTimer(self, timer);
-        timer = 0;
+        ScriptObject::stopFrameTimer(getOwner(), timer);
     }
 }
 
@@ -137,10 +132,5 @@ void sc_00_title::destroy()
     if (created)
         overlayDestroy(local_00_title::kOverlay, nullptr, nullptr);
     created = 0;
-    if (timer != 0)
-    {
-        if (CObject* self = gObjectCollector.get(getOwner()))
-            CObject::killTimer(self, timer);
-        timer = 0;
-    }
+    ScriptObject::stopFrameTimer(getOwner(), timer);
 }

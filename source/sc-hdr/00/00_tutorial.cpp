@@ -1,11 +1,11 @@
 #include "00_tutorial.h"
 #include "00_tutorial_codes.h"
 
-#include "Object.h"
 #include "Trace.h"
 #include "common/Easing.h"
 #include "common/MenuGlow.h"
 #include "common/MenuSlot.h"
+#include "ScriptObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +66,7 @@ void sc_00_tutorial::ON_CREATE()
 {
     TQ_TRACE(" ON_CREATE()");
     menusInit();
-    timer = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
+    timer = ScriptObject::startFrameTimer(getOwner());
 }
 
 // ---------------------------------------------------------------------------
@@ -566,7 +566,7 @@ void sc_00_tutorial::ON_NOTIFY(int code, OBJECT_HANDLE from)
 void sc_00_tutorial::ON_TIME()
 {
     TQ_TRACE(" ON_TIME()");
-    dt = CVirtualScript::getFrameMs() / 1000.0f;
+    dt = ScriptObject::frameSeconds();
     lbutton_before = lbutton_now;
     const CInputState* input = CVirtualScript::getInput();
     lbutton_now = input && input->mLeftDown ? 1 : 0;

@@ -66,6 +66,13 @@ void stopFrameTimer(OBJECT_HANDLE owner, int& id)
     id = 0;
 }
 
+void restartFrameTimer(OBJECT_HANDLE owner, int& id)
+{
+    TQ_TRACE(" ScriptObject::restartFrameTimer(OBJECT_HANDLE owner, int& id)");
+    stopFrameTimer(owner, id);
+    id = startFrameTimer(owner);
+}
+
 float frameSeconds()
 {
     TQ_TRACE(" ScriptObject::frameSeconds()");

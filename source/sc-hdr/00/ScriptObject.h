@@ -35,6 +35,9 @@ void stopTimer(OBJECT_HANDLE handle, int id);
 int startFrameTimer(OBJECT_HANDLE owner);
 /// Stops the timer id of owner's object (0 does nothing) and sets id to 0.
 void stopFrameTimer(OBJECT_HANDLE owner, int& id);
+/// Stops the timer id (0 does nothing) and starts a frame timer in its
+/// place: a second start keeps one tick, never two a frame.
+void restartFrameTimer(OBJECT_HANDLE owner, int& id);
 /// Seconds of the current frame, from the engine's whole milliseconds.
 float frameSeconds();
 

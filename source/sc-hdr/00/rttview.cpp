@@ -130,8 +130,7 @@ void sc_rttview::startRTTViewFadeOut(RTTView& rtt_view)
 {
     TQ_TRACE(" startRTTViewFadeOut(RTTView& rtt_view)");
     setRTTViewPlaneAlpha(rtt_view, 0.0f);
-    ScriptObject::stopTimer(getOwner(), rtt_view.fade_timer);
-    rtt_view.fade_timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), rtt_view.fade_timer);
 }
 
 void sc_rttview::processRTTViewFadeOut(RTTView& rtt_view)

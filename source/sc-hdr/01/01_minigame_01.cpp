@@ -154,9 +154,7 @@ void sc_01_minigame_01::initGame()
             const char* crossing = local_01_minigame_01::isSecondRow(k) ? "01_01_game_box_cross2" : "01_01_game_box_cross1";
             setMaterial(boxes[k], 0, state[k] != 0 ? crossing : "01_01_game_box_nocross");
         }
-    // A second start without a close in between keeps one tick.
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
     visibleLine(0, 0);
     updateLine();
     setNodeState();

@@ -231,9 +231,7 @@ void sc_01_minigame_32::initGame()
             gear.from = gear.to = gear.current = pins[getGearPos(g)].position;
         setMaterial(gear.object, 3, "00_empty");
     }
-    // A second start without a close in between keeps one tick.
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
     rotateGen();
 }
 

@@ -143,9 +143,7 @@ void sc_01_minigame_33::initGame()
     barFrom = barTo = barValue = static_cast<float>(saved[kChecks]) * 0.25f;
     barT = 1.0f;
     barMaterial = "01_01_game_lamp";
-    // A second start without a close in between keeps one tick.
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 void sc_01_minigame_33::win()

@@ -96,7 +96,6 @@ public:
     float grabOffsetY = 0.0f; ///< the grabbed switch's height minus the pointer's
     int selected = -1;        ///< the grabbed switch, -1 none
     int selectedSlot = 0;     ///< the slot the grabbed switch was last given
-    int focused = -1;         ///< the switch under the cursor, -1 none
     int won = 0;
     Lamp lamps[kSwitches];
     OBJECT_HANDLE barObject = 0; ///< the counter line

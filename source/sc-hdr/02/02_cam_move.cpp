@@ -5,8 +5,8 @@
 #include "02_cam_move_codes.h"
 
 #include "Log.h"
-#include "Object.h"
 #include "Trace.h"
+#include "00/ScriptObject.h"
 
 #include <OgreSceneManager.h>
 
@@ -478,10 +478,7 @@ void sc_02_cam_move::cameraPlaneInit(CameraPlane& plane)
 void sc_02_cam_move::cameraPlaneAttach(CameraPlane& plane)
 {
     TQ_TRACE(" cameraPlaneAttach(CameraPlane& plane)");
-    CObject* own = gObjectCollector.get(getOwner());
-    if (plane.timer)
-        CObject::killTimer(own, plane.timer);
-    plane.timer = CObject::createTimer(own, 1, -1, nullptr);
+    ScriptObject::restartFrameTimer(getOwner(), plane.timer);
     plane.attached = 1;
     overlaySetSize(plane.overlay.c_str(), plane.panel.c_str(), nullptr, 2.0f, 2.0f);
 }
@@ -489,9 +486,7 @@ void sc_02_cam_move::cameraPlaneAttach(CameraPlane& plane)
 void sc_02_cam_move::cameraPlaneDetach(CameraPlane& plane)
 {
     TQ_TRACE(" cameraPlaneDetach(CameraPlane& plane)");
-    if (plane.timer)
-        CObject::killTimer(gObjectCollector.get(getOwner()), plane.timer);
-    plane.timer = 0;
+    ScriptObject::stopFrameTimer(getOwner(), plane.timer);
     plane.attached = 0;
     overlaySetSize(plane.overlay.c_str(), plane.panel.c_str(), nullptr, 1.0f, 1.0f);
 }

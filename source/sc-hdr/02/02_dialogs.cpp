@@ -9,6 +9,7 @@
 #include "Object.h"
 #include "SfxCore.h"
 #include "Trace.h"
+#include "00/ScriptObject.h"
 
 #include <cstring>
 
@@ -537,7 +538,7 @@ void sc_02_dialogs::ON_DESTROY()
 void sc_02_dialogs::ON_TIME(int id)
 {
     TQ_TRACE(" ON_TIME(int id)");
-    mFrameTime = static_cast<float>(CVirtualScript::getFrameMs()) / 1000.0f;
+    mFrameTime = ScriptObject::frameSeconds();
     if (id == mVoiceTimer)
     {
         // The one-shot timer is over: its id may be handed out again.

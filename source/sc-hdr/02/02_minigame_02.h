@@ -98,7 +98,6 @@ public:
     int highlightTile = 0;
     vec3 grabOffset = vec3(0.0f, 0.0f, 3.0f);
     int selected = -1;
-    int focused = -1;
     int won = 0;
     MiniGame::CBoardPointer pointer;
     int targetSlot = -1;

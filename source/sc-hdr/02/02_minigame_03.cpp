@@ -54,9 +54,7 @@ void sc_02_minigame_03::initGame()
         tube.from = tube.to = tube.current = state[i] * local_02_minigame_03::kStepDeg;
         setOrientationDeg(tube.obj, vec3(0.0f, 0.0f, tube.current));
     }
-    // A second start code must not leave a second tick behind.
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_02_minigame_03::ON_TIME()
@@ -95,12 +93,6 @@ void sc_02_minigame_03::focusPiece(int i)
     if (!knownPiece(i, kTubes, "focus", "tube"))
         return;
     focused = i;
-}
-
-void sc_02_minigame_03::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
 }
 
 void sc_02_minigame_03::moveTubes(float inc)

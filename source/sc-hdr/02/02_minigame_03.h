@@ -37,10 +37,8 @@ public:
     void check();
     void click();
     void focusPiece(int i) override;
-    void unfocusPiece() override;
     void moveTubes(float inc);
 
-    int focused = -1;
     int won = 0;
     MiniGame::Mouse mouse;
     float t = 1.0f; ///< the running turn, 1 at rest

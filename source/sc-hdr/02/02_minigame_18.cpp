@@ -167,8 +167,7 @@ void sc_02_minigame_18::showPlashka()
     if (lamp)
         setMaterial(lamp, 1, local_02_minigame_18::kLampLit);
     // Lit again while lighting: one timer, started afresh.
-    ScriptObject::stopFrameTimer(getOwner(), plateTimer);
-    plateTimer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), plateTimer);
 }
 
 void sc_02_minigame_18::plashkaProcess()

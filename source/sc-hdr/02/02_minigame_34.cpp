@@ -95,9 +95,7 @@ void sc_02_minigame_34::initGame()
     selectedGroup = -1;
     pointer.drop();
     setAlpha(0.0f);
-    // A second start code must not leave a second tick behind.
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_02_minigame_34::tick(float dt)
@@ -146,12 +144,6 @@ void sc_02_minigame_34::focusPiece(int i)
     if (!knownPiece(i, kLetters, "focus", "letter"))
         return;
     focused = i;
-}
-
-void sc_02_minigame_34::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
 }
 
 void sc_02_minigame_34::checkAllConnect()

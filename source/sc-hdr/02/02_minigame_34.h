@@ -44,7 +44,6 @@ public:
     void select() override;
     void deselect() override;
     void focusPiece(int i) override;
-    void unfocusPiece() override;
     void checkAllConnect();
     void checkConnect(int i0, int i1);
     void connectGroup(int g0, int g1);
@@ -64,7 +63,6 @@ public:
     float glow = 0.0f;
     vec3 grabOffset = vec3(0.0f, 0.0f, 1.0f);
     int selectedGroup = -1;
-    int focused = -1;
     int won = 0;
     _LETTER letters[kLetters];
     MiniGame::CBoardPointer pointer;

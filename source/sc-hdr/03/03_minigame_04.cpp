@@ -242,9 +242,7 @@ void sc_03_minigame_04::initGame()
             setMaterial(panel.panelObject, panel.lampSub[lamp], *materials[lamp / 3]);
     }
     genLight();
-    // A second start without a close in between keeps one tick.
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 void sc_03_minigame_04::sign(int c, int sub, int cl, int cm)
@@ -331,12 +329,6 @@ void sc_03_minigame_04::focusPiece(int i)
     TQ_TRACE(" focusPiece(int i)");
     // A piece numbered past the chips has no chip to carry.
     focused = local_03_minigame_04::inRange(i, 0, kChips - 1) ? i : -1;
-}
-
-void sc_03_minigame_04::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
 }
 
 void sc_03_minigame_04::select()

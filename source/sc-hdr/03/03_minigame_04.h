@@ -73,7 +73,6 @@ public:
     void setPos(int i, const vec3& p);
     void win();
     void focusPiece(int i) override;
-    void unfocusPiece() override;
     void moveCmds(float inc);
     void moveLights(float inc);
 
@@ -85,7 +84,6 @@ public:
     _CHIP chips[kChips];
     vec3 grabOffset = vec3::ZERO; ///< chip minus cursor at the grab; z 1 lifts it
     int selected = -1;            ///< the chip carried
-    int focused = -1;             ///< the chip under the cursor
     int won = 0;
     _PANEL panels[kPanels];
     MiniGame::CBoardPointer pointer;

@@ -191,9 +191,7 @@ void sc_03_minigame_05::initGame()
         }
         phase = kPlaying;
     }
-    // A second start without a close in between keeps one tick.
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 void sc_03_minigame_05::initText()

@@ -141,9 +141,7 @@ void sc_03_minigame_06::initGame()
         h.active = 0;
         setVisible(h.object, false);
     }
-    // A second start without a close in between keeps one tick.
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 bool sc_03_minigame_06::isFree(int l) const

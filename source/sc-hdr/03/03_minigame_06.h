@@ -70,7 +70,6 @@ public:
 
     int columnStep[kColumns] = {4, 4, 4, 4, 4, 4, 4, 4}; ///< the row that last re-dressed each reel
     int selected = -1;
-    int focused = -1;
     int won = 0;
     int hidingA = -1, hidingB = -1; ///< the pair fading out
     int hidingLetter = 0;

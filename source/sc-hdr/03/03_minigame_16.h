@@ -78,7 +78,6 @@ public:
     bool stateValid() const override;
 
     _BOOK books[kBooks];
-    int focused = -1;
     int won = 0;
     MiniGame::Mouse mouse;
     float openT = 0.0f; ///< the cabinet's opening, 0..1

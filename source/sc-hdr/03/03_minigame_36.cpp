@@ -46,12 +46,6 @@ void sc_03_minigame_36::focusPiece(int i)
     focused = i;
 }
 
-void sc_03_minigame_36::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_03_minigame_36::genData()
 {
     TQ_TRACE(" genData()");
@@ -107,9 +101,7 @@ void sc_03_minigame_36::initGame()
     selected = -1;
     pointer.drop();
 
-    // A second start code must not leave a second tick behind.
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
     shownFill = targetFill = static_cast<float>(progress) / 6.0f;
 }
 

@@ -54,7 +54,6 @@ public:
     void initGame() override;
     void tick(float inc) override;
     void focusPiece(int i) override;
-    void unfocusPiece() override;
 
     /// A press over a card picks it up.
     void select() override;
@@ -76,7 +75,6 @@ public:
     int selected = -1;
     float shownFill = 0.0f;  ///< sixths of the display, as shown
     float targetFill = 0.0f;
-    int focused = -1;
     int won = 0;
     vec3 slotInside = vec3::ZERO;
     MiniGame::CBoardPointer pointer;

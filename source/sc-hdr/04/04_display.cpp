@@ -40,8 +40,7 @@ void sc_04_display::start1()
 void sc_04_display::start2()
 {
     TQ_TRACE(" start2()");
-    ScriptObject::stopFrameTimer(getOwner(), animTimer);
-    animTimer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), animTimer);
     phase = kOpening;
     t = 0.0f;
     setVisible(getOwner(), true);

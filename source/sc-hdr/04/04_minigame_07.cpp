@@ -126,8 +126,7 @@ void sc_04_minigame_07::initGame()
     else
         setBreak(data[kLocked]);
 
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_04_minigame_07::tick(float dt)
@@ -196,12 +195,6 @@ void sc_04_minigame_07::focusPiece(int i)
     TQ_TRACE(" focusPiece(int i)");
     if (i >= 0 && i < kButtons)
         focused = i;
-}
-
-void sc_04_minigame_07::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
 }
 
 void sc_04_minigame_07::showText(int p)

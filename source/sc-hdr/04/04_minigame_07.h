@@ -42,7 +42,6 @@ public:
     void select() override;
     void deselect() override;
     void focusPiece(int i) override;
-    void unfocusPiece() override;
     void showText(int p);
     void hideText();
     void selGoNext();
@@ -79,7 +78,6 @@ public:
     Screen screens[kScreens];
 
     int selected = -1;
-    int focused = -1;
     vec3 grabOffset = vec3::ZERO;
     MiniGame::CBoardPointer pointer; ///< its drag state is the game's state
     int overSelector = -1; ///< 1 while the dragged button is over the selector

@@ -335,8 +335,7 @@ void sc_04_minigame_08::initGame()
     clamped = 0;
     setLineLenght(0);
     refreshLine();
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 // ---------------------------------------------------------------------------

@@ -95,7 +95,6 @@ public:
     /// Its drag state: idle, a node grabbed, its line dragged.
     MiniGame::CBoardPointer pointer;
     int selected = -1;
-    int focused = -1;
     float curLength = 0.0f; ///< of the chain, world units
     int clamped = 0; ///< the dragged line stands at its length limit
 

@@ -93,12 +93,6 @@ void sc_04_minigame_09::focusPiece(int i)
     focused = i < kTemplates ? i : -1;
 }
 
-void sc_04_minigame_09::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
-}
-
 void sc_04_minigame_09::repairSave()
 {
     TQ_TRACE(" repairSave()");
@@ -168,8 +162,7 @@ void sc_04_minigame_09::initGame()
         }
     }
     genState();
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 // ---------------------------------------------------------------------------

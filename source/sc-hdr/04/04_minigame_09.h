@@ -43,7 +43,6 @@ public:
 
     // -- dragging -----------------------------------------------------------
     void focusPiece(int i) override;
-    void unfocusPiece() override;
     /// A click without a drag leaves the template on the cursor until the
     /// next press, drag and release.
     void select() override;
@@ -91,7 +90,6 @@ public:
     /// Its drag state: idle, a template picked up, dragged.
     MiniGame::CBoardPointer pointer;
     int selected = -1;
-    int focused = -1;
     int boardUnder = -1;
     vec3 grab = vec3::ZERO;
     float barShown = 0.0f;

@@ -104,8 +104,7 @@ void sc_04_minigame_20::initGame()
         pass[i] = findObjectIndexed("04_03_game_pass_", i);
     setMaterial(keys[kEnter - 1].object, 0, "04_03_game_sym_enter");
     setPass();
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 
     // The window shows what the first use opens, then what the second one
     // opens.

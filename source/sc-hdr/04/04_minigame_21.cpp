@@ -160,8 +160,7 @@ void sc_04_minigame_21::end()
     gameEnd = 1;
     sendNotify(requester, getOwner(), NearPlaneCode::kFlyOut);
     // A check after the solution fades the plasma anew with one tick.
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
     plasma = 0.0f;
 }
 

@@ -27,8 +27,7 @@ void sc_04_minigame_21_laser::start1()
 {
     TQ_TRACE(" start1()");
     // A second request starts the fade again with one tick.
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
     setVisible(CVirtualScript::findObjectHandle(kScreen), true);
     setVisible(CVirtualScript::findObjectHandle("04_Proektor_svet"), true);
     materialSetColour(kScreen, 1.0f, 1.0f, 1.0f, 1);

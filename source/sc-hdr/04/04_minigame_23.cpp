@@ -103,8 +103,7 @@ void sc_04_minigame_23::initGame()
     overlaySetVisible("Minigame31FX", nullptr, nullptr, true);
     shown = -1;
     genState();
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_04_minigame_23::closed()

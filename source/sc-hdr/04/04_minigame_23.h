@@ -71,7 +71,6 @@ public:
 
     int state = 0; ///< 0 idle, 1 a dart picked up, 2 dragged
     int selected = -1;
-    int focused = -1;
     int under = -1;
     vec3 grab = vec3::ZERO;
     float pickUp = 0.0f;

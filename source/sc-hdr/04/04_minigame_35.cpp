@@ -140,8 +140,7 @@ void sc_04_minigame_35::initGame()
         }
     }
     placesRead = 1;
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 // ---------------------------------------------------------------------------
@@ -166,12 +165,6 @@ bool sc_04_minigame_35::isCenter() const
     const float dx = pointer.planePoint.x - c.x;
     const float dy = pointer.planePoint.y - c.y;
     return dx * dx + dy * dy < local_04_minigame_35::kCentre2;
-}
-
-void sc_04_minigame_35::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
 }
 
 void sc_04_minigame_35::tick(float dt)

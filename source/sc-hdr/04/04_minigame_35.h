@@ -35,7 +35,6 @@ public:
     void initGame() override;
 
     void focusPiece(int i) override;
-    void unfocusPiece() override;
     void select() override;
     void deselect() override;
     /// A quarter turn of the focused piece, which is then put down.
@@ -85,7 +84,6 @@ public:
     /// Its drag state: idle, a piece picked up, dragged.
     MiniGame::CBoardPointer pointer;
     int selected = -1;
-    int focused = -1;
     vec3 grab = vec3::ZERO;
     int allPlaced = 0;
 

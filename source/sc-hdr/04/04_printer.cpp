@@ -41,8 +41,7 @@ void sc_04_printer::start()
 {
     TQ_TRACE(" start()");
     // Started twice, the lamp would blink at double speed.
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_04_printer::stop()

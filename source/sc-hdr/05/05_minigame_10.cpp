@@ -305,8 +305,7 @@ void sc_05_minigame_10::initGame()
     focusedBox = -1;
     cellUnder = -1;
 
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_05_minigame_10::genState()

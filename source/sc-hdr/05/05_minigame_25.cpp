@@ -122,8 +122,7 @@ void sc_05_minigame_25::pieceCode(int code, OBJECT_HANDLE /*from*/)
 void sc_05_minigame_25::startGame(OBJECT_HANDLE from)
 {
     TQ_TRACE(" startGame(OBJECT_HANDLE from)");
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
     sounds.loop(local_05_minigame_25::kSndRide);
     starter = from;
     setParentByName("Camera", "05_minigame_10.scene");

@@ -179,8 +179,7 @@ void sc_06_03_scene::start_virus()
     showPicture(plane_left, "06_07_rtt_anim_cam.skeleton", -1);
     setVisibleByName(kVirusScene, true);
     init_cells();
-    ScriptObject::stopFrameTimer(mOwner, virus_timer);
-    virus_timer = ScriptObject::startFrameTimer(mOwner);
+    ScriptObject::restartFrameTimer(mOwner, virus_timer);
     fade_timer = once(5000);
     fading = 0;
 }

@@ -129,8 +129,7 @@ void sc_06_07_scene::start2()
     sendNotifyByName("06_06_lava_msz", SideZoneCode::kOpen, 0);
     sendNotify(debris, 0, PropCode::Debris::kSink);
     // A second run must not leave the first run's tick going beside its own.
-    ScriptObject::stopFrameTimer(mOwner, pillar_timer);
-    pillar_timer = ScriptObject::startFrameTimer(mOwner);
+    ScriptObject::restartFrameTimer(mOwner, pillar_timer);
 }
 
 void sc_06_07_scene::stop()

@@ -157,8 +157,7 @@ void sc_06_minigame_13::initGame()
     pointer.drop();
     direction = kNone;
     settle = 1.0f;
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 void sc_06_minigame_13::setPic(int k, int p)
@@ -340,12 +339,6 @@ void sc_06_minigame_13::focusPiece(int i)
         return;
     const int p = boxes[i].picture;
     highlight.mark(i, p >= 0 && p < local_06_minigame_13::kPictures ? ScriptObject::indexedKey("06_01_game_select_", p) : highlight.material);
-}
-
-void sc_06_minigame_13::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
 }
 
 void sc_06_minigame_13::moveSelect(float dt)

@@ -55,7 +55,6 @@ public:
     void moveBoxes(float dt);
     void moveSelect(float dt);
     void focusPiece(int i) override;
-    void unfocusPiece() override;
     void win();
     void setPic(int k, int p);
     void setPic2(int k, int p);
@@ -70,7 +69,6 @@ public:
     int direction = kNone;
     int heldRow = -1;
     int heldColumn = -1;
-    int focused = -1;
     int mayTurn = 1; ///< the drag's direction may still change
     float settle = 1.0f; ///< 1 once a released line has settled
     float dragOffset = 0.0f;

@@ -175,8 +175,7 @@ void sc_06_minigame_131::initGame()
     selected = -1;
     pointer.drop();
     genState(1);
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 void sc_06_minigame_131::genState(int place)
@@ -376,12 +375,6 @@ void sc_06_minigame_131::focusPiece(int i)
     TQ_TRACE(" focusPiece(int i)");
     if (i < kLeads)
         focused = i;
-}
-
-void sc_06_minigame_131::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
 }
 
 void sc_06_minigame_131::win()

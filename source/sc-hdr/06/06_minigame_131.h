@@ -73,7 +73,6 @@ public:
     /// the cups are put at rest on their places.
     void genState(int place);
     void focusPiece(int i) override;
-    void unfocusPiece() override;
     void select() override;
     void deselect() override;
     void moveLeads(float dt);
@@ -94,7 +93,6 @@ public:
     _CUP cups[kCups];
     int selected = -1;
     int dropCup = -1;
-    int focused = -1;
     int lastCup = 2; ///< the cup the carried weight came from
     int won = 0;
     _LEAD leads[kLeads];

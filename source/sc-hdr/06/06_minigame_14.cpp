@@ -216,8 +216,7 @@ void sc_06_minigame_14::initGame()
     pushApart = 0;
     pointer.drop();
     genState();
-    ScriptObject::stopFrameTimer(getOwner(), timerId);
-    timerId = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timerId);
 }
 
 void sc_06_minigame_14::genState()
@@ -406,12 +405,6 @@ void sc_06_minigame_14::focusPiece(int i)
     if (pointer.dragState != MiniGame::CBoardPointer::kIdle || won)
         return;
     highlight.mark(i, ScriptObject::indexedKey("06_04_game_select_", figures[i].picture / 3));
-}
-
-void sc_06_minigame_14::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
 }
 
 void sc_06_minigame_14::moveSelect(float dt)

@@ -67,7 +67,6 @@ public:
     /// The background lights up after the win.
     void moveFon2(float dt);
     void focusPiece(int i) override;
-    void unfocusPiece() override;
     void win();
     /// The home place of figure i.
     vec3 getPos(int i) const;
@@ -75,7 +74,6 @@ public:
 
     _FIGURE figures[kFigures];
     int selected = -1;
-    int focused = -1;
     int nodeUnder = -1;
     vec3 grabOffset = vec3::ZERO;
     int pushApart = 0;

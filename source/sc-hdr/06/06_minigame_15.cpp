@@ -131,8 +131,7 @@ void sc_06_minigame_15::initGame()
     pointer.drop();
     selected = -1;
     focused = -1;
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_06_minigame_15::initSelect()
@@ -161,12 +160,6 @@ void sc_06_minigame_15::focusPiece(int i)
     {
         frame.mark(i, ScriptObject::indexedKey("06_07_game_box_select_", i / 4));
     }
-}
-
-void sc_06_minigame_15::unfocusPiece()
-{
-    TQ_TRACE(" unfocusPiece()");
-    focused = -1;
 }
 
 void sc_06_minigame_15::tick(float inc)

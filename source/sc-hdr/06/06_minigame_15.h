@@ -41,7 +41,6 @@ public:
     void setColor(int i);
 
     void focusPiece(int i) override;
-    void unfocusPiece() override;
     void select() override;
     void deselect() override;
     void moveSelect(float inc);
@@ -63,7 +62,6 @@ public:
     int field[kSide * kSide] = {}; ///< index x * 5 + y
     int gameOver = 0;
     int selected = -1;
-    int focused = -1;
     MiniGame::CBoardPointer pointer;
     OBJECT_HANDLE background = 0; ///< "06_07_game_fon"
     MiniGame::CHighlight frame; ///< "06_07_game_box_select", on the box under the cursor

@@ -69,8 +69,7 @@ void sc_06_minigame_29::initGame()
         s.length = 1.0f;
         s.shortLength = local_06_minigame_29::kShortLengths[k];
     }
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_06_minigame_29::click(int i)

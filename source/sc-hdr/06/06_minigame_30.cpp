@@ -125,8 +125,7 @@ void sc_06_minigame_30::startTick()
     TQ_TRACE(" startTick()");
     // A second start must not leave the first tick running: two ticks a
     // frame would run the whole game at double speed.
-    ScriptObject::stopFrameTimer(getOwner(), timer);
-    timer = ScriptObject::startFrameTimer(getOwner());
+    ScriptObject::restartFrameTimer(getOwner(), timer);
 }
 
 void sc_06_minigame_30::genData()

@@ -22,8 +22,7 @@ void sc_06_water_switcher::start1()
     TQ_TRACE(" start1()");
     // A second 100 must not leave a tick running whose id is lost: the fade
     // would never end.
-    ScriptObject::stopFrameTimer(mOwner, timer);
-    timer = ScriptObject::startFrameTimer(mOwner);
+    ScriptObject::restartFrameTimer(mOwner, timer);
 }
 
 void sc_06_water_switcher::ON_TIME()

@@ -78,6 +78,8 @@ public:
 
     CSoundSet sounds;
     OBJECT_HANDLE starter = 0; ///< the sender of the last start
+    /// The piece under the cursor (the pieces' focus codes), -1 none.
+    int focused = -1;
 
 protected:
     /// A new puzzle begins: every saved value 0, not won.
@@ -105,7 +107,13 @@ protected:
     /// over piece n as 10000 + n, off it as 20000 + n; others are ignored.
     virtual void pieceCode(int code, OBJECT_HANDLE from);
     virtual void focusPiece(int /*i*/) { TQ_TRACE(" focusPiece(int /*i*/)"); }
-    virtual void unfocusPiece() { TQ_TRACE(" unfocusPiece()"); }
+    /// The cursor left the pieces: none is focused.  A game with more to
+    /// undo (a highlight shown) overrides it.
+    virtual void unfocusPiece()
+    {
+        TQ_TRACE(" unfocusPiece()");
+        focused = -1;
+    }
 
     /// What a game adds: before the frame's steps at creation, after them
     /// at destruction, at the end of a start and of a quit.
