@@ -17,6 +17,9 @@
 #include "common/ClickablePiece.h"
 #include "steps/StepKinds.h"
 
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -170,6 +173,25 @@ TEST_F(PuzzlesByEye, CodePanelKeysShowTheirDigitsAndItsDisplayTheDigitsPressed)
         std::string why;
         EXPECT_EQ(digitShown(numberedName("04_03_game_but_", key), front, why), key + 1)
             << "key " << key << ": " << why << "; see " << screenshot();
+    }
+
+    // The two captions over the panel read, the first use's lit and the
+    // second's dim: the letters stand apart from the ground round them (the
+    // brightest and the darkest twentieth of the pixels across the words).
+    for (const char* caption : {"Minigame20TextContainer00", "Minigame20TextContainer01"})
+    {
+        Ogre::OverlayElement* text = Ogre::OverlayManager::getSingleton().getOverlayElement(caption);
+        ASSERT_TRUE(text && text->isVisible()) << caption;
+        const float x = text->_getDerivedLeft(), y = text->_getDerivedTop();
+        const std::vector<unsigned char> bytes = tq::LocationRooms::pixelsIn(x - 0.05f, y, x + 0.05f, y + 0.03f);
+        std::vector<float> levels;
+        for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+            levels.push_back((bytes[i] + bytes[i + 1] + bytes[i + 2]) / 3.0f);
+        ASSERT_GT(levels.size(), 20u) << caption;
+        std::sort(levels.begin(), levels.end());
+        const float dark = levels[levels.size() / 20], light = levels[levels.size() * 19 / 20];
+        EXPECT_GT(light - dark, 60.0f) << caption << ": its letters from " << dark << " to " << light
+                                       << " on the panel; see " << screenshot();
     }
 
     // 5, then 7: the display shows 57, its hundreds' cell empty.
