@@ -975,7 +975,9 @@ int main(int argc, char** argv)
              ok;
     for (int symbol = 0; symbol < 4; ++symbol)
         ok = writePicture(folder + "04_03_game_symbol_" + twoDigits(symbol) + ".tga", 64, 64,
-                          [&](double u, double v) { return screenSymbol(u, v, symbol); }) &&
+                          [&](double u, double v) {
+                              return onBoxFront(u, v, [&](double x, double y) { return screenSymbol(x, y, symbol); });
+                          }) &&
              ok;
     for (int lamps = 0; lamps < 3; ++lamps)
         ok = writePicture(folder + "04_03_rooms_" + twoDigits(lamps) + ".tga", 128, 128,

@@ -415,6 +415,8 @@ TEST_F(LocationFourGames, SymbolRingsButtonIsTakenAndDroppedOnTheSelectorToLight
     // No plan asks for the ring: the starter is asked as a thread would.
     ASSERT_NO_FATAL_FAILURE(cutTo(3, 1));
     ASSERT_NO_FATAL_FAILURE(startGame(7, 3, 11));
+    player.frames(2);
+    keepShot("04_symbol_ring");
     // The selector is a yellow frame round the first screen, clear over its
     // middle, which looks as the next screen's does.
     auto onScreenFace = [](int screen, float x) {
