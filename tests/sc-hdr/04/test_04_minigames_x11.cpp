@@ -320,14 +320,14 @@ TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySlide
     ASSERT_NE(box, nullptr);
     for (int d = 0; d < 7; ++d)
     {
-        const std::string plate = numbered("04_05_KodLarec_Door_", d);
+        const std::string plate = numbered("04_05_az_KodLarec_Door_", d);
         std::string why;
         player.frames(2);
         EXPECT_EQ(digitShown(plate, kFront, why), -1) << plate << " shows a digit before any click; see " << screenshot();
         int seen = -1;
         for (int clicks = 0; clicks < 4 && seen != code[d]; ++clicks)
         {
-            const Ogre::Vector2 at = onScreen(positionOf(plate) + vec3(0.0f, -2.0f, 0.0f));
+            const Ogre::Vector2 at = onScreen(positionOf(plate));
             ASSERT_TRUE(player.clickAtScene(at.x, at.y)) << player.error();
             ASSERT_TRUE(player.waitUntil([&] { return !box->plates[d].turn.moving && player.settled(); }, 600,
                                          plate + " to turn", 1))
