@@ -37,6 +37,10 @@
 // above each slider: bright diagonal lines on dark metal, one picture of
 // the generator's face when every slider stands where the game wants it
 // (generatorLines).
+// "04_generator_koda_znak.tga" and "04_KodLarec_code.tga": the strips of the
+// generator's seven code signs and of the code box's seven plates, four
+// cells across, a blank face in cell 0 and the digits 1 to 3 in cells 1 to
+// 3 (codeStrip), pale on the generator and brass on the box.
 // "minigame_35_arrow.tga": the stained glass's turning arrow over the
 // hovered piece, a bright arc ending in a head, clear (alpha 0) round it.
 // "03_01_game_light_green.tga", "03_01_game_light_red.tga": a lock's lamp
@@ -884,6 +888,23 @@ Colour cannonScreen(double u, double v)
     return cannonColour(cell);
 }
 
+/// A strip of code signs: four cells on the front of a box (where the
+/// picture's width runs down the face and its height across it from right
+/// to left), a blank face in cell 0 and the digit k upright in cell k, ink
+/// on `face` in a rim of pale steel, lighter than the ink by far, so that
+/// the digit stands alone.  The material shows a quarter of the height
+/// about the picture's middle and the game scrolls it a quarter a digit, so
+/// cell k lies from 3/8 + k/4 on (round past the bottom).
+Colour codeStrip(double u, double v, const Colour& face)
+{
+    const double from = std::fmod(v - 0.375 + 1.0, 1.0) * 4.0;
+    const int cell = std::min(3, static_cast<int>(from));
+    const double x = 1.0 - (from - cell), y = u;
+    if (x < 0.06 || x > 0.94 || y < 0.06 || y > 0.94)
+        return Colour{0.70, 0.70, 0.74, 1.0};
+    return cell > 0 && onGlyph(kDigits[cell], x, y, 0.2, 0.12, 0.8, 0.88) ? kInk : face;
+}
+
 std::string twoDigits(int n)
 {
     char text[16];
@@ -946,6 +967,11 @@ int main(int argc, char** argv)
          writePicture(folder + "04_generator_koda_mark.tga", 128, 128,
                       [](double u, double v) { return generatorLines(1.0 - u, 1.0 - v, 20.0, 27.0); }) &&
          ok;
+    ok = writePicture(folder + "04_generator_koda_znak.tga", 64, 256,
+                      [](double u, double v) { return codeStrip(u, v, Colour{0.94, 0.93, 0.86, 1.0}); }) &&
+         writePicture(folder + "04_KodLarec_code.tga", 64, 256,
+                      [](double u, double v) { return codeStrip(u, v, Colour{0.93, 0.80, 0.50, 1.0}); }) &&
+         ok;
     ok = writePicture(folder + "04_03_game_sel.tga", 128, 128, ringSelector) && ok;
     ok = writePicture(folder + "04_06_game_fon_gauge.tga", 512, 512, TemplatesGauge::trough) &&
          writePicture(folder + "04_06_game_fon_fill.tga", 512, 512, TemplatesGauge::fill) && ok;
@@ -965,7 +991,9 @@ int main(int argc, char** argv)
              ok;
     for (int symbol = 0; symbol < 4; ++symbol)
         ok = writePicture(folder + "04_03_game_symbol_" + twoDigits(symbol) + ".tga", 64, 64,
-                          [&](double u, double v) { return screenSymbol(u, v, symbol); }) &&
+                          [&](double u, double v) {
+                              return onBoxFront(u, v, [&](double x, double y) { return screenSymbol(x, y, symbol); });
+                          }) &&
              ok;
     for (int lamps = 0; lamps < 3; ++lamps)
         ok = writePicture(folder + "04_03_rooms_" + twoDigits(lamps) + ".tga", 128, 128,

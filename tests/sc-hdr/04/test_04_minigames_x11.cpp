@@ -2,7 +2,9 @@
 // game under Xvfb, each from location 4 loaded as the loader loads it: the
 // code generator of room 6 from its hot spot, as its plan thread starts it,
 // solved by pulling each lever until its slider stands where the game wants
-// it, where the lines on its face continue those of the mark over it; the hiding place's line puzzle, started through the starter as its
+// it, where the lines on its face continue those of the mark over it, then
+// its code read off its signs and the code box of room 5 set to it by
+// clicks on its plates, seen from the box's close view, which opens it; the hiding place's line puzzle, started through the starter as its
 // thread starts it, solved by dragging the line from node to node along the
 // shortest chain; the stained glass, started through the starter as the
 // window's thread starts it, solved by turning each piece upright with
@@ -217,6 +219,9 @@ protected:
     }
 
     bool mResultShown = false;
+    /// The front of a box, towards the room's south, upright.
+    const Face kFront = {Ogre::Vector3(-0.5f, -0.5f, 0.5f), Ogre::Vector3(0.5f, -0.5f, 0.5f),
+                         Ogre::Vector3(0.5f, -0.5f, -0.5f), Ogre::Vector3(-0.5f, -0.5f, -0.5f)};
 };
 
 TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySliderStandsRight)
@@ -292,6 +297,52 @@ TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySlide
         EXPECT_FALSE(entityShown(lever)) << lever << " is still shown";
         EXPECT_EQ(tq::GamePlayer::var(lever + "@picked"), 1) << lever;
     }
+
+    // The code as the player reads it off the generator's seven signs from
+    // its close view, a digit on each.
+    ASSERT_NO_FATAL_FAILURE(cutTo(6, 8));
+    player.frames(2);
+    keepShot("04_code_generator_signs");
+    std::array<int, 7> code{};
+    for (int d = 0; d < 7; ++d)
+    {
+        std::string why;
+        code[d] = digitShown("04_06_generator_koda_znak_" + std::to_string(d + 1), kFront, why);
+        ASSERT_GE(code[d], 1) << "sign " << d + 1 << ": " << why << "; see " << screenshot();
+    }
+    // The code box's door in room 5, from its close view, which a click on
+    // the box flies into from the room: each plate blank at first, then
+    // clicked on where it shows until it shows the sign of its place; the
+    // last one right opens the box.
+    ASSERT_NO_FATAL_FAILURE(cutTo(5, 1));
+    ASSERT_NO_FATAL_FAILURE(play("camera 10\n", "the code box's close view"));
+    auto* box = dynamic_cast<sc_04_minigame_22*>(gApp.findObject("04_06_az_generator_koda_mg")->getScript());
+    ASSERT_NE(box, nullptr);
+    for (int d = 0; d < 7; ++d)
+    {
+        const std::string plate = numbered("04_05_az_KodLarec_Door_", d);
+        std::string why;
+        player.frames(2);
+        EXPECT_EQ(digitShown(plate, kFront, why), -1) << plate << " shows a digit before any click; see " << screenshot();
+        int seen = -1;
+        for (int clicks = 0; clicks < 4 && seen != code[d]; ++clicks)
+        {
+            const Ogre::Vector2 at = onScreen(positionOf(plate));
+            ASSERT_TRUE(player.clickAtScene(at.x, at.y)) << player.error();
+            ASSERT_TRUE(player.waitUntil([&] { return !box->plates[d].turn.moving && player.settled(); }, 600,
+                                         plate + " to turn", 1))
+                << "a click on " << plate << " at (" << at.x << ", " << at.y << ") did not turn it; see " << screenshot();
+            player.frames(2);
+            seen = digitShown(plate, kFront, why);
+        }
+        EXPECT_EQ(seen, code[d]) << plate << ": " << why << "; see " << screenshot();
+    }
+    keepShot("04_code_box_set");
+    ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("4_22_variable_game_end") == 2; }, 120,
+                                 "the code box open", 1)) << player.error() << "; see " << screenshot();
+    EXPECT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("04_05_az_KodLarec_msz@lock") == 0; }, 600,
+                                 "the box's zone open", 1)) << player.error();
+    EXPECT_EQ(faults(), "");
 }
 
 TEST_F(LocationFourGames, LinePuzzleIsSolvedByDrawingTheShortestChainFromNodeToNode)
@@ -364,6 +415,8 @@ TEST_F(LocationFourGames, SymbolRingsButtonIsTakenAndDroppedOnTheSelectorToLight
     // No plan asks for the ring: the starter is asked as a thread would.
     ASSERT_NO_FATAL_FAILURE(cutTo(3, 1));
     ASSERT_NO_FATAL_FAILURE(startGame(7, 3, 11));
+    player.frames(2);
+    keepShot("04_symbol_ring");
     // The selector is a yellow frame round the first screen, clear over its
     // middle, which looks as the next screen's does.
     auto onScreenFace = [](int screen, float x) {

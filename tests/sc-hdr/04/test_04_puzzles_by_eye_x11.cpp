@@ -17,6 +17,9 @@
 #include "common/ClickablePiece.h"
 #include "steps/StepKinds.h"
 
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -105,6 +108,15 @@ TEST_F(PuzzlesByEye, LinePuzzleNodesAndTheChainDrawnBetweenThemStandOutOnTheBoar
     float boardLight = 0.0f;
     for (float u : {-0.3f, 0.0f, 0.3f})
         boardLight += brightness(colourAround(board->getNode()->_getFullTransform() * vec3(u, -0.4f, 0.5f), 9)) / 3;
+    // The board fills the game's view, as the other games' do: no room round
+    // it, out to the window's frame.
+    for (const auto& [x, y] : {std::make_pair(0.06f, 0.1f), std::make_pair(0.94f, 0.1f), std::make_pair(0.06f, 0.8f),
+                               std::make_pair(0.94f, 0.8f)})
+    {
+        const Ogre::Vector3 c = meanColourIn(x - 0.01f, y - 0.01f, x + 0.01f, y + 0.01f);
+        EXPECT_NEAR(brightness(c), boardLight, 25.0f) << "at (" << x << ", " << y << ") the view shows " << c
+                                                      << ", not the board; see " << screenshot();
+    }
 
     for (int n = 0; n < sc_04_minigame_08::kNodes; ++n)
     {
@@ -132,15 +144,16 @@ TEST_F(PuzzlesByEye, LinePuzzleNodesAndTheChainDrawnBetweenThemStandOutOnTheBoar
     ASSERT_NE(puzzle, nullptr);
     const float left = 1.0f - puzzle->curLength / static_cast<float>(puzzle->data[sc_04_minigame_08::kBudget]);
     ASSERT_GT(left, 0.2f) << "the saved chain of two links leaves some of the budget";
-    const Ogre::Matrix4 onBoard = board->getNode()->_getFullTransform();
-    // The band from just under the lowest nodes (12 units below the board's
-    // middle) to the board's lower edge.
-    const Ogre::Vector2 topLeft = onScreen(onBoard * vec3(-0.5f, -15.0f / 76.0f, 0.5f));
-    const Ogre::Vector2 bottomRight = onScreen(onBoard * vec3(0.5f, -0.5f, 0.5f));
+    // The band of the game's 100 units across, from just under the lowest
+    // nodes (12 units below the board's middle) to 38 under it, on the
+    // board's face.
+    const Ogre::Matrix4 inGame = board->getNode()->getParentSceneNode()->_getFullTransform();
+    const float faceDepth = board->getNode()->getPosition().z + 0.5f * board->getNode()->getScale().z;
+    const Ogre::Vector2 topLeft = onScreen(inGame * vec3(-50.0f, -15.0f, faceDepth));
+    const Ogre::Vector2 bottomRight = onScreen(inGame * vec3(50.0f, -38.0f, faceDepth));
     const Pixels amber = pixelsIn(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, [](const Ogre::Vector3& c) {
         return c.x > 200.0f && c.y > 150.0f && c.z < 120.0f;
     });
-    const Ogre::Matrix4 inGame = board->getNode()->getParentSceneNode()->_getFullTransform();
     const float depth = gApp.findObject("04_04_game_line_fill")->getNode()->getPosition().z;
     const float hundred = (onScreen(inGame * vec3(50, 0, depth)).x - onScreen(inGame * vec3(-50, 0, depth)).x) *
                           static_cast<float>(gApp.mWindow->getWidth());
@@ -170,6 +183,25 @@ TEST_F(PuzzlesByEye, CodePanelKeysShowTheirDigitsAndItsDisplayTheDigitsPressed)
         std::string why;
         EXPECT_EQ(digitShown(numberedName("04_03_game_but_", key), front, why), key + 1)
             << "key " << key << ": " << why << "; see " << screenshot();
+    }
+
+    // The two captions over the panel read, the first use's lit and the
+    // second's dim: the letters stand apart from the ground round them (the
+    // brightest and the darkest twentieth of the pixels across the words).
+    for (const char* caption : {"Minigame20TextContainer00", "Minigame20TextContainer01"})
+    {
+        Ogre::OverlayElement* text = Ogre::OverlayManager::getSingleton().getOverlayElement(caption);
+        ASSERT_TRUE(text && text->isVisible()) << caption;
+        const float x = text->_getDerivedLeft(), y = text->_getDerivedTop();
+        const std::vector<unsigned char> bytes = tq::LocationRooms::pixelsIn(x - 0.05f, y, x + 0.05f, y + 0.03f);
+        std::vector<float> levels;
+        for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+            levels.push_back((bytes[i] + bytes[i + 1] + bytes[i + 2]) / 3.0f);
+        ASSERT_GT(levels.size(), 20u) << caption;
+        std::sort(levels.begin(), levels.end());
+        const float dark = levels[levels.size() / 20], light = levels[levels.size() * 19 / 20];
+        EXPECT_GT(light - dark, 60.0f) << caption << ": its letters from " << dark << " to " << light
+                                       << " on the panel; see " << screenshot();
     }
 
     // 5, then 7: the display shows 57, its hundreds' cell empty.
