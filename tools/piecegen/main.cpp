@@ -237,9 +237,9 @@ Colour scoreDigit(double u, double v, int digit)
     return onGlyph(kDigits[digit], u, v, 0.15, 0.12, 0.85, 0.88) ? kInk : kParchment;
 }
 
-/// The frame of a count of what is left (the overlay "Minigame31" of the
-/// picture pairs and of the lever run, the screen's top right quarter of a
-/// third of its height, 256 x 128 for its 0.25 x 1/6): a small bronze plate
+/// The frame of a two-digit count (the overlay "Minigame31" of the picture
+/// pairs, the darts panel and the lever run, over the screen's right quarter
+/// and top sixth, 256 x 128 for its 0.25 x 1/6): a small bronze plate
 /// round the two digits that the games lay over it (from 0.684 to 0.934 of
 /// its width and 0.1875 to 0.4375 of its height), in a gold rim, the digits
 /// in a dark window; clear (alpha 0) round the plate, so that it hides
