@@ -406,7 +406,7 @@ protected:
             return c[0] > 190 && c[0] > c[2] + 60;
         };
         int strokes = 0, shadowSide = 0, otherSide = 0;
-        float strokeLuma = 0.0f, shadowLuma = 0.0f, otherLuma = 0.0f;
+        float strokeLuma = 0.0f, shadowLuma = 0.0f, otherLuma = 0.0f, strokeGold = 0.0f;
         for (int y = dy; y + dy < h; ++y)
             for (int x = dx; x + dx < w; ++x)
             {
@@ -414,6 +414,7 @@ protected:
                     continue;
                 ++strokes;
                 strokeLuma += luma(at(x, y));
+                strokeGold += (at(x, y)[0] - at(x, y)[2]) / 255.0f;
                 if (!gold(x + dx, y + dy))
                     ++shadowSide, shadowLuma += luma(at(x + dx, y + dy));
                 if (!gold(x - dx, y - dy))
@@ -430,6 +431,11 @@ protected:
             << ")";
         EXPECT_LT(shadowLuma, 0.85f * otherLuma) << "no dark shadow down and right of the result text's strokes ("
                                                 << shadowLuma << " there, " << otherLuma << " up and left)";
+        // Well into the show the strokes stand in the text's own deep gold
+        // (red over blue by half the scale, from 0.3 at the top to 0.8 at
+        // the bottom), not paled by the picture through them.
+        EXPECT_GT(strokeGold / strokes, 0.45f) << "the result text's strokes read pale (red over blue by "
+                                                << strokeGold / strokes << ")";
     }
 
     /// The result's decoration is a small gold thing low in the picture,

@@ -26,8 +26,9 @@
 // old page's torn margin round a clear middle) and the four pieces of the
 // sun's lens flare in the last scene, "07_linse_halo.tga",
 // "07_linse_ring.tga", "07_linse_disc.tga" and "07_linse_core.tga" (light
-// added over the picture), and the gold of the mini-games' result
-// decoration "00_minigame_gold.tga"; the generator's gear game's board
+// added over the picture), and the polished gold of the mini-games' result
+// decoration "00_minigame_gold.tga" (a sphere map) with the shade over its
+// faces "00_minigame_gold_face.tga"; the generator's gear game's board
 // "01_01_gear_board.tga", its gears' face "01_01_gear.tga", its pins'
 // studs "01_01_pin.tga" and the glow round a gear under the pointer
 // "01_01_gear_halo.tga".  Every picture is drawn from a few shapes, so
@@ -553,21 +554,51 @@ bool writeFlare(const std::string& path, int kind)
     return writeFile(path, bytes);
 }
 
-/// Polished gold in bands of light and shade, for the result decoration's
-/// ball, whose texture coordinates wrap round it.
+/// The result decoration's polished gold as it mirrors what stands round
+/// it, a sphere map (its middle is what a face turned to the eye shows, its
+/// rim what a face seen edge-on shows): warm gold with a window's bright
+/// light up and left, darker towards the floor below and deep gold at the
+/// rim, so that each face of the cup shows a shade of its own as it turns
+/// to the eye, whatever lights the room has.
 bool writeGold(const std::string& path)
+{
+    const int size = 128;
+    std::vector<uint8_t> bytes = tgaHeader(size, size);
+    const Colour deep{0.42, 0.27, 0.06, 1.0}, gold{0.88, 0.65, 0.2, 1.0}, light{1.0, 0.93, 0.65, 1.0};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            // Rows from the bottom: py runs up the picture.
+            const double px = (x + 0.5) / size * 2.0 - 1.0, py = (y + 0.5) / size * 2.0 - 1.0;
+            const double r = std::min(1.0, std::hypot(px, py)), window = std::hypot(px + 0.35, py - 0.4);
+            Colour c = mix(gold, deep, std::max(0.0, -py) * 0.7); // the floor below
+            c = mix(c, deep, std::pow(r, 3.0));                   // grazing at the rim
+            c = mix(c, light, std::exp(-std::pow(window / 0.3, 2.0)));
+            c = mix(c, Colour{1.0, 1.0, 0.92, 1.0}, std::exp(-std::pow(window / 0.1, 2.0)));
+            put(bytes, c);
+        }
+    return writeFile(path, bytes);
+}
+/// The shade over each face of the result decoration's parts (each face
+/// shows the whole picture, turned as it happens): grey that doubles to
+/// light in the face's middle and dims to its edges, as a rounded, polished
+/// bar catches the light along its middle; half grey leaves the gold as it
+/// is.
+bool writeGoldFace(const std::string& path)
 {
     const int size = 64;
     std::vector<uint8_t> bytes = tgaHeader(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
         {
-            const double u = (x + 0.5) / size, v = (y + 0.5) / size;
-            const double band = 0.5 + 0.5 * std::sin(v * 3.14159265 * 4.0 + std::sin(u * 6.2831853) * 0.8);
-            put(bytes, mix(Colour{0.85, 0.62, 0.18, 1.0}, Colour{1.0, 0.92, 0.55, 1.0}, band));
+            const double px = (x + 0.5) / size * 2.0 - 1.0, py = (y + 0.5) / size * 2.0 - 1.0;
+            const double edge = std::max(std::fabs(px), std::fabs(py));
+            const double grey = 0.62 - 0.3 * edge * edge * edge;
+            put(bytes, Colour{grey, grey, grey, 1.0});
         }
     return writeFile(path, bytes);
 }
+
 /// The board of the generator's gear game, laid over the whole view from x
 /// -74 to 74 and y -52 to 56 at the board's depth (the units of these
 /// lengths): a dark steel plate in a brass-lined frame, the sunken tray on
@@ -770,6 +801,7 @@ int main(int argc, char** argv)
     ok = writeCaptionPlate(folder + "/00_journal_plate_right.tga", 2) && ok;
     ok = writeCutSceneFrame(folder + "/07_cut_scene_frame.tga") && ok;
     ok = writeGold(folder + "/00_minigame_gold.tga") && ok;
+    ok = writeGoldFace(folder + "/00_minigame_gold_face.tga") && ok;
     ok = writeGearBoard(folder + "/01_01_gear_board.tga") && ok;
     ok = writeGearFace(folder + "/01_01_gear.tga") && ok;
     ok = writeGearPin(folder + "/01_01_pin.tga") && ok;

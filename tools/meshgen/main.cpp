@@ -99,6 +99,11 @@
 //                     library at its size: five points, 10 across, flat in
 //                     the XY plane facing +Z; its script sets the node's
 //                     scale (about a half), so the size is the mesh's
+//   06_02_vertelka.mesh  a dial of room 06_02: a flat drum of unit size
+//                     lying on its base (sub-mesh 0, "06_02_vertelka/body")
+//                     and a pointer on its top from the middle to the rim
+//                     towards +Y (sub-mesh 1, "06_02_vertelka/pointer"), so
+//                     that the way a dial turns about Z shows from above
 //   06_05_stolbik.mesh  a laser pillar of room 06_05: a unit block (sub-mesh
 //                     0, material "06_05_stolbik/body") and its window on
 //                     the +X face, with a band over the top's +X edge
@@ -916,6 +921,21 @@ void buildLaserPillarWindow(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(0.33f, 0, 0.51f), Ogre::Vector3(0.42f, 1.04f, 0.02f));
 }
 
+// A dial of room 06_02: a flat drum of unit size round the Z axis, lying on
+// its base, and on its top a pointer from the middle to the rim towards +Y
+// with a broader tip there, so that the way it turns shows from above.
+void buildDialBody(Ogre::ManualObject* m)
+{
+    drum(m, 0.5f, -0.5f, 0.5f, 32);
+}
+
+void buildDialPointer(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0.2f, 0.55f), Ogre::Vector3(0.1f, 0.4f, 0.1f));
+    box(m, Ogre::Vector3(0, 0.4f, 0.55f), Ogre::Vector3(0.22f, 0.14f, 0.1f));
+    box(m, Ogre::Vector3(0, 0, 0.55f), Ogre::Vector3(0.16f, 0.16f, 0.1f));
+}
+
 void buildLaserBeam(Ogre::ManualObject* m)
 {
     const float length = 800.0f, across = 6.0f;
@@ -1081,6 +1101,8 @@ int main(int argc, char** argv)
             {"04_display.mesh", "BaseWhite", {buildDisplay}},
             {"06_04_game_lead.mesh", "BaseWhite", {buildWeightBody, buildWeightFoot},
              {"06_04_game_lead/body", "06_04_game_lead/foot"}},
+            {"06_02_vertelka.mesh", "BaseWhite", {buildDialBody, buildDialPointer},
+             {"06_02_vertelka/body", "06_02_vertelka/pointer"}},
             {"06_05_stolbik.mesh", "BaseWhite", {buildBox, buildLaserPillarWindow},
              {"06_05_stolbik/body", "06_05_stolbik/window"}},
             {"06_05_lazer.mesh", "BaseWhite", {buildLaserBeam}},

@@ -12,7 +12,9 @@
 // steps) under a lighter ring, so that two neighbours still read apart.
 // "03_05_game_letter_<nn>.tga", nn 00 to 07: the faces of the letter pairs,
 // the letters A to H, upright on the front of a tile's box (onBoxFront).
-// "05_02_score_<nn>.tga", nn 00 to 09: a counter's digit, dark on light.
+// "05_02_score_<nn>.tga", nn 00 to 09: a counter's digit, dark on light;
+// "03_03_game_counter_border.tga" the small bronze plate that holds two of
+// them in a count of what is left (counterBorder).
 // "03_36_card_number_<nn>.tga", nn 00 to 09: the face of card nn of location
 // 3's card reader, its number nn in ink on ivory, upright on the front of
 // the card's face plate under the camera (onBoxFront), which stands taller
@@ -69,8 +71,9 @@
 // "01_01_game_box_cross_turned.tga" the X drawn a quarter turn round, for
 // the material that the game turns back by a quarter.
 // "01_01_game_lock.tga": location 1's combination lock's board, a groove
-// notched at its five slots behind each switch, and the count bar's track,
-// ticked at the bar's height after each wrong check (lockBoard).
+// notched at its five slots behind each switch, and the count bar's track
+// lying under them, ticked at the bar's end after each wrong check
+// (lockBoard).
 // "01_luck_reshetka.tga": the grating over location 1's hatch as its hot
 // spot draws it, a flat plate over the whole grating: white on its nine bars
 // and its north and south sides, clear (alpha 0) in the gaps between them,
@@ -119,9 +122,10 @@
 // given clue), so that the two read apart at a glance.  Both are drawn
 // upright for the front of a box under the camera, as the dart board
 // (onBoxFront).  "05_06_game_select.tga": the frame laid over the symbol
-// square's box under the pointer (selectFrame), a warm band between two dark
-// lines round the box's edge, so that it reads on light ground and dark, and
-// a clear middle that leaves the symbol as it is.
+// square's box under the pointer (selectFrame), a band of warm light round
+// the box's edge that turns the ground under it towards its opposite, so
+// that it reads on light ground and dark, and a black middle that leaves the
+// symbol as it is.
 // "04_03_game_sym_<nn>.tga", nn 00 to 09: the keys of room 04_03's code
 // panel, key nn holding the digit (nn + 1) % 10 in ink on a light face;
 // "04_03_game_pass_<nn>.tga": its display's cell showing the digit nn.
@@ -247,6 +251,39 @@ Colour cardNumber(double x, double y, int number)
     return onGlyph(kDigits[number], x, y, 0.2, 0.16, 0.8, 0.84) ? kInk : kParchment;
 }
 
+/// The frame of a two-digit count (the overlay "Minigame31" of the picture
+/// pairs, the darts panel and the lever run, over the screen's right quarter
+/// and top sixth, 256 x 128 for its 0.25 x 1/6): a small bronze plate
+/// round the two digits that the games lay over it (from 0.684 to 0.934 of
+/// its width and 0.1875 to 0.4375 of its height), in a gold rim, the digits
+/// in a dark window; clear (alpha 0) round the plate, so that it hides
+/// little of the game's picture.
+Colour counterBorder(double u, double v)
+{
+    const double x = u * 256.0, y = v * 128.0;
+    // Distance inside a rounded box (negative outside).
+    auto inside = [&](double left, double top, double right, double bottom, double radius) {
+        const double dx = std::max(std::max(left + radius - x, x - (right - radius)), 0.0);
+        const double dy = std::max(std::max(top + radius - y, y - (bottom - radius)), 0.0);
+        const double corner = radius - std::hypot(dx, dy);
+        const double edge = std::min(std::min(x - left, right - x), std::min(y - top, bottom - y));
+        return std::min(corner, edge);
+    };
+    const double plate = inside(162.0, 10.0, 250.0, 70.0, 10.0);
+    if (plate < 0.0)
+        return Colour{0.0, 0.0, 0.0, 0.0};
+    const double window = inside(171.0, 20.0, 243.0, 60.0, 4.0);
+    const Colour gold{0.95, 0.78, 0.35, 1.0}, bronze{0.36, 0.22, 0.1, 1.0}, dark{0.08, 0.05, 0.03, 1.0};
+    if (window >= 0.0)
+        return dark;
+    if (window > -2.0)
+        return gold; // the window's bevel
+    if (plate < 3.5)
+        return mix(gold, Colour{0.7, 0.5, 0.2, 1.0}, plate / 3.5);
+    // The face, lighter towards the top.
+    return mix(mix(bronze, Colour{0.5, 0.33, 0.16, 1.0}, 1.0 - (y - 10.0) / 60.0), bronze, 0.3);
+}
+
 /// A number wheel's band (see the head of this file).
 Colour wheelBand(double u, double v)
 {
@@ -323,15 +360,16 @@ Colour lockBoard(double u, double v)
     const bool groove = i >= 0 && i <= 3 && across < 0.9 && y > 5.507 - 1.4 && y < 19.642 + 1.4;
     const bool notch = i >= 0 && i <= 3 && slot >= 0 && slot <= 4 && across < 3.2 &&
                        std::fabs(y - (5.507 + 3.53375 * slot)) < 0.22;
-    // The count bar's track right of the switches (data/rooms/01.txt: its
-    // foot at 38,-14 and 44 high at full scale, 112 before the eye), a tick
-    // where the bar's top stands after each of the four wrong checks.
-    const double barNear = 112.0 / 100.0, barX = 38.0 / barNear, barFoot = -14.0 / barNear, barFull = 44.0 / barNear;
-    const double along = x - barX;
-    const bool track = std::fabs(along) < 2.0 && y > barFoot - 0.6 && y < barFoot + barFull + 0.6;
+    // The count bar's track under the switches, lying on its side
+    // (data/rooms/01.txt: its foot at -22,-18.5 and 44 long at full scale
+    // to the right, 112 before the eye), a tick where the bar's end stands
+    // after each of the four wrong checks.
+    const double barNear = 112.0 / 100.0, barY = -18.5 / barNear, barFoot = -22.0 / barNear, barFull = 44.0 / barNear;
+    const double off = y - barY;
+    const bool track = std::fabs(off) < 2.0 && x > barFoot - 0.6 && x < barFoot + barFull + 0.6;
     bool tick = false;
     for (int k = 1; k <= 4; ++k)
-        tick = tick || (std::fabs(along) < 3.4 && std::fabs(y - (barFoot + barFull * (0.02 + 0.24 * k))) < 0.22);
+        tick = tick || (std::fabs(off) < 3.4 && std::fabs(x - (barFoot + barFull * (0.02 + 0.24 * k))) < 0.22);
     if (notch || tick)
         return Colour{0.62, 0.68, 0.82, 1.0};
     return groove || track ? Colour{0.02, 0.03, 0.10, 1.0} : kLadderGround;
@@ -729,30 +767,30 @@ Colour onBoxFront(double u, double v, const Upright& upright)
 }
 
 /// The frame over the symbol square's box under the pointer, laid on a plate
-/// 14 wide round the box's 8 and blended over what lies beneath by its
-/// alpha: a dark line along the box's edge, a warm band of light outside it
-/// closed by a second dark line, and a glow fading out over the cell and the
-/// board round it.  The dark lines read over light ground (a box's face, a
-/// paper cell), the warm band over dark (the board); the box itself, inside
-/// its edge, is left clear, so its symbol shows as it is.  The game fades the
-/// colour, not the alpha: as the frame fades its band goes dark with the lines.
+/// 14 wide round the box's 8: a band of warm light round the box's edge and
+/// a glow fading out from it over the cell and the board round it, black
+/// elsewhere.  Its material turns what lies beneath towards its opposite by
+/// the picture's colour (light ground darkens, dark ground lightens), so the
+/// band reads over a paper cell and over the board alike, and black leaves
+/// the ground as it is: the box itself, inside its edge, keeps its symbol,
+/// and as the game fades the colour towards black the frame fades into the
+/// ground rather than going dark.  The alpha follows the brightness.
 Colour selectFrame(double u, double v)
 {
     const double edge = std::min(std::min(u, 1.0 - u), std::min(v, 1.0 - v));
     const double unit = 1.0 / 14.0;                  // a centimetre of the plate
     const double out = (3.0 - edge / unit);           // centimetres out from the box's edge
-    const Colour dark{0.16, 0.08, 0.02, 1.0};
-    const Colour warm{1.0, 0.78, 0.25, 1.0};
+    const Colour warm{1.0, 0.78, 0.3, 1.0};
+    double light = 0.0;
     if (out < 0.0)
-        return Colour{0.0, 0.0, 0.0, 0.0};
-    if (out < 0.5)
-        return dark;
-    if (out < 1.5)
-        return warm;
-    if (out < 1.9)
-        return dark;
-    // The glow round it, gone by the plate's edge.
-    return Colour{warm.r, warm.g, warm.b, 0.6 * (3.0 - out) / 1.1};
+        light = 0.0;
+    else if (out < 0.2)
+        light = 0.6 + 2.0 * out;
+    else if (out < 1.3)
+        light = 1.0;
+    else
+        light = 0.5 * std::max(0.0, 3.0 - out) / 1.7; // the glow round it, gone by the plate's edge
+    return Colour{warm.r * light, warm.g * light, warm.b * light, light};
 }
 
 /// The field of location 6's chest of four colours (06_07_game_fon), 5 x 5
@@ -949,6 +987,7 @@ int main(int argc, char** argv)
                               return onBoxFront(u, v, [&](double x, double y) { return cardNumber(x, y, number); });
                           }) &&
              ok;
+    ok = writePicture(folder + "03_03_game_counter_border.tga", 256, 128, counterBorder) && ok;
     for (int piece = 0; piece < 11; ++piece)
         ok = writePicture(folder + "04_02_game_vitraj_" + twoDigits(piece) + ".tga", 64, 64,
                           [piece](double u, double v) {

@@ -21,6 +21,11 @@
 //                                              script that darkens it to
 //                                              black puts it out, as a
 //                                              beam of light;
+//                                              fading: lit, in a picture
+//                                              of the colour blended by its
+//                                              alpha, so that a script that
+//                                              fades the material's alpha
+//                                              fades it out;
 //                                              signs: unlit, the picture
 //                                              that a script writes on the
 //                                              first pass, and two passes
@@ -942,6 +947,12 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
                 << "                colour_op_ex modulate src_texture src_manual 0 0 0\n            }\n"
                 << (extra == 0 ? "        }\n" : "");
     }
+    else if (mode == "fading") // lit, and faded through its unit's alpha
+    {
+        writeLitColour(out, Vec{1.0, 1.0, 1.0});
+        out << "            scene_blend alpha_blend\n            texture_unit\n            {\n"
+            << "                texture " << colourPicture(c) << "\n            }\n";
+    }
     else if (mode == "glow" || mode == "light")
         out << "            lighting off\n" << (mode == "light" ? lightBlend() : "") << "            texture_unit\n            {\n"
             << "                texture " << colourPicture(c) << "\n                colour_op replace\n"
@@ -1318,7 +1329,7 @@ int main(int argc, char** argv)
     std::ofstream out(folder + "/00_rooms.material");
     std::set<std::string> pictures;
     auto writeMaterial = [&](std::ostream& to, const std::string& name, const Vec& c, const std::string& mode) {
-        if ((mode == "glow" || mode == "light" || mode == "tint" || mode == "signs") && pictures.insert(colourPicture(c)).second &&
+        if ((mode == "glow" || mode == "light" || mode == "tint" || mode == "signs" || mode == "fading") && pictures.insert(colourPicture(c)).second &&
             !writeColourPicture(folder, c))
             fail(folder, "cannot write " + colourPicture(c));
         ::writeMaterial(to, name, c, mode);

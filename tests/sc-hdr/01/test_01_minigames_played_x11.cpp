@@ -12,6 +12,9 @@
 // win is what ends it.
 // ctest: timeout 600
 #include "PlayedMiniGameFixture.h"
+#include "ScreenCheck.h"
+
+#include <OgreOverlayManager.h>
 
 namespace
 {
@@ -93,8 +96,10 @@ TEST_F(PlayedMiniGamesOne, TheRemotesLaddersReadAsTheGameHoldsThemAndTheLockOpen
 
     ASSERT_NO_FATAL_FAILURE(play("lock 01_01_game_tumbler_ 4 01_01_game_button 01_01_game_lamp_light_ "
                                  "01_01_game_lamp\n"));
-    // The count bar's height read off the screen, up its track from its
-    // foot: red as far as it stands, the dark track above.
+    // The count bar's height read off the screen, along its track from its
+    // foot: red as far as it stands, the dark track beyond.  The win's
+    // sparks may fly over the bar here and there: the farthest red is its
+    // end.
     float shownHeight = 0.0f;
     {
         player.frames(2);
@@ -103,11 +108,26 @@ TEST_F(PlayedMiniGamesOne, TheRemotesLaddersReadAsTheGameHoldsThemAndTheLockOpen
         {
             const Ogre::Vector2 at = onScreen(bar->_getDerivedPosition() + bar->_getDerivedOrientation() * vec3(0, h, 0));
             const Ogre::Vector3 c = meanColourIn(at.x - 0.002f, at.y - 0.002f, at.x + 0.002f, at.y + 0.002f) / 255.0f;
-            if (c.x > 0.6f && c.y < 0.5f && shownHeight == h - 0.5f)
+            if (c.x > 0.6f && c.y < 0.5f)
                 shownHeight = h;
         }
     }
     keepShot("01_lock_counted");
+    {
+        // The caption "Checks" names the count bar: it stands just over the
+        // bar's track (its full length from the foot), within its length,
+        // not over the switches in the board's middle.
+        Ogre::SceneNode* bar = gApp.findObject("01_01_game_lamp")->getNode();
+        const Ogre::Vector2 foot = onScreen(bar->_getDerivedPosition()),
+                            end = onScreen(bar->_getDerivedPosition() + bar->_getDerivedOrientation() * vec3(0, 44, 0));
+        const tq::ScreenCheck::Rect caption = tq::ScreenCheck::textRect(
+            Ogre::OverlayManager::getSingleton().getOverlayElement("Minigame33TextContainer"));
+        const float middle = 0.5f * (caption.left + caption.right), trackTop = std::min(foot.y, end.y);
+        EXPECT_GT(middle, std::min(foot.x, end.x)) << "see " << screenshot();
+        EXPECT_LT(middle, std::max(foot.x, end.x)) << "see " << screenshot();
+        EXPECT_LT(caption.bottom, trackTop + 0.005f) << "see " << screenshot();
+        EXPECT_GT(caption.bottom, trackTop - 0.05f) << "the caption stands far over the bar; see " << screenshot();
+    }
     ASSERT_NO_FATAL_FAILURE(expectWonAndBackInTheRoom("1_33_variable_game_end"));
     // The lock saved as it closed: each switch in its right slot, found
     // before a wrong fourth check would have dropped them all.

@@ -3,10 +3,15 @@
 // over every one of its signs, brighter and brighter as the glow rises, and
 // nothing beside it; taken off, the glow falls away.  One tile of each
 // length lies alone on the table, and one of four signs lies in a row
-// between two others, from a saved board the game loads as it starts.
+// between two others, from a saved board the game loads as it starts.  The
+// board won, each row's plain text stands over its row as its signs fade.
 // ctest: timeout 600
 #include "02/02_minigame_02.h"
 #include "PlayedMiniGameFixture.h"
+#include "ScreenCheck.h"
+#include "steps/BoardView.h"
+
+#include <OgreOverlayManager.h>
 
 #include <OgreSceneNode.h>
 
@@ -21,12 +26,14 @@ int lengthOf(int tile)
 }
 
 /// A tile alone on the table, at a place given in hundredths of the
-/// table's width and height (as the game saves it).
+/// table's width and height (as the game saves it), and the row places
+/// whose signs it carries: together they fill what the tiles in the rows
+/// leave free at each row's right end, so that the board can be won.
 struct OnTable
 {
-    int tile, x, y;
+    int tile, x, y, gap;
 };
-const OnTable kOnTable[] = {{0, 20, 10}, {5, 20, 40}, {9, 60, 10}, {12, 60, 40}};
+const OnTable kOnTable[] = {{0, 20, 10, 39}, {5, 20, 40, 37}, {9, 60, 10, 17}, {12, 60, 40, 33}};
 /// The other tiles, laid in the rows one after the other from each row's
 /// left end.
 const std::vector<int> kInRows[2] = {{13, 1, 4, 14, 8, 2, 6}, {15, 10, 3, 7, 11}};
@@ -49,6 +56,8 @@ std::vector<int> savedBoard()
     {
         saved[110 + 2 * t.tile] = t.x;
         saved[111 + 2 * t.tile] = t.y;
+        for (int k = 0; k < lengthOf(t.tile); ++k)
+            saved[40 + 4 * t.tile + k] = saved[t.gap + k];
     }
     for (int row = 0; row < 2; ++row)
     {
@@ -173,6 +182,49 @@ TEST_F(PhraseGlow, TheTileUnderThePointerGlowsOverItsSignsAloneAndTheGlowFallsAw
         player.frames(30); // fallen away
         EXPECT_NEAR(mean(signs(c.tile)), mean(dark), 4.0f) << "see " << screenshot();
         EXPECT_FALSE(anyGlowShown());
+    }
+
+    // The tiles on the table carried onto the places left free, which wins
+    // the board: the rows' plain text fades in over the signs.
+    for (const OnTable& t : kOnTable)
+    {
+        const Ogre::Vector2 from = onScreen(onTile(t.tile, 0.0f, 0.0f));
+        const Ogre::Vector2 first = onScreen(positionOf(numbered("02_03_game_letter_", t.gap))),
+                            last = onScreen(positionOf(numbered("02_03_game_letter_", t.gap + lengthOf(t.tile) - 1)));
+        tq::dragBetween(player, from.x, from.y, 0.5f * (first.x + last.x), 0.5f * (first.y + last.y));
+        player.frames(30);
+    }
+    auto* game = tq::scriptNamed<sc_02_minigame_02>("02_minigame_02");
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(player.waitUntil([&] { return game->won == 1 && game->textAlpha >= 1.0f; }, 600,
+                                 "the rows' text to fade in"))
+        << player.error();
+    keepShot("02_phrase_won");
+    // Each row's text stands over the row's places, and the signs there are
+    // gone: at the row's second place, where no letter stands, the board's
+    // ground shows as it does just over the row.
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    for (int row = 0; row < 2; ++row)
+    {
+        const Ogre::Vector2 place = onScreen(positionOf(numbered("02_03_game_letter_", row * kRow + 1)));
+        int letters = 0;
+        for (int i = 0; i < kRow; ++i)
+        {
+            const std::string name = numbered(numbered("Row", row), i);
+            if (!overlays.hasOverlayElement(name))
+                continue;
+            ++letters;
+            const tq::ScreenCheck::Rect r = tq::ScreenCheck::textRect(overlays.getOverlayElement(name));
+            EXPECT_NEAR(0.5f * (r.top + r.bottom), place.y, 0.015f)
+                << name << " stands off its row of signs; see " << screenshot();
+        }
+        EXPECT_GT(letters, 10) << "row " << row;
+        const float h = 0.004f;
+        const Ogre::Vector3 sign = meanColourIn(place.x - h, place.y - h, place.x + h, place.y + h),
+                            ground = meanColourIn(place.x - h, place.y - 0.07f - h, place.x + h, place.y - 0.07f + h);
+        EXPECT_LT((sign - ground).length(), 25.0f)
+            << "row " << row << "'s sign shows " << sign << " under the text, the board " << ground << "; see "
+            << screenshot();
     }
     EXPECT_EQ(player.logFault(), "");
 }

@@ -4,9 +4,12 @@
 // box on the board shows the symbol of the palette box it stands for, the
 // four palette symbols each unlike the others; the pointer on a box sets a
 // frame round it that stands out from a light cell and the dark board alike,
-// and leaves its symbol to read.
+// and leaves its symbol to read; taken off, the frame fades into the
+// ground.
 // ctest: timeout 600
 #include "PlayedMiniGameFixture.h"
+
+#include "05/05_minigame_10.h"
 
 #include <cmath>
 
@@ -106,6 +109,27 @@ TEST_F(SymbolSquare, GivenAndSetBoxesReadApartAndEachShowsItsSymbol)
         EXPECT_LT((faceColour(name, 0.0f, 0.0f) - middle).length(), 0.1f)
             << name << "'s symbol reads " << faceColour(name, 0.0f, 0.0f) << " under the pointer, " << middle
             << " without it; see " << screenshot();
+
+        // The pointer taken off to the board's empty right end: the frame
+        // fades into the ground, halfway between how it stood and the
+        // ground as it dims, never darker than both (a dark ring).
+        float lit[2];
+        for (int i = 0; i < 2; ++i)
+            lit[i] = brightness(faceColour(name, 0.0f, kOutside[i]));
+        sc_05_minigame_10* game = tq::scriptNamed<sc_05_minigame_10>("05_minigame_10");
+        ASSERT_NE(game, nullptr);
+        player.moveTo(0.82f, 0.55f);
+        ASSERT_TRUE(player.waitUntil([&] { return game->marker.brightness < 0.6f; }, 120, "the frame to dim"))
+            << player.error();
+        keepShot("05_symbol_square_pointer_off_" + name);
+        for (int i = 0; i < 2; ++i)
+        {
+            const float dimming = brightness(faceColour(name, 0.0f, kOutside[i]));
+            EXPECT_GT(dimming, std::min(lit[i], ground[i]) - 0.08f)
+                << "the frame round " << name << " goes dark as it fades (" << dimming << ", lit " << lit[i]
+                << ", ground " << ground[i] << "); see " << screenshot();
+            EXPECT_LT(dimming, std::max(lit[i], ground[i]) + 0.08f) << "see " << screenshot();
+        }
     }
     EXPECT_GT(given, 0);
     EXPECT_EQ(set, 2);

@@ -89,6 +89,9 @@ TEST_F(FiguresBoard, EachFigureShowsItsShapeAndColourAndEveryJoinedPairOfNodesIt
             const int picture = std::atoi(material.substr(material.size() - 2).c_str());
             EXPECT_EQ(shapeShown(figure, board), kShapes[shape]) << name << "; see " << screenshot();
             EXPECT_EQ(colourShown(figure), kColours[picture / 3]) << name << " wears " << material;
+            // In its full colour, not darkened by the room's dim light.
+            const Ogre::Vector3 c = colourAt(onScreen(figure->getEntity()->getWorldBoundingBox(true).getCenter()));
+            EXPECT_GT(std::max(c.x, std::max(c.y, c.z)), 0.8f) << name << " reads dark: " << c << "; see " << screenshot();
         }
     EXPECT_EQ(figures, 10);
 

@@ -3,7 +3,9 @@
 // window, whose band over the top's edge an eye above reads), a click turns
 // that side on by a quarter, and a beam that the game lights reaches from
 // where it starts to the pillar it hits and no farther, in the room's own
-// view.  And each room's walls close it round every camera of its ring.
+// view.  The dials of room 06_02 show their turns by their pointers in the
+// close-up that their game is played from.  And each room's walls close it
+// round every camera of its ring.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "steps/StepKinds.h"
@@ -17,7 +19,8 @@ using tq::numberedName;
 class LaserPillars : public tq::LocationRooms
 {
 protected:
-    static constexpr float kHalf = 15.0f;     ///< the pillars' half width
+    /// The pillars' half width, out to their windows on the +X face.
+    static constexpr float kHalf = 35.0f;
     static constexpr float kBeamHeight = 150.0f;
 
     static int position(int k) { return tq::GamePlayer::var("6_29_variable_" + std::to_string(k)); }
@@ -106,11 +109,54 @@ protected:
     }
 };
 
-TEST_F(LaserPillars, EachPillarShowsItsTurnAndALitBeamEndsAtThePillarItHits)
+TEST_F(LaserPillars, EachPillarAndDialShowsItsTurnAndALitBeamEndsAtThePillarItHits)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(6));
     mLogFrom = Log::captured().size();
+
+    // The dials of room 2 from the close-up that their game is played from:
+    // each points its pointer where its saved turn has it (away from the
+    // player at the first turn, then a third round anticlockwise each
+    // turn, seen from above) and nowhere else, and the hot spot that
+    // starts the game is out of the picture.
+    ASSERT_TRUE(cutToCamera(2, 7)) << player.error();
+    player.frames(5);
+    keepShot("06_dials");
+    const auto pointerShown = [](const Ogre::Vector3& c) { return c.x > 200.0f && c.y > 170.0f && c.z < 0.8f * c.x; };
+    for (int k = 0; k < 10; ++k)
+    {
+        const std::string name = numberedName("06_02_vertelka_", k + 1);
+        const int turn = tq::GamePlayer::var("6_28_variable_" + std::to_string(k));
+        CObject* dial = gApp.findObject(name);
+        ASSERT_TRUE(dial && dial->getNode()) << name;
+        const vec3 middle = dial->getNode()->_getDerivedPosition(), size = dial->getNode()->_getDerivedScale();
+        std::string seen;
+        for (int way = 0; way < 3; ++way)
+        {
+            const float a = Ogre::Math::DegreesToRadians(120.0f * static_cast<float>(way));
+            const Ogre::Vector2 at = onScreen(middle + vec3(-0.3f * std::sin(a) * size.x, 0.3f * std::cos(a) * size.y,
+                                                            0.55f * size.z));
+            const Ogre::Vector3 c = meanColourIn(at.x - 0.002f, at.y - 0.002f, at.x + 0.002f, at.y + 0.002f);
+            seen += " " + Ogre::StringConverter::toString(c);
+            EXPECT_EQ(pointerShown(c), way == turn)
+                << name << " at turn " << turn << ", looked at way " << way << ":" << seen << "; see " << screenshot();
+        }
+    }
+    EXPECT_GT(onScreen(positionOf("06_02_az_vertelka") + vec3(0, 0, 20)).y, 1.0f)
+        << "the dials' hot spot shows in their close-up; see " << screenshot();
+
     ASSERT_TRUE(cutToCamera(5, 1)) << player.error();
+    // From the room's camera each pillar reads: a thing a person finds at a
+    // glance, not a thin stick.
+    for (int k = 0; k < 4; ++k)
+    {
+        CObject* object = gApp.findObject(numberedName("06_05_stolbik_", k + 1));
+        ASSERT_TRUE(object && object->mEntity);
+        const Ogre::AxisAlignedBox box = object->mEntity->getWorldBoundingBox(true);
+        const vec3 middle = box.getCenter(), half(0.5f * box.getSize().x, 0, 0);
+        const float wide = onScreen(middle + half).x - onScreen(middle - half).x;
+        EXPECT_GT(wide, 0.025f) << "pillar " << k + 1 << " is " << wide << " of the picture wide; see " << screenshot();
+    }
     // The hot spots that wrap the pillars go, as when their crystals are put
     // on them (the plan's codes that make them usable follow below).
     for (int k = 0; k < 4; ++k)
