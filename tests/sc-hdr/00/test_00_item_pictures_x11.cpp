@@ -16,6 +16,7 @@
 #include <OgreTextureManager.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace
@@ -57,7 +58,10 @@ protected:
         {
             Ogre::Image picture;
             picture.loadDynamicImage(bytes.data(), texture->getWidth(), texture->getHeight(), 1, Ogre::PF_BYTE_RGBA);
-            picture.save(std::string(keep) + "/" + name + ".png");
+            // A texture's name may hold a folder of its own.
+            const std::filesystem::path file = std::filesystem::path(keep) / (name + ".png");
+            std::filesystem::create_directories(file.parent_path());
+            picture.save(file.string());
         }
         return bytes;
     }
