@@ -445,8 +445,8 @@ protected:
             {
                 unsigned long window = 0;
                 gApp.mWindow->getCustomAttribute("WINDOW", &window);
-                tq::shell("import -window " + std::to_string(window) + " " + keep + "/location_" +
-                          std::to_string(location) + "_room_" + std::to_string(room) + ".png");
+                tq::keepWindowPicture(window, keep + std::string("/location_") + std::to_string(location) + "_room_" +
+                                                   std::to_string(room) + ".png");
             }
             EXPECT_GE(coloursIn(0.1f, 0.1f, 0.9f, 0.7f), 4)
                 << "room " << room << " of location " << location << " is nearly one colour; see " << screenshot();

@@ -217,7 +217,7 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
     // The picture as the X server shows it (TQ_SHOTS names a folder that
     // keeps a copy to look at).
     if (const char* keep = std::getenv("TQ_SHOTS"))
-        tq::shell("import -window " + std::to_string(mWindow) + " " + keep + "/new_game_room.png");
+        tq::keepWindowPicture(mWindow, keep + std::string("/new_game_room.png"));
     const int w = static_cast<int>(gApp.mWindow->getWidth()), h = static_cast<int>(gApp.mWindow->getHeight());
     std::set<unsigned> colours;
     for (int y = h / 8; y < h * 5 / 8; y += h / 24)
@@ -264,7 +264,7 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
     const tq::ScreenCheck::Rect okRect = tq::ScreenCheck::textRect(okText);
     ASSERT_TRUE(tq::ScreenCheck::elementRect(okButton).contains(okRect, 0.002f)) << "the caption lies beside its button";
     if (const char* keep = std::getenv("TQ_SHOTS"))
-        tq::shell("import -window " + std::to_string(mWindow) + " " + keep + "/new_game_tutorial.png");
+        tq::keepWindowPicture(mWindow, keep + std::string("/new_game_tutorial.png"));
     int dark = 0;
     for (int y = static_cast<int>(okRect.top * h); y < static_cast<int>(okRect.bottom * h); ++y)
         for (int x = static_cast<int>(okRect.left * w); x < static_cast<int>(okRect.right * w); ++x)
@@ -327,8 +327,7 @@ TEST_F(NewGame, ThePlayerSeesTheFirstRoomOfLocationOneAfterStartingANewGame)
         gApp.mViewport->setVisibilityMask(playerMask | (1u << (room - 1)));
         pump(3);
         if (const char* keep = std::getenv("TQ_SHOTS"))
-            tq::shell("import -window " + std::to_string(mWindow) + " " + keep + "/location_2_room_" +
-                      std::to_string(room) + ".png");
+            tq::keepWindowPicture(mWindow, keep + std::string("/location_2_room_") + std::to_string(room) + ".png");
         std::set<unsigned> seen;
         for (int y = h / 8; y < h * 5 / 8; y += h / 24)
             for (int x = w / 16; x < w * 15 / 16; x += w / 32)

@@ -14,7 +14,8 @@ namespace tq
 {
 namespace
 {
-const int kFastDrawEvery = 12;
+// One a second of game time at the tests' thirty frames a second.
+const int kFastDrawEvery = 30;
 int gEvery = 1;
 int gSinceDrawn = 0;
 bool gBehind = false;

@@ -24,12 +24,12 @@ namespace tq
 bool startGame(const std::string& switches, const std::function<void()>& beforeSetUp = {});
 
 /// One frame of the given game time; with fast frames, drawn when it is
-/// the twelfth since the last drawn one.  False when a frame listener ended
+/// the thirtieth since the last drawn one.  False when a frame listener ended
 /// the loop.
 bool gameFrame(float seconds);
 
 /// Fast frames on or off (off by default; a test that turns them on turns
-/// them off at its end): one frame in twelve is drawn, and the frames are not
+/// them off at its end): one frame in thirty is drawn, and the frames are not
 /// paced to the display but come as fast as the machine runs them.
 void fastFrames(bool on);
 

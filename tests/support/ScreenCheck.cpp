@@ -240,6 +240,9 @@ std::vector<Ogre::OverlayElement*> ScreenCheck::shownPicturePanels()
 
 std::vector<std::string> ScreenCheck::missingArt()
 {
+    // A material takes its technique and its textures when it is first
+    // drawn: what the shown elements were drawn with is the latest frame's.
+    drawLatest();
     std::vector<std::string> problems;
     Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
     for (const Shown& s : shownElements())

@@ -190,6 +190,12 @@ bool windowPixel(unsigned long window, int x, int y, unsigned& rgb)
     return ok;
 }
 
+void keepWindowPicture(unsigned long window, const std::string& path)
+{
+    drawLatest();
+    shell("import -window " + std::to_string(window) + " " + path);
+}
+
 int windowColours(unsigned long window, float left, float top, float right, float bottom)
 {
     drawLatest();

@@ -41,6 +41,9 @@ bool windowPixel(unsigned long window, int x, int y, unsigned& rgb);
 /// its size, sampled on a 32 x 32 grid of one capture; 0 when unreadable
 /// or wholly outside the window (the samples outside it are not counted).
 int windowColours(unsigned long window, float left, float top, float right, float bottom);
+/// The window's picture, as the X server shows it, written to a PNG file for
+/// a person to look at (the latest frame drawn first).
+void keepWindowPicture(unsigned long window, const std::string& path);
 
 /// Runs fn in a child process (while the test's own thread sits in a modal
 /// window); its result becomes the child's exit status.

@@ -67,6 +67,7 @@ protected:
     /// load or the object is not drawn.
     static std::string picture(const std::string& object, unsigned sub, std::string& why)
     {
+        tq::drawLatest(); // a material takes its technique and textures when first drawn
         CObject* o = gApp.findObject(object);
         Ogre::Entity* entity = o ? o->getEntity() : nullptr;
         if (!entity || !entity->isVisible() || sub >= entity->getNumSubEntities())
@@ -95,6 +96,7 @@ protected:
     /// in why) when it did not load.
     static std::string materialPicture(const std::string& name, std::string& why)
     {
+        tq::drawLatest();
         Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(name);
         Ogre::Technique* technique = material ? material->getBestTechnique() : nullptr;
         if (!technique || technique->getNumPasses() == 0 || technique->getPass(0)->getNumTextureUnitStates() == 0)

@@ -60,7 +60,7 @@ protected:
             for (char& c : name)
                 if (c == ' ' || c == ',')
                     c = '_';
-            tq::shell("import -window " + std::to_string(window) + " " + keep + "/" + name + ".png");
+            tq::keepWindowPicture(window, keep + ("/" + name + ".png"));
         }
     }
 
