@@ -5,6 +5,7 @@
 // the plan hides under or in a thing lies there, what lies about rests on the
 // floor, and what hangs on a wall touches it.  The box that the chair hid
 // shows only once the chair is clicked, and is there after "Continue".
+// Every camera of each room's ring sees the room up to its top edge.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -128,6 +129,10 @@ TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThing)
         ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
         EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
     }
+
+    // The flat's rooms are closed over the eye: each ring camera sees its
+    // room across the top of its picture, not the dark over the walls.
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(2, 4));
 }
 } // namespace
 
