@@ -383,7 +383,15 @@ protected:
     /// dark beyond.  The pictures are kept as "LL_room_R_camera_C".
     void expectRingCamerasInsideTheirRooms(int location, int rooms)
     {
+        std::vector<int> all;
         for (int room = 1; room <= rooms; ++room)
+            all.push_back(room);
+        expectRingCamerasInsideTheirRooms(location, all);
+    }
+    /// The same for the given rooms only (a room of one camera has no ring).
+    void expectRingCamerasInsideTheirRooms(int location, const std::vector<int>& rooms)
+    {
+        for (int room : rooms)
             for (int camera = 1; camera <= 4; ++camera)
             {
                 ASSERT_TRUE(cutToCamera(room, camera)) << player.error();

@@ -3,7 +3,9 @@
 // close-up shows a bright star on the night sky at each of the five places
 // that the game drew and nothing at the other twenty; the panel's buttons
 // stand on a plate of their own, not over the room, and a pressed button
-// lights up clearly brighter than the dark ones beside it.
+// lights up clearly brighter than the dark ones beside it.  The same game
+// start then cuts to each ring camera of the location's rooms, which must
+// see the room's walls and not the dark beyond them.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "steps/StepKinds.h"
@@ -78,6 +80,10 @@ TEST_F(StarChartOnScreen, ShowsItsFiveStarsOnTheSkyAndThePanelLightsAPressedButt
     EXPECT_GT(lit, brightnessAround(positionOf(dark), 0.008f) * 1.5f) << "see " << screenshot();
     EXPECT_EQ(tq::GamePlayer::var("3_17_variable_" + std::to_string(25 + firstStar)), 1);
     ASSERT_NO_FATAL_FAILURE(close("03_05_az_Door01_npm"));
+
+    // Each ring camera of the rooms about the tables (the kerb has one
+    // camera only) looks at its room's walls, not past the floor's edge.
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(3, {1, 3, 4, 5, 6}));
     EXPECT_EQ(faults(), "");
 }
 } // namespace
