@@ -144,14 +144,7 @@ bool CApplication::setupHeadless(const std::string& resourcesCfg)
     registerFolderArchives();
     CResourceNames::install();
     if (!resourcesCfg.empty())
-    {
-        Ogre::ConfigFile cfg;
-        cfg.load(resourcesCfg, "\t:=", true);
-        for (const auto& section : cfg.getSettingsBySection())
-            for (const auto& entry : section.second)
-                Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
-                    Platform::normalisePath(entry.second), entry.first, section.first);
-    }
+        addResourceLocationsOf(resourcesCfg);
     createSceneManager();
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
     Ogre::Animation::setDefaultInterpolationMode(Ogre::Animation::IM_LINEAR);

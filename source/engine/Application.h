@@ -90,6 +90,9 @@ public:
     /// steps frames of fixed game time as fast as they come.
     void setFrameRateCap(double framesPerSecond);
     void addResourceLocations();
+    /// The locations one "resources.cfg" names, a line it cannot mount
+    /// logged and passed over.
+    void addResourceLocationsOf(const std::string& file);
     /// Before the resource groups are read: a missing "font.fontdef" asks
     /// the string table to collect the code points of the texts loaded from
     /// now on, for the definition written after the first scene; a damaged

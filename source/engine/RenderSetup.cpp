@@ -396,14 +396,32 @@ std::string CApplication::checkVideoMode(int desktopHeight)
 
 void CApplication::addResourceLocations()
 {
+    addResourceLocationsOf("resources.cfg");
+    const std::string folder = mAppState.getUserFolderA();
+    Platform::createFolders(folder);
+    Ogre::ResourceGroupManager::getSingleton().addResourceLocation(folder, "FileSystem", Ogre::RGN_DEFAULT, false);
+}
+
+void CApplication::addResourceLocationsOf(const std::string& file)
+{
     Ogre::ConfigFile cfg;
-    cfg.load("resources.cfg", "\t:=", true);
+    cfg.load(file, "\t:=", true);
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
     for (const auto& section : cfg.getSettingsBySection())
         for (const auto& entry : section.second)
         {
             // One bad line (an unknown type, a pack that is not there) costs
-            // its own resources, not the start of the game.
+            // its own resources, not the start of the game.  OGRE's
+            // "EmbeddedZip" reads archives built into the program and reads
+            // through a null pointer for a name that was never built in; the
+            // game has none.
+            if (entry.first == "EmbeddedZip")
+            {
+                Log::print("\nERROR: resources.cfg: can't add [%s] of type [%s] to group [%s]: the game holds no "
+                           "built-in archives",
+                           entry.second.c_str(), entry.first.c_str(), section.first.c_str());
+                continue;
+            }
             try
             {
                 groups.addResourceLocation(Platform::normalisePath(entry.second), entry.first, section.first);
@@ -417,9 +435,6 @@ void CApplication::addResourceLocations()
                            e.getDescription().c_str());
             }
         }
-    const std::string folder = mAppState.getUserFolderA();
-    Platform::createFolders(folder);
-    groups.addResourceLocation(folder, "FileSystem", Ogre::RGN_DEFAULT, false);
 }
 
 namespace

@@ -3,6 +3,7 @@
 // were there when the location was added and for those written later.
 #include "Application.h"
 #include "FolderArchive.h"
+#include "Log.h"
 #include "ResourceNames.h"
 #include "TestSupport.h"
 #include "platform/Platform.h"
@@ -71,3 +72,23 @@ TEST_F(FolderArchive, FilesWrittenAfterTheLocationWasAddedAreFoundToo)
     EXPECT_EQ(read("profile_00_pic_01.JPG"), "picture");
 }
 } // namespace
+
+// A line of "resources.cfg" that names an archive the game cannot mount is
+// logged with its place and costs only its own resources: the lines after it
+// still mount.  "EmbeddedZip" would have OGRE read an archive built into the
+// program, which the game has none of (OGRE itself reads through a null
+// pointer for such a name).
+TEST(ResourcesCfg, ABuiltInArchiveIsLoggedAsNoneAndTheOtherLinesStillMount)
+{
+    tq::TempDir dir;
+    ASSERT_TRUE(Platform::createFolders(dir.file("media")));
+    ASSERT_TRUE(tq::writeFile(dir.file("media/door.png"), "door"));
+    ASSERT_TRUE(tq::writeFile(dir.file("resources.cfg"),
+                              "[General]\nEmbeddedZip=media.zip\nFileSystem=media\n"));
+    Log::captureBegin();
+    ASSERT_TRUE(gApp.setupHeadless(dir.file("resources.cfg")));
+    const std::string log = Log::captured();
+    Log::captureEnd();
+    EXPECT_NE(log.find("can't add [media.zip] of type [EmbeddedZip] to group [General]"), std::string::npos) << log;
+    EXPECT_EQ(Ogre::ResourceGroupManager::getSingleton().openResource("door.png", "General")->getAsString(), "door");
+}
