@@ -805,6 +805,19 @@ TEST_P(Screens, EveryScreenLooksFinished)
     ASSERT_TRUE(pumpUntil([&] { return overlayShown("LogoOverlay"); }, 600));
     pumpFor(1.0);
     look("logo");
+    {
+        // A picture asked for in a folder not made yet gets its folder; one
+        // under a file cannot be written and says why.
+        size_t colours = 0;
+        const std::string fresh = mDir.path() + "/shots/logo/picture.png";
+        EXPECT_TRUE(tq::ScreenCheck::screenshot(gApp.mWindow, fresh, colours));
+        EXPECT_TRUE(std::filesystem::is_regular_file(fresh)) << fresh;
+        const std::string underAFile = fresh + "/picture.png";
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(tq::ScreenCheck::screenshot(gApp.mWindow, underAFile, colours));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(underAFile), std::string::npos)
+            << "no word of the picture that was not written";
+    }
 
     // The logos give way to clicks; the main-menu scene asks a first player
     // for a name, under the title.

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <unordered_set>
 
 namespace tq
@@ -422,12 +423,26 @@ bool ScreenCheck::screenshot(Ogre::RenderWindow* window, const std::string& path
         seen.insert(rgb);
     }
     colours = seen.size();
+    // The callers name a folder of their own (TQ_SHOTS, a sub-folder per
+    // test) and expect the picture there: the folder is made here, and a
+    // picture that cannot be written says why, where the test's output is.
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code made;
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, made);
+    if (made)
+    {
+        std::fprintf(stderr, "screenshot: cannot make the folder %s for %s: %s\n", parent.string().c_str(),
+                     path.c_str(), made.message().c_str());
+        return false;
+    }
     try
     {
         image.save(path);
     }
-    catch (const Ogre::Exception&)
+    catch (const Ogre::Exception& e)
     {
+        std::fprintf(stderr, "screenshot: cannot write %s: %s\n", path.c_str(), e.getDescription().c_str());
         return false;
     }
     return true;

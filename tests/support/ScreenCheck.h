@@ -61,8 +61,9 @@ public:
     /// True when the element and all its parents and its overlay are shown.
     static bool shown(Ogre::OverlayElement* element);
 
-    /// Writes the window's picture to path (the extension picks the format)
-    /// and counts its distinct colours.
+    /// Writes the window's picture to path (the extension picks the format),
+    /// making its folder when there is none, and counts its distinct
+    /// colours.  False, with the reason on stderr, when it cannot be written.
     static bool screenshot(Ogre::RenderWindow* window, const std::string& path, size_t& colours);
     /// The colours (red, green, blue bytes, row by row) of a rectangle of
     /// the window's picture in window pixels, clipped to the window; read
