@@ -126,8 +126,8 @@ void sc_02_minigame_34::deselect()
     {
         _LETTER& leader = letters[selectedGroup];
         leader.to = leader.from = leader.current;
-        leader.to.x = std::min(std::max(leader.to.x, -50.0f), 50.0f);
-        leader.to.y = std::min(std::max(leader.to.y, -35.0f), 35.0f);
+        leader.to.x = std::min(std::max(leader.to.x, -kFieldHalfWidth), kFieldHalfWidth);
+        leader.to.y = std::min(std::max(leader.to.y, -kFieldHalfHeight), kFieldHalfHeight);
         setPos(selectedGroup, saved[3 * selectedGroup], saved[3 * selectedGroup + 1], leader.to);
         // The group eases back from the cursor's height into the field.
         leader.t = 0.0f;
@@ -252,8 +252,8 @@ void sc_02_minigame_34::getPos(int i, int x, int y, vec3& v)
 void sc_02_minigame_34::setPos(int i, int& x, int& y, vec3& v)
 {
     TQ_TRACE(" setPos(int i, int& x, int& y, vec3& v)");
-    x = static_cast<int>(v.x + 50.0f);
-    y = static_cast<int>((v.y + 35.0f) / 70.0f * 100.0f);
+    x = static_cast<int>(v.x + kFieldHalfWidth);
+    y = static_cast<int>((v.y + kFieldHalfHeight) / (2.0f * kFieldHalfHeight) * 100.0f);
     v.z = static_cast<float>(i) * 0.03f - local_02_minigame_34::kDepth;
 }
 

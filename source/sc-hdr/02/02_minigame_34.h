@@ -21,6 +21,10 @@ class sc_02_minigame_34 : public MiniGame::CGameFrame, public MiniGame::CCarrier
 public:
     static const int kLetters = 11;
     static const int kSaved = 3 * kLetters;
+    /// The field a dropped group's leader is held to: x within this of the
+    /// field's middle, and y within kFieldHalfHeight.
+    static constexpr float kFieldHalfWidth = 50.0f;
+    static constexpr float kFieldHalfHeight = 35.0f;
 
     struct _LETTER
     {

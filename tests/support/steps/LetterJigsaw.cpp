@@ -90,8 +90,8 @@ bool moveInscriptionOff(GamePlayer& player, sc_02_minigame_34* game, const std::
         {
             const float fx = at.x + s.first / (ux - lx), fy = at.y + s.second / (vy - ly);
             if (inPlay(span.left + s.first, span.top + s.second, false) &&
-                inPlay(span.right + s.first, span.bottom + s.second, false) && std::abs(fx) <= 50.0f &&
-                std::abs(fy) <= 35.0f &&
+                inPlay(span.right + s.first, span.bottom + s.second, false) && std::abs(fx) <= sc_02_minigame_34::kFieldHalfWidth &&
+                std::abs(fy) <= sc_02_minigame_34::kFieldHalfHeight &&
                 (!found || std::hypot(s.first, s.second) < std::hypot(best.first, best.second)))
             {
                 best = s;
