@@ -13,6 +13,15 @@
 # another step's list (the other *.manifest files beside MANIFEST) has them
 # now.  Nothing else is ever removed: what else lies in DEST (the run's logs,
 # the files the game writes, the files of the steps that keep no list) stays.
+#
+# Ninja runs the steps side by side, and a file may move from one step to
+# another with a change of the data: a step that read another's list while
+# that one was being written, or before that step had written the file it
+# now lays out, would remove a file just laid out.  So the steps take turns
+# (a lock in the manifests' folder) from laying their files out to writing
+# their lists; the generators themselves still run side by side.  A list is
+# written beside its place and renamed into it, so that a step stopped
+# half-way leaves its previous list whole.
 set(command "")
 set(after_dashes FALSE)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -35,6 +44,10 @@ if(command)
   endif()
 endif()
 
+get_filename_component(manifests "${MANIFEST}" DIRECTORY)
+file(MAKE_DIRECTORY "${manifests}")
+file(LOCK "${manifests}" DIRECTORY GUARD PROCESS)
+
 file(GLOB_RECURSE made LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
 list(SORT made)
 set(laid_out "")
@@ -49,19 +62,24 @@ foreach(name IN LISTS made)
   list(APPEND laid_out "${DEST}/${name}")
 endforeach()
 
+# The other steps' lists are read only when this run left out a file of
+# its previous list: one of them may lay that file out now.
+set(stale "")
 if(EXISTS "${MANIFEST}")
   file(STRINGS "${MANIFEST}" stale)
-  get_filename_component(manifests "${MANIFEST}" DIRECTORY)
+  if(stale AND laid_out)
+    list(REMOVE_ITEM stale ${laid_out})
+  endif()
+endif()
+if(stale)
   file(GLOB others "${manifests}/*.manifest")
   list(REMOVE_ITEM others "${MANIFEST}")
-  set(kept ${laid_out})
   foreach(other IN LISTS others)
     file(STRINGS "${other}" theirs)
-    list(APPEND kept ${theirs})
+    if(theirs)
+      list(REMOVE_ITEM stale ${theirs})
+    endif()
   endforeach()
-  if(kept)
-    list(REMOVE_ITEM stale ${kept})
-  endif()
   foreach(path IN LISTS stale)
     if(EXISTS "${path}")
       message(STATUS "Removing ${path}: no longer made")
@@ -70,4 +88,5 @@ if(EXISTS "${MANIFEST}")
   endforeach()
 endif()
 string(REPLACE ";" "\n" lines "${laid_out}")
-file(WRITE "${MANIFEST}" "${lines}\n")
+file(WRITE "${MANIFEST}.part" "${lines}\n")
+file(RENAME "${MANIFEST}.part" "${MANIFEST}")

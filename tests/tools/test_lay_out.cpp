@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -32,11 +36,12 @@ protected:
 
     // Runs the step "gen" that writes the given shell commands' files into
     // its own folder ($1), as a generator writes its output folder.
-    int generate(const std::string& writes)
+    int generate(const std::string& writes) { return std::system(generation(writes).c_str()); }
+    std::string generation(const std::string& writes)
     {
-        return run("-DSTAGE=" + (root / "stage").string() + " -DDEST=" + (game / "media").string() +
-                   " -DMANIFEST=" + (game / ".layout" / "gen.manifest").string() + " -P " + script() +
-                   " -- sh -c '" + writes + "' gen " + (root / "stage").string());
+        return command("-DSTAGE=" + (root / "stage").string() + " -DDEST=" + (game / "media").string() +
+                       " -DMANIFEST=" + (game / ".layout" / "gen.manifest").string() + " -P " + script() +
+                       " -- sh -c '" + writes + "' gen " + (root / "stage").string());
     }
     // Lays the folder "source" out as it is, as the copy of data/game does.
     int copySource()
@@ -45,7 +50,8 @@ protected:
                    " -DMANIFEST=" + (game / ".layout" / "game.manifest").string() + " -P " + script());
     }
     static std::string script() { return std::string(TQ_TEST_SOURCE_DIR) + "/../cmake/LayOut.cmake"; }
-    static int run(const std::string& arguments) { return std::system(("cmake " + arguments + " >/dev/null 2>&1").c_str()); }
+    static int run(const std::string& arguments) { return std::system(command(arguments).c_str()); }
+    static std::string command(const std::string& arguments) { return "cmake " + arguments + " >/dev/null 2>&1"; }
     static void write(const fs::path& file, const std::string& text)
     {
         fs::create_directories(file.parent_path());
@@ -104,6 +110,63 @@ TEST_F(LayOut, aSourceFolderIsCopiedAndAFileItLostIsRemoved)
     EXPECT_FALSE(fs::exists(game / "media" / "03_minigame_36.material"));
     EXPECT_EQ("cfg\n", read(game / "loc.cfg"));
     EXPECT_EQ("cfg\n", read(root / "source" / "loc.cfg"));
+}
+
+// Ninja runs the steps side by side.  Another step, half-way through laying
+// out a file that this step made before and makes no longer, holds the
+// layout's lock: this step waits for it (the kernel lists it as waiting on
+// the lock) and then finds the file in the other's list, and keeps it.
+TEST_F(LayOut, aStepWaitsUntilAnotherHasLaidItsFilesOutAndListedThem)
+{
+    ASSERT_EQ(0, generate("echo gen > $1/x.material"));
+    const fs::path lock = game / ".layout" / "cmake.lock";
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0) << lock;
+    struct flock whole;
+    std::memset(&whole, 0, sizeof(whole));
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    ASSERT_EQ(0, ::fcntl(held, F_SETLKW, &whole));
+    struct stat lockFile;
+    ASSERT_EQ(0, ::stat(lock.c_str(), &lockFile));
+    const std::string waiting = ":" + std::to_string(lockFile.st_ino) + " ";
+    write(game / "media" / "x.material", "other\n");
+
+    const std::string again = generation("true");
+    const pid_t step = ::fork();
+    if (step == 0)
+    {
+        ::execl("/bin/sh", "sh", "-c", again.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(step, 0);
+    int status = 0;
+    bool ranOn = false;
+    for (;;)
+    {
+        if (::waitpid(step, &status, WNOHANG) == step)
+        {
+            ranOn = true;
+            break;
+        }
+        std::ifstream locks("/proc/locks");
+        std::string line;
+        bool found = false;
+        while (!found && std::getline(locks, line))
+            found = line.find("->") != std::string::npos && line.find(waiting) != std::string::npos;
+        if (found)
+            break;
+        ::usleep(1000);
+    }
+    EXPECT_FALSE(ranOn) << "the step did not wait while another laid its files out";
+    write(game / ".layout" / "other.manifest", (game / "media" / "x.material").string() + "\n");
+    ::close(held);
+    if (!ranOn)
+        ASSERT_EQ(step, ::waitpid(step, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ("other\n", read(game / "media" / "x.material"));
+    EXPECT_EQ("\n", read(game / ".layout" / "gen.manifest"));
+    EXPECT_FALSE(fs::exists(game / ".layout" / "gen.manifest.part"));
 }
 
 TEST_F(LayOut, aFailingGeneratorFailsTheStepAndRemovesNothing)
