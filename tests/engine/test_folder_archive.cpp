@@ -77,18 +77,19 @@ TEST_F(FolderArchive, FilesWrittenAfterTheLocationWasAddedAreFoundToo)
 // logged with its place and costs only its own resources: the lines after it
 // still mount.  "EmbeddedZip" would have OGRE read an archive built into the
 // program, which the game has none of (OGRE itself reads through a null
-// pointer for such a name).
-TEST(ResourcesCfg, ABuiltInArchiveIsLoggedAsNoneAndTheOtherLinesStillMount)
+// pointer for such a name); a type no factory knows makes OGRE throw.
+TEST(ResourcesCfg, ABuiltInOrUnknownArchiveTypeIsLoggedAndTheOtherLinesStillMount)
 {
     tq::TempDir dir;
     ASSERT_TRUE(Platform::createFolders(dir.file("media")));
     ASSERT_TRUE(tq::writeFile(dir.file("media/door.png"), "door"));
     ASSERT_TRUE(tq::writeFile(dir.file("resources.cfg"),
-                              "[General]\nEmbeddedZip=media.zip\nFileSystem=media\n"));
+                              "[General]\nEmbeddedZip=media.zip\nNoSuchType=other\nFileSystem=media\n"));
     Log::captureBegin();
     ASSERT_TRUE(gApp.setupHeadless(dir.file("resources.cfg")));
     const std::string log = Log::captured();
     Log::captureEnd();
     EXPECT_NE(log.find("can't add [media.zip] of type [EmbeddedZip] to group [General]"), std::string::npos) << log;
+    EXPECT_NE(log.find("can't add [other] of type [NoSuchType] to group [General]: "), std::string::npos) << log;
     EXPECT_EQ(Ogre::ResourceGroupManager::getSingleton().openResource("door.png", "General")->getAsString(), "door");
 }
