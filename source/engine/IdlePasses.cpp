@@ -1,5 +1,6 @@
 #include "IdlePasses.h"
 #include "OverlayCover.h"
+#include "PassBlend.h"
 #include "TextureFilters.h"
 
 #include <OgrePass.h>
@@ -64,13 +65,6 @@ bool comesOutZero(const Ogre::Pass& pass, bool alpha)
         current = operationGivesZero(mode.operation, first, second);
     }
     return current;
-}
-
-bool isBlend(const Ogre::Pass& pass, Ogre::SceneBlendFactor source, Ogre::SceneBlendFactor dest)
-{
-    return pass.getSourceBlendFactor() == source && pass.getDestBlendFactor() == dest &&
-           pass.getSourceBlendFactorAlpha() == source && pass.getDestBlendFactorAlpha() == dest &&
-           pass.getSceneBlendingOperation() == Ogre::SBO_ADD && pass.getSceneBlendingOperationAlpha() == Ogre::SBO_ADD;
 }
 
 // OGRE's visitor of the render queue, leaving out the passes that draw
@@ -168,9 +162,9 @@ bool IdlePasses::drawsNothing(const Ogre::Pass& pass, bool intoRenderTexture, bo
         return false;
     // Fog leaves the alpha alone but colours an added black.
     const bool fogged = pass.getFogOverride() ? pass.getFogMode() != Ogre::FOG_NONE : sceneFog;
-    if (isBlend(pass, Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA))
+    if (blendsBy(pass, Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA))
         return comesOutZero(pass, true);
-    if (isBlend(pass, Ogre::SBF_ONE, Ogre::SBF_ONE))
+    if (blendsBy(pass, Ogre::SBF_ONE, Ogre::SBF_ONE))
         return !fogged && comesOutZero(pass, false) && (!intoRenderTexture || comesOutZero(pass, true));
     return false;
 }

@@ -1,4 +1,5 @@
 #include "OverlayCover.h"
+#include "PassBlend.h"
 #include "TextureFacts.h"
 
 #include <OgreCompositorChain.h>
@@ -85,13 +86,6 @@ bool alphaComesOutOne(const Ogre::Pass& pass)
         }
     }
     return current;
-}
-
-bool blendsBy(const Ogre::Pass& pass, Ogre::SceneBlendFactor source, Ogre::SceneBlendFactor dest)
-{
-    return pass.getSourceBlendFactor() == source && pass.getDestBlendFactor() == dest &&
-           pass.getSourceBlendFactorAlpha() == source && pass.getDestBlendFactorAlpha() == dest &&
-           pass.getSceneBlendingOperation() == Ogre::SBO_ADD && pass.getSceneBlendingOperationAlpha() == Ogre::SBO_ADD;
 }
 
 // Pixels whose centres lie inside [from, to), counted from the edges in:
