@@ -100,6 +100,15 @@ Ogre::LogManager* createLogManager(bool toFile)
 }
 } // namespace
 
+void CApplication::addArchiveFactories()
+{
+    mArchiveFactory = createDataArchiveFactory();
+    if (mArchiveFactory)
+        Ogre::ArchiveManager::getSingleton().addArchiveFactory(mArchiveFactory);
+    registerFolderArchives();
+    CResourceNames::install();
+}
+
 bool CApplication::setup()
 {
     Platform::mapLargeBlocksApart();
@@ -108,11 +117,7 @@ bool CApplication::setup()
     // Before the resource groups are read, so that overlay scripts parse.
     mOverlaySystem = createOverlaySystem();
 
-    mArchiveFactory = createDataArchiveFactory();
-    if (mArchiveFactory)
-        Ogre::ArchiveManager::getSingleton().addArchiveFactory(mArchiveFactory);
-    registerFolderArchives();
-    CResourceNames::install();
+    addArchiveFactories();
 
     if (!runSettingsDialog())
         return false;
@@ -138,11 +143,7 @@ bool CApplication::setupHeadless(const std::string& resourcesCfg)
     if (!Ogre::ControllerManager::getSingletonPtr())
         mHeadlessControllers = new Ogre::ControllerManager();
     Ogre::MaterialManager::getSingleton().initialise();
-    mArchiveFactory = createDataArchiveFactory();
-    if (mArchiveFactory)
-        Ogre::ArchiveManager::getSingleton().addArchiveFactory(mArchiveFactory);
-    registerFolderArchives();
-    CResourceNames::install();
+    addArchiveFactories();
     if (!resourcesCfg.empty())
         addResourceLocationsOf(resourcesCfg);
     createSceneManager();

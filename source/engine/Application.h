@@ -68,6 +68,11 @@ public:
     /// it fails.  The frame loop runs with frameStep().
     bool setupHeadless(const std::string& resourcesCfg = std::string());
 
+    /// The archive factories the resource locations need ("Data" packs,
+    /// folders that find a name in any letter case) and the program's
+    /// resource loading listener: before any location is added.
+    void addArchiveFactories();
+
     // -- frame loop (FrameLoop.cpp) ---------------------------------------
     bool frameStarted(const Ogre::FrameEvent& evt) override;
     /// The frame is drawn and not yet shown: a screenshot asked for is
