@@ -649,6 +649,11 @@ public:
     void itemDetachFromMouse2(int fly);
     void itemAttachToMenu(_ITEM& it);
     void itemProcess(_ITEM& it);
+    /// A press on the picture of an item (inside: the cursor is over it).
+    /// With nothing carried, a press over it takes it onto the cursor and
+    /// is taken itself: true.  With an item carried, a press over it asks
+    /// for it once the carried one is put back.
+    bool itemPressed(_ITEM& it, bool inside);
     void itemPassProcess(_ITEM& it);
     void itemGetDisableMove(const __MENU_ITEM& it, vec3& dm) const;
     /// The slot buttons' frame textures for ready or not ready.

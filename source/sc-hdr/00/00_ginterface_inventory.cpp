@@ -486,8 +486,9 @@ void sc_00_ginterface::itemProcess(_ITEM& it)
     TQ_TRACE(" itemProcess(_ITEM& it)");
     if (!it.used)
         return;
+    // The press is read where it is used: an item that takes it marks it
+    // taken, and neither the rest of this frame nor another slot sees it.
     const vec3 cursor(cursorX, cursorY, 0.0f);
-    const bool press = mouseIsLButtonClick();
     if (it.flyKind != 0)
     {
         it.flyTime += dt;
@@ -509,25 +510,11 @@ void sc_00_ginterface::itemProcess(_ITEM& it)
         // A used item on its way out is not to be taken again.
         if (it.flyKind != 0 && !it.removing)
         {
-            const bool inside = isInside(it.picture.scrPos, it.picture.scrSize, cursor);
-            if (dragState == 0)
+            if (itemPressed(it, isInside(it.picture.scrPos, it.picture.scrSize, cursor)))
             {
-                if (inside && mayPick())
-                {
-                    itemAttachToMouse(it);
-                    it.grabOffset = current - cursor;
-                    pressX = cursorX;
-                    pressY = cursorY;
-                    dragState = 1;
-                    it.flyTime = 1.0f;
-                    it.flyKind = 0;
-                    lButtonPrev = lButton = 1; // the press is taken
-                }
-            }
-            else if (press && inside && hintState == 0)
-            {
-                pendingPick = 1;
-                pendingSlot = it.slot;
+                // Held from where its flight has brought it.
+                it.grabOffset = current - cursor;
+                it.flyTime = 1.0f;
             }
         }
         if (it.flyKind != 0)
@@ -541,22 +528,7 @@ void sc_00_ginterface::itemProcess(_ITEM& it)
     {
         if (inside)
             hoveredItem = it.id;
-        if (dragState == 0)
-        {
-            if (inside && mayPick())
-            {
-                itemAttachToMouse(it);
-                pressX = cursorX;
-                pressY = cursorY;
-                dragState = 1;
-                lButtonPrev = lButton = 1; // the press is taken
-            }
-        }
-        else if (press && inside && hintState == 0)
-        {
-            pendingPick = 1;
-            pendingSlot = it.slot;
-        }
+        itemPressed(it, inside);
         return;
     }
 
@@ -567,7 +539,7 @@ void sc_00_ginterface::itemProcess(_ITEM& it)
     ovSetPosition(it.picture, cursor + it.mouseOffset + (it.grabOffset - it.mouseOffset) * (1.0f - g));
     const bool over = isInside(it.picture.scrPos, it.picture.scrSize, cursor);
     const bool release = lButtonPrev && !lButton;
-    if ((press && over && hintState == 0 && dragState != 0) || (release && !over && dragState == 2) ||
+    if ((mouseIsLButtonClick() && over && hintState == 0 && dragState != 0) || (release && !over && dragState == 2) ||
         (rButton && !rButtonPrev))
     {
         itemDetachFromMouse(it, 1);
@@ -580,6 +552,28 @@ void sc_00_ginterface::itemProcess(_ITEM& it)
         else if (!lButton)
             dragState = 3;
     }
+}
+
+bool sc_00_ginterface::itemPressed(_ITEM& it, bool inside)
+{
+    TQ_TRACE(" itemPressed(_ITEM& it, bool inside)");
+    if (dragState == 0)
+    {
+        if (!inside || !mayPick())
+            return false;
+        itemAttachToMouse(it);
+        pressX = cursorX;
+        pressY = cursorY;
+        dragState = 1;
+        lButtonPrev = lButton = 1; // the press is taken
+        return true;
+    }
+    if (mouseIsLButtonClick() && inside && hintState == 0)
+    {
+        pendingPick = 1;
+        pendingSlot = it.slot;
+    }
+    return false;
 }
 
 void sc_00_ginterface::itemAttachToMenu(_ITEM& it)

@@ -1,7 +1,8 @@
 // The inventory of the in-game interface on the headless engine: items put
 // into the first free slot with their counters and saved variables, the
 // slot sliding up before its item may be taken, picture layers fading on
-// their material passes, picking an item up with the mouse, dragging it
+// their material passes, picking an item up with the mouse (also while it
+// flies back to its slot, or in place of the one carried), dragging it
 // onto a hot spot or back, carrying it, and a used item fading out while
 // the row closes up behind it.
 #include "GInterfaceFixture.h"
@@ -222,6 +223,47 @@ TEST_F(Inventory, ACarriedItemStaysOnTheMouseUntilPutBack)
     }
     EXPECT_EQ(gi->attachedItemId, 0);
     EXPECT_EQ(gi->slots[0].flyKind, 1);
+}
+
+TEST_F(Inventory, AnItemIsTakenOnItsWayBackAndAClickOnAnotherSwapsTheCarriedOne)
+{
+    add(101);
+    add(102);
+    const vec3 home = middle(0);
+    clickAt(home.x, home.y);
+    mouse(0.5f, 0.3f, false);
+    ticks(7); // the picture has eased off the cursor
+    mInput->mRightDown = true;
+    ticks(1);
+    mInput->mRightDown = false;
+    ASSERT_EQ(gi->slots[0].flyKind, 1);
+
+    // Half-way home its flight springs back from the slot and all but
+    // stands: a press on the picture there takes it, held from where the
+    // flight has brought it.
+    ticks(9);
+    const vec3 on = middle(0);
+    ASSERT_EQ(gi->slots[0].flyKind, 1);
+    mouse(on.x, on.y, true);
+    EXPECT_EQ(gi->attachedItemId, 101);
+    EXPECT_EQ(gi->dragState, 1);
+    EXPECT_EQ(gi->slots[0].flyKind, 0);
+    EXPECT_EQ(gi->slots[0].flyTime, 1.0f);
+    const vec3 held = gi->slots[0].grabOffset;
+    const vec3 size = gi->slots[0].picture.scrSize;
+    EXPECT_TRUE(held.x < 0.0f && held.x > -size.x && held.y < 0.0f && held.y > -size.y)
+        << held.x << ", " << held.y << ": not the press's place on the picture";
+    mouse(on.x, on.y, false);
+    EXPECT_EQ(gi->dragState, 3);
+
+    // Carrying it, a click on the other item sends it home and takes that.
+    const vec3 other = middle(1);
+    mouse(other.x, other.y, true);
+    EXPECT_EQ(gi->attachedItemId, 102);
+    EXPECT_EQ(gi->dragState, 1);
+    EXPECT_EQ(gi->slots[0].onMouse, 0);
+    EXPECT_EQ(gi->slots[0].flyKind, 1);
+    EXPECT_EQ(gi->slots[1].onMouse, 1);
 }
 
 TEST_F(Inventory, AUsedItemFadesAndTheRowClosesUp)
