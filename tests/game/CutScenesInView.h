@@ -356,8 +356,8 @@ private:
     }
 
     /// Nothing of a room that the view does not show is seen.  A room's
-    /// things stand within the bounds (seen from above) of its geometry and
-    /// are drawn with it: a thing whose middle stands in a room the view
+    /// things stand within the bounds of its geometry (a place above its
+    /// walls, an island high over it, is none of its) and are drawn with it: a thing whose middle stands in a room the view
     /// leaves out, and in none that it shows, is a stray when it carries
     /// that room's flag (drawn in every view, or also there) or no flag of
     /// the rooms the view shows.  From a room, its walls hide the others;
