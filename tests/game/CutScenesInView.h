@@ -11,7 +11,9 @@
 // and must be of a hand-held thing's size there; it may stand behind the one
 // who carries it, not behind the room.  A picture
 // that shows a view filmed elsewhere must show someone it films, drawn there
-// by its camera: the picture without them differs.
+// by its camera: the picture without them differs.  Nothing of a room that
+// the view leaves out is seen at a look (another room's things hanging in
+// the night sky of a camp in the open).
 #pragma once
 
 #include "../sc-hdr/LocationRoomsFixture.h"
@@ -339,6 +341,80 @@ private:
         return changed;
     }
 
+    /// Whether any part of a room's geometry is drawn under the mask: the
+    /// view shows that room (a room seen from another one through a window
+    /// carries both rooms' flags).
+    static bool drawsRoom(const Ogre::SceneNode* node, uint32_t mask)
+    {
+        for (const Ogre::MovableObject* part : node->getAttachedObjects())
+            if (part->isVisible() && (part->getVisibilityFlags() & mask) != 0)
+                return true;
+        for (const Ogre::Node* child : node->getChildren())
+            if (drawsRoom(static_cast<const Ogre::SceneNode*>(child), mask))
+                return true;
+        return false;
+    }
+
+    /// Nothing of a room that the view does not show is seen.  A room's
+    /// things stand within the bounds of its geometry (a place above its
+    /// walls, an island high over it, is none of its) and are drawn with it: a thing whose middle stands in a room the view
+    /// leaves out, and in none that it shows, is a stray when it carries
+    /// that room's flag (drawn in every view, or also there) or no flag of
+    /// the rooms the view shows.  From a room, its walls hide the others;
+    /// from a place in the open (a camp of a flashback) another room's
+    /// table hangs in the night sky.
+    void expectNoOtherRoomsThings(Ogre::Camera* eye, const std::string& where, Seen& seen)
+    {
+        const int location = GamePlayer::var("cur_loc");
+        const uint32_t mask = gApp.mViewport->getVisibilityMask();
+        struct Room
+        {
+            Ogre::AxisAlignedBox bounds;
+            uint32_t flag;
+        };
+        std::vector<Room> shown, left;
+        for (int room = 1; room <= kRooms; ++room)
+            if (const Ogre::SceneNode* geometry = roomGeometry(location, room))
+                (drawsRoom(geometry, mask) ? shown : left).push_back({geometry->_getWorldAABB(), 1u << (room - 1)});
+        if (left.empty())
+            return;
+        auto holds = [](const Room& room, const Ogre::Vector3& p) { return room.bounds.contains(p); };
+        const uint32_t shownRooms = mask & ((1u << kRooms) - 1);
+        std::vector<Ogre::MovableObject*> strays;
+        std::string names;
+        for (const auto& named : gApp.mSceneMgr->getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME))
+        {
+            auto* entity = static_cast<Ogre::Entity*>(named.second);
+            const uint32_t flags = entity->getVisibilityFlags();
+            if (!entity->isVisible() || !entity->isInScene() || (flags & mask) == 0)
+                continue;
+            const Ogre::AxisAlignedBox bounds = entity->getWorldBoundingBox(true);
+            if (bounds.isNull() || bounds.isInfinite() || !eye->isVisible(bounds))
+                continue;
+            const Ogre::Vector3 middle = bounds.getCenter();
+            if (std::any_of(shown.begin(), shown.end(), [&](const Room& r) { return holds(r, middle); }))
+                continue;
+            const bool stray = std::any_of(left.begin(), left.end(), [&](const Room& r) {
+                return holds(r, middle) && ((flags & r.flag) != 0 || (flags & shownRooms) == 0);
+            });
+            if (!stray)
+                continue;
+            strays.push_back(entity);
+            char line[160];
+            std::snprintf(line, sizeof(line), " %s (flags %#x at %.0f,%.0f,%.0f)", entity->getName().c_str(), flags,
+                          middle.x, middle.y, middle.z);
+            names += line;
+        }
+        if (strays.empty())
+            return;
+        const int width = static_cast<int>(gApp.mWindow->getWidth());
+        const int height = static_cast<int>(gApp.mWindow->getHeight());
+        const int changed = changedWithout(strays, 0, 0, width, height);
+        if (changed >= pixelsSeenByEye())
+            seen.faults.push_back(where + ": things of rooms that the view does not show are seen (" +
+                                  std::to_string(changed) + " pixels):" + names);
+    }
+
     void look(const CutSceneCase& c)
     {
         Seen& seen = mSeen[c.scene];
@@ -354,6 +430,7 @@ private:
         const Ogre::Vector3 from = eye->getDerivedPosition(), towards = eye->getDerivedDirection();
         std::printf("%s: the view at %s (%.0f,%.0f,%.0f) looking (%.2f,%.2f,%.2f)\n", stem, place.c_str(), from.x,
                     from.y, from.z, towards.x, towards.y, towards.z);
+        expectNoOtherRoomsThings(eye, std::string(stem) + " (" + place + ")", seen);
 
         auto closeUp = c.closeUps.find(place);
         const std::vector<std::string>& framed = closeUp != c.closeUps.end() ? closeUp->second : c.shows;
@@ -454,6 +531,7 @@ private:
         }
     }
 
+    static constexpr int kRooms = 10;        ///< rooms of a location, at most
     static constexpr int kSettle = 6;        ///< frames after a cut before the look
     static constexpr float kJump = 60.0f;    ///< cm the view moves in one frame at a cut
     static constexpr float kTurn = 15.0f;    ///< degrees it turns

@@ -30,7 +30,7 @@ protected:
                                                   "00_rig_lift_held.skeleton", "04_02_stolb_01.mesh",
                                                   "04_02_stolb_01.skeleton", "04_02_pillars.scene",
                                                   "04_02_objects_dyn.scene", "04_05_objects_dyn.scene",
-                                                  "04_az.scene", "04_az2_dyn.scene", "04_03_objects_dyn.scene", "00_plate.mesh"})
+                                                  "04_az.scene", "04_03_finds_dyn.scene", "04_03_objects_dyn.scene", "00_plate.mesh"})
                          .empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
         CVirtualScript::setVarI("cur_loc", 7); // no play plan of its own: the test builds the steps
@@ -104,7 +104,7 @@ TEST_F(LocationFourRoomsAndPlan, ABoxClickedOpenShowsTheFindInsideForItsTask)
 {
     load("04_03_objects_dyn.scene");
     load("04_az.scene");
-    load("04_az2_dyn.scene");
+    load("04_03_finds_dyn.scene");
     gi->setVisibleByName("04_az.scene", false);
     const Step steps[] = {
         thread(), room(3),

@@ -30,7 +30,8 @@ protected:
                                                   "00_rig_slide_x_held.skeleton", "05_01_objects_dyn.scene",
                                                   "05_02_objects_dyn.scene", "05_03_objects_dyn.scene", "05_05_objects_dyn.scene",
                                                   "05_06_objects_dyn.scene", "05_az.scene",
-                                                  "05_az2_dyn.scene", "00_plate.mesh"})
+                                                  "05_01_finds_dyn.scene", "05_02_finds_dyn.scene", "05_03_finds_dyn.scene",
+                                                  "05_06_finds_dyn.scene", "00_plate.mesh"})
                          .empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
         CVirtualScript::setVarI("cur_loc", 7); // no play plan of its own: the test builds the steps
@@ -46,7 +47,9 @@ protected:
     void loadHotSpots()
     {
         load("05_az.scene");
-        load("05_az2_dyn.scene");
+        for (const char* finds : {"05_01_finds_dyn.scene", "05_02_finds_dyn.scene", "05_03_finds_dyn.scene",
+                                  "05_06_finds_dyn.scene"})
+            load(finds);
         gi->setVisibleByName("05_az.scene", false);
     }
     void run(const Step* steps, size_t count)
