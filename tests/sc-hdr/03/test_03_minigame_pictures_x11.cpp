@@ -10,10 +10,14 @@
 // at the table's ends whole inside the screen's frame and clear of the
 // interface's bar, the lamp panels
 // shown while dark, the pointer's glow round a crystal, over the reset key
-// and round a letter tile, each card's number on its face and the pairs
-// counter's digits whole under the frame.
+// and round a letter tile, each card's number on its face, the reader's
+// display lit a sixth for a right card, and the pairs counter's digits
+// whole under the frame.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+#include "steps/BoardView.h"
+
+#include "03/03_minigame_36.h"
 
 #include <OgreEntity.h>
 #include <OgreMaterial.h>
@@ -433,6 +437,38 @@ TEST_F(LocationThreePictures, CardsShowTheirNumbers)
         std::string why;
         EXPECT_EQ(tq::digitOnScreen(name, gApp.findObject(name)->getNode(), face, figure, true, onScreen, why), card)
             << why << "; see " << screenshot();
+    }
+
+    // The reader's display shows how many right cards are in: the first
+    // right card, carried to the reader's mouth and let go, lights the
+    // display's first sixth from its left end; the other five stay dark.
+    auto* reader = dynamic_cast<sc_03_minigame_36*>(gApp.findObject("03_minigame_36")->getScript());
+    ASSERT_NE(reader, nullptr);
+    const std::string first = numbered("03_06_game_card_", tq::GamePlayer::var("2_36_variable_0"));
+    const Ogre::Vector2 from = onScreen(positionOf(first)), to = onScreen(positionOf("03_06_game_card_out"));
+    tq::dragBetween(player, from.x, from.y, to.x, to.y);
+    ASSERT_TRUE(player.waitUntil([&] { return reader->progress == 1 && reader->shownFill >= reader->targetFill; }, 600,
+                                 "the first card in and its sixth lit"))
+        << player.error() << "; see " << screenshot();
+    player.frames(2);
+    keepShot("03_game_36_one_in");
+    // The display's length runs along its box's height (local y); its ends
+    // as the view shows them, left and right.
+    const Ogre::Matrix4 display = gApp.findObject("03_36_displey")->getNode()->_getFullTransform();
+    const Ogre::Vector2 a = onScreen(display * Ogre::Vector3(0.0f, 0.5f, 0.5f)),
+                        b = onScreen(display * Ogre::Vector3(0.0f, -0.5f, 0.5f));
+    const Ogre::Vector2 left = a.x < b.x ? a : b, right = a.x < b.x ? b : a;
+    for (int cell = 0; cell < 6; ++cell)
+    {
+        const Ogre::Vector2 p = left + (right - left) * ((cell + 0.5f) / 6.0f);
+        const Ogre::Vector3 seen = meanColourIn(p.x - 0.003f, p.y - 0.003f, p.x + 0.003f, p.y + 0.003f);
+        if (cell == 0)
+            EXPECT_TRUE(seen.y > 150.0f && seen.y > seen.x + 60.0f && seen.y > seen.z + 60.0f)
+                << "the display's first sixth shows " << seen << ", not lit, with one card in; see " << screenshot();
+        else
+            EXPECT_LT(seen.x + seen.y + seen.z, 150.0f)
+                << "the display's sixth " << cell + 1 << " shows " << seen << ", not dark, with one card in; see "
+                << screenshot();
     }
     expectNothingMissing();
 }
