@@ -777,10 +777,11 @@ int main(int argc, char** argv)
     ok = writeBall(folder + "/00_menu_checkbox_off.tga", false) && ok;
     ok = writeFile(folder + "/00_menu_panel.tga", parchment(256, 256, false)) && ok;
     // The yes/no box's answers stand 0.17 above its foot; the survey box's
-    // OK 0.23; the tip window's text ends 0.08 above its foot (and never
-    // lower than a fifth of it).
+    // OK 0.23 (its three lines and the OK take the parchment's upper three
+    // quarters, the band the last, as the yes/no box's); the tip window's
+    // text ends 0.08 above its foot (and never lower than a fifth of it).
     ok = writeFile(folder + "/00_menu_dialog.tga", ribbonPanel(256, 256, 0.74, 0.86)) && ok;
-    ok = writeFile(folder + "/00_menu_survey.tga", ribbonPanel(256, 256, 0.69, 0.84)) && ok;
+    ok = writeFile(folder + "/00_menu_survey.tga", ribbonPanel(256, 256, 0.75, 0.87)) && ok;
     ok = writeFile(folder + "/00_menu_tip.tga", ribbonPanel(256, 256, 0.81, 0.895)) && ok;
     ok = writeFile(folder + "/00_journal_page.tga", parchment(256, 256, true)) && ok;
     ok = writeFile(folder + "/00_title.tga", withoutAlpha(parchment(384, 256, false, true))) && ok;

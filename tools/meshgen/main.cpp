@@ -976,7 +976,7 @@ std::vector<Builder> counterCells(int n)
 std::vector<Builder> chip2()
 {
     std::vector<Builder> parts = row(2);
-    parts.push_back([](Ogre::ManualObject* m) { box(m, Ogre::Vector3(0, 0, -0.3f), Ogre::Vector3(2.24f, 1.24f, 0.4f)); });
+    parts.push_back([](Ogre::ManualObject* m) { box(m, Ogre::Vector3(0, 0, -0.3f), Ogre::Vector3(2.12f, 1.12f, 0.4f)); });
     return parts;
 }
 

@@ -19,6 +19,11 @@
 // 3's card reader, its number nn in ink on ivory, upright on the front of
 // the card's face plate under the camera (onBoxFront), which stands taller
 // than wide as the digit does.
+// "03_36_displey.tga": the card reader's display, dark and parted into six
+// cells along its length (u), which the material lights from its start as
+// the game scrolls the picture on by a sixth a card: what the picture
+// leaves behind shows the material's border colour, the lit fill
+// (readerDisplay).
 // "04_02_game_vitraj_<nn>.tga", nn 00 to 10: the pieces of the stained
 // glass, each four panes of coloured glass in lead in an order of its own
 // (kGlassPanes), with a bright point at its top edge, so that a piece turned
@@ -943,6 +948,18 @@ Colour codeStrip(double u, double v, const Colour& face)
     return cell > 0 && onGlyph(kDigits[cell], x, y, 0.2, 0.12, 0.8, 0.88) ? kInk : face;
 }
 
+/// The card reader's display empty: six dark cells along u, parted by
+/// lighter lines; the fill that the game scrolls in from u = 0 is the
+/// material's border colour.
+Colour readerDisplay(double u, double v)
+{
+    const double cell = u * 6.0, across = std::fabs(cell - std::round(cell));
+    if (across < 0.05 && cell > 0.5 && cell < 5.5)
+        return Colour{0.20, 0.28, 0.22, 1.0};
+    const double middle = 1.0 - std::fabs(v - 0.5) * 2.0;
+    return mix(Colour{0.03, 0.05, 0.04, 1.0}, Colour{0.07, 0.13, 0.09, 1.0}, middle);
+}
+
 std::string twoDigits(int n)
 {
     char text[16];
@@ -988,6 +1005,7 @@ int main(int argc, char** argv)
                           }) &&
              ok;
     ok = writePicture(folder + "03_03_game_counter_border.tga", 256, 128, counterBorder) && ok;
+    ok = writePicture(folder + "03_36_displey.tga", 96, 16, readerDisplay) && ok;
     for (int piece = 0; piece < 11; ++piece)
         ok = writePicture(folder + "04_02_game_vitraj_" + twoDigits(piece) + ".tga", 64, 64,
                           [piece](double u, double v) {

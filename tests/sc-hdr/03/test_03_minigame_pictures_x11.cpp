@@ -7,12 +7,17 @@
 // nothing missing in OGRE's log; and read off the window as a player reads
 // them: a chip's amount and a tile's letter upright, the colour memory's
 // reset key apart from the crystals with its caption under it, chips dealt
-// at the table's ends whole inside the screen's frame, the lamp panels
+// at the table's ends whole inside the screen's frame and clear of the
+// interface's bar, the lamp panels
 // shown while dark, the pointer's glow round a crystal, over the reset key
-// and round a letter tile, each card's number on its face and the pairs
-// counter's digits whole under the frame.
+// and round a letter tile, each card's number on its face, the reader's
+// display lit a sixth for a right card, and the pairs counter's digits
+// whole under the frame.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+#include "steps/BoardView.h"
+
+#include "03/03_minigame_36.h"
 
 #include <OgreEntity.h>
 #include <OgreMaterial.h>
@@ -181,15 +186,17 @@ protected:
 
 TEST_F(LocationThreePictures, ChipsShowTheSignOfTheirColoursAndOperations)
 {
-    // A deal whose chips lie at the table's four ends (table x 0 and 99,
-    // y 0 and 99): the game's whole saved array, the start light, each
-    // chip's two operations (colour, operation), its table x and y and its
-    // slot (none), then the goal light.
+    // A deal whose chips lie at the table's ends: at either side of its top
+    // row (table x 0 and 99, y 0), and at the inner ends of its lowest row
+    // (x 29 and 70, y 99), over the middle of the bar: the game's whole
+    // saved array, the start light, each chip's two operations (colour,
+    // operation), its table x and y and its slot (none), then the goal
+    // light.
     const int deal[] = {
         2, 0, 2,                            // start light
         1, 0, 2, 2, 0, 0, -1, 0, 0,         // chip 0
-        0, 2, 2, 4, 99, 99, -1, 0, 0,       // chip 1
-        1, 4, 0, 4, 0, 99, -1, 0, 0,        // chip 2
+        0, 2, 2, 4, 70, 99, -1, 0, 0,       // chip 1
+        1, 4, 0, 4, 29, 99, -1, 0, 0,       // chip 2
         0, 1, 2, 0, 99, 0, -1, 0, 0,        // chip 3
         0, 0, 0, 0, 0, 0,                   // unused
         2, 2, 2,                            // goal light
@@ -250,7 +257,7 @@ TEST_F(LocationThreePictures, ChipsShowTheSignOfTheirColoursAndOperations)
                     << " beside its disc, on its parchment; see " << screenshot();
         }
     }
-    EXPECT_EQ(clear, 4) << "chips of a deal at the table's four ends lie cut or over one another, their signs unread; see "
+    EXPECT_EQ(clear, 4) << "chips of a deal at the table's ends lie cut or over one another, their signs unread; see "
                         << screenshot();
     // Every chip shows whole inside the screen's frame, at either end of
     // the table too.
@@ -258,6 +265,39 @@ TEST_F(LocationThreePictures, ChipsShowTheSignOfTheirColoursAndOperations)
         EXPECT_TRUE(wholeInFrame(numbered("03_01_game_chip_", chip)))
             << numbered("03_01_game_chip_", chip) << " covers " << inWindow(numbered("03_01_game_chip_", chip))
             << " of the window, past the frame; see " << screenshot();
+    // ...and none lies under the bar or its corner panels at the table's
+    // foot: of the pixels a chip draws, the pictures of the screen's lower
+    // half cover none.
+    {
+        const int w = static_cast<int>(gApp.mWindow->getWidth()), h = static_cast<int>(gApp.mWindow->getHeight());
+        auto redrawn = [&] { return tq::ScreenCheck::redrawnPixels(gApp.mWindow, 0, 0, w, h); };
+        auto differ = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, size_t i) {
+            return std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 12;
+        };
+        std::vector<Ogre::OverlayElement*> pictures;
+        for (Ogre::OverlayElement* picture : tq::ScreenCheck::shownPicturePanels())
+            if (tq::ScreenCheck::elementRect(picture).top > 0.5f)
+                pictures.push_back(picture);
+        ASSERT_FALSE(pictures.empty());
+        const std::vector<unsigned char> seen = redrawn();
+        for (Ogre::OverlayElement* picture : pictures)
+            picture->hide();
+        const std::vector<unsigned char> bare = redrawn();
+        for (int chip = 0; chip < 4; ++chip)
+        {
+            Ogre::Entity* entity = gApp.findObject(numbered("03_01_game_chip_", chip))->getEntity();
+            entity->setVisible(false);
+            const std::vector<unsigned char> without = redrawn();
+            entity->setVisible(true);
+            int covered = 0;
+            for (size_t i = 0; i + 2 < seen.size(); i += 3)
+                covered += differ(bare, without, i) && differ(seen, bare, i) ? 1 : 0;
+            EXPECT_EQ(covered, 0) << numbered("03_01_game_chip_", chip) << " lies under the bar at " << covered
+                                  << " pixels; see " << screenshot();
+        }
+        for (Ogre::OverlayElement* picture : pictures)
+            picture->show();
+    }
     // The lamp panels between the start and the goal, dark while no chip
     // lies in a slot, still show: the middle of each stands apart from the
     // board beside it.
@@ -397,6 +437,38 @@ TEST_F(LocationThreePictures, CardsShowTheirNumbers)
         std::string why;
         EXPECT_EQ(tq::digitOnScreen(name, gApp.findObject(name)->getNode(), face, figure, true, onScreen, why), card)
             << why << "; see " << screenshot();
+    }
+
+    // The reader's display shows how many right cards are in: the first
+    // right card, carried to the reader's mouth and let go, lights the
+    // display's first sixth from its left end; the other five stay dark.
+    auto* reader = dynamic_cast<sc_03_minigame_36*>(gApp.findObject("03_minigame_36")->getScript());
+    ASSERT_NE(reader, nullptr);
+    const std::string first = numbered("03_06_game_card_", tq::GamePlayer::var("2_36_variable_0"));
+    const Ogre::Vector2 from = onScreen(positionOf(first)), to = onScreen(positionOf("03_06_game_card_out"));
+    tq::dragBetween(player, from.x, from.y, to.x, to.y);
+    ASSERT_TRUE(player.waitUntil([&] { return reader->progress == 1 && reader->shownFill >= reader->targetFill; }, 600,
+                                 "the first card in and its sixth lit"))
+        << player.error() << "; see " << screenshot();
+    player.frames(2);
+    keepShot("03_game_36_one_in");
+    // The display's length runs along its box's height (local y); its ends
+    // as the view shows them, left and right.
+    const Ogre::Matrix4 display = gApp.findObject("03_36_displey")->getNode()->_getFullTransform();
+    const Ogre::Vector2 a = onScreen(display * Ogre::Vector3(0.0f, 0.5f, 0.5f)),
+                        b = onScreen(display * Ogre::Vector3(0.0f, -0.5f, 0.5f));
+    const Ogre::Vector2 left = a.x < b.x ? a : b, right = a.x < b.x ? b : a;
+    for (int cell = 0; cell < 6; ++cell)
+    {
+        const Ogre::Vector2 p = left + (right - left) * ((cell + 0.5f) / 6.0f);
+        const Ogre::Vector3 seen = meanColourIn(p.x - 0.003f, p.y - 0.003f, p.x + 0.003f, p.y + 0.003f);
+        if (cell == 0)
+            EXPECT_TRUE(seen.y > 150.0f && seen.y > seen.x + 60.0f && seen.y > seen.z + 60.0f)
+                << "the display's first sixth shows " << seen << ", not lit, with one card in; see " << screenshot();
+        else
+            EXPECT_LT(seen.x + seen.y + seen.z, 150.0f)
+                << "the display's sixth " << cell + 1 << " shows " << seen << ", not dark, with one card in; see "
+                << screenshot();
     }
     expectNothingMissing();
 }

@@ -3,14 +3,18 @@
 // close-up shows a bright star on the night sky at each of the five places
 // that the game drew and nothing at the other twenty; the panel's buttons
 // stand on a plate of their own, not over the room, and a pressed button
-// lights up clearly brighter than the dark ones beside it.  The same game
-// start then cuts to each ring camera of the location's rooms, which must
-// see the room's walls and not the dark beyond them.
+// lights up clearly brighter than the dark ones beside it.  Before them, a
+// remark of two lines in the bedroom lies on the dialog's strip.  The same
+// game start then cuts to each ring camera of the location's rooms, which
+// must see the room's walls and not the dark beyond them.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+#include "ScreenCheck.h"
 #include "steps/StepKinds.h"
 
 #include "00/00_near_plane_zone_codes.h"
+
+#include <OgreOverlayManager.h>
 
 namespace
 {
@@ -39,6 +43,24 @@ TEST_F(StarChartOnScreen, ShowsItsFiveStarsOnTheSkyAndThePanelLightsAPressedButt
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
     mLogFrom = Log::captured().size();
+
+    // In the bedroom, a remark of the hero's too long for one line, as a
+    // hot spot asks for it: both its lines lie on the dialog's strip.
+    CVirtualScript::sendNotifyByName("02_dialogs", 3004, 0);
+    player.frames(30);
+    keepShot("03_dialog_two_lines");
+    {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        Ogre::OverlayElement* line = overlays.getOverlayElement("Line");
+        ASSERT_NE(line->getCaption().asUTF8().find('\n'), std::string::npos) << line->getCaption().asUTF8();
+        const tq::ScreenCheck::Rect text = tq::ScreenCheck::textRect(line);
+        const tq::ScreenCheck::Rect strip = tq::ScreenCheck::elementRect(overlays.getOverlayElement("DialogBackCont"));
+        EXPECT_TRUE(strip.contains(text, 0.0f)) << "the lines " << text.top << " to " << text.bottom
+                                                << " of the window's height, the strip " << strip.top << " to "
+                                                << strip.bottom << "; see " << screenshot();
+    }
+    CVirtualScript::sendNotifyByName("02_dialogs", 10000, 0);
+    player.frames(5);
     ASSERT_TRUE(cutToCamera(5, 1)) << player.error();
 
     ASSERT_NO_FATAL_FAILURE(open("03_05_az_teleskop_npm", "03_05_game_chart_sky"));
