@@ -168,6 +168,14 @@ BENCHMARK(BM_LocationLoad)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(
 // "alone" comes from a fresh process of this program that loads only that
 // place (--resident-alone=<place>); "over_alone" is what the tour left behind.
 // Run the whole tour in order: --benchmark_filter=ResidentMemory.
+//
+// What the tour leaves at the menu (some 15 MiB over a fresh menu with
+// llvmpipe) is nearly all the GL driver's: the programs and variants it
+// made for each render state first drawn on the tour, 0.2 to 1.3 MiB of
+// heap each, which it keeps for the life of the context (--sequence with
+// TQ_DRAW_HEAP=1 lists them; bench/DrawStates.h).  A second tour draws no
+// new state and leaves nothing more; LP_NUM_THREADS and the game's own ways
+// of drawing (--uncovered) change it by less than a run's spread.
 std::string gSelf;
 bool gAlone = false;
 int gStop = 0;
