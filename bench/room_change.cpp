@@ -20,12 +20,19 @@
 // the menu holds after the tour (heaptrack -o <file> ...; heaptrack_print -d
 // against a run with --resident-alone=0).  --sequence=0,3,0 visits the places
 // in that order in one process and prints each one's resident size, before
-// and after malloc_trim, and the heap's figures.
+// and after malloc_trim, the heap's figures and the render states drawn so
+// far (bench/DrawStates.h).  --uncovered before it draws as OGRE does by
+// itself, every unit filtered as its material says and every panel drawn
+// whole and blended (source/engine/OverlayCover.h, TextureFilters.h): what
+// the game's own ways of drawing add to the driver's states.
 #include "AnimatableObject.h"
+#include "DrawStates.h"
 #include "GameBench.h"
 #include "LoadProgress.h"
 #include "MemoryReport.h"
+#include "OverlayCover.h"
 #include "RunLog.h"
+#include "TextureFilters.h"
 
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
@@ -161,6 +168,14 @@ BENCHMARK(BM_LocationLoad)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(
 // "alone" comes from a fresh process of this program that loads only that
 // place (--resident-alone=<place>); "over_alone" is what the tour left behind.
 // Run the whole tour in order: --benchmark_filter=ResidentMemory.
+//
+// What the tour leaves at the menu (some 15 MiB over a fresh menu with
+// llvmpipe) is nearly all the GL driver's: the programs and variants it
+// made for each render state first drawn on the tour, 0.2 to 1.3 MiB of
+// heap each, which it keeps for the life of the context (--sequence with
+// TQ_DRAW_HEAP=1 lists them; bench/DrawStates.h).  A second tour draws no
+// new state and leaves nothing more; LP_NUM_THREADS and the game's own ways
+// of drawing (--uncovered) change it by less than a run's spread.
 std::string gSelf;
 bool gAlone = false;
 int gStop = 0;
@@ -300,11 +315,23 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         std::_Exit(0);
     }
-    // Places in order in one process: resident KiB and the heap in use.
+    if (argc > 1 && std::strcmp(argv[1], "--uncovered") == 0)
+    {
+        OverlayCover::setEnabled(false);
+        TextureFilters::setEnabled(false);
+        for (int i = 1; i + 1 < argc; ++i)
+            argv[i] = argv[i + 1];
+        --argc;
+    }
+    // Places in order in one process: resident KiB, the heap in use and the
+    // render states met so far.
     if (argc > 1 && std::strncmp(argv[1], "--sequence=", 11) == 0)
     {
+        bench::DrawStates states;
         if (!setUp())
             return 1;
+        states.attach(gApp.mSceneMgr);
+        states.heap = std::getenv("TQ_DRAW_HEAP") != nullptr;
         const std::string list = argv[1] + 11;
         size_t at = 0;
         while (at < list.size())
@@ -313,9 +340,13 @@ int main(int argc, char** argv)
             const long kib = residentAfterFrames(location);
             const struct mallinfo2 mi = mallinfo2();
             malloc_trim(0);
-            std::printf("%d rss %.2f MiB (%.2f MiB trimmed) heap in use %.2f MiB, free %.2f MiB, mapped apart %.2f MiB\n",
+            std::printf("%d rss %.2f MiB (%.2f MiB trimmed) heap in use %.2f MiB, free %.2f MiB, mapped apart %.2f MiB; "
+                        "states drawn: %zu vertex, %zu fragment, %zu variants\n",
                         location, kib / 1024.0, residentKiB() / 1024.0, mi.uordblks / 1048576.0,
-                        mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0);
+                        mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0, states.vertex.size(),
+                        states.fragment.size(), states.variant.size());
+            if (states.heap)
+                states.printGrown(stdout, 25);
             std::fflush(stdout);
             const size_t comma = list.find(',', at);
             at = comma == std::string::npos ? list.size() : comma + 1;

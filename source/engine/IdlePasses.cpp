@@ -160,6 +160,10 @@ bool IdlePasses::drawsNothing(const Ogre::Pass& pass, bool intoRenderTexture, bo
 {
     if (pass.getDepthWriteEnabled() || pass.hasVertexProgram() || pass.hasFragmentProgram())
         return false;
+    // None of itself and all of what is there (the look that hides a part):
+    // colour and alpha stay as they are, whatever the units and fog give.
+    if (isBlend(pass, Ogre::SBF_ZERO, Ogre::SBF_ONE))
+        return true;
     // Fog leaves the alpha alone but colours an added black.
     const bool fogged = pass.getFogOverride() ? pass.getFogMode() != Ogre::FOG_NONE : sceneFog;
     if (blendsBy(pass, Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA))

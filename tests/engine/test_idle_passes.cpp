@@ -83,6 +83,13 @@ TEST_F(IdlePassesTest, APassDrawsNothingWhenItsBlendMakesNothingOfWhatItsUnitsGi
          added + black + "texture_unit { colour_op_ex modulate src_current src_texture }\n", true,
          false, false},
         {"black, not blended", unblended + black, false, false, false},
+        {"keeping what is there", "scene_blend zero one\n depth_write off\n", true, true, false},
+        {"keeping what is there under fog, a texture given",
+         "scene_blend zero one\n depth_write off\n texture_unit { colour_op_ex add src_texture src_current }\n",
+         true, true, true},
+        {"keeping what is there, writing depth", "scene_blend zero one\n", false, false, false},
+        {"keeping the colour, taking the alpha",
+         "separate_scene_blend zero one one zero\n depth_write off\n", false, false, false},
     };
     int index = 0;
     for (const Case& c : cases)
