@@ -162,7 +162,7 @@ bool IdlePasses::drawsNothing(const Ogre::Pass& pass, bool intoRenderTexture, bo
         return false;
     // None of itself and all of what is there (the look that hides a part):
     // colour and alpha stay as they are, whatever the units and fog give.
-    if (isBlend(pass, Ogre::SBF_ZERO, Ogre::SBF_ONE))
+    if (blendsBy(pass, Ogre::SBF_ZERO, Ogre::SBF_ONE))
         return true;
     // Fog leaves the alpha alone but colours an added black.
     const bool fogged = pass.getFogOverride() ? pass.getFogMode() != Ogre::FOG_NONE : sceneFog;
