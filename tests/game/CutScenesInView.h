@@ -249,24 +249,29 @@ private:
     /// Whether a picture that the scene shows (a plane that a render
     /// texture paints through the view base) is still fading in: the first
     /// pass of its material still adds white over the plane.
+    static bool fadingIn(const std::string& picture)
+    {
+        for (Ogre::MovableObject* part : drawnParts(gApp.findObject(picture)))
+        {
+            auto* entity = dynamic_cast<Ogre::Entity*>(part);
+            for (size_t i = 0; entity && i < entity->getNumSubEntities(); ++i)
+            {
+                Ogre::Technique* technique = entity->getSubEntity(i)->getTechnique();
+                if (!technique || technique->getNumPasses() < 2 || technique->getPass(0)->getNumTextureUnitStates() == 0)
+                    continue;
+                const Ogre::LayerBlendModeEx& blend = technique->getPass(0)->getTextureUnitState(0)->getColourBlendMode();
+                if (blend.source2 == Ogre::LBS_MANUAL && blend.colourArg2.r > 0.01f)
+                    return true;
+            }
+        }
+        return false;
+    }
+    /// Whether one of the scene's pictures is fading in.
     static bool pictureFadingIn(const CutSceneCase& c)
     {
-        for (const auto& picture : c.films)
-            for (Ogre::MovableObject* part : drawnParts(gApp.findObject(picture.first)))
-            {
-                auto* entity = dynamic_cast<Ogre::Entity*>(part);
-                for (size_t i = 0; entity && i < entity->getNumSubEntities(); ++i)
-                {
-                    Ogre::Technique* technique = entity->getSubEntity(i)->getTechnique();
-                    if (!technique || technique->getNumPasses() < 2 ||
-                        technique->getPass(0)->getNumTextureUnitStates() == 0)
-                        continue;
-                    const Ogre::LayerBlendModeEx& blend =
-                        technique->getPass(0)->getTextureUnitState(0)->getColourBlendMode();
-                    if (blend.source2 == Ogre::LBS_MANUAL && blend.colourArg2.r > 0.01f)
-                        return true;
-                }
-            }
+        for (const std::string& shown : c.shows)
+            if (fadingIn(shown))
+                return true;
         return false;
     }
 
