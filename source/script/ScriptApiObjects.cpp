@@ -289,18 +289,22 @@ uint32_t CVirtualScript::roomVisibilityMask(int room)
 void CVirtualScript::addNodeRoomFlagsByName(const String& name)
 {
     ScriptApi::forEachObjectNamed(name, [&](CObject* object) {
-        const uint32_t mask = roomVisibilityMask(parseNodeName(object->getNode()->getName()));
-        setVisibleFlags(object->getHandle(), 1, mask);
+        // A scene file's group ("LL_dyn.scene") names no room and draws
+        // nothing: it keeps its flags, and so do its objects until their own
+        // names give them a room.
+        const int room = parseNodeName(object->getNode()->getName());
+        if (room != 0)
+            setVisibleFlags(object->getHandle(), 1, roomVisibilityMask(room));
         // The objects of a scene file hang under its group node: each takes
         // the room of its own name ("LL_RR_..."), so that rooms that share
         // their ground show and pick only their own.  One without a room
-        // keeps the group's flags.
+        // keeps the flags that its file gave it.
         for (Ogre::Node* child : object->getNode()->getChildren())
         {
             CObject* member = gApp.findObjectByNode(dynamic_cast<Ogre::SceneNode*>(child));
-            const int room = parseNodeName(child->getName());
-            if (member && room >= 1 && room <= 32)
-                setVisibleFlags(member->getHandle(), 1, roomVisibilityMask(room));
+            const int memberRoom = parseNodeName(child->getName());
+            if (member && memberRoom >= 1 && memberRoom <= 32)
+                setVisibleFlags(member->getHandle(), 1, roomVisibilityMask(memberRoom));
         }
     });
 }

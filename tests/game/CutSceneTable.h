@@ -169,8 +169,9 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
     {"06_01_scene", 6, {}, {"16_badgui", "16_badgui2", "04_villain", "06_01_badguy1_ak47", "06_01_badguy2_ak47"}, {}},
     // The hero in the hall while the dialog hangs the pictures of the other
     // places before the eye, on the left at its camera 26, on the right at 27
-    // (their subjects stand on a stage of their own); its other cameras frame
-    // the hero alone.
+    // (their subjects stand on a stage of their own; each picture is looked
+    // at again once it has faded in from white); its other cameras frame the
+    // hero alone.
     {"06_03_scene", 6, {}, {"01_hero_worker", "rtt_plane_left", "rtt_plane_right"},
      {{"06_01_Camera26", {"01_hero_worker", "rtt_plane_left"}},
       {"06_01_Camera27", {"01_hero_worker", "rtt_plane_right"}},

@@ -25,12 +25,15 @@
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreMesh.h>
+#include <OgrePass.h>
 #include <OgreRenderSystem.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
 #include <OgreTagPoint.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
 #include <OgreViewport.h>
 
 #include <algorithm>
@@ -131,6 +134,7 @@ private:
         int thread = 0, task = 0;
         int wait = 0;    ///< frames until the next look; -1 none due
         int since = 0;   ///< frames since the last look
+        bool fading = false; ///< a picture of the scene is fading in
         Ogre::Vector3 at;
         Ogre::Quaternion facing;
     };
@@ -172,6 +176,7 @@ private:
                 {
                     is.wait = was.wait;
                     is.since = was.since;
+                    is.fading = was.fading;
                     // A cut: the view jumps from one place to another.
                     Ogre::Radian turn;
                     Ogre::Vector3 axis;
@@ -186,6 +191,13 @@ private:
             is.facing = facing;
             if (is.wait > 0 && !faderCovers())
                 --is.wait;
+            // A picture that has just been hung before the view fades in
+            // from white over two seconds: once it has, what the player
+            // sees of it for the rest of the line is looked at too.
+            const bool fading = pictureFadingIn(*is.c);
+            if (is.fading && !fading && is.wait < 0)
+                is.wait = 1;
+            is.fading = fading;
             if (is.wait == 0)
             {
                 look(*is.c);
@@ -232,6 +244,35 @@ private:
             }
         }
         return found;
+    }
+
+    /// Whether a picture that the scene shows (a plane that a render
+    /// texture paints through the view base) is still fading in: the first
+    /// pass of its material still adds white over the plane.
+    static bool fadingIn(const std::string& picture)
+    {
+        for (Ogre::MovableObject* part : drawnParts(gApp.findObject(picture)))
+        {
+            auto* entity = dynamic_cast<Ogre::Entity*>(part);
+            for (size_t i = 0; entity && i < entity->getNumSubEntities(); ++i)
+            {
+                Ogre::Technique* technique = entity->getSubEntity(i)->getTechnique();
+                if (!technique || technique->getNumPasses() < 2 || technique->getPass(0)->getNumTextureUnitStates() == 0)
+                    continue;
+                const Ogre::LayerBlendModeEx& blend = technique->getPass(0)->getTextureUnitState(0)->getColourBlendMode();
+                if (blend.source2 == Ogre::LBS_MANUAL && blend.colourArg2.r > 0.01f)
+                    return true;
+            }
+        }
+        return false;
+    }
+    /// Whether one of the scene's pictures is fading in.
+    static bool pictureFadingIn(const CutSceneCase& c)
+    {
+        for (const std::string& shown : c.shows)
+            if (fadingIn(shown))
+                return true;
+        return false;
     }
 
     /// The drawn things of an object's scene node: its entities and

@@ -141,12 +141,11 @@ protected:
     /// resource, a script exception, any error...
     const std::vector<std::string> kForbidden = {"Can't find", "xception", "Cannot locate", "ERROR", "WARNING"};
     /// ...but these, which location 1 logs alike and are no fault of a
-    /// location's rooms: a run without a sound device refuses every sound, a
-    /// fresh user folder holds no save slots, and the group node of a
-    /// location's dynamic objects carries no room.  A missing bone, motion,
+    /// location's rooms: a run without a sound device refuses every sound,
+    /// and a fresh user folder holds no save slots.  A missing bone, motion,
     /// sub-entity, render texture or camera node is a resource the data
     /// lacks, and fails the check like any other.
-    const std::vector<std::string> kElsewhere = {"to cache failed", "save_0", "has no visibility bit"};
+    const std::vector<std::string> kElsewhere = {"to cache failed", "save_0"};
 
     /// Every forbidden line logged since the location was asked for.
     std::string faults() const
@@ -346,6 +345,56 @@ protected:
         return unlit;
     }
 
+    /// Whether the node hangs in a file of people: a group that holds a
+    /// figure that walks.  The people go from room to room, and the story
+    /// shows, hides and flags them and what they carry.
+    static bool amongPeople(const Ogre::Node* node)
+    {
+        const Ogre::Node* root = gApp.mSceneMgr->getRootSceneNode();
+        while (node && node->getParent() && node->getParent() != root)
+            node = node->getParent();
+        if (!node)
+            return false;
+        for (const Ogre::Node* member : node->getChildren())
+        {
+            auto* figure = dynamic_cast<CAnimatableObject*>(
+                gApp.findObjectByNode(dynamic_cast<Ogre::SceneNode*>(const_cast<Ogre::Node*>(member))));
+            if (!figure)
+                continue;
+            for (const CAnimatableObject::AnimLayer& layer : figure->mLayers)
+                if (layer.state && layer.state->getAnimationName() == "walk")
+                    return true;
+        }
+        return false;
+    }
+
+    /// The shown things of the rooms (entities, billboards, particles) that
+    /// keep every visibility flag, as OGRE gives them before anything flags
+    /// them: each is drawn in every room's view of the location and in every
+    /// picture that a camera films, whatever room it stands in.  A room's
+    /// things take their room's flag (their file's room, or the camera mover
+    /// by their names); what hangs under the view is drawn with the view.
+    static std::string shownInEveryView()
+    {
+        std::vector<std::string> everywhere;
+        for (const char* type : {"Entity", "BillboardSet", "ParticleSystem"})
+            for (const auto& named : gApp.mSceneMgr->getMovableObjects(type))
+            {
+                Ogre::MovableObject* thing = named.second;
+                if (!thing->isInScene() || !thing->isVisible() || thing->getVisibilityFlags() != 0xFFFFFFFFu ||
+                    underTheView(thing->getParentSceneNode()) || amongPeople(thing->getParentSceneNode()))
+                    continue;
+                if (std::string(type) == "Entity" && drawsNothing(static_cast<Ogre::Entity*>(thing)))
+                    continue;
+                everywhere.push_back(thing->getName());
+            }
+        std::sort(everywhere.begin(), everywhere.end());
+        std::string names;
+        for (const std::string& name : everywhere)
+            names += name + "\n";
+        return names;
+    }
+
     /// The shown entities that the eye's line through (x, y) of the picture
     /// meets (by their bounds), nearest first.
     static std::vector<const Ogre::Entity*> shownEntitiesAt(Ogre::Camera* eye, uint32_t mask, float x, float y)
@@ -488,6 +537,7 @@ protected:
         EXPECT_EQ(mMissing.lines, "") << "the boot, the menu or location 1 names resources that the data lacks";
         mMissing.lines.clear();
         expectEveryBoundScriptCreated("01_location_start.scene");
+        EXPECT_EQ(shownInEveryView(), "") << "location 1: shown things that carry every flag";
         expectEveryTaskCameraStands(1);
         expectEveryTaskThingInItsCameraView(1);
         expectEveryThingResting(1);
@@ -526,6 +576,8 @@ protected:
             expectEveryBoundScriptCreated(start);
             // What the plan shows, hides or takes away is kept by a save.
             EXPECT_EQ(tq::taskObjectsNotKept(), std::vector<std::string>());
+            EXPECT_EQ(shownInEveryView(), "")
+                << "location " << c.location << ": shown things that carry every flag";
             expectFiguresMoveWithTheirWalkingMotions();
             expectEveryTaskCameraStands(c.location);
             expectEveryTaskThingInItsCameraView(c.location);

@@ -221,12 +221,15 @@ TEST_F(ApiObjects, RoomFlagsComeFromTheNodeNameAndOddRoomsShowEverywhere)
     CVirtualScript::addNodeRoomFlagsByName("02_03_lamp");
     EXPECT_EQ(roomThree->getEntity()->getVisibilityFlags(), 1u << 2);
 
+    // A name without a room (a file's group) keeps its flags, quietly; a
+    // room past the 32 bits is shown in every room and logged.
+    noRoom->getEntity()->setVisibilityFlags(0x10);
     engine->clearLog();
     CVirtualScript::addNodeRoomFlagsByName("lamp");
     CVirtualScript::addNodeRoomFlagsByName("02_42_lamp");
-    EXPECT_EQ(noRoom->getEntity()->getVisibilityFlags(), 0xFFFFFFFFu);
+    EXPECT_EQ(noRoom->getEntity()->getVisibilityFlags(), 0x10u);
     EXPECT_EQ(roomFortyTwo->getEntity()->getVisibilityFlags(), 0xFFFFFFFFu);
-    EXPECT_NE(engine->log().find("room 0 has no visibility bit"), std::string::npos);
+    EXPECT_EQ(engine->log().find("room 0 has no visibility bit"), std::string::npos);
     EXPECT_NE(engine->log().find("room 42 has no visibility bit"), std::string::npos);
     EXPECT_EQ(CVirtualScript::roomVisibilityMask(32), 0x80000000u);
     EXPECT_EQ(CVirtualScript::roomVisibilityMask(1), 1u);
@@ -235,20 +238,29 @@ TEST_F(ApiObjects, RoomFlagsComeFromTheNodeNameAndOddRoomsShowEverywhere)
 TEST_F(ApiObjects, TheObjectsOfAFileGroupTakeTheRoomsOfTheirOwnNames)
 {
     // Two rooms that share their ground: each object of the file shows in
-    // its own room only; one without a room in its name shows everywhere.
+    // its own room only; one without a room in its name keeps the flag that
+    // the file gave it (room 5's), and so does the group, which draws
+    // nothing.
     CObject* group = addProp("03_az.scene");
+    group->getEntity()->setVisibilityFlags(0x20);
     struct Case
     {
         const char* name;
         uint32_t expected;
-    } cases[] = {{"03_02_az_exit", 1u << 1}, {"03_04_az_gun", 1u << 3}, {"03_lamp", 0xFFFFFFFFu}};
+    } cases[] = {{"03_02_az_exit", 1u << 1}, {"03_04_az_gun", 1u << 3}, {"03_lamp", 1u << 4}};
     std::vector<CObject*> members;
     for (const Case& c : cases)
+    {
         members.push_back(addProp(c.name, group->getNode()));
+        members.back()->getEntity()->setVisibilityFlags(1u << 4);
+    }
     CObject* part = addProp("03_04_az_gun_part", members[1]->getNode());
     part->getEntity()->setVisibilityFlags(0x10);
 
+    engine->clearLog();
     CVirtualScript::addNodeRoomFlagsByName("03_az.scene");
+    EXPECT_EQ(group->getEntity()->getVisibilityFlags(), 0x20u);
+    EXPECT_EQ(engine->log().find("has no visibility bit"), std::string::npos);
     for (size_t i = 0; i < members.size(); ++i)
         EXPECT_EQ(members[i]->getEntity()->getVisibilityFlags(), cases[i].expected) << cases[i].name;
     EXPECT_EQ(part->getEntity()->getVisibilityFlags(), 1u << 3) << "a member's own children go with it";

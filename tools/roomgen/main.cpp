@@ -58,7 +58,8 @@
 //                                              the objects stand loose under
 //                                              the scene's root, where a
 //                                              script hangs them on another
-//                                              node); room=<n>: their entities
+//                                              node); room=<n>: their entities,
+//                                              billboards and particles
 //                                              carry room n's visibility flag
 //                                              (1 << (n - 1)), as the room's
 //                                              objects that the camera mover
@@ -148,6 +149,8 @@
 //   anim=<skel>:<name>   an animation layer (several allowed)
 //   anims=<a>,<b>...     the figure's animation layers 01_guy_<a>.skeleton:<a>
 //                        (an anim= of the same name takes that one's place)
+//   room=<n>             the object carries room n's visibility flag in a
+//                        file that carries another room's or none
 //   in=<node>            a child of that node of the same file; "in=-": a
 //                        child of the scene's root, beside the file's group
 //                        (a node that a script hangs under another node,
@@ -502,7 +505,7 @@ bool replaceRecordKey(Object& o, const std::string& k, const std::string& value)
 bool isOwnKey(const std::string& k)
 {
     static const std::set<std::string> own = {"s", "r", "at", "d", "type", "mat", "camera", "light", "spot", "anim",
-                                              "anims", "in", "rtt", "pick", "billboard", "ps"};
+                                              "anims", "in", "rtt", "pick", "billboard", "ps", "room"};
     return own.count(k) != 0;
 }
 
@@ -510,6 +513,13 @@ void writeVec(std::ostream& out, const std::string& indent, const char* element,
 {
     out << indent << "<" << element << " x=\"" << num(v.x) << "\" y=\"" << num(v.y) << "\" z=\"" << num(v.z)
         << "\"/>\n";
+}
+
+/// The attribute that gives a movable object a room's visibility flag;
+/// nothing for none (OGRE's default: every flag).
+std::string flagAttribute(unsigned roomFlag)
+{
+    return roomFlag != 0 ? " visibleFlag=\"" + std::to_string(roomFlag) + "\"" : std::string();
 }
 
 void writeObject(std::ostream& out, const Object& o, const std::string& indent, const std::string& where)
@@ -524,6 +534,19 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
         out << " script=\"" << o.script << ".sc\"";
     out << ">\n";
     const std::string in = indent + "    ";
+    // An object of its own room in a file of none (a hot spot whose name
+    // gives no room, in the group that the plan hides) carries its room's
+    // flag; the others carry their file's.
+    unsigned roomFlag = gRoomFlag;
+    const std::string room = key(o, "room");
+    if (!room.empty())
+    {
+        const int n = std::atoi(room.c_str());
+        if (n < 1 || n > 32)
+            fail(where, o.name + ": room=" + room + " has no visibility flag");
+        else
+            roomFlag = 1u << (n - 1);
+    }
     writeVec(out, in, "position", o.pos);
     bool piece = false;
     if (const Item* item = itemPictured(o, &piece))
@@ -542,7 +565,7 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
         const double side = 2.0 * gItemRadius * 0.95;
         writeVec(out, in, "scale", Vec{side, side, 1.0});
         out << in << "<entity name=\"" << xmlEscape(o.name) << "\" meshFile=\"" << mesh << "\" material=\""
-            << xmlEscape(item->material) << "\" selectable=\"false\"/>\n";
+            << xmlEscape(item->material) << "\"" << flagAttribute(roomFlag) << " selectable=\"false\"/>\n";
         out << indent << "</node>\n";
         return;
     }
@@ -588,9 +611,7 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             if (material != "-")
                 out << " material=\"" << material << "\"";
             const bool picked = key(o, "pick") != "no" && !picturesAHotSpot(o);
-            if (gRoomFlag != 0)
-                out << " visibleFlag=\"" << gRoomFlag << "\"";
-            out << " selectable=\"" << (picked ? "true" : "false") << "\"/>\n";
+            out << flagAttribute(roomFlag) << " selectable=\"" << (picked ? "true" : "false") << "\"/>\n";
         }
     }
     const std::string camera = key(o, "camera");
@@ -657,8 +678,8 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             fail(where, o.name + ": bad billboard=" + billboard);
         out << in << "<billboardSet name=\"" << xmlEscape(o.name) << "\" material=\""
             << xmlEscape(billboard.substr(0, colon)) << "\" width=\"" << num(size) << "\" height=\"" << num(size)
-            << "\" show=\"" << (shownAt == std::string::npos ? "false" : "true") << "\"><billboard name=\""
-            << xmlEscape(o.name) << "\">"
+            << "\" show=\"" << (shownAt == std::string::npos ? "false" : "true") << "\"" << flagAttribute(roomFlag)
+            << "><billboard name=\"" << xmlEscape(o.name) << "\">"
             << "<position x=\"0\" y=\"0\" z=\"0\"/><colourDiffuse r=\"1\" g=\"1\" b=\"1\"/>"
             << "</billboard></billboardSet>\n";
     }
@@ -669,7 +690,7 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
         fail(where, o.name + ": an entity and a billboard set or particle system of the node's name");
     if (!particles.empty())
         out << in << "<particleSystem name=\"" << xmlEscape(o.name) << "\" templateName=\"" << xmlEscape(particles)
-            << "\" play=\"false\"/>\n";
+            << "\" play=\"false\"" << flagAttribute(roomFlag) << "/>\n";
     bool params = false;
     for (const auto& kv : o.keys)
     {

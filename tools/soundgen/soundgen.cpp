@@ -9,7 +9,8 @@
 //       "10921.ogg", the room loop "01_24.ogg" and the logo's jingle
 //       "00_01_harbolt_logo.ogg"; stand-ins for what the locations' scripts
 //       play: the dialogs' voices that each location's voice cache loads
-//       ("10901.ogg" ...), the cut scenes' and effects' numbered sounds
+//       ("10901.ogg" ..., each as long as its line in the texts tables
+//       given takes to say), the cut scenes' and effects' numbered sounds
 //       ("01_01.ogg" ..., and those that one location borrows from
 //       another) and the mini-games' sounds "01_snd_00.ogg" ... This
 //       program holds the one list of these files.
@@ -17,6 +18,8 @@
 //           [<on-seconds> <off-seconds>]
 //       one sine (on every channel), optionally gated: on for on-seconds,
 //       silent for off-seconds, repeated
+#include "../common/Texts.h"
+
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -155,13 +159,14 @@ bool writeEffect(const std::string& path, double from, double to)
 }
 
 // A voice-like sound: syllables of a buzzing tone with pauses between them,
-// mono 16-bit once decoded, so that its loudness table can be scanned.
-bool writeVoice(const std::string& path)
+// mono 16-bit once decoded, so that its loudness table can be scanned; the
+// four syllables of two seconds again and again for as long as it lasts.
+bool writeVoice(const std::string& path, double seconds = 2.0)
 {
     const int rate = 22050;
     const double syllables[][2] = {{0.1, 0.35}, {0.5, 0.8}, {0.95, 1.15}, {1.4, 1.9}};
-    return writeOgg(path, rate, 1, rate * 2, [=](long n, int) {
-        const double t = static_cast<double>(n) / rate;
+    return writeOgg(path, rate, 1, static_cast<long>(rate * seconds), [=](long n, int) {
+        const double t = std::fmod(static_cast<double>(n) / rate, 2.0);
         for (const auto& s : syllables)
             if (t >= s[0] && t < s[1])
             {
@@ -206,9 +211,31 @@ bool writeJingle(const std::string& path)
     });
 }
 
+// How long a line takes to say: a voice lasts as long as its line is
+// spoken, two and a half words a second and a breath, two seconds at least
+// (the dialog player moves on to the next line when the voice ends).
+double spokenSeconds(const std::string& line)
+{
+    std::istringstream words(line);
+    int count = 0;
+    for (std::string word; words >> word;)
+        ++count;
+    return std::max(2.0, 0.6 + count / 2.5);
+}
+
+// The line of a text id in the texts tables, empty when none holds it.
+std::string lineOf(const std::vector<Texts::Table>& tables, int id)
+{
+    for (const Texts::Table& table : tables)
+        for (const auto& entry : table)
+            if (entry.first == id)
+                return entry.second;
+    return std::string();
+}
+
 int usage()
 {
-    std::fprintf(stderr, "usage: soundgen game <folder>\n"
+    std::fprintf(stderr, "usage: soundgen game <folder> [<texts table>...]\n"
                          "       soundgen tone <file> <rate> <channels> <seconds> <frequency> "
                          "<amplitude> [<on-seconds> <off-seconds>]\n");
     return 2;
@@ -220,10 +247,19 @@ int main(int argc, char** argv)
     if (argc < 3)
         return usage();
     const std::string mode = argv[1];
-    if (mode == "game" && argc == 3)
+    if (mode == "game")
     {
         const std::string folder = argv[2];
         bool ok = true;
+        std::vector<Texts::Table> tables;
+        for (int i = 3; i < argc; ++i)
+        {
+            tables.emplace_back();
+            Texts::readTable(argv[i], tables.back(), [&](const std::string& where, const std::string& what) {
+                std::fprintf(stderr, "%s: %s\n", where.c_str(), what.c_str());
+                ok = false;
+            });
+        }
         for (int i = 1; i <= 16; ++i)
             ok = writeEnvironment(folder, i) && ok;
         ok = writeEffect(folder + "/00_01.ogg", 900.0, 300.0) && ok;
@@ -245,7 +281,7 @@ int main(int argc, char** argv)
                                  {60991, 60996}, {61901, 61915}, {61921, 61925}};
         for (const auto& range : voices)
             for (int id = range[0]; id <= range[1]; ++id)
-                ok = writeVoice(folder + "/" + std::to_string(id) + ".ogg") && ok;
+                ok = writeVoice(folder + "/" + std::to_string(id) + ".ogg", spokenSeconds(lineOf(tables, id))) && ok;
         // The numbered sounds of the two locations (01_24 is the room loop
         // above), each a short sweep of its own pitch, and the lines that
         // the locations borrow from each other.
