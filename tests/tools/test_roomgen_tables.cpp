@@ -69,6 +69,11 @@ TEST(RoomgenTables, ATableThatCannotBeTakenAsWrittenStopsTheBuildAtItsLine)
         {"a look defined again", "look crate  00_box.mesh  0.90,0.10,0.10  lit\n",
          "99.txt:1: look crate is defined twice"},
         {"a colour that is no colour", "look barrel  00_box.mesh  red  lit\n", "99.txt:1: bad colour red"},
+        {"a group's place that is no place", "file 99_store.scene  pos=1,2\n", "99.txt:1: bad pos=1,2"},
+        // The group node was written where the file was first named.
+        {"a group turned after its objects",
+         "file 99_store.scene\n99_box  -  crate  0,0,0\nfile 99_store.scene  r=0,0,90\n",
+         "99.txt:3: file 99_store.scene: pos= and r= place the group node, where the file first names it"},
     };
     for (const Case& c : cases)
     {

@@ -50,7 +50,8 @@
 //                                              middle is put where its scenes
 //                                              play ("shift 0,0,0" or the next
 //                                              file line ends it)
-//   file <file> [<group>|-] [room=<n>]         following objects go into a
+//   file <file> [<group>|-] [room=<n>] [pos=<x,y,z>] [r=<x,y,z>]
+//                                              following objects go into a
 //                                              group node named like the file
 //                                              (or <group>: a group that two
 //                                              locations name alike; a file
@@ -79,6 +80,10 @@
 //                                              of such a file carries an
 //                                              entity that draws nothing and
 //                                              takes no clicks
+//                                              pos=, r=: the group node's place
+//                                              and angles (as an object's), which
+//                                              it keeps where a script hangs it
+//                                              under another node
 //   item <id> <object> [<pictures> [<mat>]]    an inventory item whose picture
 //                                              the object gives: the picture's
 //                                              render textures (2 unless given:
@@ -207,6 +212,8 @@ struct File
     std::string name;
     std::string group; ///< the group node's name: the file's, unless given; "-" none
     int room = 0;      ///< the room whose visibility flag the entities carry, 0 none
+    Vec place;         ///< the group node's position
+    Vec angles;        ///< the group node's angles (degrees)
     std::vector<Object> objects;
     std::vector<std::pair<int, std::string>> texts;
 };
@@ -834,6 +841,11 @@ bool writeFile(const std::string& folder, const File& file, const std::string& w
     else if (!file.objects.empty())
     {
         out << "        <node name=\"" << file.group << "\">\n";
+        if (file.place.x != 0.0 || file.place.y != 0.0 || file.place.z != 0.0)
+            writeVec(out, "            ", "position", file.place);
+        if (file.angles.x != 0.0 || file.angles.y != 0.0 || file.angles.z != 0.0)
+            out << "            <rotation anglex=\"" << num(file.angles.x) << "\" angley=\"" << num(file.angles.y)
+                << "\" anglez=\"" << num(file.angles.z) << "\"/>\n";
         if (savesVisibility(file.name))
             out << "            <entity name=\"" << file.group
                 << "\" meshFile=\"00_plate.mesh\" material=\"00_empty\" selectable=\"false\"/>\n";
@@ -1084,10 +1096,19 @@ bool readTable(const std::string& path, Table& table)
         {
             std::string name, group;
             int room = 0;
+            Vec place, angles;
+            bool placed = false;
             words >> name;
             for (std::string word; words >> word;)
                 if (word.compare(0, 5, "room=") == 0)
                     room = std::atoi(word.c_str() + 5);
+                else if (word.compare(0, 4, "pos=") == 0 || word.compare(0, 2, "r=") == 0)
+                {
+                    const bool pos = word[0] == 'p';
+                    if (!parseVec(word.substr(pos ? 4 : 2), pos ? place : angles))
+                        fail(where, "bad " + word);
+                    placed = true;
+                }
                 else
                     group = word;
             if (room < 0 || room > 32)
@@ -1108,6 +1129,10 @@ bool readTable(const std::string& path, Table& table)
                 file->group = group.empty() ? name : group;
                 file->room = room;
             }
+            if (placed && (file->group == "-" || !file->objects.empty()))
+                fail(where, "file " + name + ": pos= and r= place the group node, where the file first names it");
+            if (placed)
+                file->place = place, file->angles = angles;
             else if (room != 0)
                 file->room = room;
             byName.clear();

@@ -23,6 +23,9 @@ const char* const kSkipButton = "DialogSkipButton";
 const char* const kTextOverlay = "TextLinesOverlay";
 const char* const kTextPanel = "TextPanel";
 const char* const kSkipFx = "DialogSkipButtonFx";
+/// Where the strip stands on the screen unlifted (the lift is getUpShift's).
+const float kStripLeft = 0.03f;
+const float kStripTop = 0.833333f;
 const int kSkipStringId = 113;
 const int kEscapeKey = 1;
 const int kVoiceGroup = 2;
@@ -228,8 +231,13 @@ int sc_02_dialogs::dlg_firstStep()
     overlaySetVisible(kDialogOverlay, nullptr, nullptr, true);
     float us = 0.0f;
     getUpShift(&us);
-    overlaySetPosition(kDialogOverlay, kBackCont, nullptr, 0.03f, 0.833333f - us);
-    overlaySetPosition(kTextOverlay, kTextPanel, nullptr, 0.03f, 0.833333f - us);
+    overlaySetPosition(kDialogOverlay, kBackCont, nullptr, kStripLeft, kStripTop - us);
+    overlaySetPosition(kTextOverlay, kTextPanel, nullptr, kStripLeft, kStripTop - us);
+    // The button's glow, an overlay of its own, is laid on the button where
+    // the strip now stands.
+    float buttonLeft = 0.0f, buttonTop = 0.0f;
+    overlayGetPosition(kDialogOverlay, kBackCont, kSkipButton, buttonLeft, buttonTop);
+    overlaySetPosition(kTextOverlay, kSkipFx, nullptr, kStripLeft + buttonLeft, kStripTop - us + buttonTop);
     mPollTimer = CObject::createTimer(gObjectCollector.get(getOwner()), 1, -1, nullptr);
     readButtons(mPrevLeft, mPrevRight, mPrevEscape);
     mSkip = mStepCount <= 1 ? 1 : 0;
@@ -520,9 +528,12 @@ void sc_02_dialogs::ON_CREATE()
         overlaySetCaption(kDialogOverlay, kBackCont, element, kSkipStringId, -1, 0, nullptr);
         overlaySetCharHeight(kDialogOverlay, kBackCont, element, charSize);
     }
-    float top = 0.0f;
-    overlayGetPosition(kDialogOverlay, kBackCont, kSkipText, mSkipX, top);
-    mSkipY = top;
+    // The skip text's place on the screen with the strip unlifted, where
+    // the poll lifts the hot area from as far as the strip stands lifted.
+    float left = 0.0f, top = 0.0f;
+    overlayGetPosition(kDialogOverlay, kBackCont, kSkipText, left, top);
+    mSkipX = kStripLeft + left;
+    mSkipY = kStripTop + top;
     mSkipWidth = 0.078125f;
     mSkipHeight = 0.0416667f;
     initVoiceCache();

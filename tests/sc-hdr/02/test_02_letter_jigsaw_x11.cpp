@@ -1,14 +1,16 @@
 // The jigsaw of location 2's envelopes on the real game under Xvfb, as the
 // player sees it: each piece of the torn letter shows its own part of the
 // paper (its writing, frame, stamp or seal), where that part lies on the
-// whole letter, so that a person can put the letter together by eye; and
-// once it is whole, its writing lights up.
+// whole letter, so that a person can put the letter together by eye; the
+// pointer on a letter lying over another takes the one in front; and once
+// the letter is whole, its writing lights up.
 // The screen is compared with the letter's picture as the game loads it.
 // ctest: timeout 600
 #include "../../../tools/common/LetterPieces.h"
 
 #include "02/02_minigame_34.h"
 #include "PlayedMiniGameFixture.h"
+#include "steps/BoardView.h"
 
 #include <OgreImage.h>
 #include <OgreResourceGroupManager.h>
@@ -130,6 +132,73 @@ TEST_F(LetterJigsaw, EachPieceShowsItsPartOfTheLetterAndTheWholeLettersWritingLi
         EXPECT_GE(shown * 5, looked * 4) << piece(i) << " shows its part of the letter at " << shown << " of " << looked
                                          << " points; see " << screenshot();
     }
+
+    // The last letter, taken from the open by the pointer on its middle,
+    // is laid half over letter 9 and let go: it lies there on top, drawn in
+    // front of the letter under it.
+    const int loose = LetterPieces::kCount - 1, under = 9;
+    // Where a letter is let go, to within the whole steps of the field that
+    // the game keeps a dropped letter's place in, and the little that the
+    // field, standing square to the room rather than to the view, lies off
+    // the plane that the pointer is carried in.
+    const float kLetGo = 2.5f;
+    CObject* looseLetter = gApp.findObject(piece(loose));
+    auto dragLoose = [&](const Ogre::Vector3& place) {
+        const Ogre::Vector2 from = onScreen(looseLetter->getNode()->_getFullTransform() * Ogre::Vector3::ZERO);
+        const Ogre::Vector2 to = onScreen(looseLetter->getNode()->getParent()->_getFullTransform() * place);
+        tq::dragBetween(player, from.x, from.y, to.x, to.y);
+        player.frames(60);
+        EXPECT_LT(looseLetter->getNode()->getPosition().distance(place), kLetGo)
+            << piece(loose) << " stands at " << looseLetter->getNode()->getPosition() << ", let go at " << place
+            << "; see " << screenshot();
+        EXPECT_EQ(jigsaw()->getConnect(loose), loose) << piece(loose) << " joined a group";
+    };
+    const Ogre::Vector3 underPlace = gApp.findObject(piece(under))->getNode()->getPosition();
+    dragLoose(Ogre::Vector3(underPlace.x + 4.0f, underPlace.y + 9.0f, looseLetter->getNode()->getPosition().z));
+    keepShot("02_letter_over_letter");
+    EXPECT_EQ(gApp.findObject(piece(under))->getNode()->getPosition(), underPlace) << piece(under) << " moved";
+
+    // The pointer anywhere on it where it lies over another letter finds it,
+    // the letter in front, and a drag from there takes it alone.
+    const Ogre::Vector3 loosePlace = looseLetter->getNode()->getPosition();
+    const auto& looseOwn = LetterPieces::kPoints[static_cast<size_t>(loose)];
+    auto overAnother = [&](const Ogre::Vector3& field) {
+        for (int j = 0; j < loose; ++j)
+        {
+            const Ogre::Vector3 at = gApp.findObject(piece(j))->getNode()->getPosition();
+            const auto& own = LetterPieces::kPoints[static_cast<size_t>(j)];
+            if (onOutline(j, field.x - at.x + own.first, field.y - at.y + own.second))
+                return true;
+        }
+        return false;
+    };
+    int overlapping = 0;
+    Ogre::Vector3 grip = Ogre::Vector3::ZERO;
+    for (const auto& corner : LetterPieces::outline(loose))
+        for (double t : {0.2, 0.4, 0.6, 0.75, 0.9})
+        {
+            const Ogre::Vector3 local(static_cast<float>((corner.first - looseOwn.first) * t),
+                                      static_cast<float>((corner.second - looseOwn.second) * t), 0);
+            if (!overAnother(loosePlace + local))
+                continue;
+            ++overlapping;
+            grip = local;
+            const Ogre::Vector2 screen = onScreen(looseLetter->getNode()->_getFullTransform() * local);
+            player.moveTo(screen.x, screen.y);
+            player.frames(3);
+            EXPECT_EQ(jigsaw()->focused, loose) << "the pointer at " << screen.x << "," << screen.y << " over "
+                                                << piece(loose) << " finds letter " << jigsaw()->focused;
+        }
+    EXPECT_GE(overlapping, 4) << piece(loose) << " lies over too little of " << piece(under);
+    const Ogre::Vector3 drop(35.0f, 28.0f, loosePlace.z);
+    const Ogre::Vector2 from = onScreen(looseLetter->getNode()->_getFullTransform() * grip);
+    const Ogre::Vector2 to = onScreen(looseLetter->getNode()->getParent()->_getFullTransform() * (drop + grip));
+    tq::dragBetween(player, from.x, from.y, to.x, to.y);
+    player.frames(60);
+    EXPECT_LT(looseLetter->getNode()->getPosition().distance(drop), kLetGo)
+        << piece(loose) << " stands at " << looseLetter->getNode()->getPosition() << " after the drag from over "
+        << piece(under) << "; see " << screenshot();
+    EXPECT_EQ(gApp.findObject(piece(under))->getNode()->getPosition(), underPlace) << piece(under) << " moved";
 
     // Put together, the letter's writing lights up: a dot of its ink shows
     // bright once the glow has grown.

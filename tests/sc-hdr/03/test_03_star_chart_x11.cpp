@@ -12,6 +12,7 @@
 #include "ScreenCheck.h"
 #include "steps/StepKinds.h"
 
+#include "00/00_ginterface.h"
 #include "00/00_near_plane_zone_codes.h"
 
 #include <OgreOverlayManager.h>
@@ -59,8 +60,37 @@ TEST_F(StarChartOnScreen, ShowsItsFiveStarsOnTheSkyAndThePanelLightsAPressedButt
                                                 << " of the window's height, the strip " << strip.top << " to "
                                                 << strip.bottom << "; see " << screenshot();
     }
-    CVirtualScript::sendNotifyByName("02_dialogs", 10000, 0);
-    player.frames(5);
+    // The pointer on the remark's skip button lights the button's glow, which
+    // lies on the button wherever the strip stands: raised, as here while
+    // the inventory bar is out, and low while the bar is in.
+    auto glowOnTheButton = [&](const std::string& strip) {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        const tq::ScreenCheck::Rect button =
+            tq::ScreenCheck::elementRect(overlays.getOverlayElement("DialogSkipButton"));
+        player.moveTo((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+        player.frames(30);
+        Ogre::OverlayElement* fx = overlays.getOverlayElement("DialogSkipButtonFx");
+        keepShot("03_dialog_skip_glow_" + strip);
+        ASSERT_TRUE(fx->isVisible()) << "the pointer on the skip button of the " << strip
+                                     << " strip lights no glow; see " << screenshot();
+        const tq::ScreenCheck::Rect glow = tq::ScreenCheck::elementRect(fx);
+        EXPECT_TRUE(glow.contains(button, 0.003f) && button.contains(glow, 0.003f))
+            << "the glow " << glow.left << "," << glow.top << " to " << glow.right << "," << glow.bottom
+            << ", the button of the " << strip << " strip " << button.left << "," << button.top << " to "
+            << button.right << "," << button.bottom << "; see " << screenshot();
+        player.moveTo(0.5f, 0.4f);
+        player.frames(5);
+        CVirtualScript::sendNotifyByName("02_dialogs", 10000, 0);
+        player.frames(5);
+    };
+    ASSERT_EQ(CVirtualScript::getConfigI("menu_03"), 1) << "the inventory bar is not out";
+    glowOnTheButton("raised");
+    tq::GamePlayer::gameInterface()->menuHide(3, 1);
+    CVirtualScript::sendNotifyByName("02_dialogs", 3004, 0);
+    player.frames(30);
+    ASSERT_EQ(CVirtualScript::getConfigI("menu_03"), 0) << "the inventory bar is still out";
+    glowOnTheButton("low");
+    tq::GamePlayer::gameInterface()->menuShow(3, 1);
     ASSERT_TRUE(cutToCamera(5, 1)) << player.error();
 
     ASSERT_NO_FATAL_FAILURE(open("03_05_az_teleskop_npm", "03_05_game_chart_sky"));
