@@ -97,14 +97,15 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationThree = {
 
 inline const std::vector<CutSceneCase> kCutScenesOfLocationFour = {
     // The camp of the officer's report opens the location; the dialog's
-    // cameras frame the officer and the leader.
+    // cameras frame the officer and the leader with the soldier beside
+    // them, whom none of them may lose behind the parchment.
     {"07_03_scene", 4, {},
      {"06_marvek", "07_officer", "15_conq", "15_conq3"},
-     {{"04_07_Camera21", {"07_officer", "06_marvek"}},
-      {"04_07_Camera22", {"07_officer", "06_marvek"}},
-      {"04_07_Camera23", {"07_officer", "06_marvek"}},
-      {"04_07_Camera24", {"07_officer", "06_marvek"}},
-      {"04_07_Camera25", {"07_officer", "06_marvek"}}}},
+     {{"04_07_Camera21", {"07_officer", "06_marvek", "15_conq"}},
+      {"04_07_Camera22", {"07_officer", "06_marvek", "15_conq"}},
+      {"04_07_Camera23", {"07_officer", "06_marvek", "15_conq"}},
+      {"04_07_Camera24", {"07_officer", "06_marvek", "15_conq"}},
+      {"04_07_Camera25", {"07_officer", "06_marvek", "15_conq"}}}},
 };
 
 inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {

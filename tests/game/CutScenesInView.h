@@ -4,7 +4,8 @@
 // at once the picture has settled, and a long shot every four seconds: each
 // actor and prop of the scene that is drawn at that moment (shown, its visibility flags in the view's mask)
 // must stand in the view (at least half of its projected bounds inside the
-// window, in front of the eye) and be seen there (drawing the picture
+// window, or inside the parchment's frame where a flashback shows it, in
+// front of the eye) and be seen there (drawing the picture
 // without it changes pixels: it is not hidden behind the room).  Each look's
 // picture goes to build/screenshots/cutscenes/<scene>_<nn>.png.  A prop that
 // rides a bone of someone's (a gun in his hand) is looked at where it rides,
@@ -26,6 +27,8 @@
 #include <OgreEntity.h>
 #include <OgreMesh.h>
 #include <OgrePass.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayManager.h>
 #include <OgreRenderSystem.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -456,6 +459,13 @@ private:
                                   std::to_string(changed) + " pixels):" + names);
     }
 
+    /// The flashbacks' parchment frame lies over the picture.
+    static bool parchmentShown()
+    {
+        Ogre::Overlay* frame = Ogre::OverlayManager::getSingleton().getByName("CutSceneOverlay");
+        return frame && frame->isVisible();
+    }
+
     void look(const CutSceneCase& c)
     {
         Seen& seen = mSeen[c.scene];
@@ -477,6 +487,17 @@ private:
         const std::vector<std::string>& framed = closeUp != c.closeUps.end() ? closeUp->second : c.shows;
         const int width = static_cast<int>(gApp.mWindow->getWidth());
         const int height = static_cast<int>(gApp.mWindow->getHeight());
+        // What the player sees of the view: the window, or inside the
+        // parchment's frame while a flashback shows it (its margins cover
+        // 9% of the width and 11% of the height on each side).
+        int openLeft = 0, openTop = 0, openRight = width, openBottom = height;
+        if (parchmentShown())
+        {
+            openLeft = static_cast<int>(0.09f * width);
+            openRight = width - openLeft;
+            openTop = static_cast<int>(0.11f * height);
+            openBottom = height - openTop;
+        }
         for (const std::string& name : framed)
         {
             CObject* object = gApp.findObject(name);
@@ -525,10 +546,10 @@ private:
                 continue;
             }
             const float area = std::max(1.0f, (right - left) * (bottom - top));
-            const int x0 = std::max(0, static_cast<int>(std::floor(left)));
-            const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-            const int x1 = std::min(width, static_cast<int>(std::ceil(right)));
-            const int y1 = std::min(height, static_cast<int>(std::ceil(bottom)));
+            const int x0 = std::max(openLeft, static_cast<int>(std::floor(left)));
+            const int y0 = std::max(openTop, static_cast<int>(std::floor(top)));
+            const int x1 = std::min(openRight, static_cast<int>(std::ceil(right)));
+            const int y1 = std::min(openBottom, static_cast<int>(std::ceil(bottom)));
             const float inside = x1 > x0 && y1 > y0 ? static_cast<float>(x1 - x0) * (y1 - y0) : 0.0f;
             if (!behind && inside < 0.5f * area)
             {

@@ -27,15 +27,17 @@ long firstPixel(const std::string& path)
     return (long(pixel[2]) << 16) | (long(pixel[1]) << 8) | pixel[0];
 }
 
-TEST(RoomMaterials, EveryUnlitMaterialShowsItsColourThroughAPicture)
+/// Each material of the generated rooms by name: its body up to the next
+/// material (empty when the rooms are not generated).
+std::map<std::string, std::string> roomMaterials()
 {
     std::ifstream file(kMedia + "00_rooms.material");
-    ASSERT_TRUE(file) << "the rooms are not generated";
     std::stringstream text;
     text << file.rdbuf();
-    // Each material's body up to the next material.
     std::map<std::string, std::string> bodies;
     const std::string all = text.str();
+    if (all.empty())
+        return bodies;
     const std::regex head("(^|\n)material ([^\n]+)\n");
     std::string last;
     size_t from = 0;
@@ -47,6 +49,13 @@ TEST(RoomMaterials, EveryUnlitMaterialShowsItsColourThroughAPicture)
         from = it->position() + it->length();
     }
     bodies[last] = all.substr(from);
+    return bodies;
+}
+
+TEST(RoomMaterials, EveryUnlitMaterialShowsItsColourThroughAPicture)
+{
+    const std::map<std::string, std::string> bodies = roomMaterials();
+    ASSERT_FALSE(bodies.empty()) << "the rooms are not generated";
 
     int unlit = 0;
     const std::regex picture("\n *texture ([^\n ]+)\n");
@@ -72,7 +81,24 @@ TEST(RoomMaterials, EveryUnlitMaterialShowsItsColourThroughAPicture)
 
     // The items' look, (1, 0.9, 0.15) in the table, is its picture's colour.
     std::smatch found;
-    ASSERT_TRUE(std::regex_search(bodies["00_look_item"], found, picture));
+    ASSERT_TRUE(bodies.count("00_look_item"));
+    ASSERT_TRUE(std::regex_search(bodies.at("00_look_item"), found, picture));
     EXPECT_EQ(firstPixel(kMedia + found[1].str()), 0xffe626) << found[1];
+}
+// The scripts dim these to nothing: the last scene's sun under its flare
+// and the laser beams that reach no pillar.  Dimmed, a piece that covers
+// the picture turns black (a black disc in the island's sky); one that adds
+// itself to the picture fades out of it.
+TEST(RoomMaterials, WhatTheScriptsDimToNothingAddsItselfToThePicture)
+{
+    const std::map<std::string, std::string> bodies = roomMaterials();
+    ASSERT_FALSE(bodies.empty()) << "the rooms are not generated";
+    for (const char* name :
+         {"00_solnce_01", "00_solnce_02", "00_solnce_03", "06_lazer1", "06_lazer2", "06_lazer3", "06_lazer4"})
+    {
+        auto body = bodies.find(name);
+        ASSERT_NE(body, bodies.end()) << name;
+        EXPECT_NE(body->second.find("scene_blend add"), std::string::npos) << name << " covers what lies behind it";
+    }
 }
 } // namespace test_room_materials
