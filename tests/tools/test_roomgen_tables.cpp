@@ -56,6 +56,33 @@ TEST(RoomgenTables, ALookOfTheSharedTableServesTheRoomsAndTheirScenesAreWritten)
     EXPECT_NE(tq::readFile(dir.file("out/00_rooms.material")).find("00_look_crate"), std::string::npos);
 }
 
+// A file of one room flags its things with that room's bit; a place that
+// the cameras of several rooms film, with each of theirs; a file of none
+// leaves its things to the camera mover (no flag written).
+TEST(RoomgenTables, AFilesThingsCarryTheFlagsOfItsRooms)
+{
+    const struct
+    {
+        const char* rooms;
+        const char* flag;
+    } cases[] = {{" room=3", " visibleFlag=\"4\""}, {" room=1,7,8", " visibleFlag=\"193\""}, {"", nullptr}};
+    for (const auto& c : cases)
+    {
+        tq::TempDir dir;
+        const std::string table = std::string("file 99_yard.scene") + c.rooms + "\n99_box  -  crate  0,0,0\n";
+        const Outcome run = roomgen(dir, {{"00.txt", kShared}, {"99.txt", table}});
+        ASSERT_EQ(run.status, 0) << c.rooms << ": " << run.output;
+        const std::string scene = tq::readFile(dir.file("out/99_yard.scene"));
+        const size_t box = scene.find("<entity name=\"99_box\"");
+        ASSERT_NE(box, std::string::npos) << scene;
+        const std::string entity = scene.substr(box, scene.find('>', box) - box);
+        if (c.flag)
+            EXPECT_NE(entity.find(c.flag), std::string::npos) << c.rooms << ": " << entity;
+        else
+            EXPECT_EQ(entity.find("visibleFlag"), std::string::npos) << entity;
+    }
+}
+
 TEST(RoomgenTables, ATableThatCannotBeTakenAsWrittenStopsTheBuildAtItsLine)
 {
     struct Case
@@ -74,6 +101,7 @@ TEST(RoomgenTables, ATableThatCannotBeTakenAsWrittenStopsTheBuildAtItsLine)
         {"a group turned after its objects",
          "file 99_store.scene\n99_box  -  crate  0,0,0\nfile 99_store.scene  r=0,0,90\n",
          "99.txt:3: file 99_store.scene: pos= and r= place the group node, where the file first names it"},
+        {"a room past the flags", "file 99_yard.scene room=1,40\n", "99.txt:1: room=40 has no visibility flag"},
     };
     for (const Case& c : cases)
     {

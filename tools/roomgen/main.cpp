@@ -50,7 +50,7 @@
 //                                              middle is put where its scenes
 //                                              play ("shift 0,0,0" or the next
 //                                              file line ends it)
-//   file <file> [<group>|-] [room=<n>] [pos=<x,y,z>] [r=<x,y,z>]
+//   file <file> [<group>|-] [room=<n>[,<m>..]] [pos=<x,y,z>] [r=<x,y,z>]
 //                                              following objects go into a
 //                                              group node named like the file
 //                                              (or <group>: a group that two
@@ -64,7 +64,9 @@
 //                                              carry room n's visibility flag
 //                                              (1 << (n - 1)), as the room's
 //                                              objects that the camera mover
-//                                              does not flag itself; the
+//                                              does not flag itself (with
+//                                              several rooms, each one's);
+//                                              the
 //                                              scripts show, hide, flag and
 //                                              move a file's objects through
 //                                              it.  A save keeps the
@@ -211,9 +213,9 @@ struct File
 {
     std::string name;
     std::string group; ///< the group node's name: the file's, unless given; "-" none
-    int room = 0;      ///< the room whose visibility flag the entities carry, 0 none
-    Vec place;         ///< the group node's position
-    Vec angles;        ///< the group node's angles (degrees)
+    unsigned roomFlags = 0; ///< the visibility flags of the rooms whose views show the entities, 0 none
+    Vec place;              ///< the group node's position
+    Vec angles;             ///< the group node's angles (degrees)
     std::vector<Object> objects;
     std::vector<std::pair<int, std::string>> texts;
 };
@@ -834,7 +836,7 @@ bool writeFile(const std::string& folder, const File& file, const std::string& w
             gHasItemCamera = true;
         }
     out << "    <nodes>\n";
-    gRoomFlag = file.room > 0 ? 1u << (file.room - 1) : 0u;
+    gRoomFlag = file.roomFlags;
     if (!file.objects.empty() && file.group == "-")
         for (const Object& o : file.objects)
             writeObject(out, o, "        ", where);
@@ -1095,13 +1097,26 @@ bool readTable(const std::string& path, Table& table)
         else if (first == "file")
         {
             std::string name, group;
-            int room = 0;
+            unsigned roomFlags = 0;
             Vec place, angles;
             bool placed = false;
             words >> name;
             for (std::string word; words >> word;)
                 if (word.compare(0, 5, "room=") == 0)
-                    room = std::atoi(word.c_str() + 5);
+                {
+                    // One room, or the rooms whose cameras film the file's
+                    // place ("room=1,7,8": a setting that the cut scenes of
+                    // a visit see through the cameras of several rooms).
+                    std::istringstream rooms(word.substr(5));
+                    for (std::string one; std::getline(rooms, one, ',');)
+                    {
+                        const int room = std::atoi(one.c_str());
+                        if (room < 1 || room > 32)
+                            fail(where, "room=" + one + " has no visibility flag");
+                        else
+                            roomFlags |= 1u << (room - 1);
+                    }
+                }
                 else if (word.compare(0, 4, "pos=") == 0 || word.compare(0, 2, "r=") == 0)
                 {
                     const bool pos = word[0] == 'p';
@@ -1111,8 +1126,6 @@ bool readTable(const std::string& path, Table& table)
                 }
                 else
                     group = word;
-            if (room < 0 || room > 32)
-                fail(where, "room=" + std::to_string(room) + " has no visibility flag");
             // A file named again goes on where it left off: a room's part
             // of a file that every room fills.
             file = nullptr;
@@ -1127,14 +1140,14 @@ bool readTable(const std::string& path, Table& table)
                 file = &table.files.back();
                 file->name = name;
                 file->group = group.empty() ? name : group;
-                file->room = room;
+                file->roomFlags = roomFlags;
             }
             if (placed && (file->group == "-" || !file->objects.empty()))
                 fail(where, "file " + name + ": pos= and r= place the group node, where the file first names it");
             if (placed)
                 file->place = place, file->angles = angles;
-            else if (room != 0)
-                file->room = room;
+            if (roomFlags != 0)
+                file->roomFlags = roomFlags;
             byName.clear();
             shift = Vec();
         }

@@ -3,7 +3,8 @@
 // by the game variable "flashback", with its cut scene played on it, and
 // each mini-game scene that the main menu starts on its own.  Every load
 // logs no missing object or resource, no exception and no error, every node
-// it binds to a script runs that script, and the window shows a picture
+// it binds to a script runs that script, no shown thing of a visit carries
+// every visibility flag, and the window shows a picture
 // (many colours), not the black of a load or one flat colour.  The gem's
 // glow of both prologues (location 1's and the visit's) and the things in
 // the hero's hand of the finale are looked for in the picture.
@@ -125,6 +126,7 @@ TEST_F(LocationSeven, EveryVisitOfTheStorysFrameLoadsWithEveryObjectItsCutScenes
         ASSERT_NO_FATAL_FAILURE(load(1007, scene));
         EXPECT_EQ(tq::GamePlayer::var("cur_loc"), 7);
         EXPECT_EQ(faults(), "");
+        EXPECT_EQ(shownInEveryView(), "") << scene << ": shown things that carry every flag";
         expectPicture(std::string(scene) + " on arrival");
         for (const char* cutScene : visit.cutScenes)
         {
