@@ -165,7 +165,8 @@ private:
                 continue;
             for (const CutSceneCase& c : *mTable)
                 if (c.scene == scene->getNodeName())
-                    now.push_back({&c, static_cast<int>(n), thread.cur_task, kSettle, 0, {}, {}});
+                    now.push_back({&c, static_cast<int>(n), thread.cur_task, kSettle, 0, false, Ogre::Vector3::ZERO,
+                                   Ogre::Quaternion::IDENTITY});
         }
         Ogre::Camera* eye = gApp.mViewport ? gApp.mViewport->getCamera() : nullptr;
         if (!eye)
