@@ -524,6 +524,30 @@ void writeVec(std::ostream& out, const std::string& indent, const char* element,
         << "\"/>\n";
 }
 
+/// A node's turn by angles about x, y and z (degrees).
+void writeAngles(std::ostream& out, const std::string& indent, const Vec& a)
+{
+    out << indent << "<rotation anglex=\"" << num(a.x) << "\" angley=\"" << num(a.y) << "\" anglez=\"" << num(a.z)
+        << "\"/>\n";
+}
+
+/// The visibility flags of a list of rooms ("3" or "1,7,8"), each 1 << (n - 1);
+/// a room outside 1 to 32 fails at where, named after what.
+unsigned roomFlagsOf(const std::string& rooms, const std::string& where, const std::string& what)
+{
+    unsigned flags = 0;
+    std::istringstream list(rooms);
+    for (std::string one; std::getline(list, one, ',');)
+    {
+        const int room = std::atoi(one.c_str());
+        if (room < 1 || room > 32)
+            fail(where, what + "room=" + one + " has no visibility flag");
+        else
+            flags |= 1u << (room - 1);
+    }
+    return flags;
+}
+
 /// The attribute that gives a movable object a room's visibility flag;
 /// nothing for none (OGRE's default: every flag).
 std::string flagAttribute(unsigned roomFlag)
@@ -546,16 +570,8 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     // An object of its own room in a file of none (a hot spot whose name
     // gives no room, in the group that the plan hides) carries its room's
     // flag; the others carry their file's.
-    unsigned roomFlag = gRoomFlag;
     const std::string room = key(o, "room");
-    if (!room.empty())
-    {
-        const int n = std::atoi(room.c_str());
-        if (n < 1 || n > 32)
-            fail(where, o.name + ": room=" + room + " has no visibility flag");
-        else
-            roomFlag = 1u << (n - 1);
-    }
+    const unsigned roomFlag = room.empty() ? gRoomFlag : roomFlagsOf(room, where, o.name + ": ");
     writeVec(out, in, "position", o.pos);
     bool piece = false;
     if (const Item* item = itemPictured(o, &piece))
@@ -596,8 +612,7 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
             a.z = std::atof(r.c_str());
         else if (!parseVec(r, a))
             fail(where, o.name + ": bad r=" + r);
-        out << in << "<rotation anglex=\"" << num(a.x) << "\" angley=\"" << num(a.y) << "\" anglez=\"" << num(a.z)
-            << "\"/>\n";
+        writeAngles(out, in, a);
     }
     if (!s.empty())
     {
@@ -846,8 +861,7 @@ bool writeFile(const std::string& folder, const File& file, const std::string& w
         if (file.place.x != 0.0 || file.place.y != 0.0 || file.place.z != 0.0)
             writeVec(out, "            ", "position", file.place);
         if (file.angles.x != 0.0 || file.angles.y != 0.0 || file.angles.z != 0.0)
-            out << "            <rotation anglex=\"" << num(file.angles.x) << "\" angley=\"" << num(file.angles.y)
-                << "\" anglez=\"" << num(file.angles.z) << "\"/>\n";
+            writeAngles(out, "            ", file.angles);
         if (savesVisibility(file.name))
             out << "            <entity name=\"" << file.group
                 << "\" meshFile=\"00_plate.mesh\" material=\"00_empty\" selectable=\"false\"/>\n";
@@ -1107,15 +1121,7 @@ bool readTable(const std::string& path, Table& table)
                     // One room, or the rooms whose cameras film the file's
                     // place ("room=1,7,8": a setting that the cut scenes of
                     // a visit see through the cameras of several rooms).
-                    std::istringstream rooms(word.substr(5));
-                    for (std::string one; std::getline(rooms, one, ',');)
-                    {
-                        const int room = std::atoi(one.c_str());
-                        if (room < 1 || room > 32)
-                            fail(where, "room=" + one + " has no visibility flag");
-                        else
-                            roomFlags |= 1u << (room - 1);
-                    }
+                    roomFlags |= roomFlagsOf(word.substr(5), where, "");
                 }
                 else if (word.compare(0, 4, "pos=") == 0 || word.compare(0, 2, "r=") == 0)
                 {
