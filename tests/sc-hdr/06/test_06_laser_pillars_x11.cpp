@@ -21,7 +21,8 @@ class LaserPillars : public tq::LocationRooms
 protected:
     /// The pillars' half width, out to their windows on the +X face.
     static constexpr float kHalf = 35.0f;
-    static constexpr float kBeamHeight = 150.0f;
+    /// The beams' height, where the source's beam leaves it.
+    static float beamHeight() { return positionOf("06_05_lazer_01").z; }
 
     static int position(int k) { return tq::GamePlayer::var("6_29_variable_" + std::to_string(k)); }
     static vec3 pillar(int k) { return positionOf(numberedName("06_05_stolbik_", k + 1)); }
@@ -90,7 +91,7 @@ protected:
     static constexpr int kPoints = 12;
     static Line beamLine(const vec3& start, int hit, float beyond)
     {
-        const vec3 end = pillar(hit) + vec3(0, 0, kBeamHeight - pillar(hit).z);
+        const vec3 end = pillar(hit) + vec3(0, 0, beamHeight() - pillar(hit).z);
         const vec3 along = (end - start).normalisedCopy();
         Line line{start + along * (kHalf + 5), end - along * (kHalf + 5), end + along * (kHalf + 10),
                   end + along * (kHalf + beyond), {}, {}};
@@ -175,7 +176,7 @@ TEST_F(LaserPillars, EachPillarAndDialShowsItsTurnAndALitBeamEndsAtThePillarItHi
     player.frames(30);
     keepShot("06_laser_dark");
     const Line first = beamLine(positionOf("06_05_lazer_01"), 0, 110);
-    const Line second = beamLine(pillar(0) + vec3(0, 0, kBeamHeight - pillar(0).z), 1, 160);
+    const Line second = beamLine(pillar(0) + vec3(0, 0, beamHeight() - pillar(0).z), 1, 160);
 
     for (int k = 0; k < 4; ++k)
         CVirtualScript::sendNotifyByName("06_minigame_29", 60000 + k, 0);
@@ -207,6 +208,47 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(6));
     mLogFrom = Log::captured().size();
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(6, 7));
+
+    // The laser's source and its four pillars stand on room 5's table, and
+    // each of the room's cameras shows them whole, above the inventory's
+    // bar; room 2's first camera shows the ledge that the hero falls from
+    // whole, under the picture's top.
+    const Ogre::AxisAlignedBox table = boundsOf("06_05_table");
+    std::vector<std::string> onTheTable = {"06_05_lazer_source"};
+    for (int k = 1; k <= 4; ++k)
+        onTheTable.push_back(numberedName("06_05_stolbik_", k));
+    for (const std::string& name : onTheTable)
+    {
+        const Ogre::AxisAlignedBox box = boundsOf(name);
+        EXPECT_NEAR(box.getMinimum().z, table.getMaximum().z, 4.0f) << name << "'s foot is off the table's top";
+        EXPECT_TRUE(table.getMinimum().x < box.getMinimum().x && box.getMaximum().x < table.getMaximum().x &&
+                    table.getMinimum().y < box.getMinimum().y && box.getMaximum().y < table.getMaximum().y)
+            << name << " " << box << " stands beside the table " << table;
+    }
+    std::vector<std::pair<std::string, std::string>> whole;
+    for (int camera = 1; camera <= 4; ++camera)
+        for (const std::string& name : onTheTable)
+            whole.emplace_back(numberedName("06_05_Camera", camera), name);
+    for (const char* name : {"06_02_ledge", "06_02_ledge_post_01", "06_02_ledge_post_02"})
+        whole.emplace_back("06_02_Camera01", name);
+    for (const auto& [camera, name] : whole)
+    {
+        CObject* eye = gApp.findObject(camera);
+        ASSERT_TRUE(eye && eye->getNode()) << camera;
+        eye->getNode()->_update(true, true);
+        const Ogre::AxisAlignedBox box = boundsOf(name);
+        ASSERT_TRUE(box.isFinite()) << name;
+        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+        for (const Ogre::Vector3& corner : box.getAllCorners())
+        {
+            float x = std::nanf(""), y = x;
+            tq::worldOnScreenFrom(eye->getNode(), corner, x, y);
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        EXPECT_TRUE(left > 0.02f && right < 0.98f && top > 0.02f && bottom < kViewBottom)
+            << name << " from " << camera << " spans " << left << "," << top << " to " << right << "," << bottom
+            << " of the picture: cut by its edge or under the bar";
+    }
     EXPECT_EQ(faults(), "");
 }
 } // namespace
