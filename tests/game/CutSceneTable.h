@@ -218,8 +218,10 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
       {"06_07_Camera26", {"01_hero_worker", "02_lord"}},
       {"06_07_Camera27", {"02_lord"}},
       {"06_07_Camera28", {"01_hero_worker"}}}},
+    // The four on the island, each apart from the others at every look.
     {"07_05_scene", 6, [](GI* gi) { gi->taskAddCutScene2("07_05_scene", 100, 0, 0); },
-     {"01_hero_worker", "05_agent_boss", "11_agent_girl", "03_professor"}, {}},
+     {"01_hero_worker", "05_agent_boss", "11_agent_girl", "03_professor"}, {}, {},
+     {"01_hero_worker", "05_agent_boss", "11_agent_girl", "03_professor"}},
 };
 
 /// The rows of a table whose scenes are named.

@@ -14,7 +14,12 @@
 // that shows a view filmed elsewhere must show someone it films, drawn there
 // by its camera: the picture without them differs.  Nothing of a room that
 // the view leaves out is seen at a look (another room's things hanging in
-// the night sky of a camp in the open).
+// the night sky of a camp in the open).  The people that a scene shows
+// standing together each read as one of their own: no two of them stand
+// so nearly one behind the other that the middles of their pictures lie
+// closer together across than one and a half times the wider one's breadth
+// (the pixels it shows over its height: arms and legs narrower than the
+// shoulders, so a breadth apart still touch).
 #pragma once
 
 #include "../sc-hdr/LocationRoomsFixture.h"
@@ -55,7 +60,8 @@ namespace tq
 /// location's plan plays it as the location opens), the actors and props it
 /// places, the shots that frame only some of them (camera place name:
 /// the ones it frames), and the pictures that show a view filmed elsewhere
-/// (a plane or a screen that a render texture paints: the people it films).
+/// (a plane or a screen that a render texture paints: the people it films),
+/// and the people of a group shot that must each stand apart in the picture.
 struct CutSceneCase
 {
     std::string scene;
@@ -64,6 +70,7 @@ struct CutSceneCase
     std::vector<std::string> shows;
     std::map<std::string, std::vector<std::string>> closeUps;
     std::map<std::string, std::vector<std::string>> films = {};
+    std::vector<std::string> apart = {};
 };
 
 class CutScenesInView : public tq::LocationRooms
@@ -499,6 +506,7 @@ private:
             openTop = static_cast<int>(0.11f * height);
             openBottom = height - openTop;
         }
+        std::map<std::string, std::pair<float, float>> across; ///< middle and breadth of each of `apart` seen
         for (const std::string& name : framed)
         {
             CObject* object = gApp.findObject(name);
@@ -573,6 +581,11 @@ private:
                                       std::to_string(changed) + " pixels)");
                 continue;
             }
+            if (std::find(c.apart.begin(), c.apart.end(), name) != c.apart.end())
+            {
+                const Ogre::Vector3 middle = eye->getProjectionMatrix() * centre;
+                across[name] = {(middle.x * 0.5f + 0.5f) * width, static_cast<float>(changed) / (y1 - y0)};
+            }
             // A picture shows the people it films: without them it differs.
             auto films = c.films.find(name);
             if (films == c.films.end())
@@ -592,6 +605,19 @@ private:
                 seen.faults.push_back(where + " does not show whom it films (" + std::to_string(shown) +
                                       " pixels)");
         }
+        for (auto a = across.begin(); a != across.end(); ++a)
+            for (auto b = std::next(a); b != across.end(); ++b)
+            {
+                const float apart = std::abs(a->second.first - b->second.first);
+                const float breadth = std::max(a->second.second, b->second.second);
+                if (apart < 1.5f * breadth)
+                {
+                    char line[200];
+                    std::snprintf(line, sizeof(line), "%s (%s): %s and %s stand %.1f pixels apart, %.1f broad",
+                                  stem, place.c_str(), a->first.c_str(), b->first.c_str(), apart, breadth);
+                    seen.faults.push_back(line);
+                }
+            }
     }
 
     static constexpr int kRooms = 10;        ///< rooms of a location, at most
