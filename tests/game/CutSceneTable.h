@@ -208,7 +208,8 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
     // that sinks into it, which the pictures show.
     {"06_07_scene", 6, [](GI* gi) { gi->taskAddCutScene3("06_07_scene", 100, 3, 1); }, {"01_hero_worker"}, {}},
     // The shoot-out from the south-east; the dialog after it cuts between
-    // the hero and the lord, each seen over the other's shoulder.
+    // the hero and the lord, each seen over the other's shoulder, all inside
+    // the vault's walls.
     {"06_10_scene", 6, [](GI* gi) { gi->taskAddCutScene3("06_10_scene", 100, 2, 1); },
      {"01_hero_worker", "04_villain", "02_lord", "06_07_plitka"},
      {{"06_07_Camera22", {"01_hero_worker"}},
@@ -217,7 +218,10 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
       {"06_07_Camera25", {"02_lord"}},
       {"06_07_Camera26", {"01_hero_worker", "02_lord"}},
       {"06_07_Camera27", {"02_lord"}},
-      {"06_07_Camera28", {"01_hero_worker"}}}},
+      {"06_07_Camera28", {"01_hero_worker"}}},
+     {},
+     {},
+     7},
     // The four on the island, each apart from the others at every look.
     {"07_05_scene", 6, [](GI* gi) { gi->taskAddCutScene2("07_05_scene", 100, 0, 0); },
      {"01_hero_worker", "05_agent_boss", "11_agent_girl", "03_professor"}, {}, {},

@@ -19,7 +19,9 @@
 // so nearly one behind the other that the middles of their pictures lie
 // closer together across than one and a half times the wider one's breadth
 // (the pixels it shows over its height: arms and legs narrower than the
-// shoulders, so a breadth apart still touch).
+// shoulders, so a breadth apart still touch).  A scene played inside a room
+// whose walls close round it shows them across the top of every look, not
+// the dark beyond them.
 #pragma once
 
 #include "../sc-hdr/LocationRoomsFixture.h"
@@ -61,7 +63,8 @@ namespace tq
 /// places, the shots that frame only some of them (camera place name:
 /// the ones it frames), and the pictures that show a view filmed elsewhere
 /// (a plane or a screen that a render texture paints: the people it films),
-/// and the people of a group shot that must each stand apart in the picture.
+/// the people of a group shot that must each stand apart in the picture,
+/// and the room (of the scene's location) whose walls close every look round.
 struct CutSceneCase
 {
     std::string scene;
@@ -71,6 +74,7 @@ struct CutSceneCase
     std::map<std::string, std::vector<std::string>> closeUps;
     std::map<std::string, std::vector<std::string>> films = {};
     std::vector<std::string> apart = {};
+    int room = 0;
 };
 
 class CutScenesInView : public tq::LocationRooms
@@ -490,6 +494,15 @@ private:
         std::printf("%s: the view at %s (%.0f,%.0f,%.0f) looking (%.2f,%.2f,%.2f)\n", stem, place.c_str(), from.x,
                     from.y, from.z, towards.x, towards.y, towards.z);
         expectNoOtherRoomsThings(eye, std::string(stem) + " (" + place + ")", seen);
+        if (c.room > 0)
+            for (float x : {0.3f, 0.5f, 0.7f})
+                if (!seesTheRoomAt(eye, gApp.mViewport->getVisibilityMask(), roomGeometry(c.location, c.room), x, 0.03f))
+                {
+                    char line[160];
+                    std::snprintf(line, sizeof(line), "%s (%s) looks out of room %d over its walls at (%.1f, 0.03)",
+                                  stem, place.c_str(), c.room, x);
+                    seen.faults.push_back(line);
+                }
 
         auto closeUp = c.closeUps.find(place);
         const std::vector<std::string>& framed = closeUp != c.closeUps.end() ? closeUp->second : c.shows;
