@@ -190,19 +190,20 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
      },
      {"01_hero_worker", "06_02_kub2"}, {}},
     // The two men on their seats by the fountain, as the player clicks them
-    // from camera 2 of its room; then up and out through the door.
+    // from camera 2 of its room; then up and out through the door; all
+    // inside the room's walls.
     {"06_05_scene", 6,
      [](GI* gi) {
          gi->taskAddNotify2("01_cam_move", 5402, 1);
          gi->taskAddCutScene3("06_05_scene", 100, 3, 1);
      },
-     {"01_hero_worker", "16_badgui", "16_badgui2"}, {}},
+     {"01_hero_worker", "16_badgui", "16_badgui2"}, {}, {}, {}, 4},
     {"06_06_scene", 6,
      [](GI* gi) {
          gi->taskAddNotify2("01_cam_move", 5402, 1);
          gi->taskAddCutScene3("06_06_scene", 100, 3, 1);
      },
-     {"16_badgui", "16_badgui2", "06_04_superdver_01"}, {}},
+     {"16_badgui", "16_badgui2", "06_04_superdver_01"}, {}, {}, {}, 4},
     // The hero's jump back on the lava's bank; then the spurts and the two
     // pillars that rise, most of their height under the lava, and the debris
     // that sinks into it, which the pictures show.
