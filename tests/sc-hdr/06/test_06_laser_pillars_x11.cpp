@@ -211,19 +211,22 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
 
     // The laser's source and its four pillars stand on room 5's table, and
     // each of the room's cameras shows them whole, above the inventory's
-    // bar; room 2's first camera shows the ledge that the hero falls from
-    // whole, under the picture's top.
-    const Ogre::AxisAlignedBox table = boundsOf("06_05_table");
+    // bar; the fountain's pool lies on room 4's table; room 2's first camera
+    // shows the ledge that the hero falls from whole, under the picture's
+    // top.
     std::vector<std::string> onTheTable = {"06_05_lazer_source"};
     for (int k = 1; k <= 4; ++k)
         onTheTable.push_back(numberedName("06_05_stolbik_", k));
+    std::vector<std::pair<std::string, std::string>> standing = {{"06_04_table", "06_04_voda"}};
     for (const std::string& name : onTheTable)
+        standing.emplace_back("06_05_table", name);
+    for (const auto& [tableName, name] : standing)
     {
-        const Ogre::AxisAlignedBox box = boundsOf(name);
+        const Ogre::AxisAlignedBox table = boundsOf(tableName), box = boundsOf(name);
         EXPECT_NEAR(box.getMinimum().z, table.getMaximum().z, 4.0f) << name << "'s foot is off the table's top";
         EXPECT_TRUE(table.getMinimum().x < box.getMinimum().x && box.getMaximum().x < table.getMaximum().x &&
                     table.getMinimum().y < box.getMinimum().y && box.getMaximum().y < table.getMaximum().y)
-            << name << " " << box << " stands beside the table " << table;
+            << name << " " << box << " reaches past its table " << table;
     }
     std::vector<std::pair<std::string, std::string>> whole;
     for (int camera = 1; camera <= 4; ++camera)
