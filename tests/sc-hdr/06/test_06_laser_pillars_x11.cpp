@@ -213,7 +213,7 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
     // each of the room's cameras shows them whole, above the inventory's
     // bar; the fountain's pool lies on room 4's table; room 2's first camera
     // shows the ledge that the hero falls from whole, under the picture's
-    // top.
+    // top, and room 4's fourth the great door in the far wall.
     std::vector<std::string> onTheTable = {"06_05_lazer_source"};
     for (int k = 1; k <= 4; ++k)
         onTheTable.push_back(numberedName("06_05_stolbik_", k));
@@ -234,6 +234,7 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
             whole.emplace_back(numberedName("06_05_Camera", camera), name);
     for (const char* name : {"06_02_ledge", "06_02_ledge_post_01", "06_02_ledge_post_02"})
         whole.emplace_back("06_02_Camera01", name);
+    whole.emplace_back("06_04_Camera04", "06_04_superdver_01");
     for (const auto& [camera, name] : whole)
     {
         CObject* eye = gApp.findObject(camera);
