@@ -3,7 +3,8 @@
 // partner on the other picture and like no other part; and from the view
 // that the bookshelf's game takes, the whole shelf stands in the window,
 // each book showing the colour that the game gave it, its present colour
-// below and the colour it wants above.  The parts' signs stand upright.
+// below and the colour it wants above, the row standing on the table.  The
+// parts' signs stand upright.
 // ctest: timeout 600
 #include "PlayedMiniGameFixture.h"
 
@@ -153,6 +154,25 @@ TEST_F(PairsAndShelf, TheWholeShelfShowsEveryBookInItsColours)
             EXPECT_TRUE(r.x > 0.02f && r.y > 0.05f && r.z < 0.98f && r.w < 0.85f)
                 << numbered(half, book) << " stands at " << r << "; see " << screenshot();
         }
+    // The row stands on the library's table, within its length: each lower
+    // half on the table's top, each upper half on its lower half.  (A row
+    // longer than the table hung its last books in the air past its end,
+    // and the whole row a hand over its top.)
+    const Ogre::AxisAlignedBox table = gApp.findObject("03_05_table")->getEntity()->getWorldBoundingBox(true);
+    for (int book = 16; book < 60; ++book)
+    {
+        const Ogre::AxisAlignedBox lower =
+            gApp.findObject(numbered("03_05_superkniga_left_", book))->getEntity()->getWorldBoundingBox(true);
+        const Ogre::AxisAlignedBox upper =
+            gApp.findObject(numbered("03_05_superkniga_right_", book))->getEntity()->getWorldBoundingBox(true);
+        EXPECT_TRUE(lower.getMinimum().x >= table.getMinimum().x && lower.getMaximum().x <= table.getMaximum().x &&
+                    lower.getMinimum().y >= table.getMinimum().y && lower.getMaximum().y <= table.getMaximum().y)
+            << numbered("03_05_superkniga_left_", book) << " spans " << lower << " beyond the table's " << table;
+        EXPECT_NEAR(lower.getMinimum().z, table.getMaximum().z, 5.0f)
+            << numbered("03_05_superkniga_left_", book) << "'s foot and the table's top";
+        EXPECT_NEAR(upper.getMinimum().z, lower.getMaximum().z, 5.0f)
+            << numbered("03_05_superkniga_right_", book) << "'s foot and the top of the half under it";
+    }
     // The colours as the game dealt them: each of the fifteen coloured books
     // shows its present colour on its lower half and its wanted colour on its
     // upper half; every other book is plain.

@@ -396,6 +396,30 @@ TEST_F(LocationFourGames, StainedGlassPiecesUnderTheirNeighboursAreTakenIntoTheO
     CVirtualScript::saveGameArray(sc_04_minigame_35::kSaved, 2, 35, saved, &over);
     ASSERT_NO_FATAL_FAILURE(startStainedGlass());
 
+    // The board lies behind the pieces wherever the game deals them: the
+    // two in its far corners stand wholly on it in the window, not over
+    // the room beyond its edges.
+    auto onWindow = [](const std::string& name) {
+        const Ogre::Matrix4 at = gApp.findObject(name)->getNode()->_getFullTransform();
+        Ogre::Vector4 r(1e9f, 1e9f, -1e9f, -1e9f);
+        for (float x : {-0.5f, 0.5f})
+            for (float y : {-0.5f, 0.5f})
+            {
+                const Ogre::Vector2 p = onScreen(at * vec3(x, y, 0.5f));
+                r = Ogre::Vector4(std::min(r.x, p.x), std::min(r.y, p.y), std::max(r.z, p.x), std::max(r.w, p.y));
+            }
+        return r;
+    };
+    player.frames(2);
+    keepShot("04_stained_glass_dealt");
+    const Ogre::Vector4 board = onWindow("04_02_game_fon");
+    for (int corner : {7, 8})
+    {
+        const Ogre::Vector4 piece = onWindow(numbered("04_02_game_vitraj_", corner));
+        EXPECT_TRUE(piece.x >= board.x && piece.y >= board.y && piece.z <= board.z && piece.w <= board.w)
+            << "piece " << corner << " shows at " << piece << ", the board at " << board << "; see " << screenshot();
+    }
+
     // The game laid the pieces so: each of these lies over the middle of
     // the one before it (closer than half a piece's width of 6).
     for (const auto& pair : {std::make_pair(0, 1), std::make_pair(2, 3), std::make_pair(4, 5),
