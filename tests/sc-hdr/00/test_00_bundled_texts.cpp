@@ -97,9 +97,10 @@ const std::map<int, std::vector<int>> kSceneCaptions = {
     {1, {10142, 10143}}, {2, {10148}}, {3, {10142, 10144}}, {4, {10142, 10145}},
     {5, {10142, 10146}}, {6, {10147, 10149}}};
 
-/// The hover texts of the in-game interface's buttons and the counter of a
-/// part-built item, which every location shows.
-const int kInterfaceTexts[] = {2000, 2001, 2004, 2006, 2010, 2011, 2053, 2054, 127, 128, 100, 204, 205, 75, 76};
+/// The hover texts of the in-game interface's buttons (the skip's charge
+/// line among them: the pointer finds it at the skip button's edges) and the
+/// counter of a part-built item, which every location shows.
+const int kInterfaceTexts[] = {2000, 2001, 2004, 2006, 2010, 2011, 2053, 2054, 2055, 127, 128, 100, 204, 205, 75, 76};
 
 bool placeholder(const std::string& text)
 {
