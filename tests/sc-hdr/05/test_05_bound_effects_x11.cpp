@@ -149,9 +149,10 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     EXPECT_GT(lit, 10) << sparking << " sparks unseen; see " << screenshot();
 
     // The gem of the priest's flashback pulses once a second when its scene
-    // shows it.
+    // shows it: seen from above, as the walk's cameras look down on the
+    // priest, against the island's ground.
     const vec3 gem = positionOf("07_tolvane_anim_bb");
-    lookAt(gem + vec3(0.0f, -400.0f, 0.0f), gem);
+    lookAt(gem + vec3(0.0f, -400.0f, 160.0f), gem);
     CObject* gemBillboard = gApp.findObject("07_tolvane_anim_bb");
     ASSERT_NE(gemBillboard, nullptr);
     CVirtualScript::setVisible(gemBillboard->getHandle(), true);

@@ -45,6 +45,12 @@ protected:
 TEST_F(LockerLock, ThePosterGivesTheCodeAndEachWheelShowsItsDigitAndRollsOnAClick)
 {
     ASSERT_NO_FATAL_FAILURE(enterLocation(5));
+    // The rooms round the lock's office are closed all round: each ring
+    // camera stands within its room's walls and sees them across the top of
+    // its picture, not the dark beyond (the office's north camera inside
+    // the office, not over its west wall).
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(5, 6));
+
     // A save's own values, which the lock loads as it opens: the code 1, 2,
     // 8 and the wheels at 9, 0, 5.
     const int saved[6] = {1, 2, 8, 9, 0, 5};
