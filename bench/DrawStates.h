@@ -42,6 +42,8 @@ class DrawStates : public Ogre::RenderObjectListener, public Ogre::FrameListener
 public:
     /// The keys met since the program started.
     std::set<std::string> vertex, fragment, variant;
+    /// The material and pass that first drew each vertex and fragment key.
+    std::map<std::string, std::string> firstVertex, firstFragment;
 
     /// With heap on, what the first draw of each kind (material, pass,
     /// vertex layout, target and the driver's key) left on the heap beyond
@@ -129,8 +131,11 @@ public:
           << pass->getSceneBlendingOperation() << " depth" << pass->getDepthCheckEnabled()
           << pass->getDepthWriteEnabled() << pass->getDepthFunction() << " alpha" << pass->getAlphaRejectFunction()
           << '.' << static_cast<int>(pass->getAlphaRejectValue()) << " mask" << pass->getColourWriteEnabled();
-        vertex.insert(v.str());
-        fragment.insert(f.str());
+        const std::string drawer = pass->getParent()->getParent()->getName() + "/" + std::to_string(pass->getIndex());
+        if (vertex.insert(v.str()).second)
+            firstVertex[v.str()] = drawer;
+        if (fragment.insert(f.str()).second)
+            firstFragment[f.str()] = drawer;
         variant.insert(v.str() + " | " + f.str() + " |" + d.str());
         if (heap)
         {
@@ -170,6 +175,17 @@ public:
             std::fprintf(out, "  %8.1f KiB %s\n", sorted[i].first / 1024.0, sorted[i].second.c_str());
     }
 
+    /// The vertex and fragment keys first met since the last call, each with
+    /// the material and pass that drew it first.
+    void printNewKeys(FILE* out)
+    {
+        for (const auto* keys : {&firstVertex, &firstFragment})
+            for (const auto& entry : *keys)
+                if (mKeysReported.insert(entry.first).second)
+                    std::fprintf(out, "  new %s key: %s  (first %s)\n", keys == &firstVertex ? "vertex" : "fragment",
+                                 entry.first.c_str(), entry.second.c_str());
+    }
+
     /// The work between a frame's last draw and the next frame's first (the
     /// swap, the game's frame, a room's change) goes to no draw.
     bool frameEnded(const Ogre::FrameEvent&) override
@@ -189,6 +205,6 @@ private:
     Ogre::SceneManager* mScene = nullptr;
     std::string mLast;
     long long mHeap = 0;
-    std::set<std::string> mReported;
+    std::set<std::string> mReported, mKeysReported;
 };
 } // namespace bench

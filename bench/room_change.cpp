@@ -345,6 +345,7 @@ int main(int argc, char** argv)
                         location, kib / 1024.0, residentKiB() / 1024.0, mi.uordblks / 1048576.0,
                         mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0, states.vertex.size(),
                         states.fragment.size(), states.variant.size());
+            states.printNewKeys(stdout);
             if (states.heap)
                 states.printGrown(stdout, 25);
             std::fflush(stdout);

@@ -25,6 +25,7 @@
 // leaving them out saves; --filter-as-materials filters every texture as
 // its material says (source/engine/TextureFilters.h).
 #include "00/00_exit.h"
+#include "DrawFill.h"
 #include "GameBench.h"
 #include "GamePlayer.h"
 #include "Shots.h"
@@ -68,6 +69,7 @@ bool inDialog()
 }
 
 bool gDrawIdlePasses = false;
+bool gFill = false;
 
 tq::GamePlayer& player()
 {
@@ -191,8 +193,24 @@ void BM_RoomFrameCpu(benchmark::State& state)
         flatten(flat);
     for (int i = 0; i < 20; ++i)
         bench::frame();
+    // What the window drew in the last frame (its render textures apart).
+    const double batches = static_cast<double>(gApp.mWindow->getStatistics().batchCount);
+    const double triangles = static_cast<double>(gApp.mWindow->getStatistics().triangleCount);
     if (view == ROOM || view == DIALOG)
         bench::shoot(state, "room_" + std::to_string(location) + "_" + kViewNames[view]);
+    if (gFill)
+    {
+        static bench::DrawFill fill;
+        static const bool counting = fill.attach(gApp.mSceneMgr);
+        if (counting)
+        {
+            fill.start();
+            bench::frame();
+            fill.stop();
+            fill.print(stdout, ("location " + std::to_string(location) + " " + kViewNames[view]).c_str());
+            std::fflush(stdout);
+        }
+    }
 
     const int frames = view == DIALOG ? 30 : 60;
     std::vector<double> room, empty, quad;
@@ -225,6 +243,8 @@ void BM_RoomFrameCpu(benchmark::State& state)
     state.counters["anchor_empty_ms"] = bench::median(empty);
     state.counters["anchor_quad_ms"] = quadMs;
     state.counters["x_quad"] = quadMs > 0.0 ? cpu / quadMs : 0.0;
+    state.counters["batches"] = batches;
+    state.counters["triangles"] = triangles;
     state.counters["width"] = gApp.mViewport->getActualWidth();
     state.counters["height"] = gApp.mViewport->getActualHeight();
 }
@@ -347,13 +367,15 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc;)
     {
         const std::string flag = argv[i];
-        if (flag != "--draw-idle-passes" && flag != "--filter-as-materials")
+        if (flag != "--draw-idle-passes" && flag != "--filter-as-materials" && flag != "--fill")
         {
             ++i;
             continue;
         }
         if (flag == "--draw-idle-passes")
             gDrawIdlePasses = true;
+        else if (flag == "--fill")
+            gFill = true;
         else
             TextureFilters::setEnabled(false);
         for (int j = i; j + 1 < argc; ++j)
