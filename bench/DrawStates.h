@@ -42,8 +42,9 @@ class DrawStates : public Ogre::RenderObjectListener, public Ogre::FrameListener
 public:
     /// The keys met since the program started.
     std::set<std::string> vertex, fragment, variant;
-    /// The material and pass that first drew each vertex and fragment key.
-    std::map<std::string, std::string> firstVertex, firstFragment;
+    /// The material and pass that first drew each vertex and fragment key,
+    /// and each variant.
+    std::map<std::string, std::string> firstVertex, firstFragment, firstVariant;
 
     /// With heap on, what the first draw of each kind (material, pass,
     /// vertex layout, target and the driver's key) left on the heap beyond
@@ -136,7 +137,8 @@ public:
             firstVertex[v.str()] = drawer;
         if (fragment.insert(f.str()).second)
             firstFragment[f.str()] = drawer;
-        variant.insert(v.str() + " | " + f.str() + " |" + d.str());
+        if (variant.insert(v.str() + " | " + f.str() + " |" + d.str()).second)
+            firstVariant[v.str() + " | " + f.str() + " |" + d.str()] = drawer;
         if (heap)
         {
             std::ostringstream what;
@@ -175,14 +177,15 @@ public:
             std::fprintf(out, "  %8.1f KiB %s\n", sorted[i].first / 1024.0, sorted[i].second.c_str());
     }
 
-    /// The vertex and fragment keys first met since the last call, each with
-    /// the material and pass that drew it first.
+    /// The vertex and fragment keys and the variants first met since the
+    /// last call, each with the material and pass that drew it first.
     void printNewKeys(FILE* out)
     {
-        for (const auto* keys : {&firstVertex, &firstFragment})
+        for (const auto* keys : {&firstVertex, &firstFragment, &firstVariant})
             for (const auto& entry : *keys)
                 if (mKeysReported.insert(entry.first).second)
-                    std::fprintf(out, "  new %s key: %s  (first %s)\n", keys == &firstVertex ? "vertex" : "fragment",
+                    std::fprintf(out, "  new %s: %s  (first %s)\n",
+                                 keys == &firstVertex ? "vertex key" : keys == &firstFragment ? "fragment key" : "variant",
                                  entry.first.c_str(), entry.second.c_str());
     }
 
