@@ -304,7 +304,11 @@ BENCHMARK(BM_FramesLogged)
 
 int main(int argc, char** argv)
 {
-    gSelf = argv[0];
+    // The places loaded alone run this program again after the game has
+    // gone into its folder: by its whole path.
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    gSelf = length > 0 ? std::string(self, static_cast<size_t>(length)) : std::string(argv[0]);
     bench::takeGameFolder(argc, argv);
     // One place loaded alone, for BM_ResidentMemory: its resident KiB.
     if (argc > 1 && std::strncmp(argv[1], "--resident-alone=", 17) == 0)
