@@ -5,8 +5,10 @@
 // its rooms seen from its first camera shows more than a flat colour, what
 // stands in it lit by its lights; the bathroom's door, shut or open, stands
 // in one place.  The yard's hatch, looked into from its close-up, shows its
-// grating, bar and gap, until the crowbar, used in a gap, pries it off.  The resting check that the loads
-// run tells what holds a thing up from what does not.
+// grating, bar and gap, until the crowbar, used in a gap, pries it off; from
+// the hatch's camera the mast's switch and lamp show, on the mast, and no
+// camera of the yard's ring looks past the yard.  The resting check that the
+// loads run tells what holds a thing up from what does not.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -50,6 +52,21 @@ TEST_F(LocationRooms, TheHatchsCloseUpShowsItsGratingUntilTheCrowbarPriesItOff)
     // and the view down into the hatch, the crowbar not used yet.
     ASSERT_NO_FATAL_FAILURE(play("camera 1\npick 01_az_fomka\ncamera 2\n", "the crowbar"));
     keepShot("01_hatch_from_camera_2");
+    // From camera 2 the mast's switch, which the player throws from here,
+    // and the lamp it lights both show, and the mast holds both up.
+    const Ogre::AxisAlignedBox mast = gApp.findObject("01_mast")->getEntity()->getWorldBoundingBox(true);
+    const Ogre::AxisAlignedBox ground = gApp.findObject("01_01_floor")->getEntity()->getWorldBoundingBox(true);
+    for (const char* name : {"01_mast_switch", "01_mast_lamp"})
+    {
+        CObject* thing = gApp.findObject(name);
+        ASSERT_TRUE(thing && thing->getEntity()) << name;
+        EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye())
+            << name << " hardly shows from camera 2; see " << screenshot();
+        EXPECT_EQ(whatHoldsUp(thing->getEntity()->getWorldBoundingBox(true),
+                              {{"01_mast", mast, true}, {"01_01_floor", ground, true}}),
+                  "")
+            << name << " is not on the mast " << mast;
+    }
     ASSERT_NO_FATAL_FAILURE(play("click 01_az_gazeta_luck\ncamera 5\n", "the hatch's close-up"));
     player.frames(30);
     keepShot("01_hatch_close_up");
@@ -130,6 +147,23 @@ TEST_F(LocationRooms, TheHatchsCloseUpShowsItsGratingUntilTheCrowbarPriesItOff)
     EXPECT_EQ(tq::GamePlayer::var("01_az_luck_reshetka@used"), 1);
     EXPECT_TRUE(entityShown("01_az_detal_02"));
     EXPECT_TRUE(entityShown("01_az_moneta_02"));
+
+    // The yard is open to the sky but closed round about: each camera of
+    // the ring sees something of the yard wherever it looks under the sky,
+    // never the empty background past the ground's end.
+    for (int camera = 1; camera <= 4; ++camera)
+    {
+        ASSERT_TRUE(cutToCamera(1, camera)) << player.error();
+        player.frames(2);
+        keepShot("01_room_1_camera_" + std::to_string(camera));
+        Ogre::Camera* eye = gApp.mViewport->getCamera();
+        std::string empty;
+        for (float y = 0.1f; y < 0.85f; y += 0.05f)
+            for (float x = 0.1f; x < 0.95f; x += 0.1f)
+                if (shownEntitiesAt(eye, gApp.mViewport->getVisibilityMask(), x, y).empty())
+                    empty += " (" + std::to_string(x).substr(0, 4) + ", " + std::to_string(y).substr(0, 4) + ")";
+        EXPECT_EQ(empty, "") << "camera " << camera << " looks past the yard at these points; see " << screenshot();
+    }
     EXPECT_EQ(faults(), "");
 }
 
