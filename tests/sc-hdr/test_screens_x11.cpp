@@ -545,16 +545,31 @@ protected:
         texture->getBuffer()->blitToMemory(box);
         const size_t count = bytes.size() / 4;
         size_t orange = 0, clear = 0, letters = 0;
+        // The rows that hold the name's letters.
+        size_t firstRow = side, lastRow = 0;
         for (size_t i = 0; i < count; ++i)
         {
             const int red = bytes[i * 4], green = bytes[i * 4 + 1], blue = bytes[i * 4 + 2], alpha = bytes[i * 4 + 3];
             if (alpha > 200 && red > 180 && green > 80 && green < 180 && blue < 80)
                 ++orange;
             if (alpha > 200 && red > 220 && green > 210 && blue > 180)
+            {
                 ++letters;
+                firstRow = std::min(firstRow, i / side);
+                lastRow = std::max(lastRow, i / side);
+            }
             if (alpha < 16)
                 ++clear;
         }
+        // The slot shows the picture some 51 pixels high, its lowest tenth
+        // under the slot's frame: the name stays off the picture's edges
+        // (whichever way up the texture is read) and its letters stand at
+        // least a twelfth of the picture high, some 4 pixels on the screen
+        // for a name as long as the screwdriver's.
+        EXPECT_GT(firstRow * 10, side) << "the name runs into the picture's edge";
+        EXPECT_LT(lastRow * 10, side * 9) << "the name runs into the picture's edge, under the slot's frame";
+        EXPECT_GE((lastRow + 1 - firstRow) * 12, side) << "the name's letters are " << lastRow + 1 - firstRow
+                                                       << " rows of the picture's " << side;
         EXPECT_GT(orange * 40, count) << "the screwdriver's picture shows little of its handle: " << orange << " of "
                                       << count << " pixels";
         EXPECT_GT(letters, side / 2) << "no name under the screwdriver's picture";
