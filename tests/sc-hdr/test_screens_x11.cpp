@@ -576,6 +576,37 @@ protected:
         EXPECT_GT(clear * 4, count) << "the screwdriver's picture has no clear ground: " << clear << " of " << count;
         EXPECT_LT(bytes[3], 16) << "the picture's corner is not clear";
 
+        // Hovered, the picture turns about its upright axis, and stays turned
+        // when the cursor leaves: half a turn shows the plate's back, which
+        // shows the picture the right way round (the handle on the side it
+        // was), not mirrored.
+        const auto handleAcross = [&]() {
+            texture->getBuffer()->getRenderTarget()->update();
+            texture->getBuffer()->blitToMemory(box);
+            double sum = 0.0;
+            size_t n = 0;
+            for (size_t i = 0; i < count; ++i)
+                if (bytes[i * 4 + 3] > 200 && bytes[i * 4] > 180 && bytes[i * 4 + 1] > 80 && bytes[i * 4 + 1] < 180 &&
+                    bytes[i * 4 + 2] < 80)
+                {
+                    sum += static_cast<double>(i % side) / static_cast<double>(side);
+                    ++n;
+                }
+            return n * 40 > count ? sum / static_cast<double>(n) : -1.0;
+        };
+        gi->rttRenderIdOn(101);
+        const double facing = handleAcross();
+        gi->rttRenderIdRotate(101, static_cast<float>(M_PI), 0);
+        const double turned = handleAcross();
+        gi->rttRenderIdRotate(101, static_cast<float>(-M_PI), 0);
+        handleAcross();
+        gi->rttRenderIdOff();
+        ASSERT_GT(facing, 0.0);
+        EXPECT_GT(turned, 0.0) << "the screwdriver's picture turned half round shows little of its handle";
+        EXPECT_GT((facing - 0.5) * (turned - 0.5), 0.0)
+            << "the handle, at " << facing << " of the picture's width, is at " << turned
+            << " once the picture is turned half round: mirrored";
+
         // Put in ready, as a found or restored item is: its own picture's
         // layer over the outline's.
         gi->invAddTask(101, 0, 1, 1, 0);
