@@ -10,13 +10,12 @@
 namespace ItemPieces
 {
 /// Where itemgen draws the item's unit square on its picture, in fractions
-/// of the picture (u across, v down): 30 pixels in, 2 down, 68 wide of 128,
-/// which leaves the picture's lower part to the item's name.
-constexpr double kLeft = 30.0 / 128.0, kTop = 2.0 / 128.0, kSize = 68.0 / 128.0;
+/// of the picture (u across, v down): 20 pixels in, 4 down, 88 wide of 128.
+constexpr double kLeft = 20.0 / 128.0, kTop = 4.0 / 128.0, kSize = 88.0 / 128.0;
 
 /// The dark edge that itemgen draws round the item, in the unit square: a
 /// piece cut out of the picture takes it in on its outer sides.
-constexpr double kEdge = 3.0 / 68.0;
+constexpr double kEdge = 3.0 / 88.0;
 
 /// A piece: a convex four-cornered shape in the item's unit square (v down),
 /// its corners round it in one direction; `open` is the side (from corner

@@ -103,7 +103,17 @@ struct Canvas
 {
     std::vector<Colour> px = std::vector<Colour>(kSide * kSide, Colour{0, 0, 0, 0});
     // The item's box in pixels.
-    double left = ItemPieces::kLeft * kSide, top = ItemPieces::kTop * kSide, size = ItemPieces::kSize * kSide;
+    // The item's box in pixels: the upper part of the picture, the name
+    // under it.  An item built of pieces lies where its pieces are cut out
+    // of the picture's plate (tools/common/ItemPieces.h), in a larger box
+    // that leaves its name less room.
+    double left = 30, top = 2, size = 68;
+    void piecesBox()
+    {
+        left = ItemPieces::kLeft * kSide;
+        top = ItemPieces::kTop * kSide;
+        size = ItemPieces::kSize * kSide;
+    }
 
     Colour& at(int x, int y) { return px[static_cast<size_t>(y * kSide + x)]; }
 
@@ -229,6 +239,7 @@ bool draw(Canvas& k, const std::string& shape, const Colour& c)
     {
         // Its pieces as the player finds them (tools/common/ItemPieces.h):
         // the back leg in shadow, the front legs, the seat board.
+        k.piecesBox();
         const auto piece = [](const ItemPieces::Piece& p) {
             return poly(std::vector<std::pair<double, double>>(p.corners.begin(), p.corners.end()));
         };
@@ -507,7 +518,6 @@ void outline(Canvas& k)
 // The band of the picture that holds the name, in pixels from the top: under
 // the item's box, and clear of the picture's lowest ninth, which the slot's
 // frame covers where the inventory shows the picture.
-const int kNameTop = static_cast<int>((ItemPieces::kTop + ItemPieces::kSize) * kSide) + 2;
 const int kNameBottom = kSide - 14;
 const int kNameWidth = kSide - 4;
 
@@ -526,9 +536,8 @@ Lettering::Mask inked(const Lettering::Mask& m, int top, int bottom)
 /// them be: one line, or two broken at the space nearest the middle when
 /// that makes the letters larger.  The lines share their rows, so both
 /// stand on the same baseline distance.
-std::vector<Lettering::Mask> nameLines(const Lettering::Font& font, const std::string& name)
+std::vector<Lettering::Mask> nameLines(const Lettering::Font& font, const std::string& name, int band)
 {
-    const int band = kNameBottom - kNameTop;
     size_t space = std::string::npos;
     for (size_t i = name.find(' '); i != std::string::npos; i = name.find(' ', i + 1))
         if (space == std::string::npos || std::abs(2 * static_cast<int>(i) - static_cast<int>(name.size())) <
@@ -572,12 +581,13 @@ std::vector<Lettering::Mask> nameLines(const Lettering::Font& font, const std::s
 /// The name, light with a dark edge, centred under the item.
 void writeName(Canvas& k, const Lettering::Font& font, const std::string& name)
 {
-    const std::vector<Lettering::Mask> lines = nameLines(font, name);
+    const int nameTop = static_cast<int>(k.top + k.size) + 2;
+    const std::vector<Lettering::Mask> lines = nameLines(font, name, kNameBottom - nameTop);
     if (lines.empty())
         return;
     const int pitch = lines[0].height + 2;
     const int height = pitch * static_cast<int>(lines.size()) - 2;
-    const int y0 = kNameTop + (kNameBottom - kNameTop - height) / 2;
+    const int y0 = nameTop + (kNameBottom - nameTop - height) / 2;
     // The dark edge first, under every line's letters, then the letters.
     for (int layer = 0; layer < 2; ++layer)
         for (size_t i = 0; i < lines.size(); ++i)
