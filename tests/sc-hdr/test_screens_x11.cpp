@@ -545,21 +545,67 @@ protected:
         texture->getBuffer()->blitToMemory(box);
         const size_t count = bytes.size() / 4;
         size_t orange = 0, clear = 0, letters = 0;
+        // The rows that hold the name's letters.
+        size_t firstRow = side, lastRow = 0;
         for (size_t i = 0; i < count; ++i)
         {
             const int red = bytes[i * 4], green = bytes[i * 4 + 1], blue = bytes[i * 4 + 2], alpha = bytes[i * 4 + 3];
             if (alpha > 200 && red > 180 && green > 80 && green < 180 && blue < 80)
                 ++orange;
             if (alpha > 200 && red > 220 && green > 210 && blue > 180)
+            {
                 ++letters;
+                firstRow = std::min(firstRow, i / side);
+                lastRow = std::max(lastRow, i / side);
+            }
             if (alpha < 16)
                 ++clear;
         }
+        // The slot shows the picture some 51 pixels high, its lowest tenth
+        // under the slot's frame: the name stays off the picture's edges
+        // (whichever way up the texture is read) and its letters stand at
+        // least a twelfth of the picture high, some 4 pixels on the screen
+        // for a name as long as the screwdriver's.
+        EXPECT_GT(firstRow * 10, side) << "the name runs into the picture's edge";
+        EXPECT_LT(lastRow * 10, side * 9) << "the name runs into the picture's edge, under the slot's frame";
+        EXPECT_GE((lastRow + 1 - firstRow) * 12, side) << "the name's letters are " << lastRow + 1 - firstRow
+                                                       << " rows of the picture's " << side;
         EXPECT_GT(orange * 40, count) << "the screwdriver's picture shows little of its handle: " << orange << " of "
                                       << count << " pixels";
         EXPECT_GT(letters, side / 2) << "no name under the screwdriver's picture";
         EXPECT_GT(clear * 4, count) << "the screwdriver's picture has no clear ground: " << clear << " of " << count;
         EXPECT_LT(bytes[3], 16) << "the picture's corner is not clear";
+
+        // Hovered, the picture turns about its upright axis, and stays turned
+        // when the cursor leaves: half a turn shows the plate's back, which
+        // shows the picture the right way round (the handle on the side it
+        // was), not mirrored.
+        const auto handleAcross = [&]() {
+            texture->getBuffer()->getRenderTarget()->update();
+            texture->getBuffer()->blitToMemory(box);
+            double sum = 0.0;
+            size_t n = 0;
+            for (size_t i = 0; i < count; ++i)
+                if (bytes[i * 4 + 3] > 200 && bytes[i * 4] > 180 && bytes[i * 4 + 1] > 80 && bytes[i * 4 + 1] < 180 &&
+                    bytes[i * 4 + 2] < 80)
+                {
+                    sum += static_cast<double>(i % side) / static_cast<double>(side);
+                    ++n;
+                }
+            return n * 40 > count ? sum / static_cast<double>(n) : -1.0;
+        };
+        gi->rttRenderIdOn(101);
+        const double facing = handleAcross();
+        gi->rttRenderIdRotate(101, static_cast<float>(M_PI), 0);
+        const double turned = handleAcross();
+        gi->rttRenderIdRotate(101, static_cast<float>(-M_PI), 0);
+        handleAcross();
+        gi->rttRenderIdOff();
+        ASSERT_GT(facing, 0.0);
+        EXPECT_GT(turned, 0.0) << "the screwdriver's picture turned half round shows little of its handle";
+        EXPECT_GT((facing - 0.5) * (turned - 0.5), 0.0)
+            << "the handle, at " << facing << " of the picture's width, is at " << turned
+            << " once the picture is turned half round: mirrored";
 
         // Put in ready, as a found or restored item is: its own picture's
         // layer over the outline's.

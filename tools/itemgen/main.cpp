@@ -17,8 +17,10 @@
 #include "../common/Picture.h"
 #include "../common/Texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -101,7 +103,17 @@ struct Canvas
 {
     std::vector<Colour> px = std::vector<Colour>(kSide * kSide, Colour{0, 0, 0, 0});
     // The item's box in pixels.
-    double left = 20, top = 4, size = 88;
+    // The item's box in pixels: the upper part of the picture, the name
+    // under it.  An item built of pieces lies where its pieces are cut out
+    // of the picture's plate (tools/common/ItemPieces.h), in a larger box
+    // that leaves its name less room.
+    double left = 30, top = 2, size = 68;
+    void piecesBox()
+    {
+        left = ItemPieces::kLeft * kSide;
+        top = ItemPieces::kTop * kSide;
+        size = ItemPieces::kSize * kSide;
+    }
 
     Colour& at(int x, int y) { return px[static_cast<size_t>(y * kSide + x)]; }
 
@@ -227,6 +239,7 @@ bool draw(Canvas& k, const std::string& shape, const Colour& c)
     {
         // Its pieces as the player finds them (tools/common/ItemPieces.h):
         // the back leg in shadow, the front legs, the seat board.
+        k.piecesBox();
         const auto piece = [](const ItemPieces::Piece& p) {
             return poly(std::vector<std::pair<double, double>>(p.corners.begin(), p.corners.end()));
         };
@@ -502,23 +515,102 @@ void outline(Canvas& k)
     k.px = edge.px;
 }
 
+// The band of the picture that holds the name, in pixels from the top: under
+// the item's box, and clear of the picture's lowest ninth, which the slot's
+// frame covers where the inventory shows the picture.
+const int kNameBottom = kSide - 14;
+const int kNameWidth = kSide - 4;
+
+/// The rows of a line's mask from the top of its tallest letter to the foot
+/// of its lowest one.
+Lettering::Mask inked(const Lettering::Mask& m, int top, int bottom)
+{
+    Lettering::Mask out;
+    out.width = m.width;
+    out.height = std::max(0, bottom - top);
+    out.cover.assign(m.cover.begin() + top * m.width, m.cover.begin() + (top + out.height) * m.width);
+    return out;
+}
+
+/// The name's lines, cut to their letters' rows, as large as the band lets
+/// them be: one line, or two broken at the space nearest the middle when
+/// that makes the letters larger.  The lines share their rows, so both
+/// stand on the same baseline distance.
+std::vector<Lettering::Mask> nameLines(const Lettering::Font& font, const std::string& name, int band)
+{
+    size_t space = std::string::npos;
+    for (size_t i = name.find(' '); i != std::string::npos; i = name.find(' ', i + 1))
+        if (space == std::string::npos || std::abs(2 * static_cast<int>(i) - static_cast<int>(name.size())) <
+                                              std::abs(2 * static_cast<int>(space) - static_cast<int>(name.size())))
+            space = i;
+    std::vector<std::vector<std::string>> ways = {{name}};
+    if (space != std::string::npos)
+        ways.push_back({name.substr(0, space), name.substr(space + 1)});
+    std::vector<Lettering::Mask> best;
+    int bestPixels = 0;
+    for (const auto& lines : ways)
+        for (int pixels = 30; pixels > bestPixels && pixels >= 8; --pixels)
+        {
+            std::vector<Lettering::Mask> masks;
+            int top = 1 << 20, bottom = 0, width = 0;
+            for (const std::string& text : lines)
+            {
+                masks.push_back(font.line(text, pixels));
+                const Lettering::Mask& m = masks.back();
+                width = std::max(width, m.width);
+                for (int y = 0; y < m.height; ++y)
+                    for (int x = 0; x < m.width; ++x)
+                        if (m.at(x, y) > 0.05)
+                        {
+                            top = std::min(top, y);
+                            bottom = std::max(bottom, y + 1);
+                        }
+            }
+            const int rows = bottom - top;
+            if (rows <= 0 || width > kNameWidth || rows * static_cast<int>(lines.size()) + 2 > band)
+                continue;
+            for (Lettering::Mask& m : masks)
+                m = inked(m, top, bottom);
+            best = masks;
+            bestPixels = pixels;
+            break;
+        }
+    return best;
+}
+
 /// The name, light with a dark edge, centred under the item.
 void writeName(Canvas& k, const Lettering::Font& font, const std::string& name)
 {
-    const Lettering::Mask m = font.fitted(name, kSide - 6, 19, 10);
-    const int x0 = (kSide - m.width) / 2, y0 = kSide - 3 - m.height;
-    for (int y = -2; y < m.height + 2; ++y)
-        for (int x = -2; x < m.width + 2; ++x)
+    const int nameTop = static_cast<int>(k.top + k.size) + 2;
+    const std::vector<Lettering::Mask> lines = nameLines(font, name, kNameBottom - nameTop);
+    if (lines.empty())
+        return;
+    const int pitch = lines[0].height + 2;
+    const int height = pitch * static_cast<int>(lines.size()) - 2;
+    const int y0 = nameTop + (kNameBottom - nameTop - height) / 2;
+    // The dark edge first, under every line's letters, then the letters.
+    for (int layer = 0; layer < 2; ++layer)
+        for (size_t i = 0; i < lines.size(); ++i)
         {
-            double a = 0.0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    a = std::max(a, m.at(x + dx, y + dy));
-            const int px = x0 + x, py = y0 + y;
-            if (px < 0 || py < 0 || px >= kSide || py >= kSide)
-                continue;
-            k.over(px, py, Colour{0.08, 0.06, 0.05, 0.9}, a);
-            k.over(px, py, Colour{1.0, 0.97, 0.86, 1.0}, m.at(x, y));
+            const Lettering::Mask& m = lines[i];
+            const int x0 = (kSide - m.width) / 2, top = y0 + pitch * static_cast<int>(i);
+            for (int y = -2; y < m.height + 2; ++y)
+                for (int x = -2; x < m.width + 2; ++x)
+                {
+                    const int px = x0 + x, py = top + y;
+                    if (px < 0 || py < 0 || px >= kSide || py >= kSide)
+                        continue;
+                    if (layer == 1)
+                    {
+                        k.over(px, py, Colour{1.0, 0.97, 0.86, 1.0}, m.at(x, y));
+                        continue;
+                    }
+                    double a = 0.0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            a = std::max(a, m.at(x + dx, y + dy));
+                    k.over(px, py, Colour{0.08, 0.06, 0.05, 0.9}, a);
+                }
         }
 }
 

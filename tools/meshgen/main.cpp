@@ -59,6 +59,9 @@
 //                     background and the stage behind its characters
 //   00_plate.mesh     a 1 x 1 picture in the XY plane facing +Z (texture top
 //                     at +Y): a mini-game's board or glow under the camera
+//   00_item_plate.mesh  an item's picture: 00_plate.mesh with a back face
+//                     that shows the picture the right way round, so that
+//                     an item turned in its slot is never seen mirrored
 //   00_plate_front.mesh  the same picture a little in front of the front
 //                     face (+Z) of a unit cube around the origin: a glow laid
 //                     over a box or a row of unit cubes of the same scale,
@@ -673,6 +676,14 @@ void buildPlate(Ogre::ManualObject* m)
     quad(m, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, Ogre::Vector3::UNIT_Z);
 }
 
+// The plate of buildPlate and its back, the picture mapped on the back so
+// that it reads the right way round from behind.
+void buildItemPlate(Ogre::ManualObject* m)
+{
+    buildPlate(m);
+    quad(m, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, Ogre::Vector3::NEGATIVE_UNIT_Z);
+}
+
 // The plate of buildPlate a twentieth of a unit in front of a unit cube's
 // front face: over a box of the same scale it neither fights the face for
 // its depth nor stands off it far enough to be seen apart from it.
@@ -1079,6 +1090,7 @@ int main(int argc, char** argv)
             {"00_tile30.mesh", "BaseWhite", cells(6, 5)},
             {"00_plate.mesh", "BaseWhite", {buildPlate}},
             {"00_plate_front.mesh", "BaseWhite", {buildPlateInFront}},
+            {"00_item_plate.mesh", "BaseWhite", {buildItemPlate}},
             {"00_stool_seat.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildPiece(m, ItemPieces::kStoolSeat); }}},
             {"00_stool_leg1.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildPiece(m, ItemPieces::kStoolLegs[0]); }}},
             {"00_stool_leg2.mesh", "BaseWhite", {[](Ogre::ManualObject* m) { buildPiece(m, ItemPieces::kStoolLegs[1]); }}},

@@ -581,7 +581,12 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
         auto look = gLooks.find(o.look);
         if (piece && look == gLooks.end())
             fail(where, o.name + ": a piece of item " + std::to_string(item->id) + " with no look");
-        const std::string mesh = piece && look != gLooks.end() ? look->second.mesh : "00_plate.mesh";
+        // The whole item shows its back the right way round, unless it is
+        // built in stages: its pieces have no back, and are drawn from both
+        // sides, and so is it.
+        const std::string mesh = piece && look != gLooks.end() ? look->second.mesh
+                                 : item->pictures > 2         ? "00_plate.mesh"
+                                                              : "00_item_plate.mesh";
         const Vec away{2 * o.pos.x - gItemCamera.x, 2 * o.pos.y - gItemCamera.y, 2 * o.pos.z - gItemCamera.z};
         double q[4];
         lookAt(o.pos, away, q);
@@ -1431,12 +1436,17 @@ int main(int argc, char** argv)
             if (materials.insert(item.material).second)
             {
                 // The item's picture (tools/itemgen), and the same in black:
-                // the outline of an item still to be found.
+                // the outline of an item still to be found.  The plate shows
+                // it from both sides, each the right way round (a turned item
+                // shows its back); an item built in stages, of pieces that
+                // have no back, is drawn from both sides.
+                const bool pieces = item.pictures > 2;
                 char file[32];
                 std::snprintf(file, sizeof file, "00_item_%03d.tga", item.id);
                 for (int black = 0; black < 2; ++black)
                     out << "material " << item.material << (black ? "_black" : "") << "\n{\n    technique\n    {\n"
-                        << "        pass\n        {\n            lighting off\n            cull_hardware none\n"
+                        << "        pass\n        {\n            lighting off\n"
+                        << (pieces ? "            cull_hardware none\n" : "")
                         << "            scene_blend alpha_blend\n            depth_write off\n"
                         << "            texture_unit\n            {\n                texture " << file << "\n"
                         << "                tex_address_mode clamp\n"
