@@ -32,10 +32,26 @@ std::string runtimeFolder()
 bool acquireInstanceLock(const std::string& name)
 {
     // The descriptor is never closed: the lock lives as long as the process.
-    const std::string path = runtimeFolder() + "/" + name + ".lock";
+    const std::string file = "/" + name + ".lock";
+    std::string path = runtimeFolder() + file;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR) && path != "/tmp" + file)
+    {
+        // A runtime folder that is named but missing says nothing of another
+        // instance: the lock is kept in /tmp instead.
+        std::fprintf(stderr, "The runtime folder of %s is missing (%s); the instance lock is kept in /tmp\n",
+                     path.c_str(), std::strerror(errno));
+        path = "/tmp" + file;
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    }
     if (fd < 0)
-        return false; // like "access denied": behave as if another instance runs
+    {
+        if (errno == EACCES || errno == EPERM)
+            return false; // like "access denied": another instance (of another user) holds it
+        std::fprintf(stderr, "Can't create the instance lock %s (%s); starting without it\n", path.c_str(),
+                     std::strerror(errno));
+        return true;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
     {
         ::close(fd);

@@ -130,4 +130,22 @@ TEST(InstanceLock, SecondHolderIsRefusedWhileTheFirstLives)
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a second process took the lock";
 }
+// A runtime folder that does not exist is no sign of another instance: the
+// game starts, and its lock, kept in /tmp, still refuses a second one.
+TEST(InstanceLock, AMissingRuntimeFolderKeepsTheLockInTmp)
+{
+    tq::TempDir dir;
+    setenv("XDG_RUNTIME_DIR", (dir.path() + "/missing").c_str(), 1);
+    const std::string name = "tq-test-lock-" + std::to_string(getpid());
+    ASSERT_TRUE(Platform::acquireInstanceLock(name)) << "the game would end at once, saying nothing";
+    EXPECT_TRUE(Platform::fileExists("/tmp/" + name + ".lock"));
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(Platform::acquireInstanceLock(name) ? 1 : 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a second process took the lock";
+    Platform::deleteFile("/tmp/" + name + ".lock");
+}
 } // namespace
