@@ -40,11 +40,9 @@ namespace bench
 class DrawStates : public Ogre::RenderObjectListener, public Ogre::FrameListener
 {
 public:
-    /// The keys met since the program started.
-    std::set<std::string> vertex, fragment, variant;
-    /// The material and pass that first drew each vertex and fragment key,
-    /// and each variant.
-    std::map<std::string, std::string> firstVertex, firstFragment, firstVariant;
+    /// The keys met since the program started, each with the material and
+    /// pass that first drew it.
+    std::map<std::string, std::string> vertex, fragment, variant;
 
     /// With heap on, what the first draw of each kind (material, pass,
     /// vertex layout, target and the driver's key) left on the heap beyond
@@ -133,12 +131,9 @@ public:
           << pass->getDepthWriteEnabled() << pass->getDepthFunction() << " alpha" << pass->getAlphaRejectFunction()
           << '.' << static_cast<int>(pass->getAlphaRejectValue()) << " mask" << pass->getColourWriteEnabled();
         const std::string drawer = pass->getParent()->getParent()->getName() + "/" + std::to_string(pass->getIndex());
-        if (vertex.insert(v.str()).second)
-            firstVertex[v.str()] = drawer;
-        if (fragment.insert(f.str()).second)
-            firstFragment[f.str()] = drawer;
-        if (variant.insert(v.str() + " | " + f.str() + " |" + d.str()).second)
-            firstVariant[v.str() + " | " + f.str() + " |" + d.str()] = drawer;
+        vertex.emplace(v.str(), drawer);
+        fragment.emplace(f.str(), drawer);
+        variant.emplace(v.str() + " | " + f.str() + " |" + d.str(), drawer);
         if (heap)
         {
             std::ostringstream what;
@@ -181,11 +176,11 @@ public:
     /// last call, each with the material and pass that drew it first.
     void printNewKeys(FILE* out)
     {
-        for (const auto* keys : {&firstVertex, &firstFragment, &firstVariant})
+        for (const auto* keys : {&vertex, &fragment, &variant})
             for (const auto& entry : *keys)
                 if (mKeysReported.insert(entry.first).second)
                     std::fprintf(out, "  new %s: %s  (first %s)\n",
-                                 keys == &firstVertex ? "vertex key" : keys == &firstFragment ? "fragment key" : "variant",
+                                 keys == &vertex ? "vertex key" : keys == &fragment ? "fragment key" : "variant",
                                  entry.first.c_str(), entry.second.c_str());
     }
 

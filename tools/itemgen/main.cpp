@@ -102,7 +102,6 @@ Shape any(std::vector<Shape> parts)
 struct Canvas
 {
     std::vector<Colour> px = std::vector<Colour>(kSide * kSide, Colour{0, 0, 0, 0});
-    // The item's box in pixels.
     // The item's box in pixels: the upper part of the picture, the name
     // under it.  An item built of pieces lies where its pieces are cut out
     // of the picture's plate (tools/common/ItemPieces.h), in a larger box
