@@ -1,5 +1,6 @@
 // The disc desk's number panel of location 2 on the real game under Xvfb, as
-// the player reads it: each wheel's window shows its saved digit whole, and a
+// the player reads it: its close-up shows the wheels standing on the desk's
+// door; each wheel's window shows its saved digit whole, and a
 // click rolls the wheel on to the next digit (past 9 to 0); the glowing plate
 // by the desk, once lit, shows the three digits that the wheels must match,
 // and the floor lamp's bulb lights with it.
@@ -20,6 +21,7 @@ namespace test_02_number_panel_x11
 {
 const char* const kZone = "02_03_az_room_stol_diski_door_npm";
 const char* const kPanel = "02_03_az_room_stol_diski_door_mg";
+const char* const kDoor = "02_03_room_stol_diski_door";
 
 class NumberPanel : public tq::PlayedMiniGame
 {
@@ -36,6 +38,24 @@ protected:
             digits.push_back(digitShown("02_plahka_svet", face, why));
         }
         return digits;
+    }
+
+    /// The rectangle (left, top, right, bottom in fractions of the window)
+    /// that corners of an object's box cover on the screen: all of them,
+    /// or those of its front (-Y) face.
+    static Ogre::Vector4 screenRect(const std::string& name, bool frontOnly)
+    {
+        CObject* o = gApp.findObject(name);
+        Ogre::Vector2 low(1.0f, 1.0f), high(0.0f, 0.0f);
+        const Ogre::AxisAlignedBox box = o->getEntity()->getBoundingBox();
+        for (const Ogre::Vector3& corner : box.getAllCorners())
+            if (!frontOnly || corner.y == box.getMinimum().y)
+            {
+                const Ogre::Vector2 at = onScreen(o->getNode()->_getFullTransform() * corner);
+                low.makeFloor(at);
+                high.makeCeil(at);
+            }
+        return Ogre::Vector4(low.x, low.y, high.x, high.y);
     }
 
     /// The panel shown through its zone, where the plan lets the player
@@ -65,6 +85,19 @@ TEST_F(NumberPanel, EachWheelShowsItsDigitAndRollsOnAClickAndTheLitPlateShowsThe
     for (int i = 0; i < 6; ++i)
         CVirtualScript::setVarI("2_18_variable_" + std::to_string(i), saved[i]);
     ASSERT_NO_FATAL_FAILURE(openPanel());
+    // The close-up shows the wheels standing on the desk's door: its front
+    // all round each of them, not the room's wall or floor.
+    for (int i = 0; i < 3; ++i)
+    {
+        const std::string name = numbered("02_03_game_number_", i);
+        ASSERT_TRUE(entityShown(name) && entityShown(kDoor));
+        // The wheel and a margin of half its size all round it.
+        const Ogre::Vector4 wheel = screenRect(name, false), door = screenRect(kDoor, true);
+        const float mx = 0.5f * (wheel.z - wheel.x), my = 0.5f * (wheel.w - wheel.y);
+        EXPECT_TRUE(wheel.x - mx > door.x && wheel.z + mx < door.z && wheel.y - my > door.y && wheel.w + my < door.w)
+            << name << " at " << wheel << " does not stand on the disc desk's door at " << door << "; see "
+            << screenshot();
+    }
 
     // The saved digits shown; a click rolls a wheel on by one.
     ASSERT_NO_FATAL_FAILURE(expectWheelsShownAndRolledOn("02_03_game_number_", "2_18_variable_", "02_number_panel"));
