@@ -260,9 +260,13 @@ Colour cardNumber(double x, double y, int number)
 /// pairs, the darts panel and the lever run, over the screen's right quarter
 /// and top sixth, 256 x 128 for its 0.25 x 1/6): a small bronze plate
 /// round the two digits that the games lay over it (from 0.684 to 0.934 of
-/// its width and 0.1875 to 0.4375 of its height), in a gold rim, the digits
-/// in a dark window; clear (alpha 0) round the plate, so that it hides
-/// little of the game's picture.
+/// its width and 0.1875 to 0.4375 of its height), the digits in a dark
+/// window; clear (alpha 0) round the plate, so that it hides little of the
+/// game's picture.  The digits end a pixel short of the screen frame's
+/// right side (16 of the interface's 1024 by 768, as its top), so the plate
+/// is set flush into the frame's inner corner: it stops where the frame
+/// begins, at the top and the right, with its gold rim and round corner on
+/// its open sides only, and the window closes at the frame.
 Colour counterBorder(double u, double v)
 {
     const double x = u * 256.0, y = v * 128.0;
@@ -274,10 +278,12 @@ Colour counterBorder(double u, double v)
         const double edge = std::min(std::min(x - left, right - x), std::min(y - top, bottom - y));
         return std::min(corner, edge);
     };
-    const double plate = inside(162.0, 10.0, 250.0, 70.0, 10.0);
-    if (plate < 0.0)
+    // The frame's inner edges on this picture (1:1 with 1024 by 768).
+    const double frameLeft = 240.0, frameBottom = 16.0;
+    const double plate = inside(162.0, frameBottom - 20.0, frameLeft + 20.0, 70.0, 10.0);
+    if (plate < 0.0 || x >= frameLeft || y < frameBottom)
         return Colour{0.0, 0.0, 0.0, 0.0};
-    const double window = inside(171.0, 20.0, 243.0, 60.0, 4.0);
+    const double window = inside(171.0, 20.0, 239.0, 60.0, 4.0);
     const Colour gold{0.95, 0.78, 0.35, 1.0}, bronze{0.36, 0.22, 0.1, 1.0}, dark{0.08, 0.05, 0.03, 1.0};
     if (window >= 0.0)
         return dark;
@@ -286,7 +292,7 @@ Colour counterBorder(double u, double v)
     if (plate < 3.5)
         return mix(gold, Colour{0.7, 0.5, 0.2, 1.0}, plate / 3.5);
     // The face, lighter towards the top.
-    return mix(mix(bronze, Colour{0.5, 0.33, 0.16, 1.0}, 1.0 - (y - 10.0) / 60.0), bronze, 0.3);
+    return mix(mix(bronze, Colour{0.5, 0.33, 0.16, 1.0}, 1.0 - (y - frameBottom) / (70.0 - frameBottom)), bronze, 0.3);
 }
 
 /// A number wheel's band (see the head of this file).

@@ -12,7 +12,7 @@
 // shown while dark, the pointer's glow round a crystal, over the reset key
 // and round a letter tile, each card's number on its face, the reader's
 // display lit a sixth for a right card, and the pairs counter's digits
-// whole under the frame.
+// whole under the frame, its plate flush in the frame's corner.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "steps/BoardView.h"
@@ -419,6 +419,15 @@ TEST_F(LocationThreePictures, PairsCounterShowsThePairsLeftInDigits)
     for (float x = 0.9218f; x < 0.982f; x += 0.004f)
         EXPECT_GT(brightnessIn(x, 0.0318f, x + 0.003f, 0.0348f), 150.0f)
             << "the counter's top at " << x << " of the window's width is covered; see " << screenshot();
+    // Its plate stands inside the screen's frame, flush in its corner: the
+    // frame's right side beside the counter (below the corner's gold) looks
+    // as the frame does below the counter; a plate running on under the
+    // frame shows through it.
+    const Ogre::Vector3 side = meanColourIn(0.987f, 0.04f, 0.997f, 0.085f),
+                        sideOff = meanColourIn(0.987f, 0.12f, 0.997f, 0.2f);
+    EXPECT_LT(side.distance(sideOff), 4.0f)
+        << "the counter's plate runs on under the frame's right side (" << side << " against " << sideOff
+        << "); see " << screenshot();
     expectNothingMissing();
 }
 
