@@ -6,6 +6,7 @@
 // the pairs counter's digits, which the darts of location 4 share), with
 // nothing missing in OGRE's log; and read off the window as a player reads
 // them: a chip's amount and a tile's letter upright, the colour memory's
+// crystals in the colours of the pattern's pictures and its
 // reset key apart from the crystals with its caption under it, chips dealt
 // at the table's ends whole inside the screen's frame and clear of the
 // interface's bar, the lamp panels
@@ -20,6 +21,7 @@
 #include "03/03_minigame_36.h"
 
 #include <OgreEntity.h>
+#include <OgreImage.h>
 #include <OgreMaterial.h>
 #include <OgreMaterialManager.h>
 #include <OgreSubEntity.h>
@@ -349,6 +351,21 @@ TEST_F(LocationThreePictures, ColourMemoryShowsItsPatternOnThePlanes)
         EXPECT_EQ(picture(numbered("03_04_game_plane_", plane), 0, why),
                   numbered("03_04_color_", colour + 1) + ".tga")
             << why;
+    }
+    // Each crystal shows the colour that the pattern's picture of its
+    // colour shows in its middle, for the player to match them by eye.
+    player.moveTo(0.5f, 0.05f);
+    player.frames(40);
+    for (int crystal = 0; crystal < 5; ++crystal)
+    {
+        Ogre::Image pattern;
+        pattern.load(numbered("03_04_color_", crystal + 1) + ".tga", Ogre::RGN_DEFAULT);
+        const Ogre::ColourValue wanted = pattern.getColourAt(pattern.getWidth() / 2, pattern.getHeight() / 2, 0) * 255.0f;
+        const Ogre::Vector2 at = onScreen(positionOf(numbered("03_04_game_cristals_", crystal)));
+        const Ogre::Vector3 shown = meanColourIn(at.x - 0.003f, at.y - 0.003f, at.x + 0.003f, at.y + 0.003f);
+        EXPECT_LT(shown.distance(Ogre::Vector3(wanted.r, wanted.g, wanted.b)), 40.0f)
+            << "crystal " << crystal << " shows " << shown << ", its colour in the pattern " << wanted << "; see "
+            << screenshot();
     }
     expectNothingMissing();
 }
