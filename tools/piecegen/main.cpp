@@ -87,6 +87,13 @@
 // "02_02_game_letter.tga": location 2's torn letter whole, which the pieces
 // of its jigsaw show part by part (tools/common/LetterPieces.h); its writing
 // is where the alpha is 0.
+// "02_03_game_sign_<nn>.tga", nn 00 to 03: the four signs of location 2's
+// phrase game, which its rows and word tiles wear: each a shape of its own
+// (a disc, a triangle, a diamond, a cross) in ink on the sign's colour
+// (the rooms' rainbow of four), inside a dark rim, so that the signs read
+// apart by shape as well as by colour and two alike side by side on a
+// tile still count as two; upright on the front of a box 4.75 wide and 3
+// high (onBoxFront).
 // "02_03_game_number.tga": the band round a number wheel of location 2's
 // disc desk, ten cells from the top, dark digits on ivory, cell c holding
 // the digit (10 - c) % 10: the wheel's window maps the tenth from 0.09 to
@@ -767,6 +774,21 @@ bool onShape(double x, double y, int shape)
     }
 }
 
+/// A sign of the phrase game (see the head of this file), on a face 4.75
+/// wide and 3 high.
+Colour phraseSign(double x, double y, int sign)
+{
+    const double aspect = 4.75 / 3.0;
+    // From the face's middle, in its heights, y up.
+    const double fx = (x - 0.5) * aspect, fy = 0.5 - y;
+    const double edge = std::min(0.5 * aspect - std::fabs(fx), 0.5 - std::fabs(fy));
+    const Colour ink{0.1, 0.08, 0.12, 1.0};
+    if (edge < 0.07)
+        return ink;
+    const int shapes[4] = {0, 2, 5, 3};
+    return onShape(fx * 1.15, fy * 1.15, shapes[sign]) ? ink : Picture::rainbow(sign, 4);
+}
+
 /// The point (u, v) of a picture on the front of a box under the camera,
 /// where the picture's width runs down the face and its height across it
 /// from right to left: what a picture drawn upright (u right, v down) shows
@@ -1080,6 +1102,12 @@ int main(int argc, char** argv)
          ok;
     ok = writePicture(folder + "01_01_game_lock.tga", 512, 512, lockBoard) && ok;
     ok = writePicture(folder + "01_luck_reshetka.tga", 256, 256, hatchGrating) && ok;
+    for (int sign = 0; sign < 4; ++sign)
+        ok = writePicture(folder + "02_03_game_sign_" + twoDigits(sign) + ".tga", 64, 96,
+                          [&](double u, double v) {
+                              return onBoxFront(u, v, [&](double x, double y) { return phraseSign(x, y, sign); });
+                          }) &&
+             ok;
     ok = writePicture(folder + "02_03_game_number.tga", 64, 640, wheelBand) && ok;
     ok = writePicture(folder + "05_01_game_number.tga", 64, 640, wheelBand) && ok;
     for (int b = -1; b < 5; ++b)

@@ -25,7 +25,9 @@
 //                                              of the colour blended by its
 //                                              alpha, so that a script that
 //                                              fades the material's alpha
-//                                              fades it out;
+//                                              fades it out ("fading <pic>":
+//                                              in that picture instead, a
+//                                              family's {a-b} there too);
 //                                              signs: unlit, the picture
 //                                              that a script writes on the
 //                                              first pass, and two passes
@@ -1001,11 +1003,13 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
                 << "                colour_op_ex modulate src_texture src_manual 0 0 0\n            }\n"
                 << (extra == 0 ? "        }\n" : "");
     }
-    else if (mode == "fading") // lit, and faded through its unit's alpha
+    else if (mode.rfind("fading", 0) == 0) // lit, and faded through its unit's alpha
     {
+        const size_t picture = mode.find('=');
         writeLitColour(out, Vec{1.0, 1.0, 1.0});
         out << "            scene_blend alpha_blend\n            texture_unit\n            {\n"
-            << "                texture " << colourPicture(c) << "\n            }\n";
+            << "                texture " << (picture == std::string::npos ? colourPicture(c) : mode.substr(picture + 1))
+            << "\n            }\n";
     }
     else if (mode == "glow" || mode == "light")
         out << "            lighting off\n" << (mode == "light" ? lightBlend() : "") << "            texture_unit\n            {\n"
@@ -1060,17 +1064,24 @@ bool readTable(const std::string& path, Table& table)
         }
         else if (first == "material")
         {
-            std::string name, colour, mode;
-            words >> name >> colour >> mode;
+            std::string name, colour, mode, picture;
+            words >> name >> colour >> mode >> picture;
+            if (!picture.empty() && mode != "fading")
+                fail(where, "only a fading material takes a picture: " + picture);
             const std::string suffix = mode.empty() ? std::string() : ":" + mode;
-            std::string pattern;
-            int a = 0, b = 0;
+            std::string pattern, picturePattern;
+            int a = 0, b = 0, pa = 0, pb = 0;
+            const bool pictures = familyOf(picture, picturePattern, pa, pb);
+            auto withPicture = [&](int i) {
+                return picture.empty() ? std::string() : "=" + (pictures ? member(picturePattern, i) : picture);
+            };
             if (familyOf(name, pattern, a, b))
                 for (int i = a; i <= b; ++i)
                     table.materials.emplace_back(member(pattern, i),
-                                                 (colour == "rainbow" ? rainbow(i - a, b - a + 1) : colour) + suffix);
+                                                 (colour == "rainbow" ? rainbow(i - a, b - a + 1) : colour) + suffix +
+                                                     withPicture(i));
             else
-                table.materials.emplace_back(name, colour + suffix);
+                table.materials.emplace_back(name, colour + suffix + withPicture(a));
         }
         else if (first == "item")
         {
@@ -1399,7 +1410,8 @@ int main(int argc, char** argv)
     std::ofstream out(folder + "/00_rooms.material");
     std::set<std::string> pictures;
     auto writeMaterial = [&](std::ostream& to, const std::string& name, const Vec& c, const std::string& mode) {
-        if ((mode == "glow" || mode == "light" || mode == "tint" || mode == "signs" || mode == "fading") && pictures.insert(colourPicture(c)).second &&
+        if ((mode == "glow" || mode == "light" || mode == "tint" || mode == "signs" || mode == "fading") &&
+            pictures.insert(colourPicture(c)).second &&
             !writeColourPicture(folder, c))
             fail(folder, "cannot write " + colourPicture(c));
         ::writeMaterial(to, name, c, mode);

@@ -1,5 +1,6 @@
 // The sign-phrase game of location 2 on the real game under Xvfb, as the
-// player sees its glow: the pointer held over a word tile lights that tile,
+// player sees its signs, each a shape on its colour parted from the next,
+// and its glow: the pointer held over a word tile lights that tile,
 // over every one of its signs, brighter and brighter as the glow rises, and
 // nothing beside it; taken off, the glow falls away.  One tile of each
 // length lies alone on the table, and one of four signs lies in a row
@@ -138,6 +139,26 @@ TEST_F(PhraseGlow, TheTileUnderThePointerGlowsOverItsSignsAloneAndTheGlowFallsAw
     ASSERT_TRUE(shown("02_03_game_word_00"));
     expectPictureShown("the sign-phrase board");
     keepShot("02_phrase_glow_board");
+    // Each place of the rows shows its sign's shape in ink on the sign's
+    // colour, whether a tile lies there or not, and a dark line parts it
+    // from the next: two signs alike side by side read as two.  (The room's
+    // picture is still fading out behind the board: the ink reads darker
+    // than the colour by less than it will.)
+    for (int place = 0; place < 2 * kRow; ++place)
+    {
+        Ogre::SceneNode* node = gApp.findObject(numbered("02_03_game_letter_", place))->getNode();
+        auto at = [&](float across) { return node->_getFullTransform() * Ogre::Vector3(across, 0.0f, 0.5f); };
+        const float middle = brightnessAround(at(0.0f), 0.002f), side = brightnessAround(at(0.3f), 0.002f);
+        EXPECT_LT(middle, side - 25.0f) << "place " << place << " shows no sign's shape on its colour (middle "
+                                        << middle << ", side " << side << "); see " << screenshot();
+        if (place % kRow == kRow - 1)
+            continue;
+        float parting = 255.0f;
+        for (float across = 0.44f; across < 0.565f; across += 0.015f)
+            parting = std::min(parting, brightnessAround(at(across), 0.001f));
+        EXPECT_LT(parting, side - 25.0f) << "nothing parts place " << place << " from the next (" << parting
+                                         << " between them, " << side << " on the sign); see " << screenshot();
+    }
 
     // A free place of the table, between the tiles that lie there.
     const Ogre::Vector3 away = onTile(0, 0.0f, 0.0f) + (onTile(9, 0.0f, 0.0f) - onTile(0, 0.0f, 0.0f)) * 0.5f +
