@@ -2,8 +2,9 @@
 // the picture of every inventory item, "00_item_<id>.tga": the item's shape
 // in its colour, outlined, on a clear ground, with its name (text 2000 + the
 // id of the texts tables) below it; and "00_item_<id>_outline.tga", the same
-// without the name, which the item's outline is drawn from.  The item camera films these pictures
-// into the inventory's slots (tools/roomgen puts them on the items' objects).
+// without the name, which the item's outline is drawn from.  The item camera
+// films these pictures into the inventory's slots (tools/roomgen puts them on
+// the items' objects).
 //
 // The items table, data/items.txt, has one line an item, '#' starting a
 // comment:
@@ -529,8 +530,9 @@ void outline(Canvas& k)
 // letters' dark edge.
 const int kNameBottom = kSide - 14;
 const int kNameWidth = kSide - 2;
-// A name on two lines takes this much of the item's box for its second line:
-// the item is drawn smaller, still large enough to know it by.
+// The side of the item's box over a name on two lines, in pixels: the item is
+// drawn smaller to make room for the second line, still large enough to know
+// it by.
 const double kTwoLineItem = 58;
 // How much narrower than the font draws them the letters of a line too wide
 // for the picture may be set, from the least to the most.
@@ -720,6 +722,9 @@ int main(int argc, char** argv)
         }
         Canvas k;
         const NameSetting setting = layOut(k, font, name->second, builtOfPieces(shape));
+        if (setting.lines.empty())
+            std::fprintf(stderr, "itemgen: %s: the name \"%s\" does not fit the picture; it is left out\n",
+                         where.c_str(), name->second.c_str());
         if (!draw(k, shape, c))
         {
             fail(where, "no shape " + shape);
