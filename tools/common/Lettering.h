@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,13 @@ public:
     bool ok() const { return mFace != nullptr; }
 
     /// One line of ASCII text at a pixel height; its mask is as wide as the
-    /// advances and as high as the font's line.
-    Mask line(const std::string& text, int pixels) const
+    /// advances and as high as the font's line.  With narrow below 1 the
+    /// letters are set that much narrower than the font draws them.
+    Mask line(const std::string& text, int pixels, double narrow = 1.0) const
     {
         Mask mask;
-        if (!mFace || FT_Set_Pixel_Sizes(mFace, 0, static_cast<FT_UInt>(pixels)) != 0)
+        const auto across = static_cast<FT_UInt>(narrow < 1.0 ? std::max(1L, std::lround(pixels * narrow)) : 0L);
+        if (!mFace || FT_Set_Pixel_Sizes(mFace, across, static_cast<FT_UInt>(pixels)) != 0)
             return mask;
         const int ascent = static_cast<int>(mFace->size->metrics.ascender >> 6);
         const int descent = static_cast<int>(-(mFace->size->metrics.descender >> 6));

@@ -1,8 +1,10 @@
 // itemgen <output folder> <font file> <items table> <texts table>...: draws
 // the picture of every inventory item, "00_item_<id>.tga": the item's shape
 // in its colour, outlined, on a clear ground, with its name (text 2000 + the
-// id of the texts tables) below it.  The item camera films these pictures
-// into the inventory's slots (tools/roomgen puts them on the items' objects).
+// id of the texts tables) below it; and "00_item_<id>_outline.tga", the same
+// without the name, which the item's outline is drawn from.  The item camera
+// films these pictures into the inventory's slots (tools/roomgen puts them on
+// the items' objects).
 //
 // The items table, data/items.txt, has one line an item, '#' starting a
 // comment:
@@ -162,6 +164,13 @@ Shape keyShape(double head)
                 seg(0.8, 0.8, 0.88, 0.72, 0.09)});
 }
 
+/// Whether the shape's item is found in pieces, each cut out of its picture
+/// where it lies in the pieces' box (Canvas::piecesBox).
+bool builtOfPieces(const std::string& shape)
+{
+    return shape == "stool";
+}
+
 /// Draws one shape in the item's colour c (with parts of metal, wood, paper).
 bool draw(Canvas& k, const std::string& shape, const Colour& c)
 {
@@ -237,8 +246,8 @@ bool draw(Canvas& k, const std::string& shape, const Colour& c)
     else if (shape == "stool")
     {
         // Its pieces as the player finds them (tools/common/ItemPieces.h):
-        // the back leg in shadow, the front legs, the seat board.
-        k.piecesBox();
+        // the back leg in shadow, the front legs, the seat board; in the
+        // pieces' box (builtOfPieces).
         const auto piece = [](const ItemPieces::Piece& p) {
             return poly(std::vector<std::pair<double, double>>(p.corners.begin(), p.corners.end()));
         };
@@ -516,9 +525,18 @@ void outline(Canvas& k)
 
 // The band of the picture that holds the name, in pixels from the top: under
 // the item's box, and clear of the picture's lowest ninth, which the slot's
-// frame covers where the inventory shows the picture.
+// frame covers where the inventory shows the picture.  A line may take the
+// picture's whole width: its mask keeps a pixel clear at each end for the
+// letters' dark edge.
 const int kNameBottom = kSide - 14;
-const int kNameWidth = kSide - 4;
+const int kNameWidth = kSide - 2;
+// The side of the item's box over a name on two lines, in pixels: the item is
+// drawn smaller to make room for the second line, still large enough to know
+// it by.
+const double kTwoLineItem = 58;
+// How much narrower than the font draws them the letters of a line too wide
+// for the picture may be set, from the least to the most.
+const double kNarrowings[] = {1.0, 0.9, 0.8, 0.72};
 
 /// The rows of a line's mask from the top of its tallest letter to the foot
 /// of its lowest one.
@@ -531,31 +549,33 @@ Lettering::Mask inked(const Lettering::Mask& m, int top, int bottom)
     return out;
 }
 
-/// The name's lines, cut to their letters' rows, as large as the band lets
-/// them be: one line, or two broken at the space nearest the middle when
-/// that makes the letters larger.  The lines share their rows, so both
-/// stand on the same baseline distance.
-std::vector<Lettering::Mask> nameLines(const Lettering::Font& font, const std::string& name, int band)
+/// A name set in lines, cut to their letters' rows; the lines share their
+/// rows, so all stand on the same baseline distance.
+struct NameSetting
 {
-    size_t space = std::string::npos;
-    for (size_t i = name.find(' '); i != std::string::npos; i = name.find(' ', i + 1))
-        if (space == std::string::npos || std::abs(2 * static_cast<int>(i) - static_cast<int>(name.size())) <
-                                              std::abs(2 * static_cast<int>(space) - static_cast<int>(name.size())))
-            space = i;
-    std::vector<std::vector<std::string>> ways = {{name}};
-    if (space != std::string::npos)
-        ways.push_back({name.substr(0, space), name.substr(space + 1)});
-    std::vector<Lettering::Mask> best;
-    int bestPixels = 0;
-    for (const auto& lines : ways)
-        for (int pixels = 30; pixels > bestPixels && pixels >= 8; --pixels)
+    std::vector<Lettering::Mask> lines;
+    int rows = 0;         ///< the letters' height, in pixels
+    double narrow = 1.0;  ///< their width against the font's own
+    /// How well the name reads: its letters' height, less for letters set
+    /// narrower than their font's own.
+    double reads() const { return rows * narrow; }
+};
+
+/// The given lines as large as a band of that height lets them be: the
+/// largest letters that fit, set narrower (kNarrowings) where a line would
+/// be too wide for the picture at their font's own width.
+NameSetting setLines(const Lettering::Font& font, const std::vector<std::string>& lines, int band)
+{
+    for (int pixels = 30; pixels >= 8; --pixels)
+        for (double narrow : kNarrowings)
         {
-            std::vector<Lettering::Mask> masks;
+            NameSetting set;
+            set.narrow = narrow;
             int top = 1 << 20, bottom = 0, width = 0;
             for (const std::string& text : lines)
             {
-                masks.push_back(font.line(text, pixels));
-                const Lettering::Mask& m = masks.back();
+                set.lines.push_back(font.line(text, pixels, narrow));
+                const Lettering::Mask& m = set.lines.back();
                 width = std::max(width, m.width);
                 for (int y = 0; y < m.height; ++y)
                     for (int x = 0; x < m.width; ++x)
@@ -565,25 +585,57 @@ std::vector<Lettering::Mask> nameLines(const Lettering::Font& font, const std::s
                             bottom = std::max(bottom, y + 1);
                         }
             }
-            const int rows = bottom - top;
-            if (rows <= 0 || width > kNameWidth || rows * static_cast<int>(lines.size()) + 2 > band)
+            set.rows = bottom - top;
+            if (set.rows <= 0 || width > kNameWidth || set.rows * static_cast<int>(lines.size()) + 2 > band)
                 continue;
-            for (Lettering::Mask& m : masks)
+            for (Lettering::Mask& m : set.lines)
                 m = inked(m, top, bottom);
-            best = masks;
-            bestPixels = pixels;
-            break;
+            return set;
         }
+    return {};
+}
+
+/// Lays out the item and its name in the picture: the name on one line
+/// under the item's box; or, where that reads clearly better, on two lines
+/// broken at the space that lets them read best, under a smaller box.
+/// An item built of pieces keeps its box, where its pieces are cut out.
+NameSetting layOut(Canvas& k, const Lettering::Font& font, const std::string& name, bool pieces)
+{
+    const auto band = [](const Canvas& c) { return kNameBottom - static_cast<int>(c.top + c.size) - 2; };
+    if (pieces)
+    {
+        k.piecesBox();
+        return setLines(font, {name}, band(k));
+    }
+    NameSetting best = setLines(font, {name}, band(k));
+    Canvas small;
+    small.size = kTwoLineItem;
+    small.left = (kSide - small.size) / 2;
+    bool two = false;
+    for (size_t i = name.find(' '); i != std::string::npos; i = name.find(' ', i + 1))
+    {
+        NameSetting set = setLines(font, {name.substr(0, i), name.substr(i + 1)}, band(small));
+        if (set.reads() > best.reads() * (two ? 1.0 : 1.1))
+        {
+            best = set;
+            two = true;
+        }
+    }
+    if (two)
+    {
+        k.left = small.left;
+        k.size = small.size;
+    }
     return best;
 }
 
 /// The name, light with a dark edge, centred under the item.
-void writeName(Canvas& k, const Lettering::Font& font, const std::string& name)
+void writeName(Canvas& k, const NameSetting& name)
 {
-    const int nameTop = static_cast<int>(k.top + k.size) + 2;
-    const std::vector<Lettering::Mask> lines = nameLines(font, name, kNameBottom - nameTop);
+    const std::vector<Lettering::Mask>& lines = name.lines;
     if (lines.empty())
         return;
+    const int nameTop = static_cast<int>(k.top + k.size) + 2;
     const int pitch = lines[0].height + 2;
     const int height = pitch * static_cast<int>(lines.size()) - 2;
     const int y0 = nameTop + (kNameBottom - nameTop - height) / 2;
@@ -669,19 +721,31 @@ int main(int argc, char** argv)
             continue;
         }
         Canvas k;
+        const NameSetting setting = layOut(k, font, name->second, builtOfPieces(shape));
+        if (setting.lines.empty())
+            std::fprintf(stderr, "itemgen: %s: the name \"%s\" does not fit the picture; it is left out\n",
+                         where.c_str(), name->second.c_str());
         if (!draw(k, shape, c))
         {
             fail(where, "no shape " + shape);
             continue;
         }
         outline(k);
-        writeName(k, font, name->second);
-        char file[64];
-        std::snprintf(file, sizeof file, "/00_item_%03d.tga", id);
-        if (!Picture::writePicture(folder + file, kSide, kSide, [&](double u, double v) {
-                return k.at(std::min(kSide - 1, static_cast<int>(u * kSide)), std::min(kSide - 1, static_cast<int>(v * kSide)));
-            }))
-            fail(folder + file, "cannot write");
+        const auto write = [&](const char* pattern) {
+            char file[64];
+            std::snprintf(file, sizeof file, pattern, id);
+            if (!Picture::writePicture(folder + file, kSide, kSide, [&](double u, double v) {
+                    return k.at(std::min(kSide - 1, static_cast<int>(u * kSide)),
+                                std::min(kSide - 1, static_cast<int>(v * kSide)));
+                }))
+                fail(folder + file, "cannot write");
+        };
+        // The outline of an item still to be found is the thing's shape
+        // alone: its name is the found item's, and a still black copy of it
+        // would show under the item's own picture while that turns.
+        write("/00_item_%03d_outline.tga");
+        writeName(k, setting);
+        write("/00_item_%03d.tga");
     }
     return gErrors ? 1 : 0;
 }

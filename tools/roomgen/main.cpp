@@ -1447,15 +1447,17 @@ int main(int argc, char** argv)
             }
             if (materials.insert(item.material).second)
             {
-                // The item's picture (tools/itemgen), and the same in black:
-                // the outline of an item still to be found.  The plate shows
-                // it from both sides, each the right way round (a turned item
-                // shows its back); an item built in stages, of pieces that
-                // have no back, is drawn from both sides.
+                // The item's picture (tools/itemgen), and its shape without
+                // its name in black: the outline of an item still to be
+                // found.  The plate shows it from both sides, each the right
+                // way round (a turned item shows its back); an item built in
+                // stages, of pieces that have no back, is drawn from both
+                // sides.
                 const bool pieces = item.pictures > 2;
-                char file[32];
-                std::snprintf(file, sizeof file, "00_item_%03d.tga", item.id);
                 for (int black = 0; black < 2; ++black)
+                {
+                    char file[40];
+                    std::snprintf(file, sizeof file, black ? "00_item_%03d_outline.tga" : "00_item_%03d.tga", item.id);
                     out << "material " << item.material << (black ? "_black" : "") << "\n{\n    technique\n    {\n"
                         << "        pass\n        {\n            lighting off\n"
                         << (pieces ? "            cull_hardware none\n" : "")
@@ -1464,6 +1466,7 @@ int main(int argc, char** argv)
                         << "                tex_address_mode clamp\n"
                         << (black ? "                colour_op_ex modulate src_texture src_manual 0 0 0\n" : "")
                         << "            }\n        }\n    }\n}\n\n";
+                }
             }
             char picture[48];
             std::snprintf(picture, sizeof picture, "00_ginterface/item/%03d", item.id);

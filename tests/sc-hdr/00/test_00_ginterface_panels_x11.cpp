@@ -18,7 +18,11 @@ TEST_F(InterfacePanels, EveryPicturePanelShownInPlayIsSeen)
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(1));
     sc_00_ginterface* gi = gameInterface();
     ASSERT_NE(gi, nullptr);
+    // The ready item shows its own picture, as a ready item does in play (its
+    // outline, the thing's black shape, fades under it); the other its
+    // outline.
     gi->invAddTask(104, 0, 1, 0, 0);
+    gi->invMakePassUsable(104);
     gi->invAddTask(105, 0, 0, 0, 0);
     player.moveTo(0.5f, 0.95f);
     player.frames(60);

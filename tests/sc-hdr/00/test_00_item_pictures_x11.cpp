@@ -16,6 +16,7 @@
 #include <OgreTextureManager.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -42,6 +43,31 @@ protected:
         for (size_t k = 0; k < a.size() && k < b.size(); ++k)
             n += a[k] && b[k] ? 1 : 0;
         return n;
+    }
+
+    /// The heights of the lines of what a square picture draws and another
+    /// of the same size leaves clear: rows holding some of it, in runs
+    /// parted by rows that hold none.
+    static std::vector<int> linesDrawnBesides(const std::vector<bool>& drawn, const std::vector<bool>& besides)
+    {
+        const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(drawn.size()))));
+        std::vector<int> lines;
+        int run = 0;
+        for (int y = 0; y <= side; ++y)
+        {
+            int only = 0;
+            for (int x = 0; y < side && x < side; ++x)
+                only += drawn[static_cast<size_t>(y * side + x)] && !besides[static_cast<size_t>(y * side + x)] ? 1 : 0;
+            if (only >= 2)
+                ++run;
+            else if (run > 0)
+            {
+                if (run >= 3)
+                    lines.push_back(run);
+                run = 0;
+            }
+        }
+        return lines;
     }
 
     /// The texture's pixels, red, green, blue and alpha bytes; with TQ_SHOTS
@@ -150,12 +176,32 @@ TEST_P(EveryLocationsItemPictures, EveryPictureOfTheLocationsItemsIsAPictureAndN
         }
         const size_t count = px.size() / 4;
         EXPECT_GT(clear * 4, count) << "little clear ground round the picture: " << clear << " of " << count;
-        EXPECT_GT(opaque * 20, count) << "hardly anything drawn: " << opaque << " of " << count;
+        // An outline is the thing's shape alone: a thin thing's is small.
+        EXPECT_GT(opaque * (outline ? 50 : 20), count) << "hardly anything drawn: " << opaque << " of " << count;
         EXPECT_LT(opaque * 10, count * 7) << "the picture fills its square: " << opaque << " of " << count;
         if (!outline)
         {
             EXPECT_GT(solid.size(), 8u) << "the item's picture is drawn in " << solid.size() << " colours";
         }
+    }
+
+    // An item's outline is the thing's shape alone, without the item's name:
+    // it lies under the item's own picture in the slot, and while that turns
+    // under the cursor, a name in the outline would show a second time, in
+    // black and still.  The name, what the whole item draws beside its
+    // outline, is read in the 51 pixels of a slot of the 1024 by 768 screen:
+    // each of its lines at least 6 pixels high there.
+    const double slotScale = 0.05;
+    for (const auto& [item, pictures] : byItem)
+    {
+        SCOPED_TRACE(item);
+        const std::vector<bool> outline = drawnPixels(pictures.front()), whole = drawnPixels(pictures.back());
+        EXPECT_GT(countBoth(outline, whole) * 10, countOf(outline) * 9) << "the outline is not the item's shape";
+        const std::vector<int> name = linesDrawnBesides(whole, outline);
+        EXPECT_FALSE(name.empty()) << "the item's name is in its outline";
+        for (size_t line = 0; line < name.size(); ++line)
+            EXPECT_GE(name[line] * slotScale * 1024, 6.0 * std::sqrt(static_cast<double>(whole.size())))
+                << "line " << line + 1 << " of the name is " << name[line] << " pixels of the picture high";
     }
 
     // An item found in pieces has a picture for each piece between its
@@ -219,7 +265,7 @@ TEST_F(ItemPictures, AnItemBuiltInStagesShowsItsWholePictureInItsSlotAndFadesOut
         std::vector<unsigned char> stage = slotPixels(it);
         const int stageArea = static_cast<int>(stage.size() / 3);
         const Shown outline = shownOver(emptySlotPixels(gi, slot), stage);
-        EXPECT_GT(outline.changed * 10, stageArea)
+        EXPECT_GT(outline.changed * 30, stageArea)
             << "the item's outline hardly shows in its slot: " << outline.changed << " of " << stageArea << " pixels";
         for (int part = 1; part <= item.parts; ++part)
         {
@@ -252,6 +298,14 @@ TEST_F(ItemPictures, AnItemBuiltInStagesShowsItsWholePictureInItsSlotAndFadesOut
         EXPECT_LT(shown.black * 3, shown.changed)
             << "the whole item shows black in its slot: " << shown.black << " of " << shown.changed << " pixels";
 
+        // Under the cursor the item's picture turns over its outline; the
+        // picture at a quarter of its turn is kept for a person to look at.
+        player.moveTo(it.picture.scrPos.x + it.picture.scrSize.x / 2, it.picture.scrPos.y + it.picture.scrSize.y / 2);
+        player.frames(20);
+        keepShot(shot + "hovered");
+        player.moveTo(0.5f, 0.3f);
+        player.frames(10);
+
         // Used: it fades out where it stands, from its own picture.
         vec3 at = vec3::ZERO;
         gi->invFlyTo(item.id, at);
@@ -281,7 +335,7 @@ TEST_F(ItemPictures, AReadyItemStaysOverTheBarWhenAnItemNotYetReadyComesInBeside
     ASSERT_GE(slot, 0);
     const std::vector<unsigned char> alone = slotPixels(gi->slots[slot]);
     const int area = static_cast<int>(alone.size() / 3);
-    ASSERT_GT(shownOver(emptySlotPixels(gi, slot), alone).changed * 10, area) << "the ready item does not show";
+    ASSERT_GT(shownOver(emptySlotPixels(gi, slot), alone).changed * 20, area) << "the ready item does not show";
 
     gi->invAddTask(205, 0, 0, 4, 0);
     player.frames(45);

@@ -7,7 +7,8 @@
 // in one place.  The yard's hatch, looked into from its close-up, shows its
 // grating, bar and gap, until the crowbar, used in a gap, pries it off; from
 // the hatch's camera the mast's switch and lamp show, on the mast, and no
-// camera of the yard's ring looks past the yard.  The resting check that the
+// camera of the yard's ring looks past the yard; from camera 1 the
+// generator's exhaust pipe shows, clear of its lid.  The resting check that the
 // loads run tells what holds a thing up from what does not.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
@@ -163,6 +164,18 @@ TEST_F(LocationRooms, TheHatchsCloseUpShowsItsGratingUntilTheCrowbarPriesItOff)
                 if (shownEntitiesAt(eye, gApp.mViewport->getVisibilityMask(), x, y).empty())
                     empty += " (" + std::to_string(x).substr(0, 4) + ", " + std::to_string(y).substr(0, 4) + ")";
         EXPECT_EQ(empty, "") << "camera " << camera << " looks past the yard at these points; see " << screenshot();
+        if (camera != 1)
+            continue;
+        // Camera 1 looks at the generator: its exhaust pipe shows, rising
+        // over it, and stands clear of the lid that slides off its top.
+        CObject* pipe = gApp.findObject("01_generator_truba");
+        ASSERT_TRUE(pipe && pipe->getEntity());
+        const Ogre::AxisAlignedBox pipeBox = boundsOf(pipe), lid = boundsOf("01_kryshka");
+        EXPECT_GT(gapBetween(pipeBox, lid), 0.0f) << "the exhaust pipe " << pipeBox << " runs through the lid " << lid;
+        EXPECT_GT(pipeBox.getMaximum().z, boundsOf("01_generator").getMaximum().z + 50.0f)
+            << "the exhaust pipe does not rise over the generator";
+        EXPECT_GE(pixelsDrawnBy(pipe->getEntity()), pixelsSeenByEye())
+            << "the exhaust pipe hardly shows from camera 1; see " << screenshot();
     }
     EXPECT_EQ(faults(), "");
 }

@@ -1,11 +1,13 @@
 // Location 2's rooms as the real game loads them under Xvfb from the loader's
 // code: the hot spot of a door, lock, mat, curtain, switch, screen, lamp,
 // cord or chest stands at that thing (where each planned thing lies in its
-// camera's picture is the rooms fixture's check, for every location); what
-// the plan hides under or in a thing lies there, what lies about rests on the
-// floor, and what hangs on a wall touches it.  The box that the chair hid
-// shows only once the chair is clicked, and is there after "Continue".
-// Every camera of each room's ring sees the room up to its top edge.
+// camera's picture is the rooms fixture's check, for every location), and
+// the lamp's cord lies on the floor from the lamp to the wall, seen from the
+// camera where it is mended; what the plan hides under or in a thing lies
+// there, what lies about rests on the floor, and what hangs on a wall
+// touches it.  The box that the chair hid shows only once the chair is
+// clicked, and is there after "Continue".  Every camera of each room's ring
+// sees the room up to its top edge.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -129,6 +131,37 @@ TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThing)
         ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
         EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
     }
+
+    // The floor lamp's cord, broken and mended alike, lies on the floor from
+    // the lamp's foot to the socket at the foot of the east wall, and shows
+    // from the camera where the plan has the player mend it (room 3's 4).
+    const Ogre::AxisAlignedBox stand = boundsOf("02_03_torsher_stand"), wall = boundsOf("02_03_wall_e");
+    for (const char* cord : {"02_shnur1", "02_shnur2"})
+    {
+        const Ogre::AxisAlignedBox c = boundsOf(cord);
+        ASSERT_TRUE(c.isFinite()) << cord << " draws nothing";
+        EXPECT_LT(c.getSize().z, 5.0f) << cord << " stands up from the floor: " << c;
+        EXPECT_LT(c.getMinimum().z, 0.5f) << cord << " lies over the floor: " << c;
+        EXPECT_LT(gapBetween(c, stand), 1.0f) << cord << " " << c << " does not reach the lamp's foot " << stand;
+        EXPECT_LT(gapBetween(c, wall), 5.0f) << cord << " " << c << " does not reach the wall " << wall;
+    }
+    ASSERT_TRUE(cutToCamera(3, 4)) << player.error();
+    CObject* broken = gApp.findObject("02_shnur1");
+    ASSERT_TRUE(broken && broken->getEntity());
+    player.frames(2);
+    keepShot("02_room_3_camera_4_cord");
+    // A thin thing: it shows as a line from end to end, at least a pixel
+    // thick all along, not hidden behind what stands before it.
+    Ogre::SceneNode* node = broken->getNode();
+    const vec3 foot = node->_getDerivedPosition();
+    const vec3 tip = foot + node->_getDerivedOrientation() * (node->_getDerivedScale() * vec3(0.0f, 0.0f, 3.0f));
+    const Ogre::Vector2 along = (onScreen(tip) - onScreen(foot)) *
+                                Ogre::Vector2(static_cast<float>(gApp.mWindow->getWidth()),
+                                              static_cast<float>(gApp.mWindow->getHeight()));
+    EXPECT_GT(along.length(), 0.1f * static_cast<float>(gApp.mWindow->getWidth()))
+        << "the lamp's cord is seen end on from room 3's camera 4; see " << screenshot();
+    EXPECT_GE(static_cast<float>(pixelsDrawnBy(broken->getEntity())), along.length())
+        << "the lamp's cord hardly shows from room 3's camera 4; see " << screenshot();
 
     // The flat's rooms are closed over the eye: each ring camera sees its
     // room across the top of its picture, not the dark over the walls.
