@@ -5,9 +5,15 @@
 // fault in the log, and each room, the flashback's island among them, seen
 // from its first camera showing more than a flat colour; the cameras of
 // location 5's cut scenes see walls (the island's, its sky) all across the
-// top of their pictures.
+// top of their pictures; the fish arcade's close-up shows its screen and
+// buttons clear of the interface's Back button.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -63,6 +69,46 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
             for (float x : {0.02f, 0.5f, 0.98f})
                 EXPECT_TRUE(seesTheRoomAt(gApp.mViewport->getCamera(), mask, geometry, x, 0.02f))
                     << name << " looks out into the dark at (" << x << ", 0.02); see " << screenshot();
+        }
+    }
+
+    // The fish arcade's close-up shows its screen and its three buttons
+    // whole, the buttons well above the interface's Back button, which
+    // every close-up shows at the foot of the picture: a person reaches
+    // for the machine's buttons, not for Back.
+    {
+        ASSERT_TRUE(gApp.mSceneMgr->hasSceneNode("05_02_Camera09"));
+        const Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode("05_02_Camera09");
+        const vec3 from = place->_getDerivedPosition();
+        lookAt(from, from + place->_getDerivedOrientation() * vec3(0.0f, 0.0f, -100.0f));
+        gApp.mViewport->setVisibilityMask(CVirtualScript::roomVisibilityMask(2) | 0x800u);
+        player.frames(2);
+        keepShot("05_fish_arcade");
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        ASSERT_TRUE(overlays.hasOverlayElement("__GameInterfaceInventory__MenuItem_23"));
+        const float backTop = overlays.getOverlayElement("__GameInterfaceInventory__MenuItem_23")->getTop();
+        // A finger's width between a button and Back: 24 of 768 rows.
+        const float apart = 24.0f / 768.0f;
+        for (const char* name : {"05_02_game_screen", "05_02_game_knopka_02", "05_02_game_knopka", "05_02_game_knopka_01"})
+        {
+            CObject* object = gApp.findObject(name);
+            ASSERT_TRUE(object && object->getEntity()) << name;
+            const Ogre::AxisAlignedBox box = object->getEntity()->getWorldBoundingBox(true);
+            float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+            for (const vec3& corner : box.getAllCorners())
+            {
+                const Ogre::Vector2 at = onScreen(corner);
+                left = std::min(left, at.x);
+                right = std::max(right, at.x);
+                top = std::min(top, at.y);
+                bottom = std::max(bottom, at.y);
+            }
+            EXPECT_TRUE(left > 0.0f && right < 1.0f && top > 0.0f)
+                << name << " runs out of the arcade's close-up: " << left << ".." << right << " across, from " << top
+                << " down; see " << screenshot();
+            EXPECT_LT(bottom, backTop - apart)
+                << name << " reaches down to the Back button (its top at " << backTop << "): " << bottom << "; see "
+                << screenshot();
         }
     }
     lookBack();
