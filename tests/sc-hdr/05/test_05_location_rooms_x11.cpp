@@ -6,9 +6,12 @@
 // from its first camera showing more than a flat colour; the cameras of
 // location 5's cut scenes see walls (the island's, its sky) all across the
 // top of their pictures; the fish arcade's close-up shows its screen and
-// buttons clear of the interface's Back button.
+// buttons clear of the interface's Back button, the button that steers the
+// fish right on the right.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+
+#include "05/05_minigame_27.h"
 
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -110,6 +113,30 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
                 << name << " reaches down to the Back button (its top at " << backTop << "): " << bottom << "; see "
                 << screenshot();
         }
+
+        // The machine's own buttons as the player sees them: the one that
+        // steers its fish right stands right of the start button, the one
+        // that steers it left on the left (the screen shows the machine's
+        // picture the right way round, its right on the right), and the
+        // clickable piece that reports each button lies on it.
+        sc_05_minigame_27* machine = tq::scriptNamed<sc_05_minigame_27>("05_02_game_mg");
+        ASSERT_NE(machine, nullptr);
+        const char* const buttonNames[3] = {"05_02_game_knopka_02", "05_02_game_knopka", "05_02_game_knopka_01"};
+        const char* const pieceNames[3] = {"05_02_az_game01", "05_02_az_game02", "05_02_az_game03"};
+        float across[3] = {};
+        for (int i = 0; i < 3; ++i)
+        {
+            CObject* button = gApp.findObject(buttonNames[i]);
+            CObject* piece = gApp.findObject(pieceNames[i]);
+            ASSERT_TRUE(button && piece) << buttonNames[i] << ", " << pieceNames[i];
+            ASSERT_EQ(machine->buttons[i].handle, button->getHandle()) << buttonNames[i];
+            across[i] = onScreen(button->getNode()->_getDerivedPosition()).x;
+            const Ogre::Vector2 pieceAt = onScreen(piece->getNode()->_getDerivedPosition());
+            EXPECT_NEAR(pieceAt.x, across[i], 0.01f) << pieceNames[i] << " is not on " << buttonNames[i];
+        }
+        EXPECT_TRUE(across[0] > across[1] && across[1] > across[2])
+            << "the arcade's right button stands at " << across[0] << ", its start at " << across[1]
+            << " and its left one at " << across[2] << " across the picture; see " << screenshot();
     }
     lookBack();
 
