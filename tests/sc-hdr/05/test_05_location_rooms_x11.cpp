@@ -134,6 +134,22 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
             const Ogre::Vector2 pieceAt = onScreen(piece->getNode()->_getDerivedPosition());
             EXPECT_NEAR(pieceAt.x, across[i], 0.01f) << pieceNames[i] << " is not on " << buttonNames[i];
         }
+        // The water of the machine's picture runs its whole height, so a
+        // fish coming in over the top, or sinking out at the foot, never
+        // shows over the dark beyond the water.
+        ASSERT_TRUE(gApp.mSceneMgr->hasCamera("05_game_cam"));
+        Ogre::Camera* arcadeEye = gApp.mSceneMgr->getCamera("05_game_cam");
+        CObject* water = gApp.findObject("05_02_fon");
+        ASSERT_TRUE(water && water->getEntity());
+        float waterTop = 1.0f, waterFoot = -1.0f;
+        for (const vec3& corner : water->getEntity()->getWorldBoundingBox(true).getAllCorners())
+        {
+            const vec3 p = arcadeEye->getProjectionMatrix() * (arcadeEye->getViewMatrix() * corner);
+            waterTop = std::min(waterTop, -p.y);
+            waterFoot = std::max(waterFoot, -p.y);
+        }
+        EXPECT_TRUE(waterTop <= -1.0f && waterFoot >= 1.0f)
+            << "the arcade's water covers only " << waterTop << " to " << waterFoot << " of its picture's -1 to 1";
         EXPECT_TRUE(across[0] > across[1] && across[1] > across[2])
             << "the arcade's right button stands at " << across[0] << ", its start at " << across[1]
             << " and its left one at " << across[2] << " across the picture; see " << screenshot();
