@@ -154,7 +154,32 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
             << "the arcade's right button stands at " << across[0] << ", its start at " << across[1]
             << " and its left one at " << across[2] << " across the picture; see " << screenshot();
     }
+
     lookBack();
+
+    // The photo booth's close-up, where the view cuts to as the booth's
+    // zone takes the player there: a click on its button reaches the booth
+    // (the button itself takes no clicks), which takes the picture.
+    {
+        CObject* camMove = gApp.findObject("01_cam_move");
+        ASSERT_NE(camMove, nullptr);
+        CVirtualScript::sendNotify(camMove->getHandle(), 0, 5000 + 100 * 2 + 10);
+        ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 600, "the booth's close-up")) << player.error();
+        player.frames(3);
+        ASSERT_EQ(tq::GamePlayer::var("cur_room"), 2);
+        ASSERT_EQ(tq::GamePlayer::var("cur_cam"), 10);
+        keepShot("05_photo_booth");
+        CObject* booth = gApp.findObject("05_02_FotoAvtomat_mg");
+        CObject* button = gApp.findObject("05_02_FotoAvtomat_knopka");
+        ASSERT_TRUE(booth && button);
+        const Ogre::Vector2 at = onScreen(button->getNode()->_getDerivedPosition());
+        player.moveTo(at.x, at.y);
+        player.frames(2);
+        EXPECT_EQ(gApp.mHovered, booth) << "a click on the booth's button at (" << at.x << ", " << at.y << ") goes to "
+                                        << (gApp.mHovered && gApp.mHovered->getNode() ? gApp.mHovered->getNode()->getName()
+                                                                                        : std::string("nothing"))
+                                        << "; see " << screenshot();
+    }
 
     expectLocationsLoad({{6, 8, 51}});
 }
