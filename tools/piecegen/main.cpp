@@ -266,12 +266,7 @@ Colour cardNumber(double x, double y, int number)
 /// round the two digits that the games lay over it (from 0.684 to 0.934 of
 /// its width and 0.1875 to 0.4375 of its height), in a gold rim, the digits
 /// in a dark window; clear (alpha 0) round the plate, so that it hides
-/// little of the game's picture.  The units digit ends where the in-game
-/// interface's right border begins (at 240 of the 256) and its top border
-/// covers the first 16 rows: the plate starts below the top border and
-/// runs on under the right one, a tab out of the frame with its rim on
-/// the three sides that show, instead of a rounded box whose right end
-/// and top rim the frame would cut off.
+/// little of the game's picture.
 Colour counterBorder(double u, double v)
 {
     const double x = u * 256.0, y = v * 128.0;
@@ -283,7 +278,7 @@ Colour counterBorder(double u, double v)
         const double edge = std::min(std::min(x - left, right - x), std::min(y - top, bottom - y));
         return std::min(corner, edge);
     };
-    const double plate = inside(162.0, 16.0, 256.0 + 20.0, 70.0, 10.0);
+    const double plate = inside(162.0, 10.0, 250.0, 70.0, 10.0);
     if (plate < 0.0)
         return Colour{0.0, 0.0, 0.0, 0.0};
     const double window = inside(171.0, 20.0, 243.0, 60.0, 4.0);
@@ -295,7 +290,7 @@ Colour counterBorder(double u, double v)
     if (plate < 3.5)
         return mix(gold, Colour{0.7, 0.5, 0.2, 1.0}, plate / 3.5);
     // The face, lighter towards the top.
-    return mix(mix(bronze, Colour{0.5, 0.33, 0.16, 1.0}, 1.0 - (y - 16.0) / 54.0), bronze, 0.3);
+    return mix(mix(bronze, Colour{0.5, 0.33, 0.16, 1.0}, 1.0 - (y - 10.0) / 60.0), bronze, 0.3);
 }
 
 /// A number wheel's band (see the head of this file).
