@@ -5,9 +5,10 @@
 // fault in the log, and each room, the flashback's island among them, seen
 // from its first camera showing more than a flat colour; the cameras of
 // location 5's cut scenes see walls (the island's, its sky) all across the
-// top of their pictures; the fish arcade's close-up shows its screen and
-// buttons clear of the interface's Back button, the button that steers the
-// fish right on the right.
+// top of their pictures.  In room 2 the fish arcade's close-up shows its
+// screen and buttons clear of the interface's Back button, the button that
+// steers the fish right on the right, and its picture's water from top to
+// foot; a click on the photo booth's button reaches the booth.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -134,6 +135,10 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
             const Ogre::Vector2 pieceAt = onScreen(piece->getNode()->_getDerivedPosition());
             EXPECT_NEAR(pieceAt.x, across[i], 0.01f) << pieceNames[i] << " is not on " << buttonNames[i];
         }
+        EXPECT_TRUE(across[0] > across[1] && across[1] > across[2])
+            << "the arcade's right button stands at " << across[0] << ", its start at " << across[1]
+            << " and its left one at " << across[2] << " across the picture; see " << screenshot();
+
         // The water of the machine's picture runs its whole height, so a
         // fish coming in over the top, or sinking out at the foot, never
         // shows over the dark beyond the water.
@@ -150,9 +155,6 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
         }
         EXPECT_TRUE(waterTop <= -1.0f && waterFoot >= 1.0f)
             << "the arcade's water covers only " << waterTop << " to " << waterFoot << " of its picture's -1 to 1";
-        EXPECT_TRUE(across[0] > across[1] && across[1] > across[2])
-            << "the arcade's right button stands at " << across[0] << ", its start at " << across[1]
-            << " and its left one at " << across[2] << " across the picture; see " << screenshot();
     }
 
     lookBack();
