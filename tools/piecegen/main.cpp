@@ -106,6 +106,10 @@
 // booth of location 5 lays over its screen's live picture, each a frame of
 // its own colour and pattern round a clear middle; "05_02_foto_border_off.tga"
 // covers the screen while the booth is switched off.
+// "05_02_game_over.tga", "05_02_fish_06.tga" and "05_02_fon2.tga": the fish
+// arcade's "GAME OVER" and its flash over the player's fish, on clear
+// ground, and its attract screen, "PRESS START" on dark red, in the
+// machine's blocky letters (arcadeGameOver, arcadeFlash, arcadeAttract).
 // "02_plahka_nomer.tga": the number cells of the glowing plate by the
 // desk, eight cells from the top, cell c holding the digit c, dark on warm
 // light: a cell maps the top eighth and the game scrolls it down an eighth
@@ -512,6 +516,91 @@ Colour tileGlow(double u, double v)
     const double fade = std::min(1.0, edge / 0.03);
     const double light = (0.45 + 0.45 * rim) * fade;
     return Colour{light, light * 0.94, light * 0.78, 1.0};
+}
+
+/// The fish arcade's few words in its own blocky letters, 5 x 7 dots.
+const char* const* arcadeGlyph(char c)
+{
+    static const char* const kM[7] = {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"};
+    static const char* const kO[7] = {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."};
+    static const char* const kP[7] = {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."};
+    static const char* const kR[7] = {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"};
+    static const char* const kS[7] = {".####", "#....", "#....", ".###.", "....#", "....#", "####."};
+    static const char* const kT[7] = {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."};
+    static const char* const kV[7] = {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."};
+    switch (c)
+    {
+    case 'M': return kM;
+    case 'O': return kO;
+    case 'P': return kP;
+    case 'R': return kR;
+    case 'S': return kS;
+    case 'T': return kT;
+    case 'V': return kV;
+    default: return c >= 'A' && c <= 'H' ? kLetters[c - 'A'] : nullptr;
+    }
+}
+
+/// Whether (u, v) of a line of the arcade's letters, laid across the band
+/// from `top` to `bottom` of a picture `aspect` times wider than high where
+/// it is shown, and centred, falls on a dot.
+bool onArcadeWord(const std::string& word, double u, double v, double top, double bottom, double aspect)
+{
+    // A letter is 5 dots and a gap of 1; the band's height is 7 square dots.
+    const double dot = (bottom - top) / 7.0 / aspect;
+    const double width = dot * (6.0 * word.size() - 1.0), left = 0.5 - width / 2.0;
+    if (u < left || u >= left + width || v < top || v >= bottom)
+        return false;
+    const int cell = static_cast<int>((u - left) / (6.0 * dot));
+    const double inCell = u - left - cell * 6.0 * dot;
+    if (inCell >= 5.0 * dot)
+        return false;
+    const char* const* glyph = arcadeGlyph(word[static_cast<size_t>(cell)]);
+    return glyph && onGlyph(glyph, inCell / (5.0 * dot), (v - top) / (bottom - top), 0.0, 0.0, 1.0, 1.0);
+}
+
+/// The fish arcade's words on clear ground (alpha 0), laid on the paper
+/// (64 by 16) that the game fades in over its water: "GAME OVER", bright
+/// red with a dark rim that keeps it readable over the water and the fish.
+Colour arcadeGameOver(double u, double v)
+{
+    const Colour red{1.0, 0.25, 0.15, 1.0}, rim{0.1, 0.0, 0.0, 1.0};
+    if (onArcadeWord("GAME OVER", u, v, 0.25, 0.75, 4.0))
+        return red;
+    for (int k = 0; k < 8; ++k)
+    {
+        const double a = k * 3.14159265 / 4.0;
+        if (onArcadeWord("GAME OVER", u + 0.006 * std::cos(a), v + 0.024 * std::sin(a), 0.25, 0.75, 4.0))
+            return rim;
+    }
+    return Colour{0.0, 0.0, 0.0, 0.0};
+}
+
+/// The flash over the player's fish whenever something befalls it (food
+/// eaten, the fish lost): a bright yellow oval with a burst of short rays,
+/// fading out to clear at its edge.
+Colour arcadeFlash(double u, double v)
+{
+    const double x = (u - 0.5) * 2.0, y = (v - 0.5) * 2.0;
+    const double r = std::hypot(x, y);
+    const double a = std::atan2(y, x);
+    const double rays = 0.75 + 0.25 * std::cos(a * 10.0);
+    if (r > rays)
+        return Colour{0.0, 0.0, 0.0, 0.0};
+    const double glow = 1.0 - r / rays;
+    return Colour{1.0, 0.95, 0.35 + 0.5 * glow, std::min(1.0, 0.35 + 1.5 * glow)};
+}
+
+/// The machine's attract screen, which it shows between games on its water
+/// (112 by 116): dark red ground with "PRESS" over "START" in yellow, the
+/// start button's call.
+Colour arcadeAttract(double u, double v)
+{
+    const Colour yellow{1.0, 0.85, 0.2, 1.0};
+    if (onArcadeWord("PRESS", u, v, 0.32, 0.45, 112.0 / 116.0) || onArcadeWord("START", u, v, 0.53, 0.66, 112.0 / 116.0))
+        return yellow;
+    const double middle = 1.0 - std::fabs(v - 0.5);
+    return mix(Colour{0.18, 0.03, 0.03, 1.0}, Colour{0.32, 0.06, 0.05, 1.0}, middle);
 }
 
 /// A border of the photo booth's screen (see the head of this file): border
@@ -1117,6 +1206,16 @@ int main(int argc, char** argv)
                           [b](double u, double v) { return boothBorder(u, v, b); }) &&
              ok;
     }
+    // The arcade's paper and water face its camera upright (onBoxFront).
+    ok = writePicture(folder + "05_02_game_over.tga", 64, 256,
+                      [](double u, double v) { return onBoxFront(u, v, arcadeGameOver); }) &&
+         ok;
+    ok = writePicture(folder + "05_02_fish_06.tga", 64, 128,
+                      [](double u, double v) { return onBoxFront(u, v, arcadeFlash); }) &&
+         ok;
+    ok = writePicture(folder + "05_02_fon2.tga", 256, 256,
+                      [](double u, double v) { return onBoxFront(u, v, arcadeAttract); }) &&
+         ok;
     ok = writePicture(folder + "02_plahka_nomer.tga", 64, 512, plateDigits) && ok;
     ok = writePicture(folder + "02_plahka_svet.tga", 64, 64, plateFace) && ok;
     ok = writePicture(folder + "02_05_game_bonussvet.tga", 128, 64, tileGlow) && ok;

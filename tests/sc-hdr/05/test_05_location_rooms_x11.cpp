@@ -5,9 +5,19 @@
 // fault in the log, and each room, the flashback's island among them, seen
 // from its first camera showing more than a flat colour; the cameras of
 // location 5's cut scenes see walls (the island's, its sky) all across the
-// top of their pictures.
+// top of their pictures.  In room 2 the fish arcade's close-up shows its
+// screen and buttons clear of the interface's Back button, the button that
+// steers the fish right on the right, and its picture's water from top to
+// foot; a click on the photo booth's button reaches the booth.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+
+#include "05/05_minigame_27.h"
+
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -65,7 +75,113 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
                     << name << " looks out into the dark at (" << x << ", 0.02); see " << screenshot();
         }
     }
+
+    // The fish arcade's close-up shows its screen and its three buttons
+    // whole, the buttons well above the interface's Back button, which
+    // every close-up shows at the foot of the picture: a person reaches
+    // for the machine's buttons, not for Back.
+    {
+        ASSERT_TRUE(gApp.mSceneMgr->hasSceneNode("05_02_Camera09"));
+        const Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode("05_02_Camera09");
+        const vec3 from = place->_getDerivedPosition();
+        lookAt(from, from + place->_getDerivedOrientation() * vec3(0.0f, 0.0f, -100.0f));
+        gApp.mViewport->setVisibilityMask(CVirtualScript::roomVisibilityMask(2) | 0x800u);
+        player.frames(2);
+        keepShot("05_fish_arcade");
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        ASSERT_TRUE(overlays.hasOverlayElement("__GameInterfaceInventory__MenuItem_23"));
+        const float backTop = overlays.getOverlayElement("__GameInterfaceInventory__MenuItem_23")->getTop();
+        // A finger's width between a button and Back: 24 of 768 rows.
+        const float apart = 24.0f / 768.0f;
+        for (const char* name : {"05_02_game_screen", "05_02_game_knopka_02", "05_02_game_knopka", "05_02_game_knopka_01"})
+        {
+            CObject* object = gApp.findObject(name);
+            ASSERT_TRUE(object && object->getEntity()) << name;
+            const Ogre::AxisAlignedBox box = object->getEntity()->getWorldBoundingBox(true);
+            float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+            for (const vec3& corner : box.getAllCorners())
+            {
+                const Ogre::Vector2 at = onScreen(corner);
+                left = std::min(left, at.x);
+                right = std::max(right, at.x);
+                top = std::min(top, at.y);
+                bottom = std::max(bottom, at.y);
+            }
+            EXPECT_TRUE(left > 0.0f && right < 1.0f && top > 0.0f)
+                << name << " runs out of the arcade's close-up: " << left << ".." << right << " across, from " << top
+                << " down; see " << screenshot();
+            EXPECT_LT(bottom, backTop - apart)
+                << name << " reaches down to the Back button (its top at " << backTop << "): " << bottom << "; see "
+                << screenshot();
+        }
+
+        // The machine's own buttons as the player sees them: the one that
+        // steers its fish right stands right of the start button, the one
+        // that steers it left on the left (the screen shows the machine's
+        // picture the right way round, its right on the right), and the
+        // clickable piece that reports each button lies on it.
+        sc_05_minigame_27* machine = tq::scriptNamed<sc_05_minigame_27>("05_02_game_mg");
+        ASSERT_NE(machine, nullptr);
+        const char* const buttonNames[3] = {"05_02_game_knopka_02", "05_02_game_knopka", "05_02_game_knopka_01"};
+        const char* const pieceNames[3] = {"05_02_az_game01", "05_02_az_game02", "05_02_az_game03"};
+        float across[3] = {};
+        for (int i = 0; i < 3; ++i)
+        {
+            CObject* button = gApp.findObject(buttonNames[i]);
+            CObject* piece = gApp.findObject(pieceNames[i]);
+            ASSERT_TRUE(button && piece) << buttonNames[i] << ", " << pieceNames[i];
+            ASSERT_EQ(machine->buttons[i].handle, button->getHandle()) << buttonNames[i];
+            across[i] = onScreen(button->getNode()->_getDerivedPosition()).x;
+            const Ogre::Vector2 pieceAt = onScreen(piece->getNode()->_getDerivedPosition());
+            EXPECT_NEAR(pieceAt.x, across[i], 0.01f) << pieceNames[i] << " is not on " << buttonNames[i];
+        }
+        EXPECT_TRUE(across[0] > across[1] && across[1] > across[2])
+            << "the arcade's right button stands at " << across[0] << ", its start at " << across[1]
+            << " and its left one at " << across[2] << " across the picture; see " << screenshot();
+
+        // The water of the machine's picture runs its whole height, so a
+        // fish coming in over the top, or sinking out at the foot, never
+        // shows over the dark beyond the water.
+        ASSERT_TRUE(gApp.mSceneMgr->hasCamera("05_game_cam"));
+        Ogre::Camera* arcadeEye = gApp.mSceneMgr->getCamera("05_game_cam");
+        CObject* water = gApp.findObject("05_02_fon");
+        ASSERT_TRUE(water && water->getEntity());
+        float waterTop = 1.0f, waterFoot = -1.0f;
+        for (const vec3& corner : water->getEntity()->getWorldBoundingBox(true).getAllCorners())
+        {
+            const vec3 p = arcadeEye->getProjectionMatrix() * (arcadeEye->getViewMatrix() * corner);
+            waterTop = std::min(waterTop, -p.y);
+            waterFoot = std::max(waterFoot, -p.y);
+        }
+        EXPECT_TRUE(waterTop <= -1.0f && waterFoot >= 1.0f)
+            << "the arcade's water covers only " << waterTop << " to " << waterFoot << " of its picture's -1 to 1";
+    }
+
     lookBack();
+
+    // The photo booth's close-up, where the view cuts to as the booth's
+    // zone takes the player there: a click on its button reaches the booth
+    // (the button itself takes no clicks), which takes the picture.
+    {
+        CObject* camMove = gApp.findObject("01_cam_move");
+        ASSERT_NE(camMove, nullptr);
+        CVirtualScript::sendNotify(camMove->getHandle(), 0, 5000 + 100 * 2 + 10);
+        ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 600, "the booth's close-up")) << player.error();
+        player.frames(3);
+        ASSERT_EQ(tq::GamePlayer::var("cur_room"), 2);
+        ASSERT_EQ(tq::GamePlayer::var("cur_cam"), 10);
+        keepShot("05_photo_booth");
+        CObject* booth = gApp.findObject("05_02_FotoAvtomat_mg");
+        CObject* button = gApp.findObject("05_02_FotoAvtomat_knopka");
+        ASSERT_TRUE(booth && button);
+        const Ogre::Vector2 at = onScreen(button->getNode()->_getDerivedPosition());
+        player.moveTo(at.x, at.y);
+        player.frames(2);
+        EXPECT_EQ(gApp.mHovered, booth) << "a click on the booth's button at (" << at.x << ", " << at.y << ") goes to "
+                                        << (gApp.mHovered && gApp.mHovered->getNode() ? gApp.mHovered->getNode()->getName()
+                                                                                        : std::string("nothing"))
+                                        << "; see " << screenshot();
+    }
 
     expectLocationsLoad({{6, 8, 51}});
 }

@@ -118,8 +118,9 @@ TEST_F(LaserPillars, EachPillarAndDialShowsItsTurnAndALitBeamEndsAtThePillarItHi
     // The dials of room 2 from the close-up that their game is played from:
     // each points its pointer where its saved turn has it (away from the
     // player at the first turn, then a third round anticlockwise each
-    // turn, seen from above) and nowhere else, and the hot spot that
-    // starts the game is out of the picture.
+    // turn, seen from above) and nowhere else, each shows the mark its
+    // pointer must point at, and the hot spot that starts the game is out
+    // of the picture.
     ASSERT_TRUE(cutToCamera(2, 7)) << player.error();
     player.frames(5);
     keepShot("06_dials");
@@ -142,6 +143,12 @@ TEST_F(LaserPillars, EachPillarAndDialShowsItsTurnAndALitBeamEndsAtThePillarItHi
             EXPECT_EQ(pointerShown(c), way == turn)
                 << name << " at turn " << turn << ", looked at way " << way << ":" << seen << "; see " << screenshot();
         }
+        // Beyond the far rim, the mark that the pointer must point at (the
+        // first turn, which the game wants) shows in the pointer's light.
+        const Ogre::Vector2 mark = onScreen(middle + vec3(0.0f, 0.5f * size.y + 12.0f, 1.0f - 0.5f * size.z));
+        const Ogre::Vector3 markColour = meanColourIn(mark.x - 0.002f, mark.y - 0.002f, mark.x + 0.002f, mark.y + 0.002f);
+        EXPECT_TRUE(pointerShown(markColour)) << name << " shows no mark beyond its far rim: "
+                                              << Ogre::StringConverter::toString(markColour) << "; see " << screenshot();
     }
     EXPECT_GT(onScreen(positionOf("06_02_az_vertelka") + vec3(0, 0, 20)).y, 1.0f)
         << "the dials' hot spot shows in their close-up; see " << screenshot();
