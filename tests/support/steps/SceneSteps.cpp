@@ -213,7 +213,10 @@ bool matchStep(GamePlayer& p, const StepArgs& a, int budget)
 
 bool drumLeftByItsWonGame(GamePlayer& p, const std::string& drum, const std::string& variable, int budget)
 {
-    if (!gameOfVariableWon(variable) || !p.waitUntil([&] { return p.settled(); }, budget, ""))
+    // A person lets the won game show its result and the view rest before
+    // looking for the drum again.
+    const auto rested = [&] { return p.settled() && CVirtualScript::getConfigI("minigame_ending") == 0; };
+    if (!gameOfVariableWon(variable) || !p.waitUntil(rested, budget, "", GamePlayer::kRestFrames))
         return false;
     float x = 0.0f, y = 0.0f;
     std::string why;
