@@ -81,7 +81,9 @@ case "$mode" in
     ;;
   test)
     build
-    export ALSOFT_DRIVERS=null LP_NUM_THREADS=2
+    # No sound card; Mesa's software renderer without threads of its own
+    # (their fences break the heap now and then: tests/support/TestMain.cpp).
+    export ALSOFT_DRIVERS=null LP_NUM_THREADS=0
     # No blind retries: a test that needs one says so itself (its REPEAT
     # property).  Tests labelled "long" (a whole game played through) are
     # left out; the README gives their command.

@@ -34,7 +34,6 @@ protected:
         // No sound card and no person to answer a box; the lock and the
         // user's folder are the fresh folder's (TempDir sets XDG_*).
         setenv("ALSOFT_DRIVERS", "null", 1);
-        setenv("LP_NUM_THREADS", "2", 1);
         setenv("TQ_MESSAGEBOX_ANSWER", "ok", 1);
     }
 

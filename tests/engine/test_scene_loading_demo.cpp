@@ -51,7 +51,6 @@ TEST(DemoRoom, TheGameBootsThroughTheLogoScreensIntoTheMainMenu)
     const std::string game = dir.path() + "/game";
     std::filesystem::copy(TQ_GAME_DIR, game, std::filesystem::copy_options::recursive);
     setenv("ALSOFT_DRIVERS", "null", 1);
-    setenv("LP_NUM_THREADS", "2", 1);
     setenv("TQ_MESSAGEBOX_ANSWER", "ok", 1);
 
     const pid_t pid = tq::spawnIn(game, TQ_BIN_DIR "/tolvane_quirn", {"-log"}, dir.file("out.txt"), dir.file("err.txt"));
@@ -116,7 +115,6 @@ TEST(DemoRoom, TheGameShowsTheDemoRoom)
     std::filesystem::copy_file(game + "/media/01_location_start.scene", game + "/media/start.scene",
                                std::filesystem::copy_options::overwrite_existing);
     setenv("ALSOFT_DRIVERS", "null", 1);
-    setenv("LP_NUM_THREADS", "2", 1);
     setenv("TQ_MESSAGEBOX_ANSWER", "ok", 1);
 
     const pid_t pid = tq::spawnIn(game, TQ_BIN_DIR "/tolvane_quirn", {"-log"}, dir.file("out.txt"), dir.file("err.txt"));

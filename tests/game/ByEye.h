@@ -17,6 +17,7 @@
 #include "common/ClickablePiece.h"
 #include "PlayedGame.h"
 #include "ScreenGeometry.h"
+#include "steps/StepKinds.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -326,11 +327,15 @@ protected:
         {
             // A drum, lever or button that already shows its mark (a panel
             // whose other buttons finished it, the code generator's last
-            // slider dealt where it belongs) asks for no click, and a game
-            // won meanwhile has taken it out of the view: nothing to look for.
+            // slider dealt where it belongs) asks for no click, and neither
+            // does one that a game won meanwhile has taken out of the view,
+            // whatever mark of its own it stands at (the play leaves it so
+            // too): nothing to look for.
             const WalkStep& step = walk.steps[i];
             const bool matched =
-                step.verb == "match" && GamePlayer::var(step.args[1]) == GamePlayer::var(step.args[2]);
+                step.verb == "match" &&
+                (GamePlayer::var(step.args[1]) == GamePlayer::var(step.args[2]) ||
+                 drumLeftByItsWonGame(player, step.args[0], step.args[1], GamePlayer::kClickBudget));
             if (!targets[i].empty() && !matched)
             {
                 expectSeenAndReached(targets[i], i);

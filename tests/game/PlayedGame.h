@@ -136,6 +136,9 @@ protected:
                                                    std::to_string(kScreenHeight) + " @ 32-bit colour\n"));
             }
         }));
+        // Mesa's software renderer draws on this thread (TestMain.cpp): its
+        // own rasterizer threads break the heap now and then.
+        EXPECT_EQ(threadsNamed("llvmpipe-"), 0) << "Mesa's software renderer runs threads of its own";
     }
 
     void frame()

@@ -8,6 +8,7 @@
 #include "GamePlayer.h"
 #include "Log.h"
 #include "steps/PuzzleSolvers.h"
+#include "steps/StepKinds.h"
 #include "VirtualScript.h"
 #include "Walkthrough.h"
 
@@ -193,6 +194,43 @@ TEST_F(GamePlayerOnPlates, MatchTurnsADrumClickByClickUntilItShowsItsPlatesNumbe
         {
             EXPECT_NE(fresh.error().find("drum to turn"), std::string::npos) << fresh.error();
         }
+    }
+}
+
+TEST_F(GamePlayerOnPlates, ADrumThatItsWonGameTookOutOfViewIsLeftAtWhateverMarkItStands)
+{
+    // Two drums of game 6_28 at a mark of their own (2) that is not the
+    // plate's (0) and that no click changes any more: one still in view,
+    // one that the game has taken away (behind the camera).  The look
+    // along the way (ByEye.h) asks the same as the play.
+    world.plate("in_view", 0.0f, 0.0f, -9.0f);
+    world.plate("taken_away", 0.0f, 0.0f, 10.0f);
+    CVirtualScript::setVarI("6_28_variable_0", 2);
+    CVirtualScript::setVarI("plate", 0);
+    const struct
+    {
+        const char* drum;
+        int won;
+        bool left;
+        bool played;
+        long clicks;
+    } cases[] = {
+        {"taken_away", 1, true, true, 0},    // nobody goes back to it
+        {"in_view", 1, false, true, 1},      // a person tries what they see, once
+        {"taken_away", 0, false, false, 0},  // a game under way keeps its drums
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.drum) + (c.won ? " won" : " under way"));
+        CVirtualScript::setVarI("6_28_variable_game_end", c.won);
+        tq::GamePlayer fresh(frame());
+        EXPECT_EQ(tq::drumLeftByItsWonGame(fresh, c.drum, "6_28_variable_0", 60), c.left);
+        RecordingScript::calls().clear();
+        tq::Walkthrough walk;
+        ASSERT_TRUE(walk.parse(std::string("match ") + c.drum + " 6_28_variable_0 plate budget=60\n", "w.txt"));
+        EXPECT_EQ(fresh.play(walk), c.played) << fresh.error();
+        const std::vector<std::string> calls = RecordingScript::callsOf(c.drum);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ON_LBUTTONUP()"), c.clicks);
     }
 }
 

@@ -33,7 +33,7 @@ if [ "$seen" != 2 ]; then
   echo "freed_writes: the watch reported $seen of the probe's 2 writes into freed blocks" >&2
   exit 1
 fi
-export ALSOFT_DRIVERS=null LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+export ALSOFT_DRIVERS=null LP_NUM_THREADS=0
 scan_run freed_writes "=== FREED-WRITE|malloc\(\): |free\(\): |double free|corrupted" \
   "a write into freed or foreign heap memory" \
   env LD_PRELOAD="$watch" ctest --test-dir "$build" -R "$pattern" --output-on-failure --timeout 7200

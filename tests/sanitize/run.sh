@@ -49,8 +49,9 @@ rm -rf "$work"
 mkdir -p "$work/home" "$work/run"
 cp -r "$main/game" "$work/game"
 # The player's folder, the instance lock and the sound device of this run
-# only; no person to answer a message box.
-export XDG_DATA_HOME="$work/home" XDG_RUNTIME_DIR="$work/run" ALSOFT_DRIVERS=null LP_NUM_THREADS=2
+# only; no person to answer a message box; Mesa's software renderer draws on
+# the game's thread (see tests/support/TestMain.cpp).
+export XDG_DATA_HOME="$work/home" XDG_RUNTIME_DIR="$work/run" ALSOFT_DRIVERS=null LP_NUM_THREADS=0
 export TQ_MESSAGEBOX_ANSWER=ok
 # Every finding stops the game.  Leaks are not looked for: the run is ended
 # from outside, and at a clean exit LeakSanitizer reports as lost what Mesa's

@@ -20,7 +20,7 @@ fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTQ_SANITIZE=ON >/dev/null
 cmake --build "$build" --target tests_game -j"$(nproc)"
-export ALSOFT_DRIVERS=null LP_NUM_THREADS=2
+export ALSOFT_DRIVERS=null LP_NUM_THREADS=0
 # Leaks are not looked for: at exit Mesa's GL modules still hold what they
 # allocated (see tests/sanitize/run.sh).  Each program adds the
 # allocation-mismatch option of source/SanitizerOptions.cpp.

@@ -5,6 +5,7 @@
 // pattern is gtest's own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -60,6 +61,15 @@ std::string casesOfFiles(const std::string& filter)
 
 int main(int argc, char** argv)
 {
+    // Mesa's software renderer (llvmpipe) draws on the thread that calls GL,
+    // whatever the environment asks: with rasterizer threads of its own it
+    // frees a finished frame's fence while the last of those threads may
+    // still be signalling it (its "done" check reads the count without the
+    // fence's lock), and that thread's unlock then writes into the freed
+    // block: now and then the heap breaks ("free(): corrupted unsorted
+    // chunks"), more often on a loaded machine.  The games that the tests
+    // start as programs of their own inherit the setting.
+    setenv("LP_NUM_THREADS", "0", 1);
     testing::InitGoogleTest(&argc, argv);
     GTEST_FLAG_SET(filter, casesOfFiles(GTEST_FLAG_GET(filter)));
     return RUN_ALL_TESTS();

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -47,5 +48,15 @@ bool writeFile(const std::string& path, const std::string& text)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     return static_cast<bool>(out);
+}
+
+int threadsNamed(const std::string& prefix)
+{
+    int count = 0;
+    std::error_code failed;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", failed))
+        if (readFile(task.path().string() + "/comm").compare(0, prefix.size(), prefix) == 0)
+            ++count;
+    return count;
 }
 } // namespace tq

@@ -24,4 +24,6 @@ private:
 std::string readFile(const std::string& path);
 /// Writes a text file; true on success.
 bool writeFile(const std::string& path, const std::string& text);
+/// How many threads of this process have a name that starts with prefix.
+int threadsNamed(const std::string& prefix);
 } // namespace tq

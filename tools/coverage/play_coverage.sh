@@ -25,7 +25,7 @@ cmake --build "$build" -j"$jobs" --target tests_game game_data
 find "$build" -name '*.gcda' -delete
 # The play starts an X server of its own; sound goes nowhere.
 status=0
-ALSOFT_DRIVERS=null LP_NUM_THREADS=2 "$build/tests/tests_game" --gtest_filter="$filter" || status=$?
+ALSOFT_DRIVERS=null LP_NUM_THREADS=0 "$build/tests/tests_game" --gtest_filter="$filter" || status=$?
 
 summary="$build/coverage-summary.json"
 # The counters of the game's own code: the engine library, the scripts

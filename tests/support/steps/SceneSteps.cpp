@@ -195,15 +195,8 @@ bool matchStep(GamePlayer& p, const StepArgs& a, int budget)
     // (Drums in view that a won game's numbers set are still turned.)
     for (int turns = 0; GamePlayer::var(a[1]) != GamePlayer::var(a[2]); ++turns)
     {
-        if (gameOfVariableWon(a[1]))
-        {
-            if (!p.waitUntil([&] { return p.settled(); }, budget, "the game to settle"))
-                return false;
-            float x = 0.0f, y = 0.0f;
-            std::string why;
-            if (!p.objectPoint(a[0], x, y, why))
-                return true;
-        }
+        if (drumLeftByItsWonGame(p, a[0], a[1], budget))
+            return true;
         const int before = GamePlayer::var(a[1]);
         if (turns == kMatchTurns)
             return p.fail(a[0] + " turned " + std::to_string(turns) + " times without " + a[1] + " reaching " + a[2]);
@@ -216,6 +209,18 @@ bool matchStep(GamePlayer& p, const StepArgs& a, int budget)
             return false;
     }
     return true;
+}
+
+bool drumLeftByItsWonGame(GamePlayer& p, const std::string& drum, const std::string& variable, int budget)
+{
+    // A person lets the won game show its result and the view rest before
+    // looking for the drum again.
+    const auto rested = [&] { return p.settled() && CVirtualScript::getConfigI("minigame_ending") == 0; };
+    if (!gameOfVariableWon(variable) || !p.waitUntil(rested, budget, "", GamePlayer::kRestFrames))
+        return false;
+    float x = 0.0f, y = 0.0f;
+    std::string why;
+    return !p.objectPoint(drum, x, y, why);
 }
 
 bool dialStep(GamePlayer& p, const StepArgs& a, int budget)

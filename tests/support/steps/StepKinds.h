@@ -43,4 +43,12 @@ int valueOf(const std::string& expression);
 /// ("03_06_game_card_0{2_36_variable_0}"): the piece a person picks by
 /// what the game showed.  A brace holds what valueOf works out.
 std::string withValues(const std::string& name);
+
+/// A drum of "match" (the object, the game variable it shows) that its
+/// game, won meanwhile, has taken out of reach: the game whose saved array
+/// holds the variable has been won and, once its result has gone and the
+/// view has rested (within the budget), the drum cannot be pointed at (the
+/// game has closed and its drums are out of sight).  A person leaves such a drum as it stands,
+/// also at a mark of its own other than the one the walkthrough names.
+bool drumLeftByItsWonGame(GamePlayer& player, const std::string& drum, const std::string& variable, int budget);
 } // namespace tq
