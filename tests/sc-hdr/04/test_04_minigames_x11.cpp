@@ -162,6 +162,13 @@ protected:
             }, 300, "piece " + std::to_string(i) + " in its frame")) << player.error();
             EXPECT_NEAR(piece->getNode()->getOrientation().getRoll().valueDegrees(), 0.0f, 0.5f) << "piece " << i;
         }
+        // The player looks at the window whole with the pointer aside in the
+        // margin, once the turn arrow of the last piece laid has gone.
+        auto* glass = dynamic_cast<sc_04_minigame_35*>(gApp.findObject("04_minigame_35")->getScript());
+        ASSERT_NE(glass, nullptr);
+        player.moveTo(0.1f, 0.5f);
+        ASSERT_TRUE(player.waitUntil([glass] { return glass->arrowAlpha <= 0.0f; }, 300, "the turn arrow gone"))
+            << player.error();
         ASSERT_NO_FATAL_FAILURE(expectGlassReadByEye());
         ASSERT_NO_FATAL_FAILURE(expectBackInTheRoom(2, 2, "the stained glass"));
         EXPECT_EQ(tq::GamePlayer::var("2_35_variable_game_end"), 1);
@@ -418,6 +425,32 @@ TEST_F(LocationFourGames, StainedGlassPiecesUnderTheirNeighboursAreTakenIntoTheO
         const Ogre::Vector4 piece = onWindow(numbered("04_02_game_vitraj_", corner));
         EXPECT_TRUE(piece.x >= board.x && piece.y >= board.y && piece.z <= board.z && piece.w <= board.w)
             << "piece " << corner << " shows at " << piece << ", the board at " << board << "; see " << screenshot();
+    }
+
+    // The window's empty frames stand together in the board's middle, clear
+    // of the margins left and right into which the game deals the loose
+    // pieces (their middles from 21 left and 20 right of the middle, a
+    // piece 6 wide), and lie in rows as a window's panes do: every frame has
+    // a neighbour level with it.
+    const Ogre::Matrix4 boardAt = gApp.findObject("04_02_game_vitraj_place_00")->getNode()->getParent()->_getFullTransform();
+    const float marginLeft = onScreen(boardAt * vec3(-18.0f, 0.0f, -114.76f)).x;
+    const float marginRight = onScreen(boardAt * vec3(17.0f, 0.0f, -114.76f)).x;
+    std::array<Ogre::Vector4, 11> frames;
+    for (int i = 0; i < 11; ++i)
+    {
+        frames[i] = onWindow(numbered("04_02_game_vitraj_place_", i));
+        EXPECT_TRUE(frames[i].x > marginLeft && frames[i].z < marginRight)
+            << "frame " << i << " shows at " << frames[i] << ", into the margins left of " << marginLeft
+            << " or right of " << marginRight << "; see " << screenshot();
+    }
+    for (int i = 0; i < 11; ++i)
+    {
+        const float rowTolerance = 0.1f * (frames[i].w - frames[i].y);
+        bool level = false;
+        for (int j = 0; j < 11; ++j)
+            level = level || (j != i && std::fabs(frames[j].y - frames[i].y) < rowTolerance);
+        EXPECT_TRUE(level) << "frame " << i << " at " << frames[i] << " has no frame level with it; see "
+                           << screenshot();
     }
 
     // The game laid the pieces so: each of these lies over the middle of

@@ -48,6 +48,20 @@ TEST_F(PillarNumbers, PlatesShowTheirTargetsAndDrumsTurnOnToTheNextNumber)
     mLogFrom = Log::captured().size();
     ASSERT_TRUE(cutToCamera(2, 7)) << player.error();
     keepShot("04_pillars_camera_7");
+    // From the pillars' camera each pillar's sign stands out against what
+    // lies beside the pillar behind it (the wall, or the gate the pillars
+    // open): a sign of the gate's own colour would melt into it.
+    for (int n = 1; n <= 6; ++n)
+    {
+        const Ogre::Vector3 sign = positionOf(numberedName("04_02_znaki_", n));
+        const Ogre::Vector3 beside = positionOf(numberedName("04_02_stolb_", n)) + Ogre::Vector3(25.0f, 0.0f, 0.0f);
+        const Ogre::Vector2 s = onScreen(sign), b = onScreen(Ogre::Vector3(beside.x, beside.y, sign.z));
+        const float half = 0.004f;
+        const Ogre::Vector3 signColour = meanColourIn(s.x - half, s.y - half, s.x + half, s.y + half);
+        const Ogre::Vector3 behind = meanColourIn(b.x - half, b.y - half, b.x + half, b.y + half);
+        EXPECT_GT((signColour - behind).length(), 90.0f)
+            << "pillar " << n << "'s sign " << signColour << " against " << behind << " beside it; see " << screenshot();
+    }
     for (int n = 1; n <= 6; ++n)
     {
         std::string why;

@@ -8,7 +8,8 @@
 // top of their pictures.  In room 2 the fish arcade's close-up shows its
 // screen and buttons clear of the interface's Back button, the button that
 // steers the fish right on the right, and its picture's water from top to
-// foot; a click on the photo booth's button reaches the booth.
+// foot; the photo booth's close-up shows its screen and button clear of
+// Back too, and a click on the booth's button reaches the booth.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -27,6 +28,37 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
 {
     ASSERT_NO_FATAL_FAILURE(startFirstGame());
     expectLocationsLoad({{5, 7, 35}});
+
+    // A thing of a machine's close-up shows whole in the picture and well
+    // above the interface's Back button, which every close-up shows at the
+    // foot of the picture: a person reaches for the machine's buttons, not
+    // for Back.
+    const auto expectClearOfBack = [this](const char* name, const char* view) {
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        ASSERT_TRUE(overlays.hasOverlayElement("__GameInterfaceInventory__MenuItem_23"));
+        const float backTop = overlays.getOverlayElement("__GameInterfaceInventory__MenuItem_23")->getTop();
+        // A tenth of the picture between a thing and Back, so that neither
+        // is taken for the other.
+        const float apart = 0.1f;
+        CObject* object = gApp.findObject(name);
+        ASSERT_TRUE(object && object->getEntity()) << name;
+
+        const Ogre::AxisAlignedBox box = object->getEntity()->getWorldBoundingBox(true);
+        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+        for (const vec3& corner : box.getAllCorners())
+        {
+            const Ogre::Vector2 at = onScreen(corner);
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            top = std::min(top, at.y);
+            bottom = std::max(bottom, at.y);
+        }
+        EXPECT_TRUE(left > 0.0f && right < 1.0f && top > 0.0f)
+            << name << " runs out of " << view << ": " << left << ".." << right << " across, from " << top
+            << " down; see " << screenshot();
+        EXPECT_LT(bottom, backTop - apart) << name << " in " << view << " reaches down to the Back button (its top at "
+                                           << backTop << "): " << bottom << "; see " << screenshot();
+    };
 
     // The cut scenes' and dialogs' cameras look at a person from a person's
     // height, up across the room: from each, the top of the picture, edge
@@ -88,32 +120,8 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
         gApp.mViewport->setVisibilityMask(CVirtualScript::roomVisibilityMask(2) | 0x800u);
         player.frames(2);
         keepShot("05_fish_arcade");
-        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-        ASSERT_TRUE(overlays.hasOverlayElement("__GameInterfaceInventory__MenuItem_23"));
-        const float backTop = overlays.getOverlayElement("__GameInterfaceInventory__MenuItem_23")->getTop();
-        // A finger's width between a button and Back: 24 of 768 rows.
-        const float apart = 24.0f / 768.0f;
         for (const char* name : {"05_02_game_screen", "05_02_game_knopka_02", "05_02_game_knopka", "05_02_game_knopka_01"})
-        {
-            CObject* object = gApp.findObject(name);
-            ASSERT_TRUE(object && object->getEntity()) << name;
-            const Ogre::AxisAlignedBox box = object->getEntity()->getWorldBoundingBox(true);
-            float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
-            for (const vec3& corner : box.getAllCorners())
-            {
-                const Ogre::Vector2 at = onScreen(corner);
-                left = std::min(left, at.x);
-                right = std::max(right, at.x);
-                top = std::min(top, at.y);
-                bottom = std::max(bottom, at.y);
-            }
-            EXPECT_TRUE(left > 0.0f && right < 1.0f && top > 0.0f)
-                << name << " runs out of the arcade's close-up: " << left << ".." << right << " across, from " << top
-                << " down; see " << screenshot();
-            EXPECT_LT(bottom, backTop - apart)
-                << name << " reaches down to the Back button (its top at " << backTop << "): " << bottom << "; see "
-                << screenshot();
-        }
+            expectClearOfBack(name, "the arcade's close-up");
 
         // The machine's own buttons as the player sees them: the one that
         // steers its fish right stands right of the start button, the one
@@ -171,6 +179,8 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
         ASSERT_EQ(tq::GamePlayer::var("cur_room"), 2);
         ASSERT_EQ(tq::GamePlayer::var("cur_cam"), 10);
         keepShot("05_photo_booth");
+        for (const char* name : {"05_02_FotoAvtomat_screen", "05_02_FotoAvtomat_knopka"})
+            expectClearOfBack(name, "the booth's close-up");
         CObject* booth = gApp.findObject("05_02_FotoAvtomat_mg");
         CObject* button = gApp.findObject("05_02_FotoAvtomat_knopka");
         ASSERT_TRUE(booth && button);
