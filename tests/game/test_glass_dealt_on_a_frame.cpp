@@ -1,5 +1,5 @@
 // Location 4's stained glass played by the automated player on the real
-// game under Xvfb from a deal in which a loose piece lies all but on
+// game under Xvfb from a saved game in which a loose piece lies all but on
 // another piece's frame.  Once that other piece is laid in its frame it
 // lies under the loose one, still taken up by a press there, and the game
 // leaves a laid piece where it is: the player stops carrying it, takes the
@@ -27,10 +27,11 @@ TEST_F(GlassDealtOnAFrame, ALoosePieceOverALaidOneIsTakenIntoTheOpenAndTheWindow
     ASSERT_TRUE(player.startNewGame("Anna")) << player.error();
     ASSERT_NO_FATAL_FAILURE(keyToLocation(4));
 
-    // A deal that a random draw made (grid x, y of each piece, 0..99, and
-    // its quarter turns): piece 1 lies a little off piece 0's frame, with
-    // piece 8 over its left side and piece 0 above it.
-    const int deal[][3] = {{5, 48, 1}, {9, 35, 1}, {26, 44, 3}, {21, 20, 0}, {78, 89, 1}, {19, 34, 1},
+    // A game saved part-way (grid x, y of each piece, 0..99, and its
+    // quarter turns): the pieces lie in the margins where a random draw
+    // dealt them, but for piece 1, which the player dropped in the window,
+    // still turned, a little off piece 0's frame.
+    const int deal[][3] = {{5, 48, 1}, {47, 65, 1}, {26, 44, 3}, {21, 20, 0}, {78, 89, 1}, {19, 34, 1},
                            {95, 84, 2}, {80, 93, 3}, {5, 34, 1},  {6, 20, 1},  {96, 41, 0}};
     for (int i = 0; i < sc_04_minigame_35::kPieces; ++i)
     {
