@@ -24,6 +24,8 @@
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 #include <OgreTextureUnitState.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
 #include <OgreSubEntity.h>
@@ -119,6 +121,39 @@ protected:
         }
         EXPECT_EQ(hidden, "") << *lowest << ", the lowest in cup " << number
                               << ", does not show at these shares of its height (colours)";
+    }
+
+    /// The object shows whole in the game's view and clear of the interface
+    /// round it by a margin of the window: inside the frame's sides and top
+    /// (16 of the interface's 1024 by 768) and above the journal and the bar
+    /// along the foot of the picture, so that nothing of it is cut off by
+    /// the frame or taken for a button.
+    void expectClearOfTheFrame(const std::string& name, const std::string& when)
+    {
+        CObject* object = gApp.findObject(name);
+        ASSERT_TRUE(object && object->getEntity()) << name;
+        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
+        for (const vec3& corner : object->getEntity()->getWorldBoundingBox(true).getAllCorners())
+        {
+            const Ogre::Vector2 at = onScreen(corner);
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            top = std::min(top, at.y);
+            bottom = std::max(bottom, at.y);
+        }
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        float buttons = 1.0f;
+        for (const char* button : {"__GameInterface__MenuItem_04", "__GameInterfaceInventory__MenuItem_12"})
+        {
+            ASSERT_TRUE(overlays.hasOverlayElement(button)) << button;
+            buttons = std::min(buttons, overlays.getOverlayElement(button)->_getDerivedTop());
+        }
+        const float margin = 0.04f;
+        EXPECT_TRUE(left >= 16.0f / 1024.0f + margin && right <= 1.0f - 16.0f / 1024.0f - margin &&
+                    top >= 16.0f / 768.0f + margin && bottom <= buttons - margin)
+            << name << " " << when << " shows at " << left << ".." << right << " across, " << top << ".." << bottom
+            << " down, not " << margin << " clear of the frame and of the buttons (their top at " << buttons
+            << "); see " << screenshot();
     }
 
     /// Where the middle of an object is on the window, as fractions of it.
@@ -556,6 +591,10 @@ TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGam
     ASSERT_NO_FATAL_FAILURE(waitForPieces(weights));
     expectBoardShown("the scales");
     keepShot("06_scales_weights_on_shelf");
+    // The shelf and the five weights on it, whole, clear of the frame.
+    expectClearOfTheFrame("06_04_vesy_polka", "at the start");
+    for (int w = 0; w < 5; ++w)
+        expectClearOfTheFrame(weights[w], "on the shelf");
 
     CObject* scales = gApp.findObject("06_04_vesy_01");
     ASSERT_TRUE(scales && scales->mEntity && scales->mEntity->hasSkeleton() && scales->mEntity->isVisible())
@@ -605,6 +644,8 @@ TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGam
             keepShot("06_scales_weights_in_cups");
             for (int cup = 0; cup < 3; ++cup)
                 expectLowestWeightWhole(weights, cupAt(cup), cup);
+            for (const std::string& w : weights)
+                expectClearOfTheFrame(w, "with the cups filled but for the last");
         }
         float x = 0.0f, y = 0.0f;
         ASSERT_TRUE(player.waitUntil([&] { return player.objectPoint(weight, x, y, mWhy); }, 300,
@@ -618,6 +659,11 @@ TEST_F(PlayedMiniGames, TheScalesWeightsArePutInTheirCupsWithTheMouseUntilTheGam
         EXPECT_LT(std::fabs(in.y - cup.y), 5.0f) << weight << " at " << in << ", the cup at " << cup;
         EXPECT_LT(std::fabs(in.x - cup.x), 5.0f) << weight << " at " << in << ", the cup at " << cup;
     }
+    ASSERT_TRUE(player.waitUntil([&] { return CVirtualScript::getConfigI("minigame_ending") == 1; }, 900,
+                                 "the game's win"))
+        << player.error();
+    keepShot("06_scales_won");
+    expectClearOfTheFrame("06_04_vesy_01", "won");
     ASSERT_NO_FATAL_FAILURE(expectWonAndHandedBack(131, true));
 }
 } // namespace
