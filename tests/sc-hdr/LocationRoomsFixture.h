@@ -225,6 +225,21 @@ protected:
         const vec3 p = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
         return Ogre::Vector2(p.x * 0.5f + 0.5f, 0.5f - p.y * 0.5f);
     }
+    /// The rectangle round an object's world bounds in the window, in
+    /// fractions of it (onScreen of each corner).
+    static tq::ScreenRect boundsOnScreen(CObject* object)
+    {
+        tq::ScreenRect rect;
+        for (const vec3& corner : object->getEntity()->getWorldBoundingBox(true).getAllCorners())
+        {
+            const Ogre::Vector2 at = onScreen(corner);
+            rect.left = std::min(rect.left, at.x);
+            rect.right = std::max(rect.right, at.x);
+            rect.top = std::min(rect.top, at.y);
+            rect.bottom = std::max(rect.bottom, at.y);
+        }
+        return rect;
+    }
     /// The window's pixels (red, green, blue bytes) in a rectangle given in
     /// fractions of the window.
     static std::vector<unsigned char> pixelsIn(float left, float top, float right, float bottom)

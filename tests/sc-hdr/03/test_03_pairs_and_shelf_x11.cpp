@@ -19,19 +19,6 @@ namespace
 class PairsAndShelf : public tq::PlayedMiniGame
 {
 protected:
-    /// Where an entity's bounds show in the window, in fractions of it.
-    static Ogre::Vector4 boundsOnScreen(const std::string& name)
-    {
-        const Ogre::AxisAlignedBox box = gApp.findObject(name)->getEntity()->getWorldBoundingBox(true);
-        Ogre::Vector4 r(1e9f, 1e9f, -1e9f, -1e9f);
-        for (const Ogre::Vector3& corner : box.getAllCorners())
-        {
-            const Ogre::Vector2 at = onScreen(corner);
-            r = Ogre::Vector4(std::min(r.x, at.x), std::min(r.y, at.y), std::max(r.z, at.x), std::max(r.w, at.y));
-        }
-        return r;
-    }
-
     /// What a part shows: the colours of its face on the window at the
     /// points of a 5 x 5 grid over its picture.
     static std::vector<Ogre::Vector3> looks(const std::string& name)
@@ -150,9 +137,10 @@ TEST_F(PairsAndShelf, TheWholeShelfShowsEveryBookInItsColours)
     for (const char* half : {"03_05_superkniga_left_", "03_05_superkniga_right_"})
         for (int book = 16; book < 60; ++book)
         {
-            const Ogre::Vector4 r = boundsOnScreen(numbered(half, book));
-            EXPECT_TRUE(r.x > 0.02f && r.y > 0.05f && r.z < 0.98f && r.w < 0.85f)
-                << numbered(half, book) << " stands at " << r << "; see " << screenshot();
+            const tq::ScreenRect r = boundsOnScreen(gApp.findObject(numbered(half, book)));
+            EXPECT_TRUE(r.left > 0.02f && r.top > 0.05f && r.right < 0.98f && r.bottom < 0.85f)
+                << numbered(half, book) << " stands at " << r.left << "," << r.top << " to " << r.right << ","
+                << r.bottom << "; see " << screenshot();
         }
     // The row stands on the library's table, within its length: each lower
     // half on the table's top, each upper half on its lower half.  (A row

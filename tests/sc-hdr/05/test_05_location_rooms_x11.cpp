@@ -42,22 +42,12 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
         const float apart = 0.1f;
         CObject* object = gApp.findObject(name);
         ASSERT_TRUE(object && object->getEntity()) << name;
-
-        const Ogre::AxisAlignedBox box = object->getEntity()->getWorldBoundingBox(true);
-        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
-        for (const vec3& corner : box.getAllCorners())
-        {
-            const Ogre::Vector2 at = onScreen(corner);
-            left = std::min(left, at.x);
-            right = std::max(right, at.x);
-            top = std::min(top, at.y);
-            bottom = std::max(bottom, at.y);
-        }
-        EXPECT_TRUE(left > 0.0f && right < 1.0f && top > 0.0f)
-            << name << " runs out of " << view << ": " << left << ".." << right << " across, from " << top
+        const tq::ScreenRect r = boundsOnScreen(object);
+        EXPECT_TRUE(r.left > 0.0f && r.right < 1.0f && r.top > 0.0f)
+            << name << " runs out of " << view << ": " << r.left << ".." << r.right << " across, from " << r.top
             << " down; see " << screenshot();
-        EXPECT_LT(bottom, backTop - apart) << name << " in " << view << " reaches down to the Back button (its top at "
-                                           << backTop << "): " << bottom << "; see " << screenshot();
+        EXPECT_LT(r.bottom, backTop - apart) << name << " in " << view << " reaches down to the Back button (its top at "
+                                             << backTop << "): " << r.bottom << "; see " << screenshot();
     };
 
     // The cut scenes' and dialogs' cameras look at a person from a person's

@@ -132,15 +132,7 @@ protected:
     {
         CObject* object = gApp.findObject(name);
         ASSERT_TRUE(object && object->getEntity()) << name;
-        float left = 1.0f, top = 1.0f, right = 0.0f, bottom = 0.0f;
-        for (const vec3& corner : object->getEntity()->getWorldBoundingBox(true).getAllCorners())
-        {
-            const Ogre::Vector2 at = onScreen(corner);
-            left = std::min(left, at.x);
-            right = std::max(right, at.x);
-            top = std::min(top, at.y);
-            bottom = std::max(bottom, at.y);
-        }
+        const tq::ScreenRect r = boundsOnScreen(object);
         Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
         float buttons = 1.0f;
         for (const char* button : {"__GameInterface__MenuItem_04", "__GameInterfaceInventory__MenuItem_12"})
@@ -149,9 +141,10 @@ protected:
             buttons = std::min(buttons, overlays.getOverlayElement(button)->_getDerivedTop());
         }
         const float margin = 0.04f;
-        EXPECT_TRUE(left >= 16.0f / 1024.0f + margin && right <= 1.0f - 16.0f / 1024.0f - margin &&
-                    top >= 16.0f / 768.0f + margin && bottom <= buttons - margin)
-            << name << " " << when << " shows at " << left << ".." << right << " across, " << top << ".." << bottom
+        EXPECT_TRUE(r.left >= 16.0f / 1024.0f + margin && r.right <= 1.0f - 16.0f / 1024.0f - margin &&
+                    r.top >= 16.0f / 768.0f + margin && r.bottom <= buttons - margin)
+            << name << " " << when << " shows at " << r.left << ".." << r.right << " across, " << r.top << ".."
+            << r.bottom
             << " down, not " << margin << " clear of the frame and of the buttons (their top at " << buttons
             << "); see " << screenshot();
     }
