@@ -544,13 +544,18 @@ protected:
         Ogre::PixelBox box(static_cast<Ogre::uint32>(side), texture->getHeight(), 1, Ogre::PF_BYTE_RGBA, bytes.data());
         texture->getBuffer()->blitToMemory(box);
         const size_t count = bytes.size() / 4;
+        // A pixel of the screwdriver's orange handle.
+        const auto orangeAt = [&](size_t i) {
+            return bytes[i * 4 + 3] > 200 && bytes[i * 4] > 180 && bytes[i * 4 + 1] > 80 && bytes[i * 4 + 1] < 180 &&
+                   bytes[i * 4 + 2] < 80;
+        };
         size_t orange = 0, clear = 0, letters = 0;
         // The rows that hold the name's letters.
         size_t firstRow = side, lastRow = 0;
         for (size_t i = 0; i < count; ++i)
         {
             const int red = bytes[i * 4], green = bytes[i * 4 + 1], blue = bytes[i * 4 + 2], alpha = bytes[i * 4 + 3];
-            if (alpha > 200 && red > 180 && green > 80 && green < 180 && blue < 80)
+            if (orangeAt(i))
                 ++orange;
             if (alpha > 200 && red > 220 && green > 210 && blue > 180)
             {
@@ -586,8 +591,7 @@ protected:
             double sum = 0.0;
             size_t n = 0;
             for (size_t i = 0; i < count; ++i)
-                if (bytes[i * 4 + 3] > 200 && bytes[i * 4] > 180 && bytes[i * 4 + 1] > 80 && bytes[i * 4 + 1] < 180 &&
-                    bytes[i * 4 + 2] < 80)
+                if (orangeAt(i))
                 {
                     sum += static_cast<double>(i % side) / static_cast<double>(side);
                     ++n;
