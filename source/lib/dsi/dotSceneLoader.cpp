@@ -91,14 +91,17 @@ bool endsInsideCharacter(const char* text, size_t size)
 // Makes the text ready for TinyXML, in place: no byte-order mark, line ends
 // as XML reads them, nothing after a zero byte (where TinyXML stops).  The
 // text only shrinks; size becomes its new length and the bytes it gave up
-// are zero.  The reason for refusing it, or null.
-const char* prepareText(char* text, size_t& size)
+// are zero.  signedUtf8 tells whether a UTF-8 signature was dropped: the
+// text is then UTF-8 whatever its declaration says.  The reason for
+// refusing it, or null.
+const char* prepareText(char* text, size_t& size, bool& signedUtf8)
 {
     const size_t original = size;
     if (const void* zero = std::memchr(text, '\0', size))
         size = static_cast<size_t>(static_cast<const char*>(zero) - text);
-    if (size >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-        static_cast<unsigned char>(text[2]) == 0xBF)
+    signedUtf8 = size >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+                 static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF;
+    if (signedUtf8)
     {
         std::memmove(text, text + 3, size - 3);
         size -= 3;
@@ -228,13 +231,17 @@ TiXmlDocument* dotSceneLoader::openDocument(const String& fileName, const String
         std::memset(buffer->data() + size, 0, buffer->size() - size);
     }
     TiXmlDocument* document = new TiXmlDocument(fileName.c_str());
-    const char* refusal = prepareText(buffer->data(), size);
+    bool signedUtf8 = false;
+    const char* refusal = prepareText(buffer->data(), size, signedUtf8);
     if (refusal)
         throwParseError(document, refusal);
     // TinyXML steps over a multi-byte character without looking for the
     // text's end: the zeros after the text keep every such step inside
-    // memory that belongs to the buffer.
-    document->Parse(buffer->data());
+    // memory that belongs to the buffer.  Without the signature it would
+    // take a signed text without declaration for a one-byte encoding and
+    // turn a character reference such as "&#233;" into a single byte, which
+    // is no UTF-8: the string table would lose that text.
+    document->Parse(buffer->data(), nullptr, signedUtf8 ? TIXML_ENCODING_UTF8 : TIXML_DEFAULT_ENCODING);
     if (document->Error())
         throwParseError(document);
     if (!document->RootElement())

@@ -283,6 +283,39 @@ TEST_F(SceneTest, FileOnlyInTheResourceGroupsIsReadFromThere)
     }
 }
 
+TEST_F(SceneTest, ASignedDocumentIsReadAsUtf8WhereverItComesFrom)
+{
+    // The UTF-8 signature tells the parser the encoding when no declaration
+    // does: a character reference then becomes the character's UTF-8 bytes,
+    // not one byte of its number, and the string is kept.
+    ASSERT_EQ(system("mkdir res"), 0);
+    struct Case
+    {
+        const char* folder; // where the file with the string lies
+        bool included;      // read through another file's includes
+    };
+    const Case cases[] = {{"", false}, {"", true}, {"res/", false}, {"res/", true}};
+    auto fileOf = [](int index) { return "signed" + std::to_string(index) + ".scene"; };
+    for (int i = 0; i < 4; ++i)
+        write(cases[i].folder + fileOf(i),
+              "\xEF\xBB\xBF<scene formatVersion=\"0.2.0\"><strings_table lang=\"fr\"><str id=\"" +
+                  std::to_string(i) + "\"><fr data=\"caf&#233; &#x2013; cr\xC3\xA8me\"/></str></strings_table></scene>");
+    Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("res"), "FileSystem", "Other");
+    Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("Other");
+    for (int i = 0; i < 4; ++i)
+    {
+        const Case& c = cases[i];
+        if (c.included)
+            load("<scene formatVersion=\"0.2.0\"><includes><include name=\"" + fileOf(i) + "\"/></includes></scene>",
+                 "with" + fileOf(i));
+        else
+            loadFile(fileOf(i));
+        EXPECT_EQ(gApp.mStrings.find(std::to_string(i)).asUTF8(), "caf\xC3\xA9 \xE2\x80\x93 cr\xC3\xA8me")
+            << c.folder << fileOf(i) << (c.included ? " included" : "");
+    }
+    EXPECT_EQ(Log::captured().find("not valid UTF-8"), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------
 // Sections
 
