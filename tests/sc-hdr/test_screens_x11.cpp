@@ -61,6 +61,7 @@
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -270,6 +271,30 @@ protected:
         EXPECT_TRUE(button.left > frame.left && button.right < frame.right && button.top > frame.top &&
                     button.bottom < frame.bottom)
             << "the close button " << describe(button) << " is not inside the window " << describe(frame);
+    }
+
+    /// The tutorial's window as it slid in (its rectangle on each frame of
+    /// the slide, then where it stopped): it stood whole on the screen all
+    /// the way, and came no lower than the top of the inventory's bar
+    /// unless its place itself lies lower.
+    void lookAtTheTutorialSlide(const std::vector<tq::ScreenCheck::Rect>& slide)
+    {
+        ASSERT_FALSE(slide.empty()) << "the tutorial's window was never seen sliding in";
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        const tq::ScreenCheck::Rect place = tq::ScreenCheck::elementRect(overlays.getOverlayElement("MainBorder"));
+        const tq::ScreenCheck::Rect bar =
+            tq::ScreenCheck::elementRect(overlays.getOverlayElement("__GameInterfaceInventory__MenuItem_12"));
+        const float lowest = std::max(bar.top, place.bottom) + 0.002f;
+        for (size_t i = 0; i < slide.size(); ++i)
+        {
+            const tq::ScreenCheck::Rect& r = slide[i];
+            const std::string where = "frame " + std::to_string(i) + " of the slide: (" + std::to_string(r.left) + ", " +
+                                      std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
+                                      std::to_string(r.bottom) + ")";
+            EXPECT_TRUE(r.left >= -0.002f && r.top >= -0.002f && r.right <= 1.002f && r.bottom <= 1.002f)
+                << "the tutorial's window leaves the screen on " << where;
+            EXPECT_LE(r.bottom, lowest) << "the tutorial's window passes over the bar on " << where;
+        }
     }
 
     /// Pale pixels of the main menu's stage (its character's figure) that
@@ -1018,6 +1043,7 @@ TEST_P(Screens, EveryScreenLooksFinished)
     tutorialLayers.insert("MainBorder+__GameInterface*"); // the window opens over the bar
     tutorialLayers.insert("MainOk+MainOk2");              // the caption's shadow
     bool tutorialSeen = false, titleSeen = false, lineSeen = false;
+    std::vector<tq::ScreenCheck::Rect> tutorialSlide; // the window's frames while it slides in
     int lineFrames = 0;
     bool clicking = false;
     player.afterFrame = [&] {
@@ -1054,9 +1080,18 @@ TEST_P(Screens, EveryScreenLooksFinished)
         }
         CObject* object = gApp.findObject("tutorial");
         auto* tutorial = object ? dynamic_cast<sc_00_tutorial*>(object->mScript) : nullptr;
+        if (!tutorialSeen && tutorial && tutorial->menu.state == 1 && elementShown("MainBorder"))
+        {
+            tutorialSlide.push_back(tq::ScreenCheck::elementRect(
+                Ogre::OverlayManager::getSingleton().getOverlayElement("MainBorder")));
+            const char* keep = std::getenv("TQ_SHOTS");
+            if (keep && tutorialSlide.size() == 6)
+                tq::keepWindowPicture(mWindow, keep + ("/tutorial_slide_" + sizeName(GetParam()) + ".png"));
+        }
         if (!tutorialSeen && tutorial && tutorial->menu.state == 2)
         {
             tutorialSeen = true;
+            ASSERT_NO_FATAL_FAILURE(lookAtTheTutorialSlide(tutorialSlide));
             pumpFor(0.5); // the items ease into place
             look("tutorial", tutorialLayers);
             lookAtTheTutorialWindow();
