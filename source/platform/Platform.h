@@ -89,7 +89,8 @@ void shellOpen(const std::string& path);
 std::string shellOpenTarget(const std::string& path);
 
 // ---------------------------------------------------------------- INI files
-/// Reads key of section from an INI file into at most size-1 characters.
+/// Reads key of section from an INI file into at most size-1 characters of
+/// UTF-16 (a character is never split).
 /// Returns the number of characters copied (0 for a missing file, section,
 /// key or an empty value: then the default is copied).
 size_t getPrivateProfileString(const std::string& section, const std::string& key,

@@ -23,6 +23,41 @@ TEST(Ini, KeysAreFoundWithoutCaseAndValuesAreCut)
     EXPECT_EQ(Platform::getPrivateProfileString("Options", "k", "", out, 64, "nofile.ini"), 0u);
 }
 
+// The size counts characters of UTF-16, as Windows' reader does, not bytes
+// of the UTF-8 text: a value beyond ASCII is cut after as many characters as
+// an ASCII one, and never inside a character.
+TEST(Ini, ValuesAreCutInCharactersNotBytes)
+{
+    tq::TempDir dir;
+    std::string e70;
+    for (int i = 0; i < 70; ++i)
+        e70 += "\xc3\xa9"; // U+00E9, two bytes, one UTF-16 unit
+    const std::string e40 = e70.substr(0, 80), e63 = e70.substr(0, 126);
+    const std::string clef = "\xf0\x9d\x84\x9e"; // U+1D11E, two UTF-16 units
+    ASSERT_TRUE(tq::writeFile("c.ini", "[Options]\r\nforty=" + e40 + "\r\nseventy=" + e70 + "\r\nclef=ab" + clef +
+                                           "\r\nraw=\xe9\xe9\xe9\xe9\xe9\r\n"));
+    struct Case
+    {
+        const char* key;
+        size_t size;
+        std::string text;
+        size_t units;
+    };
+    const Case cases[] = {
+        {"forty", 64, e40, 40},
+        {"seventy", 64, e63, 63},
+        {"clef", 5, "ab" + clef, 4},
+        {"clef", 4, "ab", 2}, // a surrogate pair is never split
+        {"raw", 4, "\xe9\xe9\xe9", 3}, // bytes that are no UTF-8 count one each
+    };
+    for (const Case& c : cases)
+    {
+        std::string out;
+        EXPECT_EQ(Platform::getPrivateProfileString("Options", c.key, "", out, c.size, "c.ini"), c.units) << c.key;
+        EXPECT_EQ(out, c.text) << c.key << " " << c.size;
+    }
+}
+
 TEST(Ini, WritesReplaceInPlaceAndAddSectionsAndKeys)
 {
     tq::TempDir dir;
