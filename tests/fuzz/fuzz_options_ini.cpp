@@ -26,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!fuzz::writeBytes(path, data, size))
         return 0;
     startUp(state);
+    // At most 63 characters of UTF-16 are read, and none takes more than
+    // three bytes of UTF-8 per UTF-16 character.
     for (const auto& entry : state.mOptions)
-        if (entry.second.value.size() > 63)
+        if (entry.second.value.size() > 63 * 3)
             std::abort();
     state.saveOptions();
     const std::string stored = fuzz::readBytes(path);
