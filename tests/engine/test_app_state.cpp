@@ -44,8 +44,12 @@ TEST(LocConfig, MissingFileLeavesAnEmptyMapAndSaysSo)
     tq::TempDir dir;
     CAppState state;
     state.mOptions["old"].value = "x";
+    Log::captureBegin();
     state.loadLocConfig("loc.cfg");
+    const std::string log = Log::captured();
+    Log::captureEnd();
     EXPECT_TRUE(state.mOptions.empty());
+    EXPECT_NE(log.find("\nWARNING: Can't read loc.cfg"), std::string::npos) << log;
 }
 
 TEST(Options, DefaultsOverwriteLocConfigAndOptionsIniOverwritesDefaults)
