@@ -166,6 +166,13 @@ Text wrapLines(Text text, int lineLength)
 {
     if (lineLength < 0)
         return text;
+    if (lineLength == 0)
+    {
+        // Lines of no character: every break would put a line feed before
+        // the character it stands on, and the walk would never end.
+        Log::print("\nWARNING: overlaySetTextById(): line length 0, the text is not broken into lines");
+        return text;
+    }
     size_t breakAt = static_cast<size_t>(lineLength);
     size_t lastSpace = Text::npos;
     for (size_t i = 0; i < text.size(); ++i)

@@ -274,6 +274,13 @@ TEST_F(ApiRender, CaptionWidthAndTextById)
     EXPECT_EQ(CVirtualScript::overlaySetTextById("menu", "frame", "text", 4, 9), 2);
     EXPECT_EQ(text->getCaption().asUTF8(), "one two\nthree four");
     EXPECT_EQ(CVirtualScript::overlaySetTextById("menu", "frame", "text", 4, -1), 1);
+    // A line length of 0 (a layout value missing from the data) breaks
+    // nothing and says so, where breaking before every character would
+    // never end.
+    Log::captureBegin();
+    EXPECT_EQ(CVirtualScript::overlaySetTextById("menu", "frame", "text", 4, 0), 1);
+    EXPECT_EQ(text->getCaption().asUTF8(), "one two three four");
+    EXPECT_NE(Log::captured().find("line length 0"), std::string::npos);
     EXPECT_EQ(CVirtualScript::stringLength(4), 18);
     CVirtualScript::overlayAppendTextById("menu", "frame", "text", 4);
     EXPECT_EQ(CVirtualScript::overlayGetCaptionLength("menu", "frame", "text"), 36);
