@@ -202,8 +202,10 @@ Text wrapLines(Text text, int lineLength)
 }
 
 // Writes the colours of the ranges straight into the text area's colour
-// buffer, six vertices a glyph.  Ranges past the glyphs drawn are cut.
-void applyColourRanges(Ogre::TextAreaOverlayElement* text, const std::vector<ColourRange>& ranges)
+// buffer, six vertices a glyph.  The ranges and their glyphs are counted in
+// plain, the text without its tags: the line feeds that breaking puts in
+// draw nothing and do not move them.  Ranges past the glyphs drawn are cut.
+void applyColourRanges(Ogre::TextAreaOverlayElement* text, const Text& plain, const std::vector<ColourRange>& ranges)
 {
     // Build the geometry of the new caption now, with the element's own
     // colours, so that the range colours go over it and stay.
@@ -216,16 +218,21 @@ void applyColourRanges(Ogre::TextAreaOverlayElement* text, const std::vector<Col
     if (ranges.empty())
         return;
 
-    // Glyph index of every character of the caption.
+    // Glyph index of every character of the plain text, and the glyphs of
+    // the caption.
+    std::vector<size_t> glyphOf(plain.size());
+    size_t plainGlyphs = 0;
+    for (size_t i = 0; i < plain.size(); ++i)
+    {
+        glyphOf[i] = plainGlyphs;
+        if (!drawsNoGlyph(plain[i]))
+            ++plainGlyphs;
+    }
     const Text& caption = text->getCaption();
-    std::vector<size_t> glyphOf(caption.size());
     size_t glyphs = 0;
     for (size_t i = 0; i < caption.size(); ++i)
-    {
-        glyphOf[i] = glyphs;
         if (!drawsNoGlyph(caption[i]))
             ++glyphs;
-    }
 
     Ogre::RenderOperation op;
     text->getRenderOperation(op);
@@ -238,15 +245,15 @@ void applyColourRanges(Ogre::TextAreaOverlayElement* text, const std::vector<Col
     uint32_t* colours = static_cast<uint32_t*>(buffer->lock(Ogre::HardwareBuffer::HBL_NORMAL));
     for (const ColourRange& range : ranges)
     {
-        if (range.first >= caption.size())
+        if (range.first >= plain.size())
             continue;
         Ogre::ColourValue colour = range.colour;
         colour.a = 1.0f;
         const uint32_t packed =
             Ogre::VertexElement::convertColourValue(colour, Ogre::VertexElement::getBestColourVertexElementType());
-        const size_t lastChar = std::min(range.last, caption.size() - 1);
+        const size_t lastChar = std::min(range.last, plain.size() - 1);
         const size_t from = glyphOf[range.first];
-        const size_t to = glyphOf[lastChar] + (drawsNoGlyph(caption[lastChar]) ? 0 : 1);
+        const size_t to = glyphOf[lastChar] + (drawsNoGlyph(plain[lastChar]) ? 0 : 1);
         for (size_t g = from; g < to && g < limit; ++g)
             for (int v = 0; v < 6; ++v)
                 colours[g * 6 + v] = packed;
@@ -259,7 +266,9 @@ void applyColourRanges(Ogre::TextAreaOverlayElement* text, const std::vector<Col
 void setCaptionWithColours(const char* o, const char* e, const char* c, const Text& source, int first, int count,
                            const char* appended, int lineLength)
 {
-    Text text = stripColourTags(source, nullptr);
+    std::vector<ColourRange> ranges;
+    const Text plain = stripColourTags(source, &ranges);
+    Text text = plain;
     if (first != -1)
     {
         // A first character past the text leaves nothing rather than
@@ -278,9 +287,7 @@ void setCaptionWithColours(const char* o, const char* e, const char* c, const Te
     Ogre::TextAreaOverlayElement* textArea = dynamic_cast<Ogre::TextAreaOverlayElement*>(element);
     if (!textArea)
         return;
-    std::vector<ColourRange> ranges;
-    stripColourTags(source, &ranges);
-    applyColourRanges(textArea, ranges);
+    applyColourRanges(textArea, plain, ranges);
 }
 
 void collectDescendants(Ogre::OverlayElement* element, std::vector<Ogre::OverlayElement*>& out)

@@ -243,6 +243,17 @@ TEST_F(ApiRender, ColourCodesPaintTheirGlyphs)
     ASSERT_GE(whiteLeft, 0);
     EXPECT_LT(whiteRight, redLeft) << "the zeros are white, the letters after them red";
 
+    // A line feed put into a word too long for its line draws nothing: the
+    // range after it still colours its own letters, the last two of the
+    // second line, and not the two before them.
+    gApp.mStrings.load("00006", Ogre::UTFString(std::string("HHHHHH[c=1 0 0 1]HH[]")));
+    CVirtualScript::overlaySetTextById("menu", "frame", "text", 6, 4);
+    EXPECT_EQ(text->getCaption().asUTF8(), "HHHH\nHHHH");
+    pixelColumns(redLeft, redRight, whiteLeft, whiteRight);
+    ASSERT_GE(redLeft, 0);
+    EXPECT_GE(redRight, whiteRight - 2) << "the red letters end the second line";
+    EXPECT_GT(redLeft, whiteLeft);
+
     // A range that reaches past the shortened text is cut at its end, and a
     // first character past the text leaves an empty caption.
     gApp.mStrings.load("00003", Ogre::UTFString(std::string("[c=1 0 0 1]HHHHHH[]")));
