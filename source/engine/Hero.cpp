@@ -227,14 +227,15 @@ void CHero::walk(float dt)
         mTurning = stepTurn(*mNode, mTurnProgress, dt * kTurnRate, mStartOrientation, mTargetOrientation);
     if (mSettling)
     {
-        // The hero stops within the arrival radius and glides the rest of
-        // the way onto the target while idle fades in (0.25 of idle's
-        // weight brings it there).  Without an idle animation it is put
-        // there at once.
+        // The hero stops within the arrival radius; the first frame in which
+        // idle has begun to fade in takes it four times idle's weight of the
+        // rest of the way, and that ends the settling.  Never past the
+        // target (idle may still be at full weight when a walk ends), and
+        // without an idle animation it is put there at once.
         float w = mStates[SLOT_IDLE] ? mStates[SLOT_IDLE]->getWeight() * 4.0f : 1.0f;
         w = std::min(std::max(w, 0.0f), 1.0f);
         mNode->setPosition(mSettleStart * (1.0f - w) + mSettleEnd * w);
-        if (w >= 1.0f)
+        if (w > 0.0f)
             mSettling = 0;
     }
 }

@@ -136,13 +136,31 @@ TEST_F(Hero, ArrivesWithinTheRadiusAndSettlesOntoTheTarget)
     EXPECT_GT(Ogre::Vector3(100, 0, 0).distance(position()), 0.5f);
     EXPECT_TRUE(hero->mSettling);
 
-    // Idle fades in at 0.5 a second; a quarter of its weight brings the
-    // hero onto the target.
-    engine->frames(5, kDt);
+    // Idle fades in at 0.5 a second.  The frame after the arrival takes the
+    // hero four times idle's weight (0.0625) of the rest of the way, and
+    // that ends the settling: the hero stays where it stopped.
+    const Ogre::Vector3 stopped = position();
+    const Ogre::Vector3 settled = stopped * 0.75f + Ogre::Vector3(100, 0, 0) * 0.25f;
+    engine->frame(kDt);
     EXPECT_FALSE(hero->mSettling);
-    EXPECT_NEAR(position().distance(Ogre::Vector3(100, 0, 0)), 0.0f, 1e-3f);
+    EXPECT_LT(position().distance(settled), 1e-3f);
     engine->frames(20, kDt);
+    EXPECT_LT(position().distance(settled), 1e-3f);
     EXPECT_EQ(notifications(), 1);
+}
+
+// Idle still at full weight when the hero arrives (a walk ordered without
+// the walking animation): the settling takes it onto the target, not past.
+TEST_F(Hero, SettlingNeverCarriesTheHeroPastTheTarget)
+{
+    hero->mPath = {Ogre::Vector3(0, 0, 0), Ogre::Vector3(100, 0, 0)};
+    hero->mPathIndex = 0;
+    hero->turnTo(hero->mPath[1]);
+    ASSERT_EQ(hero->mStates[CHero::SLOT_IDLE]->getWeight(), 1.0f);
+    while (!hero->mPath.empty())
+        engine->frame(kDt);
+    EXPECT_FALSE(hero->mSettling);
+    EXPECT_LT(position().distance(Ogre::Vector3(100, 0, 0)), 1e-3f);
 }
 
 TEST_F(Hero, WithoutNotifyAtArrivalTheNotificationWaitsForIdle)
