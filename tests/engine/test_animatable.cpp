@@ -283,6 +283,51 @@ TEST_F(Animatable, LeavePointGoesToTheNextOrTheLastAndFadesWhatChanges)
     EXPECT_TRUE(runAndCollect(1).empty());
 }
 
+// Leaving for the last way-point fades the body animation out when the last
+// point plays another one, whatever the point in between plays: the last
+// point's animation takes over.
+TEST_F(Animatable, LeavingForTheLastPointFadesWhatTheLastPointReplaces)
+{
+    addLayers();
+    guy->addPoint("idle", 1000, 0, 0);
+    guy->addMovePoint("crawl", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, 0, 0, 0, 0); // plays nothing
+    guy->addPoint("dlg", 1000, 0, 0);
+    guy->start();
+    runAndCollect(1);
+    guy->leavePoint(true);
+    ASSERT_EQ(guy->getCurrentPoint(), 2);
+    runAndCollect(1);
+    EXPECT_FLOAT_EQ(weight("idle"), 1.0f - 3.0f * kDt);
+    EXPECT_FLOAT_EQ(weight("dlg"), 3.0f * kDt);
+    runAndCollect(3);
+    EXPECT_FALSE(active("idle"));
+    EXPECT_FLOAT_EQ(weight("dlg"), 1.0f);
+}
+
+// Two body animations fading out together may hold more than the whole
+// weight for a moment; the animation that takes over then has none, never
+// less (a negative weight would play it backwards), and grows as they fade.
+TEST_F(Animatable, BodyWeightNeverTurnsNegativeWhileTwoAnimationsFadeOut)
+{
+    addLayers();
+    guy->addPoint("idle", 1000, 0, 0);
+    guy->addPoint("dlg", 1000, 0, 0);
+    guy->addPoint("walk", 1000, 0, 0);
+    guy->start();
+    runAndCollect(1);
+    guy->leavePoint(false);
+    guy->leavePoint(false);
+    ASSERT_EQ(guy->getCurrentPoint(), 2);
+    const float expected[][3] = {{0.625f, 0.625f, 0.0f}, {0.25f, 0.25f, 0.5f}, {0.0f, 0.0f, 1.0f}};
+    for (const auto& row : expected)
+    {
+        runAndCollect(1);
+        EXPECT_FLOAT_EQ(weight("idle"), row[0]);
+        EXPECT_FLOAT_EQ(weight("dlg"), row[1]);
+        EXPECT_FLOAT_EQ(weight("walk"), row[2]);
+    }
+}
+
 // A cut scene's actor: an opening pose that would stand for a thousand
 // loops, the walk to its mark that reports there, a pose at the mark.  The
 // scripts' setPoint with 0, right after start, moves it on to the walk: the
