@@ -698,11 +698,12 @@ void sc_00_interface::ON_CREATE()
     const int gameState = getConfigI("game_state");
 
     // A current profile leads to the survey box and the main menu, but only
-    // where the main menu belongs: a location or a mini-game scene starts
+    // where the main menu belongs (0, 50 back from a game picked in the
+    // menu, 60 after the ending): a location or a mini-game scene starts
     // from its own branch below.  A current profile whose save was damaged
     // (and has just been moved aside) is as good as missing: the player is
     // told so, as for a missing one, and names the profile again.
-    const bool menuScene = gameState == 0 || gameState == 60;
+    const bool menuScene = gameState == 0 || gameState == 50 || gameState == 60;
     const bool currentRefused = mCurSave != -1 && refused != -1 && findUser(saveFileName(mCurSave)) == 0;
     if (menuScene && currentRefused)
         startFromNameCorruptedMenu();

@@ -319,10 +319,14 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"CurrentProfileFileMissing", 0, 2, {1}, false, Menu::MENU_NAME, 2, true, false},
         StartCase{"DamagedCurrentProfile", 0, 0, {}, true, Menu::MENU_NAME, 0, true, false},
         StartCase{"SurveyFirst", 60, -1, {}, false, Menu::MENU_SURVEY, -1, true, false},
+        // Back in the menu's scene from a game picked there: a current
+        // profile meets the survey box at once, as at any menu start;
+        // without one nothing is shown.
+        StartCase{"BackFromAMenuGameTheProfileSeesTheSurvey", 50, 1, {1}, false, Menu::MENU_SURVEY, -1, true, false},
+        StartCase{"BackFromAMenuGameWithoutAProfileShowsNothing", 50, -1, {1}, false, -1, -1, true, false},
         // A current profile brings the survey box and the main menu only to
         // a menu scene: in a location or a mini-game they would cover the
         // play that the scene starts.
-        StartCase{"MenuModeShowsNothing", 50, 1, {1}, false, -1, -1, true, false},
         StartCase{"PlayShowsNothing", 100, 1, {1}, false, -1, -1, false, false},
         StartCase{"MiniGameLetsClicksThrough", 5, 1, {1}, false, -1, -1, true, true}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.label); });
