@@ -1205,6 +1205,24 @@ TEST_F(Interface, DifficultyStartsANewGame)
         EXPECT_EQ(savedValue(0, "cur_loc"), "4");
     }
     show(Menu::MENU_DIFFICULTY);
+    // What each difficulty brings is a list that begins a little left of
+    // its heading's centre, every line from the same place.
+    struct List
+    {
+        const char* heading;
+        const char* lines[4];
+        float before; ///< how far left of the heading's centre the list begins
+    };
+    const List lists[] = {
+        {"DifficultyNormal", {"DifficultyNormalX", "DifficultyNormalY", "DifficultyNormalZ", "DifficultyNormalW"}, 0.12f},
+        {"DifficultyHard", {"DifficultyHardX", "DifficultyHardY", "DifficultyHardZ", "DifficultyHardW"}, 0.13f}};
+    for (const List& list : lists)
+    {
+        Ogre::OverlayElement* heading = element(list.heading);
+        const float centre = heading->getLeft() + heading->getWidth() / 2.0f;
+        for (const char* line : list.lines)
+            EXPECT_NEAR(element(line)->getLeft(), centre - list.before, 1e-5f) << line;
+    }
     click("DifficultyBack");
     settle();
     EXPECT_EQ(shown(), std::vector<int>{Menu::MENU_MAIN});
