@@ -30,7 +30,7 @@ protected:
                                                   "00_rig_lift_held.skeleton", "04_02_stolb_01.mesh",
                                                   "04_02_stolb_01.skeleton", "04_02_pillars.scene",
                                                   "04_02_objects_dyn.scene", "04_05_objects_dyn.scene",
-                                                  "04_az.scene", "04_03_finds_dyn.scene", "04_03_objects_dyn.scene", "00_plate.mesh"})
+                                                  "04_az.scene", "04_01_finds_dyn.scene", "04_03_finds_dyn.scene", "04_03_objects_dyn.scene", "00_plate.mesh"})
                          .empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
         CVirtualScript::setVarI("cur_loc", 7); // no play plan of its own: the test builds the steps
@@ -132,6 +132,32 @@ TEST_F(LocationFourRoomsAndPlan, ABoxClickedOpenShowsTheFindInsideForItsTask)
     }
     ticks(20);
     EXPECT_EQ(var("unit_found"), 1) << engine.log();
+}
+
+// The piece of the kite in the earth of room 1 is one of the kite's finds
+// from the start, but its hot spot answers a click only once the spade has
+// dug the earth (the spade's use task sets "04_01_az_zemla@used").
+TEST_F(LocationFourRoomsAndPlan, TheKitePieceInTheEarthIsTakenOnlyOnceTheEarthIsDug)
+{
+    load("04_01_finds_dyn.scene");
+    const Step steps[] = {
+        thread(), room(1),
+        findEx(400, "04_01_az_zmei", 3, 1, nullptr, 0), helpCond(0, "04_01_az_zemla@used", 1), withoutImage(),
+    };
+    run(steps, sizeof(steps) / sizeof(steps[0]));
+    CObject* piece = gApp.findObject("04_01_az_zmei_01");
+    ASSERT_TRUE(inSight("04_01_az_zmei_01"));
+
+    engine.click(piece);
+    ticks(10);
+    EXPECT_TRUE(inSight("04_01_az_zmei_01")) << "the earth is not dug yet";
+    EXPECT_EQ(var("04_01_az_zmei_01@picked"), 0);
+
+    CVirtualScript::setVarI("04_01_az_zemla@used", 1);
+    engine.click(piece);
+    ticks(10);
+    EXPECT_FALSE(inSight("04_01_az_zmei_01"));
+    EXPECT_EQ(var("04_01_az_zmei_01@picked"), 1) << engine.log();
 }
 
 // The casket's door of room 5: the plan's click task on it ends when the
