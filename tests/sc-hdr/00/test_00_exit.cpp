@@ -136,6 +136,17 @@ TEST_F(Exit00, TheCameraConditionGatesClicksRequestsAndFocus)
         }
         EXPECT_EQ(told("asker"), c.works ? (Told{"100" + from}) : Told{});
     }
+
+    // A request that the camera condition turned away is not kept: clicked
+    // later from its camera, the exit flies and answers nobody.
+    forgetTold();
+    CVirtualScript::setVarI("cur_room", 1);
+    CVirtualScript::setVarI("cur_cam", 5);
+    engine.click(gApp.findObject("exit_a"));
+    engine.frames(2);
+    EXPECT_TRUE(RealCameraMover::moving());
+    RealCameraMover::finish(engine);
+    EXPECT_TRUE(told("asker").empty());
 }
 
 TEST_F(Exit00, WithoutSparkleTheCursorStaysAndTheHintStillShows)
