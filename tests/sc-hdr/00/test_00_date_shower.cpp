@@ -165,6 +165,28 @@ TEST_F(DateShower, HideCodeRepliesToTheLastRequesterEvenWhenNothingShows)
     EXPECT_EQ(replies(), (std::vector<std::string>{"ON_NOTIFY()", "ON_NOTIFY(777)", gone()}));
 }
 
+// A caption hidden by 200 while fully shown leaves nothing behind: the next
+// one fades in from clear and stays its three seconds.
+TEST_F(DateShower, ACaptionAfterOneHiddenWhileShownHasItsWholeTime)
+{
+    engine->notify(caption, 10142, room);
+    engine->frames(60, 0.025f);
+    ASSERT_EQ(alpha(), 1.0f);
+    engine->notify(caption, 200, room);
+    engine->frames(2, 0.025f);
+    ASSERT_FALSE(overlay("DateText")->isVisible());
+
+    RecordingScript::calls().clear();
+    engine->notify(caption, 10142, room);
+    engine->frames(21, 0.025f);
+    EXPECT_TRUE(overlay("DateText")->isVisible());
+    EXPECT_NEAR(alpha(), 0.5f, 1e-4f);
+    // 0.5 s more of fading in, 3 s shown, 1 s fading out.
+    const int n = framesUntilGone(400);
+    EXPECT_GE(n, 20 + 120 + 38);
+    EXPECT_LE(n, 20 + 120 + 48);
+}
+
 TEST_F(DateShower, DestroyRemovesBothTexts)
 {
     CMessage msg;
