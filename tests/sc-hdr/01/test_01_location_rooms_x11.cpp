@@ -176,6 +176,29 @@ TEST_F(LocationRooms, TheHatchsCloseUpShowsItsGratingUntilTheCrowbarPriesItOff)
             << "the exhaust pipe does not rise over the generator";
         EXPECT_GE(pixelsDrawnBy(pipe->getEntity()), pixelsSeenByEye())
             << "the exhaust pipe hardly shows from camera 1; see " << screenshot();
+
+        // The generator set going as the plan does once its parts are in:
+        // each part shows and its rotator ("_r") turns that part.
+        std::vector<Ogre::Quaternion> rest;
+        for (int part = 1; part <= 5; ++part)
+        {
+            const std::string name = "01_generator_detal_0" + std::to_string(part);
+            CObject* shown = gApp.findObject(name);
+            ASSERT_TRUE(shown && shown->getNode()) << name;
+            CVirtualScript::setVisible(shown->getHandle(), true);
+            rest.push_back(shown->getNode()->getOrientation());
+            CVirtualScript::sendNotifyByName(name + "_r", 100, 0);
+        }
+        player.frames(40);
+        keepShot("01_generator_turning");
+        for (int part = 1; part <= 5; ++part)
+        {
+            const std::string name = "01_generator_detal_0" + std::to_string(part);
+            Ogre::Radian turned;
+            Ogre::Vector3 axis;
+            (rest[part - 1].Inverse() * gApp.findObject(name)->getNode()->getOrientation()).ToAngleAxis(turned, axis);
+            EXPECT_GT(turned.valueDegrees(), 2.0f) << name << " stands still while the generator runs";
+        }
     }
     EXPECT_EQ(faults(), "");
 }
