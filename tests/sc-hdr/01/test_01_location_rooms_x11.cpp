@@ -8,7 +8,8 @@
 // grating, bar and gap, until the crowbar, used in a gap, pries it off; from
 // the hatch's camera the mast's switch and lamp show, on the mast, and no
 // camera of the yard's ring looks past the yard; from camera 1 the
-// generator's exhaust pipe shows, clear of its lid.  The resting check that the
+// generator's exhaust pipe shows, clear of its lid, and each of the
+// generator's parts turns once its rotator is started.  The resting check that the
 // loads run tells what holds a thing up from what does not.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
