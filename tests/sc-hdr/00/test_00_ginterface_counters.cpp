@@ -178,6 +178,17 @@ TEST_F(Counters, ACounterShowsOnlyWithItsMenu)
     gi->countersProcess(0.01f);
     EXPECT_TRUE(shown("Counter_03"));
 
+    // A counter told to show while its menu is away (an item handed out
+    // during a dialog) waits for the menu instead of floating below it.
+    gi->menus[3].alpha = 0.0f;
+    gi->countersProcess(0.01f);
+    gi->counterVisible(4, 1);
+    gi->countersProcess(0.01f);
+    EXPECT_FALSE(shown("Counter_04"));
+    gi->menus[3].alpha = 1.0f;
+    gi->countersProcess(0.01f);
+    EXPECT_TRUE(shown("Counter_04"));
+
     // Hiding all the slot counters leaves the hint counter.
     gi->menus[0].alpha = 1.0f;
     gi->counterVisible(GI::kHintCounter, 1);
