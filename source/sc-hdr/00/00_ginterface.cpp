@@ -340,6 +340,7 @@ void sc_00_ginterface::setSceneClicks(int on)
     TQ_TRACE(" setSceneClicks(int on)");
     // The same as the cursor modes: both log "Mouse Cursor OFF", re-pick,
     // and with clicks off drop the hovered object and the cursor sparkle.
+    sceneClicksOn = on ? 1 : 0;
     setCursorMode(on ? 0 : -1);
 }
 

@@ -798,6 +798,7 @@ public:
     int hoverMid = -1, hoverId = -1, hoverMidPrev = -1, hoverIdPrev = -1;
     int releaseTaken = 0;             ///< this frame's release put a dragged item back
     int cursorOnTutorial = 0;         ///< the cursor lies on the tutorial's window this frame
+    int sceneClicksOn = 1;            ///< the scene's clicks as the interface last switched them
 
     OBJECT_HANDLE nearPlaneMini = 0;
     OBJECT_HANDLE nearPlaneObj = 0;   ///< the close-up the player is in

@@ -502,11 +502,14 @@ void sc_00_ginterface::menusProcess()
     {
         // Over a button or the tutorial's window the scene takes no clicks.
         // The window may come in under a press begun on the scene: that
-        // press is let go on the scene.
-        bool wanted = hoverMid == -1 && !cursorOnTutorial;
-        if (hoverMid == -1 && cursorOnTutorial && lButton)
-            wanted = input->cursorOn();
-        if (input->cursorOn() != wanted)
+        // press is let go on the scene.  The clicks are switched as the
+        // cursor comes onto a button or leaves it, not every frame: a
+        // script that took them (an exit while the view flies, a line
+        // being said) gives them back itself.  Over a button they are
+        // never left on.
+        const bool keep = hoverMid == -1 && cursorOnTutorial && lButton;
+        const bool wanted = hoverMid == -1 && !cursorOnTutorial;
+        if (!keep && (wanted ? !sceneClicksOn : (sceneClicksOn || input->cursorOn())))
             setSceneClicks(wanted ? 1 : 0);
     }
     if (hoverMid != hoverMidPrev || hoverId != hoverIdPrev)

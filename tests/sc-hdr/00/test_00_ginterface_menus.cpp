@@ -514,6 +514,33 @@ TEST_F(MenusInACloseUp, TheBackButtonLeavesTheCloseUp)
     EXPECT_EQ(zoneState(zone), 2);
     EXPECT_EQ(gi->nearPlaneObj, h(zone));
 }
+
+// A room exit beside the interface, both real, with the real camera mover:
+// the exit takes the player's clicks while the view flies, and the
+// interface, with no button under the cursor, leaves them taken until the
+// exit gives them back.
+using MenusBesideAnExit = MenusInACloseUp;
+
+TEST_F(MenusBesideAnExit, ClicksTheExitTookStayAwayUntilTheViewHasFlown)
+{
+    CObject* door = prop("04_03_az_exit_to_04", "00_exit.sc", {{"to_room", "3"}, {"to_cam", "2"}});
+    play();
+    mouse(0.5f, 0.5f, false);
+    watchCursor();
+    engine.click(door);
+    ticks(5);
+    ASSERT_TRUE(tq::RealCameraMover::moving());
+    EXPECT_EQ(cursor(), "off");
+    tq::RealCameraMover::finish(engine);
+    EXPECT_EQ(cursor(), "on");
+
+    // A button under the cursor still takes the clicks, and leaving it
+    // gives them back.
+    mouse(0.02f, 0.5f, false);
+    EXPECT_EQ(cursor(), "off");
+    mouse(0.5f, 0.5f, false);
+    EXPECT_EQ(cursor(), "on");
+}
 } // namespace
 
 namespace
