@@ -571,11 +571,10 @@ void sc_00_ginterface::menuItemProcess(__MENU_ITEM& it)
         }
         if (lButtonPrev && !lButton && !releaseTaken)
         {
-            // A dragged item let go over the bar goes back to its slot, and
-            // no button under it acts; the arrows still turn the view.  An
-            // item carried after a click (a screwdriver kept in hand for the
-            // next screw) is no drag: the button clicked acts.
-            if (attachedItemId != 0 && dragState == 2 && mouseMoved() && it.mid != 1)
+            // An item on the cursor, dragged or carried, that is let go
+            // over the bar goes back to its slot, and no button under it
+            // acts: the next click does.  The arrows still turn the view.
+            if (attachedItemId != 0 && mouseMoved() && it.mid != 1)
             {
                 itemDetachFromMouse2(1);
                 releaseTaken = 1;

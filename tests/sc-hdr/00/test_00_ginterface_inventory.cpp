@@ -223,6 +223,24 @@ TEST_F(Inventory, ACarriedItemStaysOnTheMouseUntilPutBack)
     }
     EXPECT_EQ(gi->attachedItemId, 0);
     EXPECT_EQ(gi->slots[0].flyKind, 1);
+
+    // A click on a button of the bar puts it back too, and the button does
+    // not act: the next click opens the journal.
+    mInput->mLeftDown = false;
+    ticks(22);
+    const vec3 again = middle(0);
+    clickAt(again.x, again.y);
+    ASSERT_EQ(gi->dragState, 3);
+    mouse(0.06f, 0.95f, false);
+    ticks(7);
+    clickAt(0.06f, 0.95f);
+    engine.frames(1);
+    EXPECT_EQ(gi->attachedItemId, 0);
+    EXPECT_EQ(gi->slots[0].flyKind, 1);
+    EXPECT_TRUE(told("journal").empty());
+    clickAt(0.06f, 0.95f);
+    engine.frames(1);
+    EXPECT_EQ(told("journal"), (Told{"101 from 00_game_interface"}));
 }
 
 TEST_F(Inventory, AnItemIsTakenOnItsWayBackAndAClickOnAnotherSwapsTheCarriedOne)
