@@ -520,6 +520,10 @@ void sc_00_ginterface::gameStart()
     }
     else
         counterVisible(kHintCounter, 1);
+    // In a close-up's game the instruction button stands where the hint
+    // button was, as when the player went in.
+    if (restored && nearPlaneMini != 0)
+        switchHelp(1);
     for (_PLAY_THREAD& t : threads)
         threadStart(t);
     if (restored)

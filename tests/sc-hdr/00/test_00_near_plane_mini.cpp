@@ -199,6 +199,58 @@ TEST_F(NearPlaneMini00, PauseResumeAndHintRequestsGoToThePanel)
     EXPECT_EQ(told("panel"), (Told{"2010", "1400"}));
 }
 
+// The player saves inside the panel and continues from the main menu: the
+// interface that comes back shows the panel's instruction button where the
+// hint button was, and no hint count, as when the player went in.
+class NearPlaneMiniContinued : public NearPlaneMini00, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(NearPlaneMiniContinued, TheInstructionButtonStandsWhereTheHintButtonWasAsBeforeTheSave)
+{
+    const bool continued = GetParam();
+    CVirtualScript::setVarI("help_num", 3);
+    if (continued)
+    {
+        // What the game saved with the player in the panel.
+        CVirtualScript::setVarS("near_plane_obj", "lock_npm");
+        CVirtualScript::setVarS("near_plane_mini", "lock_npm");
+        CVirtualScript::setVarI("thread_00_cur__TASK", 1);
+        CVirtualScript::setConfigI("load_from_save", 1);
+    }
+    start();
+    gi->threadAdd();
+    gi->taskAddShowInterface();
+    notify(555);
+    if (continued)
+    {
+        fade(1);
+        fade(2);
+    }
+    notify(550);
+    ticks(12);
+    if (!continued)
+    {
+        enter();
+        EXPECT_EQ(CVirtualScript::getVarS("near_plane_obj"), "lock_npm");
+        EXPECT_EQ(CVirtualScript::getVarS("near_plane_mini"), "lock_npm");
+    }
+    ticks(30);
+    ASSERT_EQ(script()->state, 2);
+    EXPECT_EQ(gi->menus[0].items[GI::ID_INSTRUCTION].showState, 2);
+    EXPECT_EQ(gi->menus[0].items[GI::ID_HELP].showState, 0);
+    EXPECT_EQ(gi->counters[GI::kHintCounter].wanted, 0);
+    forgetTold();
+    gi->menuItemOnPress(0, GI::ID_INSTRUCTION);
+    engine.frames(2);
+    EXPECT_EQ(told("panel"), (Told{"2010"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedOnOrContinued, NearPlaneMiniContinued, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Continued" : "PlayedOn";
+                         });
+
 TEST_F(NearPlaneMini00, FocusFromItsCameraWithTheSparkle)
 {
     CObject* other = prop("other_npm", "00_near_plane_mini.sc", {{"cur_cam", "3"}});
