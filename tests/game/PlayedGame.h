@@ -482,6 +482,12 @@ protected:
                         if (target && target->getEntity())
                             kept[std::string("shown ") + target->getNodeName()] = target->getEntity()->getVisible() ? "1" : "0";
                     }
+        // The bar's help button: the hints, or in a game its instructions.
+        const auto& bar = gi->menus[0].items;
+        auto shownButton = [](const sc_00_ginterface::__MENU_ITEM& b) { return b.showState == 1 || b.showState == 2; };
+        kept["help button"] = shownButton(bar[sc_00_ginterface::ID_HELP])          ? "hints"
+                              : shownButton(bar[sc_00_ginterface::ID_INSTRUCTION]) ? "instructions"
+                                                                                    : "none";
         for (int s = 0; s < sc_00_ginterface::kSlots; ++s)
         {
             const auto& slot = gi->slots[s];
