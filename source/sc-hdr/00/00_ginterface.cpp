@@ -539,7 +539,10 @@ void sc_00_ginterface::gameStart()
     }
     counterSetCount(kHintCounter, hints, 0.0f);
     setConfigI("load_from_save", 0);
-    setThreadActiveForHelp(0, 1);
+    // A new location's first thread takes hints; a continued game's threads
+    // take them as the save has it: the story may have switched them off.
+    if (!restored)
+        setThreadActiveForHelp(0, 1);
     if (OBJECT_HANDLE movies = CVirtualScript::findObjectHandle("00_movies"))
         sendNotify(movies, 0, MoviesCode::kCheckPlace);
 }

@@ -222,6 +222,59 @@ INSTANTIATE_TEST_SUITE_P(PlayedOnOrContinued, RestoreWait, ::testing::Bool(),
                              return info.param ? "Continued" : "PlayedOn";
                          });
 
+// The story switches the hints of its first thread off for a stretch (in
+// location 6 while the diamonds are to be placed): a save in that stretch
+// keeps them off, as the game played on does, until the story switches
+// them on again.
+class RestoreHelpOff : public Restore, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RestoreHelpOff, HintsTheStorySwitchedOffStayOffUntilItSwitchesThemOn)
+{
+    const bool continued = GetParam();
+    CObject* gate = prop("06_05_az_gate");
+    CObject* panel = prop("06_05_az_panel");
+    if (continued)
+    {
+        // What the game played on below saved.
+        save("thread_00_cur__TASK", 2);
+        save("thread_00_active_for_help", 0);
+        save("thread_01_cur__TASK", 0);
+        save("06_05_az_gate@clicked", 1);
+    }
+    start();
+    gi->threadAdd();
+    gi->threadName("main");
+    gi->taskAddClick(h(gate), 5, 1);
+    gi->taskAddHelpOff("main");
+    gi->taskAddClick(h(panel), 5, 1);
+    gi->threadAdd();
+    gi->taskAddGetParam("diamonds_set", 1);
+    gi->taskAddHelpOn("main");
+    if (continued)
+        continueGame();
+    else
+    {
+        notify(555);
+        notify(777, gate);
+        EXPECT_EQ(var("thread_00_cur__TASK"), 2);
+        EXPECT_EQ(var("thread_00_active_for_help"), 0);
+    }
+    EXPECT_EQ(gi->threads[0].active_for_help, 0);
+    EXPECT_EQ(gi->needHelp(), 0);
+
+    save("diamonds_set", 1);
+    notify(777, gate);
+    EXPECT_EQ(gi->threads[0].active_for_help, 1);
+    EXPECT_EQ(gi->needHelp(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedOnOrContinued, RestoreHelpOff, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Continued" : "PlayedOn";
+                         });
+
 // A task that completes at once still does so as the game is continued.
 TEST_F(Restore, ATaskThatCompletesAtOnceStillDoesWhenContinued)
 {
