@@ -482,6 +482,11 @@ protected:
                         if (target && target->getEntity())
                             kept[std::string("shown ") + target->getNodeName()] = target->getEntity()->getVisible() ? "1" : "0";
                     }
+        // The threads a hint may point into: the story switches some off
+        // for a stretch.
+        for (const auto& thread : gi->threads)
+            if (thread.active_for_help)
+                kept["hints into thread " + std::to_string(thread.id)] = "on";
         // The bar's help button: the hints, or in a game its instructions.
         const auto& bar = gi->menus[0].items;
         auto shownButton = [](const sc_00_ginterface::__MENU_ITEM& b) { return b.showState == 1 || b.showState == 2; };
