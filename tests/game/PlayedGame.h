@@ -483,9 +483,11 @@ protected:
                             kept[std::string("shown ") + target->getNodeName()] = target->getEntity()->getVisible() ? "1" : "0";
                     }
         // The threads a hint may point into: the story switches some off
-        // for a stretch.
+        // for a stretch.  A thread of the room the player is in takes them
+        // from the next message to the interface on, whatever comes first.
+        const int room = CVirtualScript::getVarI("cur_room");
         for (const auto& thread : gi->threads)
-            if (thread.active_for_help)
+            if (thread.active_for_help || (thread.room >= 0 && thread.room == room))
                 kept["hints into thread " + std::to_string(thread.id)] = "on";
         // The bar's help button: the hints, or in a game its instructions.
         const auto& bar = gi->menus[0].items;
