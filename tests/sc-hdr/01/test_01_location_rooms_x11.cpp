@@ -8,8 +8,9 @@
 // grating, bar and gap, until the crowbar, used in a gap, pries it off; from
 // the hatch's camera the mast's switch and lamp show, on the mast, and no
 // camera of the yard's ring looks past the yard; from camera 1 the
-// generator's exhaust pipe shows, clear of its lid, and each of the
-// generator's parts turns once its rotator is started.  The resting check that the
+// generator's exhaust pipe shows, clear of its lid, and from the
+// generator's close-up each of its parts shows and turns once its rotator
+// is started.  The resting check that the
 // loads run tells what holds a thing up from what does not.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
@@ -178,28 +179,39 @@ TEST_F(LocationRooms, TheHatchsCloseUpShowsItsGratingUntilTheCrowbarPriesItOff)
         EXPECT_GE(pixelsDrawnBy(pipe->getEntity()), pixelsSeenByEye())
             << "the exhaust pipe hardly shows from camera 1; see " << screenshot();
 
-        // The generator set going as the plan does once its parts are in:
-        // each part shows and its rotator ("_r") turns that part.
-        std::vector<Ogre::Quaternion> rest;
-        for (int part = 1; part <= 5; ++part)
-        {
-            const std::string name = "01_generator_detal_0" + std::to_string(part);
-            CObject* shown = gApp.findObject(name);
-            ASSERT_TRUE(shown && shown->getNode()) << name;
-            CVirtualScript::setVisible(shown->getHandle(), true);
-            rest.push_back(shown->getNode()->getOrientation());
-            CVirtualScript::sendNotifyByName(name + "_r", 100, 0);
-        }
-        player.frames(40);
-        keepShot("01_generator_turning");
-        for (int part = 1; part <= 5; ++part)
-        {
-            const std::string name = "01_generator_detal_0" + std::to_string(part);
-            Ogre::Radian turned;
-            Ogre::Vector3 axis;
-            (rest[part - 1].Inverse() * gApp.findObject(name)->getNode()->getOrientation()).ToAngleAxis(turned, axis);
-            EXPECT_GT(turned.valueDegrees(), 2.0f) << name << " stands still while the generator runs";
-        }
+    }
+
+    // The generator set going as the plan does once its parts are in, seen
+    // from its close-up (camera 9), where the player put the parts in and
+    // watches it start: each part shows and its rotator ("_r") turns that
+    // part, whole in the window and not hidden behind the generator.
+    ASSERT_TRUE(cutToCamera(1, 9)) << player.error();
+    std::vector<Ogre::Quaternion> rest;
+    for (int part = 1; part <= 5; ++part)
+    {
+        const std::string name = "01_generator_detal_0" + std::to_string(part);
+        CObject* shown = gApp.findObject(name);
+        ASSERT_TRUE(shown && shown->getNode() && shown->getEntity()) << name;
+        CVirtualScript::setVisible(shown->getHandle(), true);
+        rest.push_back(shown->getNode()->getOrientation());
+        CVirtualScript::sendNotifyByName(name + "_r", 100, 0);
+    }
+    player.frames(40);
+    keepShot("01_generator_turning");
+    for (int part = 1; part <= 5; ++part)
+    {
+        const std::string name = "01_generator_detal_0" + std::to_string(part);
+        CObject* shown = gApp.findObject(name);
+        Ogre::Radian turned;
+        Ogre::Vector3 axis;
+        (rest[part - 1].Inverse() * shown->getNode()->getOrientation()).ToAngleAxis(turned, axis);
+        EXPECT_GT(turned.valueDegrees(), 2.0f) << name << " stands still while the generator runs";
+        const tq::ScreenRect seen = boundsOnScreen(shown);
+        EXPECT_TRUE(seen.left > 0.0f && seen.top > 0.0f && seen.right < 1.0f && seen.bottom < 1.0f)
+            << name << " lies outside camera 9's view: " << seen.left << "," << seen.top << " to " << seen.right
+            << "," << seen.bottom;
+        EXPECT_GE(pixelsDrawnBy(shown->getEntity()), pixelsSeenByEye())
+            << name << " is hidden from camera 9 while the generator runs; see " << screenshot();
     }
     EXPECT_EQ(faults(), "");
 }
