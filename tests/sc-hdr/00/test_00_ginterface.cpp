@@ -1,8 +1,8 @@
 // The in-game interface on the headless engine: the start of play and the
 // mouse handed to the player, the hold of a modal exchange, the hint count,
-// and the play threads: one code completing tasks in several threads, tasks
-// that complete at once, a finished thread, a restored thread and the
-// limits of the tables.
+// the codes it keeps from the play threads, and the play threads: one code
+// completing tasks in several threads, tasks that complete at once, a
+// finished thread, a restored thread and the limits of the tables.
 #include "00/00_ginterface.h"
 #include "00/00_near_plane_zone.h"
 #include "GInterfaceFixture.h"
@@ -150,6 +150,9 @@ TEST_F(GInterface, AnswersToModalExchangesResumeWhatWaitedBehindThem)
         {"skip box, yes", "interface", 90, 2, 91, 1,
          {"1201 from 00_game_interface", "1500 from 00_game_interface"}, {}, 5},
         {"skip box, no", "interface", 90, 2, 90, 1, {"1500 from 00_game_interface"}, {}, 1},
+        // The paused game is told to go on first, then that it is left.
+        {"skip box, yes in a mini-game", "interface", 90, 2, 91, 2,
+         {"1500", "1201 from 00_game_interface", "1500 from 00_game_interface"}, {}, 5},
         {"in a mini-game", "interface", 15000, 1, 15000, 2, {"1500"}, {}, 2},
         {"in-game menu closed", "interface", 99, 1, 99, 1, {}, {"2"}, 1},
         {"journal closed", "journal", 101, 1, 101, 1, {}, {"2"}, 1},
@@ -222,6 +225,41 @@ TEST_F(GInterface, HintCodesAddToTheHintCount)
         CVirtualScript::setVarI("help_num", 2);
         notify(c.code);
         EXPECT_EQ(var("help_num"), 2 + c.added);
+    }
+}
+
+TEST_F(GInterface, CodesTheInterfaceTakesForItselfDoNotReachThePlayThreads)
+{
+    // A thread whose every task waits for the next value of "step": each
+    // message offered to the threads moves it on by one task, one that the
+    // interface keeps moves nothing.
+    spies({"00_loader", "00_hint", "00_pauser"});
+    GI* gi = start();
+    gi->threadAdd();
+    const int kTasks = 20;
+    for (int k = 1; k <= kTasks; ++k)
+        gi->taskAddGetParam("step", k);
+    notify(555);
+    notify(550);
+    const struct
+    {
+        int code;
+        bool offered;
+    } cases[] = {
+        {800, true},  {555, true},  {550, true},  {1101, false}, {301, false}, {302, false},
+        {304, false}, {305, false}, {300, true},  {303, true},   {899, true},  {900, false},
+        {905, false}, {906, true},  {777, true},  {999, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        const int before = var("thread_00_cur__TASK");
+        ASSERT_LT(before, kTasks);
+        CVirtualScript::setVarI("step", before + 1);
+        notify(c.code); // without a sender: 300 and 303 enter no close-up
+        EXPECT_EQ(var("thread_00_cur__TASK"), before + (c.offered ? 1 : 0));
+        EXPECT_EQ(gi->nearPlaneObj, 0u);
+        EXPECT_EQ(gi->holdObject, static_cast<OBJECT_HANDLE>(-1));
     }
 }
 
