@@ -231,5 +231,55 @@ TEST_F(Frame, DevelopmentKeysWorkOnlyWithCheats)
     engine.frames(2);
     EXPECT_EQ(told("00_loader"), (Told{"1002 from 00_game_interface"}));
     EXPECT_EQ(CVirtualScript::getConfigI("load_from_save"), 1);
+
+    // Each key held for one frame, in room 3.
+    CVirtualScript::setVarI("cur_room", 3);
+    const struct
+    {
+        const char* label;
+        int loc, key;
+        bool shift;
+        const char* to;
+        Told sent;
+    } keys[] = {
+        {"next location from the last", 6, OIS::KC_PERIOD, true, "00_loader", {"1007 from 00_game_interface"}},
+        {"no next location from a game scene", 7, OIS::KC_PERIOD, true, "00_loader", {}},
+        {"next location needs Shift", 2, OIS::KC_PERIOD, false, "00_loader", {}},
+        {"the room's free view", 2, OIS::KC_M, true, "01_cam_move", {"8401 from 00_game_interface"}},
+        {"the room's other free view", 2, OIS::KC_N, true, "01_cam_move", {"8201 from 00_game_interface"}},
+        {"save", 2, OIS::KC_F5, false, "interface", {"100 from 00_game_interface"}},
+    };
+    for (const auto& k : keys)
+    {
+        SCOPED_TRACE(k.label);
+        forgetTold();
+        CVirtualScript::setVarI("cur_loc", k.loc);
+        mInput->mKeyDown[OIS::KC_RSHIFT] = k.shift;
+        mInput->mKeyDown[k.key] = 1;
+        ticks(1);
+        mInput->mKeyDown[OIS::KC_RSHIFT] = 0;
+        mInput->mKeyDown[k.key] = 0;
+        engine.frames(2);
+        EXPECT_EQ(told(k.to), k.sent);
+    }
+
+    // F4 nearly charges the skip button in a mini-game, the hint button in
+    // free play with no hint left.
+    auto f4 = [&] {
+        mInput->mKeyDown[OIS::KC_F4] = 1;
+        ticks(1);
+        mInput->mKeyDown[OIS::KC_F4] = 0;
+    };
+    CVirtualScript::setVarI("skip_minigame_time", 60);
+    CVirtualScript::setVarI("hint_respawn_time", 60);
+    gi->playMode = 2;
+    gi->skipCharge = 0.2f;
+    f4();
+    EXPECT_FLOAT_EQ(gi->skipCharge, 0.99f);
+    gi->playMode = 1;
+    CVirtualScript::setVarI("help_num", 0);
+    gi->helpRefill = 0.2f;
+    f4();
+    EXPECT_FLOAT_EQ(gi->helpRefill, 0.99f);
 }
 } // namespace
