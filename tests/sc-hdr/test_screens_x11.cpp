@@ -53,8 +53,10 @@
 #include "WindowedGame.h"
 
 #include <OgreCamera.h>
+#include <OgreEntity.h>
 #include <OgreSceneNode.h>
 #include <OgreHardwarePixelBuffer.h>
+#include <OgreRenderTexture.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 #include <Overlay/OgreOverlay.h>
