@@ -6,8 +6,8 @@
 // camera where it is mended; what the plan hides under or in a thing lies
 // there, what lies about rests on the floor, and what hangs on a wall
 // touches it.  The box that the chair hid shows only once the chair is
-// clicked, and is there after "Continue".  Every camera of each room's ring
-// sees the room up to its top edge.
+// clicked, as the chair slides aside, and both are so after "Continue".
+// Every camera of each room's ring sees the room up to its top edge.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -295,6 +295,11 @@ TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfter
         return object && object->getEntity() && object->getEntity()->isVisible() &&
                (object->getEntity()->getVisibilityFlags() & gApp.mViewport->getVisibilityMask()) != 0;
     };
+    // The chair (its thing beside the hot spot) slides 60 cm aside as its
+    // zone opens, and stays there.
+    const std::string chair = "02_03_room_stul_03";
+    const Ogre::Vector3 chairAt = boundsOf(chair).getCenter();
+    auto chairMoved = [&] { return boundsOf(chair).getCenter() - chairAt; };
     const Seen before = boxUnderTheChairSeen();
     keepShot("02_03_chair_before");
     EXPECT_FALSE(drawn()) << box << " shows before the chair is moved";
@@ -304,7 +309,10 @@ TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfter
     // player sees where it lies: no hot spot's marker stands for it.
     ASSERT_TRUE(player.clickObject("02_03_az_room_stul_03", tq::GamePlayer::kClickBudget)) << player.error();
     ASSERT_TRUE(player.waitUntil(drawn, 300, box + " shown")) << player.error();
+    player.waitUntil([&] { return chairMoved().length() > 59.0f; }, 300, chair + " moved aside");
     player.frames(10);
+    EXPECT_LT((chairMoved() - Ogre::Vector3(0, 60, 0)).length(), 1.0f)
+        << chair << " moved by " << chairMoved() << " as its zone opened";
     const Seen after = boxUnderTheChairSeen();
     keepShot("02_03_chair_after");
     EXPECT_TRUE(drawsTheBox(after.entity))
@@ -319,6 +327,8 @@ TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfter
     const Seen continued = boxUnderTheChairSeen();
     keepShot("02_03_chair_continued");
     EXPECT_TRUE(drawn()) << box << " is gone after \"Continue\"";
+    EXPECT_LT((chairMoved() - Ogre::Vector3(0, 60, 0)).length(), 1.0f)
+        << chair << " stands moved by " << chairMoved() << " after \"Continue\"";
     EXPECT_TRUE(drawsTheBox(continued.entity)) << "the box is gone after \"Continue\"; see " << screenshot();
     EXPECT_LT((continued.colour - after.colour).length(), 12.0f)
         << "the place of the box looks otherwise after \"Continue\"; see " << screenshot();
