@@ -470,8 +470,12 @@ void CVirtualScript::setWindowMode(bool fullScreen)
 // ---------------------------------------------------------------------------
 // Parameters of an object
 
+CVirtualScript::ParamReadListener CVirtualScript::sParamReadListener = nullptr;
+
 bool CVirtualScript::getObjParamS(OBJECT_HANDLE obj, const String& key, String& value)
 {
+    if (sParamReadListener)
+        sParamReadListener(obj, key);
     CObject* object = objectOf(obj);
     if (!object)
         return false;

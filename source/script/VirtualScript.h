@@ -163,6 +163,11 @@ public:
     static void setWindowMode(bool fullScreen);
     /// The .scene parameter's text; false when the key is missing.
     static bool getObjParamS(OBJECT_HANDLE obj, const String& key, String& value);
+    /// Told of every parameter a script asks an object for, found or not
+    /// (null: nobody listens); every reader below passes here.  A check of
+    /// the room data listens, to find keys that no script reads.
+    typedef void (*ParamReadListener)(OBJECT_HANDLE obj, const String& key);
+    static ParamReadListener sParamReadListener;
     /// The same into a buffer of size bytes; a longer value is cut (logged).
     static bool getObjParamS(OBJECT_HANDLE obj, const String& key, char* buffer, size_t size);
     /// The parameter as an int; 0 when missing.
