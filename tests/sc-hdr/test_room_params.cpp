@@ -12,6 +12,7 @@
 #include "Object.h"
 #include "Scene.h"
 #include "ScriptFixture.h"
+#include "TestSupport.h"
 #include "VirtualScript.h"
 
 #include <OgreResourceGroupManager.h>
@@ -78,14 +79,15 @@ std::vector<std::string> roomStarts()
     return std::vector<std::string>(starts.begin(), starts.end());
 }
 
-// One start scene to a process: each as a new game meets it, with no state
-// of another (a switch reads its first state only while none is kept).
+// One start scene to a process, as a new game meets it: a switch reads its
+// first state only while the game keeps none.
 class RoomParams : public ::testing::TestWithParam<std::string>
 {
 };
 
 TEST_P(RoomParams, EveryKeyTheStartGivesIsReadByItsObjectsScript)
 {
+    const tq::TempDir user; // a user folder of no games played
     tq::HeadlessEngine engine;
     tq::ScriptFixture::nullTextures();
     Ogre::ResourceGroupManager::getSingleton().addResourceLocation(kMedia, "FileSystem", "General");
