@@ -12,6 +12,7 @@
 #include "Scene.h"
 #include "ScriptStatistics.h"
 #include "SfxCore.h"
+#include "VirtualScript.h"
 #include "platform/Platform.h"
 
 #include <OgreArchiveFactory.h>
@@ -269,7 +270,8 @@ int WinMain(const std::string& commandLine)
         {
             if (app.setup())
             {
-                Log::print("\n Video memory at start is %d mb", app.getVideoMemoryMb());
+                // As the scripts read it: -1 when the render system reports none.
+                Log::print("\n Video memory at start is %d mb", CVirtualScript::getVideoMemory());
                 app.mRoot->startRendering();
                 app.reattachObjectNodes();
             }

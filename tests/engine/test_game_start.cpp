@@ -173,6 +173,9 @@ TEST_F(GameStart, AMissingFontDefinitionIsWrittenFromTheTextsOfTheFirstScene)
     const unsigned long window = tq::waitForWindow("\\(FPS: ", 90, game);
     ASSERT_NE(window, 0u) << errors(0);
     EXPECT_EQ(errors(0).find("An exception has occured!"), std::string::npos) << errors(0);
+    // The start line gives the video memory as the scripts read it: OpenGL
+    // reports none, which they read as -1.
+    EXPECT_NE(errors(0).find("\n Video memory at start is -1 mb"), std::string::npos) << errors(0);
     EXPECT_NE(errors(0).find("\nWARNING: The font definition font.fontdef is missing; it is written from the texts of the first scene"),
               std::string::npos)
         << errors(0);
