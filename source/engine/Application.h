@@ -120,6 +120,10 @@ public:
     void getVideoModes(int& width, int& height, int& bits) const;
     /// The windowed video mode for a desktop height.
     static std::string checkVideoMode(int desktopHeight);
+    /// Which of a render system's video modes is the saved mode: the same
+    /// text, else the same width and height ("1024 x 768 @ 32-bit colour"
+    /// is "1024 x  768" to OpenGL); -1 when none is.
+    static int videoModeIndex(const std::vector<std::string>& modes, const std::string& mode);
     /// The render system's "Video Memory" in megabytes; 0 when not reported.
     int getVideoMemoryMb() const;
 

@@ -107,6 +107,8 @@ void fillChoice(Platform::SettingsDialogModel::Choice& choice, Ogre::RenderSyste
             choice.selected = static_cast<int>(choice.values.size());
         choice.values.push_back(value);
     }
+    if (choice.selected < 0 && option == "Video Mode")
+        choice.selected = CApplication::videoModeIndex(choice.values, current);
     if (choice.selected < 0 && !choice.values.empty())
         choice.selected = 0;
 }
@@ -182,14 +184,12 @@ void setVideoMode(Ogre::RenderSystem* rs, const std::string& mode, bool windowed
     int width = 0, height = 0;
     if (!offers(rs, "Video Mode") || std::sscanf(mode.c_str(), "%d x %d", &width, &height) != 2)
         return;
-    for (const std::string& value : optionsOf(rs).at("Video Mode").possibleValues)
+    const Ogre::StringVector& modes = optionsOf(rs).at("Video Mode").possibleValues;
+    const int offered = CApplication::videoModeIndex(modes, mode);
+    if (offered >= 0)
     {
-        int w = 0, h = 0;
-        if (std::sscanf(value.c_str(), "%d x %d", &w, &h) == 2 && w == width && h == height)
-        {
-            rs->setConfigOption("Video Mode", value);
-            return;
-        }
+        rs->setConfigOption("Video Mode", modes[offered]);
+        return;
     }
     if (windowed)
         rs->setConfigOption("Video Mode", Ogre::StringConverter::toString(width) + " x " +
@@ -392,6 +392,23 @@ std::string CApplication::checkVideoMode(int desktopHeight)
     if (desktopHeight <= 800)
         return "800 x 600 @ 32-bit colour";
     return "1024 x 768 @ 32-bit colour";
+}
+
+int CApplication::videoModeIndex(const std::vector<std::string>& modes, const std::string& mode)
+{
+    for (size_t i = 0; i < modes.size(); ++i)
+        if (modes[i] == mode)
+            return static_cast<int>(i);
+    int width = 0, height = 0;
+    if (std::sscanf(mode.c_str(), "%d x %d", &width, &height) != 2)
+        return -1;
+    for (size_t i = 0; i < modes.size(); ++i)
+    {
+        int w = 0, h = 0;
+        if (std::sscanf(modes[i].c_str(), "%d x %d", &w, &h) == 2 && w == width && h == height)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void CApplication::addResourceLocations()

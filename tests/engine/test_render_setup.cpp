@@ -31,3 +31,32 @@ TEST(PictureArea, LargestCentredFourByThree)
         EXPECT_EQ(height, c.height);
     }
 }
+
+// The saved video mode is found among the render system's own spellings of
+// its modes, so that the settings dialog shows it chosen and starts with it.
+TEST(VideoMode, SavedModeIsFoundByTextElseByItsSize)
+{
+    const std::vector<std::string> openGl = {"640 x  480", "800 x  600", "1024 x  768", "1280 x 1024"};
+    const std::vector<std::string> named = {"800 x 600 @ 16-bit colour", "800 x 600 @ 32-bit colour",
+                                            "1024 x 768 @ 32-bit colour"};
+    struct Case
+    {
+        const std::vector<std::string>& modes;
+        const char* saved;
+        int index;
+    };
+    const Case cases[] = {
+        {openGl, "1024 x 768 @ 32-bit colour", 2}, // the default option, as OpenGL spells it
+        {openGl, "800 x 600 @ 32-bit colour", 1},
+        {openGl, "1280 x 1024", 3},
+        {named, "800 x 600 @ 32-bit colour", 1}, // the same text before the same size
+        {openGl, "1600 x 1200 @ 32-bit colour", -1},
+        {openGl, "", -1},
+        {openGl, "big", -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.saved);
+        EXPECT_EQ(CApplication::videoModeIndex(c.modes, c.saved), c.index);
+    }
+}
