@@ -1,6 +1,10 @@
 // The game's picture keeps the 4:3 shape its overlays and camera are made
 // for: on other window shapes it takes the largest centred 4:3 area.
 #include "Application.h"
+#include "HeadlessEngine.h"
+
+#include <OgreCamera.h>
+#include <OgreSceneManager.h>
 
 #include <gtest/gtest.h>
 
@@ -59,4 +63,30 @@ TEST(VideoMode, SavedModeIsFoundByTextElseByItsSize)
         SCOPED_TRACE(c.saved);
         EXPECT_EQ(CApplication::videoModeIndex(c.modes, c.saved), c.index);
     }
+}
+
+// The main camera after a scene load is the first in name order; the camera
+// mover's switch to a camera the scene lacks is logged and changes nothing.
+TEST(MainCamera, FirstByNameAfterALoadAndAMissingOneKeepsTheCurrent)
+{
+    tq::HeadlessEngine engine;
+    Ogre::SceneManager* scene = gApp.mSceneMgr;
+    Ogre::Camera* before = gApp.mCamera;
+    ASSERT_NE(before, nullptr);
+
+    gApp.setCameraByName("cam_missing");
+    EXPECT_EQ(gApp.mCamera, before);
+    EXPECT_NE(engine.log().find("\nWARNING: Can't find camera [cam_missing]"), std::string::npos) << engine.log();
+
+    Ogre::Camera* second = scene->createCamera("cam_b");
+    Ogre::Camera* first = scene->createCamera("cam_a");
+    second->setAspectRatio(2.0f);
+    first->setAspectRatio(2.0f);
+    gApp.setCameraByName("cam_b");
+    EXPECT_EQ(gApp.mCamera, second);
+    EXPECT_FLOAT_EQ(second->getAspectRatio(), 4.0f / 3.0f);
+
+    gApp.useFirstCamera(); // "cam_a" before "cam_b" and "default"
+    EXPECT_EQ(gApp.mCamera, first);
+    EXPECT_FLOAT_EQ(first->getAspectRatio(), 4.0f / 3.0f);
 }
