@@ -81,6 +81,22 @@ TEST(BmpImage, ReadsUncompressedTrueColourBitmapsInEitherRowOrder)
     }
 }
 
+// The game folder holds the dialog's banner: a dusk sky above dark hills,
+// the right way up.
+TEST(BmpImage, TheGameFolderHoldsTheDialogsBanner)
+{
+    CBmpImage image;
+    std::string error;
+    ASSERT_TRUE(readBmpFile(TQ_GAME_DIR "/splash.bmp", image, error)) << error;
+    EXPECT_EQ(image.width, 420);
+    EXPECT_EQ(image.height, 120);
+    auto brightness = [&](int x, int y) {
+        const uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
+        return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+    };
+    EXPECT_GT(brightness(5, 5), 2u * brightness(5, image.height - 5)) << "sky above the hills";
+}
+
 TEST(BmpImage, RefusesWhatItCannotShowWithAReason)
 {
     auto cut = makeBmp(8, 8, 24, false, gradient);

@@ -1,5 +1,7 @@
 // Writes the sample pictures that the logo and loading screens show:
 //   imagegen <folder>
+// and, with "--dialog", the settings dialog's banner "splash.bmp":
+//   imagegen --dialog <folder>
 // "splash_01.jpg" (a splash picture), "00_white.jpg" (the logo's white
 // flash) and the loading window's pictures "00_menu_loading_window_00.tga"
 // to "_06.tga" (the main menu and the mini-games show 00, location n shows
@@ -58,6 +60,45 @@ bool writeTga(const std::string& path, int width, int height, const Picture& pic
     {
         const unsigned char bgr[3] = {p.b, p.g, p.r};
         ok = ok && std::fwrite(bgr, 1, 3, file) == 3;
+    }
+    return std::fclose(file) == 0 && ok;
+}
+
+// Uncompressed 24-bit BMP, rows from the bottom, each padded to 4 bytes.
+bool writeBmp(const std::string& path, int width, int height, const Picture& picture)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const unsigned long imageBytes = static_cast<unsigned long>(rowBytes) * height;
+    unsigned char header[54] = {};
+    auto put32 = [&](int at, unsigned long v) {
+        for (int i = 0; i < 4; ++i)
+            header[at + i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+    };
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(2, sizeof(header) + imageBytes);
+    put32(10, sizeof(header));
+    put32(14, 40);
+    put32(18, static_cast<unsigned long>(width));
+    put32(22, static_cast<unsigned long>(height));
+    header[26] = 1;  // planes
+    header[28] = 24; // bits per pixel
+    put32(34, imageBytes);
+    bool ok = std::fwrite(header, 1, sizeof(header), file) == sizeof(header);
+    std::vector<unsigned char> row(static_cast<size_t>(rowBytes), 0);
+    for (int y = height - 1; y >= 0 && ok; --y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const Rgb& p = picture[static_cast<size_t>(y) * width + x];
+            row[static_cast<size_t>(x) * 3] = p.b;
+            row[static_cast<size_t>(x) * 3 + 1] = p.g;
+            row[static_cast<size_t>(x) * 3 + 2] = p.r;
+        }
+        ok = std::fwrite(row.data(), 1, row.size(), file) == row.size();
     }
     return std::fclose(file) == 0 && ok;
 }
@@ -149,9 +190,11 @@ Picture loadingWindow(int width, int height, int n)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--dialog")
+        return writeBmp(std::string(argv[2]) + "/splash.bmp", 420, 120, splash(420, 120)) ? 0 : 1;
     if (argc != 2)
     {
-        std::fprintf(stderr, "usage: imagegen <folder>\n");
+        std::fprintf(stderr, "usage: imagegen [--dialog] <folder>\n");
         return 2;
     }
     const std::string folder = argv[1];
