@@ -341,6 +341,38 @@ TEST_F(GInterface, TasksThatNeedNoAnswerRunToTheFirstThatDoes)
     EXPECT_EQ(var("thread_00_cur__TASK"), 4);
 }
 
+TEST_F(GInterface, EnteringAThreadsRoomLetsHintsPointIntoItWhateverTheMessage)
+{
+    spies({"00_loader", "scene", "other"});
+    GI* gi = start();
+    gi->threadAdd();
+    gi->taskAddNotify("scene", 1);
+    gi->threadAdd();
+    gi->threadRoom(3);
+    gi->taskAddNotify("scene", 2);
+    gi->threadAdd();
+    gi->threadRoom(4);
+    gi->taskAddSetParam("door_open", 1); // finished at once
+    CVirtualScript::setVarI("cur_room", 2);
+    notify(555);
+    EXPECT_EQ(var("thread_01_active_for_help"), 0);
+    EXPECT_EQ(var("thread_02_active_for_help"), 0);
+    EXPECT_EQ(var("thread_02_cur__TASK"), 1);
+
+    // A code that completes nothing still marks the thread of the room the
+    // player stands in, and only that one; its task stays where it was.
+    CVirtualScript::setVarI("cur_room", 3);
+    notify(9, spy("other"));
+    EXPECT_EQ(var("thread_01_active_for_help"), 1);
+    EXPECT_EQ(gi->threads[1].active_for_help, 1);
+    EXPECT_EQ(var("thread_01_cur__TASK"), 0);
+    EXPECT_EQ(var("thread_02_active_for_help"), 0);
+    // A finished thread's room counts as well.
+    CVirtualScript::setVarI("cur_room", 4);
+    notify(9, spy("other"));
+    EXPECT_EQ(var("thread_02_active_for_help"), 1);
+}
+
 TEST_F(GInterface, ASavedGameResumesEachThreadAtItsSavedTask)
 {
     spies({"00_loader", "scene", "room"});
