@@ -82,6 +82,30 @@ void CApplication::readSwitches(const std::string& commandLine)
 
 namespace
 {
+// The headless engine's buffers live in memory.  OGRE's own manager of such
+// buffers keeps no list of them, so that a vertex buffer that goes (a mesh
+// unloaded with its room) never takes along the temporary copies that
+// software skinning keeps of it, keyed by its address: a later room's
+// buffer made at that address would be handed the old, smaller copy, and
+// skinning its figure would write past the end.  This one lists its vertex
+// buffers, as the render system's manager does, and so a buffer's end
+// frees its copies.
+class HeadlessBufferManager : public Ogre::DefaultHardwareBufferManager
+{
+public:
+    Ogre::HardwareVertexBufferSharedPtr createVertexBuffer(size_t vertexSize, size_t numVerts,
+                                                           Ogre::HardwareBuffer::Usage usage,
+                                                           bool /*useShadowBuffer*/ = false) override
+    {
+        auto* buffer = OGRE_NEW Ogre::DefaultHardwareVertexBuffer(this, vertexSize, numVerts, usage);
+        {
+            OGRE_LOCK_MUTEX(mVertexBuffersMutex);
+            mVertexBuffers.insert(buffer);
+        }
+        return Ogre::HardwareVertexBufferSharedPtr(buffer);
+    }
+};
+
 CGameLogFile gGameLogFile;
 Ogre::Log* gGameLogFileLog = nullptr; ///< the log that gGameLogFile listens to
 
@@ -140,7 +164,7 @@ bool CApplication::setupHeadless(const std::string& resourcesCfg)
     mLogManager = new Ogre::LogManager();
     mLogManager->createLog("tq-headless.log", true, false, true);
     mRoot = new Ogre::Root("", "", "");
-    new Ogre::DefaultHardwareBufferManager();
+    new HeadlessBufferManager();
     if (!Ogre::ControllerManager::getSingletonPtr())
         mHeadlessControllers = new Ogre::ControllerManager();
     Ogre::MaterialManager::getSingleton().initialise();
