@@ -387,6 +387,16 @@ TEST_F(Fish0527, GameOverGivesHintPointsAndTheMachineWaitsAgain)
         EXPECT_EQ(told("00_game_interface"), c.points) << c.score << " " << c.helpBefore;
         EXPECT_EQ(CVirtualScript::getVarI("fish_game_help"), c.helpAfter) << c.score << " " << c.helpBefore;
     }
+
+    // The bomb left the player's fish spinning; the next game starts with
+    // it still and upright.
+    ASSERT_NE(g->me.spinSpeed, 0.0f);
+    button(30001);
+    button(40001);
+    ASSERT_EQ(g->playing, 1);
+    engine.frames(10, 0.02f);
+    EXPECT_EQ(g->me.spin, 0.0f);
+    EXPECT_TRUE(me->getNode()->getOrientation().equals(Ogre::Quaternion::IDENTITY, Ogre::Radian(1e-4f)));
 }
 
 TEST_F(Fish0527, NearTheMachineATipWhileHintPointsAreLeft)
