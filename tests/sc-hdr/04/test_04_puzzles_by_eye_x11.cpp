@@ -5,8 +5,9 @@
 // display the digits typed; the laser cannon's switch lamps show their
 // colour, or dark once pulled, and each switch's lever on its side stands
 // up, or down once pulled, from the room's cameras; its screen shows the
-// colour to start from, large enough to tell at a glance, and a click on a
-// switch's case or on its lever in the room's view pulls that switch.  And
+// colour to start from, large enough to tell at a glance, its plasma goes
+// out once the switches are solved, and a click on a switch's case or on
+// its lever in the room's view pulls that switch.  And
 // each room's walls close it round every camera of its ring.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
@@ -17,6 +18,10 @@
 #include "common/ClickablePiece.h"
 #include "steps/StepKinds.h"
 
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
 
@@ -31,6 +36,8 @@ using tq::numberedName;
 class PuzzlesByEye : public tq::LocationRooms
 {
 protected:
+    /// The room's camera over the laser cannon's plasma.
+    static const int kPlasmaCamera = 1;
     /// The mean colour of a square of the window `pixels` wide round a
     /// world point.
     static Ogre::Vector3 colourAround(const vec3& world, float pixels)
@@ -339,7 +346,7 @@ TEST_F(PuzzlesByEye, EachSwitchsLeverOnItsSideStandsUpOrDownOncePulledFromTheRoo
     EXPECT_EQ(faults(), "");
 }
 
-TEST_F(PuzzlesByEye, CannonScreenShowsTheColourToStartFromWhenTheLaserLightsIt)
+TEST_F(PuzzlesByEye, CannonScreenShowsTheColourToStartFromAndThePlasmaGoesOutOnceSolved)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
     mLogFrom = Log::captured().size();
@@ -362,6 +369,36 @@ TEST_F(PuzzlesByEye, CannonScreenShowsTheColourToStartFromWhenTheLaserLightsIt)
     EXPECT_GE(patch.count, patch.width * patch.height * 9 / 10)
         << patch.count << " of the " << patch.width << " x " << patch.height
         << " pixels round the screen's middle show its colour; see " << screenshot();
+
+    // The cannon's plasma glows until the switches are solved, then goes
+    // out: pulled in their colours' order from the screen's, and checked.
+    const vec3 plasma = positionOf("04_04_plazma") + vec3(0, 0, 20);
+    ASSERT_TRUE(cutToCamera(4, kPlasmaCamera)) << player.error();
+    player.frames(2);
+    keepShot("04_plasma_glowing");
+    const float glowing = brightness(colourAround(plasma, 6));
+    for (int turn = 0; turn < sc_04_minigame_21::kColours; ++turn)
+        for (int i = 0; i < sc_04_minigame_21::kSwitches; ++i)
+            if (tq::GamePlayer::var("4_21_variable_" + std::to_string(i)) == (start + turn) % sc_04_minigame_21::kColours)
+                CVirtualScript::sendNotifyByName("04_04_az_LazernajaPushka_mg", PieceCode::kPress + i, 0);
+    CVirtualScript::sendNotifyByName("04_04_az_LazernajaPushka_mg", sc_04_minigame_21::kCheck, 0);
+    ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("4_21_variable_game_end") == 1; }, 600, "the switches solved", 1))
+        << player.error();
+    // Half way out, darkened by the game to under half its light.
+    auto plasmaLight = [] {
+        Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().getByName("04_04_plazma");
+        if (!m || m->getNumTechniques() == 0 || m->getTechnique(0)->getNumPasses() == 0 ||
+            m->getTechnique(0)->getPass(0)->getNumTextureUnitStates() == 0)
+            return -1.0f;
+        return m->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getColourBlendMode().colourArg2.r;
+    };
+    ASSERT_TRUE(player.waitUntil([&] { return plasmaLight() >= 0.0f && plasmaLight() < 0.5f; }, 600,
+                                 "the plasma's light under half", 1))
+        << player.error() << "; its material's light " << plasmaLight();
+    keepShot("04_plasma_going_out");
+    const float fading = brightness(colourAround(plasma, 6));
+    EXPECT_LT(fading, glowing - 30.0f) << "the plasma from " << glowing << " to " << fading
+                                       << " as it goes out; see " << screenshot();
 }
 
 TEST_F(PuzzlesByEye, AClickOnASwitchOrItsLeverInTheRoomsViewPullsThatSwitch)
