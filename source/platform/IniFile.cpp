@@ -72,28 +72,6 @@ bool isKey(const std::string& line, const std::string& key, std::string* value)
         *value = trim(line.substr(eq + 1));
     return true;
 }
-// The length of the UTF-8 sequence that starts at, or 0 when the bytes there
-// are no UTF-8 character.
-size_t sequenceLength(const std::string& s, size_t at)
-{
-    const unsigned char lead = static_cast<unsigned char>(s[at]);
-    size_t length = 0;
-    if (lead < 0x80)
-        length = 1;
-    else if ((lead & 0xE0) == 0xC0)
-        length = 2;
-    else if ((lead & 0xF0) == 0xE0)
-        length = 3;
-    else if ((lead & 0xF8) == 0xF0)
-        length = 4;
-    if (length == 0 || at + length > s.size())
-        return 0;
-    for (size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(s[at + i]) & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
-
 // The longest start of s that takes at most limit characters of UTF-16, the
 // measure of Windows' wide profile reader; a character is never split, and a
 // byte that is no UTF-8 counts as one character.  units gets the count.
@@ -103,7 +81,7 @@ std::string cutToUnits(const std::string& s, size_t limit, size_t& units)
     size_t at = 0;
     while (at < s.size())
     {
-        const size_t length = sequenceLength(s, at);
+        const size_t length = utf8SequenceLength(s, at);
         const size_t width = length == 4 ? 2 : 1;
         if (units + width > limit)
             break;

@@ -111,6 +111,10 @@ bool writePrivateProfileStrings(const std::string& section,
 /// UTF-8 to wide text and back.  False on malformed input.
 bool utf8ToWide(const std::string& in, std::wstring& out);
 bool wideToUtf8(const std::wstring& in, std::string& out);
+/// The length in bytes of the UTF-8 character that starts at byte at of s
+/// (1 to 4), or 0 when the bytes there are no well-formed sequence (a bad
+/// lead byte, a missing or wrong continuation byte, the text's end).
+size_t utf8SequenceLength(const std::string& s, size_t at);
 
 // ---------------------------------------------------------------- display and window
 struct DisplayMode

@@ -3,51 +3,44 @@
 
 namespace Platform
 {
+size_t utf8SequenceLength(const std::string& s, size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(s[at]);
+    size_t length = 0;
+    if (lead < 0x80)
+        length = 1;
+    else if ((lead & 0xE0) == 0xC0)
+        length = 2;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4;
+    if (length == 0 || at + length > s.size())
+        return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(s[at + i]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
 bool utf8ToWide(const std::string& in, std::wstring& out)
 {
     out.clear();
     out.reserve(in.size());
     for (size_t i = 0; i < in.size();)
     {
-        const unsigned char c = static_cast<unsigned char>(in[i]);
-        uint32_t cp;
-        size_t extra;
-        if (c < 0x80)
-        {
-            cp = c;
-            extra = 0;
-        }
-        else if ((c & 0xE0) == 0xC0)
-        {
-            cp = c & 0x1F;
-            extra = 1;
-        }
-        else if ((c & 0xF0) == 0xE0)
-        {
-            cp = c & 0x0F;
-            extra = 2;
-        }
-        else if ((c & 0xF8) == 0xF0)
-        {
-            cp = c & 0x07;
-            extra = 3;
-        }
-        else
+        const size_t length = utf8SequenceLength(in, i);
+        if (length == 0)
             return false;
-        if (i + extra >= in.size() && extra > 0)
-            return false; // truncated sequence
-        for (size_t k = 1; k <= extra; ++k)
-        {
-            const unsigned char cc = static_cast<unsigned char>(in[i + k]);
-            if ((cc & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static const uint32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        static const unsigned char leadBits[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+        uint32_t cp = static_cast<unsigned char>(in[i]) & leadBits[length];
+        for (size_t k = 1; k < length; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(in[i + k]) & 0x3F);
+        static const uint32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < minimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
         out.push_back(static_cast<wchar_t>(cp));
-        i += extra + 1;
+        i += length;
     }
     return true;
 }
