@@ -20,7 +20,12 @@
 //                                              picture behind, so that a
 //                                              script that darkens it to
 //                                              black puts it out, as a
-//                                              beam of light;
+//                                              beam of light (its unit's
+//                                              picture times a colour, white
+//                                              until a script sets it, so
+//                                              that a script may change the
+//                                              colour alone and keep the
+//                                              operation);
 //                                              fading: lit, in a picture
 //                                              of the colour blended by its
 //                                              alpha, so that a script that
@@ -129,7 +134,9 @@
 //   d=<x,y,z>            step between the members of a family (and "{nn}"
 //                        in any value of a family is the member's number)
 //   type=anim|hero       an animated object or the hero
-//   mat=<material>       the entity's material instead of the look's
+//   mat=<material>       the entity's material instead of the look's (on a
+//                        node without a look: its parameter "mat", as the
+//                        material that a glow's script fades)
 //   pick=no              the pointer passes through the entity (a board under
 //                        a mini-game's pieces, whose box would stand nearer
 //                        to the eye than the pieces on it); the picture of a
@@ -725,7 +732,7 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     bool params = false;
     for (const auto& kv : o.keys)
     {
-        if (isOwnKey(kv.first))
+        if (isOwnKey(kv.first) && !(kv.first == "mat" && o.look == "-"))
             continue;
         if (!params)
             out << in << "<params>\n";
@@ -1013,7 +1020,9 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
     }
     else if (mode == "glow" || mode == "light")
         out << "            lighting off\n" << (mode == "light" ? lightBlend() : "") << "            texture_unit\n            {\n"
-            << "                texture " << colourPicture(c) << "\n                colour_op replace\n"
+            << "                texture " << colourPicture(c) << "\n"
+            << (mode == "light" ? "                colour_op_ex modulate src_texture src_manual 1 1 1\n"
+                                : "                colour_op replace\n")
             << "            }\n";
     else
         writeLitColour(out, c);

@@ -10,6 +10,8 @@
 
 #include <OgreAnimationState.h>
 #include <OgreBillboardSet.h>
+#include <OgreMaterialManager.h>
+#include <OgreTechnique.h>
 #include <OgreParticleEmitter.h>
 #include <OgreResourceGroupManager.h>
 
@@ -77,12 +79,33 @@ protected:
         ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
         tq::writeFile(dir.file("glow.scene"), "<scene formatVersion=\"0.2.0\"><nodes>" +
                                                   all.substr(from, to + 7 - from) + "</nodes></scene>\n");
+        // Its material from the generated script, read on its own (the rest
+        // of it names textures).
+        std::ifstream materials(TQ_GAME_DIR "/media/00_rooms.material");
+        text.str("");
+        text << materials.rdbuf();
+        const std::string script = text.str();
+        const size_t begin = script.find("material 02_sigara_glow\n");
+        ASSERT_NE(begin, std::string::npos);
+        std::string block = script.substr(begin, script.find("\n}\n", begin) + 3 - begin);
+        Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(&block[0], block.size(), false, true));
+        Ogre::MaterialManager::getSingleton().parseScript(stream, "General");
+
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.path(), "FileSystem", "General");
         Scene::loadSceneFile("glow.scene", "General", true);
         glow = gApp.findObject("00_sigara_glow");
         ASSERT_NE(tq::HeadlessEngine::scriptOf<sc_00_billbord_depth_glow>(glow), nullptr);
     }
     static bool glowShown() { return gApp.mSceneMgr->getBillboardSet("00_sigara_glow")->getVisible(); }
+    /// How bright the glow's material draws its picture (0 puts the added
+    /// light out).
+    static float glowLevel()
+    {
+        Ogre::MaterialPtr m = Ogre::MaterialManager::getSingleton().getByName("02_sigara_glow");
+        if (!m)
+            return -1.0f;
+        return m->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getColourBlendMode().colourArg2.r;
+    }
 
     bool realGlow = false;
     CObject* glow = nullptr;
@@ -276,11 +299,28 @@ TEST_F(Scene0202RealGlow, TheGlowLightsAndGoesOutWithTheScenesTimetable)
     } moments[] = {{5.5f, false}, {6.2f, true}, {6.7f, true}, {8.3f, false}, {10.0f, true}, {14.9f, true},
                    {16.5f, false}};
     float now = 0.0f;
+    // The glow fades: its material passes through half brightness on the
+    // way up and on the way down, and is dark whenever the set is hidden.
+    bool halfOnTheWayUp = false, halfOnTheWayDown = false, bright = false;
+    float last = 0.0f;
     for (const Moment& m : moments)
     {
         for (; now < m.at; now += 0.1f)
+        {
             engine.frame(0.1f);
+            const float level = glowLevel();
+            ASSERT_GE(level, 0.0f) << "the glow's material is missing";
+            if (level > 0.15f && level < 0.55f)
+                (level > last ? halfOnTheWayUp : halfOnTheWayDown) = true;
+            bright = bright || level > 0.65f;
+            if (!glowShown())
+                EXPECT_LT(level, 0.05f) << "at " << now << " s";
+            last = level;
+        }
         EXPECT_EQ(glowShown(), m.shown) << "at " << m.at << " s";
     }
+    EXPECT_TRUE(halfOnTheWayUp);
+    EXPECT_TRUE(halfOnTheWayDown);
+    EXPECT_TRUE(bright);
 }
 } // namespace
