@@ -250,6 +250,25 @@ TEST_F(LocationTwoRooms, ThingsLieWhereThePlanHasThemFoundOnTheFloorUnderOrByThe
             ASSERT_TRUE(box.isFinite() && boundsOf(wall).isFinite()) << name << " or " << wall << " draws nothing";
             EXPECT_EQ(gapBetween(box, boundsOf(wall)), 0.0f) << name << " stands off " << wall;
         }
+    // Those that slide aside as their zone opens slide along the wall.
+    const std::pair<const char*, const char*> slidesOnWall[] = {
+        {"02_02_az_vklucatel_03_msz", "02_02_stena"},
+        {"02_03_az_room_switcher_msz", "02_03_wall_e"},
+    };
+    for (const auto& [zone, wall] : slidesOnWall)
+    {
+        const OBJECT_HANDLE z = gApp.findObjectHandle(zone);
+        String part;
+        ASSERT_TRUE(CVirtualScript::getObjParamS(z, "move_obj_00", part)) << zone << " moves nothing";
+        const Ogre::Vector3 by(static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_x")),
+                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_y")),
+                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_z")));
+        EXPECT_GT(by.length(), 0.0f) << zone << " does not move " << part;
+        Ogre::AxisAlignedBox open = boundsOf(part);
+        ASSERT_TRUE(open.isFinite()) << part << " draws nothing";
+        open.setExtents(open.getMinimum() + by, open.getMaximum() + by);
+        EXPECT_EQ(gapBetween(open, boundsOf(wall)), 0.0f) << part << " slides off " << wall << " by " << by;
+    }
 
     // What lies about in the rooms, and the pieces of the stool, rest on the
     // floor or on what stands under them, their hot spots and pictures alike.
