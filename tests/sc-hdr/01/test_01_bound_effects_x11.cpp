@@ -7,9 +7,10 @@
 // opens as the view flies to it and hands out what lies in it
 // (00_near_open_zone), the help glint over a thing still to be found after
 // the player has been idle (00_help_bb); in location 2 the light switch of
-// the bathroom that lays its light map over the walls (00_lm_switcher) and
-// the static of the screen with no picture (00_pomehi).  Each is judged by
-// the window's pixels.
+// the bathroom that lays its light map over the walls (00_lm_switcher), the
+// static of the screen with no picture (00_pomehi) and the flash of the hot
+// key in the hall's hatch (02_flash).  Each is judged by the window's
+// pixels.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -26,6 +27,7 @@
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -272,6 +274,43 @@ TEST_F(BoundEffects, TheYardsSkyLampToolboxAndHelpGlintAndLocationTwosLightAndSt
     }
     EXPECT_GE(jumps, 5) << "the screen's static stands still; see " << screenshot();
     keepShot("02_screen_static");
+
+    // The key in the hall's hatch, touched bare-handed, flashes hot: its
+    // flash lights up round it with a burst of sparks, and at rest nothing
+    // of the flash is drawn.
+    const vec3 key = positionOf("02_01_key2_flash");
+    lookAt(key + vec3(0.0f, -120.0f, 40.0f), key);
+    player.frames(4);
+    keepShot("02_key_before");
+    CObject* flashScript = gApp.findObject("02_01_flash_script");
+    ASSERT_NE(flashScript, nullptr);
+    ASSERT_NE(flashScript->getEntity(), nullptr);
+    EXPECT_EQ(pixelsDrawnBy(flashScript->getEntity()), 0) << "the flash shows while the key is at rest";
+    ASSERT_TRUE(gApp.mSceneMgr->hasParticleSystem("02_01_key2_part")) << "the key's flash has no sparks";
+    Ogre::ParticleSystem* sparks = gApp.mSceneMgr->getParticleSystem("02_01_key2_part");
+    CObject* flash = gApp.findObject("02_01_key2_flash");
+    ASSERT_NE(flash, nullptr);
+    ASSERT_NE(flash->getEntity(), nullptr);
+    notify("02_01_flash_script", 100);
+    int glowSeen = 0, sparksSeen = 0;
+    for (int f = 0; f < 60; ++f)
+    {
+        player.frames(1);
+        if (!flash->getEntity()->isVisible())
+            continue;
+        const int glow = pixelsDrawnBy(flash->getEntity());
+        sparksSeen = std::max(sparksSeen, pixelsDrawnBy(sparks));
+        if (glow > glowSeen)
+            keepShot("02_key_flash");
+        glowSeen = std::max(glowSeen, glow);
+    }
+    EXPECT_GT(glowSeen, pixelsSeenByEye()) << "the key's flash is not seen round it; see " << screenshot();
+    EXPECT_GT(sparksSeen, 0) << "the key's flash throws no sparks; see " << screenshot();
+    ASSERT_TRUE(player.waitUntil([&] { return !flash->getEntity()->isVisible(); }, 120, "the flash's end"))
+        << player.error();
+    player.frames(2);
+    EXPECT_EQ(pixelsDrawnBy(flashScript->getEntity()), 0) << "the flash stays after its end";
+    keepShot("02_key_after");
     lookBack();
 }
 } // namespace
