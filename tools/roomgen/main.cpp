@@ -37,7 +37,11 @@
 //                                              that a script writes on the
 //                                              first pass, and two passes
 //                                              added over it that a script
-//                                              brightens, black until then)
+//                                              brightens, black until then;
+//                                              aglow: lit, with a glow of
+//                                              the colour added over it on
+//                                              a second pass, at full until
+//                                              a script darkens that pass)
 //   start <file>                               the location's start scene:
 //                                              it includes every file below
 //   include <file>                             one more file it includes
@@ -1010,6 +1014,16 @@ void writeMaterial(std::ostream& out, const std::string& name, const Vec& c, con
                 << "                colour_op_ex modulate src_texture src_manual 0 0 0\n            }\n"
                 << (extra == 0 ? "        }\n" : "");
     }
+    else if (mode == "aglow")
+    {
+        // A thing lit from elsewhere: its lit colour, and the light that
+        // falls on it added on top, which a script dims (second pass).
+        writeLitColour(out, c);
+        out << "        }\n        pass\n        {\n            lighting off\n            scene_blend add\n"
+            << "            depth_write off\n            texture_unit\n            {\n"
+            << "                texture " << colourPicture(c) << "\n"
+            << "                colour_op_ex modulate src_texture src_manual 1 1 1\n            }\n";
+    }
     else if (mode.rfind("fading", 0) == 0) // lit, and faded through its unit's alpha
     {
         const size_t picture = mode.find('=');
@@ -1419,7 +1433,8 @@ int main(int argc, char** argv)
     std::ofstream out(folder + "/00_rooms.material");
     std::set<std::string> pictures;
     auto writeMaterial = [&](std::ostream& to, const std::string& name, const Vec& c, const std::string& mode) {
-        if ((mode == "glow" || mode == "light" || mode == "tint" || mode == "signs" || mode == "fading") &&
+        if ((mode == "glow" || mode == "light" || mode == "tint" || mode == "signs" || mode == "fading" ||
+             mode == "aglow") &&
             pictures.insert(colourPicture(c)).second &&
             !writeColourPicture(folder, c))
             fail(folder, "cannot write " + colourPicture(c));

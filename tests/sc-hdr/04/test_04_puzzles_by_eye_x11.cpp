@@ -12,6 +12,7 @@
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
+#include "04/04_freska.h"
 #include "04/04_minigame_08.h"
 #include "04/04_minigame_21.h"
 #include "04/04_minigame_21_laser.h"
@@ -464,5 +465,39 @@ TEST_F(PuzzlesByEye, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(4, 6));
+
+    // Room 2's stained glass, once its puzzle is solved: the light before
+    // the window rises from dark over two and a half seconds, and the
+    // fresco's glow goes out with it when the chest below is opened.
+    const vec3 light = positionOf("04_vitrag_svet");
+    const vec3 fresco = positionOf("04_02_freska_01");
+    ASSERT_TRUE(cutToCamera(2, 9)) << player.error();
+    player.frames(2);
+    keepShot("04_stained_glass_before");
+    const float unlit = brightnessAround(light, 0.01f);
+    CVirtualScript::sendNotifyByName("04_freska_script", sc_04_freska::kLightUp, 0);
+    player.frames(2);
+    keepShot("04_stained_glass_light_rising");
+    const float rising = brightnessAround(light, 0.01f);
+    EXPECT_LT(rising, unlit + 40.0f) << "the light shows at once: from " << unlit << " to " << rising
+                                     << "; see " << screenshot();
+    ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("freska@state") == 1; }, 600, "the window lit", 1))
+        << player.error();
+    player.frames(2);
+    keepShot("04_stained_glass_lit");
+    const float lit = brightnessAround(light, 0.01f);
+    EXPECT_GT(lit, rising + 40.0f) << "the light from " << rising << " to " << lit << "; see " << screenshot();
+
+    ASSERT_TRUE(cutToCamera(2, 10)) << player.error();
+    player.frames(2);
+    keepShot("04_fresco_glowing");
+    const float glowing = brightnessAround(fresco);
+    CVirtualScript::sendNotifyByName("04_freska_script", sc_04_freska::kFadeOut, 0);
+    ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("freska@state") == 2; }, 600, "the window changed", 1))
+        << player.error();
+    player.frames(2);
+    keepShot("04_fresco_after");
+    EXPECT_LT(brightnessAround(fresco), glowing - 30.0f)
+        << "the fresco's glow from " << glowing << " to " << brightnessAround(fresco) << "; see " << screenshot();
 }
 } // namespace
