@@ -144,5 +144,18 @@ TEST_F(Iskri05, AMendedBreakStaysDarkAndMendingEndsTheRunningFlash)
     EXPECT_FALSE(emitting("spark"));
     EXPECT_TRUE(flashes(40).empty());
     EXPECT_EQ(other->mTimers.live, 1);
+
+    // A break mended while its spark waits, watched from the spark's own
+    // camera: the wait's end brings neither a spray nor a crackle.
+    CVirtualScript::setVarI("cur_cam", 2);
+    CVirtualScript::setVarI("cur_room", 3);
+    particles("spark9")->getEmitter(0)->setEnabled(false);
+    spark({{"interval", "1"}, {"no_random", "1"}, {"particle_name", "spark9"}, {"param", "wire@used"}, {"cur_cam", "2"},
+           {"cur_room", "3"}},
+          "05_03_iskri_9");
+    engine->frames(5, 0.1f);
+    CVirtualScript::setVarI("wire@used", 1);
+    EXPECT_TRUE(flashes(20, "spark9").empty());
+    EXPECT_EQ(told("00_movies"), Told());
 }
 } // namespace
