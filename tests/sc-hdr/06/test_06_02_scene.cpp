@@ -1,5 +1,6 @@
 // The professor's loop of room 06_02 from creation on, the three dialogs
-// answered with their own codes, and the clear code.
+// answered with their own codes, the clear code, and the rooms 06_01 and
+// 06_03 whose clear brings him back to his loop.
 #include "06/06_02_scene.h"
 #include "RoomSceneFixture.h"
 
@@ -54,6 +55,26 @@ TEST_F(Scene0602, TheProfessorLoopsFromCreationAndAgainOnHundredAndClear)
     EXPECT_FALSE(shown(hero));
     EXPECT_EQ(told("01_cam_move"), Told({"5101"}));
     EXPECT_EQ(told("00_game_interface"), Told());
+}
+
+// The arrival of the armed men and the statue hall's pictures, both real,
+// put their rooms back on the clear code and tell this room so: the
+// professor is back at his place in his loop, whatever was done to him.
+TEST_F(Scene0602, TheRoomsThatPutThemselvesBackRestartTheProfessorsLoop)
+{
+    spies({"06_01_fakel_03", "06_01_fire_02"});
+    for (const char* stem : {"06_01_scene", "06_03_scene"})
+    {
+        SCOPED_TRACE(stem);
+        CObject* clearing = scene(stem);
+        professor->stop();
+        professor->getNode()->setPosition(0, 0, 0);
+        CVirtualScript::setVisible(professor->getHandle(), false);
+        engine->notify(clearing, 1100);
+        engine->frames(2);
+        expectLooping();
+        EXPECT_TRUE(professor->isRunning());
+    }
 }
 
 TEST_F(Scene0602, EachDialogIsAnsweredWithItsOwnCodeWhateverStartedIt)
