@@ -253,6 +253,30 @@ TEST(CutSceneViews, EveryPersonOfAShotStandsInsideTheViewOfItsCamera)
     }
 }
 
+// The parchment of the flashbacks is an overlay round the picture; the
+// object that carries its script stands among the people of each
+// flashback's setting, so a thing drawn there would hang in their shots (a
+// sheet floated at the leader's waist in the camps of locations 3 and 4).
+TEST(CutSceneViews, TheParchmentsObjectDrawsNothingInAnySetting)
+{
+    const std::regex parchment("<node name=\"07_papirus\"[^>]*>([\\s\\S]*?)</node>");
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TQ_GAME_DIR) + "/media"))
+    {
+        if (entry.path().extension() != ".scene")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (std::sregex_iterator m(s.begin(), s.end(), parchment), end; m != end; ++m, ++found)
+            EXPECT_EQ((*m)[1].str().find("<entity"), std::string::npos)
+                << entry.path().filename() << " draws the parchment's object: " << (*m)[1].str();
+    }
+    // Locations 1, 3, 4 and 5 and the story's frame play the flashbacks.
+    EXPECT_GE(found, 5);
+}
+
 // The check itself: a point straight ahead is in the middle, one behind is
 // not seen, one off to the side falls outside.
 TEST(CutSceneViews, TheProjectionPutsAPointAheadInTheMiddleAndOneBehindNowhere)
