@@ -590,11 +590,16 @@ void CAnimatableObject::layerStep(float dt, int pointIndex)
         PointLayer* pl = pointLayer(point, n);
 
         // 1. Time; a wrap counts one loop of the point that started the layer.
+        // The ends below look one frame ahead (the end comes in the frame
+        // before the wrap); a frame longer than the one before can wrap first
+        // and use up the last loop, and then the point ends in this frame, or
+        // it would never end and its walk or scene would wait for ever.
         float t = state->getTimePosition();
+        bool lastLoopUsedUp = false;
         if (t + dt >= length)
         {
             if (layer.entryPoint == mCurrentPoint && pl)
-                --pl->loopsLeft;
+                lastLoopUsedUp = --pl->loopsLeft == 0;
             t = t + dt - length;
         }
         else
@@ -621,7 +626,7 @@ void CAnimatableObject::layerStep(float dt, int pointIndex)
             {
                 // 3. No blend time: the next point starts when this one's
                 // last loop is over.
-                if (playsThis && pl->loopsLeft == 1 && t + dt >= length)
+                if (playsThis && ((pl->loopsLeft == 1 && t + dt >= length) || lastLoopUsedUp))
                 {
                     finishPoint(pointIndex, false);
                     state->setWeight(0.0f);
@@ -648,7 +653,7 @@ void CAnimatableObject::layerStep(float dt, int pointIndex)
                         pl->loopsLeft = -1;
                     }
                 }
-                else if (pl->loopsLeft == 1 && t >= length - layer.blendTime)
+                else if ((pl->loopsLeft == 1 && t >= length - layer.blendTime) || lastLoopUsedUp)
                 {
                     if (layerChangesAt(GROUP_BODY, false))
                     {

@@ -218,6 +218,49 @@ TEST_F(Animatable, StandTalkAndMovePointsNotifyInOrderAtTheirFrames)
     EXPECT_NE(end.x, 100.0f); // not snapped to the target
 }
 
+// A point's end looks one frame ahead; a frame longer than the one before
+// can pass the end of the last loop first.  The point ends in that frame
+// all the same, with or without a blend time (it used to play on for ever,
+// and a scene waiting for it with it).
+struct LongFrame
+{
+    float blendPercent; ///< idle's blend time, of its 2 s
+    int shortFrames;    ///< frames of kDt, none of which ends the point
+    float longFrame;    ///< then one frame that wraps past the end
+};
+
+class AnimatableLongFrame : public Animatable, public ::testing::WithParamInterface<LongFrame>
+{
+};
+
+TEST_P(AnimatableLongFrame, APointWhoseLastLoopTheFramePassesEndsInThatFrame)
+{
+    const LongFrame& c = GetParam();
+    addLayers(c.blendPercent);
+    guy->addPoint("idle", 1, recorder->getHandle(), 10);
+    guy->addPoint("dlg", 1, recorder->getHandle(), 20);
+    guy->start();
+    EXPECT_TRUE(runAndCollect(c.shortFrames).empty());
+    EXPECT_EQ(guy->getCurrentPoint(), 0);
+    tq::RecordingScript::calls().clear();
+    engine->frame(c.longFrame);
+    engine->frame(kDt); // the notification's delivery
+    std::vector<std::string> told;
+    for (const std::string& call : tq::RecordingScript::callsOf("rec"))
+        if (call.find(',') != std::string::npos)
+            told.push_back(call);
+    EXPECT_EQ(told, (std::vector<std::string>{"ON_NOTIFY(10," + std::to_string(guy->getHandle()) + ")"}));
+    EXPECT_EQ(guy->getCurrentPoint(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlendTimes, AnimatableLongFrame,
+                         ::testing::Values(LongFrame{0.0f, 14, 0.5f},    // 1.75 s, then 2.25 s
+                                           LongFrame{25.0f, 11, 0.75f}), // 1.375 s (fades at 1.5), then 2.125 s
+                         [](const ::testing::TestParamInfo<LongFrame>& info) {
+                             return info.param.blendPercent == 0.0f ? std::string("NoBlendTime")
+                                                                    : std::string("WithBlendTime");
+                         });
+
 TEST_F(Animatable, LastPointWithBlendTimeNotifiesOnceAndPlaysOn)
 {
     addLayers(25.0f);
