@@ -103,6 +103,29 @@ TEST_F(LeverRide, IsWonByPullingEveryLeverAsTheWagonRidesPastTheSwitchboardFromI
     for (int n = 1; n <= 15; ++n)
         EXPECT_TRUE(shown(numbered("05_04_az_Rubilnik_", n)));
 
+    // A ride whose time runs out with levers still down fails: the screen
+    // goes black, and behind the black the levers and the ride start again;
+    // the view comes back once the failure's message has been read.
+    {
+        sc_05_minigame_25* game = tq::scriptNamed<sc_05_minigame_25>("05_minigame_25");
+        ASSERT_NE(game, nullptr);
+        const Ogre::Vector3 riding = meanColourIn(0.1f, 0.2f, 0.7f, 0.8f);
+        game->elapsed = 56.0f; // the player let the levers go by
+        ASSERT_TRUE(player.waitUntil([&] { return game->fadeDirection == 1 && game->fadeAlpha > 0.9f; }, 300,
+                                     "the failed ride's fade to black"))
+            << player.error();
+        keepShot("05_ride_failed");
+        const Ogre::Vector3 failed = meanColourIn(0.1f, 0.2f, 0.7f, 0.8f);
+        EXPECT_LT(failed.length(), 0.2f * riding.length())
+            << "the view is " << failed << " at the failed ride's black, " << riding << " riding; see " << screenshot();
+        ASSERT_TRUE(player.waitUntil([&] { return game->running && !game->paused && game->fadeAlpha == 0.0f; }, 900,
+                                     "the ride again after its failure"))
+            << player.error();
+        expectPictureShown("the ride's view after the failure");
+        for (int n = 1; n <= 15; ++n)
+            EXPECT_TRUE(shown(numbered("05_04_az_Rubilnik_", n)));
+    }
+
     // As the ride begins the switchboard comes in from the right: the first
     // lever in view, the last still ahead.
     RideLook start;
