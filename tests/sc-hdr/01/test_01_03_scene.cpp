@@ -2,10 +2,13 @@
 // jeep, the boss's cigarette end whose fall is the next cue, the agents'
 // walks, the document in the boss's hand, the dialog, and the clear.
 #include "01/01_03_scene.h"
+#include "02/02_dialogs.h"
 #include "SceneFixture.h"
 
 #include <OgreAnimationState.h>
 #include <OgreParticleEmitter.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -18,7 +21,11 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        spies({"01_cam_move", "02_dialogs", "00_game_interface", "00_movies", "00_sfx_env"});
+        spies({"01_cam_move", "00_game_interface", "00_movies", "00_sfx_env"});
+        if (realDialogs)
+            dialogs = engine.addObject("02_dialogs", "02_dialogs.sc");
+        else
+            spies({"02_dialogs"});
         hero = actor("01_hero", {"01_hero_Bip01_R_Hand"}, {"static_case", "walk_case", "static_01"});
         boss = actor("05_agent_boss", {"05_agent_Bip01_R_Hand"},
                      {"okurok", "static_01", "walk", "show_card_01", "show_card_02"});
@@ -65,6 +72,9 @@ protected:
     CObject* case1 = nullptr;
     CObject* case2 = nullptr;
     CObject* scene = nullptr;
+    /// The dialog player itself in place of its spy.
+    bool realDialogs = false;
+    CObject* dialogs = nullptr;
 };
 
 TEST_F(Scene0103, CreationHidesEverythingButTheHero)
@@ -175,5 +185,64 @@ TEST_F(Scene0103, WithoutTheJeepTheSceneStillRuns)
     send(10103);
     engine.frames(2, 0.6f);
     EXPECT_EQ(told("01_cam_move"), (Told{"5150", "5160"}));
+}
+
+/// The scene and the dialog player it asks for dialog 1050, both real: a
+/// line of the dialog has the scene put the boss's document away, and the
+/// dialog's end comes back to the scene, which answers the task.
+class Scene0103AndDialogs : public Scene0103
+{
+protected:
+    Scene0103AndDialogs() { realDialogs = true; }
+
+    sc_02_dialogs* player() { return tq::HeadlessEngine::scriptOf<sc_02_dialogs>(dialogs); }
+    /// The player clicks on to the next line, in a corner of the view.
+    void clickOn()
+    {
+        mInput->mCursorX = 0.02f;
+        mInput->mCursorY = 0.02f;
+        mInput->mLeftDown = true;
+        engine.frame(0.05f);
+        mInput->mLeftDown = false;
+        engine.frames(3, 0.05f);
+    }
+    /// Whether the scene has answered the task, by what the interface was
+    /// told since the scene began.
+    bool answered()
+    {
+        const Told more = told("00_game_interface");
+        toInterface.insert(toInterface.end(), more.begin(), more.end());
+        return std::find(toInterface.begin(), toInterface.end(), "100 from 01_03_scene") != toInterface.end();
+    }
+
+    Told toInterface;
+};
+
+TEST_F(Scene0103AndDialogs, TheDialogsLinePutsTheDocumentAwayAndItsEndAnswersTheTask)
+{
+    load();
+    send(100);
+    send(10103);
+    // The fall, the boss's walk up and his card: the dialog begins.
+    for (int i = 0; i < 200 && player()->mDialogId != 1050; ++i)
+        engine.frame(0.05f);
+    ASSERT_EQ(player()->mDialogId, 1050) << "the boss never showed his card";
+    EXPECT_EQ(hangsOn("01_agent_doc"), "05_agent_Bip01_R_Hand");
+    EXPECT_TRUE(shown("01_agent_doc"));
+
+    // The first two lines leave it in his hand; the third puts it away.
+    clickOn();
+    EXPECT_EQ(hangsOn("01_agent_doc"), "05_agent_Bip01_R_Hand");
+    clickOn();
+    EXPECT_EQ(player()->mStep, 3);
+    EXPECT_EQ(hangsOn("01_agent_doc"), "01_agent_doc");
+    EXPECT_FALSE(shown("01_agent_doc"));
+    EXPECT_FALSE(answered());
+
+    // The last line read, the scene answers the task.
+    for (int i = 0; i < 10 && player()->mDialogId == 1050; ++i)
+        clickOn();
+    EXPECT_EQ(player()->mDialogId, 0) << "the dialog never ended";
+    EXPECT_TRUE(answered());
 }
 } // namespace
