@@ -251,5 +251,16 @@ protected:
 
     static bool shown(const std::string& entity) { return gApp.mSceneMgr->getEntity(entity)->isVisible(); }
 
+    /// The player clicks in a corner of the view, where nothing is picked:
+    /// a dialog that plays goes on to its next line.
+    void clickOn()
+    {
+        mInput->mCursorX = 0.02f;
+        mInput->mCursorY = 0.02f;
+        mInput->mLeftDown = true;
+        engine.frame(0.05f);
+        mInput->mLeftDown = false;
+        engine.frames(3, 0.05f);
+    }
 };
 } // namespace tq

@@ -196,26 +196,6 @@ protected:
     Scene0103AndDialogs() { realDialogs = true; }
 
     sc_02_dialogs* player() { return tq::HeadlessEngine::scriptOf<sc_02_dialogs>(dialogs); }
-    /// The player clicks on to the next line, in a corner of the view.
-    void clickOn()
-    {
-        mInput->mCursorX = 0.02f;
-        mInput->mCursorY = 0.02f;
-        mInput->mLeftDown = true;
-        engine.frame(0.05f);
-        mInput->mLeftDown = false;
-        engine.frames(3, 0.05f);
-    }
-    /// Whether the scene has answered the task, by what the interface was
-    /// told since the scene began.
-    bool answered()
-    {
-        const Told more = told("00_game_interface");
-        toInterface.insert(toInterface.end(), more.begin(), more.end());
-        return std::find(toInterface.begin(), toInterface.end(), "100 from 01_03_scene") != toInterface.end();
-    }
-
-    Told toInterface;
 };
 
 TEST_F(Scene0103AndDialogs, TheDialogsLinePutsTheDocumentAwayAndItsEndAnswersTheTask)
@@ -237,12 +217,14 @@ TEST_F(Scene0103AndDialogs, TheDialogsLinePutsTheDocumentAwayAndItsEndAnswersThe
     EXPECT_EQ(player()->mStep, 3);
     EXPECT_EQ(hangsOn("01_agent_doc"), "01_agent_doc");
     EXPECT_FALSE(shown("01_agent_doc"));
-    EXPECT_FALSE(answered());
+    const Told during = told("00_game_interface");
+    EXPECT_EQ(std::count(during.begin(), during.end(), "100 from 01_03_scene"), 0);
 
     // The last line read, the scene answers the task.
     for (int i = 0; i < 10 && player()->mDialogId == 1050; ++i)
         clickOn();
     EXPECT_EQ(player()->mDialogId, 0) << "the dialog never ended";
-    EXPECT_TRUE(answered());
+    const Told atEnd = told("00_game_interface");
+    EXPECT_EQ(std::count(atEnd.begin(), atEnd.end(), "100 from 01_03_scene"), 1);
 }
 } // namespace

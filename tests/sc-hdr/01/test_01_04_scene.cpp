@@ -3,10 +3,13 @@
 // under the camera, each filmed from a bone of its rig and fading in, the
 // answer to the interface and the clear.
 #include "01/01_04_scene.h"
+#include "02/02_dialogs.h"
 #include "SceneFixture.h"
 
 #include <OgreAnimationState.h>
 #include <OgreCamera.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -19,7 +22,11 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        spies({"01_cam_move", "02_dialogs", "00_game_interface"});
+        spies({"01_cam_move", "00_game_interface"});
+        if (realDialogs)
+            dialogs = engine.addObject("02_dialogs", "02_dialogs.sc");
+        else
+            spies({"02_dialogs"});
         hero = actor("01_hero", {}, {"static_dumaet"});
         boss = actor("05_agent_boss", {"05_agent_Bip01_R_Hand"}, {});
         professor = actor("03_professor", {}, {});
@@ -57,6 +64,9 @@ protected:
     CObject* rig1 = nullptr;
     CObject* rig2 = nullptr;
     CObject* scene = nullptr;
+    /// The dialog player itself in place of its spy.
+    bool realDialogs = false;
+    CObject* dialogs = nullptr;
 };
 
 TEST_F(Scene0104, TheStartShowsTheBossPictureFadingInDuringTheDialog)
@@ -136,5 +146,41 @@ TEST_F(Scene0104, TheStepWithoutTheStartStillShowsTheProfessor)
     EXPECT_EQ(unit("01_04_plane_02", 1)->getTextureName(), "01_04_rtt");
     EXPECT_EQ(hangsOn("CameraRtt"), "00_anim_cam_bone01");
     EXPECT_TRUE(shown("03_professor"));
+}
+
+/// The scene and the dialog player it asks for dialog 1051, both real: the
+/// dialog's second line has the scene swap the boss's picture for the
+/// professor's, and the dialog's end comes back to the scene, which answers
+/// the task.
+class Scene0104AndDialogs : public Scene0104
+{
+protected:
+    Scene0104AndDialogs() { realDialogs = true; }
+
+    sc_02_dialogs* player() { return tq::HeadlessEngine::scriptOf<sc_02_dialogs>(dialogs); }
+};
+
+TEST_F(Scene0104AndDialogs, TheDialogsLineSwapsThePicturesAndItsEndAnswersTheTask)
+{
+    send(100);
+    ASSERT_EQ(player()->mDialogId, 1051);
+    EXPECT_TRUE(visible(plane1));
+    EXPECT_TRUE(shown("05_agent_boss"));
+
+    clickOn();
+    EXPECT_EQ(player()->mStep, 2);
+    EXPECT_FALSE(shown("05_agent_boss"));
+    EXPECT_FALSE(visible(plane1));
+    EXPECT_TRUE(visible(plane2));
+    EXPECT_TRUE(underCamera(plane2));
+    EXPECT_EQ(hangsOn("CameraRtt"), "00_anim_cam_bone01");
+    EXPECT_TRUE(shown("03_professor"));
+    const Told during = told("00_game_interface");
+    EXPECT_EQ(std::count(during.begin(), during.end(), "100 from 01_04_scene"), 0);
+
+    clickOn();
+    EXPECT_EQ(player()->mDialogId, 0) << "the dialog never ended";
+    const Told atEnd = told("00_game_interface");
+    EXPECT_EQ(std::count(atEnd.begin(), atEnd.end(), "100 from 01_04_scene"), 1);
 }
 } // namespace
