@@ -2,7 +2,8 @@
 // places, where its script puts it, stands inside the view of the camera the
 // scene shows it through (the camera it cuts to, the cameras of its dialog's
 // lines, or the room's own cameras where the scene cuts nowhere), from the
-// feet to the head, in front of the camera and within its far plane.  The
+// feet to the head, in front of the camera and within its far plane, and
+// upright there (a person laid down is filmed head up).  The
 // cameras are read from the generated .scene files as the loader places
 // them: the node looks down its -Z axis with OGRE's main camera (45 degrees
 // widened by a twentieth, 4:3, clipped at 5 and 20000).
@@ -78,6 +79,8 @@ struct Person
 {
     const char* who;
     Ogre::Vector3 feet;
+    /// How the script turns a person it lays down (standing: none).
+    Ogre::Quaternion turn = Ogre::Quaternion::IDENTITY;
 };
 
 struct Shot
@@ -89,6 +92,12 @@ struct Shot
 
 // A person is 180 tall; feet and head must both be seen.
 const float kHeight = 180.0f;
+
+/// Where the person's head is: above the feet, or where the turn lays it.
+Ogre::Vector3 headOf(const Person& person)
+{
+    return person.feet + person.turn * Ogre::Vector3(0, 0, kHeight);
+}
 
 // Where the scripts put their people, camera by camera.
 const std::vector<Shot> kShots = {
@@ -111,6 +120,12 @@ const std::vector<Shot> kShots = {
     {"01_04_scene", "01_01_Camera72", {{"hero", {524, -335, 0}}}},
     {"01_01_scene", "01_01_Camera_prof_01", {{"professor", {-409, 1120, -474}}}},
     {"01_01_scene", "01_01_Camera_prof_02", {{"professor", {-409, 1120, -474}}}},
+    // The hero's thoughts: the boss and then the professor, each laid on
+    // his back under the yard, filmed for a picture by a rig's camera.
+    {"01_04_scene", "01_04_rtt_anim_cam_01",
+     {{"boss", {-221.341f, 938.519f, -416.985f}, Ogre::Quaternion(0.247366f, -0.767682f, -0.262897f, 0.529489f)}}},
+    {"01_04_scene", "01_04_rtt_anim_cam_02",
+     {{"professor", {-167, 558, -374}, Ogre::Quaternion(0.724874f, -0.100557f, -0.672837f, 0.108333f)}}},
     // Location 2: the projector's film (the screen's camera on its three
     // rigs) and the hero watching it (the dialog's camera 31 of room 3).
     {"02_01_scene", "02_01_rtt_anim_cam01", {{"professor", {-268, 446, -1289}}}},
@@ -240,16 +255,25 @@ TEST(CutSceneViews, EveryPersonOfAShotStandsInsideTheViewOfItsCamera)
         auto camera = places.find(shot.camera);
         ASSERT_NE(camera, places.end()) << "no camera " << shot.camera;
         for (const Person& person : shot.people)
-            for (float up : {0.0f, kHeight})
+        {
+            Ogre::Vector2 ends[2];
+            for (int head : {0, 1})
             {
-                Ogre::Vector2 at;
-                const Ogre::Vector3 point = person.feet + Ogre::Vector3(0, 0, up);
+                Ogre::Vector2& at = ends[head];
+                const Ogre::Vector3 point = head ? headOf(person) : person.feet;
                 ASSERT_TRUE(project(camera->second, point, at))
-                    << person.who << (up > 0 ? "'s head" : "'s feet") << " is behind the camera or too far";
+                    << person.who << (head ? "'s head" : "'s feet") << " is behind the camera or too far";
                 EXPECT_TRUE(std::abs(at.x) <= 0.95f && std::abs(at.y) <= 0.95f)
-                    << person.who << (up > 0 ? "'s head" : "'s feet") << " falls at " << at.x << ", " << at.y
+                    << person.who << (head ? "'s head" : "'s feet") << " falls at " << at.x << ", " << at.y
                     << " on the screen";
             }
+            // Upright on the screen: the head more above the feet than
+            // beside them (across measured in the height's units).
+            const float up = ends[1].y - ends[0].y;
+            const float across = (ends[1].x - ends[0].x) * 4.0f / 3.0f;
+            EXPECT_GT(up, std::abs(across)) << person.who << " is seen lying, head at " << ends[1].x << ", "
+                                            << ends[1].y << ", feet at " << ends[0].x << ", " << ends[0].y;
+        }
     }
 }
 

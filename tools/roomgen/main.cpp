@@ -135,6 +135,9 @@
 //   s=<k> or s=<x,y,z>   scale               r=<z> or r=<x,y,z>  angles (deg)
 //   at=<x,y,z>           turn the node so that its -Z axis looks there (a
 //                        camera place)
+//   up=<x,y,z>           with at=: the node's Y axis (a camera's up) leans
+//                        that way rather than up the world's Z (a camera
+//                        that films someone lying down, head first)
 //   d=<x,y,z>            step between the members of a family (and "{nn}"
 //                        in any value of a family is the member's number)
 //   type=anim|hero       an animated object or the hero
@@ -420,13 +423,14 @@ std::string rainbow(int i, int n)
 
 /// Quaternion (w, x, y, z) that turns the -Z axis from p towards t, with
 /// +Y as close to the world's +Z as it goes.
-void lookAt(const Vec& p, const Vec& t, double q[4])
+void lookAt(const Vec& p, const Vec& t, double q[4], const Vec& up = Vec{0, 0, 1})
 {
     double fx = t.x - p.x, fy = t.y - p.y, fz = t.z - p.z;
     const double fl = std::sqrt(fx * fx + fy * fy + fz * fz);
     fx /= fl, fy /= fl, fz /= fl;
     const double zx = -fx, zy = -fy, zz = -fz;        // local Z
-    double xx = -zy, xy = zx, xz = 0; // the world's up (0, 0, 1) x Z
+    // up x Z: the local Y leans towards up (the world's up unless given).
+    double xx = up.y * zz - up.z * zy, xy = up.z * zx - up.x * zz, xz = up.x * zy - up.y * zx;
     const double xl = std::sqrt(xx * xx + xy * xy + xz * xz);
     if (xl < 1e-6)
         xx = 1, xy = 0, xz = 0;
@@ -526,8 +530,8 @@ bool replaceRecordKey(Object& o, const std::string& k, const std::string& value)
 
 bool isOwnKey(const std::string& k)
 {
-    static const std::set<std::string> own = {"s", "r", "at", "d", "type", "mat", "camera", "light", "spot", "anim",
-                                              "anims", "in", "rtt", "pick", "billboard", "ps", "room"};
+    static const std::set<std::string> own = {"s", "r", "at", "up", "d", "type", "mat", "camera", "light",
+                                              "spot", "anim", "anims", "in", "rtt", "pick", "billboard", "ps", "room"};
     return own.count(k) != 0;
 }
 
@@ -618,8 +622,12 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
         Vec t;
         if (!parseVec(at, t))
             fail(where, o.name + ": bad at=" + at);
+        Vec up{0, 0, 1};
+        const std::string u = key(o, "up");
+        if (!u.empty() && !parseVec(u, up))
+            fail(where, o.name + ": bad up=" + u);
         double q[4];
-        lookAt(o.pos, t, q);
+        lookAt(o.pos, t, q, up);
         out << in << "<rotation qw=\"" << num(q[0]) << "\" qx=\"" << num(q[1]) << "\" qy=\"" << num(q[2])
             << "\" qz=\"" << num(q[3]) << "\"/>\n";
     }
