@@ -404,6 +404,12 @@ TEST_F(PlayedMiniGames, TheCasketsFiguresAreLaidOnTheGraphByTheMouseUntilTheGame
     ASSERT_EQ(figures.size(), 10u) << "the figures on the strips are not all shown; " << player.state();
     ASSERT_NO_FATAL_FAILURE(waitForPieces(figures));
     expectBoardShown("the figures' game");
+    // The board's own colour in a corner below the left strip, where no
+    // figure stands: each figure laid on a node makes it pulse once.
+    CObject* fon = gApp.findObject("06_04_game_fon");
+    ASSERT_TRUE(fon && fon->getNode());
+    const vec3 corner = fon->getNode()->_getFullTransform() * vec3(-0.42f, -0.4f, 0.5f);
+    const float dark = brightnessAround(corner, 0.004f);
     std::set<std::string> laid;
     for (int node = 0; node < 10; ++node)
     {
@@ -424,6 +430,17 @@ TEST_F(PlayedMiniGames, TheCasketsFiguresAreLaidOnTheGraphByTheMouseUntilTheGame
         const Ogre::Vector3 onStrip = meanColourIn(x - 0.002f, y - 0.002f, x + 0.002f, y + 0.002f) / 255.0f;
         const std::string target = numbered("06_04_game_node_", node);
         ASSERT_TRUE(play("drag " + figure + " " + target)) << player.error();
+        if (node == 0)
+        {
+            float brightest = dark;
+            player.waitUntil([&] {
+                brightest = std::max(brightest, brightnessAround(corner, 0.004f));
+                return brightest > dark + 20.0f;
+            }, 300, "");
+            keepShot("06_figures_board_pulse");
+            EXPECT_GT(brightest, dark + 20.0f)
+                << "the board does not pulse when a figure is laid on a node (" << dark << " before); see " << screenshot();
+        }
         if (node < 9)
         {
             EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0) << "won with " << node + 1 << " figures laid";
