@@ -516,6 +516,9 @@ void sc_06_minigame_30::stolbProcess(float inc)
 void sc_06_minigame_30::win()
 {
     TQ_TRACE(" win()");
-    winGame(local_06_minigame_30::kSndWin);
+    // The hall keeps no end mark and writes no win line: the sound and the
+    // result display are all of it.
+    sounds.play(local_06_minigame_30::kSndWin);
+    sendNotifyByName("00_minigame_interf", MiniGame::kResultShown, getOwner());
     ScriptObject::stopFrameTimer(getOwner(), timer);
 }

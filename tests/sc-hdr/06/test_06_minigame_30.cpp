@@ -366,7 +366,9 @@ TEST_F(Lava0630, RightPillarsAllTheWayAcrossWinOnTheFarSide)
     EXPECT_EQ(g->block[Game::kRowCounter], 5);
     expectNear(heroAt(), base(g->current) + vec3(0.0f, 400.0f, 0.0f));
     EXPECT_EQ(told("00_minigame_interf"), (Told{"1100 from 06_minigame_30"}));
-    EXPECT_NE(engine.log().find("\nYOU WIN !!!"), std::string::npos);
+    // The hall's win tells the result display and logs nothing of its
+    // own: the framed games' win line is not the hall's.
+    EXPECT_EQ(engine.log().find("YOU WIN"), std::string::npos);
     EXPECT_EQ(g->timer, 0);
     EXPECT_TRUE(told("00_loader").empty());
     // The frame's echo of the win goes on to the starter.
