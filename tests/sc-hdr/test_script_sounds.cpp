@@ -15,7 +15,8 @@ namespace
 TEST(ScriptSounds, EverySoundAScriptNamesIsInTheGame)
 {
     namespace fs = std::filesystem;
-    const std::regex name("\"([0-9]{2}_snd_[0-9]{2})\"");
+    // A game's number has two digits or three ("131_snd_02", the scales).
+    const std::regex name("\"([0-9]{2,3}_snd_[0-9]{2})\"");
     std::set<std::string> named;
     for (const fs::directory_entry& entry :
          fs::recursive_directory_iterator(std::string(TQ_TEST_SOURCE_DIR) + "/../source/sc-hdr"))

@@ -302,7 +302,7 @@ int main(int argc, char** argv)
                                        "22_snd_01", "22_snd_02", "23_snd_00", "24_snd_00", "25_snd_00",
                                        "25_snd_01", "26_snd_00", "27_snd_00", "27_snd_01", "27_snd_02",
                                        "27_snd_03", "28_snd_00", "29_snd_00", "30_snd_00", "30_snd_01",
-                                       "30_snd_02"};
+                                       "30_snd_02", "131_snd_02", "131_snd_04", "131_snd_05"};
         double pitch = 700.0;
         for (const char* name : puzzles)
         {
