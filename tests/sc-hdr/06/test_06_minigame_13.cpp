@@ -365,6 +365,20 @@ TEST_F(SlidingLines, TheDirectionTurnsOnlyEarlyAndTheLineLeftGoesHome)
     cursor(home(12) + vec3(8.0f, kPitch, 0), false);
     b.engine->frames(20);
     EXPECT_EQ(shown(game), turned(mixed(), false, 2, 1));
+
+    // A line let go settles as it went: the cursor turning up while a short
+    // row drag eases back moves no column.
+    const Pictures before = shown(game);
+    press(12);
+    cursor(home(12) + vec3(1.0f, 0.0f, 0), true);
+    cursor(home(12) + vec3(1.0f, 0.0f, 0), false);
+    cursor(home(12) + vec3(0.5f, 3.0f, 0), false);
+    EXPECT_EQ(game->direction, Game::kRow);
+    EXPECT_LT(gApp.findObject(boxName(2))->getNode()->getPosition().distance(home(2)), 1e-3f);
+    EXPECT_GT(gApp.findObject(boxName(14))->getNode()->getPosition().x, home(14).x + 1e-2f);
+    b.engine->frames(20);
+    EXPECT_EQ(shown(game), before);
+    expectBoard(game);
 }
 
 TEST_F(SlidingLines, TheWinComesOnceAMoveHasSettledAndEndsTheGame)
