@@ -307,6 +307,16 @@ TEST_F(SlidingLines, TheSpareBoxShowsTheBoxThatComesInAtTheLowEnd)
     cursor(home(6) + vec3(1.6f * kPitch, 0, 0), true);
     EXPECT_NEAR(gApp.findObject(boxName(9))->getNode()->getPosition().x, home(5).x + 0.6f * kPitch, 1e-2f);
     EXPECT_EQ(tq::Board::materialOf("06_01_game_box_move", 0), tq::indexedName("06_01_game_pic_", mixed()[8]));
+    // Dragged further than a whole line, the row still wraps round on the
+    // board: no box leaves it to the right.
+    cursor(home(6) + vec3(6.6f * kPitch, 0, 0), true);
+    for (int c = 0; c < 5; ++c)
+    {
+        const float x = gApp.findObject(boxName(5 + c))->getNode()->getPosition().x;
+        EXPECT_GE(x, home(5).x - 1e-3f) << c;
+        EXPECT_LT(x, home(5).x + 5.0f * kPitch) << c;
+    }
+    cursor(home(6) + vec3(1.6f * kPitch, 0, 0), true);
     cursor(home(6) + vec3(1.6f * kPitch, 0, 0), false);
     // Let go past one and a half cells: two cells, and the highlight follows its box.
     b.engine->frames(20);
