@@ -8,6 +8,8 @@
 
 #include "CutScenesInView.h"
 
+#include "00/00_simple_animator_codes.h"
+
 namespace tq
 {
 using GI = sc_00_ginterface;
@@ -106,6 +108,16 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFour = {
       {"04_07_Camera23", {"07_officer", "06_marvek", "15_conq"}},
       {"04_07_Camera24", {"07_officer", "06_marvek", "15_conq"}},
       {"04_07_Camera25", {"07_officer", "06_marvek", "15_conq"}}}},
+    // The lift ride down from the stained-glass hall, as the plan plays it
+    // once the lift has come up: the hero rides it down while the camera
+    // flies in on it.
+    {"04_01_scene", 4, [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", CamCode::kCut + 201, 1);
+         gi->taskAddNotify("04_02_plita_msz", PropCode::kOpen, 1);
+         gi->taskAddNotify("04_lift", PropCode::kOpen);
+         gi->taskAddCutScene3("04_01_scene", SceneCode::kStart, 3);
+     },
+     {"01_hero", "04_lift"}, {}, {}, {}, 0, {"01_hero"}},
 };
 
 inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {

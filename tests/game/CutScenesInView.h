@@ -52,6 +52,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,9 @@ namespace tq
 /// the ones it frames), and the pictures that show a view filmed elsewhere
 /// (a plane or a screen that a render texture paints: the people it films),
 /// the people of a group shot that must each stand apart in the picture,
-/// and the room (of the scene's location) whose walls close every look round.
+/// the room (of the scene's location) whose walls close every look round,
+/// and the ones the scene is about, who must be seen in one look at least
+/// (a scene that shows its subject only where no look falls shows nothing).
 struct CutSceneCase
 {
     std::string scene;
@@ -75,6 +78,7 @@ struct CutSceneCase
     std::map<std::string, std::vector<std::string>> films = {};
     std::vector<std::string> apart = {};
     int room = 0;
+    std::vector<std::string> leads = {};
 };
 
 class CutScenesInView : public tq::LocationRooms
@@ -133,6 +137,8 @@ protected:
             std::printf("%s: %d looks, %zu faults\n", c.scene.c_str(), seen.looks, seen.faults.size());
             EXPECT_GT(seen.looks, 0) << c.scene << " was never looked at";
             EXPECT_EQ(seen.faults, std::vector<std::string>()) << c.scene;
+            for (const std::string& lead : c.leads)
+                EXPECT_TRUE(seen.names.count(lead)) << c.scene << ": " << lead << " is seen in none of its looks";
         }
     }
 
@@ -141,6 +147,7 @@ private:
     {
         int looks = 0;
         std::vector<std::string> faults;
+        std::set<std::string> names; ///< the ones seen in a look
     };
     struct UnderWay
     {
@@ -594,6 +601,7 @@ private:
                                       std::to_string(changed) + " pixels)");
                 continue;
             }
+            seen.names.insert(name);
             if (std::find(c.apart.begin(), c.apart.end(), name) != c.apart.end())
             {
                 const Ogre::Vector3 middle = eye->getProjectionMatrix() * centre;

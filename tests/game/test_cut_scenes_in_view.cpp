@@ -23,7 +23,7 @@ TEST_F(CutScenes, TheCampAndTheHallThatOpenLocationThreeShowTheirPeopleAndPropsA
 }
 TEST_F(CutScenes, TheCampThatOpensLocationFourShowsItsPeopleAtEveryCut)
 {
-    playLocation(4, tq::rowsOf(tq::kCutScenesOfLocationFour, {"07_03_scene"}));
+    playLocation(4, tq::rowsOf(tq::kCutScenesOfLocationFour, {"07_03_scene", "04_01_scene"}));
 }
 
 TEST_F(CutScenes, TheGalleryThatOpensLocationSixShowsTheArmedMenAtEveryCut)
