@@ -1,11 +1,16 @@
 // The video telephone of location 4 on the headless engine: the girl on the
 // screen through the render texture while she plays, the plain screen back
-// when she is done, and the reset without a start.
+// when she is done, and the reset without a start; then the girl of the
+// room's data, whom the telephone's camera must film as she plays.
 #include "04/04_02_scene.h"
 #include "ActorSceneFixture.h"
+#include "GeneratedNodes.h"
 #include "TriangleMesh.h"
 
+#include <OgreBone.h>
+#include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreSkeletonInstance.h>
 #include <OgreSubEntity.h>
 
 #include <gtest/gtest.h>
@@ -79,5 +84,53 @@ TEST_F(VideoScene, AResetWithoutAStartRestoresThePlainScreen)
     EXPECT_EQ(screenMaterial(), "04_VideoTel_plane");
     send(1100);
     EXPECT_EQ(notes("00_movies").size(), 1u);
+}
+
+/// The girl, her glass and the telephone's camera as the room's data makes
+/// them.
+class VideoInTheRoom : public ::testing::Test, public tq::ActorSceneFixture
+{
+protected:
+    VideoInTheRoom() : ActorSceneFixture({"00_movies", "00_game_interface"})
+    {
+        loaded = tq::loadGeneratedNodes(dir, "04_girl.scene", {"09_girl", "04_Stakan_girl", "CameraGirl"},
+                                        {"01_guy.skeleton", "00_rig_box.skeleton"});
+        engine->addObject("04_06_VideoTel_plane");
+        room = scene("04_02_scene");
+    }
+
+    /// Where the girl's body stands, as her motion carries it from her node.
+    static Ogre::Vector3 body()
+    {
+        Ogre::Entity* entity = gApp.findObject("09_girl")->getEntity();
+        Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
+        skeleton->setAnimationState(*entity->getAllAnimationStates());
+        Ogre::Affine3 carried;
+        skeleton->getBone(0)->_getOffsetTransform(carried);
+        Ogre::AxisAlignedBox box = entity->getMesh()->getBounds();
+        box.transform(carried);
+        box.transform(entity->_getParentNodeFullTransform());
+        return box.getCenter();
+    }
+
+    tq::TempDir dir;
+    bool loaded = false;
+    CObject* room = nullptr;
+};
+
+TEST_F(VideoInTheRoom, TheTelephonesCameraFilmsTheGirlWhileSheDrinks)
+{
+    ASSERT_TRUE(loaded);
+    engine->notify(room, 100);
+    engine->frames(5, 0.1f);
+    ASSERT_TRUE(shown("09_girl"));
+    ASSERT_TRUE(gApp.mSceneMgr->hasCamera("CameraGirl"));
+    const Ogre::Camera* camera = gApp.mSceneMgr->getCamera("CameraGirl");
+    const Ogre::Vector3 seen = camera->getViewMatrix() * body();
+    ASSERT_LT(seen.z, -camera->getNearClipDistance()) << "the girl stands behind the telephone's camera";
+    const Ogre::Vector3 onScreen = camera->getProjectionMatrix() * seen;
+    // In the middle of the picture, not at its edge.
+    EXPECT_LT(std::fabs(onScreen.x), 0.5f);
+    EXPECT_LT(std::fabs(onScreen.y), 0.5f);
 }
 }
