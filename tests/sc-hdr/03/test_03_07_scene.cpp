@@ -1,7 +1,9 @@
 // The cabinet scene of location 3 on the headless engine: the butler turning
 // with the cabinet, the hero closing it, the room's cabinet making way, the
 // answer 1.5 s before the hero's animation ends with the butler's state 4,
-// and the clearing that puts the room's cabinet back and locks its zone.
+// and the clearing that puts the room's cabinet back and locks its zone;
+// then the real "03_04_scene" taking the butler away on that state.
+#include "03/03_04_scene.h"
 #include "03/03_07_scene.h"
 #include "ActorSceneFixture.h"
 #include "TriangleMesh.h"
@@ -106,5 +108,48 @@ TEST_F(CabinetScene, ClearingBeforeTheAnswerPutsTheRoomBackAndNeverAnswers)
     engine->frames(40, 0.1f);
     EXPECT_TRUE(notes("00_game_interface").empty());
     EXPECT_EQ(CVirtualScript::getVarI("10_butler@state"), 0);
+}
+
+/// The butler lying tied, kept by the real "03_04_scene".
+class CabinetWithTheKeeper : public ::testing::Test, public tq::ActorSceneFixture
+{
+protected:
+    CabinetWithTheKeeper()
+        : ActorSceneFixture({"01_cam_move", "00_movies", "00_sfx_env", "00_game_interface", "03_04_az_hall_shk2_msz"})
+    {
+        CVirtualScript::setVarI("10_butler@state", 3);
+        actor("01_hero_dress", {{"gun", 1.0f}, {"close_shkaf", 2.0f}});
+        butler = actor("10_butler", {{"lie_02", 1.0f}, {"shkaf", 1.0f}, {"shkaf_rot", 1.0f}});
+        tq::makeTriangleMesh(gApp.mSceneMgr, "tri.mesh");
+        butler->mEntity = gApp.mSceneMgr->createEntity("10_butler_body", "tri.mesh");
+        butler->getNode()->attachObject(butler->mEntity);
+        for (const char* name : {"10_butler_shpric", "10_butler_shpric2", "03_verevka_butler_01",
+                                 "03_verevka_butler_02", "03_04_gun01", "03_07_butler_klap", "03_shk2_door1",
+                                 "03_shk2_door2"})
+            prop(name);
+        for (const char* name : kMakeWay)
+            prop(name);
+        scene("03_04_scene");
+        room = scene("03_07_scene");
+        engine->frames(2);
+    }
+
+    CAnimatableObject* butler = nullptr;
+    CObject* room = nullptr;
+};
+
+TEST_F(CabinetWithTheKeeper, TheAnswerTakesTheTiedButlerAwayForGood)
+{
+    const char* const kTied[] = {"10_butler", "10_butler_shpric2", "03_verevka_butler_01", "03_verevka_butler_02"};
+    for (const char* name : kTied)
+        ASSERT_TRUE(shown(name)) << name;
+
+    engine->notify(room, 100, gApp.findObject("00_game_interface"));
+    // 2 s of closing, answered after 0.5 s; the keeper hears the state next.
+    engine->frames(10, 0.1f);
+    EXPECT_EQ(notes("00_game_interface"), Calls{note(100, room)});
+    EXPECT_EQ(CVirtualScript::getVarI("10_butler@state"), 4);
+    for (const char* name : kTied)
+        EXPECT_FALSE(shown(name)) << name;
 }
 }
