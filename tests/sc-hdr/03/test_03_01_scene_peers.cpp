@@ -1,13 +1,16 @@
 // The hall scene of location 3 with the scripts it meets in the game, all
 // real: the in-game interface running the plan's rows of the scene (the cut
 // scene, then the fade to black of its ending), the loader, the dialog
-// player and the menu's box that confirms a skip.  The scene asks the loader
+// player, the menu's box that confirms a skip and the butler's keeper
+// "03_04_scene", which puts him back as his story state says once the hall
+// is cleared.  The scene asks the loader
 // for a black screen of its own half way; a skip confirmed while that fade
 // runs sends the plan's own request for black into it.
 #include "00/00_ginterface.h"
 #include "00/00_interface.h"
 #include "00/00_loader.h"
 #include "03/03_01_scene.h"
+#include "03/03_04_scene.h"
 #include "RealInterface.h"
 #include "RealLoader.h"
 #include "SceneFixture.h"
@@ -35,14 +38,18 @@ protected:
         CVirtualScript::setVarI("tutorial_on", 0);
         gApp.mCheats = false;
         // Told only: none of them answers anything in this scene.
-        spies({"01_cam_move", "00_movies", "00_sfx_env", "00_hint", "journal", "01_01_scene_ds", "03_04_scene"});
+        spies({"01_cam_move", "00_movies", "00_sfx_env", "00_hint", "journal", "01_01_scene_ds"});
 
         loader = tq::RealLoader::add(engine);
         menu = tq::RealInterface::add(engine, 100);
         hero = actor("01_hero_dress", {}, {"dress_worry_static_02", "static_01", "dialog_01", "rot_01"});
-        butler = actor("10_butler", {}, {"walk", "static", "dialog", "dlg"});
+        butler = actor("10_butler", {}, {"walk", "static", "dialog", "dlg", "static_01", "worry_static_01", "worry_static_02"});
         lord = actor("02_lord", {}, {"stupenki_vniz", "static", "dialog", "dlg"});
         hall = prop("03_01_scene", "03_01_scene.sc");
+        for (const char* name : {"03_04_gun01", "10_butler_shpric", "10_butler_shpric2", "03_verevka_butler_01",
+                                 "03_verevka_butler_02"})
+            prop(name);
+        prop("03_04_scene", "03_04_scene.sc");
         engine.addObject("02_dialogs", "02_dialogs.sc");
         CObject* ginterface = prop("00_game_interface", "00_ginterface.sc");
         engine.frames(4, kDt);
@@ -124,9 +131,13 @@ TEST_F(HallWithPeers, ASkipDuringTheScenesOwnFadeGetsItsBlackAfterItAndPlayGoesO
     EXPECT_EQ(gi->playMode, 1);
     EXPECT_EQ(CVirtualScript::getConfigI("loader_notify"), 0);
     EXPECT_EQ(gi->interfaceActive, 1);
-    EXPECT_FALSE(shown("10_butler"));
     EXPECT_FALSE(shown("02_lord"));
     EXPECT_FALSE(shown("01_hero_dress"));
+    // The keeper has put the butler back where he stands before his story
+    // goes on, in his idle loop.
+    EXPECT_TRUE(shown("10_butler"));
+    EXPECT_NEAR(butler->getNode()->getPosition().x, 563.21f, 1e-3f);
+    EXPECT_EQ(butler->mLoop, 1);
     EXPECT_EQ(fader()->pendingCode, 0);
 }
 } // namespace
