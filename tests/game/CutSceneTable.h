@@ -82,7 +82,12 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationThree = {
     {"03_02_scene", 3,
      [](GI* gi) { gi->taskAddCutScene3("03_02_scene", 100, 2, 1); },
      {"01_hero_dress", "03_bordur_damage1"}, {}},
-    {"03_03_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_03_scene", 100, 3, 1); },
+    // As the player uses the picture in the cabinet, at its camera 2.
+    {"03_03_scene", 3,
+     [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", 5302, 1);
+         gi->taskAddCutScene3("03_03_scene", 100, 3, 1);
+     },
      {"01_hero_dress", "02_lord", "04_villain", "03_panno_drakon"}, {}},
     // As the player uses the gun on the hall's exit, at its camera 2.
     {"03_04_scene", 3,
