@@ -123,6 +123,19 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFour = {
          gi->taskAddCutScene3("04_01_scene", SceneCode::kStart, 3);
      },
      {"01_hero", "04_lift"}, {}, {}, {}, 0, {"01_hero"}},
+    // The two doors of the machine room, each opened where the player has
+    // worked the panel (camera 1): the flight goes in on the door whose
+    // lamp lights.
+    {"04_03_scene", 4, [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", CamCode::kCut + 301, 1);
+         gi->taskAddCutScene3("04_03_scene", SceneCode::kStart, 3);
+     },
+     {"04_03_portal02_door1"}, {}, {}, {}, 0, {"04_03_portal02_door1"}},
+    {"04_04_scene", 4, [](GI* gi) {
+         gi->taskAddNotify2("01_cam_move", CamCode::kCut + 301, 1);
+         gi->taskAddCutScene3("04_04_scene", SceneCode::kStart, 3);
+     },
+     {"04_03_portal01_door1"}, {}, {}, {}, 0, {"04_03_portal01_door1"}},
 };
 
 inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
