@@ -79,8 +79,13 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationThree = {
       "00_mech_rolik_02"},
      {}},
     {"03_01_scene", 3, {}, {"01_hero_dress", "02_lord", "10_butler"}, {}},
+    // The crossing, as the plan plays it after the hero has been sent back
+    // to his idle loop on the kerb (which the crossing cuts in from).
     {"03_02_scene", 3,
-     [](GI* gi) { gi->taskAddCutScene3("03_02_scene", 100, 2, 1); },
+     [](GI* gi) {
+         gi->taskAddNotify("03_02_scene", 300, 1);
+         gi->taskAddCutScene3("03_02_scene", 100, 2, 1);
+     },
      {"01_hero_dress", "03_bordur_damage1"}, {}},
     // As the player uses the picture in the cabinet, at its camera 2.
     {"03_03_scene", 3,

@@ -1,9 +1,16 @@
 // The kerb scene of room 03_02 on the headless engine: the idle loop while
 // the crossing has not been played, the crossing cut in straight from the
 // loop and answered a second before its end, the kerb damage answered at
-// its end with the loop back, and a hero who has crossed already.
+// its end with the loop back, and a hero who has crossed already; then the
+// crossing of the hero as the room's data makes him, which must last until
+// the scene's answer and carry him along the kerb.
 #include "03/03_02_scene.h"
 #include "ActorSceneFixture.h"
+#include "GeneratedNodes.h"
+
+#include <OgreBone.h>
+#include <OgreEntity.h>
+#include <OgreSkeletonInstance.h>
 
 #include <gtest/gtest.h>
 
@@ -118,5 +125,60 @@ TEST_F(KerbScene, ASecondCrossingAnswersOnceAndClearingHidesTheHero)
     send(1100);
     EXPECT_FALSE(shown("01_hero_dress"));
     EXPECT_FALSE(hero->isRunning());
+}
+
+/// The hero on the kerb as the room's data makes him.
+class KerbInTheRoom : public ::testing::Test, public tq::ActorSceneFixture
+{
+protected:
+    KerbInTheRoom() : ActorSceneFixture({"01_cam_move", "00_movies", "00_game_interface", "03_bordur_damage1"})
+    {
+        loaded = tq::loadGeneratedNodes(dir, "03_hero_dress.scene", {"01_hero_dress"}, {"01_guy.skeleton"});
+        room = scene("03_02_scene");
+        engine->frames(2);
+    }
+
+    /// Where the hero's body stands, as his motion carries it from his node.
+    static Ogre::Vector3 body()
+    {
+        Ogre::Entity* entity = gApp.findObject("01_hero_dress")->getEntity();
+        Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
+        skeleton->setAnimationState(*entity->getAllAnimationStates());
+        Ogre::Affine3 carried;
+        skeleton->getBone(0)->_getOffsetTransform(carried);
+        Ogre::AxisAlignedBox box = entity->getMesh()->getBounds();
+        box.transform(carried);
+        box.transform(entity->_getParentNodeFullTransform());
+        return box.getCenter();
+    }
+
+    tq::TempDir dir;
+    bool loaded = false;
+    CObject* room = nullptr;
+};
+
+TEST_F(KerbInTheRoom, TheCrossingWalksTheHeroAlongTheKerbUntilTheAnswer)
+{
+    ASSERT_TRUE(loaded);
+    auto* hero = dynamic_cast<CAnimatableObject*>(gApp.findObject("01_hero_dress"));
+    ASSERT_NE(hero, nullptr);
+    engine->notify(room, 100);
+    engine->frames(2, 0.1f);
+    ASSERT_EQ(playing(hero), "board_crossing");
+    const Ogre::Vector3 from = body();
+
+    float seconds = 0.2f;
+    for (; seconds < 20.0f && notes("00_game_interface").empty(); seconds += 0.1f)
+        engine->frame(0.1f);
+    ASSERT_EQ(notes("00_game_interface"), Calls{note(100, room)});
+    // Answered a second before the crossing's end (and a few frames of
+    // messages), while he still walks, well along the kerb from where he
+    // stood.
+    EXPECT_GT(seconds, 12.0f);
+    EXPECT_LT(seconds, 13.0f);
+    EXPECT_EQ(playing(hero), "board_crossing");
+    EXPECT_TRUE(hero->isRunning());
+    EXPECT_GT(body().x - from.x, 200.0f);
+    EXPECT_NEAR(body().y, from.y, 10.0f);
 }
 }
