@@ -13,6 +13,7 @@
 
 #include <OgreBone.h>
 #include <OgreEntity.h>
+#include <OgreMesh.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSkeletonInstance.h>
 
@@ -118,5 +119,21 @@ inline vec3 rigPosition(const std::string& name)
     Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
     skeleton->setAnimationState(*entity->getAllAnimationStates());
     return skeleton->getBone(0)->getPosition();
+}
+
+/// Where a loaded figure's body stands in the world: a motion of a cut
+/// scene that puts the figure at the origin carries the body from its node
+/// to the place of the room.
+inline Ogre::Vector3 bodyCentre(const std::string& name)
+{
+    Ogre::Entity* entity = gApp.findObject(name)->getEntity();
+    Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
+    skeleton->setAnimationState(*entity->getAllAnimationStates());
+    Ogre::Affine3 carried;
+    skeleton->getBone(0)->_getOffsetTransform(carried);
+    Ogre::AxisAlignedBox box = entity->getMesh()->getBounds();
+    box.transform(carried);
+    box.transform(entity->_getParentNodeFullTransform());
+    return box.getCenter();
 }
 } // namespace tq

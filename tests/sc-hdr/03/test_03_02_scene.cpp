@@ -8,10 +8,6 @@
 #include "ActorSceneFixture.h"
 #include "GeneratedNodes.h"
 
-#include <OgreBone.h>
-#include <OgreEntity.h>
-#include <OgreSkeletonInstance.h>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -138,20 +134,6 @@ protected:
         engine->frames(2);
     }
 
-    /// Where the hero's body stands, as his motion carries it from his node.
-    static Ogre::Vector3 body()
-    {
-        Ogre::Entity* entity = gApp.findObject("01_hero_dress")->getEntity();
-        Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
-        skeleton->setAnimationState(*entity->getAllAnimationStates());
-        Ogre::Affine3 carried;
-        skeleton->getBone(0)->_getOffsetTransform(carried);
-        Ogre::AxisAlignedBox box = entity->getMesh()->getBounds();
-        box.transform(carried);
-        box.transform(entity->_getParentNodeFullTransform());
-        return box.getCenter();
-    }
-
     tq::TempDir dir;
     bool loaded = false;
     CObject* room = nullptr;
@@ -165,7 +147,7 @@ TEST_F(KerbInTheRoom, TheCrossingWalksTheHeroAlongTheKerbUntilTheAnswer)
     engine->notify(room, 100);
     engine->frames(2, 0.1f);
     ASSERT_EQ(playing(hero), "board_crossing");
-    const Ogre::Vector3 from = body();
+    const Ogre::Vector3 from = tq::bodyCentre("01_hero_dress");
 
     float seconds = 0.2f;
     for (; seconds < 20.0f && notes("00_game_interface").empty(); seconds += 0.1f)
@@ -178,7 +160,7 @@ TEST_F(KerbInTheRoom, TheCrossingWalksTheHeroAlongTheKerbUntilTheAnswer)
     EXPECT_LT(seconds, 13.0f);
     EXPECT_EQ(playing(hero), "board_crossing");
     EXPECT_TRUE(hero->isRunning());
-    EXPECT_GT(body().x - from.x, 200.0f);
-    EXPECT_NEAR(body().y, from.y, 10.0f);
+    EXPECT_GT(tq::bodyCentre("01_hero_dress").x - from.x, 200.0f);
+    EXPECT_NEAR(tq::bodyCentre("01_hero_dress").y, from.y, 10.0f);
 }
 }

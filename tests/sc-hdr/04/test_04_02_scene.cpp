@@ -7,10 +7,8 @@
 #include "GeneratedNodes.h"
 #include "TriangleMesh.h"
 
-#include <OgreBone.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
-#include <OgreSkeletonInstance.h>
 #include <OgreSubEntity.h>
 
 #include <gtest/gtest.h>
@@ -99,20 +97,6 @@ protected:
         room = scene("04_02_scene");
     }
 
-    /// Where the girl's body stands, as her motion carries it from her node.
-    static Ogre::Vector3 body()
-    {
-        Ogre::Entity* entity = gApp.findObject("09_girl")->getEntity();
-        Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
-        skeleton->setAnimationState(*entity->getAllAnimationStates());
-        Ogre::Affine3 carried;
-        skeleton->getBone(0)->_getOffsetTransform(carried);
-        Ogre::AxisAlignedBox box = entity->getMesh()->getBounds();
-        box.transform(carried);
-        box.transform(entity->_getParentNodeFullTransform());
-        return box.getCenter();
-    }
-
     tq::TempDir dir;
     bool loaded = false;
     CObject* room = nullptr;
@@ -126,7 +110,7 @@ TEST_F(VideoInTheRoom, TheTelephonesCameraFilmsTheGirlWhileSheDrinks)
     ASSERT_TRUE(shown("09_girl"));
     ASSERT_TRUE(gApp.mSceneMgr->hasCamera("CameraGirl"));
     const Ogre::Camera* camera = gApp.mSceneMgr->getCamera("CameraGirl");
-    const Ogre::Vector3 seen = camera->getViewMatrix() * body();
+    const Ogre::Vector3 seen = camera->getViewMatrix() * tq::bodyCentre("09_girl");
     ASSERT_LT(seen.z, -camera->getNearClipDistance()) << "the girl stands behind the telephone's camera";
     const Ogre::Vector3 onScreen = camera->getProjectionMatrix() * seen;
     // In the middle of the picture, not at its edge.
