@@ -101,4 +101,41 @@ TEST(RoomMaterials, WhatTheScriptsDimToNothingAddsItselfToThePicture)
         EXPECT_NE(body->second.find("scene_blend add"), std::string::npos) << name << " covers what lies behind it";
     }
 }
+
+/// The material that the generated scene file gives the entity of that
+/// name, empty when it has none.
+std::string entityMaterial(const std::string& sceneFile, const std::string& entity)
+{
+    std::ifstream file(kMedia + sceneFile);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::smatch found;
+    const std::string all = text.str();
+    const std::regex tag("<entity name=\"" + entity + "\"[^>]* material=\"([^\"]+)\"");
+    return std::regex_search(all, found, tag) ? found[1].str() : std::string();
+}
+
+// The scripts fade these in and out through their material's alpha: the
+// piece wears the material, and the material blends by its alpha.
+TEST(RoomMaterials, WhatTheScriptsFadeWearsAMaterialThatBlendsByItsAlpha)
+{
+    const std::map<std::string, std::string> bodies = roomMaterials();
+    ASSERT_FALSE(bodies.empty()) << "the rooms are not generated";
+    struct Faded
+    {
+        const char* scene;
+        const char* entity;
+        const char* material;
+    };
+    // The puddle of plastic that the dart's scene fades in.
+    for (const Faded& f : {Faded{"04_05_objects_dyn.scene", "04_plastic_luga", "04_plastic_luga"}})
+    {
+        SCOPED_TRACE(f.entity);
+        EXPECT_EQ(entityMaterial(f.scene, f.entity), f.material);
+        auto body = bodies.find(f.material);
+        ASSERT_NE(body, bodies.end()) << "no material " << f.material;
+        EXPECT_NE(body->second.find("scene_blend alpha_blend"), std::string::npos);
+        EXPECT_NE(body->second.find("texture_unit"), std::string::npos);
+    }
+}
 } // namespace test_room_materials
