@@ -138,4 +138,13 @@ TEST(RoomMaterials, WhatTheScriptsFadeWearsAMaterialThatBlendsByItsAlpha)
         EXPECT_NE(body->second.find("texture_unit"), std::string::npos);
     }
 }
+
+// A script that trades a piece's material for another for a while gives it
+// back by name: the piece wears that material from the start.
+TEST(RoomMaterials, WhatAScriptGivesBackIsWhatThePieceWoreBefore)
+{
+    ASSERT_FALSE(roomMaterials().empty()) << "the rooms are not generated";
+    // The video telephone's screen (04_02_scene).
+    EXPECT_EQ(entityMaterial("04_06_objects_dyn.scene", "04_06_VideoTel_plane"), "04_VideoTel_plane");
+}
 } // namespace test_room_materials
