@@ -212,8 +212,14 @@ void CHero::walk(float dt)
             }
             // The hero starts slowly while it turns towards the first point.
             const float step = mPathIndex == 0 ? speed * mTurnProgress * dt : speed * dt;
-            mNode->setPosition(p + v * step);
-            if (dist < radius)
+            // A frame's step is shorter than the arrival radius, so the hero
+            // comes within it before the point; a long frame (a hitch) could
+            // carry it past the radius and beyond, and it would walk back to
+            // the point it passed.  Such a step stops on the point and
+            // arrives there.
+            const bool stepsOver = dist >= radius && step >= dist;
+            mNode->setPosition(stepsOver ? mPath[mPathIndex + 1] : p + v * step);
+            if (dist < radius || stepsOver)
             {
                 ++mPathIndex;
                 if (mPathIndex + 1 >= static_cast<int>(mPath.size()))

@@ -237,6 +237,55 @@ TEST_F(Hero, PathsWithoutANextPointCountAsArrived)
     EXPECT_EQ(notifications(), 2);
 }
 
+// Frames of uneven length (10 and 100 ms) with one hitch of a second 60
+// units before a point: the hero stops on the point it would have stepped
+// over, in that frame, and goes on from there, never walking back.
+TEST_F(Hero, AHitchStopsTheHeroOnThePointItWouldStepOver)
+{
+    const Ogre::Vector3 corner(200, 0, 0);
+    const struct
+    {
+        std::vector<Ogre::Vector3> path;
+        bool endsAtCorner;
+    } cases[] = {
+        {{Ogre::Vector3(0, 0, 0), corner, Ogre::Vector3(200, 200, 0)}, false},
+        {{Ogre::Vector3(0, 0, 0), corner}, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path.size());
+        hero->getNode()->setPosition(Ogre::Vector3::ZERO);
+        hero->getNode()->setOrientation(Ogre::Quaternion::IDENTITY);
+        hero->mSettling = 0;
+        walk(c.path);
+        int frames = 0;
+        while (position().x < 140.0f && frames < 400)
+            engine->frame(++frames % 2 ? 0.01f : 0.1f);
+        ASSERT_EQ(hero->mPathIndex, 0);
+
+        engine->frame(1.0f);
+        EXPECT_LT(position().distance(corner), 1e-3f);
+        EXPECT_EQ(hero->mPath.empty(), c.endsAtCorner);
+        if (!c.endsAtCorner)
+        {
+            EXPECT_EQ(hero->mPathIndex, 1);
+            float y = position().y;
+            while (!hero->mPath.empty() && frames < 800)
+            {
+                engine->frame(++frames % 2 ? 0.01f : 0.1f);
+                EXPECT_NEAR(position().x, 200.0f, 1.0f);
+                EXPECT_GE(position().y, y);
+                y = position().y;
+            }
+            EXPECT_TRUE(hero->mPath.empty());
+            EXPECT_GT(position().y, 175.0f);
+        }
+        engine->frames(3, kDt);
+        EXPECT_FALSE(hero->mSettling);
+        hero->mPath.clear();
+    }
+}
+
 TEST_F(Hero, FinalOrientationIsTakenOnArrival)
 {
     hero->mTakeFinalOrientation = 1;
