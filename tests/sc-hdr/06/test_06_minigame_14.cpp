@@ -296,6 +296,33 @@ TEST_F(GraphFigures, TheWinWaitsForTheLastFigureToArriveAndLightsTheBackground)
     EXPECT_EQ(CVirtualScript::getVarI("6_14_variable_39"), 9);
 }
 
+// A figure's move on frames of uneven length with a hitch of a second in
+// the middle: it never leaves its overshooting curve (at most about 11 %
+// past its place) and the step that ends the move shows it on its node.
+TEST_F(GraphFigures, AHitchInAMoveShowsTheFigureOnItsNodeNotFarBeyond)
+{
+    savedFigures(plain());
+    Game* game = start();
+    drag(game, 9, nodeAt(9) + vec3(1.5f, -1.5f, 0), 0);
+    const MiniGame::CSlide& slide = game->figures[9].slide;
+    ASSERT_TRUE(slide.moving());
+    ASSERT_LT(slide.target.distance(nodeAt(9)), 1e-3f);
+    const float way = slide.start.distance(slide.target);
+    ASSERT_GT(way, 1.0f);
+    for (float dt : {0.1f, 0.01f, 1.0f, 0.05f, 0.1f})
+    {
+        SCOPED_TRACE(dt);
+        b.engine->frame(dt);
+        EXPECT_LE(shown(game, 9).distance(nodeAt(9)), 0.11f * way + 1e-3f);
+        if (dt == 1.0f)
+        {
+            EXPECT_FALSE(slide.moving());
+            EXPECT_LT(shown(game, 9).distance(nodeAt(9)), 1e-3f);
+        }
+    }
+    EXPECT_EQ(game->saved[39], 9);
+}
+
 TEST_F(GraphFigures, APlacementPulsesTheBackgroundOnce)
 {
     savedFigures(plain());
