@@ -322,8 +322,8 @@ void sc_00_interface::itemProcess(int mid, int id)
     }
     else
     {
-        item.x += (item.tx - item.x) * 3.0f * mSeconds;
-        item.y += (item.ty - item.y) * 3.0f * mSeconds;
+        item.x = Easing::approach(item.x, item.tx, 3.0f, mSeconds);
+        item.y = Easing::approach(item.y, item.ty, 3.0f, mSeconds);
         left = item.x;
         overlaySetPosition(o, e, item.name.c_str(), item.x, item.y);
     }

@@ -415,8 +415,8 @@ void sc_00_tutorial::itemProcess(ITEM& it)
     TQ_TRACE(" itemProcess(ITEM& it)");
     if (!it.is_static)
     {
-        it.x += (it.tx - it.x) * 3.0f * dt;
-        it.y += (it.ty - it.y) * 3.0f * dt;
+        it.x = Easing::approach(it.x, it.tx, 3.0f, dt);
+        it.y = Easing::approach(it.y, it.ty, 3.0f, dt);
         placeItem(it);
     }
     else if (it.tick != -1)

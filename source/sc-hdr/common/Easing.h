@@ -6,6 +6,7 @@
 #include "VirtualScript.h"
 #include "Trace.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Easing
@@ -64,6 +65,15 @@ inline float flash(float t)
 {
     TQ_TRACE(" Easing::flash(float t)");
     return 4.0f * t * (1.0f - t);
+}
+
+/// x moved towards target by rate times the way left per second.  A frame
+/// longer than 1 / rate (a hitch) takes it to target, never past: past it
+/// the next frames would swing it back from the other side.
+inline float approach(float x, float target, float rate, float seconds)
+{
+    TQ_TRACE(" Easing::approach(float x, float target, float rate, float seconds)");
+    return x + (target - x) * std::min(1.0f, rate * seconds);
 }
 
 /// One tick of a piece gliding from from to to: the point eased by ease at

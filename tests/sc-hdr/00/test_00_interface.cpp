@@ -816,6 +816,29 @@ TEST_F(Interface, SelectingAProfileSavesTheCurrentOneFirst)
     EXPECT_NE(optionsFile().find("CurSave=2"), std::string::npos);
 }
 
+// The selection bar glides to the profile chosen; frames of uneven length
+// with a hitch of a second on the way take it there, never past its place.
+TEST_F(Interface, TheSelectionBarGlidesToTheChosenProfileNeverPastIt)
+{
+    writeProfile(0, "Anna");
+    writeProfile(2, "Carl");
+    boot({0, 0});
+    show(Menu::MENU_USERS);
+    const Menu::ITEM& bar = menu->mMenus[Menu::MENU_USERS].items[menu->mSelectLine];
+    const float from = bar.y;
+    click("User02");
+    const float to = bar.ty;
+    ASSERT_GT(std::fabs(to - from), 0.05f);
+    const auto between = [&](float y) { return (y - from) * (y - to) <= 1e-6f; };
+    for (float dt : {0.01f, 0.1f, 1.0f, 0.03f, 0.1f})
+    {
+        engine->frame(dt);
+        EXPECT_TRUE(between(bar.y)) << dt << ": " << bar.y << " not within " << from << " to " << to;
+    }
+    EXPECT_NEAR(bar.y, to, 1e-4f);
+    EXPECT_NEAR(bar.x, bar.tx, 1e-4f);
+}
+
 TEST_F(Interface, FiveProfilesLeaveNoRoomToCreate)
 {
     for (int id = 0; id < 5; ++id)

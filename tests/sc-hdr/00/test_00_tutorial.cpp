@@ -142,6 +142,31 @@ TEST_F(Tutorial, StepSlidesInBesideItsTargetAndTheCloseButtonAnswersOnce)
     EXPECT_EQ(script->step, -1);
 }
 
+// A step of more lines moves the separator down under its text; it glides
+// there, and frames of uneven length with a hitch of a second on the way
+// take it to its place, never past it under the window's edge.
+TEST_F(Tutorial, TheSeparatorGlidesUnderALongerTextNeverPastItsPlace)
+{
+    gApp.mStrings.load("00134", Ogre::UTFString(std::string(
+                                    "A longer step: its words fill the window's width more than once, and then "
+                                    "once more, so that the separator stands lower beneath them all.")));
+    engine.notify(tutorial, 3, iface);
+    engine.frames(40, kTick);
+    const float from = element("TutorialLine")->getTop();
+    engine.notify(tutorial, 5, iface);
+    engine.frame(kTick);
+    const float to = script->menu.items[script->line].ty;
+    ASSERT_GT(to - from, 0.05f);
+    for (float dt : {0.01f, 0.1f, 1.0f, 0.03f, 0.1f})
+    {
+        engine.frame(dt);
+        const float top = element("TutorialLine")->getTop();
+        EXPECT_TRUE(top >= from - 1e-5f && top <= to + 1e-5f) << dt << ": " << top << " not within " << from
+                                                               << " to " << to;
+    }
+    EXPECT_NEAR(element("TutorialLine")->getTop(), to, 1e-4f);
+}
+
 TEST_F(Tutorial, UntickingTheCheckBoxSwitchesTheTutorialOffAtOnce)
 {
     engine.notify(tutorial, 4, iface); // step 3: the right edge
