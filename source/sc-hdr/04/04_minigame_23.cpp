@@ -1,5 +1,6 @@
 #include "04_minigame_23.h"
 #include "common/ClickablePiece.h"
+#include "common/Easing.h"
 #include "00/00_near_plane_zone_codes.h"
 
 #include "00/ScriptObject.h"
@@ -233,7 +234,7 @@ void sc_04_minigame_23::genState()
 void sc_04_minigame_23::moveDrotik(float dt)
 {
     TQ_TRACE(" moveDrotik(float dt)");
-    pickUp += 2.0f * dt * (1.0f - pickUp);
+    pickUp = Easing::approach(pickUp, 1.0f, 2.0f, dt);
     if (selected >= 0)
     {
         Dart& d = darts[selected];

@@ -230,6 +230,31 @@ TEST_F(DartsGame, ADartSticksInAFreeSectorAndFliesHomeOtherwise)
     EXPECT_EQ(counter(), "00");
 }
 
+// A dart taken in the hand is drawn from where it was held to the cursor;
+// frames of uneven length with a hitch of a second on the way bring it to
+// the cursor, never through it to the other side.
+TEST_F(DartsGame, ATakenDartComesToTheCursorNeverThroughIt)
+{
+    saveDarts({0, 0, 0, 0, 0}, 40);
+    open();
+    send(10000 + 3);
+    // Taken near its tail: the dart is drawn to the cursor from there.
+    PuzzleFixture::aim(game->darts[3].current + vec3(2.0f, -2.0f, 0.0f), true);
+    fx.engine->frame(0.02f);
+    ASSERT_EQ(game->selected, 3);
+    const vec3 hand = game->handPoint;
+    const vec3 held = PuzzleFixture::position("04_06_game_drotik_03");
+    ASSERT_GT(held.distance(hand), 0.5f);
+    for (float dt : {0.01f, 1.0f, 0.05f, 0.1f})
+    {
+        fx.engine->frame(dt);
+        const vec3 at = PuzzleFixture::position("04_06_game_drotik_03");
+        EXPECT_LE(at.distance(hand), held.distance(hand) + 1e-3f) << dt;
+        EXPECT_GE((at - hand).dotProduct(held - hand), -1e-4f) << dt << ": " << at;
+    }
+    EXPECT_LT(PuzzleFixture::position("04_06_game_drotik_03").distance(hand), 0.02f * held.distance(hand));
+}
+
 TEST_F(DartsGame, TheRightSumSolvesThePanelOnceEveryDartIsAtRest)
 {
     saveDarts({1, 3, 5, 7, 0}, 15);
