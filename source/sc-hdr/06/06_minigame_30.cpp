@@ -357,10 +357,16 @@ int sc_06_minigame_30::heroFindDir(const vec3& d, float inc)
     // never end.
     if (s1 == 0.0f)
         return 1;
+    // The facing sweeps 200 degrees a second, and the turn ends in the step
+    // that sweeps past d, a step's angle off it at most.  The frame of a
+    // hitch would sweep up to 200 degrees at once and the hero would take
+    // off looking back: a step sweeps no more than a frame of a tenth of a
+    // second does.
+    const float sweep = 200.0f * std::min(inc, 0.1f);
     if (s1 > 0.0f)
-        angles.z -= 200.0f * inc;
+        angles.z -= sweep;
     else
-        angles.z += 200.0f * inc;
+        angles.z += sweep;
     const float s2 = local_06_minigame_30::dot(angles, d);
     return (s1 > 0.0f && s2 < 0.0f) || (s1 < 0.0f && s2 > 0.0f) ? 1 : 0;
 }

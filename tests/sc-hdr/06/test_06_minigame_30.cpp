@@ -268,6 +268,28 @@ TEST_F(Lava0630, OnlyARisenUnusedPillarUnderAnIdleHeroTakesAClick)
     EXPECT_GT(facing.dotProduct(way), 0.95f);
 }
 
+// The turn before a jump on frames of uneven length with a hitch of a
+// second in it: the hero still takes off facing the pillar, as on even
+// frames, not swung round past it.
+TEST_F(Lava0630, AHitchInTheTurnStillTakesOffFacingThePillar)
+{
+    save({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1});
+    create();
+    start();
+    Game* g = script();
+    waitRisen();
+    engine.notify(game, 40000);
+    engine.frame(0.01f);
+    ASSERT_EQ(g->heroState, Game::kTurning);
+    engine.frame(1.0f);
+    for (int f = 0; f < 40 && g->heroState == Game::kTurning; ++f)
+        engine.frame(f % 2 ? 0.1f : 0.03f);
+    ASSERT_EQ(g->heroState, Game::kJumping);
+    const vec3 facing = hero->getNode()->getOrientation() * vec3::UNIT_X;
+    const vec3 way = (base(0) - kBank).normalisedCopy();
+    EXPECT_GT(facing.dotProduct(way), 0.94f);
+}
+
 TEST_F(Lava0630, APillarUnderTheCursorGlowsUntilItsRowIsUsed)
 {
     save({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1});
