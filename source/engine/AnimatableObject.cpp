@@ -24,6 +24,10 @@ namespace
 // A bone whose name holds one of these belongs to the mouth.
 const char* const kLipBoneNames[] = {"rot", "rot_01", "rot_02", "rot_03", "rot_04", "rot_05"};
 
+// The longest frame a walk looks ahead by (seconds): a quarter of a second,
+// longer than any frame of a smooth game.
+const float kLongestLookAhead = 0.25f;
+
 const char* nameOf(const CObject* object)
 {
     const char* name = object->getNodeName();
@@ -557,9 +561,15 @@ void CAnimatableObject::motionStep(float dt)
         Ogre::Vector3 v = point.target - p;
         const float dist = v.length();
         v.normalise();
-        // A walker that is still turning walks slower.
-        mNode->setPosition(p + v * (point.moveSpeed * mTurnProgress * dt));
-        if (dist < 2.0f * dt * point.moveSpeed)
+        // A walker that is still turning walks slower.  The point is reached
+        // when less than two frames' walk is left, the next frame taken to be
+        // as long as this one.  After a hitch that would end the walk far
+        // short of its target (or, at its start, before a single step):
+        // the look ahead is at most kLongestLookAhead, and a long step stops
+        // on the target instead of passing it.
+        const float step = point.moveSpeed * mTurnProgress * dt;
+        mNode->setPosition(step < dist ? p + v * step : point.target);
+        if (dist < 2.0f * std::min(dt, kLongestLookAhead) * point.moveSpeed)
         {
             const PointLayer* body = pointLayer(mPointList[index], GROUP_BODY);
             if (body)

@@ -261,6 +261,43 @@ INSTANTIATE_TEST_SUITE_P(BlendTimes, AnimatableLongFrame,
                                                                     : std::string("WithBlendTime");
                          });
 
+// A walk on frames of uneven length (30 and 100 ms) with one hitch of a
+// second, at its start or on the way: the walker still comes to its target
+// (within two of those frames' walk) before the walk ends, never past it.
+TEST_F(Animatable, AHitchNeitherCutsAWalkShortNorCarriesItPast)
+{
+    addLayers();
+    const struct
+    {
+        float target;  ///< x of the walk's target
+        float hitchAt; ///< x at which the frame of a second comes
+        const char* what;
+    } cases[] = {{80.0f, 0.0f, "at the start"}, {100.0f, 20.0f, "80 units before the target"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        guy->stop();
+        guy->getNode()->setPosition(Ogre::Vector3::ZERO);
+        guy->getNode()->setOrientation(Ogre::Quaternion::IDENTITY);
+        guy->addMovePoint("walk", Ogre::Vector3(c.target, 0, 0), Ogre::Quaternion::IDENTITY, 1, 0, 0, 0);
+        guy->addPoint("idle", 1, 0, 0);
+        guy->start();
+        int frames = 0;
+        bool hitch = false;
+        while (guy->getCurrentPoint() == 0 && frames < 200)
+        {
+            const float x = guy->getNode()->getPosition().x;
+            const float dt = !hitch && x >= c.hitchAt ? 1.0f : (++frames % 2 ? 0.03f : 0.1f);
+            hitch = hitch || dt == 1.0f;
+            engine->frame(dt);
+            EXPECT_LE(guy->getNode()->getPosition().x, c.target + 1e-3f);
+        }
+        EXPECT_TRUE(hitch);
+        EXPECT_EQ(guy->getCurrentPoint(), 1);
+        EXPECT_GT(guy->getNode()->getPosition().x, c.target - 2.0f * 0.1f * 50.0f);
+    }
+}
+
 TEST_F(Animatable, LastPointWithBlendTimeNotifiesOnceAndPlaysOn)
 {
     addLayers(25.0f);
