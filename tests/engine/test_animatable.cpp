@@ -408,6 +408,40 @@ TEST_F(Animatable, BodyWeightNeverTurnsNegativeWhileTwoAnimationsFadeOut)
     }
 }
 
+// The seated poses of the table's motions sit on a chair: the hips down at
+// a seat's height, the thighs level and forward (the figure faces +X), the
+// shins down from the knees to the floor, the head lowered by as much; the
+// talk's swings of the arms go on on top.
+TEST_F(Animatable, SeatedPosesBendHipsAndKneesToAChairsHeight)
+{
+    for (const char* seated : {"static_sit_01", "dialog_sit_01"})
+    {
+        SCOPED_TRACE(seated);
+        guy->stop();
+        guy->addAnimation(seated, std::string("01_guy_") + seated + ".skeleton", 0.0f, 0.0f, 3.0f, 0);
+        guy->addPoint(seated, -1, 0, 0);
+        guy->start();
+        runAndCollect(3);
+        // The skeleton as the layers' states pose it now.
+        Ogre::Entity* entity = guy->getEntity();
+        Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
+        skeleton->setAnimationState(*entity->getAllAnimationStates());
+        for (const char* side : {"_l", "_r"})
+        {
+            const Ogre::Vector3 hip = skeleton->getBone(std::string("leg") + side)->_getDerivedPosition();
+            const Ogre::Bone* knee = skeleton->getBone(std::string("knee") + side);
+            const Ogre::Vector3 foot =
+                knee->_getDerivedPosition() + knee->_getDerivedOrientation() * Ogre::Vector3(0, 0, -48);
+            EXPECT_NEAR(hip.z, 48.0f, 4.0f) << side;
+            EXPECT_NEAR(knee->_getDerivedPosition().x - hip.x, 47.0f, 3.0f) << side;
+            EXPECT_NEAR(knee->_getDerivedPosition().z, hip.z, 3.0f) << side;
+            EXPECT_NEAR(foot.z, 0.0f, 4.0f) << side;
+            EXPECT_NEAR(foot.x, knee->_getDerivedPosition().x, 3.0f) << side;
+        }
+        EXPECT_NEAR(skeleton->getBone("head")->_getDerivedPosition().z, 155.0f - 47.0f, 6.0f);
+    }
+}
+
 // A cut scene's actor: an opening pose that would stand for a thousand
 // loops, the walk to its mark that reports there, a pose at the mark.  The
 // scripts' setPoint with 0, right after start, moves it on to the walk: the

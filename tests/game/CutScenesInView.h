@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -207,7 +208,7 @@ private:
                         is.wait = kSettle;
                 }
             // A long shot is looked at again now and then.
-            if (is.wait < 0 && ++is.since >= kEvery)
+            if (is.wait < 0 && ++is.since >= lookEvery())
                 is.wait = 1;
             is.at = at;
             is.facing = facing;
@@ -646,6 +647,19 @@ private:
     static constexpr float kJump = 60.0f;    ///< cm the view moves in one frame at a cut
     static constexpr float kTurn = 15.0f;    ///< degrees it turns
     static constexpr int kEvery = 120;       ///< frames of one shot between looks
+
+    /// Frames of one shot between looks: kEvery, or TQ_CUT_LOOK_EVERY when
+    /// set (a dense run by hand, a look every few frames, catches who walks
+    /// out of a shot between its cuts; CI leaves it unset).
+    static int lookEvery()
+    {
+        static const int every = [] {
+            const char* env = std::getenv("TQ_CUT_LOOK_EVERY");
+            const int n = env ? std::atoi(env) : 0;
+            return n > 0 ? n : kEvery;
+        }();
+        return every;
+    }
     static constexpr float kCarriedLeast = 5.0f;  ///< cm across a carried thing, at least
     static constexpr float kCarriedMost = 150.0f; ///< and at most
     const std::vector<CutSceneCase>* mTable = nullptr;

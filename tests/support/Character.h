@@ -37,7 +37,8 @@ inline std::string characterResources(const TempDir& dir)
 {
     return gameMediaResources(dir, {"01_guy.mesh", "01_guy.skeleton", "01_guy_idle.skeleton", "01_guy_walk.skeleton",
                                     "01_guy_dlg.skeleton", "01_guy_rassugd.skeleton", "01_guy_lip.skeleton",
-                                    "01_guy.material", "01_guy_stroll.skeleton", "01_guy_parts.mesh"});
+                                    "01_guy.material", "01_guy_stroll.skeleton", "01_guy_parts.mesh",
+                                    "01_guy_static_sit_01.skeleton", "01_guy_dialog_sit_01.skeleton"});
 }
 
 /// Puts object on a new node named name at position with the character's

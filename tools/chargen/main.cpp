@@ -20,7 +20,8 @@
 //
 // With a motions table (data/rooms/motions.txt) it also writes the further
 // animations that the locations' people play, each a copy of one of the
-// motions above under the name the scripts ask for, and the camera rig with
+// motions above (or of "sit" and "sit_dlg", seated on a chair, which have no
+// file of their own) under the name the scripts ask for, and the camera rig with
 // its camera animations (see writeTable).
 #include <OgreAnimation.h>
 #include <OgreAnimationTrack.h>
@@ -100,6 +101,11 @@ const BoneDef kBones[] = {
     // The villain's lips, at the front of the jaw: his cigarette's smoke
     // comes out there in the closing scene of location 2.
     {"04_villain_rot_04", 3, Vector3(6, 0, 0)},
+    // The knees, half-way down the legs: a seated figure bends its shins
+    // down from its thighs there.  Last, so the handles above stay as they
+    // were.
+    {"knee_l", 6, Vector3(0, 0, -47)},
+    {"knee_r", 7, Vector3(0, 0, -47)},
 };
 const int kBoneCount = sizeof(kBones) / sizeof(kBones[0]);
 
@@ -117,8 +123,10 @@ const Box kBoxes[] = {
     {3, Vector3(2, -6, 147), Vector3(12, 6, 155), Ogre::ColourValue(0.70f, 0.30f, 0.30f)},     // jaw
     {4, Vector3(-5, 18, 90), Vector3(5, 26, 150), Ogre::ColourValue(0.25f, 0.40f, 0.75f)},     // arm_l
     {5, Vector3(-5, -26, 90), Vector3(5, -18, 150), Ogre::ColourValue(0.25f, 0.40f, 0.75f)},   // arm_r
-    {6, Vector3(-6, 3, 0), Vector3(6, 16, 95), Ogre::ColourValue(0.30f, 0.25f, 0.20f)},        // leg_l
-    {7, Vector3(-6, -16, 0), Vector3(6, -3, 95), Ogre::ColourValue(0.30f, 0.25f, 0.20f)},      // leg_r
+    {6, Vector3(-6, 3, 48), Vector3(6, 16, 95), Ogre::ColourValue(0.30f, 0.25f, 0.20f)},       // thigh_l
+    {7, Vector3(-6, -16, 48), Vector3(6, -3, 95), Ogre::ColourValue(0.30f, 0.25f, 0.20f)},     // thigh_r
+    {26, Vector3(-6, 3, 0), Vector3(6, 16, 48), Ogre::ColourValue(0.30f, 0.25f, 0.20f)},       // shin_l
+    {27, Vector3(-6, -16, 0), Vector3(6, -3, 48), Ogre::ColourValue(0.30f, 0.25f, 0.20f)},     // shin_r
 };
 
 /// One key of a bone track: time, rotation axis and angle, translation.
@@ -143,6 +151,10 @@ struct AnimDef
     float length;
     std::vector<Track> tracks;
 };
+
+/// How far a seated figure's hips come down: from the standing 95 cm to a
+/// chair's seat.
+const float kSeatDrop = 47.0f;
 
 Ogre::SkeletonPtr makeSkeleton(const std::string& name)
 {
@@ -246,6 +258,28 @@ std::vector<AnimDef> animations()
                                    {7.75f, Vector3::UNIT_Z, 270.0f, Vector3(0, 0, 0)},
                                    {8.0f, Vector3::UNIT_Z, 360.0f, Vector3(0, 0, 0)}}});
     defs.push_back(stroll);
+    // Seated on a chair: the body lowered until the hips are at a seat's
+    // height (48 cm), the thighs bent forward level, the shins down from the
+    // knees to the floor; the idle's or the talk's swings of the upper body
+    // on top ("sit", "sit_dlg").
+    for (const std::pair<const char*, const char*>& seated : {std::make_pair("sit", "idle"),
+                                                              std::make_pair("sit_dlg", "dlg")})
+    {
+        AnimDef sit{"", seated.first, 2.0f, {}};
+        for (const AnimDef& upper : defs)
+            if (std::string(upper.name) == seated.second)
+                sit.tracks = upper.tracks;
+        const float length = sit.length;
+        auto held = [length](const char* bone, float degrees, const Vector3& move) {
+            return Track{bone, {{0.0f, Vector3::UNIT_Y, degrees, move}, {length, Vector3::UNIT_Y, degrees, move}}};
+        };
+        sit.tracks.push_back(held("root", 0.0f, Vector3(0, 0, -kSeatDrop)));
+        sit.tracks.push_back(held("leg_l", -90.0f, Vector3::ZERO));
+        sit.tracks.push_back(held("leg_r", -90.0f, Vector3::ZERO));
+        sit.tracks.push_back(held("knee_l", 90.0f, Vector3::ZERO));
+        sit.tracks.push_back(held("knee_r", 90.0f, Vector3::ZERO));
+        defs.push_back(sit);
+    }
     return defs;
 }
 
@@ -267,7 +301,7 @@ void addFace(Ogre::ManualObject& mo, const Vector3 corners[4], const Vector3& no
 /// colour its parts one by one, "01_guy_parts.mesh": 0 the skin (head, nose,
 /// jaw), 1 the clothes (torso and arms: a wound's blood goes there), 2 the
 /// legs.
-const int kBoxParts[] = {1, 0, 0, 0, 1, 1, 2, 2};
+const int kBoxParts[] = {1, 0, 0, 0, 1, 1, 2, 2, 2, 2};
 const int kPartCount = 3;
 static_assert(sizeof(kBoxParts) / sizeof(kBoxParts[0]) == sizeof(kBoxes) / sizeof(kBoxes[0]),
               "every box of the figure has its part");
@@ -1087,6 +1121,8 @@ int main(int argc, char** argv)
         skeletonWriter.exportSkeleton(bindPose.get(), out + "/01_guy.skeleton");
         for (const AnimDef& def : animations())
         {
+            if (*def.file == '\0')
+                continue; // a base of the table's motions only (the seated ones)
             Ogre::SkeletonPtr linked = makeSkeleton(def.file);
             addAnimation(linked, def);
             skeletonWriter.exportSkeleton(linked.get(), out + "/" + def.file);
