@@ -66,10 +66,11 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationTwo = {
      {{"02_room_ekran", {"03_professor", "09_girl"}}}},
     // The villain breaks in as the bathroom's door opens by the south wall
     // (camera 11); the dialog and the burning photo on the north wall are
-    // framed without that door.
+    // framed without that door, and so is the view's drift on from camera 12.
     {"02_02_scene", 2, [](GI* gi) { gi->taskAddCutScene2("02_02_scene", 100, 0, 0); },
      {"04_villain", "00_sigara", "02_foto_prof", "02_02_az_door2_anim", "02_door1_anim"},
      {{"02_02_Camera12", {"04_villain", "00_sigara", "02_foto_prof", "02_door1_anim"}},
+      {"flight", {"04_villain", "00_sigara", "02_foto_prof", "02_door1_anim"}},
       {"02_02_Camera13", {"04_villain", "00_sigara", "02_foto_prof", "02_door1_anim"}}}},
 };
 
