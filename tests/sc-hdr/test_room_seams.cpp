@@ -93,7 +93,7 @@ TEST_F(RoomSeam, PropsOfTheCutScenesMoveOnTheirCodeAndStayMoved)
     const Case cases[] = {
         {"03_02_objects_dyn.scene", "03_bordur_damage1", "03_02_scene", 400, "drop", vec3(0, 0, -1)},
         {"03_03_room.scene", "03_panno_drakon", "03_03_scene", 100, "slide_x", vec3(1, 0, 0)},
-        {"06_02_objects_dyn.scene", "06_02_kub2", "06_04_scene", 100, "drop", vec3(0, 0, -1)},
+        {"06_02_objects_dyn.scene", "06_02_kub2", "06_04_scene", 100, "fall", vec3(0, 0, -14)},
         {"06_04_objects_dyn.scene", "06_04_superdver_01", "06_06_scene", 100, "lift", vec3(0, 0, 1.5f)},
     };
     // One engine a case would need a process each; the props stand side by
@@ -109,7 +109,7 @@ TEST_F(RoomSeam, PropsOfTheCutScenesMoveOnTheirCodeAndStayMoved)
         room = scene(c.scene);
         send(c.code);
         EXPECT_EQ(playing(c.prop), c.motion);
-        play(3.0f);
+        play(7.0f); // the longest, the block's fall with the hero, takes 6 s
         EXPECT_EQ(playing(c.prop), std::string(c.motion) + "_held");
         EXPECT_EQ(record(c.prop), 2);
         EXPECT_TRUE(rig(c.prop).positionEquals(c.moved, 1e-3f)) << rig(c.prop);
