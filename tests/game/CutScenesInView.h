@@ -1,8 +1,9 @@
 // The story's cut scenes looked at as the player sees them.  While a cut
 // scene of the table plays in the real game, every cut of the view (its
-// start, and each jump of the camera from one place to another) is looked
-// at once the picture has settled, and a long shot every four seconds: each
-// actor and prop of the scene that is drawn at that moment (shown, its visibility flags in the view's mask)
+// start, each jump of the camera from one place to another, and where a
+// flight of it comes to rest) is looked at once the picture has settled,
+// and a long shot every four seconds: each actor and prop of the scene that
+// is drawn at that moment (shown, its visibility flags in the view's mask)
 // must stand in the view (at least half of its projected bounds inside the
 // window, or inside the parchment's frame where a flashback shows it, in
 // front of the eye) and be seen there (drawing the picture
@@ -157,6 +158,7 @@ private:
         int wait = 0;    ///< frames until the next look; -1 none due
         int since = 0;   ///< frames since the last look
         bool fading = false; ///< a picture of the scene is fading in
+        bool flying = false; ///< the view moved in the last frame
         Ogre::Vector3 at;
         Ogre::Quaternion facing;
     };
@@ -168,7 +170,8 @@ private:
     }
 
     /// The cut-scene tasks of the table under way; a look due a few frames
-    /// after each one's start and after each jump of the view.
+    /// after each one's start, after each jump of the view and after each
+    /// flight of it comes to rest.
     void noteCuts()
     {
         sc_00_ginterface* gi = gameInterface();
@@ -184,8 +187,8 @@ private:
                 continue;
             for (const CutSceneCase& c : *mTable)
                 if (c.scene == scene->getNodeName())
-                    now.push_back({&c, static_cast<int>(n), thread.cur_task, kSettle, 0, false, Ogre::Vector3::ZERO,
-                                   Ogre::Quaternion::IDENTITY});
+                    now.push_back({&c, static_cast<int>(n), thread.cur_task, kSettle, 0, false, false,
+                                   Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY});
         }
         Ogre::Camera* eye = gApp.mViewport ? gApp.mViewport->getCamera() : nullptr;
         if (!eye)
@@ -204,7 +207,14 @@ private:
                     Ogre::Radian turn;
                     Ogre::Vector3 axis;
                     (facing * was.facing.Inverse()).ToAngleAxis(turn, axis);
-                    if (at.distance(was.at) > kJump || std::fabs(turn.valueDegrees()) > kTurn)
+                    const float moved = at.distance(was.at);
+                    if (moved > kJump || std::fabs(turn.valueDegrees()) > kTurn)
+                        is.wait = kSettle;
+                    // A flight comes to rest: its shot is looked at where it
+                    // ends (whoever walked out of it on the way, whoever the
+                    // dialog that starts there stirs).
+                    is.flying = moved > kStill || std::fabs(turn.valueDegrees()) > kStillTurn;
+                    if (was.flying && !is.flying && is.wait < 0)
                         is.wait = kSettle;
                 }
             // A long shot is looked at again now and then.
@@ -647,6 +657,8 @@ private:
     static constexpr float kJump = 60.0f;    ///< cm the view moves in one frame at a cut
     static constexpr float kTurn = 15.0f;    ///< degrees it turns
     static constexpr int kEvery = 120;       ///< frames of one shot between looks
+    static constexpr float kStill = 0.05f;     ///< cm the view moves in a frame at rest, at most
+    static constexpr float kStillTurn = 0.05f; ///< degrees it turns
 
     /// Frames of one shot between looks: kEvery, or TQ_CUT_LOOK_EVERY when
     /// set (a dense run by hand, a look every few frames, catches who walks
