@@ -159,6 +159,7 @@ private:
         int since = 0;   ///< frames since the last look
         bool fading = false; ///< a picture of the scene is fading in
         bool flying = false; ///< the view moved in the last frame
+        int again = -1;      ///< frames after a look at a flight's end until the next one; -1 none
         Ogre::Vector3 at;
         Ogre::Quaternion facing;
     };
@@ -187,7 +188,7 @@ private:
                 continue;
             for (const CutSceneCase& c : *mTable)
                 if (c.scene == scene->getNodeName())
-                    now.push_back({&c, static_cast<int>(n), thread.cur_task, kSettle, 0, false, false,
+                    now.push_back({&c, static_cast<int>(n), thread.cur_task, kSettle, 0, false, false, -1,
                                    Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY});
         }
         Ogre::Camera* eye = gApp.mViewport ? gApp.mViewport->getCamera() : nullptr;
@@ -208,14 +209,20 @@ private:
                     Ogre::Vector3 axis;
                     (facing * was.facing.Inverse()).ToAngleAxis(turn, axis);
                     const float moved = at.distance(was.at);
-                    if (moved > kJump || std::fabs(turn.valueDegrees()) > kTurn)
+                    const bool cut = moved > kJump || std::fabs(turn.valueDegrees()) > kTurn;
+                    if (cut)
                         is.wait = kSettle;
+                    is.again = cut ? -1 : was.again;
                     // A flight comes to rest: its shot is looked at where it
-                    // ends (whoever walked out of it on the way, whoever the
+                    // ends (whoever walked out of it on the way) at once,
+                    // and again as the picture has settled (whoever the
                     // dialog that starts there stirs).
                     is.flying = moved > kStill || std::fabs(turn.valueDegrees()) > kStillTurn;
                     if (was.flying && !is.flying && is.wait < 0)
-                        is.wait = kSettle;
+                    {
+                        is.wait = 1;
+                        is.again = kSettle;
+                    }
                 }
             // A long shot is looked at again now and then.
             if (is.wait < 0 && ++is.since >= lookEvery())
@@ -234,7 +241,8 @@ private:
             if (is.wait == 0)
             {
                 look(*is.c);
-                is.wait = -1;
+                is.wait = is.again;
+                is.again = -1;
                 is.since = 0;
             }
         }
