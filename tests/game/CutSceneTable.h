@@ -9,6 +9,7 @@
 #include "CutScenesInView.h"
 
 #include "00/00_simple_animator_codes.h"
+#include "06/06_09_scene.h"
 
 namespace tq
 {
@@ -244,6 +245,15 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationSix = {
     // pillars that rise, most of their height under the lava, and the debris
     // that sinks into it, which the pictures show.
     {"06_07_scene", 6, [](GI* gi) { gi->taskAddCutScene3("06_07_scene", 100, 3, 1); }, {"01_hero_worker"}, {}},
+    // The casket on its crane over the vault's table, as the plan plays its
+    // three scenes: the swing, the hatch that opens by it, and its drop
+    // with the lava's flare, the flight in on it and on to the stones.
+    {"06_09_scene", 6, [](GI* gi) {
+         gi->taskAddCutScene3("06_09_scene", SceneCode::kStart, 3);
+         gi->taskAddCutScene3("06_09_scene", sc_06_09_scene::kHatch, 3);
+         gi->taskAddCutScene3("06_09_scene", sc_06_09_scene::kMoveOn, 2);
+     },
+     {"06_07_Larec_anim", "06_07_stones"}, {}},
     // The shoot-out from the south-east; the dialog after it cuts between
     // the hero and the lord, each seen over the other's shoulder, all inside
     // the vault's walls.
