@@ -1,7 +1,10 @@
 // The camera ride of room 05_07: the hatch lamp a second before the ride's
 // end, the side zone at its end, the answer on the camera's echo, and the
-// clear code that gives the end state at once and stops the timeline.
+// clear code that gives the end state at once and stops the timeline; and
+// the hatch and the lamp over it as the room's table makes them, dark until
+// the ride lights the hatch's lamp plate.
 #include "05/05_07_scene.h"
+#include "GeneratedNodes.h"
 #include "RoomSceneFixture.h"
 
 namespace
@@ -10,7 +13,7 @@ using tq::Told;
 
 const char* const kLamp = "05_02_Luk/05_02_Luk3_lamp2";
 
-class Scene0507 : public tq::RoomSceneFixture
+class Ride : public tq::RoomSceneFixture
 {
 protected:
     void SetUp() override
@@ -18,11 +21,6 @@ protected:
         RoomSceneFixture::SetUp();
         spies({"01_cam_move", "00_game_interface", "05_07_scene_msz"});
         material(kLamp);
-        hatch = prop("05_02_Ljuk_Door", 7);
-        group = prop("05_05_room.scene");
-        group->getEntity()->setVisibilityFlags(1);
-        room = scene("05_07_scene");
-        forgetTold();
     }
 
     /// Game time goes on by ms milliseconds.
@@ -33,6 +31,21 @@ protected:
         if (ms > 0)
             engine->frame(ms / 1000.0f);
     }
+};
+
+class Scene0507 : public Ride
+{
+protected:
+    void SetUp() override
+    {
+        Ride::SetUp();
+        hatch = prop("05_02_Ljuk_Door", 7);
+        group = prop("05_05_room.scene");
+        group->getEntity()->setVisibilityFlags(1);
+        room = scene("05_07_scene");
+        forgetTold();
+    }
+
     bool lit() const { return subMaterial(hatch, 6) == kLamp; }
 
     CObject* hatch = nullptr;
@@ -85,5 +98,47 @@ TEST_F(Scene0507, ClearGivesTheEndStateWithOrWithoutTheRide)
     pass(5000);
     EXPECT_FALSE(lit());
     EXPECT_EQ(told("05_07_scene_msz"), Told());
+}
+
+// The hatch and the lamp over it, as the room's table makes them: nothing of
+// them wears the lit lamp before the ride, so that the lamp plate that the
+// ride lights stands out.
+class HatchOfTheRoom : public Ride
+{
+protected:
+    void SetUp() override
+    {
+        Ride::SetUp();
+        loaded = tq::loadGeneratedNodes(dir, "05_dyn.scene", {"05_02_Ljuk_Door", "05_02_Luk"});
+        room = scene("05_07_scene");
+    }
+
+    /// The pieces that wear the lit lamp: "<object>:<sub-entity>".
+    static std::vector<std::string> litPieces()
+    {
+        std::vector<std::string> pieces;
+        for (const char* name : {"05_02_Ljuk_Door", "05_02_Luk"})
+        {
+            const Ogre::Entity* entity = gApp.findObject(name)->getEntity();
+            for (unsigned k = 0; k < entity->getNumSubEntities(); ++k)
+                if (entity->getSubEntity(k)->getMaterialName() == kLamp)
+                    pieces.push_back(std::string(name) + ":" + std::to_string(k));
+        }
+        return pieces;
+    }
+
+    tq::TempDir dir;
+    bool loaded = false;
+    CObject* room = nullptr;
+};
+
+TEST_F(HatchOfTheRoom, StaysDarkUntilTheRideLightsItsLampPlate)
+{
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(litPieces(), std::vector<std::string>());
+    engine->notify(room, 100);
+    engine->frame(0.001f);
+    pass(3300);
+    EXPECT_EQ(litPieces(), std::vector<std::string>({"05_02_Ljuk_Door:6"}));
 }
 } // namespace
