@@ -8,6 +8,7 @@
 #include "00/00_ginterface.h"
 #include "00/00_interface.h"
 #include "Application.h"
+#include "FrameJitter.h"
 #include "GameFrames.h"
 #include "GamePlayer.h"
 #include "Input.h"
@@ -67,6 +68,11 @@ protected:
         }
         if (!hasDisplay())
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        // TQ_FRAME_JITTER=<seed>: uneven frames around the fixed one, the
+        // same for the same seed (off in the regular runs).
+        mJitter = FrameJitter::fromEnvironment(player.frameSeconds);
+        if (mJitter)
+            std::printf("uneven frames, seed %s\n", std::getenv("TQ_FRAME_JITTER"));
         // A folder of its own: the recording, the log and the screenshots
         // land there, and the user's folder (TempDir's XDG home) is fresh.
         std::filesystem::copy(TQ_GAME_DIR, gameDir(), std::filesystem::copy_options::recursive);
@@ -149,7 +155,7 @@ protected:
             pause(10);
         }
         else
-            gameFrame(player.frameSeconds);
+            gameFrame(mJitter ? mJitter->next() : player.frameSeconds);
     }
 
     /// How many colours the window shows on the screen in a rectangle
@@ -886,5 +892,6 @@ protected:
     PrivateXServer mServer; // stops after the game is torn down
     GamePlayer player;
     bool mWatch = false;
+    std::unique_ptr<FrameJitter> mJitter;
 };
 } // namespace tq

@@ -5,6 +5,7 @@
 // button messages, and every failing step names itself; and what the
 // player works out before it touches a puzzle's pieces.
 #include "../engine/PickingFixture.h"
+#include "FrameJitter.h"
 #include "GamePlayer.h"
 #include "Log.h"
 #include "steps/PuzzleSolvers.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace
@@ -60,6 +62,42 @@ TEST(Walkthrough, ReadsStepsWithBudgetsAndMarksAndRefusesBadLinesByNumber)
     }
     EXPECT_FALSE(walk.load("/nonexistent/01.txt"));
     EXPECT_NE(walk.error.find("cannot read"), std::string::npos);
+}
+
+// The uneven frames of a play: within 0.4 to 3 times the fixed frame, in
+// runs of short and of long frames, the same for the same seed, other for
+// another, and as much game time as the fixed frames give within a few frames
+// at any point of a long play.
+TEST(FrameJitter, UnevenFramesInRunsKeepTheGameTimeOfTheFixedFrameAndFollowTheirSeed)
+{
+    const float fixed = 1.0f / 30.0f;
+    for (uint32_t seed : {0u, 1u, 7u, 123456u})
+    {
+        tq::FrameJitter jitter(seed), again(seed), other(seed + 1);
+        int longer = 0, shorter = 0, sameAsOther = 0, turns = 0;
+        bool wasLong = false;
+        float worstDebt = 0.0f;
+        for (int frame = 0; frame < 100000; ++frame)
+        {
+            const float seconds = jitter.next();
+            ASSERT_EQ(seconds, again.next()) << "seed " << seed << ", frame " << frame;
+            sameAsOther += seconds == other.next();
+            ASSERT_GE(seconds, tq::FrameJitter::kShortest * fixed * 0.999f);
+            ASSERT_LE(seconds, tq::FrameJitter::kLongest * fixed * 1.001f);
+            const bool isLong = seconds > fixed;
+            (isLong ? longer : shorter) += 1;
+            turns += frame > 0 && isLong != wasLong;
+            wasLong = isLong;
+            worstDebt = std::max(worstDebt, std::abs(jitter.ahead()) / fixed);
+        }
+        EXPECT_LT(worstDebt, 30.0f) << "seed " << seed;
+        EXPECT_GT(longer, 100000 / 8) << "seed " << seed;
+        EXPECT_GT(shorter, 100000 / 2) << "seed " << seed;
+        // Runs: fewer turns between short and long than frames would give
+        // one by one.
+        EXPECT_LT(turns, 100000 / 4) << "seed " << seed;
+        EXPECT_LT(sameAsOther, 100) << "seed " << seed;
+    }
 }
 
 TEST(Walkthrough, EveryLocationsWalkthroughReadsAndEndsOnTheNextLocation)
