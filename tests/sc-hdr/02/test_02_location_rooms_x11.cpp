@@ -163,6 +163,34 @@ TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThing)
     EXPECT_GE(static_cast<float>(pixelsDrawnBy(broken->getEntity())), along.length())
         << "the lamp's cord hardly shows from room 3's camera 4; see " << screenshot();
 
+    // A hint that cuts to the bathroom switch's camera, which stands nearer
+    // the wall than the depth the glow spirals at: the glow shows over the
+    // wall all the same (it once stayed hidden behind it, and the player
+    // saw no hint at all).  The interface's state as the hint's black
+    // screen leaves it, half way through the display.
+    ASSERT_TRUE(cutToCamera(2, 5)) << player.error();
+    const vec3 hinted = positionOf("02_02_az_vklucatel_03");
+    const Ogre::Vector2 at = onScreen(hinted);
+    const auto glowArea = [&] { return brightnessIn(at.x - 0.07f, at.y - 0.09f, at.x + 0.07f, at.y + 0.09f); };
+    const float unlit = glowArea();
+    sc_00_ginterface* gi = gameInterface();
+    ASSERT_TRUE(gi);
+    gi->hintObject = CVirtualScript::findObjectHandle("02_02_az_vklucatel_03");
+    gi->hintScreenPos = vec3(at.x, at.y, 0.0f);
+    gi->hintStartTime = static_cast<int>(gApp.mGameClock) - 3600;
+    gi->hintEndTime = gi->hintStartTime + 8000;
+    gi->hintState = 2;
+    CVirtualScript::particleSetEmitting("00_help_particle", true);
+    CVirtualScript::particleSetVisible("00_help_particle", true);
+    player.frames(12);
+    const float lit = glowArea();
+    keepShot("02_room_2_camera_5_hint");
+    EXPECT_GT(lit, unlit + 4.0f) << "the hint's glow does not show over room 2's camera 5 (" << unlit << " before, "
+                                 << lit << " with it); see " << screenshot();
+    gi->hintState = 0;
+    CVirtualScript::particleSetEmitting("00_help_particle", false);
+    CVirtualScript::materialSetColour("pe/help_magic", 0.0f, 0.0f, 0.0f, 1);
+
     // The flat's rooms are closed over the eye: each ring camera sees its
     // room across the top of its picture, not the dark over the walls.
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(2, 4));
