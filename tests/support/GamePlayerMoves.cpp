@@ -129,12 +129,26 @@ bool GamePlayer::clickObject(const std::string& name, int budget)
     if (!waitUntil(clickable, budget, "a point where " + name + " can be clicked", kRestFrames, &why))
         return false;
     // A tutorial window that comes in as the person clicks takes the click:
-    // the person closes it (waitUntil does) and clicks again.
-    for (int attempt = 1; !clickAtScene(x, y); ++attempt)
+    // the person closes it (waitUntil does) and clicks again.  Unless the
+    // object had the press or the release all the same (the window came in
+    // with the press and went as the button was let go, as it may over a
+    // few long frames): then it has done what the click does, and a second
+    // click would find it gone or the view elsewhere.
+    const auto reachedObject = [&name](size_t from) {
+        const std::string log = Log::captured();
+        const std::string line = "Object " + name + " MSG_LBUTTON";
+        return log.size() > from && log.find(line, from) != std::string::npos;
+    };
+    for (int attempt = 1;; ++attempt)
+    {
+        const size_t logBefore = Log::captured().size();
+        if (clickAtScene(x, y) || reachedObject(logBefore))
+            break;
         if (attempt == 3)
             return fail("a point where " + name + " can be clicked (" + why + ")");
         else if (!waitUntil(clickable, budget, "a point where " + name + " can be clicked again", kRestFrames, &why))
             return false;
+    }
     return true;
 }
 
