@@ -1,5 +1,6 @@
 #include "common/SceneScript.h"
 
+#include "Log.h"
 #include "Trace.h"
 
 void CSceneScript::ON_CREATE()
@@ -22,6 +23,24 @@ void CSceneScript::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
+    // A flight of the scene that lands as the scene is cleared (the player
+    // skipped it as the view arrived) answers after the clearing: its next
+    // steps would cut the view away from the player into a scene that is
+    // over, and wait there for ever.
+    if (code != 0 && code == mFlightCleared)
+    {
+        Log::print("\nWARNING: %s: its flight %d ended after the scene was cleared, and is dropped",
+                   getName().c_str(), code);
+        mFlightCleared = 0;
+        return;
+    }
+    if (code == mLoaderAnswer)
+    {
+        mFlightCleared = mFlightUnderWay;
+        mFlightUnderWay = 0;
+    }
+    else if (code == mFlightUnderWay)
+        mFlightUnderWay = 0;
     if (mCodes)
         mCodes(code);
 }
@@ -42,6 +61,8 @@ void CSceneScript::camera(int code)
 void CSceneScript::flight(int code)
 {
     TQ_TRACE(" flight(int code)");
+    mFlightUnderWay = code;
+    mFlightCleared = 0;
     sendNotify(camMove, getOwner(), code);
 }
 

@@ -158,6 +158,10 @@ public:
     OBJECT_HANDLE worker_woman = 0;
 
 private:
+    /// The flight the scene waits for; the one that was under way when the
+    /// scene was cleared, whose late end is dropped.
+    int mFlightUnderWay = 0;
+    int mFlightCleared = 0;
     std::function<void()> mFindCast;
     std::function<void()> mHideCast;
     std::function<void(int)> mCodes;

@@ -71,5 +71,17 @@ TEST_F(LordScene, ClearingCutsBackAndHidesBoth)
     EXPECT_FALSE(shown("02_lord"));
     EXPECT_FALSE(shown("04_villain"));
     EXPECT_TRUE(notes("00_game_interface").empty());
+
+    // The flight's end that comes after the clearing (the player skipped
+    // the scene in the frame the view landed) starts nothing: the view
+    // stays in room 3, no dialog begins; a new start flies again.
+    send(10302);
+    EXPECT_EQ(notes("01_cam_move").back(), note(5302, nullptr));
+    EXPECT_TRUE(notes("02_dialogs").empty());
+    EXPECT_FALSE(shown("04_villain"));
+    send(100);
+    send(10302);
+    EXPECT_EQ(notes("01_cam_move").back(), note(5433, nullptr));
+    EXPECT_EQ(notes("02_dialogs"), Calls{note(3062, room)});
 }
 }
