@@ -17,8 +17,10 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -205,9 +207,13 @@ const std::vector<Shot> kShots = {
      {{"bad guy 1", {-153, -12, 413}}, {"bad guy 2", {-89, -65, 413}}, {"villain", {189, -13, 413}}}},
     {"06_01_scene", "06_01_Camera11", {{"villain", {60, -21, 413}}}},
     // The hero in the hall of the stars while dialog 6051 cuts along the row
-    // of its cameras 21 to 28 (06_03_scene).
-    {"06_03_scene", "06_01_Camera21", {{"hero", {-80.408f, 89.844f, -0.183f}}}},
-    {"06_03_scene", "06_01_Camera28", {{"hero", {-80.408f, 89.844f, -0.183f}}}},
+    // of its cameras 21 to 28 (06_03_scene), before the professor where
+    // 06_02_scene stands him (dialogs 6052 to 6055 cut along the same row,
+    // below).
+    {"06_03_scene", "06_01_Camera21",
+     {{"hero", {-80.408f, 89.844f, -0.183f}}, {"professor", {-191.664f, 216.186f, -0.183f}}}},
+    {"06_03_scene", "06_01_Camera28",
+     {{"hero", {-80.408f, 89.844f, -0.183f}}, {"professor", {-191.664f, 216.186f, -0.183f}}}},
     // The shoot-out in the vault (5721 and the villain's line at 21); the
     // villain gone, the dialog after it cuts between the hero and the lord
     // (22 to 28), each over the other's shoulder, and both from the side.
@@ -245,11 +251,24 @@ const std::vector<Shot> kShots = {
      {{"hero", {119, -23, 4445}}, {"boss", {233, -5, 4445}}, {"girl", {263, 63, 4445}}, {"professor", {44, 34, 4445}}}},
 };
 
+/// The professor's dialogs in the hall of the stars (6052 to 6055) cut to
+/// the rest of the row of cameras 21 to 30 of room 1.
+std::vector<Shot> shots()
+{
+    std::vector<Shot> all = kShots;
+    for (const char* camera : {"06_01_Camera22", "06_01_Camera23", "06_01_Camera24", "06_01_Camera25",
+                               "06_01_Camera26", "06_01_Camera27", "06_01_Camera29", "06_01_Camera30"})
+        all.push_back({"06_02_scene",
+                       camera,
+                       {{"hero", {-80.408f, 89.844f, -0.183f}}, {"professor", {-191.664f, 216.186f, -0.183f}}}});
+    return all;
+}
+
 TEST(CutSceneViews, EveryPersonOfAShotStandsInsideTheViewOfItsCamera)
 {
     const auto& places = scenePlaces();
     ASSERT_FALSE(places.empty()) << "no generated scenes in " << TQ_GAME_DIR << "/media";
-    for (const Shot& shot : kShots)
+    for (const Shot& shot : shots())
     {
         SCOPED_TRACE(std::string(shot.scene) + " through " + shot.camera);
         auto camera = places.find(shot.camera);
@@ -275,6 +294,136 @@ TEST(CutSceneViews, EveryPersonOfAShotStandsInsideTheViewOfItsCamera)
                                             << ends[1].y << ", feet at " << ends[0].x << ", " << ends[0].y;
         }
     }
+}
+
+/// The solid things of a room: the boxes of its generated room scene
+/// ("LL_RR_room.scene": its floor slabs, walls, tables and crates), each
+/// as the loader places it, unturned, its scale its size.
+struct Solid
+{
+    std::string name;
+    Ogre::Vector3 low, high;
+};
+
+const std::map<std::string, std::vector<Solid>>& roomSolids()
+{
+    static std::map<std::string, std::vector<Solid>> rooms;
+    if (!rooms.empty())
+        return rooms;
+    const std::regex file("(\\d\\d_\\d\\d)_room\\.scene");
+    const std::regex box("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
+                         "z=\"([-+0-9.e]+)\"/>\\s*<scale x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
+                         "z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*meshFile=\"00_box\\.mesh\"");
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TQ_GAME_DIR) + "/media"))
+    {
+        std::smatch room;
+        const std::string name = entry.path().filename().string();
+        if (!std::regex_match(name, room, file))
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (std::sregex_iterator m(s.begin(), s.end(), box), end; m != end; ++m)
+        {
+            const Ogre::Vector3 middle(std::stof((*m)[2]), std::stof((*m)[3]), std::stof((*m)[4]));
+            const Ogre::Vector3 half = Ogre::Vector3(std::stof((*m)[5]), std::stof((*m)[6]), std::stof((*m)[7])) / 2;
+            rooms[room[1]].push_back({(*m)[1], middle - half, middle + half});
+        }
+    }
+    return rooms;
+}
+
+// A person's body is a column this wide round the line from the feet to
+// the head.
+const float kBodyRadius = 20.0f;
+
+/// The first solid whose inside the person's body reaches into, looked at
+/// along the body from just over the soles to the head (a person standing
+/// on a solid's top is not in it); empty if none.
+std::string solidAround(const Person& person, const std::vector<Solid>& solids)
+{
+    const Ogre::Vector3 up = person.turn * Ogre::Vector3::UNIT_Z;
+    for (float along = 2.0f; along <= kHeight; along += 4.0f)
+    {
+        const Ogre::Vector3 p = person.feet + up * along;
+        for (const Solid& solid : solids)
+            if (p.x > solid.low.x - kBodyRadius && p.x < solid.high.x + kBodyRadius &&
+                p.y > solid.low.y - kBodyRadius && p.y < solid.high.y + kBodyRadius && p.z > solid.low.z &&
+                p.z < solid.high.z)
+                return solid.name;
+    }
+    return {};
+}
+
+// The places the check below still finds, each a camera and a person: in
+// the manor's hall the turning cabinet's scene (03_07_scene) puts the
+// butler and the hero at the origin, on the steps that the lord's walk down
+// (03_01_scene) runs over; the steps cannot leave the lord's way, so the
+// hall waits for a layout that serves both.  The check fails once one of
+// them is clear, so that the list only shrinks.
+const std::set<std::pair<std::string, std::string>> kStillInASolid = {
+    {"03_04_Camera38", "butler"},
+    {"03_04_Camera38", "hero"},
+};
+
+// Every person of a shot stands clear of the solid things of the room the
+// shot's camera films (its name's "LL_RR"): where a script puts a person,
+// no table, crate or wall of the room stands, or the player sees the legs
+// sunk into it (in the hall of the stars of location 6 the hero and the
+// professor stood in the room's 40 cm table).  Where the people stand
+// comes from the scripts; the rooms make room for them.
+TEST(CutSceneViews, EveryPersonOfAShotStandsClearOfTheSolidThingsOfItsRoom)
+{
+    const auto& rooms = roomSolids();
+    ASSERT_FALSE(rooms.empty()) << "no generated room scenes in " << TQ_GAME_DIR << "/media";
+    for (const Shot& shot : shots())
+    {
+        auto room = rooms.find(std::string(shot.camera).substr(0, 5));
+        if (room == rooms.end())
+            continue; // a camera of its own, filming a stage of the script's
+        for (const Person& person : shot.people)
+        {
+            const std::string solid = solidAround(person, room->second);
+            if (kStillInASolid.count({shot.camera, person.who}))
+            {
+                EXPECT_NE(solid, "") << shot.scene << " through " << shot.camera << ": " << person.who
+                                     << " stands clear now: take the place off kStillInASolid";
+            }
+            else
+            {
+                EXPECT_EQ(solid, "") << shot.scene << " through " << shot.camera << ": " << person.who << " at "
+                                     << person.feet << " stands inside " << solid;
+            }
+        }
+    }
+}
+
+// The check itself: a person on a table's top is clear of it, one whose
+// feet stand on the floor beside it within a body's width, or under a
+// lintel lower than the head, is in it; one lying on the floor under the lintel is
+// clear of it.
+TEST(CutSceneViews, APersonIsInASolidWhereTheBodyReachesIntoIt)
+{
+    const std::vector<Solid> table = {{"table", {-450, -450, 0}, {450, 450, 40}}};
+    const std::vector<Solid> lintel = {{"lintel", {-60, -15, 150}, {60, 15, 300}}};
+    struct Case
+    {
+        const char* what;
+        Person person;
+        const std::vector<Solid>& solids;
+        const char* expected;
+    } cases[] = {
+        {"on the table's top", {"a", {0, 0, 40}}, table, ""},
+        {"on the floor in the table", {"a", {-80, 90, -0.183f}}, table, "table"},
+        {"on the floor by the table's edge", {"a", {0, 465, 0}}, table, "table"},
+        {"on the floor a step from the table", {"a", {0, 480, 0}}, table, ""},
+        {"under a lintel", {"a", {0, 0, 0}}, lintel, "lintel"},
+        {"lying under the lintel", {"a", {0, 0, 0}, Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y)},
+         lintel, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(solidAround(c.person, c.solids), c.expected) << c.what;
 }
 
 // The parchment of the flashbacks is an overlay round the picture; the
