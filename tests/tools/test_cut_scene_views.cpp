@@ -31,6 +31,24 @@ struct Place
     Ogre::Quaternion orientation = Ogre::Quaternion::IDENTITY;
 };
 
+/// The text of each of the game's generated scenes, by its file's name.
+const std::map<std::string, std::string>& sceneTexts()
+{
+    static std::map<std::string, std::string> texts;
+    if (!texts.empty())
+        return texts;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TQ_GAME_DIR) + "/media"))
+    {
+        if (entry.path().extension() != ".scene")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        texts.emplace(entry.path().filename().string(), text.str());
+    }
+    return texts;
+}
+
 /// Every node of the game's generated scenes that carries a place: its
 /// position and rotation as written (the rooms' nodes hang under group
 /// nodes that stand at the origin unturned).
@@ -42,14 +60,8 @@ const std::map<std::string, Place>& scenePlaces()
     const std::regex node("<node name=\"([^\"]+)\"[^>]*>\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
                           "z=\"([-+0-9.e]+)\"/>(\\s*<rotation qw=\"([-+0-9.e]+)\" qx=\"([-+0-9.e]+)\" "
                           "qy=\"([-+0-9.e]+)\" qz=\"([-+0-9.e]+)\"/>)?");
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(TQ_GAME_DIR) + "/media"))
+    for (const auto& [file, s] : sceneTexts())
     {
-        if (entry.path().extension() != ".scene")
-            continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
         for (std::sregex_iterator m(s.begin(), s.end(), node), end; m != end; ++m)
         {
             Place p;
@@ -314,16 +326,11 @@ const std::map<std::string, std::vector<Solid>>& roomSolids()
     const std::regex box("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
                          "z=\"([-+0-9.e]+)\"/>\\s*<scale x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
                          "z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*meshFile=\"00_box\\.mesh\"");
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(TQ_GAME_DIR) + "/media"))
+    for (const auto& [name, s] : sceneTexts())
     {
         std::smatch room;
-        const std::string name = entry.path().filename().string();
         if (!std::regex_match(name, room, file))
             continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
         for (std::sregex_iterator m(s.begin(), s.end(), box), end; m != end; ++m)
         {
             const Ogre::Vector3 middle(std::stof((*m)[2]), std::stof((*m)[3]), std::stof((*m)[4]));
@@ -434,17 +441,11 @@ TEST(CutSceneViews, TheParchmentsObjectDrawsNothingInAnySetting)
 {
     const std::regex parchment("<node name=\"07_papirus\"[^>]*>([\\s\\S]*?)</node>");
     int found = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(TQ_GAME_DIR) + "/media"))
+    for (const auto& [file, s] : sceneTexts())
     {
-        if (entry.path().extension() != ".scene")
-            continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
         for (std::sregex_iterator m(s.begin(), s.end(), parchment), end; m != end; ++m, ++found)
             EXPECT_EQ((*m)[1].str().find("<entity"), std::string::npos)
-                << entry.path().filename() << " draws the parchment's object: " << (*m)[1].str();
+                << file << " draws the parchment's object: " << (*m)[1].str();
     }
     // Locations 1, 3, 4 and 5 and the story's frame play the flashbacks.
     EXPECT_GE(found, 5);
