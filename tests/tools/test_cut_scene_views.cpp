@@ -113,6 +113,11 @@ Ogre::Vector3 headOf(const Person& person)
     return person.feet + person.turn * Ogre::Vector3(0, 0, kHeight);
 }
 
+// Where the dialogs in location 6's hall of the stars stand the hero and
+// 06_02_scene the professor.
+const Ogre::Vector3 kHeroInTheHall(-80.408f, 89.844f, -0.183f);
+const Ogre::Vector3 kProfessorInTheHall(-191.664f, 216.186f, -0.183f);
+
 // Where the scripts put their people, camera by camera.
 const std::vector<Shot> kShots = {
     // Location 1: the agents' arrival (cut to camera 60 as they walk up from
@@ -223,9 +228,9 @@ const std::vector<Shot> kShots = {
     // 06_02_scene stands him (dialogs 6052 to 6055 cut along the same row,
     // below).
     {"06_03_scene", "06_01_Camera21",
-     {{"hero", {-80.408f, 89.844f, -0.183f}}, {"professor", {-191.664f, 216.186f, -0.183f}}}},
+     {{"hero", kHeroInTheHall}, {"professor", kProfessorInTheHall}}},
     {"06_03_scene", "06_01_Camera28",
-     {{"hero", {-80.408f, 89.844f, -0.183f}}, {"professor", {-191.664f, 216.186f, -0.183f}}}},
+     {{"hero", kHeroInTheHall}, {"professor", kProfessorInTheHall}}},
     // The shoot-out in the vault (5721 and the villain's line at 21); the
     // villain gone, the dialog after it cuts between the hero and the lord
     // (22 to 28), each over the other's shoulder, and both from the side.
@@ -272,7 +277,7 @@ std::vector<Shot> shots()
                                "06_01_Camera26", "06_01_Camera27", "06_01_Camera29", "06_01_Camera30"})
         all.push_back({"06_02_scene",
                        camera,
-                       {{"hero", {-80.408f, 89.844f, -0.183f}}, {"professor", {-191.664f, 216.186f, -0.183f}}}});
+                       {{"hero", kHeroInTheHall}, {"professor", kProfessorInTheHall}}});
     return all;
 }
 
@@ -309,7 +314,7 @@ TEST(CutSceneViews, EveryPersonOfAShotStandsInsideTheViewOfItsCamera)
 }
 
 /// The solid things of a room: the boxes of its generated room scene
-/// ("LL_RR_room.scene": its floor slabs, walls, tables and crates), each
+/// ("LL_RR_room.scene": its walls, tables, crates and the like), each
 /// as the loader places it, unturned, its scale its size.
 struct Solid
 {
