@@ -23,16 +23,26 @@ void CSceneScript::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
+    if (lateFlight(code))
+        return;
+    if (mCodes)
+        mCodes(code);
+}
+
+bool CSceneScript::lateFlight(int code)
+{
+    TQ_TRACE(" lateFlight(int code)");
     // A flight of the scene that lands as the scene is cleared (the player
-    // skipped it as the view arrived) answers after the clearing: its next
-    // steps would cut the view away from the player into a scene that is
-    // over, and wait there for ever.
+    // skipped it as the view arrived, or the flight goes on after the
+    // clearing) answers after the clearing: its next steps would cut the
+    // view away from the player into a scene that is over, and wait there
+    // for ever.
     if (code != 0 && code == mFlightCleared)
     {
         Log::print("\nWARNING: %s: its flight %d ended after the scene was cleared, and is dropped",
                    getName().c_str(), code);
         mFlightCleared = 0;
-        return;
+        return true;
     }
     if (code == mLoaderAnswer)
     {
@@ -41,8 +51,7 @@ void CSceneScript::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     }
     else if (code == mFlightUnderWay)
         mFlightUnderWay = 0;
-    if (mCodes)
-        mCodes(code);
+    return false;
 }
 
 void CSceneScript::findPlayers()

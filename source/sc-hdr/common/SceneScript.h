@@ -110,6 +110,11 @@ public:
     void camera(int code);
     /// A camera flight whose end comes back to the scene as its code.
     void flight(int code);
+    /// Keeps track of the flight the scene waits for and of the clear code;
+    /// true when code is the end of the flight that was under way when the
+    /// scene was cleared: a late end that starts nothing.  ON_NOTIFY asks
+    /// it first; a scene that takes its codes itself does the same.
+    bool lateFlight(int code);
     /// Asks the dialog player for a dialog whose end comes back as its id.
     void dialog(int id);
     /// The scene is over: 100 to the interface from the scene's object.
