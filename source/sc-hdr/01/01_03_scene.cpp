@@ -41,6 +41,8 @@ void sc_01_03_scene::ON_NOTIFY(int param, OBJECT_HANDLE sndr)
 {
     TQ_TRACE(" ON_NOTIFY(int param, OBJECT_HANDLE sndr)");
     (void)sndr;
+    if (lateFlight(param))
+        return;
     static const CutScene::Cue<sc_01_03_scene> kCues[] = {
         {SceneCode::kStart, &sc_01_03_scene::start1},       {CamCode::kFlight + 103, &sc_01_03_scene::start2},
         {kBossArrived, &sc_01_03_scene::switchCamera}, {kBossArrived, &sc_01_03_scene::showBossDoc},

@@ -33,6 +33,8 @@ void sc_06_09_scene::ON_TIME(int id)
 void sc_06_09_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
+    if (lateFlight(code))
+        return;
     // The start codes count only from the game interface.
     if (code == SceneCode::kStart && CutScene::isFrom(sender, "00_game_interface"))
         start1();

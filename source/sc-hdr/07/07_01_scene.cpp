@@ -48,6 +48,8 @@ void sc_07_01_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
 {
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
+    if (lateFlight(code))
+        return;
     if (code == SceneCode::kStart)
         start1();
     else if (code == CamCode::kFlight + 702)

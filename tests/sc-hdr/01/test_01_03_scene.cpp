@@ -176,6 +176,30 @@ TEST_F(Scene0103, ClearingHidesTheCastAndPutsTheCaseAway)
     EXPECT_TRUE(points(girl).empty());
 }
 
+TEST_F(Scene0103, TheFlightsEndAfterTheClearStartsNothing)
+{
+    load();
+    send(100);
+    // Skipped during the flight: the clearing comes first, the flight's
+    // end after it.  No cut, no boss, no falling cigarette end.
+    send(1100);
+    forgetTold();
+    send(10103);
+    EXPECT_TRUE(told("01_cam_move").empty());
+    for (const char* name : {"05_agent_boss", "01_okurok_anim"})
+        EXPECT_FALSE(shown(name)) << name;
+    EXPECT_TRUE(points(boss).empty());
+    EXPECT_EQ(script()->fallAnim, 0);
+    EXPECT_NE(engine.log().find("\nWARNING: 01_03_scene.sc: its flight 10103 ended after the scene was cleared"),
+              std::string::npos);
+
+    // Played again, the scene flies and goes on at the flight's end.
+    send(100);
+    send(10103);
+    EXPECT_EQ(told("01_cam_move"), (Told{"10103 from 01_03_scene", "5150"}));
+    EXPECT_TRUE(shown("05_agent_boss"));
+}
+
 TEST_F(Scene0103, WithoutTheJeepTheSceneStillRuns)
 {
     load(false);

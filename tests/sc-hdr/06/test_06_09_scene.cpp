@@ -6,6 +6,8 @@
 #include "Loc7Fixture.h"
 #include "VirtualScript.h"
 
+#include <vector>
+
 namespace
 {
 using tq::Calls;
@@ -134,6 +136,29 @@ TEST_F(CasketScene, ClearPutsTheCameraBackByStage)
         say(1100);
         EXPECT_EQ(notes("01_cam_move"), c.camera) << c.start;
         EXPECT_EQ(notes("06_07_Larec_anim"), c.casketAnim) << c.start;
+    }
+}
+
+TEST_F(CasketScene, AFlightsEndAfterTheClearStartsNothing)
+{
+    // Skipped during either flight of the lava scene: the clearing comes
+    // first, the flight's end after it.  The first flight's end would fly
+    // on and drop the stones; the second's would answer the interface.
+    struct Case
+    {
+        std::vector<int> before; // the codes that led to the flight under way
+        int flightEnd;
+    };
+    const Case cases[] = {{{}, 10609}, {{10609}, 10613}};
+    for (const Case& c : cases)
+    {
+        say(400, ginterface);
+        for (int code : c.before)
+            say(code);
+        say(1100);
+        tq::RecordingScript::calls().clear();
+        say(c.flightEnd);
+        EXPECT_TRUE(tq::RecordingScript::calls().empty()) << c.flightEnd;
     }
 }
 

@@ -163,6 +163,23 @@ TEST_F(Prologue, AnEarlyTitleEndEndsTheSceneAndClearHidesParchmentAndTitle)
     EXPECT_EQ(script->riseTimer, 0);
 }
 
+TEST_F(Prologue, TheFlightsEndAfterTheClearShowsNoTitle)
+{
+    // Skipped before the flight landed: the ending clears the scene and the
+    // flight lands under the location that follows.  No title over it.
+    say(100);
+    say(1100);
+    tq::RecordingScript::calls().clear();
+    say(10702);
+    EXPECT_TRUE(notes("00_title").empty());
+    EXPECT_TRUE(notes("00_game_interface").empty());
+
+    // Played again, the title follows the flight.
+    say(100);
+    say(10702);
+    EXPECT_EQ(notes("00_title"), Calls{note(100, self)});
+}
+
 TEST_F(Prologue, ASecondStartKeepsOneRiseTimer)
 {
     say(100);
