@@ -81,11 +81,13 @@ void sc_05_minigame_26::ON_TIME(int id)
     TQ_TRACE(" ON_TIME(int id)");
     (void)id;
     t += ScriptObject::frameSeconds() * 3.0f;
-    const float c = std::cos(2.0f * t * 3.1415925f);
-    const float d = (1.0f - c) * 0.1f;
+    // The last tick may land well past the end after a long frame, where
+    // the curve is not back at rest: the push ends with the button home.
+    const bool over = t > 1.0f;
+    const float d = over ? 0.0f : (1.0f - std::cos(2.0f * t * 3.1415925f)) * 0.1f;
     if (button)
         setPosition(button, buttonPos + vec3(d, -d, 0.0f));
-    if (t > 1.0f)
+    if (over)
         ScriptObject::stopFrameTimer(getOwner(), timer);
 }
 

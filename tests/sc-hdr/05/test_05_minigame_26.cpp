@@ -125,6 +125,22 @@ TEST_F(Booth0526, ClicksTakeTheBordersInTurnAndBounceTheButton)
     EXPECT_EQ(border(), "05_02_foto_border_00");
 }
 
+TEST_F(Booth0526, ABounceThatAHitchEndsLeavesTheButtonAtRest)
+{
+    // Frames of uneven length: the last tick of a bounce lands past its end
+    // (a third of a second), where the push's curve is not back at rest;
+    // the button still ends where it stood.
+    create();
+    for (const float frame : {0.1f, 0.07f, 0.09f})
+    {
+        clickBooth();
+        for (int i = 0; i < 12 && tq::HeadlessEngine::scriptOf<sc_05_minigame_26>(booth)->timer != 0; ++i)
+            engine.frame(frame);
+        EXPECT_EQ(tq::HeadlessEngine::scriptOf<sc_05_minigame_26>(booth)->timer, 0) << frame;
+        EXPECT_EQ(button->getNode()->getPosition(), vec3(1.0f, 2.0f, 3.0f)) << frame;
+    }
+}
+
 TEST_F(Booth0526, TheSavedBorderAndNearStateComeBack)
 {
     CVirtualScript::setVarI("5_26_variable_0", 3);
