@@ -65,7 +65,7 @@ bool playArcade(GamePlayer& player, const std::vector<std::string>& a, int budge
 }
 
 // photo BOOTH BUTTON CLICKS: the booth clicked CLICKS times; each click
-// bounces its button BUTTON (pushed in and back) and takes the next of its
+// bounces its button BUTTON (pushed in and back home) and takes the next of its
 // five borders, which the booth keeps with the game.  (The borders' pictures
 // over the screen are the sample data's to draw.)
 bool usePhotoBooth(GamePlayer& player, const std::vector<std::string>& a, int budget)
@@ -85,16 +85,26 @@ bool usePhotoBooth(GamePlayer& player, const std::vector<std::string>& a, int bu
         if (!player.waitUntil([&] { return booth->timer == 0 && player.settled() && player.objectPoint(a[0], x, y, why); },
                               budget, a[0] + " to be clicked"))
             return player.fail(why);
+        // The bounce starts with the press and may be over before the
+        // click's release has been held (a few long frames): the button is
+        // watched from the press on, every frame.
         const Ogre::Vector3 rest = button->getNode()->getPosition();
         float pushed = 0.0f;
+        const std::function<void()> before = player.afterFrame;
+        player.afterFrame = [&] {
+            if (before)
+                before();
+            pushed = std::max(pushed, button->getNode()->getPosition().distance(rest));
+        };
         player.clickAt(x, y);
-        if (!player.waitUntil([&] {
-                pushed = std::max(pushed, button->getNode()->getPosition().distance(rest));
-                return booth->timer == 0;
-            }, budget, "the booth's button to bounce back"))
+        const bool back = player.waitUntil([&] { return booth->timer == 0; }, budget, "the booth's button to bounce back");
+        player.afterFrame = before;
+        if (!back)
             return false;
         if (pushed < 0.01f)
             return player.fail("the booth's button did not move under the click");
+        if (button->getNode()->getPosition().distance(rest) > 0.001f)
+            return player.fail("the booth's button stayed pushed in after its bounce");
         if (booth->state[0] != border || GamePlayer::var("5_26_variable_0") != border)
             return player.fail("the booth did not take border " + std::to_string(border));
     }
