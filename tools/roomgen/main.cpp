@@ -5,7 +5,7 @@
 // A table is read line by line; '#' starts a comment.  Lines:
 //
 //   look <look> <mesh> <r,g,b> [lit|glow]      a look: a mesh and a colour
-//   material <name>[{a-b}] <r,g,b>|rainbow [lit|glow|light|tint|hidden|cutout]
+//   material <name>[{a-b}] <r,g,b>|rainbow [lit|glow|light|aglow|tint|signs|fading|hidden|cutout]
 //                                              a plain material (a family
 //                                              with {a-b}: two digits there;
 //                                              cutout: lit, on the picture
