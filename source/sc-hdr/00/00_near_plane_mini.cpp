@@ -31,6 +31,7 @@ void sc_00_near_plane_mini::fly_in2()
     TQ_TRACE(" fly_in2()");
     Log::print("\nfly_in\n");
     state = 1;
+    solvedOnTheWay = 0;
     setCursorMode(1);
     cut(cam_in_msg);
 }
@@ -63,6 +64,8 @@ void sc_00_near_plane_mini::faderAnswer(int param)
         sendNotify(game_interface, mOwner, GameCode::kCloseUpIn);
         CVirtualScript::setPickMask(2);
         sendNotify(minigame_script, mOwner, MiniGame::kZoneViewIn);
+        if (solvedOnTheWay == 1)
+            panelSolved();
     }
     else if (param == FaderCode::kCovered && state == 3)
     {
@@ -80,6 +83,14 @@ void sc_00_near_plane_mini::faderAnswer(int param)
         sendNotify(game_interface, mOwner, GameCode::kCloseUpOut);
         CVirtualScript::setPickMask(1);
     }
+}
+
+void sc_00_near_plane_mini::panelSolved()
+{
+    TQ_TRACE(" panelSolved()");
+    solvedOnTheWay = 0;
+    sendNotify(game_interface, 0, GameCode::kBack);
+    finished = 1;
 }
 
 void sc_00_near_plane_mini::ON_LBUTTONUP()
@@ -119,11 +130,14 @@ void sc_00_near_plane_mini::ON_NOTIFY(int param, OBJECT_HANDLE src)
         cut(cam_out_msg);
     }
 
-    if (param == NearPlaneCode::kFlyIn && src != 0 && src == minigame_script && state == 2)
-    {
-        sendNotify(game_interface, 0, GameCode::kBack);
-        finished = 1;
-    }
+    // A panel that is right as it is shown reports at its first tick, while
+    // the fade into its view still runs, and only once: the report waits for
+    // the view to arrive rather than being lost.
+    const bool fromPanel = param == NearPlaneCode::kFlyIn && src != 0 && src == minigame_script;
+    if (fromPanel && state == 2)
+        panelSolved();
+    else if (fromPanel && state == 1)
+        solvedOnTheWay = 1;
     else if (param == NearPlaneCode::kReopen)
         fly_in2();
     else if (param == NearPlaneCode::kHint)

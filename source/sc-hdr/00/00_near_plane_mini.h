@@ -32,6 +32,9 @@ public:
     /// One of the fader's answers: 100 (the screen is covered) or the code
     /// itself (the fade is over).
     void faderAnswer(int param);
+    /// The panel is solved and the view is at it: the interface presses
+    /// its back control (out the view flies) and the zone will hide.
+    void panelSolved();
 
     int cam_in_msg = 0;                ///< "cam_in_msg": fader code to the panel's camera
     int cam_out_msg = 0;               ///< "cam_out_msg": fader code back to the room
@@ -39,6 +42,9 @@ public:
     int cur_cam = 0;                   ///< "cur_cam"
     OBJECT_HANDLE fader = 0;           ///< "00_fader"
     int finished = 0;                  ///< 1 once the panel reported it is solved
+    /// 1 when the panel reported it is solved while the view was still on
+    /// its way in (a panel already right when shown): taken on arrival.
+    int solvedOnTheWay = 0;
     OBJECT_HANDLE game_interface = 0;  ///< "00_game_interface"
     OBJECT_HANDLE minigame_script = 0; ///< the panel named by "minigame_script"
 

@@ -327,6 +327,48 @@ protected:
 
     sc_00_near_plane_mini* script() { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_mini>(z); }
 
+    /// The interface's task waits for the zone's panel; the player clicks
+    /// the zone and the view fades in to the panel.
+    void flyInForTheTask()
+    {
+        start();
+        gi->threadAdd();
+        gi->taskAddNearPlaneMini("02_03_az_room_stol_diski_door_npm", 3, 5, 1);
+        gi->taskAddSetParam("panel_done", 1);
+        notify(555);
+        notify(550);
+        ticks(12);
+
+        engine.click(z);
+        engine.frames(2);
+        fade(1);
+        fade(2);
+    }
+
+    /// The panel is saved as solved and the view flies out on the
+    /// interface's back control: the zone hides and the task ends.
+    void expectSolvedAndFlownOut()
+    {
+        // The interface's back press is a message on its way to the zone.
+        for (int i = 0; i < 4 && script()->state == 2; ++i)
+            engine.frame(0.05f);
+        int solved = 0;
+        tq::BoardFixture::savedArray(2, 18, 7, &solved);
+        EXPECT_EQ(solved, 1);
+        // The interface takes the zone's 999 as its back button: out it flies.
+        EXPECT_EQ(script()->finished, 1);
+        EXPECT_EQ(script()->state, 3);
+        fade(1);
+        EXPECT_FALSE(visible(z));
+        fade(2);
+        EXPECT_EQ(script()->state, 0);
+        EXPECT_EQ(var("cur_cam"), 1);
+        // The zone's 111 ended the interface's task; the zone stays hidden.
+        EXPECT_EQ(var("panel_done"), 1);
+        EXPECT_EQ(gApp.mPickMask, 1u);
+        EXPECT_FALSE(visible(z));
+    }
+
     CObject* fader = nullptr;
     CObject* panel = nullptr;
     CObject* z = nullptr;
@@ -335,18 +377,7 @@ protected:
 
 TEST_F(NearPlaneMiniAndPanel, TheSolvedPanelsOwn555EndsTheInterfacesTask)
 {
-    start();
-    gi->threadAdd();
-    gi->taskAddNearPlaneMini("02_03_az_room_stol_diski_door_npm", 3, 5, 1);
-    gi->taskAddSetParam("panel_done", 1);
-    notify(555);
-    notify(550);
-    ticks(12);
-
-    engine.click(z);
-    engine.frames(2);
-    fade(1);
-    fade(2);
+    flyInForTheTask();
     ASSERT_EQ(script()->state, 2);
     EXPECT_EQ(gApp.mPickMask, 2u);
 
@@ -364,22 +395,20 @@ TEST_F(NearPlaneMiniAndPanel, TheSolvedPanelsOwn555EndsTheInterfacesTask)
         engine.frames(2);
     }
     engine.frames(30, 0.1f);
-    int solved = 0;
-    tq::BoardFixture::savedArray(2, 18, 7, &solved);
-    EXPECT_EQ(solved, 1);
-    // The interface takes the zone's 999 as its back button: out it flies.
-    EXPECT_EQ(script()->finished, 1);
-    EXPECT_EQ(script()->state, 3);
-    fade(1);
-    EXPECT_FALSE(visible(z));
-    fade(2);
-    EXPECT_EQ(script()->state, 0);
-    EXPECT_EQ(var("cur_cam"), 1);
-    // The zone's 111 ended the interface's task; the zone stays hidden.
-    EXPECT_EQ(var("panel_done"), 1);
-    EXPECT_EQ(gApp.mPickMask, 1u);
-    EXPECT_FALSE(visible(z));
+    expectSolvedAndFlownOut();
 }
+
+// A new puzzle may draw 0 0 0, where the wheels already stand: the panel is
+// solved at its first tick, while the fade into its view is still on, and
+// reports it once.  The zone keeps that report until the view is in, rather
+// than leaving the player before a panel that turns no more.
+TEST_F(NearPlaneMiniAndPanel, APanelRightAsItIsShownIsTakenOnceTheViewIsIn)
+{
+    tq::BoardFixture::saveArray(2, 18, {0, 0, 0, 0, 0, 0, 1}, 0);
+    flyInForTheTask();
+    expectSolvedAndFlownOut();
+}
+
 TEST(NearPlaneMiniInTheRooms, EveryPanelCutsThroughTheFaderToACameraOfItsOwnRoom)
 {
     // The fader passes on only its cut codes (5000 + 100 * room + camera);
