@@ -122,6 +122,29 @@ TEST_F(NumberPanel, EachWheelShowsItsDigitAndRollsOnAClickAndTheLitPlateShowsThe
     EXPECT_EQ(bulb->getName(), "02_torsher/02_torsher_nl");
     ASSERT_GT(bulb->getTechnique(0)->getNumPasses(), 1) << "the lit bulb has no light over its glass";
     EXPECT_FLOAT_EQ(bulb->getTechnique(0)->getPass(1)->getTextureUnitState(0)->getAlphaBlendMode().alphaArg2, 1.0f);
+
+    // Out through Back, and in again to a puzzle that the wheels already
+    // show (as a new puzzle that draws 0 0 0 finds them): the panel is
+    // solved as it opens, the view leaves it by itself, and the desk's door
+    // slides aside.
+    ASSERT_TRUE(player.clickButton(3, sc_00_ginterface::ID_BACK, tq::GamePlayer::kClickBudget)) << player.error();
+    ASSERT_TRUE(player.waitUntil([&] { return tq::GamePlayer::var("cur_cam") == 1 && player.settled(); }, 900,
+                                 "the view back in the room", 30))
+        << player.error();
+    const Ogre::Vector3 doorShut = positionOf(kDoor);
+    const int wheelDigits[3] = {0, 1, 5};
+    for (int i = 0; i < 3; ++i)
+        CVirtualScript::setVarI("2_18_variable_" + std::to_string(i), wheelDigits[i]);
+    ASSERT_TRUE(player.clickObject(kZone, tq::GamePlayer::kClickBudget)) << player.error();
+    const bool opened = player.waitUntil(
+        [&] {
+            return !shown("02_03_game_number_00") && player.settled() && positionOf(kDoor).distance(doorShut) > 50.0f;
+        },
+        1800, "the desk's door slid aside", 30);
+    keepShot("02_number_panel_solved_as_it_opens");
+    ASSERT_TRUE(opened) << player.error() << "; see " << screenshot();
+    EXPECT_EQ(tq::GamePlayer::var("2_18_variable_game_end"), 1);
+    EXPECT_EQ(pixelsDrawnBy(gApp.findObject("02_03_game_number_00")->getEntity()), 0) << "see " << screenshot();
     EXPECT_EQ(player.logFault(), "");
 }
 } // namespace test_02_number_panel_x11
