@@ -328,16 +328,31 @@ protected:
     sc_00_near_plane_mini* script() { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_mini>(z); }
 
     /// The interface's task waits for the zone's panel; the player clicks
-    /// the zone and the view fades in to the panel.
-    void flyInForTheTask()
+    /// the zone and the view fades in to the panel.  Continued: the player
+    /// saved inside the panel, and the interface that comes back from the
+    /// main menu opens the zone again.
+    void flyInForTheTask(bool continued = false)
     {
+        if (continued)
+        {
+            CVirtualScript::setVarS("near_plane_obj", "02_03_az_room_stol_diski_door_npm");
+            CVirtualScript::setVarS("near_plane_mini", "02_03_az_room_stol_diski_door_npm");
+            CVirtualScript::setConfigI("load_from_save", 1);
+        }
         start();
         gi->threadAdd();
         gi->taskAddNearPlaneMini("02_03_az_room_stol_diski_door_npm", 3, 5, 1);
         gi->taskAddSetParam("panel_done", 1);
         notify(555);
+        if (continued)
+        {
+            fade(1);
+            fade(2);
+        }
         notify(550);
         ticks(12);
+        if (continued)
+            return;
 
         engine.click(z);
         engine.frames(2);
@@ -401,13 +416,23 @@ TEST_F(NearPlaneMiniAndPanel, TheSolvedPanelsOwn555EndsTheInterfacesTask)
 // A new puzzle may draw 0 0 0, where the wheels already stand: the panel is
 // solved at its first tick, while the fade into its view is still on, and
 // reports it once.  The zone keeps that report until the view is in, rather
-// than leaving the player before a panel that turns no more.
-TEST_F(NearPlaneMiniAndPanel, APanelRightAsItIsShownIsTakenOnceTheViewIsIn)
+// than leaving the player before a panel that turns no more; so it does when
+// a Continue opens the close-up again on a panel solved before the save.
+class NearPlaneMiniAndPanelRight : public NearPlaneMiniAndPanel, public ::testing::WithParamInterface<bool>
 {
-    tq::BoardFixture::saveArray(2, 18, {0, 0, 0, 0, 0, 0, 1}, 0);
-    flyInForTheTask();
+};
+
+TEST_P(NearPlaneMiniAndPanelRight, APanelRightAsItIsShownIsTakenOnceTheViewIsIn)
+{
+    tq::BoardFixture::saveArray(2, 18, {0, 0, 0, 0, 0, 0, 1}, GetParam() ? 1 : 0);
+    flyInForTheTask(GetParam());
     expectSolvedAndFlownOut();
 }
+
+INSTANTIATE_TEST_SUITE_P(EnteredOrContinued, NearPlaneMiniAndPanelRight, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Continued" : "Entered";
+                         });
 
 TEST(NearPlaneMiniInTheRooms, EveryPanelCutsThroughTheFaderToACameraOfItsOwnRoom)
 {
