@@ -631,7 +631,9 @@ void keepTexturesThroughSkinning(Ogre::Mesh* mesh)
 /// addRigAnimation), for the scripts that play it by name on the prop itself;
 /// or the named bone's, under a first bone that stays where the scene puts
 /// the prop (a thing thrown far across the room: the prop's bounds then hold
-/// its whole way where the prop stands).
+/// its whole way where the prop stands).  Words of one animation that follow each other are
+/// the legs of one way, each from where the one before it ended (a thing
+/// that hits someone and goes down with him).
 struct PropMotion
 {
     std::string name;
@@ -691,8 +693,9 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
         places.push_back(def.parent >= 0 ? places[static_cast<size_t>(def.parent)] + def.offset : def.offset);
     }
     skeleton->setBindingPose();
-    for (const PropMotion& motion : motions)
+    for (size_t m = 0; m < motions.size(); ++m)
     {
+        const PropMotion& motion = motions[m];
         const std::string& moved = motion.bone.empty() ? bones.front().name : motion.bone;
         if (!skeleton->hasBone(moved))
         {
@@ -700,8 +703,26 @@ bool writeProp(const std::string& name, const std::vector<PropBone>& bones, bool
                          motion.name.c_str(), moved.c_str());
             return false;
         }
-        addRigAnimation(skeleton, motion.name, motion.seconds, motion.from, motion.by,
-                        skeleton->getBone(moved)->getHandle());
+        const unsigned short handle = skeleton->getBone(moved)->getHandle();
+        if (!skeleton->hasAnimation(motion.name))
+        {
+            addRigAnimation(skeleton, motion.name, motion.seconds, motion.from, motion.by, handle);
+            continue;
+        }
+        // A leg of a motion named before: it goes on from where the one
+        // before it ended, with the same bone.
+        const PropMotion& before = motions[m - 1];
+        if (before.name != motion.name || before.bone != motion.bone ||
+            before.by.squaredDistance(motion.from) > 1e-4f)
+        {
+            std::fprintf(stderr, "chargen: prop %s: a leg of motion %s does not go on from the one before it\n",
+                         name.c_str(), motion.name.c_str());
+            return false;
+        }
+        Ogre::Animation* anim = skeleton->getAnimation(motion.name);
+        const float end = anim->getLength() + motion.seconds;
+        anim->setLength(end);
+        anim->getNodeTrack(handle)->createNodeKeyFrame(end)->setTranslate(motion.by);
     }
 
     // One section (sub-mesh) for the whole prop, or one a bone when the
