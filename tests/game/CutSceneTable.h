@@ -103,7 +103,7 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationThree = {
          gi->taskAddCutScene3("03_04_scene", 200, 3, 1);
      },
      {"01_hero_dress", "10_butler", "03_04_gun01", "03_verevka_butler_01", "03_verevka_butler_02", "10_butler_shpric"},
-     {}},
+     {}, {}, {}, 0, {}, {}, {{"10_butler_shpric", "10_butler"}}},
     {"03_05_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_05_scene", 100, 3, 1); }, {"10_butler"}, {}},
     {"03_07_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_07_scene", 100, 3, 1); },
      {"01_hero_dress", "10_butler", "03_07_butler_klap", "03_shk2_door1", "03_shk2_door2"}, {}},
@@ -191,6 +191,8 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
     // hatch as its lamp lights up and it opens.
     {"05_07_scene", 5, [](GI* gi) { gi->taskAddCutScene3("05_07_scene", 100, 3, 1); }, {"05_02_Ljuk_Door"}, {}},
     // As the player finds the last scroll in room 6, standing at its camera 1.
+    // The villain, the lord and the two men walk up while the flight runs
+    // and stand at their places where it rests.
     {"05_08_scene", 5,
      [](GI* gi) {
          gi->taskAddNotify2("01_cam_move", 5601, 1);
@@ -198,7 +200,7 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
      },
      {"01_hero_worker", "02_lord", "04_villain", "16_badgui", "16_badgui2", "05_06_villain_gun", "05_06_badguy1_ak47",
       "05_06_badguy2_ak47"},
-     {}},
+     {}, {}, {}, 0, {}, {"02_lord", "04_villain", "16_badgui", "16_badgui2"}},
     {"07_04_scene", 5, [](GI* gi) { gi->taskAddCutScene3("07_04_scene", 100, 2, 1); }, {"08_priest", "07_tolvane_anim_bb"}, {}},
 };
 

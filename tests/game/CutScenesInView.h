@@ -22,13 +22,16 @@
 // (the pixels it shows over its height: arms and legs narrower than the
 // shoulders, so a breadth apart still touch).  A scene played inside a room
 // whose walls close round it shows them across the top of every look, not
-// the dark beyond them.
+// the dark beyond them.  Where a flight comes to rest, the people who
+// walked up while it ran stand at the ends of their walks; a thing thrown
+// or shot at someone stays on him once its flight is over.
 #pragma once
 
 #include "../sc-hdr/LocationRoomsFixture.h"
 
 #include "00/00_loader.h"
 
+#include <OgreAnimationState.h>
 #include <OgreBillboardSet.h>
 #include <OgreBone.h>
 #include <OgreCamera.h>
@@ -69,7 +72,11 @@ namespace tq
 /// the people of a group shot that must each stand apart in the picture,
 /// the room (of the scene's location) whose walls close every look round,
 /// and the ones the scene is about, who must be seen in one look at least
-/// (a scene that shows its subject only where no look falls shows nothing).
+/// (a scene that shows its subject only where no look falls shows nothing);
+/// the people who walk up while its flight runs, each at the end of his
+/// walk where the flight comes to rest (the dialog that starts there stops
+/// a walk where it is), and the things it throws or shoots at someone (the
+/// thing: the one it hits), which stay on him once their flight is over.
 struct CutSceneCase
 {
     std::string scene;
@@ -81,6 +88,8 @@ struct CutSceneCase
     std::vector<std::string> apart = {};
     int room = 0;
     std::vector<std::string> leads = {};
+    std::vector<std::string> arrive = {};
+    std::map<std::string, std::string> hits = {};
 };
 
 class CutScenesInView : public tq::LocationRooms
@@ -160,6 +169,8 @@ private:
         bool fading = false; ///< a picture of the scene is fading in
         bool flying = false; ///< the view moved in the last frame
         int again = -1;      ///< frames after a look at a flight's end until the next one; -1 none
+        bool rest = false;   ///< the look due is at a flight's end
+        bool thrown = false; ///< a thing of the scene's `hits` is on its way
         Ogre::Vector3 at;
         Ogre::Quaternion facing;
     };
@@ -188,8 +199,8 @@ private:
                 continue;
             for (const CutSceneCase& c : *mTable)
                 if (c.scene == scene->getNodeName())
-                    now.push_back({&c, static_cast<int>(n), thread.cur_task, kSettle, 0, false, false, -1,
-                                   Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY});
+                    now.push_back({&c, static_cast<int>(n), thread.cur_task, kSettle, 0, false, false, -1, false,
+                                   false, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY});
         }
         Ogre::Camera* eye = gApp.mViewport ? gApp.mViewport->getCamera() : nullptr;
         if (!eye)
@@ -198,6 +209,7 @@ private:
         const Ogre::Quaternion facing = eye->getDerivedOrientation();
         for (UnderWay& is : now)
         {
+            is.thrown = thrownThingsFlying(*is.c);
             for (const UnderWay& was : mUnderWay)
                 if (was.c == is.c && was.thread == is.thread && was.task == is.task)
                 {
@@ -213,6 +225,7 @@ private:
                     if (cut)
                         is.wait = kSettle;
                     is.again = cut ? -1 : was.again;
+                    is.rest = !cut && was.rest;
                     // A flight comes to rest: its shot is looked at where it
                     // ends (whoever walked out of it on the way) at once,
                     // and again as the picture has settled (whoever the
@@ -222,7 +235,12 @@ private:
                     {
                         is.wait = 1;
                         is.again = kSettle;
+                        is.rest = true;
                     }
+                    // A thrown thing has come down: looked at in this very
+                    // frame (the scene may end with the fall it rides).
+                    if (was.thrown && !is.thrown && is.wait < 0)
+                        is.wait = 1;
                 }
             // A long shot is looked at again now and then.
             if (is.wait < 0 && ++is.since >= lookEvery())
@@ -240,13 +258,44 @@ private:
             is.fading = fading;
             if (is.wait == 0)
             {
-                look(*is.c);
+                look(*is.c, is.rest);
                 is.wait = is.again;
                 is.again = -1;
+                is.rest = false;
                 is.since = 0;
             }
         }
         mUnderWay = now;
+    }
+
+    /// The animation states of a thing of `hits` as drawn now: whether one
+    /// of them is still under way and whether one has played to its end.
+    static void flightOf(const std::string& thing, bool& flying, bool& flown)
+    {
+        flying = flown = false;
+        const std::vector<Ogre::MovableObject*> parts = drawnParts(gApp.findObject(thing));
+        auto* entity = parts.empty() ? nullptr : dynamic_cast<Ogre::Entity*>(parts.front());
+        if (!entity || !entity->hasSkeleton() || !entity->getAllAnimationStates())
+            return;
+        for (const auto& named : entity->getAllAnimationStates()->getAnimationStates())
+            if (named.second->getEnabled())
+            {
+                const bool over = named.second->getTimePosition() >= named.second->getLength() - 1e-3f;
+                flying = flying || !over;
+                flown = flown || over;
+            }
+    }
+    /// Whether a thing that the scene throws is on its way.
+    static bool thrownThingsFlying(const CutSceneCase& c)
+    {
+        for (const auto& hit : c.hits)
+        {
+            bool flying = false, flown = false;
+            flightOf(hit.first, flying, flown);
+            if (flying)
+                return true;
+        }
+        return false;
     }
 
     /// A black screen (the fader's, the loader's) or the loading window is
@@ -504,7 +553,78 @@ private:
         return frame && frame->isVisible();
     }
 
-    void look(const CutSceneCase& c)
+    /// Where a flight comes to rest, each who walked up while it ran stands
+    /// at the end of his walk, not short of it.
+    static void expectArrived(const CutSceneCase& c, const std::string& where, Seen& seen)
+    {
+        for (const std::string& name : c.arrive)
+        {
+            auto* walker = dynamic_cast<CAnimatableObject*>(gApp.findObject(name));
+            if (!walker || !walker->getNode())
+                continue;
+            const CAnimatableObject::WayPoint* walk = nullptr;
+            for (const CAnimatableObject::WayPoint& point : walker->mPointList)
+                if (point.move)
+                    walk = &point;
+            if (!walk)
+                continue;
+            const Ogre::Vector3 at = walker->getNode()->getPosition();
+            const float short_ = Ogre::Vector2(at.x - walk->target.x, at.y - walk->target.y).length();
+            if (short_ > kArrived)
+            {
+                char line[200];
+                std::snprintf(line, sizeof(line), ": %s stops %.0f cm short of the end of his walk (%.0f,%.0f)",
+                              name.c_str(), short_, walk->target.x, walk->target.y);
+                seen.faults.push_back(where + line);
+            }
+        }
+    }
+
+    /// Where a thing thrown or shot at someone is: its prop's box, of the
+    /// prop's own size (the scale of its node), on the bone that flies with
+    /// it (its skeleton's last) under a root that stays where the scene
+    /// places it, the mesh's bounds holding the whole way.
+    static Ogre::AxisAlignedBox thrownBounds(Ogre::Entity* entity)
+    {
+        if (!entity->hasSkeleton())
+            return drawnBounds(entity);
+        entity->_updateAnimation();
+        const Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
+        const Ogre::Vector3 at = entity->_getParentNodeFullTransform() *
+                                 skeleton->getBone(skeleton->getNumBones() - 1)->_getDerivedPosition();
+        const Ogre::Vector3 half = 0.5f * entity->getParentSceneNode()->_getDerivedScale();
+        return Ogre::AxisAlignedBox(at - half, at + half);
+    }
+
+    /// A thing thrown or shot at someone stays on him once its flight is
+    /// over (he falls, and it goes down with him): where it is lies within
+    /// his drawn bounds.
+    static void expectHitsStay(const CutSceneCase& c, const std::string& where, Seen& seen)
+    {
+        for (const auto& hit : c.hits)
+        {
+            bool flying = false, flown = false;
+            flightOf(hit.first, flying, flown);
+            const std::vector<Ogre::MovableObject*> body = drawnParts(gApp.findObject(hit.second));
+            if (flying || !flown || body.empty())
+                continue;
+            auto* entity = static_cast<Ogre::Entity*>(drawnParts(gApp.findObject(hit.first)).front());
+            const Ogre::Vector3 at = thrownBounds(entity).getCenter();
+            Ogre::AxisAlignedBox bounds;
+            for (Ogre::MovableObject* part : body)
+                bounds.merge(drawnBounds(part));
+            if (bounds.isNull() || bounds.contains(at))
+                continue;
+            char line[240];
+            std::snprintf(line, sizeof(line), ": %s is left in the air at (%.0f,%.0f,%.0f), off %s (%.0f,%.0f,%.0f to %.0f,%.0f,%.0f)",
+                          hit.first.c_str(), at.x, at.y, at.z, hit.second.c_str(), bounds.getMinimum().x,
+                          bounds.getMinimum().y, bounds.getMinimum().z, bounds.getMaximum().x, bounds.getMaximum().y,
+                          bounds.getMaximum().z);
+            seen.faults.push_back(where + line);
+        }
+    }
+
+    void look(const CutSceneCase& c, bool atRest)
     {
         Seen& seen = mSeen[c.scene];
         ++seen.looks;
@@ -520,6 +640,9 @@ private:
         std::printf("%s: the view at %s (%.0f,%.0f,%.0f) looking (%.2f,%.2f,%.2f)\n", stem, place.c_str(), from.x,
                     from.y, from.z, towards.x, towards.y, towards.z);
         expectNoOtherRoomsThings(eye, std::string(stem) + " (" + place + ")", seen);
+        if (atRest)
+            expectArrived(c, std::string(stem) + " (" + place + ")", seen);
+        expectHitsStay(c, std::string(stem) + " (" + place + ")", seen);
         if (c.room > 0)
             for (float x : {0.3f, 0.5f, 0.7f})
                 if (!seesTheRoomAt(eye, gApp.mViewport->getVisibilityMask(), roomGeometry(c.location, c.room), x, 0.03f))
@@ -560,6 +683,8 @@ private:
             Ogre::AxisAlignedBox bounds;
             for (Ogre::MovableObject* part : parts)
                 bounds.merge(drawnBounds(part));
+            if (c.hits.count(name) && dynamic_cast<Ogre::Entity*>(parts.front()))
+                bounds = thrownBounds(static_cast<Ogre::Entity*>(parts.front()));
             if (bounds.isNull() || bounds.isInfinite())
                 continue;
             if (carried)
@@ -680,6 +805,7 @@ private:
         }();
         return every;
     }
+    static constexpr float kArrived = 30.0f;      ///< cm from the end of his walk that a walker stops, at most
     static constexpr float kCarriedLeast = 5.0f;  ///< cm across a carried thing, at least
     static constexpr float kCarriedMost = 150.0f; ///< and at most
     const std::vector<CutSceneCase>* mTable = nullptr;
