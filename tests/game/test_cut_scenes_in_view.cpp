@@ -1,6 +1,6 @@
-// The story's cut scenes that open the game and locations 3, 4 and 6 and
-// the first scenes of location 1 (location 3 opens with the camp and the
-// hall), looked at cut by cut as the player sees them
+// The story's cut scenes that open the game and locations 3, 4 and 6, the
+// first scenes of location 1 and the butler's shot (location 3 opens with
+// the camp and the hall), looked at cut by cut as the player sees them
 // (CutScenesInView.h): every actor and prop each shows stands in the view and
 // is seen, and each look's picture goes to build/screenshots/cutscenes/.
 // The whole table of locations 1 to 6 is test_cut_scenes_in_view_all.cpp's.
@@ -17,9 +17,11 @@ TEST_F(CutScenes, ThePrologueAndLocationOnesOpeningAndCraneShowTheirPeopleAndPro
     playLocation(1, tq::rowsOf(tq::kCutScenesOfLocationOne, {"07_01_scene", "01_01_scene", "01_02_scene"}));
 }
 
-TEST_F(CutScenes, TheCampAndTheHallThatOpenLocationThreeShowTheirPeopleAndPropsAtEveryCut)
+// The butler's shot follows in the same hall: the syringe stays on him as
+// he falls.
+TEST_F(CutScenes, TheCampAndTheHallThatOpenLocationThreeAndTheButlersShotShowTheirPeopleAndPropsAtEveryCut)
 {
-    playLocation(3, tq::rowsOf(tq::kCutScenesOfLocationThree, {"07_02_scene", "03_01_scene"}));
+    playLocation(3, tq::rowsOf(tq::kCutScenesOfLocationThree, {"07_02_scene", "03_01_scene", "03_04_scene"}));
 }
 TEST_F(CutScenes, TheCampThatOpensLocationFourShowsItsPeopleAtEveryCut)
 {
