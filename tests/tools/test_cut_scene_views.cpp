@@ -167,6 +167,15 @@ const std::vector<Shot> kShots = {
     {"03_01_scene", "03_04_Camera29", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
     {"03_01_scene", "03_04_Camera30", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
     {"03_01_scene", "03_04_Camera31", {{"hero", {-44, -798, 0}}, {"lord", {-37, -711, 0}}}},
+    // The camp of the flashback that opens the location (07_02_scene, cut
+    // to camera 11 of room 7): the leader and his two soldiers, and the
+    // officer who runs in to them.
+    {"07_02_scene", "03_07_Camera11",
+     {{"leader", {6631, -2590, -15}},
+      {"first soldier", {6872, -2600, -15}},
+      {"second soldier", {6736, -2668, -15}},
+      {"officer setting out", {5752, -1982, -15}},
+      {"officer arrived", {6464, -2476, -15}}}},
     // The hero on the kerb (5201).
     {"03_02_scene", "03_02_Camera01", {{"hero", {0, 0, 0}}}},
     // The lord and the villain on the gallery (5433; dialog 3062 cuts to
@@ -179,8 +188,10 @@ const std::vector<Shot> kShots = {
     // where he then lies tied (03_05).
     {"03_04_scene", "03_04_Camera37",
      {{"hero with the gun", {-164, -745, 0}}, {"butler shot", {563, -641, 0}}, {"butler lying", {431, -684, 0}}}},
-    // The cabinet that shuts on the butler (5438).
-    {"03_07_scene", "03_04_Camera38", {{"butler", {0, 0, 0}}, {"hero", {0, 0, 0}}}},
+    // The cabinet that shuts on the butler (5438): the scene places both at
+    // the origin unturned, and their motions stand the butler in the
+    // cabinet beside the landing and the hero before it.
+    {"03_07_scene", "03_04_Camera38", {{"butler", {195, 400, 0}}, {"hero", {330, 490, 0}}}},
     // Location 4: the officer's report at the camp (cut to camera 26 of
     // room 7; the dialog's lines cut to 21 to 25).
     {"07_03_scene", "04_07_Camera26",
@@ -315,7 +326,8 @@ TEST(CutSceneViews, EveryPersonOfAShotStandsInsideTheViewOfItsCamera)
 
 /// The solid things of a room: the boxes of its generated room scene
 /// ("LL_RR_room.scene": its walls, tables, crates and the like), each
-/// as the loader places it, unturned, its scale its size.
+/// as the loader places it, unturned, its scale its size, and its floors,
+/// flat solids with no inside (the floor's plane is ten units a side).
 struct Solid
 {
     std::string name;
@@ -328,18 +340,19 @@ const std::map<std::string, std::vector<Solid>>& roomSolids()
     if (!rooms.empty())
         return rooms;
     const std::regex file("(\\d\\d_\\d\\d)_room\\.scene");
-    const std::regex box("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
-                         "z=\"([-+0-9.e]+)\"/>\\s*<scale x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
-                         "z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*meshFile=\"00_box\\.mesh\"");
+    const std::regex shape("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
+                           "z=\"([-+0-9.e]+)\"/>\\s*<scale x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
+                           "z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*meshFile=\"00_(box|floor)\\.mesh\"");
     for (const auto& [name, s] : sceneTexts())
     {
         std::smatch room;
         if (!std::regex_match(name, room, file))
             continue;
-        for (std::sregex_iterator m(s.begin(), s.end(), box), end; m != end; ++m)
+        for (std::sregex_iterator m(s.begin(), s.end(), shape), end; m != end; ++m)
         {
             const Ogre::Vector3 middle(std::stof((*m)[2]), std::stof((*m)[3]), std::stof((*m)[4]));
-            const Ogre::Vector3 half = Ogre::Vector3(std::stof((*m)[5]), std::stof((*m)[6]), std::stof((*m)[7])) / 2;
+            const Ogre::Vector3 scale(std::stof((*m)[5]), std::stof((*m)[6]), std::stof((*m)[7]));
+            const Ogre::Vector3 half = (*m)[8] == "floor" ? Ogre::Vector3(scale.x * 5, scale.y * 5, 0) : scale / 2;
             rooms[room[1]].push_back({(*m)[1], middle - half, middle + half});
         }
     }
@@ -368,17 +381,6 @@ std::string solidAround(const Person& person, const std::vector<Solid>& solids)
     return {};
 }
 
-// The places the check below still finds, each a camera and a person: in
-// the manor's hall the turning cabinet's scene (03_07_scene) puts the
-// butler and the hero at the origin, on the steps that the lord's walk down
-// (03_01_scene) runs over; the steps cannot leave the lord's way, so the
-// hall waits for a layout that serves both.  The check fails once one of
-// them is clear, so that the list only shrinks.
-const std::set<std::pair<std::string, std::string>> kStillInASolid = {
-    {"03_04_Camera38", "butler"},
-    {"03_04_Camera38", "hero"},
-};
-
 // Every person of a shot stands clear of the solid things of the room the
 // shot's camera films (its name's "LL_RR"): where a script puts a person,
 // no table, crate or wall of the room stands, or the player sees the legs
@@ -397,17 +399,143 @@ TEST(CutSceneViews, EveryPersonOfAShotStandsClearOfTheSolidThingsOfItsRoom)
         for (const Person& person : shot.people)
         {
             const std::string solid = solidAround(person, room->second);
-            if (kStillInASolid.count({shot.camera, person.who}))
-            {
-                EXPECT_NE(solid, "") << shot.scene << " through " << shot.camera << ": " << person.who
-                                     << " stands clear now: take the place off kStillInASolid";
-            }
-            else
-            {
-                EXPECT_EQ(solid, "") << shot.scene << " through " << shot.camera << ": " << person.who << " at "
-                                     << person.feet << " stands inside " << solid;
-            }
+            EXPECT_EQ(solid, "") << shot.scene << " through " << shot.camera << ": " << person.who << " at "
+                                 << person.feet << " stands inside " << solid;
         }
+    }
+}
+
+// How high a standing person's feet are over the surface under them: the
+// highest top of the room's solids and floors straight under the feet that
+// lies below the person's waist (a top higher up is a thing the body is
+// in, which the check above finds); "what" names it.  False where nothing
+// is under the feet.
+bool heightOverGround(const Person& person, const std::vector<Solid>& solids, float& height, std::string& what)
+{
+    bool found = false;
+    for (const Solid& solid : solids)
+    {
+        const Ogre::Vector3& p = person.feet;
+        if (p.x < solid.low.x || p.x > solid.high.x || p.y < solid.low.y || p.y > solid.high.y ||
+            solid.high.z > p.z + kHeight / 2 || (found && p.z - solid.high.z >= height))
+            continue;
+        found = true;
+        height = p.z - solid.high.z;
+        what = solid.name;
+    }
+    return found;
+}
+
+// Feet this far over the surface or under it are seen in the air or sunk.
+const float kFeetOffTheGround = 5.0f;
+
+// The people the check below still finds off the ground, each a camera and
+// a person, in other locations: the stages under the rooms of locations 1
+// and 2 that the pictures film have no floor; location 4's camp guard
+// stands 8 cm over its ground, and the island's people of locations 5 and
+// 6 15 cm over theirs; the lava hall's banks and plates are none of its
+// room's solids, which leave the hero over its table far below.  The
+// check fails once one of them stands on the ground, so that the list only
+// shrinks.
+const std::set<std::pair<std::string, std::string>> kStillOffTheGround = {
+    {"01_01_Camera_prof_01", "professor"},
+    {"01_01_Camera_prof_02", "professor"},
+    {"02_01_rtt_anim_cam01", "professor"},
+    {"02_01_rtt_anim_cam02", "professor"},
+    {"02_01_rtt_anim_cam03", "professor"},
+    {"02_01_rtt_anim_cam03", "girl"},
+    {"04_07_Camera26", "guard"},
+    {"05_07_Camera01", "priest setting out"},
+    {"05_07_Camera01", "priest arrived"},
+    {"05_07_Camera02", "priest"},
+    {"06_06_Camera01", "hero on the near bank"},
+    {"06_06_Camera01", "hero on pillar 1"},
+    {"06_06_Camera01", "hero on pillar 2"},
+    {"06_06_Camera01", "hero on pillar 3"},
+    {"06_06_Camera01", "hero on pillar 5"},
+    {"06_06_Camera01", "hero on pillar 6"},
+    {"06_06_Camera01", "hero on pillar 8"},
+    {"06_06_Camera01", "hero on pillar 9"},
+    {"06_06_Camera01", "hero on pillar 12"},
+    {"06_06_Camera01", "hero on the far bank"},
+    {"06_08_Camera31", "hero"},
+    {"06_08_Camera31", "boss"},
+    {"06_08_Camera31", "girl"},
+    {"06_08_Camera31", "professor"},
+    {"06_08_Camera33", "hero"},
+    {"06_08_Camera33", "boss"},
+    {"06_08_Camera33", "girl"},
+    {"06_08_Camera33", "professor"},
+};
+
+// Every person a shot films standing stands on the floor or on a solid of
+// the room the shot's camera films, feet neither in the air nor sunk into
+// it: where a script puts a person, the room's surface is there (the lord
+// came down the hall's steps of location 3 to stand 8 cm over its floor).
+TEST(CutSceneViews, EveryPersonOfAShotStandsOnTheGroundOfItsRoom)
+{
+    const auto& rooms = roomSolids();
+    ASSERT_FALSE(rooms.empty()) << "no generated room scenes in " << TQ_GAME_DIR << "/media";
+    for (const Shot& shot : shots())
+    {
+        auto room = rooms.find(std::string(shot.camera).substr(0, 5));
+        if (room == rooms.end())
+            continue; // a camera of its own, filming a stage of the script's
+        for (const Person& person : shot.people)
+        {
+            if (person.turn != Ogre::Quaternion::IDENTITY)
+                continue; // laid down
+            float height = 0.0f;
+            std::string under;
+            const bool onGround = heightOverGround(person, room->second, height, under) &&
+                                  std::abs(height) <= kFeetOffTheGround;
+            std::stringstream where;
+            where << shot.scene << " through " << shot.camera << ": " << person.who << " at " << person.feet;
+            if (kStillOffTheGround.count({shot.camera, person.who}))
+                EXPECT_FALSE(onGround) << where.str() << " stands on " << under
+                                       << " now: take the place off kStillOffTheGround";
+            else if (under.empty())
+                ADD_FAILURE() << where.str() << " stands over nothing of the room";
+            else
+                EXPECT_TRUE(onGround) << where.str() << (height > 0 ? " stands in the air " : " sinks ")
+                                      << std::abs(height) << (height > 0 ? " cm over " : " cm into ") << under;
+        }
+    }
+}
+
+// The check itself: the surface under the feet is the highest one below
+// the waist; feet on it, a little in the air or a little sunk are found
+// as they are, and where no floor reaches nothing is under them.
+TEST(CutSceneViews, TheGroundUnderAPersonIsTheHighestSurfaceBelowTheWaist)
+{
+    const std::vector<Solid> hall = {{"floor", {-500, -500, 0}, {500, 500, 0}},
+                                     {"step", {-150, 0, -50}, {150, 50, 60}},
+                                     {"gallery", {-500, 300, 437}, {500, 500, 457}}};
+    struct Case
+    {
+        const char* what;
+        Ogre::Vector3 feet;
+        bool found;
+        float height;
+        const char* under;
+    } cases[] = {
+        {"on the floor", {0, -200, 0}, true, 0, "floor"},
+        {"on the step", {0, 25, 60}, true, 0, "step"},
+        {"on the step's edge", {150, 50, 60}, true, 0, "step"},
+        {"beside the step, in the air", {0, 60, 60}, true, 60, "floor"},
+        {"sunk into the step", {0, 25, 40}, true, -20, "step"},
+        {"under the gallery", {0, 400, 0}, true, 0, "floor"},
+        {"on the gallery", {0, 400, 457}, true, 0, "gallery"},
+        {"past the floor's edge", {600, 0, 0}, false, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        float height = 0.0f;
+        std::string under;
+        EXPECT_EQ(heightOverGround({"a", c.feet}, hall, height, under), c.found) << c.what;
+        EXPECT_EQ(under, c.under) << c.what;
+        if (c.found)
+            EXPECT_NEAR(height, c.height, 1e-3f) << c.what;
     }
 }
 
