@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -381,6 +382,23 @@ std::string solidAround(const Person& person, const std::vector<Solid>& solids)
     return {};
 }
 
+/// Each person of each shot with the solids of the room the shot's camera
+/// films (its name's "LL_RR"); a camera of its own, filming a stage of the
+/// script's, films no room.
+void forEachPersonInItsRoom(
+    const std::function<void(const Shot&, const Person&, const std::vector<Solid>&)>& check)
+{
+    const auto& rooms = roomSolids();
+    ASSERT_FALSE(rooms.empty()) << "no generated room scenes in " << TQ_GAME_DIR << "/media";
+    for (const Shot& shot : shots())
+    {
+        auto room = rooms.find(std::string(shot.camera).substr(0, 5));
+        if (room != rooms.end())
+            for (const Person& person : shot.people)
+                check(shot, person, room->second);
+    }
+}
+
 // Every person of a shot stands clear of the solid things of the room the
 // shot's camera films (its name's "LL_RR"): where a script puts a person,
 // no table, crate or wall of the room stands, or the player sees the legs
@@ -389,20 +407,11 @@ std::string solidAround(const Person& person, const std::vector<Solid>& solids)
 // comes from the scripts; the rooms make room for them.
 TEST(CutSceneViews, EveryPersonOfAShotStandsClearOfTheSolidThingsOfItsRoom)
 {
-    const auto& rooms = roomSolids();
-    ASSERT_FALSE(rooms.empty()) << "no generated room scenes in " << TQ_GAME_DIR << "/media";
-    for (const Shot& shot : shots())
-    {
-        auto room = rooms.find(std::string(shot.camera).substr(0, 5));
-        if (room == rooms.end())
-            continue; // a camera of its own, filming a stage of the script's
-        for (const Person& person : shot.people)
-        {
-            const std::string solid = solidAround(person, room->second);
-            EXPECT_EQ(solid, "") << shot.scene << " through " << shot.camera << ": " << person.who << " at "
-                                 << person.feet << " stands inside " << solid;
-        }
-    }
+    forEachPersonInItsRoom([](const Shot& shot, const Person& person, const std::vector<Solid>& solids) {
+        const std::string solid = solidAround(person, solids);
+        EXPECT_EQ(solid, "") << shot.scene << " through " << shot.camera << ": " << person.who << " at "
+                             << person.feet << " stands inside " << solid;
+    });
 }
 
 // How high a standing person's feet are over the surface under them: the
@@ -474,33 +483,24 @@ const std::set<std::pair<std::string, std::string>> kStillOffTheGround = {
 // came down the hall's steps of location 3 to stand 8 cm over its floor).
 TEST(CutSceneViews, EveryPersonOfAShotStandsOnTheGroundOfItsRoom)
 {
-    const auto& rooms = roomSolids();
-    ASSERT_FALSE(rooms.empty()) << "no generated room scenes in " << TQ_GAME_DIR << "/media";
-    for (const Shot& shot : shots())
-    {
-        auto room = rooms.find(std::string(shot.camera).substr(0, 5));
-        if (room == rooms.end())
-            continue; // a camera of its own, filming a stage of the script's
-        for (const Person& person : shot.people)
-        {
-            if (person.turn != Ogre::Quaternion::IDENTITY)
-                continue; // laid down
-            float height = 0.0f;
-            std::string under;
-            const bool onGround = heightOverGround(person, room->second, height, under) &&
-                                  std::abs(height) <= kFeetOffTheGround;
-            std::stringstream where;
-            where << shot.scene << " through " << shot.camera << ": " << person.who << " at " << person.feet;
-            if (kStillOffTheGround.count({shot.camera, person.who}))
-                EXPECT_FALSE(onGround) << where.str() << " stands on " << under
-                                       << " now: take the place off kStillOffTheGround";
-            else if (under.empty())
-                ADD_FAILURE() << where.str() << " stands over nothing of the room";
-            else
-                EXPECT_TRUE(onGround) << where.str() << (height > 0 ? " stands in the air " : " sinks ")
-                                      << std::abs(height) << (height > 0 ? " cm over " : " cm into ") << under;
-        }
-    }
+    forEachPersonInItsRoom([](const Shot& shot, const Person& person, const std::vector<Solid>& solids) {
+        if (person.turn != Ogre::Quaternion::IDENTITY)
+            return; // laid down
+        float height = 0.0f;
+        std::string under;
+        const bool onGround =
+            heightOverGround(person, solids, height, under) && std::abs(height) <= kFeetOffTheGround;
+        std::stringstream where;
+        where << shot.scene << " through " << shot.camera << ": " << person.who << " at " << person.feet;
+        if (kStillOffTheGround.count({shot.camera, person.who}))
+            EXPECT_FALSE(onGround) << where.str() << " stands on " << under
+                                   << " now: take the place off kStillOffTheGround";
+        else if (under.empty())
+            ADD_FAILURE() << where.str() << " stands over nothing of the room";
+        else
+            EXPECT_TRUE(onGround) << where.str() << (height > 0 ? " stands in the air " : " sinks ")
+                                  << std::abs(height) << (height > 0 ? " cm over " : " cm into ") << under;
+    });
 }
 
 // The check itself: the surface under the feet is the highest one below
