@@ -18,10 +18,8 @@
 #include <functional>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -103,7 +101,17 @@ struct Shot
     const char* scene;  ///< the cut scene
     const char* camera; ///< the camera node that shows it
     std::vector<Person> people;
+    /// The file of the generated scene that holds what the people stand on
+    /// where it is not the room's own: the stage a picture is filmed on, or
+    /// a game's hall that the room's file leaves out.
+    const char* ground = nullptr;
+    /// How far the game raises the pillars of that file before anyone
+    /// stands on them.
+    float pillarsRaised = 0.0f;
 };
+
+// The lava hall's game raises a pillar this far out of the lava.
+const float kPillarRise = 2025.0f;
 
 // A person is 180 tall; feet and head must both be seen.
 const float kHeight = 180.0f;
@@ -147,10 +155,15 @@ const std::vector<Shot> kShots = {
     {"01_04_scene", "01_04_rtt_anim_cam_02",
      {{"professor", {-167, 558, -374}, Ogre::Quaternion(0.724874f, -0.100557f, -0.672837f, 0.108333f)}}},
     // Location 2: the projector's film (the screen's camera on its three
-    // rigs) and the hero watching it (the dialog's camera 31 of room 3).
-    {"02_01_scene", "02_01_rtt_anim_cam01", {{"professor", {-268, 446, -1289}}}},
-    {"02_01_scene", "02_01_rtt_anim_cam02", {{"professor", {-268, 446, -1289}}}},
-    {"02_01_scene", "02_01_rtt_anim_cam03", {{"professor", {-268, 446, -1289}}, {"girl", {-126, 741, -1290}}}},
+    // rigs, filming the stage of the film's own file far under the
+    // professor's room) and the hero watching it (the dialog's camera 31 of
+    // room 3).
+    {"02_01_scene", "02_01_rtt_anim_cam01", {{"professor", {-268, 446, -1289}}}, "02_01_scene.scene"},
+    {"02_01_scene", "02_01_rtt_anim_cam02", {{"professor", {-268, 446, -1289}}}, "02_01_scene.scene"},
+    {"02_01_scene",
+     "02_01_rtt_anim_cam03",
+     {{"professor", {-268, 446, -1289}}, {"girl", {-126, 741, -1290}}},
+     "02_01_scene.scene"},
     {"02_01_scene", "02_03_Camera31", {{"hero", {-709, 29, 0}}}},
     // Location 3: the butler's walk to the hero in the hall (5421; dialog
     // 3060 cuts to 21 to 23), the lord down the steps (5424) and the
@@ -261,18 +274,24 @@ const std::vector<Shot> kShots = {
     {"06_10_scene", "06_07_Camera28", {{"hero", {4206, 11311, -255}}}},
     // The lava hall, in the game's own measures: the hero on the near bank,
     // on the risen plates of each row (the lava scene raises the first
-    // two) and on the far bank, through the camera the lava scene leaves.
-    {"06_minigame_30", "06_06_Camera01",
+    // two) and on the far bank, through the camera the lava scene leaves;
+    // the game keeps his feet at one height all the way.  The banks and
+    // the pillars are the game's own file's, which sinks the pillars that
+    // the game raises before he may jump on them.
+    {"06_minigame_30",
+     "06_06_Camera01",
      {{"hero on the near bank", {4788, 6873, -256}},
-      {"hero on pillar 1", {4638, 7273, -230}},
-      {"hero on pillar 2", {4938, 7273, -230}},
-      {"hero on pillar 3", {4488, 7673, -230}},
-      {"hero on pillar 5", {5088, 7673, -230}},
-      {"hero on pillar 6", {4488, 8073, -230}},
-      {"hero on pillar 8", {5088, 8073, -230}},
-      {"hero on pillar 9", {4338, 8473, -230}},
-      {"hero on pillar 12", {5238, 8473, -230}},
-      {"hero on the far bank", {4788, 8873, -256}}}},
+      {"hero on pillar 1", {4638, 7273, -256}},
+      {"hero on pillar 2", {4938, 7273, -256}},
+      {"hero on pillar 3", {4488, 7673, -256}},
+      {"hero on pillar 5", {5088, 7673, -256}},
+      {"hero on pillar 6", {4488, 8073, -256}},
+      {"hero on pillar 8", {5088, 8073, -256}},
+      {"hero on pillar 9", {4338, 8473, -256}},
+      {"hero on pillar 12", {5238, 8473, -256}},
+      {"hero on the far bank", {4788, 8873, -256}}},
+     "06_minigame_30.scene",
+     kPillarRise},
     // The last shot on the island (5831, dialog 6061's 31 to 33).
     {"07_05_scene", "06_08_Camera31",
      {{"hero", {119, -23, 4445}}, {"boss", {233, -5, 4445}}, {"girl", {263, 63, 4445}}, {"professor", {44, 34, 4445}}}},
@@ -327,35 +346,55 @@ TEST(CutSceneViews, EveryPersonOfAShotStandsInsideTheViewOfItsCamera)
 
 /// The solid things of a room: the boxes of its generated room scene
 /// ("LL_RR_room.scene": its walls, tables, crates and the like), each
-/// as the loader places it, unturned, its scale its size, and its floors,
-/// flat solids with no inside (the floor's plane is ten units a side).
+/// as the loader places it, unturned, its scale its size, its floors,
+/// flat solids with no inside (the floor's plane is ten units a side), and
+/// its pillars, each a block with its sign plate on top (the plate's top
+/// 0.54 of the pillar's height over its middle).
 struct Solid
 {
     std::string name;
     Ogre::Vector3 low, high;
 };
 
+/// The solids of one generated scene file, its pillars raised by that much.
+std::vector<Solid> sceneSolids(const std::string& text, float pillarsRaised)
+{
+    static const std::regex shape("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
+                                  "z=\"([-+0-9.e]+)\"/>\\s*<scale x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
+                                  "z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*meshFile=\"00_(box|floor|pillar3)\\.mesh\"");
+    std::vector<Solid> solids;
+    for (std::sregex_iterator m(text.begin(), text.end(), shape), end; m != end; ++m)
+    {
+        const Ogre::Vector3 middle(std::stof((*m)[2]), std::stof((*m)[3]), std::stof((*m)[4]));
+        const Ogre::Vector3 scale(std::stof((*m)[5]), std::stof((*m)[6]), std::stof((*m)[7]));
+        Ogre::Vector3 low = middle - scale / 2, high = middle + scale / 2;
+        if ((*m)[8] == "floor")
+        {
+            low = middle - Ogre::Vector3(scale.x * 5, scale.y * 5, 0);
+            high = middle + Ogre::Vector3(scale.x * 5, scale.y * 5, 0);
+        }
+        else if ((*m)[8] == "pillar3")
+        {
+            low.z += pillarsRaised;
+            high.z = middle.z + scale.z * 0.54f + pillarsRaised;
+        }
+        solids.push_back({(*m)[1], low, high});
+    }
+    return solids;
+}
+
+/// The solids of each room by its "LL_RR".
 const std::map<std::string, std::vector<Solid>>& roomSolids()
 {
     static std::map<std::string, std::vector<Solid>> rooms;
     if (!rooms.empty())
         return rooms;
     const std::regex file("(\\d\\d_\\d\\d)_room\\.scene");
-    const std::regex shape("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
-                           "z=\"([-+0-9.e]+)\"/>\\s*<scale x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
-                           "z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*meshFile=\"00_(box|floor)\\.mesh\"");
     for (const auto& [name, s] : sceneTexts())
     {
         std::smatch room;
-        if (!std::regex_match(name, room, file))
-            continue;
-        for (std::sregex_iterator m(s.begin(), s.end(), shape), end; m != end; ++m)
-        {
-            const Ogre::Vector3 middle(std::stof((*m)[2]), std::stof((*m)[3]), std::stof((*m)[4]));
-            const Ogre::Vector3 scale(std::stof((*m)[5]), std::stof((*m)[6]), std::stof((*m)[7]));
-            const Ogre::Vector3 half = (*m)[8] == "floor" ? Ogre::Vector3(scale.x * 5, scale.y * 5, 0) : scale / 2;
-            rooms[room[1]].push_back({(*m)[1], middle - half, middle + half});
-        }
+        if (std::regex_match(name, room, file))
+            rooms[room[1]] = sceneSolids(s, 0.0f);
     }
     return rooms;
 }
@@ -383,8 +422,8 @@ std::string solidAround(const Person& person, const std::vector<Solid>& solids)
 }
 
 /// Each person of each shot with the solids of the room the shot's camera
-/// films (its name's "LL_RR"); a camera of its own, filming a stage of the
-/// script's, films no room.
+/// films (its name's "LL_RR") and of the file the shot's people stand on,
+/// where it has one.
 void forEachPersonInItsRoom(
     const std::function<void(const Shot&, const Person&, const std::vector<Solid>&)>& check)
 {
@@ -392,10 +431,21 @@ void forEachPersonInItsRoom(
     ASSERT_FALSE(rooms.empty()) << "no generated room scenes in " << TQ_GAME_DIR << "/media";
     for (const Shot& shot : shots())
     {
+        std::vector<Solid> solids;
         auto room = rooms.find(std::string(shot.camera).substr(0, 5));
         if (room != rooms.end())
+            solids = room->second;
+        if (shot.ground)
+        {
+            auto ground = sceneTexts().find(shot.ground);
+            ASSERT_NE(ground, sceneTexts().end()) << "no generated " << shot.ground;
+            const std::vector<Solid> more = sceneSolids(ground->second, shot.pillarsRaised);
+            ASSERT_FALSE(more.empty()) << shot.ground << " holds nothing to stand on";
+            solids.insert(solids.end(), more.begin(), more.end());
+        }
+        if (!solids.empty())
             for (const Person& person : shot.people)
-                check(shot, person, room->second);
+                check(shot, person, solids);
     }
 }
 
@@ -438,49 +488,14 @@ bool heightOverGround(const Person& person, const std::vector<Solid>& solids, fl
 // Feet this far over the surface or under it are seen in the air or sunk.
 const float kFeetOffTheGround = 5.0f;
 
-// The people the check below still finds off the ground, each a camera and
-// a person, in other locations: the stages under the rooms of locations 1
-// and 2 that the pictures film have no floor; location 4's camp guard
-// stands 8 cm over its ground, and the island's people of locations 5 and
-// 6 15 cm over theirs; the lava hall's banks and plates are none of its
-// room's solids, which leave the hero over its table far below.  The
-// check fails once one of them stands on the ground, so that the list only
-// shrinks.
-const std::set<std::pair<std::string, std::string>> kStillOffTheGround = {
-    {"01_01_Camera_prof_01", "professor"},
-    {"01_01_Camera_prof_02", "professor"},
-    {"02_01_rtt_anim_cam01", "professor"},
-    {"02_01_rtt_anim_cam02", "professor"},
-    {"02_01_rtt_anim_cam03", "professor"},
-    {"02_01_rtt_anim_cam03", "girl"},
-    {"04_07_Camera26", "guard"},
-    {"05_07_Camera01", "priest setting out"},
-    {"05_07_Camera01", "priest arrived"},
-    {"05_07_Camera02", "priest"},
-    {"06_06_Camera01", "hero on the near bank"},
-    {"06_06_Camera01", "hero on pillar 1"},
-    {"06_06_Camera01", "hero on pillar 2"},
-    {"06_06_Camera01", "hero on pillar 3"},
-    {"06_06_Camera01", "hero on pillar 5"},
-    {"06_06_Camera01", "hero on pillar 6"},
-    {"06_06_Camera01", "hero on pillar 8"},
-    {"06_06_Camera01", "hero on pillar 9"},
-    {"06_06_Camera01", "hero on pillar 12"},
-    {"06_06_Camera01", "hero on the far bank"},
-    {"06_08_Camera31", "hero"},
-    {"06_08_Camera31", "boss"},
-    {"06_08_Camera31", "girl"},
-    {"06_08_Camera31", "professor"},
-    {"06_08_Camera33", "hero"},
-    {"06_08_Camera33", "boss"},
-    {"06_08_Camera33", "girl"},
-    {"06_08_Camera33", "professor"},
-};
-
 // Every person a shot films standing stands on the floor or on a solid of
-// the room the shot's camera films, feet neither in the air nor sunk into
-// it: where a script puts a person, the room's surface is there (the lord
-// came down the hall's steps of location 3 to stand 8 cm over its floor).
+// the room the shot's camera films, or of the stage or hall the shot's
+// people stand on, feet neither in the air nor sunk into it: where a script
+// puts a person, the room's surface is there (the lord came down the hall's
+// steps of location 3 to stand 8 cm over its floor; the professor of
+// location 1's opening call stood on nothing under the yard; the island's
+// people 15 cm over its ground; the hero sank 6 cm into a lava pillar's
+// plate).
 TEST(CutSceneViews, EveryPersonOfAShotStandsOnTheGroundOfItsRoom)
 {
     forEachPersonInItsRoom([](const Shot& shot, const Person& person, const std::vector<Solid>& solids) {
@@ -488,18 +503,14 @@ TEST(CutSceneViews, EveryPersonOfAShotStandsOnTheGroundOfItsRoom)
             return; // laid down
         float height = 0.0f;
         std::string under;
-        const bool onGround =
-            heightOverGround(person, solids, height, under) && std::abs(height) <= kFeetOffTheGround;
         std::stringstream where;
         where << shot.scene << " through " << shot.camera << ": " << person.who << " at " << person.feet;
-        if (kStillOffTheGround.count({shot.camera, person.who}))
-            EXPECT_FALSE(onGround) << where.str() << " stands on " << under
-                                   << " now: take the place off kStillOffTheGround";
-        else if (under.empty())
+        if (!heightOverGround(person, solids, height, under))
             ADD_FAILURE() << where.str() << " stands over nothing of the room";
         else
-            EXPECT_TRUE(onGround) << where.str() << (height > 0 ? " stands in the air " : " sinks ")
-                                  << std::abs(height) << (height > 0 ? " cm over " : " cm into ") << under;
+            EXPECT_LE(std::abs(height), kFeetOffTheGround)
+                << where.str() << (height > 0 ? " stands in the air " : " sinks ") << std::abs(height)
+                << (height > 0 ? " cm over " : " cm into ") << under;
     });
 }
 
@@ -564,6 +575,61 @@ TEST(CutSceneViews, APersonIsInASolidWhereTheBodyReachesIntoIt)
     };
     for (const Case& c : cases)
         EXPECT_EQ(solidAround(c.person, c.solids), c.expected) << c.what;
+}
+
+// The solids read from a scene file: a box round its middle, a floor's
+// plane ten units a side, a pillar from half its height under its middle to
+// its sign plate's top, raised as the game raises it; a hot spot (a node
+// with a script) and a thing of another shape are none.
+TEST(CutSceneViews, TheSolidsOfASceneAreItsBoxesFloorsAndPillars)
+{
+    const std::string scene = R"(
+        <node name="crate">
+            <position x="100" y="0" z="50"/>
+            <scale x="40" y="20" z="100"/>
+            <entity name="crate" meshFile="00_box.mesh" material="00_look_crate"/>
+        </node>
+        <node name="bank">
+            <position x="0" y="0" z="-258"/>
+            <scale x="60" y="30" z="1"/>
+            <entity name="bank" meshFile="00_floor.mesh" material="00_look_floor"/>
+        </node>
+        <node name="hall">
+            <position x="0" y="0" z="0"/>
+            <node name="pillar">
+                <position x="300" y="400" z="-3895"/>
+                <scale x="200" y="200" z="2989"/>
+                <entity name="pillar" meshFile="00_pillar3.mesh" material="00_look_stolbik"/>
+            </node>
+        </node>
+        <node name="zone" script="06_06_stolbik.sc">
+            <position x="300" y="400" z="-230"/>
+            <scale x="220" y="220" z="30"/>
+            <entity name="zone" meshFile="00_box.mesh" material="00_empty"/>
+        </node>
+        <node name="palm">
+            <position x="0" y="350" z="0"/>
+            <scale x="40" y="40" z="700"/>
+            <entity name="palm" meshFile="00_column.mesh" material="00_look_pipe"/>
+        </node>)";
+    for (float raised : {0.0f, 2025.0f})
+    {
+        SCOPED_TRACE(raised);
+        const std::vector<Solid> solids = sceneSolids(scene, raised);
+        const Solid expected[] = {
+            {"crate", {80, -10, 0}, {120, 10, 100}},
+            {"bank", {-300, -150, -258}, {300, 150, -258}},
+            {"pillar", {200, 300, -5389.5f + raised}, {400, 500, -2280.94f + raised}},
+        };
+        ASSERT_EQ(solids.size(), std::size(expected));
+        for (size_t i = 0; i < solids.size(); ++i)
+        {
+            EXPECT_EQ(solids[i].name, expected[i].name);
+            EXPECT_TRUE(solids[i].low.positionEquals(expected[i].low, 0.01f)) << expected[i].name << " " << solids[i].low;
+            EXPECT_TRUE(solids[i].high.positionEquals(expected[i].high, 0.01f))
+                << expected[i].name << " " << solids[i].high;
+        }
+    }
 }
 
 // The parchment of the flashbacks is an overlay round the picture; the
