@@ -9,6 +9,7 @@
 #include "00/00_interface.h"
 #include "00/00_near_plane_zone.h"
 #include "02/02_minigame_03.h"
+#include "06/06_minigame_28.h"
 #include "GInterfaceFixture.h"
 #include "RealCameraMover.h"
 #include "RealInterface.h"
@@ -463,6 +464,68 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     EXPECT_EQ(gi->playMode, 1);
     EXPECT_EQ(gi->menus[0].state, 1);
     EXPECT_EQ(gi->inventoryDisabled, 0);
+}
+
+TEST_F(Tasks, AGameRightAsItIsShownIsWonAtOnceAndThePlayerGoesOn)
+{
+    // The ten knobs of location 6 drawn all home: the puzzle is right
+    // before the player touches it.  With the real starter, fader and
+    // result display the game wins at its first tick, while the view still
+    // clears from the cut into the game; the result shows, and at its end
+    // the starter takes the view back and the thread moves on.
+    engine.addObject("Camera");
+    CObject* knobs[10] = {};
+    for (int k = 0; k < 10; ++k)
+        knobs[k] = prop(std::string("06_02_vertelka_") + (k < 9 ? "0" : "") + std::to_string(k + 1), "06_02_vertelka.sc");
+    const int home[10] = {};
+    int notWon = 0;
+    CVirtualScript::saveGameArray(10, 6, 28, home, &notWon);
+    CObject* game = prop("06_minigame_28", "06_minigame_28.sc");
+    material("interf/faderRtt");
+    CObject* fader = prop("00_fader", "00_fader.sc");
+    gApp.mAppState.mOptions["CurSave"].value = "-1";
+    tq::RealInterface::add(engine, 100);
+    auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(fader);
+    auto* knobGame = tq::HeadlessEngine::scriptOf<sc_06_minigame_28>(game);
+    start();
+    // The starter finds the result display when it is created, as in the
+    // game, where both come with the location.
+    tq::ResultDisplay::add(engine);
+    prop("00_minigame_starter", "00_minigame_starter.sc");
+    gi->threadAdd();
+    gi->taskAddMiniGame("00_minigame_starter", 1028);
+    gi->taskAddCutScene("scene", 100);
+    notify(555);
+    notify(550);
+    ASSERT_EQ(gi->playMode, 2);
+
+    // Covered: the starter starts the game, which is won on its next tick.
+    for (int i = 0; i < 100 && f->phase < 1; ++i)
+        engine.frame(0.05f);
+    EXPECT_EQ(told("01_cam_move"), (Told{"5207"}));
+    engine.frames(3, 0.05f);
+    EXPECT_EQ(f->phase, 1) << "the view should still be clearing";
+    EXPECT_EQ(knobGame->gameOver, 1);
+    ASSERT_TRUE(tq::ResultDisplay::showing());
+    EXPECT_EQ(var("thread_00_cur__TASK"), 0);
+
+    // The player clicks the result away before the view has cleared: the
+    // cut back to the room follows, and the thread's next task starts.
+    clickAt(0.5f, 0.5f);
+    engine.frames(2, 0.05f);
+    EXPECT_EQ(f->phase, 0) << "the view should be covered again";
+    for (int i = 0; i < 400 && gi->playMode == 2; ++i)
+        engine.frame(0.05f);
+    engine.frames(3);
+    EXPECT_FALSE(tq::ResultDisplay::showing());
+    EXPECT_EQ(told("01_cam_move"), (Told{"5202"}));
+    EXPECT_EQ(var("thread_00_cur__TASK"), 1);
+    EXPECT_EQ(gi->playMode, 3);
+    EXPECT_EQ(told("scene"), (Told{"100 from 00_game_interface"}));
+    int saved[10] = {};
+    int end = 0;
+    CVirtualScript::loadGameArray(10, 6, 28, saved, &end);
+    EXPECT_EQ(end, 1);
 }
 
 // A mini-game played from a close-up, with the scripts of the place real:
