@@ -304,6 +304,25 @@ TEST_F(Boxes0615, APressWithoutMovingKeepsTheBoxHeldUntilADragEnds)
     EXPECT_EQ(saved(), ordered());
 }
 
+TEST_F(Boxes0615, AScrambleThatLeftEveryGroupInItsBlockIsWonAtTheStart)
+{
+    // The swaps of a new arrangement may all fall within groups: each box
+    // still lies in its group's block, and the game is won as it is shown.
+    Cells cells = ordered();
+    std::swap(cells[0], cells[3]);
+    std::swap(cells[9], cells[10]);
+    save(cells);
+    create();
+    engine.frames(2);
+    EXPECT_TRUE(tq::ResultDisplay::showing());
+    EXPECT_EQ(script()->gameOver, 1);
+    clickResult();
+    EXPECT_EQ(told("00_loader"), (Told{"1200 from 00_minigame_starter"}));
+    EXPECT_EQ(board->getNode()->getParent(), gApp.mSceneMgr->getRootSceneNode());
+    EXPECT_EQ(CVirtualScript::getVarI("6_15_variable_game_end"), 1);
+    EXPECT_EQ(saved(), cells);
+}
+
 TEST_F(Boxes0615, ADragThatEndsLetsTheBoxGo)
 {
     Cells cells = ordered();
