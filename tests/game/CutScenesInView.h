@@ -299,14 +299,16 @@ private:
     }
 
     /// A black screen (the fader's, the loader's) or the loading window is
-    /// over the view: a cut behind it is looked at once it has lifted.
+    /// over the view: a cut behind it is looked at once it has lifted.  The
+    /// loader's black stays up between a scene's fade-out and the fade back
+    /// in that the scene asks for once it is dark, while the loader rests.
     static bool faderCovers()
     {
         CObject* object = gApp.findObject("00_loader");
         auto* loader = object ? dynamic_cast<sc_00_loader*>(object->getScript()) : nullptr;
         if (loader && (loader->state != 0 || (loader->keyWait && loader->keyArmed)))
             return true;
-        for (const char* name : {"FaderOverlay", "loadingWindow", "loadingWindow2", "loadingWindow3"})
+        for (const char* name : {"FaderOverlay", "LoaderOverlay", "loadingWindow", "loadingWindow2", "loadingWindow3"})
         {
             Ogre::Overlay* overlay = Ogre::OverlayManager::getSingleton().getByName(name);
             if (overlay && overlay->isVisible())
