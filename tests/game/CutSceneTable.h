@@ -105,8 +105,11 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationThree = {
      {"01_hero_dress", "10_butler", "03_04_gun01", "03_verevka_butler_01", "03_verevka_butler_02", "10_butler_shpric"},
      {}, {}, {}, 0, {}, {}, {{"10_butler_shpric", "10_butler"}}},
     {"03_05_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_05_scene", 100, 3, 1); }, {"10_butler"}, {}},
+    // The butler shut into the turning cabinet east of the steps, the hero
+    // before its doors: the two apart at every look.
     {"03_07_scene", 3, [](GI* gi) { gi->taskAddCutScene3("03_07_scene", 100, 3, 1); },
-     {"01_hero_dress", "10_butler", "03_07_butler_klap", "03_shk2_door1", "03_shk2_door2"}, {}},
+     {"01_hero_dress", "10_butler", "03_07_butler_klap", "03_shk2_door1", "03_shk2_door2"}, {}, {},
+     {"01_hero_dress", "10_butler"}},
 };
 
 inline const std::vector<CutSceneCase> kCutScenesOfLocationFour = {
