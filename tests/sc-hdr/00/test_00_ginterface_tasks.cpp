@@ -389,7 +389,6 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     CObject* game = prop("02_minigame_03", "02_minigame_03.sc");
     material("interf/faderRtt");
     CObject* fader = prop("00_fader", "00_fader.sc");
-    prop("00_minigame_starter", "00_minigame_starter.sc");
     // No profile: the menu's save at the cut scene's start says so.
     gApp.mAppState.mOptions["CurSave"].value = "-1";
     CObject* menu = tq::RealInterface::add(engine, 100);
@@ -400,6 +399,10 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
         engine.frames(2);
     };
     start();
+    // The starter finds the result display when it is created, as in the
+    // game, where both come with the location.
+    tq::ResultDisplay::add(engine);
+    prop("00_minigame_starter", "00_minigame_starter.sc");
     gi->threadAdd();
     gi->taskAddMiniGame("00_minigame_starter", 1003);
     gi->taskAddCutScene("scene", 100);
@@ -416,7 +419,6 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     EXPECT_EQ(gi->inventoryDisabled, 1);
 
     // The starter covers the view and starts the game.
-    tq::ResultDisplay::add(engine);
     auto* tubeGame = tq::HeadlessEngine::scriptOf<sc_02_minigame_03>(game);
     fade(1);
     EXPECT_EQ(told("01_cam_move"), (Told{"5302"}));
@@ -440,6 +442,10 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     fade(1);
     engine.frames(3);
     EXPECT_FALSE(visible(tubes[0])); // the game was closed
+    // Behind the black the result goes with the game: the cut scene that
+    // follows shows no text of it.
+    EXPECT_FALSE(tq::ResultDisplay::showing());
+    EXPECT_EQ(CVirtualScript::getConfigI("minigame_ending"), 0);
     // The game ended in the hangar's close-up: the close-up is closed too.
     EXPECT_EQ(told("01_az_angar2"), (Told{"556 from 00_game_interface"}));
     EXPECT_EQ(gi->nearPlaneObj, h(angar));
