@@ -44,6 +44,27 @@ protected:
     }
     const GI::__TASK& task(int thread, int index) { return gi->threads[thread].tasks[index]; }
 
+    /// The frame a mini-game is played in, made after the game in the
+    /// game's order: the fader, the menu (with no profile: its save at a
+    /// cut scene's start says so), the interface, and then the result
+    /// display and the starter, which finds the display as it is created.
+    struct GameFrame
+    {
+        CObject* fader;
+        CObject* menu;
+    };
+    GameFrame startWithTheGameFrame()
+    {
+        material("interf/faderRtt");
+        CObject* fader = prop("00_fader", "00_fader.sc");
+        gApp.mAppState.mOptions["CurSave"].value = "-1";
+        CObject* menu = tq::RealInterface::add(engine, 100);
+        start();
+        tq::ResultDisplay::add(engine);
+        prop("00_minigame_starter", "00_minigame_starter.sc");
+        return {fader, menu};
+    }
+
     CObject* loader = nullptr;
 };
 
@@ -387,22 +408,13 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     int notWon = 0;
     CVirtualScript::saveGameArray(6, 2, 3, steps, &notWon);
     CObject* game = prop("02_minigame_03", "02_minigame_03.sc");
-    material("interf/faderRtt");
-    CObject* fader = prop("00_fader", "00_fader.sc");
-    // No profile: the menu's save at the cut scene's start says so.
-    gApp.mAppState.mOptions["CurSave"].value = "-1";
-    CObject* menu = tq::RealInterface::add(engine, 100);
+    const GameFrame frame = startWithTheGameFrame();
     auto fade = [&](int phase) {
-        auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(fader);
+        auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(frame.fader);
         for (int i = 0; i < 100 && f->phase < phase; ++i)
             engine.frame(0.05f);
         engine.frames(2);
     };
-    start();
-    // The starter finds the result display when it is created, as in the
-    // game, where both come with the location.
-    tq::ResultDisplay::add(engine);
-    prop("00_minigame_starter", "00_minigame_starter.sc");
     gi->threadAdd();
     gi->taskAddMiniGame("00_minigame_starter", 1003);
     gi->taskAddCutScene("scene", 100);
@@ -462,7 +474,7 @@ TEST_F(Tasks, MiniGamesAndCutScenesPutTheInterfaceAwayAndBack)
     const GI::__MENU_ITEM& skip = gi->menus[3].items[GI::ID_SKIP];
     clickAt(skip.main.scrPos.x + skip.main.scrSize.x / 2, skip.main.scrPos.y + skip.main.scrSize.y / 2);
     tq::RealInterface::settle(engine);
-    EXPECT_EQ(tq::HeadlessEngine::scriptOf<sc_00_interface>(menu)->mDialogKind, 2);
+    EXPECT_EQ(tq::HeadlessEngine::scriptOf<sc_00_interface>(frame.menu)->mDialogKind, 2);
     EXPECT_EQ(var("thread_00_cur__TASK"), 1);
     tq::RealInterface::answer(engine, true);
     EXPECT_EQ(told("scene"), (Told{"6789 from 00_game_interface"}));
@@ -480,24 +492,14 @@ TEST_F(Tasks, AGameRightAsItIsShownIsWonAtOnceAndThePlayerGoesOn)
     // clears from the cut into the game; the result shows, and at its end
     // the starter takes the view back and the thread moves on.
     engine.addObject("Camera");
-    CObject* knobs[10] = {};
-    for (int k = 0; k < 10; ++k)
-        knobs[k] = prop(std::string("06_02_vertelka_") + (k < 9 ? "0" : "") + std::to_string(k + 1), "06_02_vertelka.sc");
+    for (int k = 1; k <= 10; ++k)
+        prop(std::string("06_02_vertelka_") + (k < 10 ? "0" : "") + std::to_string(k), "06_02_vertelka.sc");
     const int home[10] = {};
     int notWon = 0;
     CVirtualScript::saveGameArray(10, 6, 28, home, &notWon);
     CObject* game = prop("06_minigame_28", "06_minigame_28.sc");
-    material("interf/faderRtt");
-    CObject* fader = prop("00_fader", "00_fader.sc");
-    gApp.mAppState.mOptions["CurSave"].value = "-1";
-    tq::RealInterface::add(engine, 100);
-    auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(fader);
     auto* knobGame = tq::HeadlessEngine::scriptOf<sc_06_minigame_28>(game);
-    start();
-    // The starter finds the result display when it is created, as in the
-    // game, where both come with the location.
-    tq::ResultDisplay::add(engine);
-    prop("00_minigame_starter", "00_minigame_starter.sc");
+    auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(startWithTheGameFrame().fader);
     gi->threadAdd();
     gi->taskAddMiniGame("00_minigame_starter", 1028);
     gi->taskAddCutScene("scene", 100);
