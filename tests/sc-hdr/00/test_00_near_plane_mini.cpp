@@ -25,7 +25,50 @@ namespace
 using tq::RealCameraMover;
 using tq::Told;
 
-class NearPlaneMini00 : public tq::GInterfaceFixture
+/// The zone's fader and the zone itself, which each fixture below makes,
+/// and the way the interface comes up to them.
+class NearPlaneZone : public tq::GInterfaceFixture
+{
+protected:
+    /// Frames until the fader has covered the view (phase 1) or uncovered
+    /// it again (phase 2), and the one in which its answer arrives.
+    void fade(int phase)
+    {
+        engine.frames(2); // a request on its way reaches the fader
+        auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(fader);
+        for (int i = 0; i < 100 && f->phase < phase; ++i)
+            engine.frame(0.05f);
+        engine.frames(2);
+    }
+    /// What the game saved with the player inside the zone's panel: a
+    /// Continue opens the zone again.
+    void savedInside()
+    {
+        CVirtualScript::setVarS("near_plane_obj", z->getNodeName());
+        CVirtualScript::setVarS("near_plane_mini", z->getNodeName());
+        CVirtualScript::setConfigI("load_from_save", 1);
+    }
+    /// The started interface is handed play; after a Continue, through the
+    /// fade of the load.
+    void handOver(bool continued)
+    {
+        notify(555);
+        if (continued)
+        {
+            fade(1);
+            fade(2);
+        }
+        notify(550);
+        ticks(12);
+    }
+
+    sc_00_near_plane_mini* script() { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_mini>(z); }
+
+    CObject* fader = nullptr;
+    CObject* z = nullptr;
+};
+
+class NearPlaneMini00 : public NearPlaneZone
 {
 protected:
     void SetUp() override
@@ -42,22 +85,10 @@ protected:
     void play()
     {
         start();
-        notify(555);
-        notify(550);
-        ticks(12);
+        handOver(false);
         forgetTold();
     }
 
-    /// Frames until the fader has covered the view (phase 1) or uncovered
-    /// it again (phase 2), and the one in which its answer arrives.
-    void fade(int phase)
-    {
-        engine.frames(2); // a request on its way reaches the fader
-        auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(fader);
-        for (int i = 0; i < 100 && f->phase < phase; ++i)
-            engine.frame(0.05f);
-        engine.frames(2);
-    }
     /// Into the panel by a click, up to the arrival.
     void enter()
     {
@@ -72,11 +103,6 @@ protected:
         gi->menuItemOnPress(3, GI::ID_BACK);
         engine.frames(2);
     }
-
-    sc_00_near_plane_mini* script() { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_mini>(z); }
-
-    CObject* fader = nullptr;
-    CObject* z = nullptr;
 };
 
 TEST_F(NearPlaneMini00, InToThePanelAndBackUnsolved)
@@ -212,23 +238,13 @@ TEST_P(NearPlaneMiniContinued, TheInstructionButtonStandsWhereTheHintButtonWasAs
     CVirtualScript::setVarI("help_num", 3);
     if (continued)
     {
-        // What the game saved with the player in the panel.
-        CVirtualScript::setVarS("near_plane_obj", "lock_npm");
-        CVirtualScript::setVarS("near_plane_mini", "lock_npm");
+        savedInside();
         CVirtualScript::setVarI("thread_00_cur__TASK", 1);
-        CVirtualScript::setConfigI("load_from_save", 1);
     }
     start();
     gi->threadAdd();
     gi->taskAddShowInterface();
-    notify(555);
-    if (continued)
-    {
-        fade(1);
-        fade(2);
-    }
-    notify(550);
-    ticks(12);
+    handOver(continued);
     if (!continued)
     {
         enter();
@@ -277,7 +293,7 @@ TEST_F(NearPlaneMini00, FocusFromItsCameraWithTheSparkle)
 // The number-wheel panel of location 2 behind its real zone: the player
 // clicks the zone, rolls the wheels onto the plate's digits, and the panel's
 // own 555 flies the view out and ends the interface's task.
-class NearPlaneMiniAndPanel : public tq::GInterfaceFixture
+class NearPlaneMiniAndPanel : public NearPlaneZone
 {
 protected:
     void SetUp() override
@@ -316,17 +332,6 @@ protected:
                  {{"cam_in_msg", "5305"}, {"cam_out_msg", "5101"}, {"minigame_script", "02_03_az_room_stol_diski_door_mg"}});
     }
 
-    void fade(int phase)
-    {
-        engine.frames(2);
-        auto* f = tq::HeadlessEngine::scriptOf<sc_00_fader>(fader);
-        for (int i = 0; i < 100 && f->phase < phase; ++i)
-            engine.frame(0.05f);
-        engine.frames(2);
-    }
-
-    sc_00_near_plane_mini* script() { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_mini>(z); }
-
     /// The interface's task waits for the zone's panel; the player clicks
     /// the zone and the view fades in to the panel.  Continued: the player
     /// saved inside the panel, and the interface that comes back from the
@@ -334,23 +339,12 @@ protected:
     void flyInForTheTask(bool continued = false)
     {
         if (continued)
-        {
-            CVirtualScript::setVarS("near_plane_obj", "02_03_az_room_stol_diski_door_npm");
-            CVirtualScript::setVarS("near_plane_mini", "02_03_az_room_stol_diski_door_npm");
-            CVirtualScript::setConfigI("load_from_save", 1);
-        }
+            savedInside();
         start();
         gi->threadAdd();
         gi->taskAddNearPlaneMini("02_03_az_room_stol_diski_door_npm", 3, 5, 1);
         gi->taskAddSetParam("panel_done", 1);
-        notify(555);
-        if (continued)
-        {
-            fade(1);
-            fade(2);
-        }
-        notify(550);
-        ticks(12);
+        handOver(continued);
         if (continued)
             return;
 
@@ -384,9 +378,7 @@ protected:
         EXPECT_FALSE(visible(z));
     }
 
-    CObject* fader = nullptr;
     CObject* panel = nullptr;
-    CObject* z = nullptr;
     CObject* wheels[3] = {};
 };
 
