@@ -210,6 +210,7 @@ private:
         for (UnderWay& is : now)
         {
             is.thrown = thrownThingsFlying(*is.c);
+            noteWalkEnds(*is.c);
             for (const UnderWay& was : mUnderWay)
                 if (was.c == is.c && was.thread == is.thread && was.task == is.task)
                 {
@@ -555,28 +556,35 @@ private:
         return frame && frame->isVisible();
     }
 
+    /// The end of the walk that each walker of the scene is given, kept
+    /// while the scene runs: a stop (the dialog that starts where a flight
+    /// rests) clears his way points and leaves him where he is.
+    void noteWalkEnds(const CutSceneCase& c)
+    {
+        for (const std::string& name : c.arrive)
+            if (auto* walker = dynamic_cast<CAnimatableObject*>(gApp.findObject(name)))
+                for (const CAnimatableObject::WayPoint& point : walker->mPointList)
+                    if (point.move)
+                        mWalkEnds[c.scene + "/" + name] = point.target;
+    }
+
     /// Where a flight comes to rest, each who walked up while it ran stands
     /// at the end of his walk, not short of it.
-    static void expectArrived(const CutSceneCase& c, const std::string& where, Seen& seen)
+    void expectArrived(const CutSceneCase& c, const std::string& where, Seen& seen) const
     {
         for (const std::string& name : c.arrive)
         {
             auto* walker = dynamic_cast<CAnimatableObject*>(gApp.findObject(name));
-            if (!walker || !walker->getNode())
-                continue;
-            const CAnimatableObject::WayPoint* walk = nullptr;
-            for (const CAnimatableObject::WayPoint& point : walker->mPointList)
-                if (point.move)
-                    walk = &point;
-            if (!walk)
+            auto end = mWalkEnds.find(c.scene + "/" + name);
+            if (!walker || !walker->getNode() || end == mWalkEnds.end())
                 continue;
             const Ogre::Vector3 at = walker->getNode()->getPosition();
-            const float short_ = Ogre::Vector2(at.x - walk->target.x, at.y - walk->target.y).length();
+            const float short_ = Ogre::Vector2(at.x - end->second.x, at.y - end->second.y).length();
             if (short_ > kArrived)
             {
                 char line[200];
                 std::snprintf(line, sizeof(line), ": %s stops %.0f cm short of the end of his walk (%.0f,%.0f)",
-                              name.c_str(), short_, walk->target.x, walk->target.y);
+                              name.c_str(), short_, end->second.x, end->second.y);
                 seen.faults.push_back(where + line);
             }
         }
@@ -813,5 +821,6 @@ private:
     const std::vector<CutSceneCase>* mTable = nullptr;
     std::vector<UnderWay> mUnderWay;
     std::map<std::string, Seen> mSeen;
+    std::map<std::string, Ogre::Vector3> mWalkEnds; ///< by "scene/walker": the end of his last walk given
 };
 } // namespace tq
