@@ -491,11 +491,10 @@ const float kFeetOffTheGround = 5.0f;
 // Every person a shot films standing stands on the floor or on a solid of
 // the room the shot's camera films, or of the stage or hall the shot's
 // people stand on, feet neither in the air nor sunk into it: where a script
-// puts a person, the room's surface is there (the lord came down the hall's
-// steps of location 3 to stand 8 cm over its floor; the professor of
-// location 1's opening call stood on nothing under the yard; the island's
-// people 15 cm over its ground; the hero sank 6 cm into a lava pillar's
-// plate).
+// puts a person, the room's surface is there: the foot of a flight of
+// steps, a stage that a picture is filmed on, the ground of an island and
+// the plate of a risen pillar all meet the feet of the one the scene puts
+// on them.
 TEST(CutSceneViews, EveryPersonOfAShotStandsOnTheGroundOfItsRoom)
 {
     forEachPersonInItsRoom([](const Shot& shot, const Person& person, const std::vector<Solid>& solids) {

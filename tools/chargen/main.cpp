@@ -631,9 +631,9 @@ void keepTexturesThroughSkinning(Ogre::Mesh* mesh)
 /// addRigAnimation), for the scripts that play it by name on the prop itself;
 /// or the named bone's, under a first bone that stays where the scene puts
 /// the prop (a thing thrown far across the room: the prop's bounds then hold
-/// its whole way where the prop stands).  Words of one animation that follow each other are
-/// the legs of one way, each from where the one before it ended (a thing
-/// that hits someone and goes down with him).
+/// its whole way where the prop stands).  Words of one animation that
+/// follow each other are the legs of one way, each from where the one
+/// before it ended (a thing that hits someone and goes down with him).
 struct PropMotion
 {
     std::string name;
