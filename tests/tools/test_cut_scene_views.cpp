@@ -545,7 +545,9 @@ TEST(CutSceneViews, TheGroundUnderAPersonIsTheHighestSurfaceBelowTheWaist)
         EXPECT_EQ(heightOverGround({"a", c.feet}, hall, height, under), c.found) << c.what;
         EXPECT_EQ(under, c.under) << c.what;
         if (c.found)
+        {
             EXPECT_NEAR(height, c.height, 1e-3f) << c.what;
+        }
     }
 }
 
