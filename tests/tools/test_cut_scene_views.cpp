@@ -223,8 +223,11 @@ const std::vector<Shot> kShots = {
     {"07_04_scene", "05_07_Camera02", {{"priest", {658, 3, 4445}}}},
     // The worker by the wagons (5317).
     {"05_06_scene", "05_03_Camera17", {{"worker", {7616, 194, 0}}}},
-    // The villain's arrival: it cuts nowhere, so the room's four cameras
-    // show it begin; dialog 5058 then cuts to cameras 11 to 16 of room 6.
+    // The villain's arrival, begun where the player stands at the room's
+    // camera 1, which has the men in view where they set out and where they
+    // arrive; its flight cuts in beside them at once (the flight's views are
+    // looked at as the game plays it, CutScenesInView.h), and dialog 5058
+    // then cuts to cameras 11 to 16 of room 6.
     {"05_08_scene", "05_06_Camera01",
      {{"hero", {-1343, -2666, -834}},
       {"lord setting out", {-1287, -3438, -834}},
