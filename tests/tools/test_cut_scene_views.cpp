@@ -300,6 +300,22 @@ const std::vector<Shot> kShots = {
      {{"hero", {119, -23, 4445}}, {"boss", {233, -5, 4445}}, {"girl", {263, 63, 4445}}, {"professor", {44, 34, 4445}}}},
     {"07_05_scene", "06_08_Camera33",
      {{"hero", {119, -23, 4445}}, {"boss", {233, -5, 4445}}, {"girl", {263, 63, 4445}}, {"professor", {44, 34, 4445}}}},
+    // The story's frame replays the priest's walk and the last shot on its
+    // own island (07_island.scene), through its own cameras of rooms 7
+    // and 8.
+    {"07_04_scene",
+     "07_07_Camera01",
+     {{"priest setting out", {28, 3, 4445}}, {"priest arrived", {658, 3, 4445}}},
+     "07_island.scene"},
+    {"07_04_scene", "07_07_Camera02", {{"priest", {658, 3, 4445}}}, "07_island.scene"},
+    {"07_05_scene",
+     "07_08_Camera31",
+     {{"hero", {119, -23, 4445}}, {"boss", {233, -5, 4445}}, {"girl", {263, 63, 4445}}, {"professor", {44, 34, 4445}}},
+     "07_island.scene"},
+    {"07_05_scene",
+     "07_08_Camera33",
+     {{"hero", {119, -23, 4445}}, {"boss", {233, -5, 4445}}, {"girl", {263, 63, 4445}}, {"professor", {44, 34, 4445}}},
+     "07_island.scene"},
 };
 
 /// The professor's dialogs in the hall of the stars (6052 to 6055) cut to
