@@ -295,6 +295,12 @@ const std::vector<Shot> kShots = {
       {"hero on the far bank", {4788, 8873, -256}}},
      "06_minigame_30.scene",
      kPillarRise},
+    // The statue hall's pictures (06_03_scene): the priest and the girl on
+    // the stage under the hall, where its rig's camera films them.
+    {"06_03_scene",
+     "rtt_anim_cam",
+     {{"priest", {-195.25f, 702.728f, -305.145f}}, {"girl", {-175.426f, 835.928f, -249.877f}}},
+     "06_03_stage.scene"},
     // The last shot on the island (5831, dialog 6061's 31 to 33).
     {"07_05_scene", "06_08_Camera31",
      {{"hero", {119, -23, 4445}}, {"boss", {233, -5, 4445}}, {"girl", {263, 63, 4445}}, {"professor", {44, 34, 4445}}}},
@@ -373,6 +379,9 @@ struct Solid
 {
     std::string name;
     Ogre::Vector3 low, high;
+    /// How the solid stands turned about its middle (a backdrop square to a
+    /// camera); the checks of where people stand read unturned ones alone.
+    Ogre::Quaternion turn = Ogre::Quaternion::IDENTITY;
 };
 
 /// The solids of one generated scene file, its pillars raised by that much.
@@ -398,6 +407,28 @@ std::vector<Solid> sceneSolids(const std::string& text, float pillarsRaised)
             high.z = middle.z + scale.z * 0.54f + pillarsRaised;
         }
         solids.push_back({(*m)[1], low, high});
+    }
+    return solids;
+}
+
+/// The boxes and floors of one generated scene file that stand turned, each
+/// as it stands (a picture's backdrop, square to its camera).
+std::vector<Solid> turnedSolids(const std::string& text)
+{
+    static const std::regex shape("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
+                                  "z=\"([-+0-9.e]+)\"/>\\s*<rotation qw=\"([-+0-9.e]+)\" qx=\"([-+0-9.e]+)\" "
+                                  "qy=\"([-+0-9.e]+)\" qz=\"([-+0-9.e]+)\"/>\\s*<scale x=\"([-+0-9.e]+)\" "
+                                  "y=\"([-+0-9.e]+)\" z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*meshFile=\"00_(box|floor)\\.mesh\"");
+    std::vector<Solid> solids;
+    for (std::sregex_iterator m(text.begin(), text.end(), shape), end; m != end; ++m)
+    {
+        const Ogre::Vector3 middle(std::stof((*m)[2]), std::stof((*m)[3]), std::stof((*m)[4]));
+        Ogre::Vector3 half = Ogre::Vector3(std::stof((*m)[9]), std::stof((*m)[10]), std::stof((*m)[11])) / 2;
+        if ((*m)[12] == "floor")
+            half = Ogre::Vector3(half.x * 10, half.y * 10, 0);
+        solids.push_back({(*m)[1], middle - half, middle + half,
+                          Ogre::Quaternion(std::stof((*m)[5]), std::stof((*m)[6]), std::stof((*m)[7]),
+                                           std::stof((*m)[8]))});
     }
     return solids;
 }
@@ -649,6 +680,142 @@ TEST(CutSceneViews, TheSolidsOfASceneAreItsBoxesFloorsAndPillars)
             EXPECT_TRUE(solids[i].high.positionEquals(expected[i].high, 0.01f))
                 << expected[i].name << " " << solids[i].high;
         }
+    }
+}
+
+/// How far along the ray from the origin the first solid lies that it
+/// meets ahead of a camera (from its near plane on); false if none.
+bool firstHit(const Ogre::Vector3& start, const Ogre::Vector3& way, const std::vector<Solid>& solids,
+              float& distance, std::string& what)
+{
+    bool found = false;
+    for (const Solid& solid : solids)
+    {
+        // The ray as the solid's unturned box sees it.
+        const Ogre::Vector3 middle = (solid.low + solid.high) / 2;
+        const Ogre::Vector3 from = solid.turn.Inverse() * (start - middle) + middle;
+        const Ogre::Vector3 along = solid.turn.Inverse() * way;
+        float enter = 5.0f, leave = 20000.0f;
+        bool missed = false;
+        for (int axis = 0; axis < 3 && !missed; ++axis)
+        {
+            if (std::abs(along[axis]) < 1e-6f)
+            {
+                missed = from[axis] < solid.low[axis] || from[axis] > solid.high[axis];
+                continue;
+            }
+            float a = (solid.low[axis] - from[axis]) / along[axis];
+            float b = (solid.high[axis] - from[axis]) / along[axis];
+            if (a > b)
+                std::swap(a, b);
+            enter = std::max(enter, a);
+            leave = std::min(leave, b);
+            missed = enter > leave;
+        }
+        if (missed || (found && enter >= distance))
+            continue;
+        found = true;
+        distance = enter;
+        what = solid.name;
+    }
+    return found;
+}
+
+/// A picture that a cut scene films with a render-to-texture camera: the
+/// camera's place and the stage its subjects stand on (the objects of that
+/// generated file whose names begin so).
+struct Picture
+{
+    const char* what;
+    const char* camera;
+    const char* file;
+    const char* stage;
+};
+
+const Picture kPictures[] = {
+    {"the professor's end of the opening call", "01_01_Camera_prof_01", "01_01_room.scene", "01_prof_"},
+    {"the professor's end of the opening call", "01_01_Camera_prof_02", "01_01_room.scene", "01_prof_"},
+    {"the hero's thought of the boss", "01_04_rtt_anim_cam_01", "01_01_room.scene", "01_04_thought_"},
+    {"the hero's thought of the professor", "01_04_rtt_anim_cam_02", "01_01_room.scene", "01_04_thought_"},
+    {"the projector's film", "02_01_rtt_anim_cam01", "02_01_scene.scene", "02_01_scene_"},
+    {"the projector's film", "02_01_rtt_anim_cam02", "02_01_scene.scene", "02_01_scene_"},
+    {"the projector's film", "02_01_rtt_anim_cam03", "02_01_scene.scene", "02_01_scene_"},
+    {"the statue hall's pictures", "rtt_anim_cam", "06_03_stage.scene", "06_03_stage_"},
+};
+
+// Every ray of a picture's camera, to the picture's corners and edges and
+// through its middle, meets the picture's stage: the player sees the place
+// the scene's people are in to the picture's edges, not a person on a patch
+// of floor in the dark with the underside of the room above as a band along
+// the top (the professor of location 1's call and the projector's film).
+TEST(CutSceneViews, APicturesCameraSeesItsStageToThePicturesEdges)
+{
+    const auto& places = scenePlaces();
+    const float halfHeight = std::tan(Ogre::Degree(45.0f * 1.05f / 2.0f).valueRadians());
+    const float halfWidth = halfHeight * 4.0f / 3.0f;
+    for (const Picture& picture : kPictures)
+    {
+        SCOPED_TRACE(std::string(picture.what) + " through " + picture.camera);
+        auto camera = places.find(picture.camera);
+        ASSERT_NE(camera, places.end()) << "no camera " << picture.camera;
+        auto file = sceneTexts().find(picture.file);
+        ASSERT_NE(file, sceneTexts().end()) << "no generated " << picture.file;
+        std::vector<Solid> stage;
+        std::vector<Solid> all = sceneSolids(file->second, 0.0f);
+        const std::vector<Solid> turned = turnedSolids(file->second);
+        all.insert(all.end(), turned.begin(), turned.end());
+        for (const Solid& solid : all)
+            if (solid.name.rfind(picture.stage, 0) == 0)
+                stage.push_back(solid);
+        ASSERT_FALSE(stage.empty()) << picture.file << " holds no " << picture.stage << "..";
+        for (float x : {-1.0f, 0.0f, 1.0f})
+            for (float y : {-1.0f, 0.0f, 1.0f})
+            {
+                const Ogre::Vector3 direction =
+                    camera->second.orientation * Ogre::Vector3(x * halfWidth, y * halfHeight, -1.0f);
+                float distance = 0.0f;
+                std::string what;
+                EXPECT_TRUE(firstHit(camera->second.position, direction, stage, distance, what))
+                    << "the ray to (" << x << ", " << y << ") of the picture meets nothing of the stage";
+            }
+    }
+}
+
+// The check itself: a ray meets the nearest of the boxes and floors ahead
+// of it, passes beside or behind them, and meets a floor from above.
+TEST(CutSceneViews, ARayMeetsTheNearestSolidAheadOfIt)
+{
+    const std::vector<Solid> stage = {{"floor", {-500, -500, 0}, {500, 500, 0}},
+                                      {"back", {-500, 400, 0}, {500, 420, 300}},
+                                      {"near", {-50, 100, 0}, {50, 120, 100}},
+                                      // A board 20 thick, 200 wide, across the X axis at 200
+                                      // and turned an eighth about Z.
+                                      {"turned", {190, -100, 100}, {210, 100, 300},
+                                       Ogre::Quaternion(Ogre::Degree(45), Ogre::Vector3::UNIT_Z)}};
+    struct Case
+    {
+        const char* what;
+        Ogre::Vector3 from, direction;
+        bool found;
+        float distance;
+        const char* hit;
+    } cases[] = {
+        {"ahead onto the near box", {0, 0, 50}, {0, 1, 0}, true, 100, "near"},
+        {"over the near box onto the back", {0, 0, 200}, {0, 1, 0}, true, 400, "back"},
+        {"down onto the floor", {0, 0, 200}, {0, 0, -1}, true, 200, "floor"},
+        {"over the back into the dark", {0, 0, 400}, {0, 1, 0}, false, 0, ""},
+        {"away from all", {0, 0, 200}, {0, -1, 0.5f}, false, 0, ""},
+        {"onto the turned board's middle", {0, 0, 200}, {1, 0, 0}, true, 200 - 10 * std::sqrt(2.0f), "turned"},
+        {"where the board would reach unturned", {0, 0, 200}, {1, -0.475f, 0}, false, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        float distance = 0.0f;
+        std::string hit;
+        EXPECT_EQ(firstHit(c.from, c.direction, stage, distance, hit), c.found) << c.what;
+        EXPECT_EQ(hit, c.hit) << c.what;
+        if (c.found)
+            EXPECT_NEAR(distance, c.distance, 1e-3f) << c.what;
     }
 }
 
