@@ -384,51 +384,44 @@ struct Solid
     Ogre::Quaternion turn = Ogre::Quaternion::IDENTITY;
 };
 
+/// Which solids of a scene file to read: those that stand unturned (where
+/// people stand) or those that stand turned (a picture's backdrop).
+enum class Turned
+{
+    no,
+    yes
+};
+
 /// The solids of one generated scene file, its pillars raised by that much.
-std::vector<Solid> sceneSolids(const std::string& text, float pillarsRaised)
+std::vector<Solid> sceneSolids(const std::string& text, float pillarsRaised, Turned which = Turned::no)
 {
     static const std::regex shape("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
-                                  "z=\"([-+0-9.e]+)\"/>\\s*<scale x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
-                                  "z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*meshFile=\"00_(box|floor|pillar3)\\.mesh\"");
+                                  "z=\"([-+0-9.e]+)\"/>(\\s*<rotation qw=\"([-+0-9.e]+)\" qx=\"([-+0-9.e]+)\" "
+                                  "qy=\"([-+0-9.e]+)\" qz=\"([-+0-9.e]+)\"/>)?\\s*<scale x=\"([-+0-9.e]+)\" "
+                                  "y=\"([-+0-9.e]+)\" z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*"
+                                  "meshFile=\"00_(box|floor|pillar3)\\.mesh\"");
     std::vector<Solid> solids;
     for (std::sregex_iterator m(text.begin(), text.end(), shape), end; m != end; ++m)
     {
+        if ((*m)[5].matched != (which == Turned::yes))
+            continue;
         const Ogre::Vector3 middle(std::stof((*m)[2]), std::stof((*m)[3]), std::stof((*m)[4]));
-        const Ogre::Vector3 scale(std::stof((*m)[5]), std::stof((*m)[6]), std::stof((*m)[7]));
+        const Ogre::Vector3 scale(std::stof((*m)[10]), std::stof((*m)[11]), std::stof((*m)[12]));
         Ogre::Vector3 low = middle - scale / 2, high = middle + scale / 2;
-        if ((*m)[8] == "floor")
+        if ((*m)[13] == "floor")
         {
             low = middle - Ogre::Vector3(scale.x * 5, scale.y * 5, 0);
             high = middle + Ogre::Vector3(scale.x * 5, scale.y * 5, 0);
         }
-        else if ((*m)[8] == "pillar3")
+        else if ((*m)[13] == "pillar3")
         {
             low.z += pillarsRaised;
             high.z = middle.z + scale.z * 0.54f + pillarsRaised;
         }
-        solids.push_back({(*m)[1], low, high});
-    }
-    return solids;
-}
-
-/// The boxes and floors of one generated scene file that stand turned, each
-/// as it stands (a picture's backdrop, square to its camera).
-std::vector<Solid> turnedSolids(const std::string& text)
-{
-    static const std::regex shape("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
-                                  "z=\"([-+0-9.e]+)\"/>\\s*<rotation qw=\"([-+0-9.e]+)\" qx=\"([-+0-9.e]+)\" "
-                                  "qy=\"([-+0-9.e]+)\" qz=\"([-+0-9.e]+)\"/>\\s*<scale x=\"([-+0-9.e]+)\" "
-                                  "y=\"([-+0-9.e]+)\" z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*meshFile=\"00_(box|floor)\\.mesh\"");
-    std::vector<Solid> solids;
-    for (std::sregex_iterator m(text.begin(), text.end(), shape), end; m != end; ++m)
-    {
-        const Ogre::Vector3 middle(std::stof((*m)[2]), std::stof((*m)[3]), std::stof((*m)[4]));
-        Ogre::Vector3 half = Ogre::Vector3(std::stof((*m)[9]), std::stof((*m)[10]), std::stof((*m)[11])) / 2;
-        if ((*m)[12] == "floor")
-            half = Ogre::Vector3(half.x * 10, half.y * 10, 0);
-        solids.push_back({(*m)[1], middle - half, middle + half,
-                          Ogre::Quaternion(std::stof((*m)[5]), std::stof((*m)[6]), std::stof((*m)[7]),
-                                           std::stof((*m)[8]))});
+        Ogre::Quaternion turn = Ogre::Quaternion::IDENTITY;
+        if ((*m)[5].matched)
+            turn = Ogre::Quaternion(std::stof((*m)[6]), std::stof((*m)[7]), std::stof((*m)[8]), std::stof((*m)[9]));
+        solids.push_back({(*m)[1], low, high, turn});
     }
     return solids;
 }
@@ -662,6 +655,12 @@ TEST(CutSceneViews, TheSolidsOfASceneAreItsBoxesFloorsAndPillars)
             <position x="0" y="350" z="0"/>
             <scale x="40" y="40" z="700"/>
             <entity name="palm" meshFile="00_column.mesh" material="00_look_pipe"/>
+        </node>
+        <node name="backdrop">
+            <position x="0" y="500" z="100"/>
+            <rotation qw="0.7071068" qx="0.7071068" qy="0" qz="0"/>
+            <scale x="200" y="100" z="4"/>
+            <entity name="backdrop" meshFile="00_box.mesh" material="00_look_thought"/>
         </node>)";
     for (float raised : {0.0f, 2025.0f})
     {
@@ -681,6 +680,14 @@ TEST(CutSceneViews, TheSolidsOfASceneAreItsBoxesFloorsAndPillars)
                 << expected[i].name << " " << solids[i].high;
         }
     }
+    // A turned box is read apart, as it stands: its size round its middle,
+    // turned about it.
+    const std::vector<Solid> turned = sceneSolids(scene, 0.0f, Turned::yes);
+    ASSERT_EQ(turned.size(), 1u);
+    EXPECT_EQ(turned[0].name, "backdrop");
+    EXPECT_TRUE(turned[0].low.positionEquals(Ogre::Vector3(-100, 450, 98), 0.01f)) << turned[0].low;
+    EXPECT_TRUE(turned[0].high.positionEquals(Ogre::Vector3(100, 550, 102), 0.01f)) << turned[0].high;
+    EXPECT_TRUE(turned[0].turn.equals(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_X), Ogre::Degree(0.1f)));
 }
 
 /// How far along the ray from the origin the first solid lies that it
@@ -762,7 +769,7 @@ TEST(CutSceneViews, APicturesCameraSeesItsStageToThePicturesEdges)
         ASSERT_NE(file, sceneTexts().end()) << "no generated " << picture.file;
         std::vector<Solid> stage;
         std::vector<Solid> all = sceneSolids(file->second, 0.0f);
-        const std::vector<Solid> turned = turnedSolids(file->second);
+        const std::vector<Solid> turned = sceneSolids(file->second, 0.0f, Turned::yes);
         all.insert(all.end(), turned.begin(), turned.end());
         for (const Solid& solid : all)
             if (solid.name.rfind(picture.stage, 0) == 0)
@@ -815,7 +822,9 @@ TEST(CutSceneViews, ARayMeetsTheNearestSolidAheadOfIt)
         EXPECT_EQ(firstHit(c.from, c.direction, stage, distance, hit), c.found) << c.what;
         EXPECT_EQ(hit, c.hit) << c.what;
         if (c.found)
+        {
             EXPECT_NEAR(distance, c.distance, 1e-3f) << c.what;
+        }
     }
 }
 
