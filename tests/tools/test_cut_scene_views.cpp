@@ -190,6 +190,18 @@ const std::vector<Shot> kShots = {
       {"second soldier", {6736, -2668, -15}},
       {"officer setting out", {5752, -1982, -15}},
       {"officer arrived", {6464, -2476, -15}}}},
+    // Dialog 2052 then cuts to cameras 12 and 13 of the room; its second
+    // line steps the first soldier up beside his leader.
+    {"07_02_scene", "03_07_Camera12",
+     {{"leader", {6631, -2590, -15}},
+      {"first soldier stepped up", {6820, -2511, -15}},
+      {"second soldier", {6736, -2668, -15}},
+      {"officer", {6464, -2476, -15}}}},
+    {"07_02_scene", "03_07_Camera13",
+     {{"leader", {6631, -2590, -15}},
+      {"first soldier stepped up", {6820, -2511, -15}},
+      {"second soldier", {6736, -2668, -15}},
+      {"officer", {6464, -2476, -15}}}},
     // The hero on the kerb (5201).
     {"03_02_scene", "03_02_Camera01", {{"hero", {0, 0, 0}}}},
     // The lord and the villain on the gallery (5433; dialog 3062 cuts to
@@ -426,18 +438,25 @@ std::vector<Solid> sceneSolids(const std::string& text, float pillarsRaised, Tur
     return solids;
 }
 
-/// The solids of each room by its "LL_RR".
+/// The solids of each room by its "LL_RR": those of its room scene and of
+/// the other still files named after it ("LL_RR_<what>.scene": the bushes,
+/// stones and trees that an island's setting keeps apart, the props of a
+/// cut scene that stand in it, like the camp's cannon); the objects of its
+/// "_dyn" files are the game's, which come and go.
 const std::map<std::string, std::vector<Solid>>& roomSolids()
 {
     static std::map<std::string, std::vector<Solid>> rooms;
     if (!rooms.empty())
         return rooms;
-    const std::regex file("(\\d\\d_\\d\\d)_room\\.scene");
+    const std::regex file("(\\d\\d_\\d\\d)_[0-9a-z_]+\\.scene");
+    const std::regex dynamic("_dyn\\.scene$");
     for (const auto& [name, s] : sceneTexts())
     {
         std::smatch room;
-        if (std::regex_match(name, room, file))
-            rooms[room[1]] = sceneSolids(s, 0.0f);
+        if (!std::regex_match(name, room, file) || std::regex_search(name, dynamic))
+            continue;
+        const std::vector<Solid> solids = sceneSolids(s, 0.0f);
+        rooms[room[1]].insert(rooms[room[1]].end(), solids.begin(), solids.end());
     }
     return rooms;
 }
