@@ -125,14 +125,14 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFour = {
       {"04_07_Camera25", {"07_officer", "06_marvek", "15_conq"}}}},
     // The lift ride down from the stained-glass hall, as the plan plays it
     // once the lift has come up: the hero rides it down while the camera
-    // flies in on it.
+    // flies in on it, and the flight rests on him before he is gone.
     {"04_01_scene", 4, [](GI* gi) {
          gi->taskAddNotify2("01_cam_move", CamCode::kCut + 201, 1);
          gi->taskAddNotify("04_02_plita_msz", PropCode::kOpen, 1);
          gi->taskAddNotify("04_lift", PropCode::kOpen);
          gi->taskAddCutScene3("04_01_scene", SceneCode::kStart, 3);
      },
-     {"01_hero", "04_lift"}, {}, {}, {}, 0, {"01_hero"}},
+     {"01_hero", "04_lift"}, {}, {}, {}, 0, {"01_hero"}, {}, {}, {"01_hero"}},
     // The two doors of the machine room, each opened where the player has
     // worked the panel (camera 1): the flight goes in on the door whose
     // lamp lights.

@@ -76,7 +76,9 @@ namespace tq
 /// the people who walk up while its flight runs, each at the end of his
 /// walk where the flight comes to rest (the dialog that starts there stops
 /// a walk where it is), and the things it throws or shoots at someone (the
-/// thing: the one it hits), which stay on him once their flight is over.
+/// thing: the one it hits), which stay on him once their flight is over;
+/// and the ones the view's flight comes to rest on while the scene runs
+/// (a flight that outlasts its subject ends on an empty place).
 struct CutSceneCase
 {
     std::string scene;
@@ -90,6 +92,7 @@ struct CutSceneCase
     std::vector<std::string> leads = {};
     std::vector<std::string> arrive = {};
     std::map<std::string, std::string> hits = {};
+    std::vector<std::string> restsOn = {};
 };
 
 class CutScenesInView : public tq::LocationRooms
@@ -150,6 +153,9 @@ protected:
             EXPECT_EQ(seen.faults, std::vector<std::string>()) << c.scene;
             for (const std::string& lead : c.leads)
                 EXPECT_TRUE(seen.names.count(lead)) << c.scene << ": " << lead << " is seen in none of its looks";
+            for (const std::string& subject : c.restsOn)
+                EXPECT_TRUE(seen.atRest.count(subject))
+                    << c.scene << ": its flight comes to rest on no view of " << subject << " while it runs";
         }
     }
 
@@ -159,6 +165,7 @@ private:
         int looks = 0;
         std::vector<std::string> faults;
         std::set<std::string> names; ///< the ones seen in a look
+        std::set<std::string> atRest; ///< the ones seen in a look at a flight's end
     };
     struct UnderWay
     {
@@ -756,6 +763,8 @@ private:
                 continue;
             }
             seen.names.insert(name);
+            if (atRest)
+                seen.atRest.insert(name);
             if (std::find(c.apart.begin(), c.apart.end(), name) != c.apart.end())
             {
                 const Ogre::Vector3 middle = eye->getProjectionMatrix() * centre;
