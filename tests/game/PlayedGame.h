@@ -291,6 +291,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(playLocation(walk, from, -1));
         std::printf("%s: %d trips to the main menu and back, %d boundaries where the menu was closed\n",
                     walk.name.c_str(), mTrips, mClosedPoints);
+        for (const std::string& closed : mClosedAt)
+            std::printf("  the menu was closed %s\n", closed.c_str());
     }
 
     /// The walkthrough's steps "mark half" and "mark save", in order: the
@@ -334,6 +336,7 @@ protected:
             // A dialog, a cut scene or a document holds the game here: no
             // player can leave for the menu at this boundary.
             ++mClosedPoints;
+            mClosedAt.push_back(where);
             return;
         }
         ASSERT_TRUE(open) << player.error() << "; the screen is in " << screenshot();
@@ -358,6 +361,7 @@ protected:
             // mini-game just won closed and the story showed a document):
             // the boundary is passed by as well.
             ++mClosedPoints;
+            mClosedAt.push_back(where + " (the menu refused)");
             return;
         }
         ASSERT_TRUE(menu)
@@ -436,6 +440,7 @@ protected:
     /// (counted in mClosedPoints) instead of failing the play.
     bool mSkipWhereMenuClosed = false;
     int mClosedPoints = 0;
+    std::vector<std::string> mClosedAt;
 
     /// What the player did, as the game holds it: the object states that
     /// the tasks write (picked, clicked, used), each thread's position,
