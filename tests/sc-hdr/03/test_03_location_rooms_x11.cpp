@@ -4,7 +4,8 @@
 // script fault in the log, its plan builds its play threads, and each room
 // seen from its first camera shows more than a flat colour; the hall's cut
 // scenes of location 3 see the hall all round (its gallery resting on its
-// walls), and its flashback the island and the sea round it.
+// walls), and its flashback the island and the sea round it, the camp's
+// cannon on its ground and the guard of the officer's report out of view.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -44,11 +45,22 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     // (Its ground is the island's of location 7, whose group it takes.)
     ASSERT_TRUE(gApp.mSceneMgr->hasSceneNode("07_01_room.scene"));
     const Ogre::SceneNode* island = gApp.mSceneMgr->getSceneNode("07_01_room.scene");
+    // The cannon, which the camp's scene shows where its file sets it,
+    // stands on the island's ground, neither over it nor sunk into it.
+    const Ogre::AxisAlignedBox cannon = boundsOf("00_pushka"), ground = boundsOf("03_07_floor");
+    EXPECT_LE(gapBetween(cannon, ground), 2.0f) << "the cannon " << cannon << " and the ground " << ground;
+    EXPECT_GE(cannon.getMinimum().z, ground.getMaximum().z - 2.0f) << "the cannon " << cannon << " and the ground " << ground;
     for (int camera : {11, 12, 13, 21, 22, 23, 24, 25, 26})
     {
         ASSERT_TRUE(cutToCamera(7, camera)) << player.error();
         player.frames(2);
         keepShot("03_island_camera_" + std::to_string(camera));
+        // The guard of the officer's report, whom no scene here moves or
+        // hides, keeps to his post: the camp's scene poses two soldiers
+        // beside the leader, and a third never stands among them.
+        EXPECT_FALSE(gApp.mViewport->getCamera()->isVisible(boundsOf("15_conq3")))
+            << "the island's camera " << camera << " sees the guard " << boundsOf("15_conq3") << "; see "
+            << screenshot();
         for (float y : {0.5f, 0.85f})
             for (float x : {0.12f, 0.5f, 0.88f})
                 EXPECT_TRUE(
