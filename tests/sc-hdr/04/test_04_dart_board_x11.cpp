@@ -3,16 +3,25 @@
 // that the game counts for a dart in it (1, 10, 2, 9, 3, 8, 4, 7, 5, 6
 // clockwise from the top), read off the window dot by dot
 // (LocationRooms::digitShown), so that the sum the game asks for can be
-// made by eye.
+// made by eye; then the study's video telephone plays its tape, and its
+// screen shows the girl filmed for it.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
 #include "00/00_near_plane_zone_codes.h"
 
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreImage.h>
+#include <OgreEntity.h>
+#include <OgreRenderTexture.h>
+#include <OgreTextureManager.h>
+
 namespace
 {
 class DartBoard : public tq::LocationRooms
 {
+protected:
+    void playTheCall();
 };
 
 TEST_F(DartBoard, EachSectorShowsThePointsTheGameCountsForIt)
@@ -45,6 +54,71 @@ TEST_F(DartBoard, EachSectorShowsThePointsTheGameCountsForIt)
         }
         EXPECT_EQ(shown, std::to_string(points)) << "sector " << sector << "; see " << screenshot();
     }
+    // The same study's video telephone, from the same game start.
+    ASSERT_NO_FATAL_FAILURE(playTheCall());
     EXPECT_EQ(faults(), "");
+}
+
+/// The pixels (red, green, blue, alpha bytes, row by row) of a render
+/// texture, drawn afresh, kept as <name>.png with TQ_SHOTS set.
+std::vector<unsigned char> textureShown(const std::string& texture, const std::string& name, size_t& width)
+{
+    Ogre::TexturePtr t = Ogre::TextureManager::getSingleton().getByName(texture, Ogre::RGN_AUTODETECT);
+    if (!t)
+        return {};
+    t->getBuffer()->getRenderTarget()->update();
+    width = t->getWidth();
+    std::vector<unsigned char> bytes(width * t->getHeight() * 4);
+    Ogre::PixelBox box(static_cast<Ogre::uint32>(width), t->getHeight(), 1, Ogre::PF_BYTE_RGBA, bytes.data());
+    t->getBuffer()->blitToMemory(box);
+    if (const char* keep = std::getenv("TQ_SHOTS"))
+    {
+        Ogre::Image image;
+        image.loadDynamicImage(bytes.data(), static_cast<Ogre::uint32>(width), t->getHeight(), Ogre::PF_BYTE_RGBA);
+        image.save(std::string(keep) + "/" + name + ".png");
+    }
+    return bytes;
+}
+
+/// The video telephone of the study plays the tape: its screen shows the
+/// girl in the middle of its picture, not an empty room.  What she covers
+/// is read against the same picture drawn without her.
+void DartBoard::playTheCall()
+{
+    CVirtualScript::sendNotifyByName("04_02_scene", 100, 0);
+    ASSERT_TRUE(player.waitUntil([&] { return CVirtualScript::getConfigI("show_girl_video") == 1; }, 300,
+                                 "the call", 10))
+        << player.error();
+    player.frames(10);
+    lookAt(positionOf("04_06_VideoTel_plane") + vec3(0, -120, 90), positionOf("04_06_VideoTel_plane"));
+    player.frames(3);
+    keepShot("04_video_telephone");
+    lookBack();
+    CObject* girl = gApp.findObject("09_girl");
+    ASSERT_TRUE(girl && girl->getEntity() && girl->getEntity()->isVisible()) << "the girl is not shown";
+    size_t width = 0;
+    const std::vector<unsigned char> with = textureShown("girl_rtt", "04_video_telephone_rtt", width);
+    ASSERT_FALSE(with.empty()) << "no render texture girl_rtt";
+    girl->getEntity()->setVisible(false);
+    const std::vector<unsigned char> without = textureShown("girl_rtt", "04_video_telephone_rtt_empty", width);
+    girl->getEntity()->setVisible(true);
+    ASSERT_EQ(with.size(), without.size());
+    const size_t height = with.size() / 4 / width;
+    size_t covered = 0, coveredInMiddle = 0;
+    for (size_t i = 0; i < with.size() / 4; ++i)
+    {
+        int change = 0;
+        for (size_t c = 0; c < 3; ++c)
+            change += std::abs(int(with[i * 4 + c]) - int(without[i * 4 + c]));
+        if (change < 30)
+            continue;
+        ++covered;
+        const size_t x = i % width, y = i / width;
+        if (x > width / 4 && x < width * 3 / 4 && y > height / 6 && y < height * 5 / 6)
+            ++coveredInMiddle;
+    }
+    // Her body fills a good part of the picture, most of it in its middle.
+    EXPECT_GT(covered, with.size() / 4 / 20) << "the girl is missing from the telephone's picture";
+    EXPECT_GT(coveredInMiddle, covered * 2 / 3) << "the girl stands at the edge of the telephone's picture";
 }
 } // namespace
