@@ -24,6 +24,14 @@ private:
 std::string readFile(const std::string& path);
 /// Writes a text file; true on success.
 bool writeFile(const std::string& path, const std::string& text);
+/// What a program run from the shell said and how it ended.
+struct Outcome
+{
+    int status = -1; ///< its exit status; -1 when it did not end by itself
+    std::string output; ///< its standard output and error together
+};
+/// Runs the shell command and waits for it.
+Outcome runCommand(const std::string& command);
 /// How many threads of this process have a name that starts with prefix.
 int threadsNamed(const std::string& prefix);
 } // namespace tq

@@ -6,22 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace
 {
-struct Outcome
-{
-    int status = -1;
-    std::string output;
-};
-
 /// roomgen on the given tables (file name, text), writing into "out".
-Outcome roomgen(const tq::TempDir& dir, const std::vector<std::pair<std::string, std::string>>& tables)
+tq::Outcome roomgen(const tq::TempDir& dir, const std::vector<std::pair<std::string, std::string>>& tables)
 {
     std::filesystem::create_directories(dir.file("out"));
     std::string command = std::string(TQ_BIN_DIR) + "/roomgen " + dir.file("out");
@@ -30,16 +22,7 @@ Outcome roomgen(const tq::TempDir& dir, const std::vector<std::pair<std::string,
         EXPECT_TRUE(tq::writeFile(dir.file(table.first), table.second));
         command += " " + dir.file(table.first);
     }
-    Outcome run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return tq::runCommand(command);
 }
 
 const char* const kShared = "look crate  00_box.mesh  0.60,0.42,0.22  lit\n";
@@ -49,7 +32,7 @@ const char* const kRoom = "file 99_store.scene\n99_crate  -  crate  0,0,0\n";
 TEST(RoomgenTables, ALookOfTheSharedTableServesTheRoomsAndTheirScenesAreWritten)
 {
     tq::TempDir dir;
-    const Outcome run = roomgen(dir, {{"00.txt", kShared}, {"99.txt", kRoom}});
+    const tq::Outcome run = roomgen(dir, {{"00.txt", kShared}, {"99.txt", kRoom}});
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string scene = tq::readFile(dir.file("out/99_store.scene"));
     EXPECT_NE(scene.find("name=\"99_crate\""), std::string::npos) << scene;
@@ -70,7 +53,7 @@ TEST(RoomgenTables, AFilesThingsCarryTheFlagsOfItsRooms)
     {
         tq::TempDir dir;
         const std::string table = std::string("file 99_yard.scene") + c.rooms + "\n99_box  -  crate  0,0,0\n";
-        const Outcome run = roomgen(dir, {{"00.txt", kShared}, {"99.txt", table}});
+        const tq::Outcome run = roomgen(dir, {{"00.txt", kShared}, {"99.txt", table}});
         ASSERT_EQ(run.status, 0) << c.rooms << ": " << run.output;
         const std::string scene = tq::readFile(dir.file("out/99_yard.scene"));
         const size_t box = scene.find("<entity name=\"99_box\"");
@@ -106,7 +89,7 @@ TEST(RoomgenTables, ATableThatCannotBeTakenAsWrittenStopsTheBuildAtItsLine)
     for (const Case& c : cases)
     {
         tq::TempDir dir;
-        const Outcome run = roomgen(dir, {{"00.txt", kShared}, {"99.txt", std::string(c.table) + kRoom}});
+        const tq::Outcome run = roomgen(dir, {{"00.txt", kShared}, {"99.txt", std::string(c.table) + kRoom}});
         EXPECT_EQ(run.status, 1) << c.what << ": " << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.what << ": " << run.output;
         EXPECT_FALSE(std::filesystem::exists(dir.file("out/99_store.scene"))) << c.what;
