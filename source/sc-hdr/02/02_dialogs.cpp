@@ -11,6 +11,7 @@
 #include "Trace.h"
 #include "00/ScriptObject.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -405,6 +406,23 @@ void sc_02_dialogs::dlg_lastStep(int is_skip)
     }
 }
 
+void sc_02_dialogs::withdraw(OBJECT_HANDLE requester)
+{
+    TQ_TRACE(" withdraw(OBJECT_HANDLE requester)");
+    // A scene asks for its dialog and is cleared before the request comes
+    // here (skipped in the frame its flight landed): the stop before the
+    // clearing found nothing to stop, and the dialog would play over the
+    // game that follows and leave the view where it ends.
+    const auto mine = [requester](const Request& request) { return request.requester == requester; };
+    mWaiting.erase(std::remove_if(mWaiting.begin(), mWaiting.end(), mine), mWaiting.end());
+    if (mStepCount == 0 || mRequester != requester)
+        return;
+    Log::print("\n02_dialogs: dialog %d is withdrawn by its requester", mDialogId);
+    if (cameraMoved)
+        sendNotifyByName("01_cam_move", CamCode::kCut + mCameraAtStart, 0);
+    dlg_lastStep(1);
+}
+
 void sc_02_dialogs::skip_dialog()
 {
     TQ_TRACE(" skip_dialog()");
@@ -615,6 +633,11 @@ void sc_02_dialogs::ON_NOTIFY(int param, OBJECT_HANDLE s)
         dlg_lastStep(1);
         return;
     }
+    if (param == DialogCode::kWithdraw)
+    {
+        withdraw(s);
+        return;
+    }
     if (mStepCount > 0)
     {
         // One dialog at a time: this one plays after the current one, and
@@ -630,6 +653,7 @@ void sc_02_dialogs::startDialog(int id, OBJECT_HANDLE requester)
 {
     TQ_TRACE(" startDialog(int id, OBJECT_HANDLE requester)");
     mRequester = requester;
+    mCameraAtStart = getVarI("cur_room") * 100 + getVarI("cur_cam");
     dlg_SetId(id);
     // Set before playing: a dialog that ends at once clears it again.
     setConfigI("is_dialog_start", 1);

@@ -90,6 +90,9 @@ public:
     void dlg_lastStep(int is_skip);
     /// Plays dialog id for the requester, who is answered with the id.
     void startDialog(int id, OBJECT_HANDLE requester);
+    /// Drops what requester asked for: its waiting dialogs, and the playing
+    /// one, which ends as a skip with the view back where it began.
+    void withdraw(OBJECT_HANDLE requester);
     void skip_dialog();
     void skipButtonProcess();
     void getUpShift(float* us);
@@ -112,6 +115,8 @@ public:
     int afterCam = 0;
     int cameraMoved = 0;
     OBJECT_HANDLE mRequester = 0;
+    /// The view when the playing dialog began (room * 100 + camera).
+    int mCameraAtStart = 0;
     /// Dialogs asked for while another played, played after it in order.
     struct Request
     {

@@ -1,5 +1,6 @@
 #include "common/SceneScript.h"
 
+#include "02/02_dialogs_codes.h"
 #include "Log.h"
 #include "Trace.h"
 
@@ -48,7 +49,14 @@ bool CSceneScript::lateFlight(int code)
     {
         mFlightCleared = mFlightUnderWay;
         mFlightUnderWay = 0;
+        // A dialog asked for in the pass that brought the clearing comes to
+        // the dialog player after its stop; the clearing takes it back.
+        if (mDialogAsked != 0)
+            sendNotify(dialogs, getOwner(), DialogCode::kWithdraw);
+        mDialogAsked = 0;
     }
+    else if (code != 0 && code == mDialogAsked)
+        mDialogAsked = 0;
     else if (code == mFlightUnderWay)
         mFlightUnderWay = 0;
     return false;
@@ -78,6 +86,7 @@ void CSceneScript::flight(int code)
 void CSceneScript::dialog(int id)
 {
     TQ_TRACE(" dialog(int id)");
+    mDialogAsked = id;
     sendNotify(dialogs, getOwner(), id);
 }
 

@@ -110,8 +110,9 @@ public:
     void camera(int code);
     /// A camera flight whose end comes back to the scene as its code.
     void flight(int code);
-    /// Keeps track of the flight the scene waits for and of the clear code;
-    /// true when code is the end of the flight that was under way when the
+    /// Keeps track of the flight and the dialog the scene waits for and of
+    /// the clear code, which withdraws the dialog not yet answered; true
+    /// when code is the end of the flight that was under way when the
     /// scene was cleared: a late end that starts nothing.  ON_NOTIFY asks
     /// it first; a scene that takes its codes itself does the same.
     bool lateFlight(int code);
@@ -167,6 +168,8 @@ private:
     /// scene was cleared, whose late end is dropped.
     int mFlightUnderWay = 0;
     int mFlightCleared = 0;
+    /// The dialog asked for with dialog() and not answered yet.
+    int mDialogAsked = 0;
     std::function<void()> mFindCast;
     std::function<void()> mHideCast;
     std::function<void(int)> mCodes;
