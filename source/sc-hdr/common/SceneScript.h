@@ -128,6 +128,12 @@ public:
     bool playDialogStep(const CutScene::DialogStep (&steps)[N], int code)
     {
         TQ_TRACE(" playDialogStep(const CutScene::DialogStep (&steps)[N], int code)");
+        for (const CutScene::DialogStep& step : steps)
+            if (step.start == code)
+            {
+                mDialogAsked = step.dialog;
+                break;
+            }
         return CutScene::playDialogStep(steps, code, dialogs, getOwner());
     }
     /// A one-shot timer of the scene's own object (see CutScene::startOnce).
@@ -168,7 +174,7 @@ private:
     /// scene was cleared, whose late end is dropped.
     int mFlightUnderWay = 0;
     int mFlightCleared = 0;
-    /// The dialog asked for with dialog() and not answered yet.
+    /// The dialog asked for (dialog(), a dialog step) and not answered yet.
     int mDialogAsked = 0;
     std::function<void()> mFindCast;
     std::function<void()> mHideCast;
