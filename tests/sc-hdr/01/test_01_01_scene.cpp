@@ -168,7 +168,8 @@ TEST_F(Scene0101, ClearingUndoesTheSceneAndStartsPlayWithoutAnsweringTheTask)
     send(300);
     forgetTold();
     send(1100);
-    EXPECT_EQ(told("02_dialogs"), (Told{"10000"}));
+    // The call's dialog, not answered yet, is taken back before the stop.
+    EXPECT_EQ(told("02_dialogs"), (Told{"10001 from 01_01_scene", "10000"}));
     EXPECT_EQ(told("00_game_interface"), (Told{"555"}));
     EXPECT_EQ(told("01_cam_move"), (Told{"5102"}));
     EXPECT_EQ(told("01_01_scene_ds"), (Told{"200"}));
