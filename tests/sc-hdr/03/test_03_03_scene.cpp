@@ -18,12 +18,17 @@ using Calls = std::vector<std::string>;
 class LordScene : public ::testing::Test, public tq::ActorSceneFixture
 {
 protected:
-    LordScene()
-        : ActorSceneFixture({"01_cam_move", "02_dialogs", "00_movies", "00_sfx_env", "00_game_interface",
-                        "03_panno_drakon", "03_03_az_kartina2_msz"})
+    /// With realDialogs the dialog player itself stands in place of its spy.
+    explicit LordScene(bool realDialogs = false)
+        : ActorSceneFixture({"01_cam_move", "00_movies", "00_sfx_env", "00_game_interface", "03_panno_drakon",
+                             "03_03_az_kartina2_msz", "03_03_glazok"})
     {
         lord = actor("02_lord", {});
         villain = actor("04_villain", {});
+        if (realDialogs)
+            dialogs = engine->addObject("02_dialogs", "02_dialogs.sc");
+        else
+            engine->addRecorder("02_dialogs");
         room = scene("03_03_scene");
     }
 
@@ -35,6 +40,7 @@ protected:
 
     CAnimatableObject* lord = nullptr;
     CAnimatableObject* villain = nullptr;
+    CObject* dialogs = nullptr;
     CObject* room = nullptr;
 };
 
@@ -95,18 +101,10 @@ TEST_F(LordScene, ClearingCutsBackAndHidesBoth)
 /// the dialog player in the next, after the stop.  The clearing takes it
 /// back: it neither plays in room 4 over the game that goes on nor waits
 /// behind the dialog the interface asks for next.
-class LordSceneAndDialogs : public ::testing::Test, public tq::ActorSceneFixture
+class LordSceneAndDialogs : public LordScene
 {
 protected:
-    LordSceneAndDialogs()
-        : ActorSceneFixture({"01_cam_move", "00_movies", "00_sfx_env", "00_game_interface", "03_panno_drakon",
-                             "03_03_az_kartina2_msz", "03_03_glazok"})
-    {
-        lord = actor("02_lord", {});
-        villain = actor("04_villain", {});
-        dialogs = engine->addObject("02_dialogs", "02_dialogs.sc");
-        room = scene("03_03_scene");
-    }
+    LordSceneAndDialogs() : LordScene(true) {}
 
     sc_02_dialogs* player() { return tq::HeadlessEngine::scriptOf<sc_02_dialogs>(dialogs); }
 
@@ -126,11 +124,6 @@ protected:
             engine->notify(dialogs, nextDialog, gApp.findObject("00_game_interface"));
         engine->frames(3);
     }
-
-    CAnimatableObject* lord = nullptr;
-    CAnimatableObject* villain = nullptr;
-    CObject* dialogs = nullptr;
-    CObject* room = nullptr;
 };
 
 TEST_F(LordSceneAndDialogs, ASkipAsTheFlightLandsWithdrawsTheDialogItAskedFor)
