@@ -4,7 +4,8 @@
 // clockwise from the top), read off the window dot by dot
 // (LocationRooms::digitShown), so that the sum the game asks for can be
 // made by eye; then the study's video telephone plays its tape, and its
-// screen shows the girl filmed for it.
+// screen, standing at the telephone, shows the girl filmed for it, once
+// and upright, as the player walks up to it.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -21,6 +22,8 @@ namespace
 class DartBoard : public tq::LocationRooms
 {
 protected:
+    /// The telephone's screen is read in kCells x kCells cells.
+    static constexpr int kCells = 4;
     void playTheCall();
 };
 
@@ -90,15 +93,62 @@ void DartBoard::playTheCall()
                                  "the call", 10))
         << player.error();
     player.frames(10);
-    lookAt(positionOf("04_06_VideoTel_plane") + vec3(0, -120, 90), positionOf("04_06_VideoTel_plane"));
+    // The telephone as the player comes up to it from the room's south side.
+    const vec3 telephone = positionOf("04_06_az_VideoTel");
+    lookAt(telephone + vec3(0, -120, 90), telephone);
     player.frames(3);
     keepShot("04_video_telephone");
+    // The screen's picture in the window, cell by cell over its bounds in
+    // the world: a screen upright across the room's north-south axis, its
+    // picture's top at its top, seen from the south.
+    CObject* screen = gApp.findObject("04_06_VideoTel_plane");
+    ASSERT_TRUE(screen && screen->getEntity()) << "no telephone screen";
+    const Ogre::AxisAlignedBox box = screen->getEntity()->getWorldBoundingBox(true);
+    const vec3 low = box.getMinimum(), size = box.getSize();
+    std::vector<Ogre::Vector3> seen;
+    for (int row = 0; row < kCells; ++row)
+        for (int column = 0; column < kCells; ++column)
+        {
+            auto at = [&](float u, float v) {
+                return onScreen(vec3(low.x + size.x * u, low.y + size.y / 2, low.z + size.z * (1 - v)));
+            };
+            const Ogre::Vector2 from = at((column + 0.2f) / kCells, (row + 0.2f) / kCells);
+            const Ogre::Vector2 to = at((column + 0.8f) / kCells, (row + 0.8f) / kCells);
+            seen.push_back(meanColourIn(from.x, from.y, to.x, to.y));
+        }
     lookBack();
     CObject* girl = gApp.findObject("09_girl");
     ASSERT_TRUE(girl && girl->getEntity() && girl->getEntity()->isVisible()) << "the girl is not shown";
     size_t width = 0;
     const std::vector<unsigned char> with = textureShown("girl_rtt", "04_video_telephone_rtt", width);
     ASSERT_FALSE(with.empty()) << "no render texture girl_rtt";
+    // The telephone shows that picture once and upright, facing the eye:
+    // each cell of the screen in the window has the colour of the same cell
+    // of the picture (no frame has passed since the window was drawn).
+    {
+        const size_t high = with.size() / 4 / width;
+        std::string unlike;
+        for (int row = 0; row < kCells; ++row)
+            for (int column = 0; column < kCells; ++column)
+            {
+                const size_t x0 = width * (5 * column + 1) / (5 * kCells), x1 = width * (5 * column + 4) / (5 * kCells);
+                const size_t y0 = high * (5 * row + 1) / (5 * kCells), y1 = high * (5 * row + 4) / (5 * kCells);
+                Ogre::Vector3 sum = Ogre::Vector3::ZERO;
+                for (size_t y = y0; y < y1; ++y)
+                    for (size_t x = x0; x < x1; ++x)
+                        sum += Ogre::Vector3(with[(y * width + x) * 4], with[(y * width + x) * 4 + 1],
+                                             with[(y * width + x) * 4 + 2]);
+                const Ogre::Vector3 picture = sum / float((y1 - y0) * (x1 - x0));
+                const Ogre::Vector3 shown = seen[size_t(row * kCells + column)];
+                const Ogre::Vector3 d = picture - shown;
+                const float off = std::abs(d.x) + std::abs(d.y) + std::abs(d.z);
+                if (off > 40)
+                    unlike += " " + std::to_string(row) + "," + std::to_string(column) + " (off by " +
+                              std::to_string(int(off)) + ")";
+            }
+        EXPECT_EQ(unlike, "") << "cells (row,column) of the telephone's screen unlike its picture; see "
+                              << "04_video_telephone.png against 04_video_telephone_rtt.png with TQ_SHOTS";
+    }
     girl->getEntity()->setVisible(false);
     const std::vector<unsigned char> without = textureShown("girl_rtt", "04_video_telephone_rtt_empty", width);
     girl->getEntity()->setVisible(true);
