@@ -379,12 +379,6 @@ void sc_06_minigame_14::moveFigures(float dt)
         else
         {
             figure.current = figure.slide.advance(3.0f * dt, Easing::overshoot, MiniGame::CSlide::kStepThenEase);
-            // The curve is the move's up to progress 1 only: past it the
-            // cubic runs away (32 times the way at 3 after a hitch of a
-            // second), and the step that ends the move shows the figure at
-            // its place.
-            if (!figure.slide.moving())
-                figure.current = figure.slide.target;
             moving = true;
         }
         setPosition(figure.object, figure.current);

@@ -205,12 +205,9 @@ void sc_06_minigame_15::moveBoxes(float inc)
         if (b.slide.moving())
         {
             b.pos = b.slide.advance(3.0f * inc, Easing::overshoot, MiniGame::CSlide::kStepThenEase);
-            // The ease overshoots on the way; the move ends on its cell.
+            // The move has ended on its cell: its progress rests at 1.
             if (!b.slide.moving())
-            {
                 b.slide.progress = 1.0f;
-                b.pos = b.slide.target;
-            }
             won = false;
         }
         setPosition(b.handle, b.pos);

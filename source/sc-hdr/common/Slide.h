@@ -39,11 +39,18 @@ struct CSlide
 
     /// One tick of a slide under way: the progress on by step, the point on
     /// the way eased by ease, in the game's order; the point is returned.
+    /// Stepped on first, the tick that ends the slide lands on the target:
+    /// the ease is the way's up to progress 1 only, and past it a curve that
+    /// overshoots runs away (32 times the way at 3, after a hitch).
     vec3 advance(float step, float (*ease)(float), Order order)
     {
         TQ_TRACE(" advance(float step, float (*ease)(float), Order order)");
         if (order == kStepThenEase)
+        {
             progress += step;
+            if (!moving())
+                return target;
+        }
         const vec3 at = Easing::interp(start, target, ease(progress));
         if (order == kEaseThenStep)
             progress += step;
