@@ -128,11 +128,13 @@ public:
     bool playDialogStep(const CutScene::DialogStep (&steps)[N], int code)
     {
         TQ_TRACE(" playDialogStep(const CutScene::DialogStep (&steps)[N], int code)");
+        // A start code asks for its dialog as dialog() does, so that the
+        // clearing knows what to withdraw; the rest as every scene does.
         for (const CutScene::DialogStep& step : steps)
             if (step.start == code)
             {
-                mDialogAsked = step.dialog;
-                break;
+                dialog(step.dialog);
+                return true;
             }
         return CutScene::playDialogStep(steps, code, dialogs, getOwner());
     }
