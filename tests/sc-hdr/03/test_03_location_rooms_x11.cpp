@@ -2,7 +2,10 @@
 // Xvfb: after a new game the loader is sent to each location in turn; the
 // location loads from its start scene without a missing object, resource or
 // script fault in the log, its plan builds its play threads, and each room
-// seen from its first camera shows more than a flat colour; the hall's cut
+// seen from its first camera shows more than a flat colour; the furnished
+// rooms' hot spots stand at their things, what a curtain hides lies behind
+// it, what hangs on a wall touches it, and their ring cameras stand inside
+// them and see them up to the top of the picture; the hall's cut
 // scenes of location 3 see the hall all round (its gallery resting on its
 // walls), and its flashback the island and the sea round it, the camp's
 // cannon on its ground and the guard of the officer's report out of view.
@@ -17,6 +20,101 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
 {
     ASSERT_NO_FATAL_FAILURE(startFirstGame());
     expectLocationsLoad({{3, 6, 45}});
+
+    // The furnished rooms: each hot spot stands at the thing it answers for
+    // (which the plan opens, slides or lifts when it is clicked or used).
+    const std::pair<const char*, const char*> spots[] = {
+        {"03_01_az_baldahin_01", "03_baldahin_01"},              // the canopy's curtains
+        {"03_01_az_baldahin_02", "03_baldahin_02"},              //
+        {"03_01_az_pillow", "03_01_krovat_matras"},              // the pillow on the bed
+        {"03_01_az_bedroom_shtory_01", "03_shtory_anim1"},       // the window's curtains
+        {"03_01_az_bedroom_shtory_02", "03_shtory_anim2"},       //
+        {"03_01_az_bedroom_podokonnik1", "03_bedroom_podokonnik1"}, // the sill board
+        {"03_01_az_exit_to_02_ct0", "03_01_exit_to_02"},         // the sash's latch, lock and hinge
+        {"03_01_az_exit_to_02_ct1", "03_01_exit_to_02"},         //
+        {"03_01_az_exit_to_02_ct2", "03_01_exit_to_02"},         //
+        {"03_01_az_bedroom_reshetka", "03_bedroom_reshetka"},    // the grating...
+        {"03_01_az_bedroom_stol", "03_01_bedroom_stol"},         // ...the table before it...
+        {"03_01_az_camera", "03_bedroom_reshetka"},              // ...the wiring behind it...
+        {"03_01_az_reshetka_bolt_01", "03_reshetka_bolt_01"},    // ...and its bolts
+        {"03_01_az_reshetka_bolt_02", "03_reshetka_bolt_02"},    //
+        {"03_01_az_reshetka_bolt_03", "03_reshetka_bolt_03"},    //
+        {"03_01_az_reshetka_bolt_04", "03_reshetka_bolt_04"},    //
+        {"03_01_az_stol", "03_01_stol"},                         // the table and the dish's lid
+        {"03_01_az_bludo_krihka", "03_bludo_krihka"},            //
+        {"03_01_az_stend_01", "03_01_stend"},                    // the stand and the vase on it
+        {"03_01_az_Vaza3_01", "03_01_stend"},                    //
+        {"03_01_az_bedroom_shkaf_door1", "03_01_shkaf"},         // the wardrobe's doors and drawers
+        {"03_01_az_bedroom_shkaf_door2", "03_01_shkaf"},         //
+        {"03_01_az_bedroom_shkaf_box1", "03_01_shkaf"},          //
+        {"03_01_az_bedroom_shkaf_box03", "03_01_shkaf"},         //
+    };
+    for (const auto& [spot, thing] : spots)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
+        ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
+        EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " " << a << " stands apart from " << thing << " " << b;
+    }
+    // What a curtain hides until it is drawn lies behind it as the camera
+    // the plan finds it from looks (its box wholly beyond the curtain along
+    // the view's axis), within its outline across.
+    struct Hidden
+    {
+        const char* thing;
+        const char* cover;
+        int axis;   ///< the world axis the camera looks along
+        float sign; ///< +1 looking up that axis, -1 down it
+    };
+    const Hidden hidden[] = {
+        {"03_01_reshetka_kluc_01", "03_shtory_anim1", 1, -1.0f},
+        {"03_01_az_reshetka_kluc_01", "03_shtory_anim1", 1, -1.0f},
+    };
+    for (const Hidden& h : hidden)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(h.thing), b = boundsOf(h.cover);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << h.thing << " or " << h.cover << " draws nothing";
+        const float thingNear = h.sign > 0 ? a.getMinimum()[h.axis] : -a.getMaximum()[h.axis];
+        const float coverFar = h.sign > 0 ? b.getMaximum()[h.axis] : -b.getMinimum()[h.axis];
+        EXPECT_GE(thingNear, coverFar) << h.thing << " " << a << " stands out before " << h.cover << " " << b;
+        for (int across = 0; across < 3; ++across)
+        {
+            if (across != h.axis)
+            {
+                EXPECT_TRUE(a.getCenter()[across] > b.getMinimum()[across] &&
+                            a.getCenter()[across] < b.getMaximum()[across])
+                    << h.thing << " " << a << " lies beside " << h.cover << " " << b << ", not behind it";
+            }
+        }
+    }
+    // What hangs on a wall or is set into it touches it, and the sash that
+    // its zone lifts stays in its wall.
+    const std::pair<const char*, const char*> onWall[] = {
+        {"03_01_kartina1", "03_01_wall_n"},      {"03_01_az_kartina1", "03_01_wall_n"},
+        {"03_01_Kamer", "03_01_wall_n"},         {"03_bedroom_reshetka", "03_01_wall_w"},
+        {"03_01_bedroom_reshetka", "03_01_wall_w"}, {"03_01_bedroom_stol", "03_01_wall_w"},
+        {"03_01_exit_to_02", "03_01_wall_s"},    {"03_01_okno", "03_01_wall_s"},
+        {"03_01_az_exit_to_02", "03_01_wall_s"},
+    };
+    for (const auto& [thing, wall] : onWall)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
+        EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " " << a << " stands off " << wall << " " << b;
+    }
+    for (const auto& [zone, wall] : {std::pair<const char*, const char*>{"03_01_az_exit_to_02_msz", "03_01_wall_s"},
+                                     {"03_01_az_bedroom_stol_msz", "03_01_wall_w"}})
+    {
+        const OBJECT_HANDLE z = gApp.findObjectHandle(zone);
+        String part;
+        ASSERT_TRUE(CVirtualScript::getObjParamS(z, "move_obj_00", part)) << zone << " moves nothing";
+        const Ogre::Vector3 by(static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_x")),
+                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_y")),
+                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_z")));
+        Ogre::AxisAlignedBox moved = boundsOf(part);
+        ASSERT_TRUE(moved.isFinite()) << part << " draws nothing";
+        moved.setExtents(moved.getMinimum() + by, moved.getMaximum() + by);
+        EXPECT_EQ(gapBetween(moved, boundsOf(wall)), 0.0f) << part << " moves off " << wall << " by " << by;
+    }
     // The hall's cut scenes look across it and up at its gallery from its
     // places 21 to 38: along the top of each picture, corner to corner, the
     // hall's own walls or ceiling, not the dark over its walls.
@@ -24,6 +122,9 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         sc_00_ginterface* gi = gameInterface();
         return gi && gi->started == 1 && gi->playMode == 1 && player.settled();
     }, 6000, "the opening's end", 30)) << player.error();
+    // The furnished rooms are closed over the eye: each ring camera sees
+    // its room across the top of its picture, not the dark over the walls.
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(3, std::vector<int>{1}));
     const Ogre::SceneNode* hall = roomGeometry(3, 4);
     ASSERT_NE(hall, nullptr);
     // The gallery up there rests on the hall's walls, not on the air.
