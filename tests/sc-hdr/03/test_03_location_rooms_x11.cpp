@@ -48,6 +48,24 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_01_az_bedroom_shkaf_door2", "03_01_shkaf"},         //
         {"03_01_az_bedroom_shkaf_box1", "03_01_shkaf"},          //
         {"03_01_az_bedroom_shkaf_box03", "03_01_shkaf"},         //
+        {"03_03_az_cabinet_shtory_anim1", "03_cabinet_shtory_anim1"}, // the cabinet's curtains
+        {"03_03_az_cabinet_shtory_anim2", "03_cabinet_shtory_anim2"}, //
+        {"03_03_az_cabinet_shtory_anim3", "03_cabinet_shtory_anim3"}, //
+        {"03_03_az_room_tainik", "03_03_room_tainik"},           // the hiding place's panel
+        {"03_03_az_kartina2", "03_panno_drakon"},                // the picture by the dragon panel
+        {"03_03_az_cabinet_fontan", "03_03_fontan"},             // the fountain
+        {"03_03_az_cabinet_stol", "03_03_stol_korpus"},          // the desk and its door
+        {"03_03_az_cabinet_stol_door1", "03_03_stol_korpus"},    //
+        {"03_03_az_cabinet_komod", "03_03_komod"},               // the chest of drawers
+        {"03_03_az_cabinet_sunduk_01", "03_03_sunduk"},          // the chest
+        {"03_03_az_cabinet_shkaf_door1", "03_03_shkaf"},         // the wardrobe
+        {"03_03_az_cabinet_shkaf_door2", "03_03_shkaf"},         //
+        {"03_03_az_cabinet_statuetka_05", "03_03_parketina"},    // the statuette on the loose board
+        {"03_03_az_exit_to_04_ct", "03_03_exit_to_04"},          // the door to the hall, its lock...
+        {"03_03_az_exit_to_04_ct1", "03_03_exit_to_04"},         // ...the gap under it...
+        {"03_03_az_exit_to_04_ct2", "03_03_exit_to_04"},         //
+        {"03_03_az_exit_to_04_ct3", "03_03_exit_to_04"},         //
+        {"03_03_az_Key2_01", "03_03_gurnal_otkritii"},           // ...and the key on the journal
     };
     for (const auto& [spot, thing] : spots)
     {
@@ -68,6 +86,12 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     const Hidden hidden[] = {
         {"03_01_reshetka_kluc_01", "03_shtory_anim1", 1, -1.0f},
         {"03_01_az_reshetka_kluc_01", "03_shtory_anim1", 1, -1.0f},
+        {"03_03_kartina_kluc_04", "03_cabinet_shtory_anim1", 1, -1.0f},
+        {"03_03_az_kartina_kluc_04", "03_cabinet_shtory_anim1", 1, -1.0f},
+        {"03_03_kartina_kluc_03", "03_cabinet_shtory_anim3", 0, 1.0f},
+        {"03_03_az_kartina_kluc_03", "03_cabinet_shtory_anim3", 0, 1.0f},
+        {"03_03_cabinet_statuetka_10", "03_03_room_tainik", 0, -1.0f},
+        {"03_03_az_cabinet_statuetka_10", "03_03_room_tainik", 0, -1.0f},
     };
     for (const Hidden& h : hidden)
     {
@@ -94,6 +118,9 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_01_bedroom_reshetka", "03_01_wall_w"}, {"03_01_bedroom_stol", "03_01_wall_w"},
         {"03_01_exit_to_02", "03_01_wall_s"},    {"03_01_okno", "03_01_wall_s"},
         {"03_01_az_exit_to_02", "03_01_wall_s"},
+        {"03_03_kartina4", "03_03_wall_s"},      {"03_03_kartina2", "03_03_wall_e"},
+        {"03_panno_drakon", "03_03_wall_e"},     {"03_03_exit_to_04", "03_03_wall_w"},
+        {"03_03_okno", "03_03_wall_s"},          {"03_03_cabinet_fontan_msz", "03_03_wall_n"},
     };
     for (const auto& [thing, wall] : onWall)
     {
@@ -102,7 +129,10 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " " << a << " stands off " << wall << " " << b;
     }
     for (const auto& [zone, wall] : {std::pair<const char*, const char*>{"03_01_az_exit_to_02_msz", "03_01_wall_s"},
-                                     {"03_01_az_bedroom_stol_msz", "03_01_wall_w"}})
+                                     {"03_01_az_bedroom_stol_msz", "03_01_wall_w"},
+                                     {"03_03_az_exit_to_04_msz", "03_03_wall_w"},
+                                     {"03_03_az_kartina4_msz", "03_03_wall_s"},
+                                     {"03_03_az_kartina2_msz", "03_03_wall_e"}})
     {
         const OBJECT_HANDLE z = gApp.findObjectHandle(zone);
         String part;
@@ -124,7 +154,7 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     }, 6000, "the opening's end", 30)) << player.error();
     // The furnished rooms are closed over the eye: each ring camera sees
     // its room across the top of its picture, not the dark over the walls.
-    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(3, std::vector<int>{1}));
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(3, std::vector<int>{1, 3}));
     const Ogre::SceneNode* hall = roomGeometry(3, 4);
     ASSERT_NE(hall, nullptr);
     // The gallery up there rests on the hall's walls, not on the air.
