@@ -8,7 +8,10 @@
 // colour to start from, large enough to tell at a glance, its plasma goes
 // out once the switches are solved, and a click on a switch's case or on
 // its lever in the room's view pulls that switch.  And
-// each room's walls close it round every camera of its ring.
+// each room's walls close it round every camera of its ring; in the
+// furnished rooms each hot spot stands at its thing, what the plan hides
+// under a thing lies under it, what hangs on a wall touches it, and each
+// close-up stands over what it shows.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -78,6 +81,73 @@ protected:
             seen.columns += inColumn > 0 ? 1 : 0;
         }
         return seen;
+    }
+
+    /// The furnished rooms' things where the player looks for them: each hot
+    /// spot at the thing it answers for, what the plan hides under a thing
+    /// wholly under it and within its outline, what hangs on a wall touching
+    /// it, and each close-up 1 to 2.5 m from what it shows, in the middle
+    /// of its picture.
+    struct AtThing
+    {
+        const char* spot;
+        const char* thing;
+    };
+    struct Under
+    {
+        const char* thing;
+        const char* cover;
+    };
+    struct CloseUp
+    {
+        int room, camera;
+        const char* thing;
+    };
+    void expectFurnishedThingsInPlace(std::initializer_list<AtThing> atThings, std::initializer_list<Under> under,
+                                      std::initializer_list<AtThing> onWall, std::initializer_list<CloseUp> closeUps)
+    {
+        for (const AtThing& at : atThings)
+        {
+            const Ogre::AxisAlignedBox a = boundsOf(at.spot), b = boundsOf(at.thing);
+            ASSERT_TRUE(a.isFinite() && b.isFinite()) << at.spot << " or " << at.thing << " draws nothing";
+            EXPECT_LT(gapBetween(a, b), 30.0f) << at.spot << " " << a << " stands apart from " << at.thing << " " << b;
+        }
+        for (const Under& u : under)
+        {
+            const Ogre::AxisAlignedBox a = boundsOf(u.thing), b = boundsOf(u.cover);
+            ASSERT_TRUE(a.isFinite() && b.isFinite()) << u.thing << " or " << u.cover << " draws nothing";
+            EXPECT_LE(a.getMaximum().z, b.getMinimum().z + 0.5f) << u.thing << " reaches up through " << u.cover;
+            EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
+                        a.getCenter().y > b.getMinimum().y && a.getCenter().y < b.getMaximum().y)
+                << u.thing << " " << a << " lies beside " << u.cover << " " << b << ", not under it";
+        }
+        for (const AtThing& on : onWall)
+        {
+            const Ogre::AxisAlignedBox a = boundsOf(on.spot), b = boundsOf(on.thing);
+            ASSERT_TRUE(a.isFinite() && b.isFinite()) << on.spot << " or " << on.thing << " draws nothing";
+            EXPECT_EQ(gapBetween(a, b), 0.0f) << on.spot << " " << a << " stands off " << on.thing << " " << b;
+        }
+        for (const CloseUp& c : closeUps)
+        {
+            char name[32];
+            std::snprintf(name, sizeof(name), "04_%02d_Camera%02d", c.room, c.camera);
+            CObject* camera = gApp.findObject(name);
+            ASSERT_TRUE(camera && camera->getNode()) << name << " is missing";
+            const Ogre::Vector3 middle = boundsOf(c.thing).getCenter();
+            camera->getNode()->_update(true, true);
+            const float away = camera->getNode()->_getDerivedPosition().distance(middle);
+            EXPECT_TRUE(away >= 100.0f && away <= 250.0f) << name << " stands " << away << " cm from " << c.thing;
+            float x = std::nanf(""), y = x;
+            EXPECT_TRUE(tq::worldOnScreenFrom(camera->getNode(), middle, x, y) && x > 0.2f && x < 0.8f && y > 0.15f &&
+                        y < 0.75f)
+                << name << " sees " << c.thing << " at " << x << "," << y;
+            // The close-up as the player sees it, kept as "04_room_R_camera_C".
+            ASSERT_TRUE(cutToCamera(c.room, c.camera)) << player.error();
+            player.frames(2);
+            char shot[48];
+            std::snprintf(shot, sizeof(shot), "04_room_%d_camera_%d", c.room, c.camera);
+            keepShot(shot);
+        }
     }
 
     void play(const std::string& walk, const std::string& name)
@@ -465,6 +535,28 @@ TEST_F(PuzzlesByEye, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(4, 6));
+
+    // The way down (room 1): the door to the hall, the heap of earth that
+    // the spade digs and the kite's first piece in it, the stones over its
+    // third piece and the fallen stones, the crate with the kite and its
+    // second piece, the spade on the floor.
+    expectFurnishedThingsInPlace(
+        {
+            {"04_01_az_exit_to_02", "04_01_door"},
+            {"04_01_az_exit_to_02_ct", "04_01_door"},
+            {"04_01_az_zemla", "04_01_heap"},
+            {"04_01_az_zemla_npz", "04_01_heap"},
+            {"04_01_az_zmei_01", "04_zemla"},
+            {"04_01_az_kamni2", "04_kamni2"},
+            {"04_01_az_zmei_03", "04_kamni2"},
+            {"04_01_az_kamni1", "04_01_rubble"},
+            {"04_01_az_zmei", "04_01_crate"},
+            {"04_01_az_zmei_02", "04_01_crate"},
+        },
+        {{"04_01_zmei_03", "04_kamni2"}},
+        {{"04_01_door", "04_01_wall_n"}, {"04_01_exit_to_02", "04_01_door"}, {"04_01_exit_to_02_ct", "04_01_door"}},
+        {{1, 5, "04_01_az_zemla_npz"}, {1, 6, "04_01_door"}, {1, 7, "04_01_rubble"}, {1, 8, "04_01_lopata"},
+         {1, 9, "04_01_crate"}, {1, 10, "04_kamni2"}, {1, 11, "04_zemla"}});
 
     // Room 2's stained glass, once its puzzle is solved: the light before
     // the window rises from dark over two and a half seconds, and the
