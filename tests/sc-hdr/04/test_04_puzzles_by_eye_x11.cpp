@@ -558,6 +558,43 @@ TEST_F(PuzzlesByEye, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
         {{1, 5, "04_01_az_zemla_npz"}, {1, 6, "04_01_door"}, {1, 7, "04_01_rubble"}, {1, 8, "04_01_lopata"},
          {1, 9, "04_01_crate"}, {1, 10, "04_kamni2"}, {1, 11, "04_zemla"}});
 
+    // The hall of the knights (room 2): each knight's hot spot on his statue
+    // and his cabinet's door in his plinth, the lift's hot spot on the plate
+    // over its shaft, the loose bricks on their low walls over their pieces,
+    // the window's hot spots on its sill, the chest's under the fresco, the
+    // key in the chest, the gate's and the pillars' number stones.
+    expectFurnishedThingsInPlace(
+        {
+            {"04_02_az_BronzRicar_01", "04_02_knight_01"},
+            {"04_02_az_BronzRicar_06", "04_02_knight_06"},
+            {"04_02_az_tumba_dver_02", "04_02_plinth_02"},
+            {"04_02_az_tumba_dver_05_msz", "04_02_plinth_05"},
+            {"04_02_az_exit_to_03_ct", "04_02_plita_msz"},
+            {"04_02_az_wall_brick_01", "04_wall_brick_01"},
+            {"04_02_az_wall_brick_04", "04_wall_brick_04"},
+            {"04_02_az_BronzRicar_Shield_09", "04_02_parapet_n"},
+            {"04_02_az_kusok_vitraga_07", "04_02_parapet_s"},
+            {"04_02_az_vitrag_02", "04_02_sill"},
+            {"04_02_az_vitrag_02_ct", "04_02_sill"},
+            {"04_02_az_freska_sunduk01_ct", "04_02_freska_sunduk01"},
+            {"04_02_az_kluc_lift", "04_02_freska_sunduk01"},
+            {"04_02_az_stolb_act", "04_02_az_exit_to_03_mg"},
+            {"04_02_az_stolb_act_03", "04_02_stolb_03"},
+        },
+        {
+            {"04_02_BronzRicar_Shield_09", "04_wall_brick_01"},
+            {"04_02_BronzRicar_Shlem_08", "04_wall_brick_02"},
+            {"04_02_BronzRicar_Shlem_09", "04_wall_brick_03"},
+            {"04_02_kusok_vitraga_07", "04_wall_brick_04"},
+        },
+        {{"04_02_freska_01", "04_02_wall_e"},
+         {"04_vitrag_01", "04_02_wall_w"},
+         {"04_02_az_exit_to_03_mg", "04_02_wall_n"},
+         {"04_02_shel", "04_02_wall_n"},
+         {"04_02_wall_brick_03", "04_02_parapet_s"}},
+        {{2, 5, "04_02_knight_02"}, {2, 6, "04_02_knight_05"}, {2, 8, "04_wall_brick_04"}, {2, 9, "04_vitrag_svet"},
+         {2, 10, "04_02_freska_01"}, {2, 11, "04_02_tumba_dver_02"}, {2, 12, "04_02_kluc_lift"}});
+
     // Room 2's stained glass, once its puzzle is solved: the light before
     // the window rises from dark over two and a half seconds, and the
     // fresco's glow goes out with it when the chest below is opened.
