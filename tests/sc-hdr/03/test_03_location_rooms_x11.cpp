@@ -9,12 +9,17 @@
 // scenes of location 3 see the hall all round (its gallery resting on its
 // walls), and its flashback the island and the sea round it, the camp's
 // cannon on its ground and the guard of the officer's report out of view.
+// Location 4's furnished rooms keep their things where the plan has them.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
 namespace
 {
-using LocationRooms = tq::LocationRooms;
+class LocationRooms : public tq::LocationRooms
+{
+protected:
+    void expectLocationFourFurnished();
+};
 
 TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectTheirScriptsName)
 {
@@ -200,5 +205,90 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
                     << screenshot();
     }
     expectLocationsLoad({{4, 6, 60}});
+    ASSERT_NO_FATAL_FAILURE(expectLocationFourFurnished());
+}
+
+// Location 4's furnished rooms, room by room: each hot spot stands at the
+// thing it answers for (a cover, a door, a machine, the thing it opens);
+// what the plan hides in a thing (a lid, a loose stone, a drawer) lies
+// inside it, what it hides behind a thing on a wall lies wholly behind it;
+// what hangs on a wall touches it; and each camera of the ring stands in its
+// room and sees the room up to the top of its picture.
+void LocationRooms::expectLocationFourFurnished()
+{
+    struct FurnishedRoom
+    {
+        int room;
+        std::vector<std::pair<const char*, const char*>> spotAtThing;
+        std::vector<std::pair<const char*, const char*>> hiddenIn;     ///< thing, cover
+        std::vector<std::pair<const char*, const char*>> hiddenBehind; ///< thing, cover (northwards)
+        std::vector<std::pair<const char*, const char*>> onWall;
+    };
+    const FurnishedRoom rooms[] = {
+        {4,
+         {{"04_04_az_taynik", "04_04_taynik"}, {"04_04_az_taynik_msz", "04_04_taynik_chest"},
+          {"04_04_az_taynik_npz", "04_04_taynik_chest"}, {"04_04_az_LazernajaPushka", "04_04_LazernajaPushka"},
+          {"04_04_az_LazernajaPushka_mg", "04_04_LazernajaPushka"}, {"04_04_az_LazernajaPushka_mg_laser", "04_04_LazernajaPushka"},
+          {"04_04_az_plitka", "04_04_plitka"}, {"04_04_az_exit_to_03", "04_04_exit_to_03"},
+          {"04_04_az_Box06", "04_04_Box06"}, {"04_04_az_Box09", "04_04_Box09"}, {"04_04_az_box2_02", "04_04_box2_02"},
+          {"04_04_az_Kristall", "04_04_Kristall"}, {"04_04_az_rubilnik_01", "04_rubilnik_01"},
+          {"04_04_az_rubilnik_07_msz", "04_rubilnik_07"}},
+         {{"04_04_Kristall_08", "04_04_plitka"}, {"04_04_az_Kristall_08", "04_04_plitka"},
+          {"04_04_superpapka", "04_04_taynik"}, {"04_04_az_superpapka", "04_04_taynik"},
+          {"04_04_list_kod01", "04_04_taynik"}, {"04_04_az_list_kod01", "04_04_taynik"}},
+         {},
+         {{"04_rubilnik_01", "04_04_wall_n"}, {"04_rubilnik_07", "04_04_wall_n"}, {"04_04_az_rubilnik_04", "04_04_wall_n"},
+          {"04_04_exit_to_03", "04_04_wall_w"}}},
+        {6,
+         {{"04_06_az_darts", "04_06_darts"}, {"04_06_az_darts_msz", "04_06_darts"}, {"04_06_az_darts_npm", "04_06_darts"},
+          {"04_06_az_darts_npz", "04_06_darts"}, {"04_06_az_VideoTel", "04_06_VideoTel_plane"},
+          {"04_06_az_halat_anim", "04_halat_anim"}, {"04_06_az_tumba_box1", "04_06_tumba_box1"},
+          {"04_06_az_generator_koda", "04_06_generator_koda"}, {"04_06_az_generator_koda_mg", "04_06_generator_koda"},
+          {"04_06_az_generator_koda_00", "04_06_generator_panel"}, {"04_06_az_exit_to_05", "04_06_exit_to_05"},
+          {"04_06_az_Stol_door", "04_06_Stol_door"}, {"04_06_az_shkaf2_door1", "04_06_shkaf2_door1"},
+          {"04_06_az_pillow01", "04_06_pillow01"}, {"04_05_az_probirka_04", "04_06_tumba01"}},
+         {{"04_06_magickey_03", "04_06_tumba_box1"}, {"04_06_az_magickey_03", "04_06_tumba_box1"}},
+         {{"04_06_superpapka2", "04_06_darts"}, {"04_06_az_superpapka2", "04_06_darts"},
+          {"04_06_small_paper_07", "04_halat_anim"}, {"04_06_az_small_paper_07", "04_halat_anim"}},
+         {{"04_06_superpapka2", "04_06_wall_n"}, {"04_06_small_paper_07", "04_06_wall_n"},
+          {"04_06_halat_anim", "04_06_wall_n"}, {"04_06_generator_panel", "04_06_wall_n"},
+          {"04_06_exit_to_05", "04_06_wall_n"}}},
+    };
+    std::vector<int> ring;
+    for (const FurnishedRoom& r : rooms)
+    {
+        SCOPED_TRACE("location 4, room " + std::to_string(r.room));
+        auto bounds = [](const char* a, const char* b) {
+            const Ogre::AxisAlignedBox ba = boundsOf(a), bb = boundsOf(b);
+            EXPECT_TRUE(ba.isFinite() && bb.isFinite()) << a << " or " << b << " is missing or draws nothing";
+            return std::make_pair(ba, bb);
+        };
+        for (const auto& [spot, thing] : r.spotAtThing)
+        {
+            const auto [a, b] = bounds(spot, thing);
+            EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
+        }
+        for (const auto& [thing, cover] : r.hiddenIn)
+        {
+            auto [a, b] = bounds(thing, cover);
+            b.setExtents(b.getMinimum() - 1.0f, b.getMaximum() + 1.0f);
+            EXPECT_TRUE(b.contains(a)) << thing << " " << a << " is not inside " << cover << " " << b;
+        }
+        for (const auto& [thing, cover] : r.hiddenBehind)
+        {
+            const auto [a, b] = bounds(thing, cover);
+            EXPECT_GE(a.getMinimum().y, b.getMaximum().y - 0.5f) << thing << " stands out before " << cover;
+            EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
+                        a.getCenter().z > b.getMinimum().z && a.getCenter().z < b.getMaximum().z)
+                << thing << " " << a << " lies beside " << cover << " " << b << ", not behind it";
+        }
+        for (const auto& [thing, wall] : r.onWall)
+        {
+            const auto [a, b] = bounds(thing, wall);
+            EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
+        }
+        ring.push_back(r.room);
+    }
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(4, ring));
 }
 } // namespace

@@ -274,7 +274,11 @@ TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySlide
     for (int w = 0; w < 5; ++w)
     {
         const int solution = tq::GamePlayer::var(gameVar(22, 5 + w));
-        const float left = 14880.0f + 60.0f * w - 15.0f, middle = 240.0f - 6.0f * solution;
+        // The slider's column and the plane of its face, where the room
+        // stands it.
+        const Ogre::AxisAlignedBox column = boundsOf(numbered("04_06_generator_koda_", w + 1));
+        const float left = column.getCenter().x - 15.0f, middle = 240.0f - 6.0f * solution;
+        const float face = column.getMinimum().y - 0.5f;
         for (const float z : {277.0f, middle + 10.0f, middle - 10.0f})
             for (const float fraction : {0.09f, 0.59f})
             {
@@ -283,7 +287,7 @@ TEST_F(LocationFourGames, CodeGeneratorIsSolvedByPullingItsLeversUntilEverySlide
                 const float x = left + 30.0f * std::fmod(fraction - phase + 2.0f, 1.0f);
                 if (x < left + 3.0f || x > left + 27.0f)
                     continue;
-                const Ogre::Vector3 c = colourAt(vec3(x, -190.5f, z));
+                const Ogre::Vector3 c = colourAt(vec3(x, face, z));
                 const bool line = c.x > 180.0f && c.y > 150.0f && c.z < 120.0f;
                 EXPECT_EQ(line, fraction < 0.18f) << "slider " << w + 1 << " at its solution " << solution << ", z "
                                                   << z << ", x " << x << ": " << c << "; see " << screenshot();
