@@ -1,0 +1,86 @@
+// Location 6's furnished rooms as the real game loads them under Xvfb from
+// the loader's code (where each planned thing lies in its camera's picture
+// and what it rests on are the rooms fixture's checks, for every location):
+// the hot spot of a door, lock, slab, slot or star stands at its thing,
+// what the plan hides under a thing lies under it, what hangs on a wall
+// touches it, and every camera of each room's ring stands inside the room
+// and sees it up to its top edge.  The close-ups are kept as pictures.
+// ctest: timeout 600
+#include "LocationRoomsFixture.h"
+
+namespace
+{
+using LocationSixRooms = tq::LocationRooms;
+
+TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWalls)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(6));
+
+    // Each hot spot and the thing it answers for, which the plan moves,
+    // opens or shows when it is clicked or used.
+    const std::pair<const char*, const char*> spots[] = {
+        // the hall of the stars
+        {"06_01_az_exit_to_02_ct", "06_01_exit"},  // the door's lock, by the door
+        {"06_01_az_plita", "06_01_plita"},         // the lone slab
+        {"06_01_az_plita_01", "06_01_plita_01"},   // the first slab of the row
+        {"06_01_az_stars_03", "06_01_stars_03"},   // the five star slots...
+        {"06_01_az_stars_05", "06_01_stars_05"},   //
+        {"06_01_az_stars_07", "06_01_stars_07"},   //
+        {"06_01_az_stars_03_mc", "06_01_stars_03_mc"}, // ...their stars behind them
+        {"06_01_az_stars_07_mc", "06_01_stars_07_mc"}, //
+        {"06_01_az_kluc_01", "06_01_stars_07"},    // the key that rises beside them
+        {"06_01_az_stars_all", "06_01_stars_all"}, // the chart of the stars
+    };
+    for (const auto& [spot, thing] : spots)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
+        ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
+        EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
+    }
+
+    // What the plan hides under a thing until it is moved lies under its top
+    // and within its outline: the star keys' pieces under the slabs that
+    // sink to show them.
+    const std::pair<const char*, const char*> under[] = {
+        {"06_01_stars_kluc_03_01", "06_01_plita_01"},
+        {"06_01_az_stars_kluc_03_01", "06_01_plita_01"},
+        {"06_01_stars_kluc_05_02", "06_01_plita"},
+        {"06_01_az_stars_kluc_05_02", "06_01_plita"},
+    };
+    for (const auto& [thing, cover] : under)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(cover);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << cover << " draws nothing";
+        EXPECT_LE(a.getMaximum().z, b.getMaximum().z) << thing << " reaches up through " << cover;
+        EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
+                    a.getCenter().y > b.getMinimum().y && a.getCenter().y < b.getMaximum().y)
+            << thing << " lies beside " << cover << ", not under it";
+    }
+
+    // The doors, locks, niches and charts touch the walls they are set in.
+    const std::pair<const char*, const char*> onWall[] = {
+        {"06_01_exit", "06_01_wall_w"},       {"06_01_exit_to_02_ct", "06_01_wall_w"},
+        {"06_01_az_exit_to_02_ct", "06_01_wall_w"}, {"06_01_tainik", "06_01_wall_n"},
+        {"06_01_az_tainik", "06_01_wall_n"},  {"06_01_stars_all", "06_01_wall_n"},
+    };
+    for (const auto& [thing, wall] : onWall)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
+        EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
+    }
+
+    // The close-ups, kept for a look.
+    const std::pair<int, int> closeUps[] = {{1, 5}, {1, 7}};
+    for (const auto& [room, camera] : closeUps)
+    {
+        ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
+        player.frames(2);
+        keepShot("06_room_" + std::to_string(room) + "_camera_" + std::to_string(camera));
+    }
+
+    // The furnished rooms are closed over the eye: each ring camera stands
+    // inside its room and sees it across the top of its picture.
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(6, std::vector<int>{1}));
+}
+} // namespace
