@@ -1,10 +1,10 @@
 // Location 6's furnished rooms as the real game loads them under Xvfb from
 // the loader's code (where each planned thing lies in its camera's picture
 // and what it rests on are the rooms fixture's checks, for every location):
-// the hot spot of a door, lock, slab, slot or star stands at its thing,
-// what the plan hides under a thing lies under it, what hangs on a wall
-// touches it, and every camera of each room's ring stands inside the room
-// and sees it up to its top edge.  The close-ups are kept as pictures.
+// the hot spot of a door, lock, slab, slot, star, screen, stone or table
+// stands at its thing, what the plan hides under or behind a thing lies
+// there, what hangs on a wall touches it, and every camera of each room's
+// ring stands inside the room and sees it up to its top edge.  The close-ups are kept as pictures.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -30,6 +30,15 @@ TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWal
         {"06_01_az_stars_07_mc", "06_01_stars_07_mc"}, //
         {"06_01_az_kluc_01", "06_01_stars_07"},    // the key that rises beside them
         {"06_01_az_stars_all", "06_01_stars_all"}, // the chart of the stars
+        // the gallery of the dials
+        {"06_02_az_exit_to_03", "06_02_exit_to_03"},       // the door to the statues...
+        {"06_02_az_exit_to_03_ct", "06_02_exit_to_03"},    // ...its two handles
+        {"06_02_az_exit_to_03_ct2", "06_02_exit_to_03"},   //
+        {"06_02_az_wall", "06_02_wall"},                   // the brick screen
+        {"06_02_az_stone_01_ct", "06_02_stone_01"},        // the stone that slides aside
+        {"06_02_az_stone_01", "06_02_stone_01"},           //
+        {"06_02_az_vertelka", "06_02_dial_table"},         // the dials' table
+        {"06_02_az_sunduk_02", "06_02_sunduk_body"},       // the chest
     };
     for (const auto& [spot, thing] : spots)
     {
@@ -40,7 +49,9 @@ TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWal
 
     // What the plan hides under a thing until it is moved lies under its top
     // and within its outline: the star keys' pieces under the slabs that
-    // sink to show them.
+    // sink to show them.  What it hides behind one lies beyond it as the
+    // room's cameras look, within its outline: the symbol key's piece in the
+    // niche behind the brick screen.
     const std::pair<const char*, const char*> under[] = {
         {"06_01_stars_kluc_03_01", "06_01_plita_01"},
         {"06_01_az_stars_kluc_03_01", "06_01_plita_01"},
@@ -56,12 +67,28 @@ TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWal
                     a.getCenter().y > b.getMinimum().y && a.getCenter().y < b.getMaximum().y)
             << thing << " lies beside " << cover << ", not under it";
     }
+    const std::pair<const char*, const char*> behind[] = {
+        {"06_02_SimvolKey_2_01", "06_02_wall"},
+        {"06_02_az_SimvolKey_2_01", "06_02_wall"},
+    };
+    for (const auto& [thing, cover] : behind)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(cover);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << cover << " draws nothing";
+        EXPECT_GE(a.getMinimum().y, b.getMaximum().y) << thing << " stands out before " << cover;
+        EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
+                    a.getMaximum().z < b.getMaximum().z)
+            << thing << " lies beside " << cover << ", not behind it";
+    }
 
     // The doors, locks, niches and charts touch the walls they are set in.
     const std::pair<const char*, const char*> onWall[] = {
         {"06_01_exit", "06_01_wall_w"},       {"06_01_exit_to_02_ct", "06_01_wall_w"},
         {"06_01_az_exit_to_02_ct", "06_01_wall_w"}, {"06_01_tainik", "06_01_wall_n"},
         {"06_01_az_tainik", "06_01_wall_n"},  {"06_01_stars_all", "06_01_wall_n"},
+        {"06_02_exit_to_03", "06_02_wall_w"}, {"06_02_exit_to_03_ct", "06_02_wall_w"},
+        {"06_02_exit_to_03_ct2", "06_02_wall_w"}, {"06_02_az_exit_to_03", "06_02_wall_w"},
+        {"06_02_SimvolKey_2_01", "06_02_wall_n"},
     };
     for (const auto& [thing, wall] : onWall)
     {
@@ -71,7 +98,7 @@ TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWal
     }
 
     // The close-ups, kept for a look.
-    const std::pair<int, int> closeUps[] = {{1, 5}, {1, 7}};
+    const std::pair<int, int> closeUps[] = {{1, 5}, {1, 7}, {2, 5}, {2, 7}};
     for (const auto& [room, camera] : closeUps)
     {
         ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
@@ -81,6 +108,6 @@ TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWal
 
     // The furnished rooms are closed over the eye: each ring camera stands
     // inside its room and sees it across the top of its picture.
-    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(6, std::vector<int>{1}));
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(6, std::vector<int>{1, 2}));
 }
 } // namespace
