@@ -39,6 +39,16 @@ TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWal
         {"06_02_az_stone_01", "06_02_stone_01"},           //
         {"06_02_az_vertelka", "06_02_dial_table"},         // the dials' table
         {"06_02_az_sunduk_02", "06_02_sunduk_body"},       // the chest
+        // the hall of the statues
+        {"06_03_az_exit_to_04", "06_03_exit_to_04"},       // the way on...
+        {"06_03_az_exit_to_04_ct", "06_03_exit_to_04"},    // ...and what bars it
+        {"06_03_az_exit_to_04_ct2", "06_03_exit_to_04"},   //
+        {"06_03_az_exit_to_02", "06_03_exit_to_02"},       // the way back
+        {"06_03_az_SimvolKey_1", "06_03_plinth_01"},       // the statues' plinths
+        {"06_03_az_SimvolKey_2", "06_03_plinth_02"},       //
+        {"06_03_az_statuya02", "06_03_statuya02"},         // the small statue
+        {"06_03_az_sunduk_01", "06_03_sunduk_body"},       // the chests
+        {"06_03_az_sunducok_02", "06_03_sunducok_body"},   //
     };
     for (const auto& [spot, thing] : spots)
     {
@@ -52,33 +62,34 @@ TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWal
     // sink to show them.  What it hides behind one lies beyond it as the
     // room's cameras look, within its outline: the symbol key's piece in the
     // niche behind the brick screen.
-    const std::pair<const char*, const char*> under[] = {
-        {"06_01_stars_kluc_03_01", "06_01_plita_01"},
-        {"06_01_az_stars_kluc_03_01", "06_01_plita_01"},
-        {"06_01_stars_kluc_05_02", "06_01_plita"},
-        {"06_01_az_stars_kluc_05_02", "06_01_plita"},
-    };
-    for (const auto& [thing, cover] : under)
+    struct Hidden
     {
-        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(cover);
-        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << cover << " draws nothing";
-        EXPECT_LE(a.getMaximum().z, b.getMaximum().z) << thing << " reaches up through " << cover;
-        EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
-                    a.getCenter().y > b.getMinimum().y && a.getCenter().y < b.getMaximum().y)
-            << thing << " lies beside " << cover << ", not under it";
-    }
-    const std::pair<const char*, const char*> behind[] = {
-        {"06_02_SimvolKey_2_01", "06_02_wall"},
-        {"06_02_az_SimvolKey_2_01", "06_02_wall"},
+        const char* thing;
+        const char* cover;
+        bool behind; ///< beyond the cover northwards, else under its top
     };
-    for (const auto& [thing, cover] : behind)
+    const Hidden hidden[] = {
+        {"06_01_stars_kluc_03_01", "06_01_plita_01", false},
+        {"06_01_az_stars_kluc_03_01", "06_01_plita_01", false},
+        {"06_01_stars_kluc_05_02", "06_01_plita", false},
+        {"06_01_az_stars_kluc_05_02", "06_01_plita", false},
+        {"06_02_SimvolKey_2_01", "06_02_wall", true},
+        {"06_02_az_SimvolKey_2_01", "06_02_wall", true},
+    };
+    for (const Hidden& h : hidden)
     {
-        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(cover);
-        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << cover << " draws nothing";
-        EXPECT_GE(a.getMinimum().y, b.getMaximum().y) << thing << " stands out before " << cover;
+        const Ogre::AxisAlignedBox a = boundsOf(h.thing), b = boundsOf(h.cover);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << h.thing << " or " << h.cover << " draws nothing";
+        if (h.behind)
+            EXPECT_GE(a.getMinimum().y, b.getMaximum().y) << h.thing << " stands out before " << h.cover;
+        else
+            EXPECT_LE(a.getMaximum().z, b.getMaximum().z) << h.thing << " reaches up through " << h.cover;
+        // Within the cover's outline as the eye meets it: across and up
+        // for what stands behind it, across and along for what lies under.
+        const int along = h.behind ? 2 : 1;
         EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
-                    a.getMaximum().z < b.getMaximum().z)
-            << thing << " lies beside " << cover << ", not behind it";
+                    a.getCenter()[along] > b.getMinimum()[along] && a.getCenter()[along] < b.getMaximum()[along])
+            << h.thing << " lies beside " << h.cover << ", not " << (h.behind ? "behind" : "under") << " it";
     }
 
     // The doors, locks, niches and charts touch the walls they are set in.
@@ -89,6 +100,8 @@ TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWal
         {"06_02_exit_to_03", "06_02_wall_w"}, {"06_02_exit_to_03_ct", "06_02_wall_w"},
         {"06_02_exit_to_03_ct2", "06_02_wall_w"}, {"06_02_az_exit_to_03", "06_02_wall_w"},
         {"06_02_SimvolKey_2_01", "06_02_wall_n"},
+        {"06_03_exit_to_04", "06_03_wall_n"}, {"06_03_exit_to_04_ct", "06_03_wall_n"},
+        {"06_03_exit_to_04_ct2", "06_03_wall_n"}, {"06_03_exit_to_02", "06_03_wall_e"},
     };
     for (const auto& [thing, wall] : onWall)
     {
@@ -98,7 +111,7 @@ TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWal
     }
 
     // The close-ups, kept for a look.
-    const std::pair<int, int> closeUps[] = {{1, 5}, {1, 7}, {2, 5}, {2, 7}};
+    const std::pair<int, int> closeUps[] = {{1, 5}, {1, 7}, {2, 5}, {2, 7}, {3, 5}, {3, 6}, {3, 7}};
     for (const auto& [room, camera] : closeUps)
     {
         ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
@@ -108,6 +121,6 @@ TEST_F(LocationSixRooms, ThingsStandAtTheirHotSpotsUnderTheirCoversAndOnTheirWal
 
     // The furnished rooms are closed over the eye: each ring camera stands
     // inside its room and sees it across the top of its picture.
-    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(6, std::vector<int>{1, 2}));
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(6, std::vector<int>{1, 2, 3}));
 }
 } // namespace
