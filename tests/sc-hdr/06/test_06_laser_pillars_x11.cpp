@@ -5,7 +5,8 @@
 // where it starts to the pillar it hits and no farther, in the room's own
 // view.  The dials of room 06_02 show their turns by their pointers in the
 // close-up that their game is played from.  And each room's walls close it
-// round every camera of its ring.
+// round every camera of its ring; in the furnished rooms the ring stands at
+// eye height, each hot spot at its thing and the furniture at its wall.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "steps/StepKinds.h"
@@ -259,6 +260,76 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
         EXPECT_TRUE(left > 0.02f && right < 0.98f && top > 0.02f && bottom < kViewBottom)
             << name << " from " << camera << " spans " << left << "," << top << " to " << right << "," << bottom
             << " of the picture: cut by its edge or under the bar";
+    }
+
+    // The furnished rooms, each a room a person stands in: its ring's
+    // cameras at eye height over its floor; each hot spot at the thing it
+    // answers for (a chest's drawer, the door, a diamond's setting, the
+    // pillar it is put on, what a piece lies on); the furniture and the
+    // door against their walls.  Its close-ups are kept as pictures.
+    struct Furnished
+    {
+        int room;
+        std::vector<std::pair<const char*, const char*>> spotAt; ///< a hot spot and its thing
+        std::vector<std::pair<const char*, const char*>> onWall; ///< a thing and its wall
+        std::vector<int> closeUps;
+    };
+    const Furnished furnished[] = {
+        {5,
+         {{"06_05_az_kamod_02", "06_05_kamod_02_korpus"},     // the chests of drawers' drawers
+          {"06_05_az_kamod_03", "06_05_kamod_03_korpus"},     //
+          {"06_05_az_exit_to_06_ct", "06_05_exit_to_06"},     // the door to the lava hall
+          {"06_05_az_exit_to_06_ct2", "06_05_exit_to_06"},    //
+          {"06_05_az_exit_to_06_msz", "06_05_exit_to_06"},    //
+          {"06_05_az_exit_to_06_msz2", "06_05_exit_to_06"},   //
+          {"06_05_az_almaz1", "06_05_table"},                 // the diamonds' settings in the
+          {"06_05_az_almaz1", "06_05_stolbik_01"},            // laser table's front, each under
+          {"06_05_az_almaz2", "06_05_stolbik_02"},            // its pillar
+          {"06_05_az_almaz3", "06_05_stolbik_03"},            //
+          {"06_05_az_almaz4", "06_05_stolbik_04"},            //
+          {"06_05_az_almaz1_02", "06_05_kamod_02_korpus"},    // pieces on the chest of drawers
+          {"06_05_az_almaz1_03", "06_05_kamod_02_korpus"},    //
+          {"06_05_az_almaz1_04", "06_05_table"},              // and on the laser table
+          {"06_05_az_almaz2_03", "06_05_table"},              //
+          {"06_05_az_Vaza3_01", "06_05_stand"}},              // the vase on its pedestal
+         {{"06_05_kamod_02_korpus", "06_05_wall_n"},
+          {"06_05_kamod_03_korpus", "06_05_wall_n"},
+          {"06_05_exit_to_06", "06_05_wall_n"}},
+         {5}},
+    };
+    for (const Furnished& f : furnished)
+    {
+        SCOPED_TRACE("room " + std::to_string(f.room));
+        char floorName[32];
+        std::snprintf(floorName, sizeof floorName, "06_%02d_floor", f.room);
+        const float floor = boundsOf(floorName).getMaximum().z;
+        for (int camera = 1; camera <= 4; ++camera)
+        {
+            char name[32];
+            std::snprintf(name, sizeof name, "06_%02d_Camera%02d", f.room, camera);
+            const float eye = positionOf(name).z - floor;
+            EXPECT_TRUE(eye > 140.0f && eye < 190.0f) << name << " stands " << eye << " cm over the floor";
+        }
+        for (const auto& [spot, thing] : f.spotAt)
+        {
+            const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
+            ASSERT_TRUE(a.isFinite() && b.isFinite()) << spot << " or " << thing << " draws nothing";
+            EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
+        }
+        for (const auto& [thing, wall] : f.onWall)
+        {
+            const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
+            ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
+            EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
+        }
+        for (int camera : f.closeUps)
+        {
+            ASSERT_TRUE(cutToCamera(f.room, camera)) << player.error();
+            player.frames(2);
+            char shot[48];
+            std::snprintf(shot, sizeof shot, "06_room_%d_camera_%d", f.room, camera);
+            keepShot(shot);
+        }
     }
     EXPECT_EQ(faults(), "");
 }
