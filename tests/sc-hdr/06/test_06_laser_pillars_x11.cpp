@@ -265,14 +265,17 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
     // The furnished rooms, each a room a person stands in: its ring's
     // cameras at eye height over its floor; each hot spot at the thing it
     // answers for (a chest's drawer, the door, a diamond's setting, the
-    // pillar it is put on, what a piece lies on); the furniture and the
-    // door against their walls.  Its close-ups are kept as pictures.
+    // pillar it is put on, what a piece lies on, the casket's crane); the
+    // furniture and the doors against their walls, the crane's rod under
+    // the ceiling; what the player looks for from camera 1 in sight there.
+    // Its close-ups are kept as pictures.
     struct Furnished
     {
         int room;
         std::vector<std::pair<const char*, const char*>> spotAt; ///< a hot spot and its thing
         std::vector<std::pair<const char*, const char*>> onWall; ///< a thing and its wall
         std::vector<int> closeUps;
+        std::vector<const char*> inSight; ///< what camera 1 shows, nothing standing before it
     };
     const Furnished furnished[] = {
         {5,
@@ -295,7 +298,30 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
          {{"06_05_kamod_02_korpus", "06_05_wall_n"},
           {"06_05_kamod_03_korpus", "06_05_wall_n"},
           {"06_05_exit_to_06", "06_05_wall_n"}},
-         {5}},
+         {5},
+         {"06_05_exit_to_06", "06_05_kamod_02"}},
+        {7,
+         {{"06_07_az_DragKey1_01", "06_07_pedestal_01"},      // the keys' sockets in the
+          {"06_07_az_DragKey2_01", "06_07_pedestal_02"},      // pedestals' fronts
+          {"06_07_az_DragKey3_01", "06_07_pedestal_03"},      //
+          {"06_07_az_DragKey4_01", "06_07_pedestal_04"},      //
+          {"06_07_az_Cherep_01", "06_07_pedestal_01"},        // the skulls on them
+          {"06_07_az_Cherep_04", "06_07_pedestal_04"},        //
+          {"06_07_az_Cherep_03_msz2", "06_07_Cherep_03"},     // the zone that lifts a skull
+          {"06_07_az_Larec_pult", "06_07_table"},             // the casket's panel in the altar
+          {"06_07_az_Larec_npz", "06_07_Larec"},              // and its close-up's zone
+          {"06_07_Larec", "06_07_Kran_kristali"},             // the casket on its crane
+          {"06_07_az_DragKey3_02", "06_07_table"},            // pieces on the altar
+          {"06_07_az_DragKey1_04", "06_07_table"},            //
+          {"06_07_az_sunduk_04", "06_07_sunduk_04"},          // the chests
+          {"06_07_az_sunducok_01", "06_07_sunducok_01"},      //
+          {"06_07_az_dverka", "06_07_dverka"}},               // the little door
+         {{"06_07_dverka", "06_07_wall_e"},
+          {"06_07_sunduk_04", "06_07_wall_e"},
+          {"06_07_sunducok_01", "06_07_wall_e"},
+          {"06_07_Kran_kristali", "06_07_ceiling"}},
+         {5, 8, 9, 10, 12},
+         {"06_07_Larec", "06_07_Larec_pult", "06_07_DragKey1_01", "06_07_DragKey4_01"}},
     };
     for (const Furnished& f : furnished)
     {
@@ -322,6 +348,28 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
             ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
             EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
         }
+        // From camera 1, where the player looks for them, the first thing
+        // drawn at each one's middle is that thing, or a part or hot spot of
+        // it (named after it, with or without "az_").
+        ASSERT_TRUE(cutToCamera(f.room, 1)) << player.error();
+        player.frames(2);
+        for (const std::string thing : f.inSight)
+        {
+            const Ogre::Vector2 at = onScreen(boundsOf(thing).getCenter());
+            std::string first = "nothing";
+            for (const Ogre::Entity* entity :
+                 shownEntitiesAt(gApp.mViewport->getCamera(), gApp.mViewport->getVisibilityMask(), at.x, at.y))
+                if (!drawsNothing(entity))
+                {
+                    first = entity->getParentNode()->getName();
+                    break;
+                }
+            std::string plain = first;
+            if (const size_t az = plain.find("_az_"); az != std::string::npos)
+                plain.erase(az + 1, 3);
+            EXPECT_EQ(plain.rfind(thing, 0), 0u) << thing << " stands behind " << first << " from camera 1; see "
+                                                 << screenshot();
+        }
         for (int camera : f.closeUps)
         {
             ASSERT_TRUE(cutToCamera(f.room, camera)) << player.error();
@@ -330,6 +378,18 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
             std::snprintf(shot, sizeof shot, "06_room_%d_camera_%d", f.room, camera);
             keepShot(shot);
         }
+    }
+    // The casket on its crane and the stones hang one of their heights over
+    // the vault's altar: the drop that the casket scene plays sets each
+    // down on the altar's top, neither into it nor in the air.
+    const float altar = boundsOf("06_07_table").getMaximum().z;
+    for (const char* falling : {"06_07_Larec_anim", "06_07_stones"})
+    {
+        const Ogre::AxisAlignedBox box = boundsOf(falling);
+        ASSERT_TRUE(box.isFinite()) << falling;
+        EXPECT_NEAR(box.getMinimum().z - altar, box.getSize().z, 2.0f)
+            << falling << " hangs " << box.getMinimum().z - altar << " cm over the altar, " << box.getSize().z
+            << " cm tall";
     }
     EXPECT_EQ(faults(), "");
 }
