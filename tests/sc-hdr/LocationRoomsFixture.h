@@ -184,9 +184,11 @@ protected:
 
     // -- looking at a place through an eye of the test's own -----------------
     /// The window shows what an eye at `from` looking at `to` sees, every
-    /// room's objects included (the game's own view stays where the story
-    /// holds it); lookBack() returns the window to the game's view.
-    void lookAt(const vec3& from, const vec3& to)
+    /// room's objects included, or those of the rooms whose flags `mask`
+    /// holds (rooms that share their ground stand one in the other); the
+    /// game's own view stays where the story holds it, and lookBack()
+    /// returns the window to it.
+    void lookAt(const vec3& from, const vec3& to, uint32_t mask = 0xFFFFFFFF)
     {
         Ogre::SceneManager* scene = gApp.mSceneMgr;
         if (!mEye)
@@ -206,7 +208,7 @@ protected:
         node->setFixedYawAxis(true, Ogre::Vector3::UNIT_Z);
         node->lookAt(to, Ogre::Node::TS_WORLD);
         gApp.mViewport->setCamera(mEye);
-        gApp.mViewport->setVisibilityMask(0xFFFFFFFF);
+        gApp.mViewport->setVisibilityMask(mask);
     }
     void lookBack()
     {

@@ -165,9 +165,18 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     // from one random level to the next every 0.1 to 0.4 seconds; a few
     // levels in a row may lie close together, so it is watched for up to
     // ten seconds, until its light has swung by a good part of its range.
+    // The hall shares its ground with the hall of the stars: the eye takes
+    // in the statue hall's own things, from inside it.
     ASSERT_NO_FATAL_FAILURE(enter(6));
+    const uint32_t statueHall = 1u << (3 - 1);
+    const vec3 hallMiddle = boundsOf("06_03_floor").getCenter();
+    auto fromTheHall = [&](const vec3& thing, float away, float up) {
+        vec3 inward = hallMiddle - thing;
+        inward.z = 0.0f;
+        return thing + inward.normalisedCopy() * away + vec3(0.0f, 0.0f, up);
+    };
     const vec3 brazier = positionOf("06_03_brazier");
-    lookAt(brazier + vec3(0.0f, -300.0f, 120.0f), brazier);
+    lookAt(fromTheHall(brazier, 300.0f, 120.0f), brazier, statueHall);
     const std::pair<float, float> flicker = rangeAround(brazier, 10 * 30, 20.0f);
     EXPECT_GT(flicker.second, flicker.first + 20.0f) << "the brazier's fire does not flicker; see " << screenshot();
     keepShot("06_brazier");
@@ -176,7 +185,7 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     // mummy gone when it has passed.
     const vec3 mummy = positionOf("06_mummy");
     const vec3 overMummy = mummy + vec3(0.0f, 0.0f, 160.0f);
-    lookAt(mummy + vec3(0.0f, -700.0f, 200.0f), mummy + vec3(0.0f, 0.0f, 100.0f));
+    lookAt(fromTheHall(mummy, 700.0f, 200.0f), mummy + vec3(0.0f, 0.0f, 100.0f), statueHall);
     player.frames(4);
     const float before = brightestAround(overMummy);
     ASSERT_TRUE(entityShown("06_mummy"));
