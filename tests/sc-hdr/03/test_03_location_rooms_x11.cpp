@@ -208,7 +208,7 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     ASSERT_NO_FATAL_FAILURE(expectLocationFourFurnished());
 }
 
-// Location 4's furnished rooms, room by room: each hot spot stands at the
+// Location 4's furnished rooms 4 to 6, room by room: each hot spot stands at the
 // thing it answers for (a cover, a door, a machine, the thing it opens);
 // what the plan hides in a thing (a lid, a loose stone, a drawer) lies
 // inside it, what it hides behind a thing on a wall lies wholly behind it;
@@ -239,6 +239,22 @@ void LocationRooms::expectLocationFourFurnished()
          {},
          {{"04_rubilnik_01", "04_04_wall_n"}, {"04_rubilnik_07", "04_04_wall_n"}, {"04_04_az_rubilnik_04", "04_04_wall_n"},
           {"04_04_exit_to_03", "04_04_wall_w"}}},
+        {5,
+         {{"04_05_az_KodLarec_npz", "04_05_KodLarec_Door"}, {"04_KodLarec_Door", "04_05_KodLarec_Door"},
+          {"04_05_az_KodLarec_Door_00", "04_05_KodLarec_Door_00"}, {"04_05_az_KodLarec_msz", "04_05_kodlarec_body"},
+          {"04_05_az_Larec_door", "04_05_Larec_door"}, {"04_05_az_Larec_msz", "04_05_Larec"},
+          {"04_05_az_mixer", "04_05_mixer"}, {"04_05_az_stol", "04_05_stol"}, {"04_05_az_plastic", "04_05_plastic"},
+          {"04_05_az_drotik_01", "04_plastic_luga"}, {"04_05_az_tumba_door", "04_05_tumba_door"},
+          {"04_05_az_tumba_box1", "04_05_tumba_box1"}, {"04_05_az_exit_to_06", "04_05_exit_to_06"},
+          {"04_05_az_exit_to_03", "04_05_exit_to_03"}, {"04_05_az_shkaf_door1", "04_05_shkaf_door1"},
+          {"04_05_az_stol_tumba", "04_05_stol_tumba"}, {"04_05_az_doska2", "04_05_doska2"}},
+         {{"04_05_drotik_01", "04_05_plastic"}, {"04_05_drotik_02", "04_05_KodLarec"}, {"04_05_az_drotik_02", "04_05_KodLarec"},
+          {"04_05_drotik_04", "04_05_Larec"}, {"04_05_az_drotik_04", "04_05_Larec"},
+          {"04_05_small_paper_05", "04_05_tumba_box1"}, {"04_05_az_small_paper_05", "04_05_tumba_box1"},
+          {"04_05_magickey_01", "04_05_tumba_door"}, {"04_05_az_magickey_01", "04_05_tumba_door"}},
+         {},
+         {{"04_05_exit_to_06", "04_05_wall_n"}, {"04_05_stol_polki", "04_05_wall_n"}, {"04_05_exit_to_03", "04_05_wall_w"},
+          {"04_05_doska2", "04_05_wall_w"}, {"04_05_magickey", "04_05_wall_e"}}},
         {6,
          {{"04_06_az_darts", "04_06_darts"}, {"04_06_az_darts_msz", "04_06_darts"}, {"04_06_az_darts_npm", "04_06_darts"},
           {"04_06_az_darts_npz", "04_06_darts"}, {"04_06_az_VideoTel", "04_06_VideoTel_plane"},
