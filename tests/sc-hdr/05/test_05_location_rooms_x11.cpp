@@ -5,7 +5,11 @@
 // fault in the log, and each room, the flashback's island among them, seen
 // from its first camera showing more than a flat colour; the cameras of
 // location 5's cut scenes see walls (the island's, its sky) all across the
-// top of their pictures.  In room 2 the fish arcade's close-up shows its
+// top of their pictures.  The dock office is a furnished room: each hot
+// spot stands at its thing, what the locker's and the cupboard's doors hide
+// lies behind them and shows once a door has slid aside, what hangs on a
+// wall touches it, and its ring cameras stand inside it and see it up to
+// the top of their pictures.  In room 2 the fish arcade's close-up shows its
 // screen and buttons clear of the interface's Back button, the button that
 // steers the fish right on the right, and its picture's water from top to
 // foot; the photo booth's close-up shows its screen and button clear of
@@ -28,6 +32,99 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
 {
     ASSERT_NO_FATAL_FAILURE(startFirstGame());
     expectLocationsLoad({{5, 7, 35}});
+
+    // The dock office: each hot spot stands at the thing it answers for.
+    const std::pair<const char*, const char*> spots[] = {
+        {"05_01_az_stol", "05_01_stol"},                         // the clerk's desk, the woman's...
+        {"05_01_az_admin", "05_01_admin"},                       // ...name plate on it...
+        {"05_01_az_admin2", "05_01_admin2"},                     //
+        {"05_01_az_admin3", "05_01_admin3"},                     //
+        {"05_01_az_tubik", "05_01_tubik"},                       // ...the tube and the key on it
+        {"05_01_az_Key2_01", "05_01_Key2_01"},                   //
+        {"05_01_az_bonus", "05_01_bonus"},                       // the bonus's chest
+        {"05_01_az_shkaf_left", "05_01_shkaf_left"},             // the wardrobes
+        {"05_01_az_shkaf_right2", "05_01_shkaf_right2"},         //
+        {"05_01_az_shkaf_door08", "05_01_shkaf_door08"},         // the locker's door, its lock, its rail
+        {"05_01_az_zamok_mg", "05_01_zamok_mg"},                 //
+        {"05_01_az_shkaf_door08_msz", "05_01_shkaf_door08_msz"}, //
+        {"05_01_az_pilotka", "05_01_pilotka"},                   // what lies in the locker
+        {"05_01_az_ubka", "05_01_ubka"},                         //
+        {"05_01_az_propusk_01", "05_01_propusk_01"},             //
+        {"05_01_az_plakat_01", "05_01_plakat_01"},               // the poster and its board
+        {"05_01_az_plakat_01_npz", "05_01_plakat_01_npz"},       //
+        {"05_01_az_pidgak", "05_01_pidgak"},                     // the jacket on its hook
+        {"05_01_az_shkaf_door01", "05_01_shkaf_door01"},         // the cupboard's door and rail
+        {"05_01_az_shkaf_door01_msz", "05_01_shkaf_door01_msz"}, //
+        {"05_01_az_foto", "05_01_foto"},                         // what lies in the cupboard
+        {"05_01_az_propusk_gg", "05_01_propusk_gg"},             //
+        {"05_01_az_exit_to_02", "05_01_exit_to_02"},             // the doors in the walls
+        {"05_01_az_kladovka", "05_01_kladovka"},                 //
+        {"05_01_az_lesa1", "05_01_lesa1"},                       // the scaffolding, the tiles, the boxes
+        {"05_01_az_plitka03", "05_01_plitka03"},                 //
+        {"05_01_az_plitka", "05_01_plitka"},                     //
+        {"05_01_az_korob3_10", "05_01_korob3_10"},               //
+        {"05_01_az_korob_otkrita_02", "05_01_korob_otkrita_02"}, //
+    };
+    for (const auto& [spot, thing] : spots)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
+        ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
+        EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " " << a << " stands apart from " << thing << " " << b;
+    }
+    // What the locker's and the cupboard's doors hide lies behind them as
+    // the close-ups look (north, along +Y: its box wholly beyond the door),
+    // within the door's outline across; the door's zone slides it aside
+    // along the wall, clear of all of it.
+    struct Behind
+    {
+        const char* door;
+        const char* zone;
+        std::vector<const char*> things;
+    };
+    const Behind behind[] = {
+        {"05_01_shkaf_door08", "05_01_az_shkaf_door08_msz",
+         {"05_01_pilotka", "05_01_ubka", "05_01_propusk_01", "05_01_az_pilotka", "05_01_az_ubka", "05_01_az_propusk_01"}},
+        {"05_01_shkaf_door01", "05_01_az_shkaf_door01_msz",
+         {"05_01_foto", "05_01_propusk_gg", "05_01_az_foto", "05_01_az_propusk_gg"}},
+    };
+    for (const Behind& b : behind)
+    {
+        const Ogre::AxisAlignedBox door = boundsOf(b.door);
+        ASSERT_TRUE(door.isFinite()) << b.door << " draws nothing";
+        const OBJECT_HANDLE z = gApp.findObjectHandle(b.zone);
+        String part;
+        ASSERT_TRUE(CVirtualScript::getObjParamS(z, "move_obj_00", part) && part == b.door) << b.zone;
+        const Ogre::Vector3 by(static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_x")),
+                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_y")),
+                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_z")));
+        const Ogre::AxisAlignedBox moved(door.getMinimum() + by, door.getMaximum() + by);
+        for (const char* thing : b.things)
+        {
+            const Ogre::AxisAlignedBox a = boundsOf(thing);
+            ASSERT_TRUE(a.isFinite()) << thing << " draws nothing";
+            EXPECT_GE(a.getMinimum().y, door.getMaximum().y) << thing << " " << a << " stands out before " << b.door
+                                                             << " " << door;
+            for (int across : {0, 2})
+                EXPECT_TRUE(a.getCenter()[across] > door.getMinimum()[across] &&
+                            a.getCenter()[across] < door.getMaximum()[across])
+                    << thing << " " << a << " lies beside " << b.door << " " << door << ", not behind it";
+            EXPECT_TRUE(a.getMaximum().x <= moved.getMinimum().x || a.getMinimum().x >= moved.getMaximum().x)
+                << b.door << " slid by " << by << " to " << moved << " still stands before " << thing << " " << a;
+        }
+    }
+    // What hangs on a wall or is set into it touches it.
+    const std::pair<const char*, const char*> onWall[] = {
+        {"05_01_plakat_01", "05_01_wall_n"},    {"05_01_plakat_01_npz", "05_01_wall_n"},
+        {"05_01_pidgak", "05_01_wall_n"},       {"05_01_shkaf_left", "05_01_wall_n"},
+        {"05_01_shkaf_right2", "05_01_wall_n"}, {"05_01_exit_to_02", "05_01_wall_s"},
+        {"05_01_kladovka", "05_01_wall_e"},
+    };
+    for (const auto& [thing, wall] : onWall)
+    {
+        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
+        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
+        EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " " << a << " stands off " << wall << " " << b;
+    }
 
     // A thing of a machine's close-up shows whole in the picture and well
     // above the interface's Back button, which every close-up shows at the
@@ -96,6 +193,19 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
                 EXPECT_TRUE(seesTheRoomAt(gApp.mViewport->getCamera(), mask, geometry, x, 0.02f))
                     << name << " looks out into the dark at (" << x << ", 0.02); see " << screenshot();
         }
+    }
+
+    // The dock office's close-ups, kept for the eye: the poster, the
+    // cupboard, the locker and the key on the desk.
+    for (const char* name : {"05_01_Camera05", "05_01_Camera07", "05_01_Camera08", "05_01_Camera10"})
+    {
+        ASSERT_TRUE(gApp.mSceneMgr->hasSceneNode(name)) << name;
+        const Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode(name);
+        const vec3 from = place->_getDerivedPosition();
+        lookAt(from, from + place->_getDerivedOrientation() * vec3(0.0f, 0.0f, -100.0f));
+        gApp.mViewport->setVisibilityMask(CVirtualScript::roomVisibilityMask(1) | 0x800u);
+        player.frames(2);
+        keepShot(name);
     }
 
     // The fish arcade's close-up shows its screen and its three buttons
@@ -182,6 +292,10 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
                                                                                         : std::string("nothing"))
                                         << "; see " << screenshot();
     }
+
+    // The dock office is closed over the eye: each ring camera sees it
+    // across the top of its picture, not the dark over its walls.
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(5, std::vector<int>{1}));
 
     expectLocationsLoad({{6, 8, 51}});
 }
