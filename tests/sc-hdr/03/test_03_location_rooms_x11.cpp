@@ -71,6 +71,16 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_03_az_exit_to_04_ct2", "03_03_exit_to_04"},         //
         {"03_03_az_exit_to_04_ct3", "03_03_exit_to_04"},         //
         {"03_03_az_Key2_01", "03_03_gurnal_otkritii"},           // ...and the key on the journal
+        {"03_05_az_libraryshkaf_05_ct", "03_minigame_16"},       // the bookcase's lock and doors
+        {"03_05_az_libraryshkaf_01", "03_minigame_16"},          //
+        {"03_05_az_libraryshkaf_04_1", "03_minigame_16"},        //
+        {"03_05_az_bigfire_03", "03_05_kamin"},                  // the fire and the candlestick
+        {"03_05_az_candlestick", "03_05_kamin"},                 //
+        {"03_05_az_teleskop", "03_05_teleskop_stand"},           // the telescope
+        {"03_05_az_room_tainik", "03_05_room_tainik"},           // the hiding place's panel
+        {"03_05_az_Door01_npm", "03_05_Door01"},                 // the laboratory's door and panel
+        {"03_05_az_exit_to_06_ct", "03_05_dver"},                //
+        {"03_05_az_Svitok_06", "03_05_lectern"},                 // the scroll on the lectern
     };
     for (const auto& [spot, thing] : spots)
     {
@@ -97,6 +107,8 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_03_az_kartina_kluc_03", "03_cabinet_shtory_anim3", 0, 1.0f},
         {"03_03_cabinet_statuetka_10", "03_03_room_tainik", 0, -1.0f},
         {"03_03_az_cabinet_statuetka_10", "03_03_room_tainik", 0, -1.0f},
+        {"03_05_Svitok_08", "03_05_room_tainik", 1, -1.0f},
+        {"03_05_az_Svitok_08", "03_05_room_tainik", 1, -1.0f},
     };
     for (const Hidden& h : hidden)
     {
@@ -126,6 +138,8 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_03_kartina4", "03_03_wall_s"},      {"03_03_kartina2", "03_03_wall_e"},
         {"03_panno_drakon", "03_03_wall_e"},     {"03_03_exit_to_04", "03_03_wall_w"},
         {"03_03_okno", "03_03_wall_s"},          {"03_03_cabinet_fontan_msz", "03_03_wall_n"},
+        {"03_05_kartina04", "03_05_wall_w"},     {"03_05_dver", "03_05_wall_e"},
+        {"03_05_Door01", "03_05_wall_e"},        {"03_minigame_16", "03_05_wall_n"},
     };
     for (const auto& [thing, wall] : onWall)
     {
@@ -137,7 +151,8 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
                                      {"03_01_az_bedroom_stol_msz", "03_01_wall_w"},
                                      {"03_03_az_exit_to_04_msz", "03_03_wall_w"},
                                      {"03_03_az_kartina4_msz", "03_03_wall_s"},
-                                     {"03_03_az_kartina2_msz", "03_03_wall_e"}})
+                                     {"03_03_az_kartina2_msz", "03_03_wall_e"},
+                                     {"03_05_az_Door01_msz", "03_05_wall_e"}})
     {
         const OBJECT_HANDLE z = gApp.findObjectHandle(zone);
         String part;
@@ -159,7 +174,7 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     }, 6000, "the opening's end", 30)) << player.error();
     // The furnished rooms are closed over the eye: each ring camera sees
     // its room across the top of its picture, not the dark over the walls.
-    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(3, std::vector<int>{1, 3}));
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(3, std::vector<int>{1, 3, 5}));
     const Ogre::SceneNode* hall = roomGeometry(3, 4);
     ASSERT_NE(hall, nullptr);
     // The gallery up there rests on the hall's walls, not on the air.
