@@ -81,6 +81,21 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_05_az_Door01_npm", "03_05_Door01"},                 // the laboratory's door and panel
         {"03_05_az_exit_to_06_ct", "03_05_dver"},                //
         {"03_05_az_Svitok_06", "03_05_lectern"},                 // the scroll on the lectern
+        {"03_06_az_tumba_box2", "03_06_tumba_a"},                // the laboratory's cabinets
+        {"03_06_az_tumba05", "03_06_tumba_a"},                   //
+        {"03_06_az_tumba_box07", "03_06_tumba_b"},               //
+        {"03_06_az_tumba_box12", "03_06_tumba_b"},               //
+        {"03_06_az_tumba2_door1", "03_06_tumba_2"},              //
+        {"03_06_az_superyshik2", "03_06_tumba_2"},               //
+        {"03_06_az_room_pol", "03_06_room_pol"},                 // the floor board
+        {"03_06_az_lazer", "03_06_lazer_source"},                // the laser's source and beam
+        {"03_06_az_lazer", "03_06_lazer"},                       //
+        {"03_06_az_globus", "03_06_globus_stand"},               // the globe
+        {"03_06_az_shkaf_door1", "03_06_shkaf"},                 // the wardrobe
+        {"03_06_az_kompstol", "03_06_kompstol_korpus"},          // the desk and what lies on it
+        {"03_06_az_detector", "03_06_kompstol"},                 //
+        {"03_06_az_komp_knopka_ct", "03_06_kompstol"},           //
+        {"03_06_az_bokal02_ct", "03_06_kompstol"},               //
     };
     for (const auto& [spot, thing] : spots)
     {
@@ -140,6 +155,8 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_03_okno", "03_03_wall_s"},          {"03_03_cabinet_fontan_msz", "03_03_wall_n"},
         {"03_05_kartina04", "03_05_wall_w"},     {"03_05_dver", "03_05_wall_e"},
         {"03_05_Door01", "03_05_wall_e"},        {"03_minigame_16", "03_05_wall_n"},
+        {"03_06_knopka1", "03_06_wall_e"},       {"03_06_knopka2", "03_06_wall_w"},
+        {"03_06_dver", "03_06_wall_w"},          {"03_06_az_exit_to_05", "03_06_wall_w"},
     };
     for (const auto& [thing, wall] : onWall)
     {
@@ -152,7 +169,8 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
                                      {"03_03_az_exit_to_04_msz", "03_03_wall_w"},
                                      {"03_03_az_kartina4_msz", "03_03_wall_s"},
                                      {"03_03_az_kartina2_msz", "03_03_wall_e"},
-                                     {"03_05_az_Door01_msz", "03_05_wall_e"}})
+                                     {"03_05_az_Door01_msz", "03_05_wall_e"},
+                                     {"03_06_az_knopka2_msz", "03_06_wall_w"}})
     {
         const OBJECT_HANDLE z = gApp.findObjectHandle(zone);
         String part;
@@ -174,7 +192,7 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     }, 6000, "the opening's end", 30)) << player.error();
     // The furnished rooms are closed over the eye: each ring camera sees
     // its room across the top of its picture, not the dark over the walls.
-    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(3, std::vector<int>{1, 3, 5}));
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(3, std::vector<int>{1, 3, 5, 6}));
     const Ogre::SceneNode* hall = roomGeometry(3, 4);
     ASSERT_NE(hall, nullptr);
     // The gallery up there rests on the hall's walls, not on the air.
