@@ -662,6 +662,32 @@ protected:
         return gap.length();
     }
 
+    /// What a move-side zone moves as it opens: the part it names
+    /// ("move_obj_00", empty when none), the offset it moves it by, and the
+    /// part's world bounds moved by that offset (null when it draws nothing).
+    struct Opening
+    {
+        std::string part;
+        Ogre::Vector3 by = Ogre::Vector3::ZERO;
+        Ogre::AxisAlignedBox open;
+    };
+    static Opening openingOf(const std::string& zone)
+    {
+        Opening o;
+        const OBJECT_HANDLE z = gApp.findObjectHandle(zone);
+        String part;
+        if (!CVirtualScript::getObjParamS(z, "move_obj_00", part))
+            return o;
+        o.part = part;
+        o.by = Ogre::Vector3(static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_x")),
+                             static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_y")),
+                             static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_z")));
+        o.open = boundsOf(part);
+        if (o.open.isFinite())
+            o.open.setExtents(o.open.getMinimum() + o.by, o.open.getMaximum() + o.by);
+        return o;
+    }
+
     /// Where in a camera's picture the things the plan has the player find
     /// must lie: well inside it across and down, and above the bar of the
     /// inventory at the bottom.

@@ -285,17 +285,11 @@ TEST_F(LocationTwoRooms, ThingsLieWhereThePlanHasThemFoundOnTheFloorUnderOrByThe
     };
     for (const auto& [zone, wall] : slidesOnWall)
     {
-        const OBJECT_HANDLE z = gApp.findObjectHandle(zone);
-        String part;
-        ASSERT_TRUE(CVirtualScript::getObjParamS(z, "move_obj_00", part)) << zone << " moves nothing";
-        const Ogre::Vector3 by(static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_x")),
-                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_y")),
-                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_z")));
-        EXPECT_GT(by.length(), 0.0f) << zone << " does not move " << part;
-        Ogre::AxisAlignedBox open = boundsOf(part);
-        ASSERT_TRUE(open.isFinite()) << part << " draws nothing";
-        open.setExtents(open.getMinimum() + by, open.getMaximum() + by);
-        EXPECT_EQ(gapBetween(open, boundsOf(wall)), 0.0f) << part << " slides off " << wall << " by " << by;
+        const Opening o = openingOf(zone);
+        ASSERT_FALSE(o.part.empty()) << zone << " moves nothing";
+        EXPECT_GT(o.by.length(), 0.0f) << zone << " does not move " << o.part;
+        ASSERT_TRUE(o.open.isFinite()) << o.part << " draws nothing";
+        EXPECT_EQ(gapBetween(o.open, boundsOf(wall)), 0.0f) << o.part << " slides off " << wall << " by " << o.by;
     }
 
     // What lies about in the rooms, and the pieces of the stool, rest on the

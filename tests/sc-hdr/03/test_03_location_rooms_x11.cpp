@@ -172,16 +172,10 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
                                      {"03_05_az_Door01_msz", "03_05_wall_e"},
                                      {"03_06_az_knopka2_msz", "03_06_wall_w"}})
     {
-        const OBJECT_HANDLE z = gApp.findObjectHandle(zone);
-        String part;
-        ASSERT_TRUE(CVirtualScript::getObjParamS(z, "move_obj_00", part)) << zone << " moves nothing";
-        const Ogre::Vector3 by(static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_x")),
-                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_y")),
-                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_z")));
-        Ogre::AxisAlignedBox moved = boundsOf(part);
-        ASSERT_TRUE(moved.isFinite()) << part << " draws nothing";
-        moved.setExtents(moved.getMinimum() + by, moved.getMaximum() + by);
-        EXPECT_EQ(gapBetween(moved, boundsOf(wall)), 0.0f) << part << " moves off " << wall << " by " << by;
+        const Opening o = openingOf(zone);
+        ASSERT_FALSE(o.part.empty()) << zone << " moves nothing";
+        ASSERT_TRUE(o.open.isFinite()) << o.part << " draws nothing";
+        EXPECT_EQ(gapBetween(o.open, boundsOf(wall)), 0.0f) << o.part << " moves off " << wall << " by " << o.by;
     }
     // The hall's cut scenes look across it and up at its gallery from its
     // places 21 to 38: along the top of each picture, corner to corner, the
