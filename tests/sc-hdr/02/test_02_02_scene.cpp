@@ -314,7 +314,9 @@ TEST_F(Scene0202RealGlow, TheGlowLightsAndGoesOutWithTheScenesTimetable)
                 (level > last ? halfOnTheWayUp : halfOnTheWayDown) = true;
             bright = bright || level > 0.65f;
             if (!glowShown())
+            {
                 EXPECT_LT(level, 0.05f) << "at " << now << " s";
+            }
             last = level;
         }
         EXPECT_EQ(glowShown(), m.shown) << "at " << m.at << " s";
