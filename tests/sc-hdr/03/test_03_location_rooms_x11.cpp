@@ -252,6 +252,23 @@ void LocationRooms::expectLocationFourFurnished()
         std::vector<std::pair<const char*, const char*>> onWall;
     };
     const FurnishedRoom rooms[] = {
+        {3,
+         {{"04_03_az_pult_npm", "04_03_pult_npm"}, {"04_03_az_pult_ct", "04_03_pult_npm"},
+          {"04_03_az_seyf_door", "04_03_seyf_door"}, {"04_03_az_seyf_door_msz", "04_03_seyf_door"},
+          {"04_03_az_seyf_door_npz", "04_03_seyf"}, {"04_03_az_seyf_door_os", "04_03_seyf_door"},
+          {"04_03_az_printer", "04_printer"}, {"04_03_az_printer_ct", "04_printer"}, {"04_03_az_printer_npz", "04_printer"},
+          {"04_03_az_paper_print_02", "04_03_printer_desk"}, {"04_03_az_generator", "04_03_generator_body"},
+          {"04_03_az_blokpitania", "04_03_generator_body"}, {"04_03_az_Elektromagnit_dver", "04_Elektromagnit_dver"},
+          {"04_03_az_Elektromagnit_dver_npz", "04_03_elektromagnit"}, {"04_03_az_metbox02", "04_03_metbox02_body"},
+          {"04_03_az_exit_to_04", "04_03_portal02_door1"}, {"04_03_az_exit_to_04_ct", "04_03_portal02_door1"},
+          {"04_03_az_exit_to_05", "04_03_portal01_door1"}, {"04_03_az_exit_to_05_ct", "04_03_portal01_door1"},
+          {"04_03_az_Key_01", "04_03_seyf"}, {"04_03_az_blokpitania_17", "04_03_elektromagnit"}},
+         {{"04_03_blokpitania_14", "04_03_metbox02"}, {"04_03_az_blokpitania_14", "04_03_metbox02"}},
+         {{"04_03_Key_05", "04_Elektromagnit_dver"}, {"04_03_az_Key_05", "04_Elektromagnit_dver"},
+          {"04_03_list_kod", "04_03_seyf_door"}, {"04_03_az_list_kod", "04_03_seyf_door"}},
+         {{"04_03_portal01_door1", "04_03_wall_n"}, {"04_03_portal02_door1", "04_03_wall_n"}, {"04_03_seyf", "04_03_wall_n"},
+          {"04_03_pult_npm", "04_03_wall_n"}, {"04_03_Key", "04_03_wall_n"}, {"04_03_exit_to_04_ct2", "04_03_wall_n"},
+          {"04_03_exit_to_05_ct2", "04_03_wall_n"}, {"04_03_generator_body", "04_03_wall_e"}}},
         {4,
          {{"04_04_az_taynik", "04_04_taynik"}, {"04_04_az_taynik_msz", "04_04_taynik_chest"},
           {"04_04_az_taynik_npz", "04_04_taynik_chest"}, {"04_04_az_LazernajaPushka", "04_04_LazernajaPushka"},

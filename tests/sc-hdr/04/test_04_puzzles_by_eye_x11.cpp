@@ -595,6 +595,16 @@ TEST_F(PuzzlesByEye, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
         {{2, 5, "04_02_knight_02"}, {2, 6, "04_02_knight_05"}, {2, 8, "04_wall_brick_04"}, {2, 9, "04_vitrag_svet"},
          {2, 10, "04_02_freska_01"}, {2, 11, "04_02_tumba_dver_02"}, {2, 12, "04_02_kluc_lift"}});
 
+    // The machine room (room 3): its close-ups stand over the safe's door
+    // beside the code panel, the footprints on the work table, the
+    // generator's plate, the electromagnet's door, the code list in the
+    // safe and the sheet out of the printer (where the hot spots and what
+    // lies in the safe and the electromagnet stand: the rooms' test).
+    expectFurnishedThingsInPlace({}, {}, {},
+                                 {{3, 5, "04_03_seyf_door"}, {3, 6, "04_03_sled_02"}, {3, 7, "04_03_generator"},
+                                  {3, 8, "04_03_sled_03"}, {3, 9, "04_Elektromagnit_dver"}, {3, 10, "04_03_list_kod"},
+                                  {3, 12, "04_03_paper_print_02"}});
+
     // Room 2's stained glass, once its puzzle is solved: the light before
     // the window rises from dark over two and a half seconds, and the
     // fresco's glow goes out with it when the chest below is opened.
