@@ -32,6 +32,7 @@ void sc_00_near_plane_mini::fly_in2()
     Log::print("\nfly_in\n");
     state = 1;
     solvedOnTheWay = 0;
+    closedOnTheWayOut = 0;
     setCursorMode(1);
     cut(cam_in_msg);
 }
@@ -70,11 +71,9 @@ void sc_00_near_plane_mini::faderAnswer(int param)
     else if (param == FaderCode::kCovered && state == 3)
     {
         sendNotify(minigame_script, mOwner, MiniGame::kZoneClose);
+        closedOnTheWayOut = 1;
         if (finished == 1)
-        {
-            sendNotify(game_interface, mOwner, GameCode::kGameWon);
-            setVisible(mOwner, false);
-        }
+            leaveSolved();
         sendNotifyByName("interface", InterfaceCode::kHideTip, 0);
     }
     else if (param == cam_out_msg && state == 3)
@@ -91,6 +90,27 @@ void sc_00_near_plane_mini::panelSolved()
     solvedOnTheWay = 0;
     sendNotify(game_interface, 0, GameCode::kBack);
     finished = 1;
+}
+
+void sc_00_near_plane_mini::leaveSolved()
+{
+    TQ_TRACE(" leaveSolved()");
+    sendNotify(game_interface, mOwner, GameCode::kGameWon);
+    setVisible(mOwner, false);
+}
+
+void sc_00_near_plane_mini::solvedOnTheWayOut()
+{
+    TQ_TRACE(" solvedOnTheWayOut()");
+    // The view is already leaving: no second back press, and a report that
+    // comes twice counts once.
+    if (finished == 1)
+        return;
+    finished = 1;
+    // Past the cover the panel is gone and the zone would not hide on its
+    // own any more: it ends the interface's task now.
+    if (closedOnTheWayOut == 1)
+        leaveSolved();
 }
 
 void sc_00_near_plane_mini::ON_LBUTTONUP()
@@ -132,12 +152,16 @@ void sc_00_near_plane_mini::ON_NOTIFY(int param, OBJECT_HANDLE src)
 
     // A panel that is right as it is shown reports at its first tick, while
     // the fade into its view still runs, and only once: the report waits for
-    // the view to arrive rather than being lost.
+    // the view to arrive rather than being lost.  A piece still turning into
+    // place as the player leaves reports while the view flies out: the panel
+    // is solved all the same, and the zone leaves it solved.
     const bool fromPanel = param == NearPlaneCode::kFlyIn && src != 0 && src == minigame_script;
     if (fromPanel && state == 2)
         panelSolved();
     else if (fromPanel && state == 1)
         solvedOnTheWay = 1;
+    else if (fromPanel && state == 3)
+        solvedOnTheWayOut();
     else if (param == NearPlaneCode::kReopen)
         fly_in2();
     else if (param == NearPlaneCode::kHint)

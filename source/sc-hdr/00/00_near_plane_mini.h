@@ -35,6 +35,12 @@ public:
     /// The panel is solved and the view is at it: the interface presses
     /// its back control (out the view flies) and the zone will hide.
     void panelSolved();
+    /// The panel reported it is solved while the view flies out (the
+    /// player left as its last piece was still moving): the zone leaves
+    /// it solved, at the cover or at once when the cover has passed.
+    void solvedOnTheWayOut();
+    /// Leaving a solved panel: the interface's task ends and the zone hides.
+    void leaveSolved();
 
     int cam_in_msg = 0;                ///< "cam_in_msg": fader code to the panel's camera
     int cam_out_msg = 0;               ///< "cam_out_msg": fader code back to the room
@@ -45,6 +51,9 @@ public:
     /// 1 when the panel reported it is solved while the view was still on
     /// its way in (a panel already right when shown): taken on arrival.
     int solvedOnTheWay = 0;
+    /// 1 once the view out of the panel has been covered and the panel told
+    /// to go, until the next way in.
+    int closedOnTheWayOut = 0;
     OBJECT_HANDLE game_interface = 0;  ///< "00_game_interface"
     OBJECT_HANDLE minigame_script = 0; ///< the panel named by "minigame_script"
 

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace
 {
@@ -424,6 +425,74 @@ TEST_P(NearPlaneMiniAndPanelRight, APanelRightAsItIsShownIsTakenOnceTheViewIsIn)
 INSTANTIATE_TEST_SUITE_P(EnteredOrContinued, NearPlaneMiniAndPanelRight, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Continued" : "Entered";
+                         });
+
+// The player rolls the last wheel into place and presses Back before it
+// stops: the panel reports that it is solved while the view flies out,
+// before the cover, or after it when its last tick was already on its way
+// as the zone told it to go.  Solved it is: the zone leaves it solved once,
+// hides, and the interface's task ends as if the player had waited; so it
+// does in a close-up that a Continue opened.
+class NearPlaneMiniAndPanelLeft : public NearPlaneMiniAndPanel,
+                                  public ::testing::WithParamInterface<std::tuple<bool, bool>>
+{
+};
+
+TEST_P(NearPlaneMiniAndPanelLeft, ThePanelSolvedAsThePlayerLeavesIsLeftSolved)
+{
+    const bool continued = std::get<0>(GetParam()), afterTheCover = std::get<1>(GetParam());
+    flyInForTheTask(continued);
+    for (int i = 0; i < 4 && script()->state != 2; ++i)
+        engine.frame(0.05f);
+    ASSERT_EQ(script()->state, 2);
+
+    // The first wheel rolled into place; the second, the last, rolls on.
+    engine.click(wheels[0]);
+    engine.frames(30, 0.1f);
+    engine.click(wheels[1]);
+    engine.frames(2);
+    // Back while it turns: its last 0.3 s are shorter than the fade's cover.
+    if (!afterTheCover)
+        engine.frames(12, 0.05f);
+    gi->menuItemOnPress(3, GI::ID_BACK);
+    engine.frames(2);
+    EXPECT_EQ(script()->state, 3);
+    fade(1);
+    if (afterTheCover)
+    {
+        // The panel went with its wheel still turning.  A report that its
+        // last tick sent as the zone told it to go reaches the zone past
+        // the cover: sent here as the panel sends it, twice over, for it
+        // counts once.
+        EXPECT_TRUE(visible(z));
+        engine.notify(z, 555, panel);
+        engine.notify(z, 555, panel);
+        engine.frames(2);
+    }
+    else
+    {
+        int solved = 0;
+        tq::BoardFixture::savedArray(2, 18, 7, &solved);
+        EXPECT_EQ(solved, 1);
+    }
+    EXPECT_EQ(script()->finished, 1);
+    EXPECT_FALSE(visible(z));
+    fade(2);
+    engine.frames(4);
+    // Out once: no second back press flies the view anywhere.
+    EXPECT_EQ(script()->state, 0);
+    EXPECT_EQ(var("cur_cam"), 1);
+    EXPECT_EQ(gApp.mPickMask, 1u);
+    EXPECT_EQ(gi->interfaceActive, 1);
+    EXPECT_EQ(var("panel_done"), 1);
+    EXPECT_FALSE(visible(z));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnteredOrContinued, NearPlaneMiniAndPanelLeft,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Continued" : "Entered") +
+                                    (std::get<1>(info.param) ? "ReportPastTheCover" : "ReportBeforeTheCover");
                          });
 
 TEST(NearPlaneMiniInTheRooms, EveryPanelCutsThroughTheFaderToACameraOfItsOwnRoom)
