@@ -80,6 +80,39 @@ TEST_F(LockerLock, ThePosterGivesTheCodeAndEachWheelShowsItsDigitAndRollsOnAClic
         << player.error() << "; see " << screenshot();
     // The saved digits shown; a click rolls a wheel on by one.
     ASSERT_NO_FATAL_FAILURE(expectWheelsShownAndRolledOn("05_01_game_number_", "5_24_variable_", "05_lock"));
+
+    // From 0 1 5 the wheels are rolled to 1 2 7; the last click brings the
+    // third to 8, and the player presses Back while it still turns, late
+    // enough that the lock reports itself solved as the view flies out.
+    // Solved it is: the locker's lock drops and its door slides aside once
+    // the view is back in the room, and a Continue keeps it open.
+    const std::string door = "05_01_shkaf_door08";
+    const Ogre::Vector3 doorShut = positionOf(door);
+    for (int wheel : {0, 1, 2, 2})
+        ASSERT_TRUE(player.clickObject(numbered("05_01_game_number_", wheel), tq::GamePlayer::kClickBudget))
+            << player.error();
+    player.frames(60);
+    ASSERT_EQ(tq::GamePlayer::var("5_24_variable_5"), 7);
+    ASSERT_TRUE(player.clickObject("05_01_game_number_02", tq::GamePlayer::kClickBudget)) << player.error();
+    player.frames(15);
+    ASSERT_TRUE(player.clickButton(3, sc_00_ginterface::ID_BACK, tq::GamePlayer::kClickBudget)) << player.error();
+    ASSERT_EQ(tq::GamePlayer::var("5_24_variable_game_end"), 0) << "the wheel stopped before Back";
+    const bool opened = player.waitUntil(
+        [&] {
+            return tq::GamePlayer::var("cur_cam") == 1 && player.settled() &&
+                   positionOf(door).distance(doorShut) > 50.0f;
+        },
+        1800, "the locker's door slid aside", 30);
+    keepShot("05_lock_solved_as_the_player_left");
+    ASSERT_TRUE(opened) << player.error() << "; see " << screenshot();
+    EXPECT_EQ(tq::GamePlayer::var("5_24_variable_game_end"), 1);
+    EXPECT_FALSE(shown("05_01_game_number_02"));
+
+    ASSERT_TRUE(player.leaveToMainMenu()) << player.error();
+    ASSERT_TRUE(player.continueGame()) << player.error();
+    ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 900, "play after the Continue")) << player.error();
+    EXPECT_GT(positionOf(door).distance(doorShut), 50.0f) << "see " << screenshot();
+    keepShot("05_lock_open_after_continue");
     EXPECT_EQ(player.logFault(), "");
 }
 } // namespace
