@@ -13,7 +13,10 @@
 // screen and buttons clear of the interface's Back button, the button that
 // steers the fish right on the right, and its picture's water from top to
 // foot; the photo booth's close-up shows its screen and button clear of
-// Back too, and a click on the booth's button reaches the booth.
+// Back too, and a click on the booth's button reaches the booth.  Location
+// 5's furnished rooms keep their things where the plan has them: hot spots
+// at their things, what hangs on a wall touching it, the ring cameras in
+// their rooms.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -26,12 +29,17 @@
 
 namespace
 {
-using LocationRooms = tq::LocationRooms;
+class LocationRooms : public tq::LocationRooms
+{
+protected:
+    void expectLocationFiveFurnished();
+};
 
 TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheirScriptsName)
 {
     ASSERT_NO_FATAL_FAILURE(startFirstGame());
     expectLocationsLoad({{5, 7, 35}});
+    ASSERT_NO_FATAL_FAILURE(expectLocationFiveFurnished());
 
     // The dock office: each hot spot stands at the thing it answers for.
     const std::pair<const char*, const char*> spots[] = {
@@ -298,5 +306,57 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(5, std::vector<int>{1}));
 
     expectLocationsLoad({{6, 8, 51}});
+}
+
+// Location 5's furnished rooms, room by room: each hot spot stands at the
+// thing it answers for (a lever, a door, a valve); what hangs on a wall
+// touches it; and each camera of the ring stands in its room and sees the
+// room up to the top of its picture.
+void LocationRooms::expectLocationFiveFurnished()
+{
+    struct FurnishedRoom
+    {
+        int room;
+        std::vector<std::pair<std::string, std::string>> spotAtThing;
+        std::vector<std::pair<std::string, std::string>> onWall;
+    };
+    const auto levers = [] {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (int n = 1; n <= 15; ++n)
+        {
+            char lever[32], zone[32];
+            std::snprintf(lever, sizeof lever, "05_04_Rubilnik_%02d", n);
+            std::snprintf(zone, sizeof zone, "05_04_az_Rubilnik_%02d", n);
+            pairs.emplace_back(zone, lever);
+        }
+        return pairs;
+    };
+    const FurnishedRoom rooms[] = {
+        {4, levers(),
+         {{"05_04_pult", "05_04_wall_n"}, {"05_04_duct", "05_04_wall_n"}, {"05_04_fusebox", "05_04_wall_n"},
+          {"05_04_cabinet", "05_04_wall_n"}}},
+    };
+    std::vector<int> ring;
+    for (const FurnishedRoom& r : rooms)
+    {
+        SCOPED_TRACE("location 5, room " + std::to_string(r.room));
+        auto bounds = [](const std::string& a, const std::string& b) {
+            const Ogre::AxisAlignedBox ba = boundsOf(a), bb = boundsOf(b);
+            EXPECT_TRUE(ba.isFinite() && bb.isFinite()) << a << " or " << b << " is missing or draws nothing";
+            return std::make_pair(ba, bb);
+        };
+        for (const auto& [spot, thing] : r.spotAtThing)
+        {
+            const auto [a, b] = bounds(spot, thing);
+            EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
+        }
+        for (const auto& [thing, wall] : r.onWall)
+        {
+            const auto [a, b] = bounds(thing, wall);
+            EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
+        }
+        ring.push_back(r.room);
+    }
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(5, ring));
 }
 } // namespace
