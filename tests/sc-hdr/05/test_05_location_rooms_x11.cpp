@@ -309,15 +309,17 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
 }
 
 // Location 5's furnished rooms, room by room: each hot spot stands at the
-// thing it answers for (a lever, a door, a valve); what hangs on a wall
-// touches it; and each camera of the ring stands in its room and sees the
-// room up to the top of its picture.
+// thing it answers for (a lever, a door, a valve); what the plan hides
+// behind a thing lies wholly behind it, seen from the room; what hangs on a
+// wall touches it; and each camera of the ring stands in its room and sees
+// the room up to the top of its picture.
 void LocationRooms::expectLocationFiveFurnished()
 {
     struct FurnishedRoom
     {
         int room;
         std::vector<std::pair<std::string, std::string>> spotAtThing;
+        std::vector<std::pair<std::string, std::string>> hiddenBehind; ///< thing, cover
         std::vector<std::pair<std::string, std::string>> onWall;
     };
     const auto levers = [] {
@@ -331,10 +333,33 @@ void LocationRooms::expectLocationFiveFurnished()
         }
         return pairs;
     };
+    const auto valves = [](std::vector<std::pair<std::string, std::string>> pairs) {
+        for (int n = 1; n <= 10; ++n)
+        {
+            char valve[32], zone[32];
+            std::snprintf(valve, sizeof valve, "05_05_ventil_%02d", n);
+            std::snprintf(zone, sizeof zone, "05_05_az_ventil_%02d", n);
+            pairs.emplace_back(zone, valve);
+        }
+        return pairs;
+    };
     const FurnishedRoom rooms[] = {
-        {4, levers(),
+        {4, levers(), {},
          {{"05_04_pult", "05_04_wall_n"}, {"05_04_duct", "05_04_wall_n"}, {"05_04_fusebox", "05_04_wall_n"},
           {"05_04_cabinet", "05_04_wall_n"}}},
+        {5,
+         valves({{"05_05_az_Key", "05_05_Key"}, {"05_05_az_box2", "05_05_box2"}, {"05_05_az_box_dver", "05_05_box_dver"},
+                 {"05_05_az_box_dver_msz", "05_05_box_dver_msz"}, {"05_05_az_exit_to_02", "05_05_exit_to_02"},
+                 {"05_05_az_exit_to_06", "05_05_exit_to_06"}, {"05_05_az_exit_to_06_ct", "05_05_exit_to_06_ct"},
+                 {"05_05_az_korob_otkrita_04", "05_05_korob_otkrita_04"}, {"05_05_az_met_door3", "05_05_met_door3"},
+                 {"05_05_az_ventil", "05_05_ventil"}}),
+         {{"05_05_ventil_09", "05_05_box_dver"}, {"05_05_ventil_10", "05_05_box_dver"},
+          {"05_05_az_ventil_09", "05_05_box_dver"}, {"05_05_az_ventil_10", "05_05_box_dver"},
+          {"05_05_exit_to_06_ct", "05_05_box_dver"}},
+         {{"05_05_exit_to_02", "05_05_wall_w"}, {"05_05_exit_to_06", "05_05_wall_e"}, {"05_05_met_door3", "05_05_wall_n"},
+          {"05_05_box2", "05_05_wall_e"}, {"05_05_ventil_01_msz", "05_05_wall_s"}, {"05_05_ventil_04_msz", "05_05_wall_s"},
+          {"05_05_ventil_03_msz", "05_05_wall_w"}, {"05_05_ventil_06_msz", "05_05_wall_n"},
+          {"05_05_ventil_08_msz", "05_05_wall_e"}}},
     };
     std::vector<int> ring;
     for (const FurnishedRoom& r : rooms)
@@ -349,6 +374,26 @@ void LocationRooms::expectLocationFiveFurnished()
         {
             const auto [a, b] = bounds(spot, thing);
             EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
+        }
+        // Behind a cover as the room sees it: past its far face along its
+        // thinnest side, and within its outline across.
+        const Ogre::SceneNode* geometry = roomGeometry(5, r.room);
+        ASSERT_NE(geometry, nullptr);
+        const Ogre::Vector3 middle = geometry->_getWorldAABB().getCenter();
+        for (const auto& [thing, cover] : r.hiddenBehind)
+        {
+            const auto [a, b] = bounds(thing, cover);
+            const Ogre::Vector3 size = b.getSize();
+            const int deep = size.x < size.y ? (size.x < size.z ? 0 : 2) : (size.y < size.z ? 1 : 2);
+            const bool farSideUp = b.getCenter()[deep] > middle[deep];
+            const bool behind = farSideUp ? a.getMinimum()[deep] >= b.getMaximum()[deep] - 0.5f
+                                          : a.getMaximum()[deep] <= b.getMinimum()[deep] + 0.5f;
+            bool within = true;
+            for (int across = 0; across < 3; ++across)
+                if (across != deep)
+                    within = within && a.getMinimum()[across] >= b.getMinimum()[across] - 0.5f &&
+                             a.getMaximum()[across] <= b.getMaximum()[across] + 0.5f;
+            EXPECT_TRUE(behind && within) << thing << " " << a << " is not hidden behind " << cover << " " << b;
         }
         for (const auto& [thing, wall] : r.onWall)
         {
