@@ -315,40 +315,33 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
 // the room up to the top of its picture.
 void LocationRooms::expectLocationFiveFurnished()
 {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
     struct FurnishedRoom
     {
         int room;
-        std::vector<std::pair<std::string, std::string>> spotAtThing;
-        std::vector<std::pair<std::string, std::string>> hiddenBehind; ///< thing, cover
-        std::vector<std::pair<std::string, std::string>> onWall;
+        Pairs spotAtThing;
+        Pairs hiddenBehind; ///< thing, cover
+        Pairs onWall;
     };
-    const auto levers = [] {
-        std::vector<std::pair<std::string, std::string>> pairs;
-        for (int n = 1; n <= 15; ++n)
+    // The hot spots "<room>_az_<name>_NN" of a family of things
+    // "<room>_<name>_NN", NN from 1 to n, after the pairs given.
+    const auto family = [](const char* room, const char* name, int n, Pairs pairs) {
+        for (int k = 1; k <= n; ++k)
         {
-            char lever[32], zone[32];
-            std::snprintf(lever, sizeof lever, "05_04_Rubilnik_%02d", n);
-            std::snprintf(zone, sizeof zone, "05_04_az_Rubilnik_%02d", n);
-            pairs.emplace_back(zone, lever);
-        }
-        return pairs;
-    };
-    const auto valves = [](std::vector<std::pair<std::string, std::string>> pairs) {
-        for (int n = 1; n <= 10; ++n)
-        {
-            char valve[32], zone[32];
-            std::snprintf(valve, sizeof valve, "05_05_ventil_%02d", n);
-            std::snprintf(zone, sizeof zone, "05_05_az_ventil_%02d", n);
-            pairs.emplace_back(zone, valve);
+            char number[4];
+            std::snprintf(number, sizeof number, "%02d", k);
+            pairs.emplace_back(std::string(room) + "_az_" + name + "_" + number,
+                               std::string(room) + "_" + name + "_" + number);
         }
         return pairs;
     };
     const FurnishedRoom rooms[] = {
-        {4, levers(), {},
+        {4, family("05_04", "Rubilnik", 15, {}), {},
          {{"05_04_pult", "05_04_wall_n"}, {"05_04_duct", "05_04_wall_n"}, {"05_04_fusebox", "05_04_wall_n"},
           {"05_04_cabinet", "05_04_wall_n"}}},
         {5,
-         valves({{"05_05_az_Key", "05_05_Key"}, {"05_05_az_box2", "05_05_box2"}, {"05_05_az_box_dver", "05_05_box_dver"},
+         family("05_05", "ventil", 10,
+                {{"05_05_az_Key", "05_05_Key"}, {"05_05_az_box2", "05_05_box2"}, {"05_05_az_box_dver", "05_05_box_dver"},
                  {"05_05_az_box_dver_msz", "05_05_box_dver_msz"}, {"05_05_az_exit_to_02", "05_05_exit_to_02"},
                  {"05_05_az_exit_to_06", "05_05_exit_to_06"}, {"05_05_az_exit_to_06_ct", "05_05_exit_to_06_ct"},
                  {"05_05_az_korob_otkrita_04", "05_05_korob_otkrita_04"}, {"05_05_az_met_door3", "05_05_met_door3"},
