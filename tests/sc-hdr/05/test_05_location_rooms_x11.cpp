@@ -72,6 +72,26 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
         {"05_01_az_plitka", "05_01_plitka"},                     //
         {"05_01_az_korob3_10", "05_01_korob3_10"},               //
         {"05_01_az_korob_otkrita_02", "05_01_korob_otkrita_02"}, //
+        {"05_03_az_Pult", "05_03_Pult"},                         // the tunnel's console, its lamps
+        {"05_03_az_Pult_ct", "05_03_Pult_ct"},                   //
+        {"05_03_az_Pult_ct2", "05_03_Pult_ct2"},                 //
+        {"05_03_az_bob", "05_03_bob"},                           // the work bench, the thing on it
+        {"05_03_az_bob2", "05_03_bob2"},                         //
+        {"05_03_az_box1_31", "05_03_box1_31"},                   // the boxes, the small ones on them
+        {"05_03_az_box1_35", "05_03_box1_35"},                   //
+        {"05_03_az_korobka_01", "05_03_korobka_01"},             //
+        {"05_03_az_korobka_15", "05_03_korobka_15"},             //
+        {"05_03_az_exit_to_02", "05_03_exit_to_02"},             // the door back to the quay
+        {"05_03_az_kusacki", "05_03_kusacki"},                   // the tools on the tool box
+        {"05_03_az_molotok", "05_03_molotok"},                   //
+        {"05_03_az_razriv", "05_03_razriv"},                     // the cable and its breaks
+        {"05_03_az_razriv_01", "05_03_razriv_01"},               //
+        {"05_03_az_razriv_06", "05_03_razriv_06"},               //
+        {"05_03_az_razriv_08", "05_03_razriv_08"},               //
+        {"05_03_az_razriv_08_msz", "05_03_razriv_08_lid"},       //
+        {"05_03_az_razriv_09", "05_03_razriv_09"},               //
+        {"05_03_az_razriv_12", "05_03_razriv_12"},               //
+        {"05_03_az_razriv_13", "05_03_razriv_13"},               //
     };
     for (const auto& [spot, thing] : spots)
     {
@@ -126,6 +146,11 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
         {"05_01_pidgak", "05_01_wall_n"},       {"05_01_shkaf_left", "05_01_wall_n"},
         {"05_01_shkaf_right2", "05_01_wall_n"}, {"05_01_exit_to_02", "05_01_wall_s"},
         {"05_01_kladovka", "05_01_wall_e"},
+        {"05_03_razriv", "05_03_wall_s"},       {"05_03_razriv_01", "05_03_wall_s"},
+        {"05_03_razriv_05", "05_03_wall_s"},    {"05_03_razriv_13", "05_03_wall_s"},
+        {"05_03_razriv_06", "05_03_wall_w"},    {"05_03_razriv_08", "05_03_wall_w"},
+        {"05_03_razriv_09", "05_03_wall_e"},    {"05_03_razriv_12", "05_03_wall_e"},
+        {"05_03_exit_to_02", "05_03_wall_w"},   {"05_03_Pult", "05_03_wall_n"},
     };
     for (const auto& [thing, wall] : onWall)
     {
@@ -301,9 +326,9 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
                                         << "; see " << screenshot();
     }
 
-    // The dock office is closed over the eye: each ring camera sees it
+    // The dock office and the tunnel are closed over the eye: each ring camera sees it
     // across the top of its picture, not the dark over its walls.
-    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(5, std::vector<int>{1}));
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(5, std::vector<int>{1, 3}));
 
     expectLocationsLoad({{6, 8, 51}});
 }
