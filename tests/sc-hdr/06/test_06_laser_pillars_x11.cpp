@@ -59,6 +59,31 @@ protected:
         return shown < 0 ? -1 : shown;
     }
 
+    /// How high a point stands over what it stands on: the top of the first
+    /// shown, drawn piece straight under it (by its bounds), not a hot spot;
+    /// `under` names that piece.
+    static float heightOverGround(const vec3& at, std::string& under)
+    {
+        Ogre::RaySceneQuery* query = gApp.mSceneMgr->createRayQuery(Ogre::Ray(at, vec3::NEGATIVE_UNIT_Z));
+        query->setSortByDistance(true);
+        float height = std::numeric_limits<float>::max();
+        under = "nothing";
+        for (const Ogre::RaySceneQueryResultEntry& hit : query->execute())
+        {
+            if (!hit.movable || hit.movable->getMovableType() != "Entity" || !hit.movable->isVisible())
+                continue;
+            const auto* entity = static_cast<const Ogre::Entity*>(hit.movable);
+            const std::string name = entity->getParentNode()->getName();
+            if (drawsNothing(entity) || name.find("_az_") != std::string::npos)
+                continue;
+            height = at.z - entity->getWorldBoundingBox(true).getMaximum().z;
+            under = name;
+            break;
+        }
+        gApp.mSceneMgr->destroyQuery(query);
+        return height;
+    }
+
     /// The colours (0 to 1) in the game's view at points along a line.
     static std::vector<Ogre::Vector3> coloursAlong(const vec3& from, const vec3& to, int points)
     {
@@ -267,7 +292,7 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
     }
 
     // The furnished rooms, each a room a person stands in: its ring's
-    // cameras at eye height over its floor; each hot spot at the thing it
+    // cameras at eye height over what they stand on; each hot spot at the thing it
     // answers for (a chest's drawer, the door, a diamond's setting, the
     // pillar it is put on, what a piece lies on, the casket's crane); the
     // furniture and the doors against their walls, the crane's rod under
@@ -326,19 +351,24 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
           {"06_07_Kran_kristali", "06_07_ceiling"}},
          {5, 8, 9, 10, 12},
          {"06_07_Larec", "06_07_Larec_pult", "06_07_DragKey1_01", "06_07_DragKey4_01"}},
+        {6,
+         {{"06_06_az_Stolbik_lava", "06_06_table"}},          // over the lake
+         {{"06_06_balcony", "06_06_wall_s"},
+          {"06_06_gallery_01", "06_06_wall_w"},
+          {"06_06_gallery_02", "06_06_wall_e"}},
+         {5},
+         {"06_06_bank_near", "06_06_bank_far"}},
     };
     for (const Furnished& f : furnished)
     {
         SCOPED_TRACE("room " + std::to_string(f.room));
-        char floorName[32];
-        std::snprintf(floorName, sizeof floorName, "06_%02d_floor", f.room);
-        const float floor = boundsOf(floorName).getMaximum().z;
         for (int camera = 1; camera <= 4; ++camera)
         {
             char name[32];
             std::snprintf(name, sizeof name, "06_%02d_Camera%02d", f.room, camera);
-            const float eye = positionOf(name).z - floor;
-            EXPECT_TRUE(eye > 140.0f && eye < 190.0f) << name << " stands " << eye << " cm over the floor";
+            std::string under;
+            const float eye = heightOverGround(positionOf(name), under);
+            EXPECT_TRUE(eye > 140.0f && eye < 190.0f) << name << " stands " << eye << " cm over " << under;
         }
         for (const auto& [spot, thing] : f.spotAt)
         {
