@@ -292,12 +292,12 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
     }
 
     // The furnished rooms, each a room a person stands in: its ring's
-    // cameras at eye height over what they stand on; each hot spot at the thing it
-    // answers for (a chest's drawer, the door, a diamond's setting, the
-    // pillar it is put on, what a piece lies on, the casket's crane); the
-    // furniture and the doors against their walls, the crane's rod under
-    // the ceiling; what the player looks for from camera 1 in sight there.
-    // Its close-ups are kept as pictures.
+    // cameras at eye height over what they stand on; each hot spot at the
+    // thing it answers for (a chest's drawer, the door, a diamond's setting,
+    // the pillar it is put on, what a piece lies on, the casket's crane);
+    // the furniture and the doors against their walls, the crane's rod
+    // under the ceiling; what the player looks for from camera 1 in sight
+    // there.  Its close-ups are kept as pictures.
     struct Furnished
     {
         int room;
