@@ -297,7 +297,8 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
     // the pillar it is put on, what a piece lies on, the casket's crane);
     // the furniture and the doors against their walls, the crane's rod
     // under the ceiling; what the player looks for from camera 1 in sight
-    // there.  Its close-ups are kept as pictures.
+    // there; what a cover hides under it.  Its close-ups are kept as
+    // pictures.
     struct Furnished
     {
         int room;
@@ -305,6 +306,7 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
         std::vector<std::pair<const char*, const char*>> onWall; ///< a thing and its wall
         std::vector<int> closeUps;
         std::vector<const char*> inSight; ///< what camera 1 shows, nothing standing before it
+        std::vector<std::pair<const char*, const char*>> under; ///< a thing and what hides it, over it
     };
     const Furnished furnished[] = {
         {5,
@@ -328,7 +330,8 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
           {"06_05_kamod_03_korpus", "06_05_wall_n"},
           {"06_05_exit_to_06", "06_05_wall_n"}},
          {5},
-         {"06_05_exit_to_06", "06_05_kamod_02"}},
+         {"06_05_exit_to_06", "06_05_kamod_02"},
+         {}},
         {7,
          {{"06_07_az_DragKey1_01", "06_07_pedestal_01"},      // the keys' sockets in the
           {"06_07_az_DragKey2_01", "06_07_pedestal_02"},      // pedestals' fronts
@@ -350,14 +353,39 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
           {"06_07_sunducok_01", "06_07_wall_e"},
           {"06_07_Kran_kristali", "06_07_ceiling"}},
          {5, 8, 9, 10, 12},
-         {"06_07_Larec", "06_07_Larec_pult", "06_07_DragKey1_01", "06_07_DragKey4_01"}},
+         {"06_07_Larec", "06_07_Larec_pult", "06_07_DragKey1_01", "06_07_DragKey4_01"},
+         {}},
         {6,
          {{"06_06_az_Stolbik_lava", "06_06_table"}},          // over the lake
          {{"06_06_balcony", "06_06_wall_s"},
           {"06_06_gallery_01", "06_06_wall_w"},
           {"06_06_gallery_02", "06_06_wall_e"}},
          {5},
-         {"06_06_bank_near", "06_06_bank_far"}},
+         {"06_06_bank_near", "06_06_bank_far"},
+         {}},
+        {4,
+         {{"06_04_az_sunduk_03", "06_04_sunduk_03_korpus"},     // the chest, its lid
+          {"06_04_az_sunduk_03_npz", "06_04_sunduk_03_korpus"}, // and its close-up's zone
+          {"06_04_az_sunduk_03_msz", "06_04_sunduk_03"},        //
+          {"06_04_az_Valun", "06_04_Valun"},                    // the boulder
+          {"06_04_az_Valun_msz", "06_04_valun_stone_02"},       // on its stones
+          {"06_04_az_vesy", "06_04_vesy_stand"},                // the scales on their stand
+          {"06_04_az_Piramida_2_ct", "06_04_kirpic1_03"},       // the piece held fast in a block
+          {"06_04_az_Piramida06", "06_04_table"},               // a piece on the basin's rim
+          {"06_04_az_fontan", "06_04_table"},                   // the fountain in its basin
+          {"06_04_voda", "06_04_table"},                        //
+          {"06_04_az_exit_to_05", "06_04_superdver_01"},        // the great door
+          {"06_04_az_exit_to_05_ct", "06_04_superdver_01"},     //
+          {"06_04_az_exit_to_05_ct1", "06_04_superdver_01"},    //
+          {"06_04_az_exit_to_05_ct2", "06_04_superdver_01"},    //
+          {"06_04_az_badgui", "06_04_seat_01"},                 // the men on their seats
+          {"06_04_az_badgui_ct", "06_04_seat_02"}},             //
+         {{"06_04_superdver_01", "06_04_wall_e"},
+          {"06_04_exit_to_03", "06_04_wall_w"},
+          {"06_04_az_exit_to_03", "06_04_wall_w"}},
+         {6, 7},
+         {"06_04_Valun", "06_04_sunduk_03", "06_04_vesy"},
+         {{"06_04_Piramida07", "06_04_Valun"}, {"06_04_az_Piramida07", "06_04_Valun"}}},
     };
     for (const Furnished& f : furnished)
     {
@@ -381,6 +409,16 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
             const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
             ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
             EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
+        }
+        // What a cover hides lies wholly under it, within its outline.
+        for (const auto& [thing, cover] : f.under)
+        {
+            const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(cover);
+            ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << cover << " draws nothing";
+            EXPECT_LE(a.getMaximum().z, b.getMinimum().z) << thing << " reaches up through " << cover;
+            EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
+                        a.getCenter().y > b.getMinimum().y && a.getCenter().y < b.getMaximum().y)
+                << thing << " lies beside " << cover << ", not under it";
         }
         // From camera 1, where the player looks for them, the first thing
         // drawn at each one's middle is that thing, or a part or hot spot of
