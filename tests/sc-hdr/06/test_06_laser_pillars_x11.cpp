@@ -293,12 +293,26 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
 
     // The furnished rooms, each a room a person stands in: its ring's
     // cameras at eye height over what they stand on; each hot spot at the
-    // thing it answers for (a chest's drawer, the door, a diamond's setting,
-    // the pillar it is put on, what a piece lies on, the casket's crane);
-    // the furniture and the doors against their walls, the crane's rod
-    // under the ceiling; what the player looks for from camera 1 in sight
-    // there; what a cover hides under it.  Its close-ups are kept as
-    // pictures.
+    // thing it answers for, which the plan moves, opens or shows when it is
+    // clicked or used (a door, its lock or handles, a slab, a star's slot,
+    // a chest's drawer, a diamond's setting, the pillar it is put on, what a
+    // piece lies on, the casket's crane); the doors, locks, niches, charts
+    // and furniture against their walls, the crane's rod under the ceiling;
+    // what the player looks for from camera 1 in sight there; what the plan
+    // hides under or behind a thing until it is moved lies there.  Its
+    // close-ups are kept as pictures.
+    enum Lies
+    {
+        inside, ///< under the cover's top, within it: a slab that sinks to show it
+        under,  ///< wholly under the cover's underside
+        behind  ///< beyond the cover northwards, as the room's cameras look
+    };
+    struct Hidden
+    {
+        const char* thing;
+        const char* cover;
+        Lies lies;
+    };
     struct Furnished
     {
         int room;
@@ -306,9 +320,90 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
         std::vector<std::pair<const char*, const char*>> onWall; ///< a thing and its wall
         std::vector<int> closeUps;
         std::vector<const char*> inSight; ///< what camera 1 shows, nothing standing before it
-        std::vector<std::pair<const char*, const char*>> under; ///< a thing and what hides it, over it
+        std::vector<Hidden> hidden;       ///< what lies under or behind a cover
     };
     const Furnished furnished[] = {
+        {1,
+         {{"06_01_az_exit_to_02_ct", "06_01_exit"},          // the door's lock, by the door
+          {"06_01_az_plita", "06_01_plita"},                 // the lone slab
+          {"06_01_az_plita_01", "06_01_plita_01"},           // the first slab of the row
+          {"06_01_az_stars_03", "06_01_stars_03"},           // the five star slots...
+          {"06_01_az_stars_05", "06_01_stars_05"},           //
+          {"06_01_az_stars_07", "06_01_stars_07"},           //
+          {"06_01_az_stars_03_mc", "06_01_stars_03_mc"},     // ...their stars behind them
+          {"06_01_az_stars_07_mc", "06_01_stars_07_mc"},     //
+          {"06_01_az_kluc_01", "06_01_stars_07"},            // the key that rises beside them
+          {"06_01_az_stars_all", "06_01_stars_all"}},        // the chart of the stars
+         {{"06_01_exit", "06_01_wall_w"},
+          {"06_01_exit_to_02_ct", "06_01_wall_w"},
+          {"06_01_az_exit_to_02_ct", "06_01_wall_w"},
+          {"06_01_tainik", "06_01_wall_n"},
+          {"06_01_az_tainik", "06_01_wall_n"},
+          {"06_01_stars_all", "06_01_wall_n"}},
+         {5, 7},
+         {"06_01_stars_03", "06_01_stars_07", "06_01_plita", "06_01_plita_01", "06_01_exit"},
+         {{"06_01_stars_kluc_03_01", "06_01_plita_01", inside},    // the star keys' pieces in
+          {"06_01_az_stars_kluc_03_01", "06_01_plita_01", inside}, // the slabs that sink to
+          {"06_01_stars_kluc_05_02", "06_01_plita", inside},       // show them
+          {"06_01_az_stars_kluc_05_02", "06_01_plita", inside}}},
+        {2,
+         {{"06_02_az_exit_to_03", "06_02_exit_to_03"},       // the door to the statues...
+          {"06_02_az_exit_to_03_ct", "06_02_exit_to_03"},    // ...its two handles
+          {"06_02_az_exit_to_03_ct2", "06_02_exit_to_03"},   //
+          {"06_02_az_wall", "06_02_wall"},                   // the brick screen
+          {"06_02_az_stone_01_ct", "06_02_stone_01"},        // the stone that slides aside
+          {"06_02_az_stone_01", "06_02_stone_01"},           //
+          {"06_02_az_vertelka", "06_02_dial_table"},         // the dials' table
+          {"06_02_az_sunduk_02", "06_02_sunduk_body"}},      // the chest
+         {{"06_02_exit_to_03", "06_02_wall_w"},
+          {"06_02_exit_to_03_ct", "06_02_wall_w"},
+          {"06_02_exit_to_03_ct2", "06_02_wall_w"},
+          {"06_02_az_exit_to_03", "06_02_wall_w"},
+          {"06_02_SimvolKey_2_01", "06_02_wall_n"}},
+         {5, 7},
+         {"06_02_ledge", "06_02_dial_table", "06_02_stone_01"},
+         {{"06_02_SimvolKey_2_01", "06_02_wall", behind},       // the symbol key's piece in
+          {"06_02_az_SimvolKey_2_01", "06_02_wall", behind}}},  // the niche behind the screen
+        {3,
+         {{"06_03_az_exit_to_04", "06_03_exit_to_04"},       // the way on...
+          {"06_03_az_exit_to_04_ct", "06_03_exit_to_04"},    // ...and what bars it
+          {"06_03_az_exit_to_04_ct2", "06_03_exit_to_04"},   //
+          {"06_03_az_exit_to_02", "06_03_exit_to_02"},       // the way back
+          {"06_03_az_SimvolKey_1", "06_03_plinth_01"},       // the statues' plinths
+          {"06_03_az_SimvolKey_2", "06_03_plinth_02"},       //
+          {"06_03_az_statuya02", "06_03_statuya02"},         // the small statue
+          {"06_03_az_sunduk_01", "06_03_sunduk_body"},       // the chests
+          {"06_03_az_sunducok_02", "06_03_sunducok_body"}},  //
+         {{"06_03_exit_to_04", "06_03_wall_n"},
+          {"06_03_exit_to_04_ct", "06_03_wall_n"},
+          {"06_03_exit_to_04_ct2", "06_03_wall_n"},
+          {"06_03_exit_to_02", "06_03_wall_e"}},
+         {5, 6, 7},
+         {"06_03_rotator", "06_03_plinth_01", "06_03_plinth_02"},
+         {}},
+        {4,
+         {{"06_04_az_sunduk_03", "06_04_sunduk_03_korpus"},     // the chest, its lid
+          {"06_04_az_sunduk_03_npz", "06_04_sunduk_03_korpus"}, // and its close-up's zone
+          {"06_04_az_sunduk_03_msz", "06_04_sunduk_03"},        //
+          {"06_04_az_Valun", "06_04_Valun"},                    // the boulder
+          {"06_04_az_Valun_msz", "06_04_valun_stone_02"},       // on its stones
+          {"06_04_az_vesy", "06_04_vesy_stand"},                // the scales on their stand
+          {"06_04_az_Piramida_2_ct", "06_04_kirpic1_03"},       // the piece held fast in a block
+          {"06_04_az_Piramida06", "06_04_table"},               // a piece on the basin's rim
+          {"06_04_az_fontan", "06_04_table"},                   // the fountain in its basin
+          {"06_04_voda", "06_04_table"},                        //
+          {"06_04_az_exit_to_05", "06_04_superdver_01"},        // the great door
+          {"06_04_az_exit_to_05_ct", "06_04_superdver_01"},     //
+          {"06_04_az_exit_to_05_ct1", "06_04_superdver_01"},    //
+          {"06_04_az_exit_to_05_ct2", "06_04_superdver_01"},    //
+          {"06_04_az_badgui", "06_04_seat_01"},                 // the men on their seats
+          {"06_04_az_badgui_ct", "06_04_seat_02"}},             //
+         {{"06_04_superdver_01", "06_04_wall_e"},
+          {"06_04_exit_to_03", "06_04_wall_w"},
+          {"06_04_az_exit_to_03", "06_04_wall_w"}},
+         {6, 7},
+         {"06_04_Valun", "06_04_sunduk_03", "06_04_vesy"},
+         {{"06_04_Piramida07", "06_04_Valun", under}, {"06_04_az_Piramida07", "06_04_Valun", under}}},
         {5,
          {{"06_05_az_kamod_02", "06_05_kamod_02_korpus"},     // the chests of drawers' drawers
           {"06_05_az_kamod_03", "06_05_kamod_03_korpus"},     //
@@ -331,6 +426,14 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
           {"06_05_exit_to_06", "06_05_wall_n"}},
          {5},
          {"06_05_exit_to_06", "06_05_kamod_02"},
+         {}},
+        {6,
+         {{"06_06_az_Stolbik_lava", "06_06_table"}},          // over the lake
+         {{"06_06_balcony", "06_06_wall_s"},
+          {"06_06_gallery_01", "06_06_wall_w"},
+          {"06_06_gallery_02", "06_06_wall_e"}},
+         {5},
+         {"06_06_bank_near", "06_06_bank_far"},
          {}},
         {7,
          {{"06_07_az_DragKey1_01", "06_07_pedestal_01"},      // the keys' sockets in the
@@ -355,37 +458,6 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
          {5, 8, 9, 10, 12},
          {"06_07_Larec", "06_07_Larec_pult", "06_07_DragKey1_01", "06_07_DragKey4_01"},
          {}},
-        {6,
-         {{"06_06_az_Stolbik_lava", "06_06_table"}},          // over the lake
-         {{"06_06_balcony", "06_06_wall_s"},
-          {"06_06_gallery_01", "06_06_wall_w"},
-          {"06_06_gallery_02", "06_06_wall_e"}},
-         {5},
-         {"06_06_bank_near", "06_06_bank_far"},
-         {}},
-        {4,
-         {{"06_04_az_sunduk_03", "06_04_sunduk_03_korpus"},     // the chest, its lid
-          {"06_04_az_sunduk_03_npz", "06_04_sunduk_03_korpus"}, // and its close-up's zone
-          {"06_04_az_sunduk_03_msz", "06_04_sunduk_03"},        //
-          {"06_04_az_Valun", "06_04_Valun"},                    // the boulder
-          {"06_04_az_Valun_msz", "06_04_valun_stone_02"},       // on its stones
-          {"06_04_az_vesy", "06_04_vesy_stand"},                // the scales on their stand
-          {"06_04_az_Piramida_2_ct", "06_04_kirpic1_03"},       // the piece held fast in a block
-          {"06_04_az_Piramida06", "06_04_table"},               // a piece on the basin's rim
-          {"06_04_az_fontan", "06_04_table"},                   // the fountain in its basin
-          {"06_04_voda", "06_04_table"},                        //
-          {"06_04_az_exit_to_05", "06_04_superdver_01"},        // the great door
-          {"06_04_az_exit_to_05_ct", "06_04_superdver_01"},     //
-          {"06_04_az_exit_to_05_ct1", "06_04_superdver_01"},    //
-          {"06_04_az_exit_to_05_ct2", "06_04_superdver_01"},    //
-          {"06_04_az_badgui", "06_04_seat_01"},                 // the men on their seats
-          {"06_04_az_badgui_ct", "06_04_seat_02"}},             //
-         {{"06_04_superdver_01", "06_04_wall_e"},
-          {"06_04_exit_to_03", "06_04_wall_w"},
-          {"06_04_az_exit_to_03", "06_04_wall_w"}},
-         {6, 7},
-         {"06_04_Valun", "06_04_sunduk_03", "06_04_vesy"},
-         {{"06_04_Piramida07", "06_04_Valun"}, {"06_04_az_Piramida07", "06_04_Valun"}}},
     };
     for (const Furnished& f : furnished)
     {
@@ -410,15 +482,22 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
             ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
             EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
         }
-        // What a cover hides lies wholly under it, within its outline.
-        for (const auto& [thing, cover] : f.under)
+        for (const Hidden& h : f.hidden)
         {
-            const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(cover);
-            ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << cover << " draws nothing";
-            EXPECT_LE(a.getMaximum().z, b.getMinimum().z) << thing << " reaches up through " << cover;
+            const Ogre::AxisAlignedBox a = boundsOf(h.thing), b = boundsOf(h.cover);
+            ASSERT_TRUE(a.isFinite() && b.isFinite()) << h.thing << " or " << h.cover << " draws nothing";
+            if (h.lies == behind)
+                EXPECT_GE(a.getMinimum().y, b.getMaximum().y) << h.thing << " stands out before " << h.cover;
+            else
+                EXPECT_LE(a.getMaximum().z, h.lies == under ? b.getMinimum().z : b.getMaximum().z)
+                    << h.thing << " reaches up through " << h.cover;
+            // Within the cover's outline as the eye meets it: across and up
+            // for what stands behind it, across and along for what lies under.
+            const int along = h.lies == behind ? 2 : 1;
             EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
-                        a.getCenter().y > b.getMinimum().y && a.getCenter().y < b.getMaximum().y)
-                << thing << " lies beside " << cover << ", not under it";
+                        a.getCenter()[along] > b.getMinimum()[along] && a.getCenter()[along] < b.getMaximum()[along])
+                << h.thing << " lies beside " << h.cover << ", not " << (h.lies == behind ? "behind" : "under")
+                << " it";
         }
         // From camera 1, where the player looks for them, the first thing
         // drawn at each one's middle is that thing, or a part or hot spot of
@@ -464,108 +543,6 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
             << " cm tall";
     }
 
-    // The furnished rooms: each hot spot and the thing it answers for,
-    // which the plan moves, opens or shows when it is clicked or used.
-    const std::pair<const char*, const char*> spots[] = {
-        // the hall of the stars
-        {"06_01_az_exit_to_02_ct", "06_01_exit"},  // the door's lock, by the door
-        {"06_01_az_plita", "06_01_plita"},         // the lone slab
-        {"06_01_az_plita_01", "06_01_plita_01"},   // the first slab of the row
-        {"06_01_az_stars_03", "06_01_stars_03"},   // the five star slots...
-        {"06_01_az_stars_05", "06_01_stars_05"},   //
-        {"06_01_az_stars_07", "06_01_stars_07"},   //
-        {"06_01_az_stars_03_mc", "06_01_stars_03_mc"}, // ...their stars behind them
-        {"06_01_az_stars_07_mc", "06_01_stars_07_mc"}, //
-        {"06_01_az_kluc_01", "06_01_stars_07"},    // the key that rises beside them
-        {"06_01_az_stars_all", "06_01_stars_all"}, // the chart of the stars
-        // the gallery of the dials
-        {"06_02_az_exit_to_03", "06_02_exit_to_03"},       // the door to the statues...
-        {"06_02_az_exit_to_03_ct", "06_02_exit_to_03"},    // ...its two handles
-        {"06_02_az_exit_to_03_ct2", "06_02_exit_to_03"},   //
-        {"06_02_az_wall", "06_02_wall"},                   // the brick screen
-        {"06_02_az_stone_01_ct", "06_02_stone_01"},        // the stone that slides aside
-        {"06_02_az_stone_01", "06_02_stone_01"},           //
-        {"06_02_az_vertelka", "06_02_dial_table"},         // the dials' table
-        {"06_02_az_sunduk_02", "06_02_sunduk_body"},       // the chest
-        // the hall of the statues
-        {"06_03_az_exit_to_04", "06_03_exit_to_04"},       // the way on...
-        {"06_03_az_exit_to_04_ct", "06_03_exit_to_04"},    // ...and what bars it
-        {"06_03_az_exit_to_04_ct2", "06_03_exit_to_04"},   //
-        {"06_03_az_exit_to_02", "06_03_exit_to_02"},       // the way back
-        {"06_03_az_SimvolKey_1", "06_03_plinth_01"},       // the statues' plinths
-        {"06_03_az_SimvolKey_2", "06_03_plinth_02"},       //
-        {"06_03_az_statuya02", "06_03_statuya02"},         // the small statue
-        {"06_03_az_sunduk_01", "06_03_sunduk_body"},       // the chests
-        {"06_03_az_sunducok_02", "06_03_sunducok_body"},   //
-    };
-    for (const auto& [spot, thing] : spots)
-    {
-        const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
-        ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
-        EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
-    }
-
-    // What the plan hides under a thing until it is moved lies under its top
-    // and within its outline: the star keys' pieces under the slabs that
-    // sink to show them.  What it hides behind one lies beyond it as the
-    // room's cameras look, within its outline: the symbol key's piece in the
-    // niche behind the brick screen.
-    struct Hidden
-    {
-        const char* thing;
-        const char* cover;
-        bool behind; ///< beyond the cover northwards, else under its top
-    };
-    const Hidden hidden[] = {
-        {"06_01_stars_kluc_03_01", "06_01_plita_01", false},
-        {"06_01_az_stars_kluc_03_01", "06_01_plita_01", false},
-        {"06_01_stars_kluc_05_02", "06_01_plita", false},
-        {"06_01_az_stars_kluc_05_02", "06_01_plita", false},
-        {"06_02_SimvolKey_2_01", "06_02_wall", true},
-        {"06_02_az_SimvolKey_2_01", "06_02_wall", true},
-    };
-    for (const Hidden& h : hidden)
-    {
-        const Ogre::AxisAlignedBox a = boundsOf(h.thing), b = boundsOf(h.cover);
-        ASSERT_TRUE(a.isFinite() && b.isFinite()) << h.thing << " or " << h.cover << " draws nothing";
-        if (h.behind)
-            EXPECT_GE(a.getMinimum().y, b.getMaximum().y) << h.thing << " stands out before " << h.cover;
-        else
-            EXPECT_LE(a.getMaximum().z, b.getMaximum().z) << h.thing << " reaches up through " << h.cover;
-        // Within the cover's outline as the eye meets it: across and up
-        // for what stands behind it, across and along for what lies under.
-        const int along = h.behind ? 2 : 1;
-        EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
-                    a.getCenter()[along] > b.getMinimum()[along] && a.getCenter()[along] < b.getMaximum()[along])
-            << h.thing << " lies beside " << h.cover << ", not " << (h.behind ? "behind" : "under") << " it";
-    }
-
-    // The doors, locks, niches and charts touch the walls they are set in.
-    const std::pair<const char*, const char*> onWall[] = {
-        {"06_01_exit", "06_01_wall_w"},       {"06_01_exit_to_02_ct", "06_01_wall_w"},
-        {"06_01_az_exit_to_02_ct", "06_01_wall_w"}, {"06_01_tainik", "06_01_wall_n"},
-        {"06_01_az_tainik", "06_01_wall_n"},  {"06_01_stars_all", "06_01_wall_n"},
-        {"06_02_exit_to_03", "06_02_wall_w"}, {"06_02_exit_to_03_ct", "06_02_wall_w"},
-        {"06_02_exit_to_03_ct2", "06_02_wall_w"}, {"06_02_az_exit_to_03", "06_02_wall_w"},
-        {"06_02_SimvolKey_2_01", "06_02_wall_n"},
-        {"06_03_exit_to_04", "06_03_wall_n"}, {"06_03_exit_to_04_ct", "06_03_wall_n"},
-        {"06_03_exit_to_04_ct2", "06_03_wall_n"}, {"06_03_exit_to_02", "06_03_wall_e"},
-    };
-    for (const auto& [thing, wall] : onWall)
-    {
-        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
-        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
-        EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
-    }
-
-    // The close-ups, kept for a look.
-    const std::pair<int, int> closeUps[] = {{1, 5}, {1, 7}, {2, 5}, {2, 7}, {3, 5}, {3, 6}, {3, 7}};
-    for (const auto& [room, camera] : closeUps)
-    {
-        ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
-        player.frames(2);
-        keepShot("06_room_" + std::to_string(room) + "_camera_" + std::to_string(camera));
-    }
     EXPECT_EQ(faults(), "");
 }
 } // namespace
