@@ -210,6 +210,16 @@ protected:
         gApp.mViewport->setCamera(mEye);
         gApp.mViewport->setVisibilityMask(mask);
     }
+    /// A place for the test's eye inside a thing's room: `away` from the
+    /// thing towards the middle of the room's floor (level with the thing)
+    /// and `up` over it, so that the eye sees the thing from where a person
+    /// in the room stands, not through the room's walls.
+    static vec3 eyeInRoom(const vec3& thing, const std::string& floor, float away, float up)
+    {
+        vec3 inward = boundsOf(floor).getCenter() - thing;
+        inward.z = 0.0f;
+        return thing + inward.normalisedCopy() * away + vec3(0.0f, 0.0f, up);
+    }
     void lookBack()
     {
         if (!mEye)

@@ -79,9 +79,10 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     ASSERT_NO_FATAL_FAILURE(enter(4));
     const char* const displays[] = {"04_03_displei1",    "04_03_displei2",    "04_03_displei3",   "04_03_displei4",
                                     "04_03_displei4_01", "04_03_displei4_02", "04_03_displei4_03"};
-    lookAt(vec3(6000.0f, -250.0f, 260.0f), vec3(6000.0f, 300.0f, 60.0f));
+    const vec3 display = positionOf("04_03_displei2");
+    lookAt(eyeInRoom(display, "04_03_floor", 300.0f, 120.0f), display);
     player.frames(4);
-    const float hidden = brightnessAround(positionOf("04_03_displei2") + vec3(0.0f, 0.0f, 25.0f));
+    const float hidden = brightnessAround(display + vec3(0.0f, 0.0f, 25.0f));
     for (const char* display : displays)
         notify(display, 100);
     player.frames(3 * 30);
@@ -93,7 +94,7 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
         EXPECT_TRUE(object->getNode()->getScale().positionEquals(vec3(1.0f, 1.0f, 1.0f), 0.01f))
             << display << " stands at " << object->getNode()->getScale();
     }
-    EXPECT_GT(brightnessAround(positionOf("04_03_displei2") + vec3(0.0f, 0.0f, 25.0f)), hidden + 25.0f)
+    EXPECT_GT(brightnessAround(display + vec3(0.0f, 0.0f, 25.0f)), hidden + 25.0f)
         << "no display where the display stands; see " << screenshot();
     keepShot("04_displays");
     lookBack();
@@ -103,8 +104,10 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     // later.  A break is sparking from the frame its spray is thrown until
     // the throw stops; what is left after it is a dying tail of a few
     // points, which a look must not take for a spark.
+    // The breaks along the tunnel's south wall, seen from its middle.
     ASSERT_NO_FATAL_FAILURE(enter(5));
-    lookAt(vec3(6050.0f, -600.0f, 420.0f), vec3(6050.0f, 60.0f, 75.0f));
+    const vec3 cable = positionOf("05_03_iskri_03");
+    lookAt(eyeInRoom(cable, "05_03_floor", 700.0f, 50.0f), cable);
     const auto throwing = [](Ogre::ParticleSystem* sparks) {
         return sparks->getNumEmitters() > 0 && sparks->getEmitter(0)->getEnabled() && sparks->getNumParticles() > 10;
     };
@@ -120,7 +123,7 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
         return !sparking.empty();
     }, 40 * 30, "a spark over the cable"));
     const vec3 brk = positionOf(sparking);
-    lookAt(brk + vec3(0.0f, -200.0f, 100.0f), brk);
+    lookAt(eyeInRoom(brk, "05_03_floor", 200.0f, 100.0f), brk);
     // The view comes close in no time, so the pictures are taken over the
     // burst just seen, or over the next one, from the frame it is thrown
     // until it is gone (the first points may still be inside the break's
@@ -169,14 +172,8 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     // in the statue hall's own things, from inside it.
     ASSERT_NO_FATAL_FAILURE(enter(6));
     const uint32_t statueHall = 1u << (3 - 1);
-    const vec3 hallMiddle = boundsOf("06_03_floor").getCenter();
-    auto fromTheHall = [&](const vec3& thing, float away, float up) {
-        vec3 inward = hallMiddle - thing;
-        inward.z = 0.0f;
-        return thing + inward.normalisedCopy() * away + vec3(0.0f, 0.0f, up);
-    };
     const vec3 brazier = positionOf("06_03_brazier");
-    lookAt(fromTheHall(brazier, 300.0f, 120.0f), brazier, statueHall);
+    lookAt(eyeInRoom(brazier, "06_03_floor", 300.0f, 120.0f), brazier, statueHall);
     const std::pair<float, float> flicker = rangeAround(brazier, 10 * 30, 20.0f);
     EXPECT_GT(flicker.second, flicker.first + 20.0f) << "the brazier's fire does not flicker; see " << screenshot();
     keepShot("06_brazier");
@@ -185,7 +182,7 @@ TEST_F(BoundEffects, LocationsFourToSixDisplaysSparksGemFlashBrazierMagicAndPict
     // mummy gone when it has passed.
     const vec3 mummy = positionOf("06_mummy");
     const vec3 overMummy = mummy + vec3(0.0f, 0.0f, 160.0f);
-    lookAt(fromTheHall(mummy, 700.0f, 200.0f), mummy + vec3(0.0f, 0.0f, 100.0f), statueHall);
+    lookAt(eyeInRoom(mummy, "06_03_floor", 700.0f, 200.0f), mummy + vec3(0.0f, 0.0f, 100.0f), statueHall);
     player.frames(4);
     const float before = brightestAround(overMummy);
     ASSERT_TRUE(entityShown("06_mummy"));

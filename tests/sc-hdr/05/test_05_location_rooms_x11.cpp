@@ -353,7 +353,7 @@ void LocationRooms::expectLocationFiveFurnished()
     const auto family = [](const char* room, const char* name, int n, Pairs pairs) {
         for (int k = 1; k <= n; ++k)
         {
-            char number[4];
+            char number[12];
             std::snprintf(number, sizeof number, "%02d", k);
             pairs.emplace_back(std::string(room) + "_az_" + name + "_" + number,
                                std::string(room) + "_" + name + "_" + number);
