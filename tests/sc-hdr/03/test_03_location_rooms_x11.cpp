@@ -96,6 +96,29 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_06_az_detector", "03_06_kompstol"},                 //
         {"03_06_az_komp_knopka_ct", "03_06_kompstol"},           //
         {"03_06_az_bokal02_ct", "03_06_kompstol"},               //
+        {"03_04_az_hall_sunduk", "03_04_sunduk_korpus"},         // the hall's chest, its lock and lid
+        {"03_04_az_hall_sunduk_door", "03_04_sunduk_korpus"},    //
+        {"03_04_az_hall_sunduk_msz", "03_04_hall_sunduk"},       //
+        {"03_04_az_hall_verevka", "03_04_wall_w"},               // the rope hung beside it
+        {"03_04_az_kuvshin1", "03_04_bufet"},                    // the jugs on the sideboard
+        {"03_04_az_kuvshin2", "03_04_bufet"},                    //
+        {"03_04_az_hall_shk1_door1", "03_04_shk1"},              // the wardrobe's doors
+        {"03_04_az_hall_shk1_door2", "03_04_shk1"},              //
+        {"03_04_az_sekret_kirpic_01", "03_04_kamin"},            // the loose bricks of the chimney breast
+        {"03_04_az_sekret_kirpic_02", "03_04_kamin"},            //
+        {"03_04_az_sekret_kirpic_03", "03_04_kamin"},            //
+        {"03_04_az_sekret_kirpic_04", "03_04_kamin"},            //
+        {"03_04_az_exit_to_05_ct", "03_04_exit_to_05"},          // the library's door and its lock
+        {"03_04_az_exit_to_05_ct2", "03_04_exit_to_05"},         //
+        {"03_04_az_exit_to_05_ct4", "03_04_exit_to_05"},         //
+        {"03_04_az_pticka1", "03_04_stol"},                      // the cage, the gun and the napkin on the table
+        {"03_04_az_Gun", "03_04_stol"},                          //
+        {"03_04_az_salfetka", "03_04_stol"},                     //
+        {"03_04_az_closeup_08_npz", "03_04_stol"},               // the close-ups' zones at what they show
+        {"03_04_az_closeup_06_npz", "03_04_kamin"},              //
+        {"03_04_az_closeup_07_npz", "03_04_kamin"},              //
+        {"03_04_az_closeup_10_npz", "03_04_kamin"},              //
+        {"03_04_az_closeup_11_npz", "03_04_kamin"},              //
     };
     for (const auto& [spot, thing] : spots)
     {
@@ -124,6 +147,17 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_03_az_cabinet_statuetka_10", "03_03_room_tainik", 0, -1.0f},
         {"03_05_Svitok_08", "03_05_room_tainik", 1, -1.0f},
         {"03_05_az_Svitok_08", "03_05_room_tainik", 1, -1.0f},
+        {"03_04_pticka1_05", "03_sekret_kirpic_01", 1, 1.0f}, // behind the hall's loose bricks
+        {"03_04_az_pticka1_05", "03_sekret_kirpic_01", 1, 1.0f},
+        {"03_04_shpric_08", "03_sekret_kirpic_02", 1, 1.0f},
+        {"03_04_az_shpric_08", "03_sekret_kirpic_02", 1, 1.0f},
+        {"03_04_shpric_07", "03_sekret_kirpic_03", 1, 1.0f},
+        {"03_04_az_shpric_07", "03_sekret_kirpic_03", 1, 1.0f},
+        {"03_04_shpric_06", "03_sekret_kirpic_04", 1, 1.0f},
+        {"03_04_az_shpric_06", "03_sekret_kirpic_04", 1, 1.0f},
+        {"03_04_shpric_01", "03_04_hall_sunduk", 2, -1.0f}, // in the chest, under its lid
+        {"03_04_shpric_10", "03_04_hall_sunduk", 2, -1.0f},
+        {"03_04_shpric_13", "03_04_hall_sunduk", 2, -1.0f},
     };
     for (const Hidden& h : hidden)
     {
@@ -157,6 +191,10 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_05_Door01", "03_05_wall_e"},        {"03_minigame_16", "03_05_wall_n"},
         {"03_06_knopka1", "03_06_wall_e"},       {"03_06_knopka2", "03_06_wall_w"},
         {"03_06_dver", "03_06_wall_w"},          {"03_06_az_exit_to_05", "03_06_wall_w"},
+        {"03_04_kartina5", "03_04_wall_w"},      {"03_04_kartina6", "03_04_wall_w"},
+        {"03_04_hall_verevka", "03_04_wall_w"},  {"03_04_roga_01", "03_04_wall_n"},
+        {"03_04_Shield_06", "03_04_wall_n"},     {"03_Shield_05", "03_04_wall_n"},
+        {"03_04_exit_to_05", "03_04_wall_n"},
     };
     for (const auto& [thing, wall] : onWall)
     {
@@ -170,7 +208,8 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
                                      {"03_03_az_kartina4_msz", "03_03_wall_s"},
                                      {"03_03_az_kartina2_msz", "03_03_wall_e"},
                                      {"03_05_az_Door01_msz", "03_05_wall_e"},
-                                     {"03_06_az_knopka2_msz", "03_06_wall_w"}})
+                                     {"03_06_az_knopka2_msz", "03_06_wall_w"},
+                                     {"03_04_az_exit_to_05_msz", "03_04_wall_n"}})
     {
         const Opening o = openingOf(zone);
         ASSERT_FALSE(o.part.empty()) << zone << " moves nothing";
@@ -186,7 +225,7 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     }, 6000, "the opening's end", 30)) << player.error();
     // The furnished rooms are closed over the eye: each ring camera sees
     // its room across the top of its picture, not the dark over the walls.
-    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(3, std::vector<int>{1, 3, 5, 6}));
+    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(3, std::vector<int>{1, 3, 4, 5, 6}));
     const Ogre::SceneNode* hall = roomGeometry(3, 4);
     ASSERT_NE(hall, nullptr);
     // The gallery up there rests on the hall's walls, not on the air.
