@@ -41,124 +41,6 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     expectLocationsLoad({{5, 7, 35}});
     ASSERT_NO_FATAL_FAILURE(expectLocationFiveFurnished());
 
-    // The dock office: each hot spot stands at the thing it answers for.
-    const std::pair<const char*, const char*> spots[] = {
-        {"05_01_az_stol", "05_01_stol"},                         // the clerk's desk, the woman's...
-        {"05_01_az_admin", "05_01_admin"},                       // ...name plate on it...
-        {"05_01_az_admin2", "05_01_admin2"},                     //
-        {"05_01_az_admin3", "05_01_admin3"},                     //
-        {"05_01_az_tubik", "05_01_tubik"},                       // ...the tube and the key on it
-        {"05_01_az_Key2_01", "05_01_Key2_01"},                   //
-        {"05_01_az_bonus", "05_01_bonus"},                       // the bonus's chest
-        {"05_01_az_shkaf_left", "05_01_shkaf_left"},             // the wardrobes
-        {"05_01_az_shkaf_right2", "05_01_shkaf_right2"},         //
-        {"05_01_az_shkaf_door08", "05_01_shkaf_door08"},         // the locker's door, its lock, its rail
-        {"05_01_az_zamok_mg", "05_01_zamok_mg"},                 //
-        {"05_01_az_shkaf_door08_msz", "05_01_shkaf_door08_msz"}, //
-        {"05_01_az_pilotka", "05_01_pilotka"},                   // what lies in the locker
-        {"05_01_az_ubka", "05_01_ubka"},                         //
-        {"05_01_az_propusk_01", "05_01_propusk_01"},             //
-        {"05_01_az_plakat_01", "05_01_plakat_01"},               // the poster and its board
-        {"05_01_az_plakat_01_npz", "05_01_plakat_01_npz"},       //
-        {"05_01_az_pidgak", "05_01_pidgak"},                     // the jacket on its hook
-        {"05_01_az_shkaf_door01", "05_01_shkaf_door01"},         // the cupboard's door and rail
-        {"05_01_az_shkaf_door01_msz", "05_01_shkaf_door01_msz"}, //
-        {"05_01_az_foto", "05_01_foto"},                         // what lies in the cupboard
-        {"05_01_az_propusk_gg", "05_01_propusk_gg"},             //
-        {"05_01_az_exit_to_02", "05_01_exit_to_02"},             // the doors in the walls
-        {"05_01_az_kladovka", "05_01_kladovka"},                 //
-        {"05_01_az_lesa1", "05_01_lesa1"},                       // the scaffolding, the tiles, the boxes
-        {"05_01_az_plitka03", "05_01_plitka03"},                 //
-        {"05_01_az_plitka", "05_01_plitka"},                     //
-        {"05_01_az_korob3_10", "05_01_korob3_10"},               //
-        {"05_01_az_korob_otkrita_02", "05_01_korob_otkrita_02"}, //
-        {"05_03_az_Pult", "05_03_Pult"},                         // the tunnel's console, its lamps
-        {"05_03_az_Pult_ct", "05_03_Pult_ct"},                   //
-        {"05_03_az_Pult_ct2", "05_03_Pult_ct2"},                 //
-        {"05_03_az_bob", "05_03_bob"},                           // the work bench, the thing on it
-        {"05_03_az_bob2", "05_03_bob2"},                         //
-        {"05_03_az_box1_31", "05_03_box1_31"},                   // the boxes, the small ones on them
-        {"05_03_az_box1_35", "05_03_box1_35"},                   //
-        {"05_03_az_korobka_01", "05_03_korobka_01"},             //
-        {"05_03_az_korobka_15", "05_03_korobka_15"},             //
-        {"05_03_az_exit_to_02", "05_03_exit_to_02"},             // the door back to the quay
-        {"05_03_az_kusacki", "05_03_kusacki"},                   // the tools on the tool box
-        {"05_03_az_molotok", "05_03_molotok"},                   //
-        {"05_03_az_razriv", "05_03_razriv"},                     // the cable and its breaks
-        {"05_03_az_razriv_01", "05_03_razriv_01"},               //
-        {"05_03_az_razriv_06", "05_03_razriv_06"},               //
-        {"05_03_az_razriv_08", "05_03_razriv_08"},               //
-        {"05_03_az_razriv_08_msz", "05_03_razriv_08_lid"},       //
-        {"05_03_az_razriv_09", "05_03_razriv_09"},               //
-        {"05_03_az_razriv_12", "05_03_razriv_12"},               //
-        {"05_03_az_razriv_13", "05_03_razriv_13"},               //
-    };
-    for (const auto& [spot, thing] : spots)
-    {
-        const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
-        ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
-        EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " " << a << " stands apart from " << thing << " " << b;
-    }
-    // What the locker's and the cupboard's doors hide lies behind them as
-    // the close-ups look (north, along +Y: its box wholly beyond the door),
-    // within the door's outline across; the door's zone slides it aside
-    // along the wall, clear of all of it.
-    struct Behind
-    {
-        const char* door;
-        const char* zone;
-        std::vector<const char*> things;
-    };
-    const Behind behind[] = {
-        {"05_01_shkaf_door08", "05_01_az_shkaf_door08_msz",
-         {"05_01_pilotka", "05_01_ubka", "05_01_propusk_01", "05_01_az_pilotka", "05_01_az_ubka", "05_01_az_propusk_01"}},
-        {"05_01_shkaf_door01", "05_01_az_shkaf_door01_msz",
-         {"05_01_foto", "05_01_propusk_gg", "05_01_az_foto", "05_01_az_propusk_gg"}},
-    };
-    for (const Behind& b : behind)
-    {
-        const Ogre::AxisAlignedBox door = boundsOf(b.door);
-        ASSERT_TRUE(door.isFinite()) << b.door << " draws nothing";
-        const OBJECT_HANDLE z = gApp.findObjectHandle(b.zone);
-        String part;
-        ASSERT_TRUE(CVirtualScript::getObjParamS(z, "move_obj_00", part) && part == b.door) << b.zone;
-        const Ogre::Vector3 by(static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_x")),
-                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_y")),
-                               static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_z")));
-        const Ogre::AxisAlignedBox moved(door.getMinimum() + by, door.getMaximum() + by);
-        for (const char* thing : b.things)
-        {
-            const Ogre::AxisAlignedBox a = boundsOf(thing);
-            ASSERT_TRUE(a.isFinite()) << thing << " draws nothing";
-            EXPECT_GE(a.getMinimum().y, door.getMaximum().y) << thing << " " << a << " stands out before " << b.door
-                                                             << " " << door;
-            for (int across : {0, 2})
-                EXPECT_TRUE(a.getCenter()[across] > door.getMinimum()[across] &&
-                            a.getCenter()[across] < door.getMaximum()[across])
-                    << thing << " " << a << " lies beside " << b.door << " " << door << ", not behind it";
-            EXPECT_TRUE(a.getMaximum().x <= moved.getMinimum().x || a.getMinimum().x >= moved.getMaximum().x)
-                << b.door << " slid by " << by << " to " << moved << " still stands before " << thing << " " << a;
-        }
-    }
-    // What hangs on a wall or is set into it touches it.
-    const std::pair<const char*, const char*> onWall[] = {
-        {"05_01_plakat_01", "05_01_wall_n"},    {"05_01_plakat_01_npz", "05_01_wall_n"},
-        {"05_01_pidgak", "05_01_wall_n"},       {"05_01_shkaf_left", "05_01_wall_n"},
-        {"05_01_shkaf_right2", "05_01_wall_n"}, {"05_01_exit_to_02", "05_01_wall_s"},
-        {"05_01_kladovka", "05_01_wall_e"},
-        {"05_03_razriv", "05_03_wall_s"},       {"05_03_razriv_01", "05_03_wall_s"},
-        {"05_03_razriv_05", "05_03_wall_s"},    {"05_03_razriv_13", "05_03_wall_s"},
-        {"05_03_razriv_06", "05_03_wall_w"},    {"05_03_razriv_08", "05_03_wall_w"},
-        {"05_03_razriv_09", "05_03_wall_e"},    {"05_03_razriv_12", "05_03_wall_e"},
-        {"05_03_exit_to_02", "05_03_wall_w"},   {"05_03_Pult", "05_03_wall_n"},
-    };
-    for (const auto& [thing, wall] : onWall)
-    {
-        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
-        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
-        EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " " << a << " stands off " << wall << " " << b;
-    }
-
     // A thing of a machine's close-up shows whole in the picture and well
     // above the interface's Back button, which every close-up shows at the
     // foot of the picture: a person reaches for the machine's buttons, not
@@ -326,26 +208,32 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
                                         << "; see " << screenshot();
     }
 
-    // The dock office and the tunnel are closed over the eye: each ring camera sees it
-    // across the top of its picture, not the dark over its walls.
-    ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(5, std::vector<int>{1, 3}));
-
     expectLocationsLoad({{6, 8, 51}});
 }
 
 // Location 5's furnished rooms, room by room: each hot spot stands at the
 // thing it answers for (a lever, a door, a valve); what the plan hides
-// behind a thing lies wholly behind it, seen from the room; what hangs on a
-// wall touches it; and each camera of the ring stands in its room and sees
-// the room up to the top of its picture.
+// behind a thing lies wholly behind it, seen from the room; what a door
+// hides that its zone slides aside lies behind the door and clear of it
+// once slid; what hangs on a wall touches it; and each camera of the ring
+// stands in its room and sees the room up to the top of its picture, not
+// the dark over its walls.
 void LocationRooms::expectLocationFiveFurnished()
 {
     using Pairs = std::vector<std::pair<std::string, std::string>>;
+    // A door whose zone slides it along its wall, and what it hides.
+    struct Sliding
+    {
+        const char* door;
+        const char* zone;
+        std::vector<const char*> things;
+    };
     struct FurnishedRoom
     {
         int room;
         Pairs spotAtThing;
         Pairs hiddenBehind; ///< thing, cover
+        std::vector<Sliding> slidAside;
         Pairs onWall;
     };
     // The hot spots "<room>_az_<name>_NN" of a family of things
@@ -361,8 +249,90 @@ void LocationRooms::expectLocationFiveFurnished()
         return pairs;
     };
     const FurnishedRoom rooms[] = {
-        {4, family("05_04", "Rubilnik", 15, {}), {},
-         {{"05_04_pult", "05_04_wall_n"}, {"05_04_duct", "05_04_wall_n"}, {"05_04_fusebox", "05_04_wall_n"},
+        {1, // the dock office
+         {{"05_01_az_stol", "05_01_stol"},                         // the clerk's desk, the woman's...
+          {"05_01_az_admin", "05_01_admin"},                       // ...name plate on it...
+          {"05_01_az_admin2", "05_01_admin2"},                     //
+          {"05_01_az_admin3", "05_01_admin3"},                     //
+          {"05_01_az_tubik", "05_01_tubik"},                       // ...the tube and the key on it
+          {"05_01_az_Key2_01", "05_01_Key2_01"},                   //
+          {"05_01_az_bonus", "05_01_bonus"},                       // the bonus's chest
+          {"05_01_az_shkaf_left", "05_01_shkaf_left"},             // the wardrobes
+          {"05_01_az_shkaf_right2", "05_01_shkaf_right2"},         //
+          {"05_01_az_shkaf_door08", "05_01_shkaf_door08"},         // the locker's door, its lock, its rail
+          {"05_01_az_zamok_mg", "05_01_zamok_mg"},                 //
+          {"05_01_az_shkaf_door08_msz", "05_01_shkaf_door08_msz"}, //
+          {"05_01_az_pilotka", "05_01_pilotka"},                   // what lies in the locker
+          {"05_01_az_ubka", "05_01_ubka"},                         //
+          {"05_01_az_propusk_01", "05_01_propusk_01"},             //
+          {"05_01_az_plakat_01", "05_01_plakat_01"},               // the poster and its board
+          {"05_01_az_plakat_01_npz", "05_01_plakat_01_npz"},       //
+          {"05_01_az_pidgak", "05_01_pidgak"},                     // the jacket on its hook
+          {"05_01_az_shkaf_door01", "05_01_shkaf_door01"},         // the cupboard's door and rail
+          {"05_01_az_shkaf_door01_msz", "05_01_shkaf_door01_msz"}, //
+          {"05_01_az_foto", "05_01_foto"},                         // what lies in the cupboard
+          {"05_01_az_propusk_gg", "05_01_propusk_gg"},             //
+          {"05_01_az_exit_to_02", "05_01_exit_to_02"},             // the doors in the walls
+          {"05_01_az_kladovka", "05_01_kladovka"},                 //
+          {"05_01_az_lesa1", "05_01_lesa1"},                       // the scaffolding, the tiles, the boxes
+          {"05_01_az_plitka03", "05_01_plitka03"},                 //
+          {"05_01_az_plitka", "05_01_plitka"},                     //
+          {"05_01_az_korob3_10", "05_01_korob3_10"},               //
+          {"05_01_az_korob_otkrita_02", "05_01_korob_otkrita_02"}},
+         {},
+         // The locker's and the cupboard's doors, as the close-ups look.
+         {{"05_01_shkaf_door08", "05_01_az_shkaf_door08_msz",
+           {"05_01_pilotka", "05_01_ubka", "05_01_propusk_01", "05_01_az_pilotka", "05_01_az_ubka",
+            "05_01_az_propusk_01"}},
+          {"05_01_shkaf_door01", "05_01_az_shkaf_door01_msz",
+           {"05_01_foto", "05_01_propusk_gg", "05_01_az_foto", "05_01_az_propusk_gg"}}},
+         {{"05_01_plakat_01", "05_01_wall_n"},
+          {"05_01_plakat_01_npz", "05_01_wall_n"},
+          {"05_01_pidgak", "05_01_wall_n"},
+          {"05_01_shkaf_left", "05_01_wall_n"},
+          {"05_01_shkaf_right2", "05_01_wall_n"},
+          {"05_01_exit_to_02", "05_01_wall_s"},
+          {"05_01_kladovka", "05_01_wall_e"}}},
+        {3, // the tunnel
+         {{"05_03_az_Pult", "05_03_Pult"},                   // the console, its lamps
+          {"05_03_az_Pult_ct", "05_03_Pult_ct"},             //
+          {"05_03_az_Pult_ct2", "05_03_Pult_ct2"},           //
+          {"05_03_az_bob", "05_03_bob"},                     // the work bench, the thing on it
+          {"05_03_az_bob2", "05_03_bob2"},                   //
+          {"05_03_az_box1_31", "05_03_box1_31"},             // the boxes, the small ones on them
+          {"05_03_az_box1_35", "05_03_box1_35"},             //
+          {"05_03_az_korobka_01", "05_03_korobka_01"},       //
+          {"05_03_az_korobka_15", "05_03_korobka_15"},       //
+          {"05_03_az_exit_to_02", "05_03_exit_to_02"},       // the door back to the quay
+          {"05_03_az_kusacki", "05_03_kusacki"},             // the tools on the tool box
+          {"05_03_az_molotok", "05_03_molotok"},             //
+          {"05_03_az_razriv", "05_03_razriv"},               // the cable and its breaks
+          {"05_03_az_razriv_01", "05_03_razriv_01"},         //
+          {"05_03_az_razriv_06", "05_03_razriv_06"},         //
+          {"05_03_az_razriv_08", "05_03_razriv_08"},         //
+          {"05_03_az_razriv_08_msz", "05_03_razriv_08_lid"}, //
+          {"05_03_az_razriv_09", "05_03_razriv_09"},         //
+          {"05_03_az_razriv_12", "05_03_razriv_12"},         //
+          {"05_03_az_razriv_13", "05_03_razriv_13"}},
+         {},
+         {},
+         {{"05_03_razriv", "05_03_wall_s"},
+          {"05_03_razriv_01", "05_03_wall_s"},
+          {"05_03_razriv_05", "05_03_wall_s"},
+          {"05_03_razriv_13", "05_03_wall_s"},
+          {"05_03_razriv_06", "05_03_wall_w"},
+          {"05_03_razriv_08", "05_03_wall_w"},
+          {"05_03_razriv_09", "05_03_wall_e"},
+          {"05_03_razriv_12", "05_03_wall_e"},
+          {"05_03_exit_to_02", "05_03_wall_w"},
+          {"05_03_Pult", "05_03_wall_n"}}},
+        {4,
+         family("05_04", "Rubilnik", 15, {}),
+         {},
+         {},
+         {{"05_04_pult", "05_04_wall_n"},
+          {"05_04_duct", "05_04_wall_n"},
+          {"05_04_fusebox", "05_04_wall_n"},
           {"05_04_cabinet", "05_04_wall_n"}}},
         {5,
          family("05_05", "ventil", 10,
@@ -371,27 +341,31 @@ void LocationRooms::expectLocationFiveFurnished()
                  {"05_05_az_exit_to_06", "05_05_exit_to_06"}, {"05_05_az_exit_to_06_ct", "05_05_exit_to_06_ct"},
                  {"05_05_az_korob_otkrita_04", "05_05_korob_otkrita_04"}, {"05_05_az_met_door3", "05_05_met_door3"},
                  {"05_05_az_ventil", "05_05_ventil"}}),
-         {{"05_05_ventil_09", "05_05_box_dver"}, {"05_05_ventil_10", "05_05_box_dver"},
-          {"05_05_az_ventil_09", "05_05_box_dver"}, {"05_05_az_ventil_10", "05_05_box_dver"},
+         {{"05_05_ventil_09", "05_05_box_dver"},
+          {"05_05_ventil_10", "05_05_box_dver"},
+          {"05_05_az_ventil_09", "05_05_box_dver"},
+          {"05_05_az_ventil_10", "05_05_box_dver"},
           {"05_05_exit_to_06_ct", "05_05_box_dver"}},
-         {{"05_05_exit_to_02", "05_05_wall_w"}, {"05_05_exit_to_06", "05_05_wall_e"}, {"05_05_met_door3", "05_05_wall_n"},
-          {"05_05_box2", "05_05_wall_e"}, {"05_05_ventil_01_msz", "05_05_wall_s"}, {"05_05_ventil_04_msz", "05_05_wall_s"},
-          {"05_05_ventil_03_msz", "05_05_wall_w"}, {"05_05_ventil_06_msz", "05_05_wall_n"},
+         {},
+         {{"05_05_exit_to_02", "05_05_wall_w"},
+          {"05_05_exit_to_06", "05_05_wall_e"},
+          {"05_05_met_door3", "05_05_wall_n"},
+          {"05_05_box2", "05_05_wall_e"},
+          {"05_05_ventil_01_msz", "05_05_wall_s"},
+          {"05_05_ventil_04_msz", "05_05_wall_s"},
+          {"05_05_ventil_03_msz", "05_05_wall_w"},
+          {"05_05_ventil_06_msz", "05_05_wall_n"},
           {"05_05_ventil_08_msz", "05_05_wall_e"}}},
     };
     std::vector<int> ring;
     for (const FurnishedRoom& r : rooms)
     {
         SCOPED_TRACE("location 5, room " + std::to_string(r.room));
-        auto bounds = [](const std::string& a, const std::string& b) {
-            const Ogre::AxisAlignedBox ba = boundsOf(a), bb = boundsOf(b);
-            EXPECT_TRUE(ba.isFinite() && bb.isFinite()) << a << " or " << b << " is missing or draws nothing";
-            return std::make_pair(ba, bb);
-        };
         for (const auto& [spot, thing] : r.spotAtThing)
         {
-            const auto [a, b] = bounds(spot, thing);
-            EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
+            const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
+            ASSERT_TRUE(a.isFinite() && b.isFinite()) << spot << " or " << thing << " is missing or draws nothing";
+            EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " " << a << " stands apart from " << thing << " " << b;
         }
         // Behind a cover as the room sees it: past its far face along its
         // thinnest side, and within its outline across.
@@ -400,7 +374,8 @@ void LocationRooms::expectLocationFiveFurnished()
         const Ogre::Vector3 middle = geometry->_getWorldAABB().getCenter();
         for (const auto& [thing, cover] : r.hiddenBehind)
         {
-            const auto [a, b] = bounds(thing, cover);
+            const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(cover);
+            ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << cover << " is missing or draws nothing";
             const Ogre::Vector3 size = b.getSize();
             const int deep = size.x < size.y ? (size.x < size.z ? 0 : 2) : (size.y < size.z ? 1 : 2);
             const bool farSideUp = b.getCenter()[deep] > middle[deep];
@@ -413,10 +388,40 @@ void LocationRooms::expectLocationFiveFurnished()
                              a.getMaximum()[across] <= b.getMaximum()[across] + 0.5f;
             EXPECT_TRUE(behind && within) << thing << " " << a << " is not hidden behind " << cover << " " << b;
         }
+        // What a sliding door hides lies behind it as the close-ups look
+        // (north, along +Y: its box wholly beyond the door), within the
+        // door's outline across; the door's zone slides it aside along the
+        // wall, clear of all of it.
+        for (const Sliding& s : r.slidAside)
+        {
+            const Ogre::AxisAlignedBox door = boundsOf(s.door);
+            ASSERT_TRUE(door.isFinite()) << s.door << " draws nothing";
+            const OBJECT_HANDLE z = gApp.findObjectHandle(s.zone);
+            String part;
+            ASSERT_TRUE(CVirtualScript::getObjParamS(z, "move_obj_00", part) && part == s.door) << s.zone;
+            const Ogre::Vector3 by(static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_x")),
+                                   static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_y")),
+                                   static_cast<float>(CVirtualScript::getObjParamI(z, "move_obj_00_z")));
+            const Ogre::AxisAlignedBox moved(door.getMinimum() + by, door.getMaximum() + by);
+            for (const char* thing : s.things)
+            {
+                const Ogre::AxisAlignedBox a = boundsOf(thing);
+                ASSERT_TRUE(a.isFinite()) << thing << " draws nothing";
+                EXPECT_GE(a.getMinimum().y, door.getMaximum().y)
+                    << thing << " " << a << " stands out before " << s.door << " " << door;
+                for (int across : {0, 2})
+                    EXPECT_TRUE(a.getCenter()[across] > door.getMinimum()[across] &&
+                                a.getCenter()[across] < door.getMaximum()[across])
+                        << thing << " " << a << " lies beside " << s.door << " " << door << ", not behind it";
+                EXPECT_TRUE(a.getMaximum().x <= moved.getMinimum().x || a.getMinimum().x >= moved.getMaximum().x)
+                    << s.door << " slid by " << by << " to " << moved << " still stands before " << thing << " " << a;
+            }
+        }
         for (const auto& [thing, wall] : r.onWall)
         {
-            const auto [a, b] = bounds(thing, wall);
-            EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
+            const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
+            ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " is missing or draws nothing";
+            EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " " << a << " stands off " << wall << " " << b;
         }
         ring.push_back(r.room);
     }
