@@ -839,6 +839,36 @@ protected:
                                  << kCloseUpFill << " of their pictures with them";
     }
 
+    // -- where the furnished rooms' things stand ------------------------------
+    /// Each hot spot of the pairs stands within 30 cm of the thing it
+    /// answers for (the thing the plan moves, opens or swaps when the spot
+    /// is clicked or used, or what it lies on or is set in).
+    template <typename Pairs>
+    static void expectSpotsAtTheirThings(const Pairs& pairs)
+    {
+        for (const auto& [spot, thing] : pairs)
+        {
+            const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
+            if (!a.isFinite() || !b.isFinite())
+                ADD_FAILURE() << spot << " or " << thing << " is missing or draws nothing";
+            else
+                EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " " << a << " stands apart from " << thing << " " << b;
+        }
+    }
+    /// Each thing of the pairs touches the wall it hangs on or is set in.
+    template <typename Pairs>
+    static void expectOnTheirWalls(const Pairs& pairs)
+    {
+        for (const auto& [thing, wall] : pairs)
+        {
+            const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
+            if (!a.isFinite() || !b.isFinite())
+                ADD_FAILURE() << thing << " or " << wall << " is missing or draws nothing";
+            else
+                EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " " << a << " stands off " << wall << " " << b;
+        }
+    }
+
     // -- what the player finds rests on something ---------------------------
     /// Locations whose things still float over what stands under them (their
     /// data is being mended): the resting check lists what it finds there

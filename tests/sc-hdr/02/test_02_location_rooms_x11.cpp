@@ -125,12 +125,7 @@ TEST_F(LocationTwoRooms, EveryHotSpotStandsAtItsThing)
         {"02_03_az_izolenta", "02_03_az_room_komod_door"},     // the tape behind its door
         {"02_03_az_doc", "02_03_az_room_stol_diski_door"},     // the document behind the desk's door
     };
-    for (const auto& [spot, thing] : spots)
-    {
-        const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
-        ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
-        EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
-    }
+    expectSpotsAtTheirThings(spots);
 
     // The floor lamp's cord, broken and mended alike, lies on the floor from
     // the lamp's foot to the socket at the foot of the east wall, and shows

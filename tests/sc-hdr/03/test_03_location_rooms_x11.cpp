@@ -120,12 +120,7 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_04_az_closeup_10_npz", "03_04_kamin"},              //
         {"03_04_az_closeup_11_npz", "03_04_kamin"},              //
     };
-    for (const auto& [spot, thing] : spots)
-    {
-        const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
-        ASSERT_TRUE(!a.isNull() && !b.isNull()) << spot << " or " << thing << " is missing";
-        EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " " << a << " stands apart from " << thing << " " << b;
-    }
+    expectSpotsAtTheirThings(spots);
     // What a curtain hides until it is drawn lies behind it as the camera
     // the plan finds it from looks (its box wholly beyond the curtain along
     // the view's axis), within its outline across.
@@ -196,12 +191,7 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_04_Shield_06", "03_04_wall_n"},     {"03_Shield_05", "03_04_wall_n"},
         {"03_04_exit_to_05", "03_04_wall_n"},
     };
-    for (const auto& [thing, wall] : onWall)
-    {
-        const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
-        ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
-        EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " " << a << " stands off " << wall << " " << b;
-    }
+    expectOnTheirWalls(onWall);
     for (const auto& [zone, wall] : {std::pair<const char*, const char*>{"03_01_az_exit_to_02_msz", "03_01_wall_s"},
                                      {"03_01_az_bedroom_stol_msz", "03_01_wall_w"},
                                      {"03_03_az_exit_to_04_msz", "03_03_wall_w"},
@@ -362,11 +352,7 @@ void LocationRooms::expectLocationFourFurnished()
             EXPECT_TRUE(ba.isFinite() && bb.isFinite()) << a << " or " << b << " is missing or draws nothing";
             return std::make_pair(ba, bb);
         };
-        for (const auto& [spot, thing] : r.spotAtThing)
-        {
-            const auto [a, b] = bounds(spot, thing);
-            EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
-        }
+        expectSpotsAtTheirThings(r.spotAtThing);
         for (const auto& [thing, cover] : r.hiddenIn)
         {
             auto [a, b] = bounds(thing, cover);
@@ -381,11 +367,7 @@ void LocationRooms::expectLocationFourFurnished()
                         a.getCenter().z > b.getMinimum().z && a.getCenter().z < b.getMaximum().z)
                 << thing << " " << a << " lies beside " << cover << " " << b << ", not behind it";
         }
-        for (const auto& [thing, wall] : r.onWall)
-        {
-            const auto [a, b] = bounds(thing, wall);
-            EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
-        }
+        expectOnTheirWalls(r.onWall);
         ring.push_back(r.room);
     }
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(4, ring));

@@ -106,12 +106,7 @@ protected:
     void expectFurnishedThingsInPlace(std::initializer_list<AtThing> atThings, std::initializer_list<Under> under,
                                       std::initializer_list<AtThing> onWall, std::initializer_list<CloseUp> closeUps)
     {
-        for (const AtThing& at : atThings)
-        {
-            const Ogre::AxisAlignedBox a = boundsOf(at.spot), b = boundsOf(at.thing);
-            ASSERT_TRUE(a.isFinite() && b.isFinite()) << at.spot << " or " << at.thing << " draws nothing";
-            EXPECT_LT(gapBetween(a, b), 30.0f) << at.spot << " " << a << " stands apart from " << at.thing << " " << b;
-        }
+        expectSpotsAtTheirThings(atThings);
         for (const Under& u : under)
         {
             const Ogre::AxisAlignedBox a = boundsOf(u.thing), b = boundsOf(u.cover);
@@ -121,12 +116,7 @@ protected:
                         a.getCenter().y > b.getMinimum().y && a.getCenter().y < b.getMaximum().y)
                 << u.thing << " " << a << " lies beside " << u.cover << " " << b << ", not under it";
         }
-        for (const AtThing& on : onWall)
-        {
-            const Ogre::AxisAlignedBox a = boundsOf(on.spot), b = boundsOf(on.thing);
-            ASSERT_TRUE(a.isFinite() && b.isFinite()) << on.spot << " or " << on.thing << " draws nothing";
-            EXPECT_EQ(gapBetween(a, b), 0.0f) << on.spot << " " << a << " stands off " << on.thing << " " << b;
-        }
+        expectOnTheirWalls(onWall);
         for (const CloseUp& c : closeUps)
         {
             char name[32];

@@ -361,12 +361,7 @@ void LocationRooms::expectLocationFiveFurnished()
     for (const FurnishedRoom& r : rooms)
     {
         SCOPED_TRACE("location 5, room " + std::to_string(r.room));
-        for (const auto& [spot, thing] : r.spotAtThing)
-        {
-            const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
-            ASSERT_TRUE(a.isFinite() && b.isFinite()) << spot << " or " << thing << " is missing or draws nothing";
-            EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " " << a << " stands apart from " << thing << " " << b;
-        }
+        expectSpotsAtTheirThings(r.spotAtThing);
         // Behind a cover as the room sees it: past its far face along its
         // thinnest side, and within its outline across.
         const Ogre::SceneNode* geometry = roomGeometry(5, r.room);
@@ -417,12 +412,7 @@ void LocationRooms::expectLocationFiveFurnished()
                     << s.door << " slid by " << by << " to " << moved << " still stands before " << thing << " " << a;
             }
         }
-        for (const auto& [thing, wall] : r.onWall)
-        {
-            const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
-            ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " is missing or draws nothing";
-            EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " " << a << " stands off " << wall << " " << b;
-        }
+        expectOnTheirWalls(r.onWall);
         ring.push_back(r.room);
     }
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(5, ring));

@@ -470,18 +470,8 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
             const float eye = heightOverGround(positionOf(name), under);
             EXPECT_TRUE(eye > 140.0f && eye < 190.0f) << name << " stands " << eye << " cm over " << under;
         }
-        for (const auto& [spot, thing] : f.spotAt)
-        {
-            const Ogre::AxisAlignedBox a = boundsOf(spot), b = boundsOf(thing);
-            ASSERT_TRUE(a.isFinite() && b.isFinite()) << spot << " or " << thing << " draws nothing";
-            EXPECT_LT(gapBetween(a, b), 30.0f) << spot << " stands apart from " << thing;
-        }
-        for (const auto& [thing, wall] : f.onWall)
-        {
-            const Ogre::AxisAlignedBox a = boundsOf(thing), b = boundsOf(wall);
-            ASSERT_TRUE(a.isFinite() && b.isFinite()) << thing << " or " << wall << " draws nothing";
-            EXPECT_EQ(gapBetween(a, b), 0.0f) << thing << " stands off " << wall;
-        }
+        expectSpotsAtTheirThings(f.spotAt);
+        expectOnTheirWalls(f.onWall);
         for (const Hidden& h : f.hidden)
         {
             const Ogre::AxisAlignedBox a = boundsOf(h.thing), b = boundsOf(h.cover);
