@@ -13,6 +13,9 @@
 
 #include <OgreResourceGroupManager.h>
 
+#include <cstdio>
+#include <vector>
+
 namespace
 {
 using tq::RealCameraMover;
@@ -482,5 +485,140 @@ TEST_F(CloseUpAfterGame, TheBackButtonFliesOutOfTheCloseUpTheGameEndedIn)
 TEST_F(CloseUpAfterGame, TheBackButtonFliesOutOfTheHangarGateAfterTheLocksGame)
 {
     playAndLeave({1, "01_az.scene", "01_az_angar2", 1033, "01_minigame_33", 1, 8, 3});
+}
+// Location 3's hall: the close-ups over the chimney breast and the table
+// with their real zones, the loose bricks' hot spots and animators, and the
+// plan's task that uncovers what a brick hides; the interface, the camera
+// mover and the loader are real.
+class HallCloseUps : public tq::GInterfaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        GInterfaceFixture::SetUp();
+        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh", "00_rig_box.skeleton",
+                                                  "00_rig_rest.skeleton", "00_rig_slide_nx.skeleton",
+                                                  "00_rig_slide_nx_held.skeleton", "03_shk2_door1.mesh",
+                                                  "03_shk2_door2.mesh", "03_az.scene", "03_dyn.scene",
+                                                  "03_04_objects_dyn.scene"})
+                         .empty());
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
+        spies({"00_movies", "00_hint", "journal", "interface", "00_sfx_env", "02_dialogs"});
+        loader = tq::RealLoader::add(engine);
+        RealCameraMover::add(engine, 3);
+        for (int cam = 7; cam <= 11; ++cam)
+        {
+            char name[32];
+            std::snprintf(name, sizeof(name), "03_04_Camera%02d", cam);
+            engine.addObject(name)->getNode()->setPosition(400.0f, 10.0f * cam, 0.0f);
+        }
+        for (const char* scene : {"03_az.scene", "03_dyn.scene", "03_04_objects_dyn.scene"})
+            Scene::loadSceneFile(scene, "General", true);
+        start();
+        gi->threads.clear();
+        CVirtualScript::setVarI("cur_room", 4);
+        CVirtualScript::setVarI("cur_cam", 1);
+    }
+    /// Play handed over to the player.
+    void play()
+    {
+        notify(555);
+        notify(550);
+        ticks(40);
+        forgetTold();
+    }
+    static sc_00_near_plane_zone* script(CObject* z) { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_zone>(z); }
+    /// A click on a close-up's zone and the flight into it.
+    void flyIn(CObject* zone)
+    {
+        engine.click(zone);
+        ticks(80);
+    }
+    /// The back button and the flight out.
+    void back()
+    {
+        gi->menuItemOnPress(3, GI::ID_BACK);
+        ticks(80);
+    }
+
+    tq::TempDir dir;
+    CObject* loader = nullptr;
+};
+
+// A brick opened from inside a close-up, and the player presses back while
+// it still slides: the brick does not take the view back into the close-up
+// when it comes to rest, so the player is out, with the way back in.
+TEST_F(HallCloseUps, ABrickOpenedInACloseUpLeavesThePlayerOutsideAfterBack)
+{
+    gi->threadAdd();
+    gi->taskAddUncover("03_04_az_sekret_kirpic_02", 4, 10, 1, "03_sekret_kirpic_02", "03_04_az_shpric_08");
+    play();
+    CObject* zone = gApp.findObject("03_04_az_closeup_10_npz");
+    CObject* brick = gApp.findObject("03_04_az_sekret_kirpic_02");
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(brick, nullptr);
+    CVirtualScript::setVisible(h(zone), true);
+    CVirtualScript::setVisible(h(brick), true);
+
+    flyIn(zone);
+    ASSERT_EQ(var("cur_cam"), 10);
+    ASSERT_EQ(script(zone)->state, 2);
+    clickSpot(brick);
+    gi->menuItemOnPress(3, GI::ID_BACK);
+    ticks(200);
+    // The brick came to rest.
+    EXPECT_EQ(var("03_sekret_kirpic_02@cur_anim"), 2);
+
+    EXPECT_EQ(var("cur_cam"), 1);
+    EXPECT_EQ(script(zone)->state, 0);
+    EXPECT_EQ(gi->nearPlaneObj, 0u);
+    EXPECT_EQ(gi->interfaceActive, 1);
+    // What the brick hid is there, and the close-up can be flown into again.
+    EXPECT_TRUE(visible(gApp.findObject("03_04_az_shpric_08")));
+    EXPECT_TRUE(visible(zone));
+    flyIn(zone);
+    EXPECT_EQ(var("cur_cam"), 10);
+    back();
+    EXPECT_EQ(var("cur_cam"), 1);
+}
+
+// A close-up left before its things are all taken can be flown into again;
+// once they are taken its zone is gone.
+TEST_F(HallCloseUps, ACloseUpStaysOpenToThePlayerUntilItsThingsAreTaken)
+{
+    struct Case
+    {
+        const char* zone;
+        int cam;
+        std::vector<const char*> things;
+    };
+    const Case cases[] = {
+        {"03_04_az_closeup_06_npz", 6, {"03_04_az_shpric_02", "03_04_az_shpric_06"}},
+        {"03_04_az_closeup_07_npz", 7, {"03_04_az_pticka1_09", "03_04_az_shpric_07"}},
+        {"03_04_az_closeup_08_npz", 8, {"03_04_az_shpric_03", "03_04_az_shpric_12", "03_04_az_salfetka"}},
+        {"03_04_az_closeup_10_npz", 10, {"03_04_az_shpric_08", "03_04_az_shpric_15"}},
+        {"03_04_az_closeup_11_npz", 11, {"03_04_az_pticka1_05", "03_04_az_shpric_11"}},
+    };
+    play();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.zone);
+        CObject* zone = gApp.findObject(c.zone);
+        ASSERT_NE(zone, nullptr);
+        CVirtualScript::setVisible(h(zone), true);
+        // Out with the last thing still there: the zone is there again.
+        for (size_t taken = 0; taken + 1 < c.things.size(); ++taken)
+            CVirtualScript::setVarI(std::string(c.things[taken]) + "@picked", 1);
+        flyIn(zone);
+        EXPECT_EQ(var("cur_cam"), c.cam);
+        back();
+        EXPECT_EQ(var("cur_cam"), 1);
+        EXPECT_TRUE(visible(zone));
+        flyIn(zone);
+        EXPECT_EQ(var("cur_cam"), c.cam);
+        CVirtualScript::setVarI(std::string(c.things.back()) + "@picked", 1);
+        back();
+        EXPECT_FALSE(visible(zone));
+    }
 }
 } // namespace
