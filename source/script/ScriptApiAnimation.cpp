@@ -41,6 +41,16 @@ CAnimatableObject* animatableOf(OBJECT_HANDLE handle)
     return dynamic_cast<CAnimatableObject*>(ScriptApi::objectOf(handle));
 }
 
+/// The animated object of the handle; none, logged under the function's
+/// name, when the handle names no animated object.
+CAnimatableObject* animatedObject(OBJECT_HANDLE handle, const char* function)
+{
+    CAnimatableObject* object = animatableOf(handle);
+    if (!object)
+        Log::print("\nERROR: %s: object 0x%X is not an animated object", function, static_cast<unsigned>(handle));
+    return object;
+}
+
 /// Stops what the object plays on its own clock.
 void stopOwnAnimation(CObject* object)
 {
@@ -186,12 +196,12 @@ void buildInterpolationKeys(Ogre::NodeAnimationTrack* track, float length, const
     addKey(track, length, endPos, endRot);
 }
 
-/// A flight starts the flown entity's animations afresh: its states are
-/// dropped here and made again from its mesh and skeleton once the flight
-/// exists (startFlight).  The object's own animation stops first, so that
-/// it is not left on a state that is gone.  An animated object or the hero
-/// keep their states: their layers hold them, and would go on with freed
-/// ones.
+/// A flight or a newly linked skeleton starts the entity's animations
+/// afresh: its states are dropped here and made again from its mesh and
+/// skeletons (startFlight, startLinkedAnimation).  The object's own
+/// animation stops first, so that it is not left on a state that is gone.
+/// An animated object or the hero keep their states: their layers hold
+/// them, and would go on with freed ones.
 void dropEntityAnimations(CObject* object)
 {
     Ogre::Entity* entity = object->getEntity();
@@ -310,14 +320,7 @@ int CVirtualScript::startLinkedAnimation(OBJECT_HANDLE obj, const String& skelet
         return 0;
     }
     endFlightOf(object);
-    // An animated object or the hero keep pointers to their states; only a
-    // plain object's states are dropped before the new ones are made.
-    if (handleKind(object->getHandle()) == OBJECT_KIND_PLAIN && entity->getAllAnimationStates())
-    {
-        for (const auto& entry : entity->getAllAnimationStates()->getAnimationStates())
-            AnimIds::release(entry.second);
-        entity->getAllAnimationStates()->removeAllAnimationStates();
-    }
+    dropEntityAnimations(object);
     Ogre::SkeletonInstance* own = entity->getSkeleton();
     Log::print("\ngetNumAnimations=%d", static_cast<int>(own->getNumAnimations()));
     if (own->getName() == skeleton)
@@ -365,34 +368,25 @@ void CVirtualScript::objSetAnimTime(OBJECT_HANDLE obj, float time)
 
 void CVirtualScript::animAddPoint(OBJECT_HANDLE obj, const String& name, OBJECT_HANDLE target, int code)
 {
-    CAnimatableObject* object = animatableOf(obj);
+    CAnimatableObject* object = animatedObject(obj, "animAddPoint");
     if (!object)
-    {
-        Log::print("\nERROR: animAddPoint: object 0x%X is not an animated object", static_cast<unsigned>(obj));
         return;
-    }
     object->addPoint(name, 1000, target, code);
 }
 
 void CVirtualScript::animAddPoint(OBJECT_HANDLE obj, const String& name, int loops, OBJECT_HANDLE target, int code)
 {
-    CAnimatableObject* object = animatableOf(obj);
+    CAnimatableObject* object = animatedObject(obj, "animAddPoint");
     if (!object)
-    {
-        Log::print("\nERROR: animAddPoint: object 0x%X is not an animated object", static_cast<unsigned>(obj));
         return;
-    }
     object->addPoint(name, loops, target, code);
 }
 
 void CVirtualScript::animSetCyclic(OBJECT_HANDLE obj, bool cyclic)
 {
-    CAnimatableObject* object = animatableOf(obj);
+    CAnimatableObject* object = animatedObject(obj, "animSetCyclic");
     if (!object)
-    {
-        Log::print("\nERROR: animSetCyclic: object 0x%X is not an animated object", static_cast<unsigned>(obj));
         return;
-    }
     object->mLoop = cyclic ? 1 : 0;
 }
 
@@ -428,12 +422,9 @@ void CVirtualScript::animAddRotatedPoint(OBJECT_HANDLE obj, const vec3& anglesDe
                                          const vec3& position, int move, int takeOrientation, OBJECT_HANDLE target,
                                          int code)
 {
-    CAnimatableObject* object = animatableOf(obj);
+    CAnimatableObject* object = animatedObject(obj, "animAddRotatedPoint");
     if (!object)
-    {
-        Log::print("\nERROR: animAddRotatedPoint: object 0x%X is not an animated object", static_cast<unsigned>(obj));
         return;
-    }
     Ogre::Matrix3 rotation;
     rotation.FromEulerAnglesXYZ(Ogre::Degree(anglesDeg.x), Ogre::Degree(anglesDeg.y), Ogre::Degree(anglesDeg.z));
     object->addMovePoint(name, position, Ogre::Quaternion(rotation), move, takeOrientation, target, code);
