@@ -91,12 +91,10 @@ void sc_00_loader::ON_NOTIFY(int lparam, OBJECT_HANDLE obj)
     // its place.
     if (startsFade && state == 2)
     {
-        if (pendingCode != 0)
-            Log::print("\nWARNING: 00_loader: code %d replaced by %d while a fade-out runs", pendingCode, code);
+        if (const int replaced = pending.hold(code, obj))
+            Log::print("\nWARNING: 00_loader: code %d replaced by %d while a fade-out runs", replaced, code);
         else
             Log::print("\nWARNING: 00_loader: code %d waits for the running fade-out", code);
-        pendingCode = code;
-        pendingFrom = obj;
         return;
     }
 
@@ -332,14 +330,10 @@ void sc_00_loader::ON_TIME()
         materialSetAlpha(local_00_loader::kBlackMaterial, getAlpha());
     }
 
-    if (pendingCode != 0 && state != 2)
-    {
-        const int code = pendingCode;
-        const OBJECT_HANDLE from = pendingFrom;
-        pendingCode = 0;
-        pendingFrom = 0;
+    int code = 0;
+    OBJECT_HANDLE from = 0;
+    if (state != 2 && pending.take(code, from))
         ON_NOTIFY(code, from);
-    }
 }
 
 void sc_00_loader::fadeStop()
@@ -401,12 +395,8 @@ void sc_00_loader::fadeStop()
     if (scene[0])
     {
         // The scene goes: a request that waited goes with it.
-        if (pendingCode != 0)
-        {
-            Log::print("\nWARNING: 00_loader: code %d dropped, the scene changes", pendingCode);
-            pendingCode = 0;
-            pendingFrom = 0;
-        }
+        if (const int dropped = pending.drop())
+            Log::print("\nWARNING: 00_loader: code %d dropped, the scene changes", dropped);
         CVirtualScript::postUnloadScene();
         CVirtualScript::postLoadScene(scene);
     }

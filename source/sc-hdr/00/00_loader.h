@@ -6,6 +6,7 @@
 #pragma once
 
 #include "00_msg.h"
+#include "common/HeldRequest.h"
 
 class sc_00_loader : public virtual sc_00_msg
 {
@@ -72,8 +73,7 @@ public:
     int delay = 0;          ///< frames before a fade-in moves
     int prevButton = 0;
     OBJECT_HANDLE requester = 0;
-    int pendingCode = 0;            ///< a request that came during a fade-out, 0 none
-    OBJECT_HANDLE pendingFrom = 0;  ///< its sender
+    CHeldRequest pending;   ///< a request that came during a fade-out
     int qfio = 0;           ///< 0 load a scene, 1 answer and fade back in, 2 only end
     char texName[64] = {};
 };

@@ -377,14 +377,10 @@ void sc_02_cam_move::endOfFlight()
     if (getPrevRoom() != getCurRoom())
         roomVisibleGeom(getPrevRoom(), 0);
     // The request that came during the flight is served now.
-    if (pendingCode != 0)
-    {
-        const int code = pendingCode;
-        const OBJECT_HANDLE from = pendingFrom;
-        pendingCode = 0;
-        pendingFrom = 0;
+    int code = 0;
+    OBJECT_HANDLE from = 0;
+    if (pending.take(code, from))
         ON_NOTIFY(code, from);
-    }
 }
 
 bool sc_02_cam_move::takeRequest(int code, OBJECT_HANDLE from, bool moving)
@@ -398,10 +394,8 @@ bool sc_02_cam_move::takeRequest(int code, OBJECT_HANDLE from, bool moving)
     }
     // One request waits for the flight under way; a later one takes its
     // place (its requester is told in the log, the waiting one is answered).
-    if (pendingCode != 0)
-        Log::print("\nWARNING: 01_cam_move: request %d replaced by %d during a flight", pendingCode, code);
-    pendingCode = code;
-    pendingFrom = from;
+    if (const int replaced = pending.hold(code, from))
+        Log::print("\nWARNING: 01_cam_move: request %d replaced by %d during a flight", replaced, code);
     return false;
 }
 

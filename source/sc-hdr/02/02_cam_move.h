@@ -7,6 +7,7 @@
 #pragma once
 
 #include "00/00_msg.h"
+#include "common/HeldRequest.h"
 
 #include <cstdint>
 
@@ -108,8 +109,7 @@ public:
     RoomLinks rooms[kLocations][kRooms];
     int lastCode = 0;           ///< code of the flight under way
     OBJECT_HANDLE lastRequester = 0;
-    int pendingCode = 0;        ///< a request that came during a flight, 0 none
-    OBJECT_HANDLE pendingFrom = 0;
+    CHeldRequest pending;       ///< a request that came during a flight
     int savedSpeed = 0;         ///< speed before the last setSpeed
     uint32_t visibleMask = 0;   ///< bit (room - 1) shows the room's geometry
     /// The code that the end notice of the own flight or camera animation

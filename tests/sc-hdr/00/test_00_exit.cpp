@@ -210,7 +210,7 @@ TEST_F(ExitWhileThePlanTurns, TheExitFliesAfterTheTurnAndBothAreAnswered)
     // The turn goes on; the exit's flight waits for its end.
     EXPECT_EQ(var("cur_room"), 1);
     EXPECT_EQ(var("cur_cam"), turnedTo);
-    EXPECT_EQ(tq::HeadlessEngine::scriptOf<sc_02_cam_move>(gApp.findObject("01_cam_move"))->pendingCode, 8302);
+    EXPECT_EQ(tq::HeadlessEngine::scriptOf<sc_02_cam_move>(gApp.findObject("01_cam_move"))->pending.code, 8302);
 
     RealCameraMover::finish(engine);
     RealCameraMover::finish(engine);

@@ -138,6 +138,6 @@ TEST_F(HallWithPeers, ASkipDuringTheScenesOwnFadeGetsItsBlackAfterItAndPlayGoesO
     EXPECT_TRUE(shown("10_butler"));
     EXPECT_NEAR(butler->getNode()->getPosition().x, 563.21f, 1e-3f);
     EXPECT_EQ(butler->mLoop, 1);
-    EXPECT_EQ(fader()->pendingCode, 0);
+    EXPECT_EQ(fader()->pending.code, 0);
 }
 } // namespace
