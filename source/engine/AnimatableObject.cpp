@@ -71,17 +71,6 @@ Ogre::Quaternion facingOrientation(const Ogre::SceneNode& node, const Ogre::Vect
     return target;
 }
 
-bool stepTurn(Ogre::SceneNode& node, float& progress, float step, const Ogre::Quaternion& start,
-              const Ogre::Quaternion& target)
-{
-    progress += step;
-    const bool turning = progress <= 1.0f;
-    if (!turning)
-        progress = 1.0f;
-    node.setOrientation(Ogre::Quaternion::Slerp(progress, start, target, true));
-    return turning;
-}
-
 Ogre::SkeletonPtr linkAnimationSource(Ogre::SkeletonInstance* skeleton, const String& name)
 {
     // OGRE may note the link and load the file only when the skeleton is
@@ -365,11 +354,8 @@ void CAnimatableObject::stop()
     mPointList.clear();
     mRunning = 0;
     mLoop = 0;
-    mTurning = 0;
-    mTurnProgress = 0.0f;
+    mTurn = TurnInPlace();
     mTurnSpeed = 0.0f;
-    mStartOrientation = Ogre::Quaternion::IDENTITY;
-    mTargetOrientation = Ogre::Quaternion::IDENTITY;
     for (AnimLayer& layer : mLayers)
     {
         layer.state->setEnabled(true);
@@ -411,16 +397,8 @@ void CAnimatableObject::enterPoint(int previous)
         const PointLayer* body = pointLayer(point, GROUP_BODY);
         if (const AnimLayer* layer = body ? getLayer(body->layer) : nullptr)
             mTurnSpeed = layer->rotSpeed;
-        beginTurn(facingOrientation(*mNode, point.target));
+        mTurn.begin(*mNode, facingOrientation(*mNode, point.target));
     }
-}
-
-void CAnimatableObject::beginTurn(const Ogre::Quaternion& target)
-{
-    mTurning = 1;
-    mTurnProgress = 0.0f;
-    mStartOrientation = mNode->getOrientation();
-    mTargetOrientation = target;
 }
 
 void CAnimatableObject::notifyPoint(const WayPoint& point)
@@ -567,7 +545,7 @@ void CAnimatableObject::motionStep(float dt)
         // short of its target (or, at its start, before a single step):
         // the look ahead is at most kLongestLookAhead, and a long step stops
         // on the target instead of passing it.
-        const float step = point.moveSpeed * mTurnProgress * dt;
+        const float step = point.moveSpeed * mTurn.progress * dt;
         mNode->setPosition(step < dist ? p + v * step : point.target);
         if (dist < 2.0f * std::min(dt, kLongestLookAhead) * point.moveSpeed)
         {
@@ -578,11 +556,11 @@ void CAnimatableObject::motionStep(float dt)
             const Ogre::Quaternion orientation = point.orientation;
             finishPoint(index, false);
             if (take)
-                beginTurn(orientation);
+                mTurn.begin(*mNode, orientation);
         }
     }
-    if (mTurning)
-        mTurning = stepTurn(*mNode, mTurnProgress, dt * mTurnSpeed, mStartOrientation, mTargetOrientation);
+    if (mTurn.turning)
+        mTurn.step(*mNode, dt * mTurnSpeed);
 }
 
 void CAnimatableObject::layerStep(float dt, int pointIndex)

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Object.h"
+#include "TurnInPlace.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -34,11 +35,6 @@ Ogre::Quaternion rotationBetween(const Ogre::Vector3& from, const Ogre::Vector3&
 /// The orientation that faces point: the node's own turned about the
 /// vertical until its X axis looks at point.
 Ogre::Quaternion facingOrientation(const Ogre::SceneNode& node, const Ogre::Vector3& point);
-/// One frame of a turn in place: progress grows by step and the node takes
-/// the orientation that far from start to target.  Past 1 the progress stays
-/// at 1 and the turn ends: false.
-bool stepTurn(Ogre::SceneNode& node, float& progress, float step, const Ogre::Quaternion& start,
-              const Ogre::Quaternion& target);
 
 /// Links the skeleton file name to skeleton as an animation source (scale
 /// 1) and makes sure the file is loaded, so that the entity's next refresh
@@ -180,10 +176,7 @@ public:
     Ogre::SkeletonInstance* mSkeleton = nullptr;
     std::vector<BoneGroup> mBoneGroups;
     std::vector<AnimLayer> mLayers;
-    Ogre::Quaternion mTargetOrientation = Ogre::Quaternion::IDENTITY;
-    Ogre::Quaternion mStartOrientation = Ogre::Quaternion::IDENTITY;
-    int mTurning = 0;
-    float mTurnProgress = 0.0f;
+    TurnInPlace mTurn;
     float mTurnSpeed = 0.0f;
     std::vector<WayPoint> mPointList;
     int mCurrentPoint = 0;
@@ -199,8 +192,6 @@ private:
     void enterPoint(int previous);
     void finishPoint(int point, bool toLast);
     void notifyPoint(const WayPoint& point);
-    /// Starts turning from the node's orientation to target.
-    void beginTurn(const Ogre::Quaternion& target);
     /// A way-point at the node where it stands, notifying target with code.
     WayPoint pointHere(OBJECT_HANDLE target, int code) const;
     static void addPointLayer(WayPoint& point, int layer, int loops, int layerNumber, int sound = -1);

@@ -140,15 +140,7 @@ void CHero::turnTo(const Ogre::Vector3& point)
 {
     if (!mNode)
         return;
-    beginTurn(facingOrientation(*mNode, point));
-}
-
-void CHero::beginTurn(const Ogre::Quaternion& target)
-{
-    mTurning = 1;
-    mTurnProgress = 0.0f;
-    mStartOrientation = mNode->getOrientation();
-    mTargetOrientation = target;
+    mTurn.begin(*mNode, facingOrientation(*mNode, point));
 }
 
 // ---------------------------------------------------------------------------
@@ -176,7 +168,7 @@ void CHero::arrive()
     if (mNotifyAtArrival)
         postNotify("\nMSG!!!!!!");
     if (mTakeFinalOrientation)
-        beginTurn(mFinalOrientation);
+        mTurn.begin(*mNode, mFinalOrientation);
     mSettling = 1;
     mSettleStart = mNode->getPosition();
     mSettleEnd = last;
@@ -211,7 +203,7 @@ void CHero::walk(float dt)
                 speed *= 2.0f;
             }
             // The hero starts slowly while it turns towards the first point.
-            const float step = mPathIndex == 0 ? speed * mTurnProgress * dt : speed * dt;
+            const float step = mPathIndex == 0 ? speed * mTurn.progress * dt : speed * dt;
             // A frame's step is shorter than the arrival radius, so the hero
             // comes within it before the point; a long frame (a hitch) could
             // carry it past the radius and beyond, and it would walk back to
@@ -229,8 +221,8 @@ void CHero::walk(float dt)
             }
         }
     }
-    if (mTurning)
-        mTurning = stepTurn(*mNode, mTurnProgress, dt * kTurnRate, mStartOrientation, mTargetOrientation);
+    if (mTurn.turning)
+        mTurn.step(*mNode, dt * kTurnRate);
     if (mSettling)
     {
         // The hero stops within the arrival radius; the first frame in which

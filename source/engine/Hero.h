@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Object.h"
+#include "TurnInPlace.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -58,18 +59,15 @@ public:
     OBJECT_HANDLE mNotifyTarget = 0;
     std::vector<Ogre::Vector3> mPath;
     int16_t mPathIndex = 0; ///< the hero walks from mPath[i] to mPath[i + 1]
-    Ogre::Quaternion mStartOrientation = Ogre::Quaternion::IDENTITY;
-    Ogre::Quaternion mTargetOrientation = Ogre::Quaternion::IDENTITY;
     Ogre::Quaternion mFinalOrientation = Ogre::Quaternion::IDENTITY;
     uint8_t mTakeFinalOrientation = 0;
     uint8_t mRun = 0;
     uint8_t mNotifyAtArrival = 0;
     uint8_t mNoRun = 0; ///< walks even when mRun is set
-    uint8_t mTurning = 0;
     int32_t mIdleTimerStart = -1; ///< game clock, -1 when not armed
     int32_t mIdleInterval = 1000;
     int32_t mIdleDeadline = 0;
-    float mTurnProgress = 0.0f;
+    TurnInPlace mTurn;
     Ogre::AnimationState* mStates[kSlotCount] = {};
     float mFadeRates[kSlotCount] = {};
     uint8_t mSettling = 0;
@@ -83,8 +81,6 @@ private:
     void scaleOthers(int slot, float weight);
     void walk(float dt);
     void arrive();
-    /// Starts turning from the node's orientation to target.
-    void beginTurn(const Ogre::Quaternion& target);
     void blendBindingPose();
     void postNotify(const char* logLine);
 };

@@ -103,7 +103,7 @@ TEST_F(Hero, WalksThePathAtItsSpeedTurningAtEachCorner)
         }
     }
     EXPECT_GT(position().x, 175.0f);
-    EXPECT_TRUE(hero->mTurning);
+    EXPECT_TRUE(hero->mTurn.turning);
 
     // The second segment runs at full speed at once, and the turn towards
     // the next point (about a quarter), begun in the frame of arrival,
@@ -113,9 +113,9 @@ TEST_F(Hero, WalksThePathAtItsSpeedTurningAtEachCorner)
     engine->frame(kDt);
     EXPECT_NEAR(position().distance(corner), 130.0f * kDt, 1e-3f);
     engine->frame(kDt);
-    EXPECT_TRUE(hero->mTurning);
+    EXPECT_TRUE(hero->mTurn.turning);
     engine->frame(kDt);
-    EXPECT_FALSE(hero->mTurning);
+    EXPECT_FALSE(hero->mTurn.turning);
     const Ogre::Vector3 facing = hero->getNode()->getOrientation() * Ogre::Vector3::UNIT_X;
     EXPECT_NEAR(facing.dotProduct(ahead), 1.0f, 1e-4f);
 }
@@ -206,8 +206,8 @@ TEST_F(Hero, RunningDoublesSpeedAndRadiusUnlessOverridden)
         hero->mNoRun = static_cast<uint8_t>(c.noRun);
         hero->mPath = {Ogre::Vector3::ZERO, Ogre::Vector3(1000, 0, 0)};
         hero->mPathIndex = 0;
-        hero->mTurning = 0;
-        hero->mTurnProgress = 1.0f;
+        hero->mTurn.turning = false;
+        hero->mTurn.progress = 1.0f;
         engine->frame(kDt);
         EXPECT_NEAR(position().x, c.step, 1e-3f) << c.run << c.noRun;
 
