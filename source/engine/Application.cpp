@@ -188,9 +188,7 @@ void CApplication::teardown()
     if (mRoot)
     {
         mRoot->removeFrameListener(this);
-        if (mSceneMgr && mRayQuery)
-            mSceneMgr->destroyQuery(mRayQuery);
-        mRayQuery = nullptr;
+        destroyRayQuery();
         Ogre::HardwareBufferManager* buffers =
             mHeadless ? Ogre::HardwareBufferManager::getSingletonPtr() : nullptr;
         if (buffers)
@@ -244,9 +242,7 @@ void CApplication::reattachObjectNodes()
         node->getParentSceneNode()->removeChild(node);
         root->addChild(node);
     }
-    if (mSceneMgr && mRayQuery)
-        mSceneMgr->destroyQuery(mRayQuery);
-    mRayQuery = nullptr;
+    destroyRayQuery();
 }
 
 void Scene::initGame()

@@ -147,6 +147,8 @@ public:
     /// Stores the query mask of picking; an existing ray query is made anew
     /// with it.
     void setPickMask(uint32_t mask);
+    /// Destroys the ray query of picking, if any; the next pick makes one.
+    void destroyRayQuery();
 
     // ---------------------------------------------------------------------
     int32_t mFrameMs = 0;

@@ -167,9 +167,7 @@ void unloadScene(CApplication& app)
     app.mCameraBoneName.clear();
     app.mCameraBoneSource = nullptr;
     app.mCameraHolder = nullptr;
-    if (app.mSceneMgr && app.mRayQuery)
-        app.mSceneMgr->destroyQuery(app.mRayQuery);
-    app.mRayQuery = nullptr;
+    app.destroyRayQuery();
     // Clearing the scene destroys every node, and with it every object left;
     // it also takes the camera "default" off the root node, where the scripts
     // that still run until the next scene is made (the interface's cursor

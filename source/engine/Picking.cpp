@@ -205,6 +205,13 @@ void CApplication::setPickMask(uint32_t mask)
     }
 }
 
+void CApplication::destroyRayQuery()
+{
+    if (mSceneMgr && mRayQuery)
+        mSceneMgr->destroyQuery(mRayQuery);
+    mRayQuery = nullptr;
+}
+
 void Scene::pickObject()
 {
     CApplication& app = gApp;
