@@ -110,15 +110,20 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
         }
     }
 
-    // The dock office's close-ups, kept for the eye: the poster, the
-    // cupboard, the locker and the key on the desk.
-    for (const char* name : {"05_01_Camera05", "05_01_Camera07", "05_01_Camera08", "05_01_Camera10"})
+    // The close-ups kept for the eye: the dock office's poster, cupboard,
+    // locker and key on the desk; the quay's chair, torch, key, aquarium
+    // doors and scaffolding's board.
+    const std::pair<const char*, int> closeUps[] = {
+        {"05_01_Camera05", 1}, {"05_01_Camera07", 1}, {"05_01_Camera08", 1}, {"05_01_Camera10", 1},
+        {"05_02_Camera05", 2}, {"05_02_Camera07", 2}, {"05_02_Camera08", 2}, {"05_02_Camera11", 2},
+        {"05_02_Camera12", 2}, {"05_02_Camera13", 2}, {"05_02_Camera16", 2}};
+    for (const auto& [name, room] : closeUps)
     {
         ASSERT_TRUE(gApp.mSceneMgr->hasSceneNode(name)) << name;
         const Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode(name);
         const vec3 from = place->_getDerivedPosition();
         lookAt(from, from + place->_getDerivedOrientation() * vec3(0.0f, 0.0f, -100.0f));
-        gApp.mViewport->setVisibilityMask(CVirtualScript::roomVisibilityMask(1) | 0x800u);
+        gApp.mViewport->setVisibilityMask(CVirtualScript::roomVisibilityMask(room) | 0x800u);
         player.frames(2);
         keepShot(name);
     }
@@ -293,6 +298,70 @@ void LocationRooms::expectLocationFiveFurnished()
           {"05_01_shkaf_right2", "05_01_wall_n"},
           {"05_01_exit_to_02", "05_01_wall_s"},
           {"05_01_kladovka", "05_01_wall_e"}}},
+        {2, // the quay
+         family("05_02", "Star", 15,
+                {{"05_02_az_Akvarium1_door", "05_02_Akvarium1_door"},       // the cabinet's shut doors...
+                 {"05_02_az_Akvarium1_door01", "05_02_Akvarium1_door01"},   //
+                 {"05_02_az_Akvarium1_door02", "05_02_Akvarium1_door02"},   //
+                 {"05_02_az_Akvarium1_door_ct", "05_Akvarium1_door"},       // ...the doors that slide...
+                 {"05_02_az_Akvarium1_door03", "05_Akvarium1_door01"},      //
+                 {"05_02_az_Akvarium1_door04", "05_Akvarium1_door02"},      //
+                 {"05_02_az_Akvarium1_door_ct", "05_02_Akvarium1_door_ct"}, // ...and their latches
+                 {"05_02_az_Akvarium1_door03", "05_02_Akvarium1_door03"},   //
+                 {"05_02_az_Akvarium1_door04", "05_02_Akvarium1_door04"},   //
+                 {"05_02_az_Star", "05_02_Star"},                           // the star sign over them
+                 {"05_02_az_Kafe_stul_16", "05_02_Kafe_stul_16"},           // the chair before star 15
+                 {"05_02_az_key", "05_02_key"},                             // the keys on the tables
+                 {"05_02_az_key4", "05_02_key4"},                           //
+                 {"05_02_az_pila", "05_02_pila"},                           // the saw, the torch
+                 {"05_02_az_Fonarik", "05_02_Fonarik"},                     //
+                 {"05_02_az_FotoAvtomat", "05_02_FotoAvtomat_mg"},          // the machines' zones
+                 {"05_02_az_game", "05_02_game_mg"},                        //
+                 {"05_02_az_Larek_Ljuk", "05_02_Larek_Ljuk"},               // the kiosk's shutters...
+                 {"05_02_az_Larek_Ljuk01", "05_02_Larek_Ljuk01"},           //
+                 {"05_02_az_Ljuk_Door", "05_02_Ljuk_Door"},                 // ...its hatch, the way down
+                 {"05_02_az_exit_to_05", "05_02_Ljuk_Door"},                //
+                 {"05_02_az_exit_to_05", "05_02_exit_to_05"},               //
+                 {"05_02_az_exit_to_05_ct", "05_02_exit_to_05_ct"},         //
+                 {"05_02_az_exit_to_05_ct0", "05_02_exit_to_05_ct0"},       //
+                 {"05_02_az_exit_to_01", "05_02_exit_to_01"},               // the office's door
+                 {"05_02_az_exit_to_03", "05_02_exit_to_03"},               // the tunnel's door, its lock
+                 {"05_02_az_exit_to_03_ct", "05_02_exit_to_03_ct"},         //
+                 {"05_02_az_exit_to_03_ct0", "05_02_exit_to_03_ct0"},       //
+                 {"05_02_az_lesa2", "05_02_lesa2"},                         // the scaffolding and what
+                 {"05_02_az_drill", "05_02_drill"},                         // lies on it, the ladder
+                 {"05_02_az_izolenta", "05_02_izolenta"},                   //
+                 {"05_02_az_up", "05_02_up"},                               //
+                 {"05_02_az_box1_29", "05_02_box1_29"},                     // the crates
+                 {"05_02_az_yshik02", "05_02_yshik02"},                     //
+                 {"05_02_az_box2_08", "05_02_box2_08"},                     //
+                 {"05_02_az_korob_otkrita_05", "05_02_korob_otkrita_05"},   //
+                 {"05_02_az_Rulon", "05_02_Rulon"},                         //
+                 {"05_02_az_iron_box_03", "05_02_iron_box_03"},             //
+                 {"05_02_az_parusa_03", "05_02_parusa_03"},                 // the boats' sails
+                 {"05_02_az_parusa_07", "05_02_parusa_07"}}),
+         // The stars behind the cabinet's sliding doors and behind the
+         // chair, the way down behind the hatch.
+         {{"05_02_Star_04", "05_Akvarium1_door"},
+          {"05_02_az_Star_04", "05_Akvarium1_door"},
+          {"05_02_Star_05", "05_Akvarium1_door01"},
+          {"05_02_az_Star_05", "05_Akvarium1_door01"},
+          {"05_02_Star_06", "05_Akvarium1_door02"},
+          {"05_02_az_Star_06", "05_Akvarium1_door02"},
+          {"05_02_Star_15", "05_02_Kafe_stul_16"},
+          {"05_02_az_Star_15", "05_02_Kafe_stul_16"},
+          {"05_02_exit_to_05", "05_02_Ljuk_Door"}},
+         {},
+         {{"05_02_exit_to_01", "05_02_wall_n"},
+          {"05_02_Star", "05_02_wall_n"},
+          {"05_02_FotoAvtomat_mg", "05_02_wall_n"},
+          {"05_02_game_mg", "05_02_wall_n"},
+          {"05_02_exit_to_03", "05_02_wall_e"},
+          {"05_02_up", "05_02_wall_w"},
+          {"05_02_Larek_Ljuk", "05_02_kiosk"},
+          {"05_02_Larek_Ljuk01", "05_02_kiosk"},
+          {"05_02_exit_to_05", "05_02_kiosk"},
+          {"05_02_Luk", "05_02_kiosk"}}},
         {3, // the tunnel
          {{"05_03_az_Pult", "05_03_Pult"},                   // the console, its lamps
           {"05_03_az_Pult_ct", "05_03_Pult_ct"},             //
