@@ -112,11 +112,13 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
 
     // The close-ups kept for the eye: the dock office's poster, cupboard,
     // locker and key on the desk; the quay's chair, torch, key, aquarium
-    // doors and scaffolding's board.
+    // doors and scaffolding's board; the back office's notebook and drawer,
+    // and its safe.
     const std::pair<const char*, int> closeUps[] = {
         {"05_01_Camera05", 1}, {"05_01_Camera07", 1}, {"05_01_Camera08", 1}, {"05_01_Camera10", 1},
         {"05_02_Camera05", 2}, {"05_02_Camera07", 2}, {"05_02_Camera08", 2}, {"05_02_Camera11", 2},
-        {"05_02_Camera12", 2}, {"05_02_Camera13", 2}, {"05_02_Camera16", 2}};
+        {"05_02_Camera12", 2}, {"05_02_Camera13", 2}, {"05_02_Camera16", 2}, {"05_06_Camera05", 6},
+        {"05_06_Camera08", 6}};
     for (const auto& [name, room] : closeUps)
     {
         ASSERT_TRUE(gApp.mSceneMgr->hasSceneNode(name)) << name;
@@ -425,6 +427,36 @@ void LocationRooms::expectLocationFiveFurnished()
           {"05_05_ventil_03_msz", "05_05_wall_w"},
           {"05_05_ventil_06_msz", "05_05_wall_n"},
           {"05_05_ventil_08_msz", "05_05_wall_e"}}},
+        {6, // the back office
+         family("05_06", "svitok", 10,
+                family("05_06", "moneta", 10,
+                       {{"05_06_az_seyf_door", "05_06_seyf_door"},           // the safe's door, its close-up...
+                        {"05_06_az_seyf_door_npz", "05_06_seyf_door"},       //
+                        {"05_06_az_seyf_door_msz", "05_06_seyf_door_msz"},   // ...and the rail it slides on
+                        {"05_06_az_met_stol", "05_06_met_stol"},             // the metal desk, its drawer...
+                        {"05_06_az_met_stol_box", "05_06_met_stol_box"},     //
+                        {"05_06_az_notebook", "05_06_notebook"},             // ...and what stands on it
+                        {"05_06_az_notebook_bb", "05_06_notebook_bb"},       //
+                        {"05_06_az_moneta", "05_06_moneta"},                 //
+                        {"05_06_az_svitok_os", "05_06_svitok_os"},           //
+                        {"05_06_az_Sunduk", "05_06_Sunduk"},                 // the chests, the boxes
+                        {"05_06_az_Sunduk01", "05_06_Sunduk01"},             //
+                        {"05_06_az_korobka_12", "05_06_korobka_12"},         //
+                        {"05_06_az_korobka_14", "05_06_korobka_14"},         //
+                        {"05_06_az_svitok", "05_06_svitok"},                 // the scroll case on the shelf
+                        {"05_06_az_exit_to_05_ct", "05_06_exit_to_05_ct"},   // the door the men come in by
+                        {"05_08_scene_msz", "05_06_exit_to_05_ct"}})),
+         // The last scroll in the desk's drawer, under the apron.
+         {{"05_06_svitok_10", "05_06_stol_apron"}},
+         // The safe's door, as its close-up looks.
+         {{"05_06_seyf_door", "05_06_az_seyf_door_msz", {"05_06_svitok_01", "05_06_az_svitok_01"}}},
+         {{"05_06_exit_to_05_ct", "05_06_wall_s"},
+          {"05_06_seyf_back", "05_06_wall_n"},
+          {"05_06_met_stol", "05_06_wall_e"},
+          {"05_06_Sunduk", "05_06_wall_e"},
+          {"05_06_Sunduk01", "05_06_wall_e"},
+          {"05_06_cabinet", "05_06_wall_s"},
+          {"05_06_shelf_top", "05_06_wall_w"}}},
     };
     std::vector<int> ring;
     for (const FurnishedRoom& r : rooms)
