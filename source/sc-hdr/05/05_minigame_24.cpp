@@ -145,20 +145,40 @@ void sc_05_minigame_24::buttonProcess()
         materialSetTextureScroll(w.material, 0.0f, w.current);
     }
     if (done)
-    {
-        solved = 1;
-        saveGame();
-        sendNotifyByName(local_05_minigame_24::kZone, NearPlaneCode::kFlyIn, getOwner());
-        // The report goes once per opening: no tick, no second report.
-        killMyTimer();
-    }
+        report();
+}
+
+bool sc_05_minigame_24::codeSet() const
+{
+    TQ_TRACE(" codeSet()");
+    for (int i = 0; i < 3; ++i)
+        if (state[3 + i] != state[i])
+            return false;
+    return true;
+}
+
+void sc_05_minigame_24::report()
+{
+    TQ_TRACE(" report()");
+    solved = 1;
+    saveGame();
+    sendNotifyByName(local_05_minigame_24::kZone, NearPlaneCode::kFlyIn, getOwner());
+    // The report goes once per opening: no tick, no second report.
+    killMyTimer();
 }
 
 void sc_05_minigame_24::hide()
 {
     TQ_TRACE(" hide()");
     MiniGame::hideBoard(local_05_minigame_24::kSetup.game);
+    // The player set the code and left before the last wheel came to rest
+    // (or before it started to turn): the wheels stand at the code in the
+    // save, and the lock is open all the same, without a second visit.
+    // Closed while it is still ticking, it has not reported yet.
+    const bool unreported = timer != 0 && solved == 0;
     killMyTimer();
+    if (unreported && codeSet())
+        report();
 }
 
 void sc_05_minigame_24::killMyTimer()

@@ -2,7 +2,8 @@
 // cupboard in room 05_01, three number wheels that turn one digit per press
 // until they read 1, 2, 8.  It is a panel in the room: its close-up zone
 // "05_01_az_shkaf_door08" opens it with 1 and closes it with 2, and hears
-// 555 from it once the code stands and no wheel turns any more.  The wheels'
+// 555 from it once the code stands and no wheel turns any more, or as it is
+// closed with the code set and a wheel still to come to rest.  The wheels'
 // digits are saved with every press.
 #pragma once
 
@@ -41,7 +42,8 @@ public:
     void initGame() override;
     /// Opens the panel with the saved wheels and starts the tick.
     void show();
-    /// Closes the panel and stops the tick.
+    /// Closes the panel and stops the tick; a code set as the panel closes
+    /// is reported as if its wheels had come to rest.
     void hide();
     /// The panel shown, the saved state laid out on the wheels.
     using CodeScript::init; // the other overload stays callable
@@ -51,6 +53,10 @@ public:
     void tick(float dt) override;
     /// One tick of the wheels; reports the solved lock.
     void buttonProcess();
+    /// Every wheel's digit is its digit of the code (turning or not).
+    bool codeSet() const;
+    /// The lock is solved: saved so, 555 to its zone, and the tick stops.
+    void report();
     void killMyTimer();
 
     /// The scroll of digit d.

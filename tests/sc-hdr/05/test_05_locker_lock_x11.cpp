@@ -81,21 +81,71 @@ TEST_F(LockerLock, ThePosterGivesTheCodeAndEachWheelShowsItsDigitAndRollsOnAClic
     // The saved digits shown; a click rolls a wheel on by one.
     ASSERT_NO_FATAL_FAILURE(expectWheelsShownAndRolledOn("05_01_game_number_", "5_24_variable_", "05_lock"));
 
-    // From 0 1 5 the wheels are rolled to 1 2 7; the last click brings the
-    // third to 8, and the player presses Back while it still turns, late
-    // enough that the lock reports itself solved as the view flies out.
-    // Solved it is: the locker's lock drops and its door slides aside once
-    // the view is back in the room, and a Continue keeps it open.
-    const std::string door = "05_01_shkaf_door08";
-    const Ogre::Vector3 doorShut = positionOf(door);
+    // From 0 1 5 the wheels are rolled to 1 2 7, and the last wheel on to
+    // 8 as the player leaves: the cases below.
     for (int wheel : {0, 1, 2, 2})
         ASSERT_TRUE(player.clickObject(numbered("05_01_game_number_", wheel), tq::GamePlayer::kClickBudget))
             << player.error();
     player.frames(60);
     ASSERT_EQ(tq::GamePlayer::var("5_24_variable_5"), 7);
-    ASSERT_TRUE(player.clickObject("05_01_game_number_02", tq::GamePlayer::kClickBudget)) << player.error();
-    player.frames(15);
-    ASSERT_TRUE(player.clickButton(3, sc_00_ginterface::ID_BACK, tq::GamePlayer::kClickBudget)) << player.error();
+    EXPECT_EQ(player.logFault(), "");
+}
+
+// The last click brings the third wheel to 8, and the player presses Back
+// while it still turns or before it has started: the code was set, so the
+// lock is solved all the same.  The locker's lock drops and its door slides
+// aside once the view is back in the room, without a second visit, and a
+// Continue keeps it open.
+struct LeftEarly
+{
+    const char* when;
+    /// Frames from the click on the last wheel to Back; -1: Back pressed in
+    /// the frame in which the wheel's press reaches the lock.
+    int framesBeforeBack;
+};
+
+class LockerLockLeft : public LockerLock, public ::testing::WithParamInterface<LeftEarly>
+{
+};
+
+TEST_P(LockerLockLeft, ACodeSetBeforeBackOpensTheLockerAtOnce)
+{
+    const LeftEarly& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(enterLocation(5));
+    // The code 1, 2, 8 and the wheels at 1, 2, 7 in the save.
+    const int saved[6] = {1, 2, 8, 1, 2, 7};
+    for (int i = 0; i < 6; ++i)
+        CVirtualScript::setVarI("5_24_variable_" + std::to_string(i), saved[i]);
+
+    // The lock's close-up, through the locker's zone as the plan opens it,
+    // whose task the location's plan waits on to open the locker.
+    ASSERT_TRUE(cutToCamera(1, 1)) << player.error();
+    sc_00_ginterface* gi = gameInterface();
+    ASSERT_NE(gi, nullptr);
+    gi->threadAdd();
+    gi->taskAddNearPlaneMini("05_01_az_shkaf_door08", 1, 8);
+    gi->threadStart(gi->threads.back());
+    ASSERT_TRUE(player.clickObject("05_01_az_shkaf_door08", tq::GamePlayer::kClickBudget)) << player.error();
+    ASSERT_TRUE(player.waitUntil([&] { return shown("05_01_game_number_00") && player.settled(); }, 900,
+                                 "the lock shown", 30))
+        << player.error() << "; see " << screenshot();
+
+    const std::string door = "05_01_shkaf_door08";
+    const Ogre::Vector3 doorShut = positionOf(door);
+    if (c.framesBeforeBack >= 0)
+    {
+        ASSERT_TRUE(player.clickObject("05_01_game_number_02", tq::GamePlayer::kClickBudget)) << player.error();
+        player.frames(c.framesBeforeBack);
+        ASSERT_TRUE(player.clickButton(3, sc_00_ginterface::ID_BACK, tq::GamePlayer::kClickBudget)) << player.error();
+    }
+    else
+    {
+        // The wheel's press reaches the lock in the frame in which Back
+        // is pressed.
+        CVirtualScript::sendNotifyByName("05_01_az_zamok_mg", 30002, 0);
+        gi->menuItemOnPress(3, sc_00_ginterface::ID_BACK);
+        player.frames(1);
+    }
     ASSERT_EQ(tq::GamePlayer::var("5_24_variable_game_end"), 0) << "the wheel stopped before Back";
     const bool opened = player.waitUntil(
         [&] {
@@ -103,16 +153,35 @@ TEST_F(LockerLock, ThePosterGivesTheCodeAndEachWheelShowsItsDigitAndRollsOnAClic
                    positionOf(door).distance(doorShut) > 50.0f;
         },
         1800, "the locker's door slid aside", 30);
-    keepShot("05_lock_solved_as_the_player_left");
-    ASSERT_TRUE(opened) << player.error() << "; see " << screenshot();
+    const std::string shot = c.framesBeforeBack < 0 ? std::string("in_the_click_s_frame")
+                                                    : std::to_string(c.framesBeforeBack) + "_frames_after_the_click";
+    keepShot("05_lock_solved_back_" + shot);
+    ASSERT_TRUE(opened) << c.when << ": " << player.error() << "; see " << screenshot();
     EXPECT_EQ(tq::GamePlayer::var("5_24_variable_game_end"), 1);
     EXPECT_FALSE(shown("05_01_game_number_02"));
+    // The view stays out in the room, where the player went.
+    player.frames(120);
+    EXPECT_EQ(tq::GamePlayer::var("cur_cam"), 1);
+    EXPECT_EQ(tq::GamePlayer::var("cur_room"), 1);
 
     ASSERT_TRUE(player.leaveToMainMenu()) << player.error();
     ASSERT_TRUE(player.continueGame()) << player.error();
     ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 900, "play after the Continue")) << player.error();
     EXPECT_GT(positionOf(door).distance(doorShut), 50.0f) << "see " << screenshot();
-    keepShot("05_lock_open_after_continue");
+    keepShot("05_lock_open_after_continue_back_" + shot);
     EXPECT_EQ(player.logFault(), "");
 }
+
+const LeftEarly kLeftEarly[] = {
+    {"as the last wheel turns into the code", 15},
+    {"right after the last wheel's click", 0},
+    {"between the last wheel's click and its start", -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Back, LockerLockLeft, ::testing::ValuesIn(kLeftEarly),
+                         [](const ::testing::TestParamInfo<LeftEarly>& info) {
+                             const int frames = info.param.framesBeforeBack;
+                             return frames < 0 ? std::string("InTheFrameOfTheClick")
+                                               : std::to_string(frames) + "FramesAfterTheClick";
+                         });
 } // namespace

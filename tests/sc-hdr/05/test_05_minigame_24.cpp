@@ -1,7 +1,8 @@
 // The cupboard lock on the headless engine: a new lock saved at creation,
 // the panel opened and closed by its zone, wheels turned by presses and
-// saved, the 555 to the zone only once the code stands and nothing turns,
-// the wrap from 9 to 0, the hint and a damaged save.
+// saved, the 555 to the zone only once the code stands and nothing turns
+// (or as the panel closes on a code set), the wrap from 9 to 0, the hint and
+// a damaged save.
 #include "05/05_minigame_24.h"
 #include "ZoneFixture.h"
 
@@ -132,6 +133,35 @@ TEST_F(Lock0524, TheCodeOpensTheLockOnceTheWheelsStand)
     open();
     engine.frames(2);
     EXPECT_EQ(told("05_01_az_shkaf_door08"), (Told{"555 from 05_01_az_zamok_mg"}));
+}
+
+// Closed while the last wheel still turns (the player left at once): a
+// wheel short of the code leaves the lock shut; the code set is reported
+// as the panel closes, once, and saved as solved.
+TEST_F(Lock0524, ClosedMidTurnTheLockReportsTheCodeThatIsSetAndNothingElse)
+{
+    savedLock(1, 2, 6);
+    create();
+    open();
+    press(2);
+    engine.notify(lock, 2);
+    engine.frames(2);
+    EXPECT_TRUE(told("05_01_az_shkaf_door08").empty());
+    EXPECT_EQ(CVirtualScript::getVarI("5_24_variable_game_end"), 0);
+
+    open();
+    press(2);
+    EXPECT_EQ(saved(5), 8);
+    engine.notify(lock, 2);
+    engine.frames(2);
+    EXPECT_EQ(told("05_01_az_shkaf_door08"), (Told{"555 from 05_01_az_zamok_mg"}));
+    EXPECT_EQ(CVirtualScript::getVarI("5_24_variable_game_end"), 1);
+    EXPECT_FALSE(visible(wheel[2]));
+    EXPECT_EQ(script()->timer, 0);
+    engine.frames(30, 0.05f);
+    engine.notify(lock, 2);
+    engine.frames(2);
+    EXPECT_TRUE(told("05_01_az_shkaf_door08").empty());
 }
 
 TEST_F(Lock0524, NineTurnsOnToZeroTheSameWayAndAPressMidTurnGoesOnFromThere)
