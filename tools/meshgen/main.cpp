@@ -1,12 +1,17 @@
 // meshgen <folder>: writes the demo room's meshes, and the same shapes as the
 // plain shapes "00_box.mesh", "00_floor.mesh", "00_column.mesh" and
-// "00_ball.mesh" of the generated rooms, and the main menu's screen
+// "00_ball.mesh" of the generated rooms (their floor a grid of 16 x 16
+// cells, so that a lamp over it lights it where its light falls), the
+// rooms' ceiling "00_ceiling.mesh" and the main menu's screen
 // "00_menu_screen.mesh", into folder.
 //
 //   demo_box.mesh     a unit cube (half size 0.5) around the origin
 //   demo_floor.mesh   a 10 x 10 floor in the XY plane facing +Z (Z-up world)
 //   demo_column.mesh  an octagonal column, radius 0.3, height 3, base at 0
 //   demo_ball.mesh    a sphere of radius 0.5
+//   00_ceiling.mesh   a unit cube (half size 0.5) around the origin whose
+//                     underside (-Z) is a grid of 16 x 16 cells, so that a
+//                     lamp under a ceiling lights it where its light falls
 //   00_gear.mesh      a cog wheel of unit size in the XY plane facing +Z, in
 //                     four sub-meshes: wheel, teeth, hub, marking ring
 //   00_lamp.mesh      a lamp of two parts: a stand (sub-mesh 0) under its
@@ -218,6 +223,50 @@ void turnedBox(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::V
     }
 }
 
+// The quad a b c d (as quad() takes it) as a grid of cells x cells quads,
+// its picture spanning the whole.  The fixed-function pipeline lights a
+// face at its corners alone: a lamp over the middle of a room's one-quad
+// floor or under its ceiling reaches their far corners at a slant and
+// lights neither where it hangs; the grid's corners catch its light where
+// it falls.
+void grid(Ogre::ManualObject* m, const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& d,
+          const Ogre::Vector3& normal, int cells)
+{
+    const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+    for (int j = 0; j <= cells; ++j)
+        for (int i = 0; i <= cells; ++i)
+        {
+            const float s = static_cast<float>(i) / static_cast<float>(cells);
+            const float t = static_cast<float>(j) / static_cast<float>(cells);
+            m->position(a + (b - a) * s + (d - a) * t);
+            m->normal(normal);
+            m->textureCoord(s, 1.0f - t);
+        }
+    const Ogre::uint32 row = static_cast<Ogre::uint32>(cells + 1);
+    for (int j = 0; j < cells; ++j)
+        for (int i = 0; i < cells; ++i)
+        {
+            const Ogre::uint32 p = base + static_cast<Ogre::uint32>(j) * row + static_cast<Ogre::uint32>(i);
+            m->triangle(p, p + 1, p + row + 1);
+            m->triangle(p, p + row + 1, p + row);
+        }
+}
+
+// A unit box around the origin whose underside (-Z) is a grid: a ceiling.
+void buildCeiling(Ogre::ManualObject* m)
+{
+    const Ogre::Vector3 sides[5] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
+                                    Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Z};
+    for (const Ogre::Vector3& n : sides)
+    {
+        const Ogre::Vector3 u = n.perpendicular(), v = n.crossProduct(u);
+        quad(m, (n - u - v) * 0.5f, (n + u - v) * 0.5f, (n + u + v) * 0.5f, (n - u + v) * 0.5f, n);
+    }
+    const Ogre::Vector3 n = Ogre::Vector3::NEGATIVE_UNIT_Z;
+    const Ogre::Vector3 u = n.perpendicular(), v = n.crossProduct(u);
+    grid(m, (n - u - v) * 0.5f, (n + u - v) * 0.5f, (n - u + v) * 0.5f, n, 16);
+}
+
 // An axis-aligned box of the given size around centre.
 void box(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::Vector3& size)
 {
@@ -418,6 +467,12 @@ void buildDisplay(Ogre::ManualObject* m)
 void buildFloor(Ogre::ManualObject* m)
 {
     quad(m, {-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}, Ogre::Vector3::UNIT_Z);
+}
+
+// The rooms' floor: the same, a grid that the lamps over it light.
+void buildRoomFloor(Ogre::ManualObject* m)
+{
+    grid(m, {-5, -5, 0}, {5, -5, 0}, {-5, 5, 0}, Ogre::Vector3::UNIT_Z, 16);
 }
 
 void buildColumn(Ogre::ManualObject* m)
@@ -1069,7 +1124,8 @@ int main(int argc, char** argv)
             // The plain shapes of the generated rooms, whose entities name
             // their materials themselves.
             {"00_box.mesh", "BaseWhite", {buildBox}},
-            {"00_floor.mesh", "BaseWhite", {buildFloor}},
+            {"00_floor.mesh", "BaseWhite", {buildRoomFloor}},
+            {"00_ceiling.mesh", "BaseWhite", {buildCeiling}},
             {"00_column.mesh", "BaseWhite", {buildColumn}},
             {"00_ball.mesh", "BaseWhite", {buildBall}},
             {"00_menu_screen.mesh", "BaseWhite", {buildScreen}},
