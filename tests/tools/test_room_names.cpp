@@ -5,7 +5,8 @@
 // room, where it shows in the rooms that share its ground.  So every object
 // there that draws something stands on the ground of the room its name
 // gives (within the floor and walls of its "LL_RR_room.scene" as seen from
-// above), or, where the Parts name it without a room (a hot spot that the
+// above, not the sea round an island that reaches out under the other
+// rooms), or, where the Parts name it without a room (a hot spot that the
 // plan hides with its file), on the ground of one room alone.  Location 1
 // flags both files with its one room, and is left out.
 #include <tinyxml.h>
@@ -38,15 +39,26 @@ double attr(const TiXmlElement* e, const char* name)
     return v ? std::atof(v) : 0.0;
 }
 
+/// Whether the node is the sea round an island ("LL_RR_sea"), which reaches
+/// out to the horizon under every other room: water, not ground that
+/// anything of the room stands on.
+bool isSea(const TiXmlElement* node)
+{
+    const char* name = node->Attribute("name");
+    const std::string n = name ? name : "";
+    return n.size() > 4 && n.compare(n.size() - 4, 4, "_sea") == 0;
+}
+
 /// The ground a room's file covers: every part's footprint, its mesh's
-/// half size (a box of 1, a floor of 10) times its scale round its place.
+/// half size (a box of 1, a floor of 10) times its scale round its place;
+/// the sea round an island is left out.
 Area roomArea(const TiXmlElement* node, Area area = Area())
 {
     for (const TiXmlElement* n = node->FirstChildElement("node"); n; n = n->NextSiblingElement("node"))
     {
         const TiXmlElement* entity = n->FirstChildElement("entity");
         const TiXmlElement* pos = n->FirstChildElement("position");
-        if (entity && pos)
+        if (entity && pos && !isSea(n))
         {
             const TiXmlElement* scale = n->FirstChildElement("scale");
             const char* mesh = entity->Attribute("meshFile");

@@ -9,7 +9,8 @@
 // scenes of location 3 see the hall all round (its gallery resting on its
 // walls), and its flashback the island and the sea round it, the camp's
 // cannon on its ground and the guard of the officer's report out of view.
-// Location 4's furnished rooms keep their things where the plan has them.
+// Location 4's furnished rooms keep their things where the plan has them,
+// and its flashback's camp sees the sea out to the horizon.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -262,6 +263,31 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     }
     expectLocationsLoad({{4, 6, 60}});
     ASSERT_NO_FATAL_FAILURE(expectLocationFourFurnished());
+
+    // The camp of location 4's flashback from each of its places (the
+    // report's shot and its flight's start, the dialog's, the two beside):
+    // a person at a camp by the sea sees the water out to the horizon, so
+    // just under the horizon's line, and at the picture's foot, side to
+    // side, the eye meets the island's ground or the sea round it, not the
+    // dark over it.
+    ASSERT_TRUE(gApp.mSceneMgr->hasSceneNode("07_01_room.scene"));
+    const Ogre::SceneNode* camp = gApp.mSceneMgr->getSceneNode("07_01_room.scene");
+    for (int camera : {11, 21, 22, 23, 24, 25, 26, 52})
+    {
+        ASSERT_TRUE(cutToCamera(7, camera)) << player.error();
+        player.frames(2);
+        keepShot("04_camp_camera_" + std::to_string(camera));
+        Ogre::Camera* eye = gApp.mViewport->getCamera();
+        Ogre::Vector3 ahead = eye->getDerivedDirection();
+        ahead.z = 0.0f;
+        const float horizon = onScreen(eye->getDerivedPosition() + ahead.normalisedCopy() * 1.0e6f).y;
+        ASSERT_TRUE(horizon > 0.0f && horizon < 0.9f) << "the camp's camera " << camera << " sees no horizon";
+        for (float y : {horizon + 0.03f, 0.95f})
+            for (float x : {0.05f, 0.5f, 0.95f})
+                EXPECT_TRUE(seesTheRoomAt(eye, gApp.mViewport->getVisibilityMask(), camp, x, y))
+                    << "the camp's camera " << camera << " looks out into the dark at (" << x << ", " << y
+                    << "), under the horizon at " << horizon << "; see " << screenshot();
+    }
 }
 
 // Location 4's furnished rooms 4 to 6, room by room: each hot spot stands at the
