@@ -264,6 +264,98 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     expectLocationsLoad({{4, 6, 60}});
     ASSERT_NO_FATAL_FAILURE(expectLocationFourFurnished());
 
+    // Location 4's doors and lids, opened as the plan opens them (each zone
+    // set open at once): each moves as a person believes, along or about
+    // what holds it, and still touches it (within 2 cm: a cabinet's door
+    // slides along its plinth's face, the chest's lid swings back on its
+    // hinge, the bolt slides along the gate, the cover along the sill, the
+    // safe's door swings out on its hinge), its foot no higher than it stood
+    // (none rises to hang in the air); it leaves the place where it stood;
+    // and what it covered shows from the view that looks at it: the eye's
+    // line to it met the door or lid before and meets it no more.
+    struct Opened
+    {
+        const char* zone;
+        const char* holder;
+        const char* eye; ///< the camera that looks at what it covered
+        std::vector<const char*> uncovered;
+    };
+    const Opened opened[] = {
+        {"04_02_az_tumba_dver_01_msz", "04_02_plinth_01", "04_02_Camera02", {"04_02_tumba_01_inside"}},
+        {"04_02_az_tumba_dver_02_msz", "04_02_plinth_02", "04_02_Camera11", {"04_02_tumba_02_inside"}},
+        {"04_02_az_tumba_dver_03_msz", "04_02_plinth_03", "04_02_Camera02", {"04_02_tumba_03_inside"}},
+        {"04_02_az_tumba_dver_04_msz", "04_02_plinth_04", "04_02_Camera04", {"04_02_tumba_04_inside"}},
+        {"04_02_az_tumba_dver_05_msz", "04_02_plinth_05", "04_02_Camera04", {"04_02_tumba_05_inside"}},
+        {"04_02_az_tumba_dver_06_msz", "04_02_plinth_06", "04_02_Camera04", {"04_02_tumba_06_inside"}},
+        {"04_02_az_freska_sunduk01_msz", "04_02_chest", "04_02_Camera12", {"04_02_kluc_lift"}},
+        {"04_02_az_stolb_msz", "04_02_az_exit_to_03_mg", nullptr, {}},
+        {"04_02_az_vitrag_02_msz", "04_02_sill", nullptr, {}},
+        {"04_03_az_seyf_door_msz", "04_03_seyf_base", "04_03_Camera05", {"04_03_list_kod", "04_03_seyf_door_os"}},
+    };
+    const auto covers = [](const Ogre::AxisAlignedBox& part, const char* eye, const char* thing) {
+        const vec3 from = gApp.mSceneMgr->getSceneNode(eye)->_getDerivedPosition();
+        const vec3 to = boundsOf(thing).getCenter();
+        const std::pair<bool, float> hit = Ogre::Ray(from, (to - from).normalisedCopy()).intersects(part);
+        return hit.first && hit.second < from.distance(to);
+    };
+    for (const Opened& o : opened)
+    {
+        const Opening opening = openingOf(o.zone);
+        ASSERT_FALSE(opening.part.empty()) << o.zone << " moves nothing";
+        const Ogre::AxisAlignedBox shut = boundsOf(opening.part);
+        ASSERT_TRUE(shut.isFinite() && boundsOf(o.holder).isFinite()) << opening.part << " or " << o.holder;
+        for (const char* thing : o.uncovered)
+            EXPECT_TRUE(covers(shut, o.eye, thing)) << opening.part << " " << shut << " does not cover " << thing << " "
+                                                    << boundsOf(thing) << " from " << o.eye;
+        CVirtualScript::sendNotify(gApp.findObjectHandle(o.zone), 0, 105);
+        player.frames(3);
+        const Ogre::AxisAlignedBox open = boundsOf(opening.part);
+        EXPECT_LE(gapBetween(open, boundsOf(o.holder)), 2.0f)
+            << opening.part << " opens to " << open << ", off " << o.holder << " " << boundsOf(o.holder);
+        EXPECT_LE(open.getMinimum().z, shut.getMinimum().z + 1.0f)
+            << opening.part << " rises from " << shut << " to " << open << " as it opens";
+        EXPECT_FALSE(open.intersects(Ogre::AxisAlignedBox(shut.getCenter() - 0.25f * shut.getSize(),
+                                                          shut.getCenter() + 0.25f * shut.getSize())))
+            << opening.part << " opens from " << shut << " to " << open << ", where it stood";
+        for (const char* thing : o.uncovered)
+            EXPECT_FALSE(covers(open, o.eye, thing)) << opening.part << " opened to " << open << " still covers "
+                                                     << thing << " " << boundsOf(thing) << " from " << o.eye;
+        if (o.eye)
+        {
+            const Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode(o.eye);
+            const vec3 from = place->_getDerivedPosition();
+            lookAt(from, from + place->_getDerivedOrientation() * vec3(0.0f, 0.0f, -100.0f),
+                   CVirtualScript::roomVisibilityMask(o.eye[4] - '0') | 0x800u);
+            player.frames(2);
+            keepShot(opening.part + "_open");
+        }
+    }
+    lookBack();
+
+    // Location 4's close-ups 11 and 12, kept for the eye, with what the plan
+    // shows there by then: the displays on their console, the sheet out of
+    // the printer.
+    for (const char* name : {"04_03_displei1", "04_03_displei2", "04_03_displei3", "04_03_displei4",
+                             "04_03_displei4_01", "04_03_displei4_02", "04_03_displei4_03"})
+        CVirtualScript::setVisible(gApp.findObjectHandle(name), true);
+    CVirtualScript::sendNotifyByName("04_03_paper_print_02", 100, 0);
+    player.frames(60);
+    for (int room = 1; room <= 6; ++room)
+        for (int camera : {11, 12})
+        {
+            char name[32];
+            std::snprintf(name, sizeof name, "04_%02d_Camera%02d", room, camera);
+            if (!gApp.mSceneMgr->hasSceneNode(name))
+                continue;
+            const Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode(name);
+            const vec3 from = place->_getDerivedPosition();
+            lookAt(from, from + place->_getDerivedOrientation() * vec3(0.0f, 0.0f, -100.0f),
+                   CVirtualScript::roomVisibilityMask(room) | 0x800u);
+            player.frames(2);
+            keepShot(name);
+        }
+    lookBack();
+
     // The camp of location 4's flashback from each of its places (the
     // report's shot and its flight's start, the dialog's, the two beside):
     // a person at a camp by the sea sees the water out to the horizon, so
@@ -320,7 +412,8 @@ void LocationRooms::expectLocationFourFurnished()
           {"04_03_az_Key_01", "04_03_seyf"}, {"04_03_az_blokpitania_17", "04_03_elektromagnit"}},
          {{"04_03_blokpitania_14", "04_03_metbox02"}, {"04_03_az_blokpitania_14", "04_03_metbox02"}},
          {{"04_03_Key_05", "04_Elektromagnit_dver"}, {"04_03_az_Key_05", "04_Elektromagnit_dver"},
-          {"04_03_list_kod", "04_03_seyf_door"}, {"04_03_az_list_kod", "04_03_seyf_door"}},
+          {"04_03_list_kod", "04_03_seyf_door"}, {"04_03_az_list_kod", "04_03_seyf_door"},
+          {"04_03_seyf_door_os", "04_03_seyf_door"}, {"04_03_az_seyf_door_os", "04_03_seyf_door"}},
          {{"04_03_portal01_door1", "04_03_wall_n"}, {"04_03_portal02_door1", "04_03_wall_n"}, {"04_03_seyf", "04_03_wall_n"},
           {"04_03_pult_npm", "04_03_wall_n"}, {"04_03_Key", "04_03_wall_n"}, {"04_03_exit_to_04_ct2", "04_03_wall_n"},
           {"04_03_exit_to_05_ct2", "04_03_wall_n"}, {"04_03_generator_body", "04_03_wall_e"}}},
