@@ -10,9 +10,12 @@
 // walls), and its flashback the island and the sea round it, the camp's
 // cannon on its ground and the guard of the officer's report out of view.
 // Location 4's furnished rooms keep their things where the plan has them,
-// and its flashback's camp sees the sea out to the horizon.
+// its doors and lids open along or about what holds them and uncover what
+// they hid, its close-ups 11 and 12 are kept for the eye, and its
+// flashback's camp sees the sea out to the horizon.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+#include <cstdlib>
 
 namespace
 {
@@ -20,6 +23,7 @@ class LocationRooms : public tq::LocationRooms
 {
 protected:
     void expectLocationFourFurnished();
+    void expectLocationFourDoorsOpenAsAPersonExpects();
 };
 
 TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectTheirScriptsName)
@@ -264,73 +268,7 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     expectLocationsLoad({{4, 6, 60}});
     ASSERT_NO_FATAL_FAILURE(expectLocationFourFurnished());
 
-    // Location 4's doors and lids, opened as the plan opens them (each zone
-    // set open at once): each moves as a person believes, along or about
-    // what holds it, and still touches it (within 2 cm: a cabinet's door
-    // slides along its plinth's face, the chest's lid swings back on its
-    // hinge, the bolt slides along the gate, the cover along the sill, the
-    // safe's door swings out on its hinge), its foot no higher than it stood
-    // (none rises to hang in the air); it leaves the place where it stood;
-    // and what it covered shows from the view that looks at it: the eye's
-    // line to it met the door or lid before and meets it no more.
-    struct Opened
-    {
-        const char* zone;
-        const char* holder;
-        const char* eye; ///< the camera that looks at what it covered
-        std::vector<const char*> uncovered;
-    };
-    const Opened opened[] = {
-        {"04_02_az_tumba_dver_01_msz", "04_02_plinth_01", "04_02_Camera02", {"04_02_tumba_01_inside"}},
-        {"04_02_az_tumba_dver_02_msz", "04_02_plinth_02", "04_02_Camera11", {"04_02_tumba_02_inside"}},
-        {"04_02_az_tumba_dver_03_msz", "04_02_plinth_03", "04_02_Camera02", {"04_02_tumba_03_inside"}},
-        {"04_02_az_tumba_dver_04_msz", "04_02_plinth_04", "04_02_Camera04", {"04_02_tumba_04_inside"}},
-        {"04_02_az_tumba_dver_05_msz", "04_02_plinth_05", "04_02_Camera04", {"04_02_tumba_05_inside"}},
-        {"04_02_az_tumba_dver_06_msz", "04_02_plinth_06", "04_02_Camera04", {"04_02_tumba_06_inside"}},
-        {"04_02_az_freska_sunduk01_msz", "04_02_chest", "04_02_Camera12", {"04_02_kluc_lift"}},
-        {"04_02_az_stolb_msz", "04_02_az_exit_to_03_mg", nullptr, {}},
-        {"04_02_az_vitrag_02_msz", "04_02_sill", nullptr, {}},
-        {"04_03_az_seyf_door_msz", "04_03_seyf_base", "04_03_Camera05", {"04_03_list_kod", "04_03_seyf_door_os"}},
-    };
-    const auto covers = [](const Ogre::AxisAlignedBox& part, const char* eye, const char* thing) {
-        const vec3 from = gApp.mSceneMgr->getSceneNode(eye)->_getDerivedPosition();
-        const vec3 to = boundsOf(thing).getCenter();
-        const std::pair<bool, float> hit = Ogre::Ray(from, (to - from).normalisedCopy()).intersects(part);
-        return hit.first && hit.second < from.distance(to);
-    };
-    for (const Opened& o : opened)
-    {
-        const Opening opening = openingOf(o.zone);
-        ASSERT_FALSE(opening.part.empty()) << o.zone << " moves nothing";
-        const Ogre::AxisAlignedBox shut = boundsOf(opening.part);
-        ASSERT_TRUE(shut.isFinite() && boundsOf(o.holder).isFinite()) << opening.part << " or " << o.holder;
-        for (const char* thing : o.uncovered)
-            EXPECT_TRUE(covers(shut, o.eye, thing)) << opening.part << " " << shut << " does not cover " << thing << " "
-                                                    << boundsOf(thing) << " from " << o.eye;
-        CVirtualScript::sendNotify(gApp.findObjectHandle(o.zone), 0, 105);
-        player.frames(3);
-        const Ogre::AxisAlignedBox open = boundsOf(opening.part);
-        EXPECT_LE(gapBetween(open, boundsOf(o.holder)), 2.0f)
-            << opening.part << " opens to " << open << ", off " << o.holder << " " << boundsOf(o.holder);
-        EXPECT_LE(open.getMinimum().z, shut.getMinimum().z + 1.0f)
-            << opening.part << " rises from " << shut << " to " << open << " as it opens";
-        EXPECT_FALSE(open.intersects(Ogre::AxisAlignedBox(shut.getCenter() - 0.25f * shut.getSize(),
-                                                          shut.getCenter() + 0.25f * shut.getSize())))
-            << opening.part << " opens from " << shut << " to " << open << ", where it stood";
-        for (const char* thing : o.uncovered)
-            EXPECT_FALSE(covers(open, o.eye, thing)) << opening.part << " opened to " << open << " still covers "
-                                                     << thing << " " << boundsOf(thing) << " from " << o.eye;
-        if (o.eye)
-        {
-            const Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode(o.eye);
-            const vec3 from = place->_getDerivedPosition();
-            lookAt(from, from + place->_getDerivedOrientation() * vec3(0.0f, 0.0f, -100.0f),
-                   CVirtualScript::roomVisibilityMask(o.eye[4] - '0') | 0x800u);
-            player.frames(2);
-            keepShot(opening.part + "_open");
-        }
-    }
-    lookBack();
+    ASSERT_NO_FATAL_FAILURE(expectLocationFourDoorsOpenAsAPersonExpects());
 
     // Location 4's close-ups 11 and 12, kept for the eye, with what the plan
     // shows there by then: the displays on their console, the sheet out of
@@ -490,5 +428,76 @@ void LocationRooms::expectLocationFourFurnished()
         ring.push_back(r.room);
     }
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(4, ring));
+}
+
+// Location 4's doors and lids, opened as the plan opens them (each zone set
+// open at once): each moves as a person believes, along or about
+// what holds it, and still touches it (within 2 cm: a cabinet's door
+// slides along its plinth's face, the chest's lid swings back on its
+// hinge, the bolt slides along the gate, the cover along the sill, the
+// safe's door swings out on its hinge), its foot no higher than it stood
+// (none rises to hang in the air); it leaves the place where it stood;
+// and what it covered shows from the view that looks at it: the eye's
+// line to it met the door or lid before and meets it no more.
+void LocationRooms::expectLocationFourDoorsOpenAsAPersonExpects()
+{
+    struct Opened
+    {
+        const char* zone;
+        const char* holder;
+        const char* eye; ///< the camera that looks at what it covered
+        std::vector<const char*> uncovered;
+    };
+    const Opened opened[] = {
+        {"04_02_az_tumba_dver_01_msz", "04_02_plinth_01", "04_02_Camera02", {"04_02_tumba_01_inside"}},
+        {"04_02_az_tumba_dver_02_msz", "04_02_plinth_02", "04_02_Camera11", {"04_02_tumba_02_inside"}},
+        {"04_02_az_tumba_dver_03_msz", "04_02_plinth_03", "04_02_Camera02", {"04_02_tumba_03_inside"}},
+        {"04_02_az_tumba_dver_04_msz", "04_02_plinth_04", "04_02_Camera04", {"04_02_tumba_04_inside"}},
+        {"04_02_az_tumba_dver_05_msz", "04_02_plinth_05", "04_02_Camera04", {"04_02_tumba_05_inside"}},
+        {"04_02_az_tumba_dver_06_msz", "04_02_plinth_06", "04_02_Camera04", {"04_02_tumba_06_inside"}},
+        {"04_02_az_freska_sunduk01_msz", "04_02_chest", "04_02_Camera12", {"04_02_kluc_lift"}},
+        {"04_02_az_stolb_msz", "04_02_az_exit_to_03_mg", nullptr, {}},
+        {"04_02_az_vitrag_02_msz", "04_02_sill", nullptr, {}},
+        {"04_03_az_seyf_door_msz", "04_03_seyf_base", "04_03_Camera05", {"04_03_list_kod", "04_03_seyf_door_os"}},
+    };
+    const auto covers = [](const Ogre::AxisAlignedBox& part, const char* eye, const char* thing) {
+        const vec3 from = gApp.mSceneMgr->getSceneNode(eye)->_getDerivedPosition();
+        const vec3 to = boundsOf(thing).getCenter();
+        const std::pair<bool, float> hit = Ogre::Ray(from, (to - from).normalisedCopy()).intersects(part);
+        return hit.first && hit.second < from.distance(to);
+    };
+    for (const Opened& o : opened)
+    {
+        const Opening opening = openingOf(o.zone);
+        ASSERT_FALSE(opening.part.empty()) << o.zone << " moves nothing";
+        const Ogre::AxisAlignedBox shut = boundsOf(opening.part);
+        ASSERT_TRUE(shut.isFinite() && boundsOf(o.holder).isFinite()) << opening.part << " or " << o.holder;
+        for (const char* thing : o.uncovered)
+            EXPECT_TRUE(covers(shut, o.eye, thing)) << opening.part << " " << shut << " does not cover " << thing << " "
+                                                    << boundsOf(thing) << " from " << o.eye;
+        CVirtualScript::sendNotify(gApp.findObjectHandle(o.zone), 0, 105);
+        player.frames(3);
+        const Ogre::AxisAlignedBox open = boundsOf(opening.part);
+        EXPECT_LE(gapBetween(open, boundsOf(o.holder)), 2.0f)
+            << opening.part << " opens to " << open << ", off " << o.holder << " " << boundsOf(o.holder);
+        EXPECT_LE(open.getMinimum().z, shut.getMinimum().z + 1.0f)
+            << opening.part << " rises from " << shut << " to " << open << " as it opens";
+        EXPECT_FALSE(open.intersects(Ogre::AxisAlignedBox(shut.getCenter() - 0.25f * shut.getSize(),
+                                                          shut.getCenter() + 0.25f * shut.getSize())))
+            << opening.part << " opens from " << shut << " to " << open << ", where it stood";
+        for (const char* thing : o.uncovered)
+            EXPECT_FALSE(covers(open, o.eye, thing)) << opening.part << " opened to " << open << " still covers "
+                                                     << thing << " " << boundsOf(thing) << " from " << o.eye;
+        if (o.eye)
+        {
+            const Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode(o.eye);
+            const vec3 from = place->_getDerivedPosition();
+            lookAt(from, from + place->_getDerivedOrientation() * vec3(0.0f, 0.0f, -100.0f),
+                   CVirtualScript::roomVisibilityMask(std::atoi(std::string(o.eye).substr(3, 2).c_str())) | 0x800u);
+            player.frames(2);
+            keepShot(opening.part + "_open");
+        }
+    }
+    lookBack();
 }
 } // namespace
