@@ -92,6 +92,54 @@ TEST_F(PlanNotices, PropsMoveOnTheCodeTheirPlanSendsThem)
     }
 }
 
+// Location 3's kitchen knife on the four bolts of the bedroom's grating, as
+// the plan sets the use task up: each use sends the bolt's model 100, and
+// the bolt, a prop that opens, comes out of the grating towards the room and
+// stays out.  Both sides real: the hot spots' click tasks report the clicks
+// with the knife held, and the bolts are the generated room's nodes.
+TEST_F(PlanNotices, TheKnifeTurnsEachBoltOutOfTheGrating)
+{
+    start();
+    const std::vector<std::string> spots = {"03_01_az_reshetka_bolt_01", "03_01_az_reshetka_bolt_02",
+                                            "03_01_az_reshetka_bolt_03", "03_01_az_reshetka_bolt_04"};
+    const std::vector<std::string> bolts = {"03_reshetka_bolt_01", "03_reshetka_bolt_02", "03_reshetka_bolt_03",
+                                            "03_reshetka_bolt_04"};
+    ASSERT_TRUE(tq::loadGeneratedNodes(dir, "03_az.scene", {spots[0], spots[1], spots[2], spots[3]}));
+    ASSERT_TRUE(tq::loadGeneratedNodes(dir, "03_01_objects_dyn.scene", {bolts[0], bolts[1], bolts[2], bolts[3]},
+                                       {"00_anim_cam.skeleton", "00_rig_box.skeleton"}));
+    ticks(3);
+    gi->threadAdd();
+    int rooms[] = {1, 1, 1, 1}, cams[] = {5, 5, 5, 5};
+    gi->taskAddUseObjEx(301, "03_01_az_reshetka_bolt", 4, rooms, cams, 1);
+    for (int i = 0; i < 4; ++i)
+        gi->taskSetAnimAfterUse(i, static_cast<int>(gApp.findObject(bolts[i])->getHandle()), 100);
+    gi->taskAddSetParam("grating_loose", 1);
+    notify(555);
+    notify(550);
+    gi->invAddTask(301, 0, 1, 0, 0);
+    for (const std::string& bolt : bolts)
+        ASSERT_EQ(playing(bolt), "shut") << bolt << " moves before the knife turns it";
+
+    for (size_t i = 0; i < spots.size(); ++i)
+    {
+        gi->lastItemId = 301;
+        clickSpot(gApp.findObject(spots[i]));
+        ticks(40);
+        for (size_t j = 0; j < bolts.size(); ++j)
+        {
+            SCOPED_TRACE(bolts[j]);
+            if (j <= i)
+            {
+                EXPECT_EQ(playing(bolts[j]), "slide_x_held");
+                EXPECT_TRUE(rig(bolts[j]).positionEquals(vec3(1, 0, 0), 1e-3f)) << rig(bolts[j]);
+            }
+            else
+                EXPECT_EQ(playing(bolts[j]), "shut") << "turned with another bolt";
+        }
+    }
+    EXPECT_EQ(var("grating_loose"), 1) << "the use task did not end on the fourth bolt";
+}
+
 // The lamp's glow in location 2 and the notebook's screen in location 5 stay
 // dark until the plan switches them on with 101.
 TEST_F(PlanNotices, GlowsLightUpOnThePlansCode)
