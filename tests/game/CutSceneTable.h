@@ -195,7 +195,10 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
     {"05_07_scene", 5, [](GI* gi) { gi->taskAddCutScene3("05_07_scene", 100, 3, 1); }, {"05_02_Ljuk_Door"}, {}},
     // As the player finds the last scroll in room 6, standing at its camera 1.
     // The villain, the lord and the two men walk up while the flight runs
-    // and stand at their places where it rests.
+    // and stand at their places where it rests.  The dialog's close-ups
+    // frame the one who speaks, from behind the hero: the villain with his
+    // pistol, the lord, or the two of them; one from the north-east has the
+    // men behind them too.
     {"05_08_scene", 5,
      [](GI* gi) {
          gi->taskAddNotify2("01_cam_move", 5601, 1);
@@ -203,7 +206,13 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
      },
      {"01_hero_worker", "02_lord", "04_villain", "16_badgui", "16_badgui2", "05_06_villain_gun", "05_06_badguy1_ak47",
       "05_06_badguy2_ak47"},
-     {}, {}, {}, 0, {}, {"02_lord", "04_villain", "16_badgui", "16_badgui2"}},
+     {{"05_06_Camera11", {"04_villain", "05_06_villain_gun", "02_lord"}},
+      {"05_06_Camera12", {"02_lord", "04_villain"}},
+      {"05_06_Camera13", {"02_lord", "04_villain"}},
+      {"05_06_Camera14", {"04_villain", "05_06_villain_gun", "02_lord", "16_badgui", "16_badgui2"}},
+      {"05_06_Camera15", {"04_villain", "05_06_villain_gun", "02_lord"}},
+      {"05_06_Camera16", {"02_lord"}}},
+     {}, {}, 0, {}, {"02_lord", "04_villain", "16_badgui", "16_badgui2"}},
     {"07_04_scene", 5, [](GI* gi) { gi->taskAddCutScene3("07_04_scene", 100, 2, 1); }, {"08_priest", "07_tolvane_anim_bb"}, {}},
 };
 

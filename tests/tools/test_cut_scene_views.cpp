@@ -239,25 +239,25 @@ const std::vector<Shot> kShots = {
     // camera 1, which has the men in view where they set out and where they
     // arrive; its flight cuts in beside them at once (the flight's views are
     // looked at as the game plays it, CutScenesInView.h), and dialog 5058
-    // then cuts to cameras 11 to 16 of room 6.
+    // then cuts to cameras 11 to 16 of room 6, each onto the one who speaks
+    // its lines (the villain, the lord or both), from over the hero's
+    // shoulder or beside him.
     {"05_08_scene", "05_06_Camera01",
      {{"hero", {-1343, -2666, -834}},
       {"lord setting out", {-1287, -3438, -834}},
       {"villain setting out", {-1213, -3418, -834}},
       {"lord arrived", {-1357, -2817, -834}},
       {"villain arrived", {-1282, -2810, -834}}}},
-    {"05_08_scene", "05_06_Camera11",
-     {{"hero", {-1343, -2666, -834}},
+    {"05_08_scene", "05_06_Camera11", {{"villain", {-1282, -2810, -834}}, {"lord", {-1357, -2817, -834}}}},
+    {"05_08_scene", "05_06_Camera12", {{"lord", {-1357, -2817, -834}}, {"villain", {-1282, -2810, -834}}}},
+    {"05_08_scene", "05_06_Camera13", {{"lord", {-1357, -2817, -834}}, {"villain", {-1282, -2810, -834}}}},
+    {"05_08_scene", "05_06_Camera14",
+     {{"villain", {-1282, -2810, -834}},
       {"lord", {-1357, -2817, -834}},
-      {"villain", {-1282, -2810, -834}},
       {"bad guy 1", {-1318, -2963, -834}},
       {"bad guy 2", {-1236, -2886, -834}}}},
-    {"05_08_scene", "05_06_Camera16",
-     {{"hero", {-1343, -2666, -834}},
-      {"lord", {-1357, -2817, -834}},
-      {"villain", {-1282, -2810, -834}},
-      {"bad guy 1", {-1318, -2963, -834}},
-      {"bad guy 2", {-1236, -2886, -834}}}},
+    {"05_08_scene", "05_06_Camera15", {{"villain", {-1282, -2810, -834}}, {"lord", {-1357, -2817, -834}}}},
+    {"05_08_scene", "05_06_Camera16", {{"lord", {-1357, -2817, -834}}}},
     // Location 6: the villain and his armed men on the gallery as the
     // location opens (the first ring camera), then the villain's line.
     {"06_01_scene", "06_01_Camera01",
