@@ -847,6 +847,31 @@ TEST(CutSceneViews, ARayMeetsTheNearestSolidAheadOfIt)
     }
 }
 
+// Every person of a shot is seen from its camera with nothing of the room
+// between: the lines from the camera to the chest and to the head meet no
+// wall, table or crate of the room before the body.  A camera set inside a
+// wall, or behind a cupboard from the people it films, shows the player
+// the inside of a box.
+TEST(CutSceneViews, EveryPersonOfAShotIsSeenFromItsCameraPastTheThingsOfItsRoom)
+{
+    const auto& places = scenePlaces();
+    forEachPersonInItsRoom([&](const Shot& shot, const Person& person, const std::vector<Solid>& solids) {
+        auto camera = places.find(shot.camera);
+        ASSERT_NE(camera, places.end()) << "no camera " << shot.camera;
+        const Ogre::Vector3 up = person.turn * Ogre::Vector3::UNIT_Z;
+        for (float height : {kHeight * 0.7f, kHeight * 0.95f})
+        {
+            const Ogre::Vector3 way = person.feet + up * height - camera->second.position;
+            float distance = 0.0f;
+            std::string what;
+            if (firstHit(camera->second.position, way.normalisedCopy(), solids, distance, what))
+                EXPECT_GT(distance, way.length() - kBodyRadius)
+                    << shot.scene << " through " << shot.camera << ": " << what << " stands between the camera and "
+                    << person.who << " (" << distance << " of " << way.length() << " away)";
+        }
+    });
+}
+
 // The parchment of the flashbacks is an overlay round the picture; the
 // object that carries its script stands among the people of each
 // flashback's setting, so a thing drawn there would hang in their shots (a
