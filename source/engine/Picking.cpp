@@ -85,8 +85,8 @@ void gatherIndices(const Ogre::IndexData* data, size_t offset, std::vector<uint3
     }
 }
 
-// The exact test: the nearest front-facing triangle of the entity's mesh
-// (the animated vertices when the entity is skinned in software).
+// The exact test: the nearest front-facing triangle of the entity's mesh,
+// where an entity with a skeleton is posed this frame.
 bool meshHit(Ogre::Entity* entity, const Ogre::Ray& ray, Ogre::Vector3& point)
 {
     Ogre::SceneNode* node = entity->getParentSceneNode();
@@ -97,9 +97,16 @@ bool meshHit(Ogre::Entity* entity, const Ogre::Ray& ray, Ogre::Vector3& point)
     const Ogre::Quaternion orientation = node->_getDerivedOrientation();
     const Ogre::Vector3 scale = node->_getDerivedScale();
 
-    const bool skinned = entity->hasSkeleton() && entity->getSoftwareAnimationRequests() > 0;
+    // A skeleton may carry the body away from where its mesh stands (a door
+    // slid aside, a lid lifted): the test takes the vertices where this
+    // frame's pose puts them, as they are drawn.  The pose is skinned in
+    // software for the test when the scene did not ask for that for good.
+    const bool skinned = entity->hasSkeleton();
     if (skinned)
+    {
+        entity->addSoftwareAnimationRequest(false);
         entity->_updateAnimation();
+    }
 
     std::vector<Ogre::Vector3> vertices;
     std::vector<uint32_t> indices;
@@ -133,6 +140,9 @@ bool meshHit(Ogre::Entity* entity, const Ogre::Ray& ray, Ogre::Vector3& point)
         }
         gatherIndices(sub->indexData, offset, indices);
     }
+
+    if (skinned)
+        entity->removeSoftwareAnimationRequest(false);
 
     bool hit = false;
     float nearest = 0.0f;
