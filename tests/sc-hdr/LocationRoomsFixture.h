@@ -698,6 +698,72 @@ protected:
         return o;
     }
 
+    /// Keeps the picture that a room's camera (named "LL_RR_CameraNN") sees.
+    void keepShotFrom(const char* camera, const std::string& name)
+    {
+        const Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode(camera);
+        const vec3 from = place->_getDerivedPosition();
+        lookAt(from, from + place->_getDerivedOrientation() * vec3(0.0f, 0.0f, -100.0f),
+               CVirtualScript::roomVisibilityMask(std::atoi(std::string(camera).substr(3, 2).c_str())) | 0x800u);
+        player.frames(2);
+        keepShot(name);
+    }
+
+    /// A door, lid, drawer or cover that a move-side zone opens: the zone,
+    /// what holds it, the camera that looks at what it covers (none when
+    /// it covers nothing) and what it covers.
+    struct Opened
+    {
+        const char* zone;
+        const char* holder;
+        const char* eye;
+        std::vector<const char*> uncovered;
+    };
+    /// Each one opened as the plan opens it (its zone set open at once)
+    /// moves as a person believes, along or about what holds it, and still
+    /// touches it (within 2 cm), its foot no higher than it stood (none
+    /// rises to hang in the air); it leaves the place where it stood; and
+    /// what it covered shows from the view that looks at it: the eye's line
+    /// to it met the door or lid before and meets it no more.  The eye's
+    /// picture of each opened thing is kept.
+    void expectOpenAsAPersonExpects(const std::vector<Opened>& opened)
+    {
+        const auto covers = [](const Ogre::AxisAlignedBox& part, const char* eye, const char* thing) {
+            const vec3 from = gApp.mSceneMgr->getSceneNode(eye)->_getDerivedPosition();
+            const vec3 to = boundsOf(thing).getCenter();
+            const std::pair<bool, float> hit = Ogre::Ray(from, (to - from).normalisedCopy()).intersects(part);
+            return hit.first && hit.second < from.distance(to);
+        };
+        for (const Opened& o : opened)
+        {
+            const Opening opening = openingOf(o.zone);
+            ASSERT_FALSE(opening.part.empty()) << o.zone << " moves nothing";
+            const Ogre::AxisAlignedBox shut = boundsOf(opening.part);
+            ASSERT_TRUE(shut.isFinite() && boundsOf(o.holder).isFinite()) << opening.part << " or " << o.holder;
+            for (const char* thing : o.uncovered)
+                EXPECT_TRUE(covers(shut, o.eye, thing)) << opening.part << " " << shut << " does not cover " << thing << " "
+                                                        << boundsOf(thing) << " from " << o.eye;
+            if (o.eye)
+                keepShotFrom(o.eye, opening.part + "_shut");
+            CVirtualScript::sendNotify(gApp.findObjectHandle(o.zone), 0, 105);
+            player.frames(3);
+            const Ogre::AxisAlignedBox open = boundsOf(opening.part);
+            EXPECT_LE(gapBetween(open, boundsOf(o.holder)), 2.0f)
+                << opening.part << " opens to " << open << ", off " << o.holder << " " << boundsOf(o.holder);
+            EXPECT_LE(open.getMinimum().z, shut.getMinimum().z + 1.0f)
+                << opening.part << " rises from " << shut << " to " << open << " as it opens";
+            EXPECT_FALSE(open.intersects(Ogre::AxisAlignedBox(shut.getCenter() - 0.25f * shut.getSize(),
+                                                              shut.getCenter() + 0.25f * shut.getSize())))
+                << opening.part << " opens from " << shut << " to " << open << ", where it stood";
+            for (const char* thing : o.uncovered)
+                EXPECT_FALSE(covers(open, o.eye, thing)) << opening.part << " opened to " << open << " still covers "
+                                                         << thing << " " << boundsOf(thing) << " from " << o.eye;
+            if (o.eye)
+                keepShotFrom(o.eye, opening.part + "_open");
+        }
+        lookBack();
+    }
+
     /// Where in a camera's picture the things the plan has the player find
     /// must lie: well inside it across and down, and above the bar of the
     /// inventory at the bottom.

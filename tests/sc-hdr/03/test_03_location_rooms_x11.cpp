@@ -15,7 +15,6 @@
 // flashback's camp sees the sea out to the horizon.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
-#include <cstdlib>
 
 namespace
 {
@@ -430,25 +429,16 @@ void LocationRooms::expectLocationFourFurnished()
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(4, ring));
 }
 
-// Location 4's doors and lids, opened as the plan opens them (each zone set
-// open at once): each moves as a person believes, along or about
-// what holds it, and still touches it (within 2 cm: a cabinet's door
-// slides along its plinth's face, the chest's lid swings back on its
-// hinge, the bolt slides along the gate, the cover along the sill, the
-// safe's door swings out on its hinge), its foot no higher than it stood
-// (none rises to hang in the air); it leaves the place where it stood;
-// and what it covered shows from the view that looks at it: the eye's
-// line to it met the door or lid before and meets it no more.
+// Location 4's doors and lids, opened as the plan opens them: the cabinets'
+// doors slide along their plinths, the chest's lid swings back on its hinge,
+// the bolt slides along the gate, the cover along the sill, the safe's door
+// swings out on its hinge, the lids of the cache, the code box, the casket
+// and the cabinets' boxes swing back, the metal box's lid comes off and
+// leans on it, the floor tile and the cabinet's drawer slide along the
+// floor, the darts board along the wall.
 void LocationRooms::expectLocationFourDoorsOpenAsAPersonExpects()
 {
-    struct Opened
-    {
-        const char* zone;
-        const char* holder;
-        const char* eye; ///< the camera that looks at what it covered
-        std::vector<const char*> uncovered;
-    };
-    const Opened opened[] = {
+    expectOpenAsAPersonExpects({
         {"04_02_az_tumba_dver_01_msz", "04_02_plinth_01", "04_02_Camera02", {"04_02_tumba_01_inside"}},
         {"04_02_az_tumba_dver_02_msz", "04_02_plinth_02", "04_02_Camera11", {"04_02_tumba_02_inside"}},
         {"04_02_az_tumba_dver_03_msz", "04_02_plinth_03", "04_02_Camera02", {"04_02_tumba_03_inside"}},
@@ -459,45 +449,15 @@ void LocationRooms::expectLocationFourDoorsOpenAsAPersonExpects()
         {"04_02_az_stolb_msz", "04_02_az_exit_to_03_mg", nullptr, {}},
         {"04_02_az_vitrag_02_msz", "04_02_sill", nullptr, {}},
         {"04_03_az_seyf_door_msz", "04_03_seyf_base", "04_03_Camera05", {"04_03_list_kod", "04_03_seyf_door_os"}},
-    };
-    const auto covers = [](const Ogre::AxisAlignedBox& part, const char* eye, const char* thing) {
-        const vec3 from = gApp.mSceneMgr->getSceneNode(eye)->_getDerivedPosition();
-        const vec3 to = boundsOf(thing).getCenter();
-        const std::pair<bool, float> hit = Ogre::Ray(from, (to - from).normalisedCopy()).intersects(part);
-        return hit.first && hit.second < from.distance(to);
-    };
-    for (const Opened& o : opened)
-    {
-        const Opening opening = openingOf(o.zone);
-        ASSERT_FALSE(opening.part.empty()) << o.zone << " moves nothing";
-        const Ogre::AxisAlignedBox shut = boundsOf(opening.part);
-        ASSERT_TRUE(shut.isFinite() && boundsOf(o.holder).isFinite()) << opening.part << " or " << o.holder;
-        for (const char* thing : o.uncovered)
-            EXPECT_TRUE(covers(shut, o.eye, thing)) << opening.part << " " << shut << " does not cover " << thing << " "
-                                                    << boundsOf(thing) << " from " << o.eye;
-        CVirtualScript::sendNotify(gApp.findObjectHandle(o.zone), 0, 105);
-        player.frames(3);
-        const Ogre::AxisAlignedBox open = boundsOf(opening.part);
-        EXPECT_LE(gapBetween(open, boundsOf(o.holder)), 2.0f)
-            << opening.part << " opens to " << open << ", off " << o.holder << " " << boundsOf(o.holder);
-        EXPECT_LE(open.getMinimum().z, shut.getMinimum().z + 1.0f)
-            << opening.part << " rises from " << shut << " to " << open << " as it opens";
-        EXPECT_FALSE(open.intersects(Ogre::AxisAlignedBox(shut.getCenter() - 0.25f * shut.getSize(),
-                                                          shut.getCenter() + 0.25f * shut.getSize())))
-            << opening.part << " opens from " << shut << " to " << open << ", where it stood";
-        for (const char* thing : o.uncovered)
-            EXPECT_FALSE(covers(open, o.eye, thing)) << opening.part << " opened to " << open << " still covers "
-                                                     << thing << " " << boundsOf(thing) << " from " << o.eye;
-        if (o.eye)
-        {
-            const Ogre::SceneNode* place = gApp.mSceneMgr->getSceneNode(o.eye);
-            const vec3 from = place->_getDerivedPosition();
-            lookAt(from, from + place->_getDerivedOrientation() * vec3(0.0f, 0.0f, -100.0f),
-                   CVirtualScript::roomVisibilityMask(std::atoi(std::string(o.eye).substr(3, 2).c_str())) | 0x800u);
-            player.frames(2);
-            keepShot(opening.part + "_open");
-        }
-    }
-    lookBack();
+        {"04_03_az_metbox02", "04_03_metbox02_body", "04_03_Camera02", {"04_03_blokpitania_14"}},
+        {"04_04_az_taynik_msz", "04_04_taynik_chest", "04_04_Camera05", {"04_04_superpapka", "04_04_list_kod01"}},
+        {"04_04_az_plitka", "04_04_floor", "04_04_Camera01", {"04_04_Kristall_08"}},
+        {"04_05_az_KodLarec_msz", "04_05_kodlarec_body", "04_05_Camera10", {"04_05_drotik_02"}},
+        {"04_05_az_Larec_msz", "04_05_larec_body", "04_05_Camera12", {"04_05_drotik_04"}},
+        {"04_05_az_tumba_box1", "04_05_tumba_body", "04_05_Camera04", {"04_05_small_paper_05"}},
+        {"04_05_az_tumba_door", "04_05_floor", "04_05_Camera04", {"04_05_magickey_01"}},
+        {"04_06_az_darts_msz", "04_06_wall_n", "04_06_Camera05", {"04_06_superpapka2"}},
+        {"04_06_az_tumba_box1", "04_06_tumba01", "04_06_Camera10", {"04_06_magickey_03"}},
+    });
 }
 } // namespace
