@@ -41,6 +41,11 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     expectLocationsLoad({{5, 7, 35}});
     ASSERT_NO_FATAL_FAILURE(expectLocationFiveFurnished());
 
+    // The boiler room's cabinet: its shutter drops into its plinth, off the
+    // valves behind it.
+    ASSERT_NO_FATAL_FAILURE(expectOpenAsAPersonExpects(
+        {{"05_05_az_box_dver_msz", "05_05_box2_bottom", "05_05_Camera05", {"05_05_ventil_09", "05_05_ventil_10"}}}));
+
     // A thing of a machine's close-up shows whole in the picture and well
     // above the interface's Back button, which every close-up shows at the
     // foot of the picture: a person reaches for the machine's buttons, not
@@ -216,6 +221,10 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     }
 
     expectLocationsLoad({{6, 8, 51}});
+
+    // Location 6's chest in the cave: its lid swings back on its hinge.
+    ASSERT_NO_FATAL_FAILURE(
+        expectOpenAsAPersonExpects({{"06_04_az_sunduk_03_msz", "06_04_sunduk_03_korpus", "06_04_Camera07", {}}}));
 }
 
 // Location 5's furnished rooms, room by room: each hot spot stands at the
