@@ -8,7 +8,9 @@
 // them and see them up to the top of the picture; the hall's cut
 // scenes of location 3 see the hall all round (its gallery resting on its
 // walls), and its flashback the island and the sea round it, the camp's
-// cannon on its ground and the guard of the officer's report out of view.
+// cannon on its ground and the guard of the officer's report out of view;
+// its doors and lids open along or about what holds them and uncover what
+// they hid.
 // Location 4's furnished rooms keep their things where the plan has them,
 // its doors and lids open along or about what holds them and uncover what
 // they hid, its close-ups 11 and 12 are kept for the eye, and its
@@ -22,6 +24,7 @@ class LocationRooms : public tq::LocationRooms
 {
 protected:
     void expectLocationFourFurnished();
+    void expectLocationThreeDoorsOpenAsAPersonExpects();
     void expectLocationFourDoorsOpenAsAPersonExpects();
 };
 
@@ -196,14 +199,11 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_04_exit_to_05", "03_04_wall_n"},
     };
     expectOnTheirWalls(onWall);
-    for (const auto& [zone, wall] : {std::pair<const char*, const char*>{"03_01_az_exit_to_02_msz", "03_01_wall_s"},
-                                     {"03_01_az_bedroom_stol_msz", "03_01_wall_w"},
+    for (const auto& [zone, wall] : {std::pair<const char*, const char*>{"03_01_az_bedroom_stol_msz", "03_01_wall_w"},
                                      {"03_03_az_exit_to_04_msz", "03_03_wall_w"},
                                      {"03_03_az_kartina4_msz", "03_03_wall_s"},
                                      {"03_03_az_kartina2_msz", "03_03_wall_e"},
-                                     {"03_05_az_Door01_msz", "03_05_wall_e"},
-                                     {"03_06_az_knopka2_msz", "03_06_wall_w"},
-                                     {"03_04_az_exit_to_05_msz", "03_04_wall_n"}})
+                                     {"03_06_az_knopka2_msz", "03_06_wall_w"}})
     {
         const Opening o = openingOf(zone);
         ASSERT_FALSE(o.part.empty()) << zone << " moves nothing";
@@ -264,6 +264,7 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
                     << "the island's camera " << camera << " looks out at (" << x << ", " << y << "); see "
                     << screenshot();
     }
+    ASSERT_NO_FATAL_FAILURE(expectLocationThreeDoorsOpenAsAPersonExpects());
     expectLocationsLoad({{4, 6, 60}});
     ASSERT_NO_FATAL_FAILURE(expectLocationFourFurnished());
 
@@ -427,6 +428,22 @@ void LocationRooms::expectLocationFourFurnished()
         ring.push_back(r.room);
     }
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(4, ring));
+}
+
+// Location 3's doors and lids, opened as the plan opens them: the exits'
+// doors and the library's little door swing on their hinges, the hall's
+// chest's lid swings back against the wall, the cover on the hall's
+// cupboard slides along its top.
+void LocationRooms::expectLocationThreeDoorsOpenAsAPersonExpects()
+{
+    expectOpenAsAPersonExpects({
+        {"03_01_az_exit_to_02_msz", "03_01_wall_s", "03_01_Camera01", {}},
+        {"03_04_az_exit_to_05_msz", "03_04_wall_n", "03_04_Camera02", {}},
+        {"03_04_az_hall_sunduk_msz", "03_04_sunduk_korpus", "03_04_Camera05",
+         {"03_04_shpric_01", "03_04_shpric_10", "03_04_shpric_13"}},
+        {"03_04_az_hall_shk2_msz", "03_04_shk2_top", nullptr, {}},
+        {"03_05_az_Door01_msz", "03_05_wall_e", "03_05_Camera11", {}},
+    });
 }
 
 // Location 4's doors and lids, opened as the plan opens them: the cabinets'
