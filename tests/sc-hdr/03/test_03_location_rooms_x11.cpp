@@ -441,7 +441,7 @@ void LocationRooms::expectLocationThreeDoorsOpenAsAPersonExpects()
         {"03_04_az_exit_to_05_msz", "03_04_wall_n", "03_04_Camera02", {}},
         {"03_04_az_hall_sunduk_msz", "03_04_sunduk_korpus", "03_04_Camera05",
          {"03_04_shpric_01", "03_04_shpric_10", "03_04_shpric_13"}},
-        {"03_04_az_hall_shk2_msz", "03_04_shk2_top", nullptr, {}},
+        {"03_04_az_hall_shk2_msz", "03_04_shk2_top", "03_04_Camera38", {}},
         {"03_05_az_Door01_msz", "03_05_wall_e", "03_05_Camera11", {}},
     });
 }
