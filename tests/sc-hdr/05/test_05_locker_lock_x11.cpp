@@ -40,6 +40,23 @@ protected:
         }
         return digits;
     }
+
+    /// From the office's first camera into the lock's close-up, through the
+    /// locker's zone with a task of its own in the game interface's plan, as
+    /// the location's plan opens it; back once the lock shows.
+    void enterTheLock()
+    {
+        ASSERT_TRUE(cutToCamera(1, 1)) << player.error();
+        sc_00_ginterface* gi = gameInterface();
+        ASSERT_NE(gi, nullptr);
+        gi->threadAdd();
+        gi->taskAddNearPlaneMini("05_01_az_shkaf_door08", 1, 8);
+        gi->threadStart(gi->threads.back());
+        ASSERT_TRUE(player.clickObject("05_01_az_shkaf_door08", tq::GamePlayer::kClickBudget)) << player.error();
+        ASSERT_TRUE(player.waitUntil([&] { return shown("05_01_game_number_00") && player.settled(); }, 900,
+                                     "the lock shown", 30))
+            << player.error() << "; see " << screenshot();
+    }
 };
 
 TEST_F(LockerLock, ThePosterGivesTheCodeAndEachWheelShowsItsDigitAndRollsOnAClick)
@@ -68,16 +85,7 @@ TEST_F(LockerLock, ThePosterGivesTheCodeAndEachWheelShowsItsDigitAndRollsOnAClic
     EXPECT_EQ(posterDigits(), "sheet hidden");
 
     // The lock's close-up, through the locker's zone as the plan opens it.
-    ASSERT_TRUE(cutToCamera(1, 1)) << player.error();
-    sc_00_ginterface* gi = gameInterface();
-    ASSERT_NE(gi, nullptr);
-    gi->threadAdd();
-    gi->taskAddNearPlaneMini("05_01_az_shkaf_door08", 1, 8);
-    gi->threadStart(gi->threads.back());
-    ASSERT_TRUE(player.clickObject("05_01_az_shkaf_door08", tq::GamePlayer::kClickBudget)) << player.error();
-    ASSERT_TRUE(player.waitUntil([&] { return shown("05_01_game_number_00") && player.settled(); }, 900,
-                                 "the lock shown", 30))
-        << player.error() << "; see " << screenshot();
+    ASSERT_NO_FATAL_FAILURE(enterTheLock());
     // The saved digits shown; a click rolls a wheel on by one.
     ASSERT_NO_FATAL_FAILURE(expectWheelsShownAndRolledOn("05_01_game_number_", "5_24_variable_", "05_lock"));
 
@@ -119,16 +127,7 @@ TEST_P(LockerLockLeft, ACodeSetBeforeBackOpensTheLockerAtOnce)
 
     // The lock's close-up, through the locker's zone as the plan opens it,
     // whose task the location's plan waits on to open the locker.
-    ASSERT_TRUE(cutToCamera(1, 1)) << player.error();
-    sc_00_ginterface* gi = gameInterface();
-    ASSERT_NE(gi, nullptr);
-    gi->threadAdd();
-    gi->taskAddNearPlaneMini("05_01_az_shkaf_door08", 1, 8);
-    gi->threadStart(gi->threads.back());
-    ASSERT_TRUE(player.clickObject("05_01_az_shkaf_door08", tq::GamePlayer::kClickBudget)) << player.error();
-    ASSERT_TRUE(player.waitUntil([&] { return shown("05_01_game_number_00") && player.settled(); }, 900,
-                                 "the lock shown", 30))
-        << player.error() << "; see " << screenshot();
+    ASSERT_NO_FATAL_FAILURE(enterTheLock());
 
     const std::string door = "05_01_shkaf_door08";
     const Ogre::Vector3 doorShut = positionOf(door);
@@ -143,7 +142,7 @@ TEST_P(LockerLockLeft, ACodeSetBeforeBackOpensTheLockerAtOnce)
         // The wheel's press reaches the lock in the frame in which Back
         // is pressed.
         CVirtualScript::sendNotifyByName("05_01_az_zamok_mg", 30002, 0);
-        gi->menuItemOnPress(3, sc_00_ginterface::ID_BACK);
+        gameInterface()->menuItemOnPress(3, sc_00_ginterface::ID_BACK);
         player.frames(1);
     }
     ASSERT_EQ(tq::GamePlayer::var("5_24_variable_game_end"), 0) << "the wheel stopped before Back";
