@@ -182,7 +182,8 @@ TEST_F(LocationFiveRoomsAndPlan, TheLidAndTheBoxDoorShowWhatThePlanLeavesHidden)
     EXPECT_EQ(var("box_opened"), 1) << engine.log();
     for (const char* valve : {"05_05_az_ventil_09", "05_05_az_ventil_10"})
         EXPECT_TRUE(inSight(valve)) << valve;
-    EXPECT_TRUE(where("05_05_box_dver").positionEquals(door + Ogre::Vector3(0, 0, 40), 0.5f)) << where("05_05_box_dver");
+    // The shutter has dropped into its plinth, off the valves.
+    EXPECT_TRUE(where("05_05_box_dver").positionEquals(door + Ogre::Vector3(0, 0, -59), 0.5f)) << where("05_05_box_dver");
 }
 
 // The locks of the locker and the cupboard, which the plan tells with the
