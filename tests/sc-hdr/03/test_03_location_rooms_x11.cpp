@@ -451,8 +451,8 @@ void LocationRooms::expectLocationThreeDoorsOpenAsAPersonExpects()
 // the bolt slides along the gate, the cover along the sill, the safe's door
 // swings out on its hinge, the lids of the cache, the code box, the casket
 // and the cabinets' boxes swing back, the metal box's lid comes off and
-// leans on it, the floor tile and the cabinet's drawer slide along the
-// floor, the darts board along the wall.
+// sits beside it, the floor tile and the cabinet's foot door slide along
+// the floor, the darts board along the wall.
 void LocationRooms::expectLocationFourDoorsOpenAsAPersonExpects()
 {
     expectOpenAsAPersonExpects({
