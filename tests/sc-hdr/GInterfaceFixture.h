@@ -64,6 +64,18 @@ protected:
     }
     /// Frames of 50 ms: the interface's tick runs in each.
     void ticks(int n) { engine.frames(n, 0.05f); }
+    /// A click on a close-up's zone, and the flight into it to its end.
+    void flyInAndRest(CObject* zone)
+    {
+        engine.click(zone);
+        ticks(80);
+    }
+    /// The interface's back button, and the flight out to its end.
+    void backAndRest()
+    {
+        gi->menuItemOnPress(3, GI::ID_BACK);
+        ticks(80);
+    }
     /// The cursor at (x, y) with the left button as given, for one tick.
     void mouse(float x, float y, bool down)
     {

@@ -528,18 +528,6 @@ protected:
         forgetTold();
     }
     static sc_00_near_plane_zone* script(CObject* z) { return tq::HeadlessEngine::scriptOf<sc_00_near_plane_zone>(z); }
-    /// A click on a close-up's zone and the flight into it.
-    void flyIn(CObject* zone)
-    {
-        engine.click(zone);
-        ticks(80);
-    }
-    /// The back button and the flight out.
-    void back()
-    {
-        gi->menuItemOnPress(3, GI::ID_BACK);
-        ticks(80);
-    }
 
     tq::TempDir dir;
     CObject* loader = nullptr;
@@ -560,7 +548,7 @@ TEST_F(HallCloseUps, ABrickOpenedInACloseUpLeavesThePlayerOutsideAfterBack)
     CVirtualScript::setVisible(h(zone), true);
     CVirtualScript::setVisible(h(brick), true);
 
-    flyIn(zone);
+    flyInAndRest(zone);
     ASSERT_EQ(var("cur_cam"), 10);
     ASSERT_EQ(script(zone)->state, 2);
     clickSpot(brick);
@@ -576,9 +564,9 @@ TEST_F(HallCloseUps, ABrickOpenedInACloseUpLeavesThePlayerOutsideAfterBack)
     // What the brick hid is there, and the close-up can be flown into again.
     EXPECT_TRUE(visible(gApp.findObject("03_04_az_shpric_08")));
     EXPECT_TRUE(visible(zone));
-    flyIn(zone);
+    flyInAndRest(zone);
     EXPECT_EQ(var("cur_cam"), 10);
-    back();
+    backAndRest();
     EXPECT_EQ(var("cur_cam"), 1);
 }
 
@@ -609,15 +597,15 @@ TEST_F(HallCloseUps, ACloseUpStaysOpenToThePlayerUntilItsThingsAreTaken)
         // Out with the last thing still there: the zone is there again.
         for (size_t taken = 0; taken + 1 < c.things.size(); ++taken)
             CVirtualScript::setVarI(std::string(c.things[taken]) + "@picked", 1);
-        flyIn(zone);
+        flyInAndRest(zone);
         EXPECT_EQ(var("cur_cam"), c.cam);
-        back();
+        backAndRest();
         EXPECT_EQ(var("cur_cam"), 1);
         EXPECT_TRUE(visible(zone));
-        flyIn(zone);
+        flyInAndRest(zone);
         EXPECT_EQ(var("cur_cam"), c.cam);
         CVirtualScript::setVarI(std::string(c.things.back()) + "@picked", 1);
-        back();
+        backAndRest();
         EXPECT_FALSE(visible(zone));
     }
 }

@@ -99,16 +99,6 @@ protected:
             ticks(2);
         }
     }
-    void flyIn(CObject* zone)
-    {
-        engine.click(zone);
-        ticks(80);
-    }
-    void back()
-    {
-        gi->menuItemOnPress(3, GI::ID_BACK);
-        ticks(80);
-    }
 
     tq::TempDir dir;
 };
@@ -127,7 +117,7 @@ TEST_P(OpeningPropsLeaveTheView, ThePlayerWhoLeftTheCloseUpOrTurnedAwayStaysWher
         CObject* zone = gApp.findObject(c.zone);
         ASSERT_NE(zone, nullptr);
         CVirtualScript::setVisible(h(zone), true);
-        flyIn(zone);
+        flyInAndRest(zone);
         ASSERT_EQ(var("cur_cam"), c.cam);
         ASSERT_EQ(script(zone)->state, 2);
         ASSERT_NO_FATAL_FAILURE(opensNow());
@@ -140,9 +130,9 @@ TEST_P(OpeningPropsLeaveTheView, ThePlayerWhoLeftTheCloseUpOrTurnedAwayStaysWher
         EXPECT_EQ(gi->interfaceActive, 1);
         // The close-up is there to be flown into, and left, again.
         CVirtualScript::setVisible(h(zone), true);
-        flyIn(zone);
+        flyInAndRest(zone);
         EXPECT_EQ(var("cur_cam"), c.cam);
-        back();
+        backAndRest();
         EXPECT_EQ(var("cur_cam"), c.camOut);
     }
     else
