@@ -357,7 +357,11 @@ void BM_RoomChange(benchmark::State& state)
     state.counters["worst_cpu_ms"] = worst;
     state.counters["change_cpu_ms"] = total / n;
 }
-BENCHMARK(BM_RoomChange)->DenseRange(1, 6)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+// In the locations whose first rooms a player leaves by an exit and comes
+// on to rooms with exits: location 1 is one room, location 6's first room
+// is left by a task of its plan, and location 4's leads only into a room
+// left through its gate's mini-game.
+BENCHMARK(BM_RoomChange)->Arg(2)->Arg(3)->Arg(5)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
