@@ -16,7 +16,10 @@
 // Back too, and a click on the booth's button reaches the booth.  Location
 // 5's furnished rooms keep their things where the plan has them: hot spots
 // at their things, what hangs on a wall touching it, the ring cameras in
-// their rooms.
+// their rooms.  What its zones open opens as a person expects: the quay's
+// hatch and the wagons' end doors swing out on their hinges, the cabinet's
+// shutter drops, and the boiler room's valves turn shut about their axles
+// where they stand.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -33,7 +36,66 @@ class LocationRooms : public tq::LocationRooms
 {
 protected:
     void expectLocationFiveFurnished();
+
+    /// A valve that its zone turns: the zone, the valve's body that its
+    /// wheel sits on, and the camera that looks at it.
+    struct Turned
+    {
+        const char* zone;
+        const char* seat;
+        const char* eye;
+    };
+    void expectTurnedShutAboutTheirAxles(const std::vector<Turned>& valves);
 };
+
+// Each valve turned as the plan turns it (its zone set open at once): its
+// wheel turns about its axle, which runs along the wheel's thinnest side
+// (square to the wall or the cabinet's back that the valve stands on), by
+// more than an eighth of a turn and clockwise as the room sees it (a valve
+// turned shut); the wheel stays where it was, on its seat's face, neither
+// rising, nor leaving it, nor sunk into it.  The eye's picture of each
+// wheel, before and after, is kept.
+void LocationRooms::expectTurnedShutAboutTheirAxles(const std::vector<Turned>& valves)
+{
+    for (const Turned& v : valves)
+    {
+        const Opening opening = openingOf(v.zone);
+        ASSERT_FALSE(opening.part.empty()) << v.zone << " turns nothing";
+        CObject* wheel = gApp.findObject(opening.part);
+        ASSERT_TRUE(wheel && wheel->getNode());
+        const Ogre::AxisAlignedBox shut = boundsOf(opening.part);
+        ASSERT_TRUE(shut.isFinite() && boundsOf(v.seat).isFinite()) << opening.part << " or " << v.seat;
+        const Ogre::Vector3 size = shut.getSize();
+        const int thinnest = size.x <= size.y && size.x <= size.z ? 0 : (size.y <= size.z ? 1 : 2);
+        Ogre::Vector3 axle = Ogre::Vector3::ZERO;
+        axle[thinnest] = 1.0f;
+        // Out of the seat, towards the room.
+        if ((shut.getCenter() - boundsOf(v.seat).getCenter()).dotProduct(axle) < 0.0f)
+            axle = -axle;
+        const Ogre::Quaternion before = wheel->getNode()->_getDerivedOrientation();
+        keepShotFrom(v.eye, opening.part + "_shut");
+        CVirtualScript::sendNotify(gApp.findObjectHandle(v.zone), 0, 105);
+        player.frames(3);
+        const Ogre::AxisAlignedBox open = boundsOf(opening.part);
+        Ogre::Radian angle;
+        Ogre::Vector3 about;
+        (wheel->getNode()->_getDerivedOrientation() * before.Inverse()).ToAngleAxis(angle, about);
+        EXPECT_GT(std::abs(angle.valueDegrees()), 45.0f) << opening.part << " turns by " << angle.valueDegrees();
+        EXPECT_GT(std::abs(about.dotProduct(axle)), 0.99f)
+            << opening.part << " turns about " << about << ", not its axle " << axle;
+        // Clockwise to an eye before the wheel, whose axle points at it.
+        EXPECT_LT(angle.valueDegrees() * about.dotProduct(axle), 0.0f)
+            << opening.part << " turns open by " << angle.valueDegrees() << " about " << about;
+        EXPECT_LT(open.getCenter().distance(shut.getCenter()), 1.0f)
+            << opening.part << " moves from " << shut << " to " << open << " as it turns";
+        EXPECT_LE(gapBetween(open, boundsOf(v.seat)), 2.0f)
+            << opening.part << " turns to " << open << ", off its seat " << v.seat << " " << boundsOf(v.seat);
+        EXPECT_FALSE(boundsOf(v.seat).contains(open.getCenter()))
+            << opening.part << " " << open << " is sunk into its seat " << v.seat << " " << boundsOf(v.seat);
+        keepShotFrom(v.eye, opening.part + "_open");
+    }
+    lookBack();
+}
 
 TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheirScriptsName)
 {
@@ -41,10 +103,27 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     expectLocationsLoad({{5, 7, 35}});
     ASSERT_NO_FATAL_FAILURE(expectLocationFiveFurnished());
 
-    // The boiler room's cabinet: its shutter drops into its plinth, off the
-    // valves behind it.
+    // The quay's hatch swings out on its hinge, on its sill, off the way
+    // down; the wagons' end doors swing out square to their ends, off their
+    // doorways, each seen from the camera that looks at it (the worried
+    // scene's at the second); the boiler room's cabinet: its shutter drops
+    // into its plinth, off the valves behind it.
     ASSERT_NO_FATAL_FAILURE(expectOpenAsAPersonExpects(
-        {{"05_05_az_box_dver_msz", "05_05_box2_bottom", "05_05_Camera05", {"05_05_ventil_09", "05_05_ventil_10"}}}));
+        {{"05_07_scene_msz", "05_02_exit_to_05_ct", "05_02_Camera02", {"05_02_exit_to_05"}},
+         {"05_03_Vagon_msz", "05_03_wagons_01", "05_03_Camera04", {"05_03_wagon_doorway_01"}},
+         {"05_03_Vagon2_msz", "05_03_wagons_02", "05_03_Camera17", {"05_03_wagon_doorway_02"}},
+         {"05_05_az_box_dver_msz", "05_05_box2_bottom", "05_05_Camera05", {"05_05_ventil_09", "05_05_ventil_10"}}}));
+    // The valves, each from the camera that the plan finds it from.
+    ASSERT_NO_FATAL_FAILURE(expectTurnedShutAboutTheirAxles({{"05_05_az_ventil_01_msz", "05_05_ventil_01_msz", "05_05_Camera03"},
+                                                             {"05_05_az_ventil_02_msz", "05_05_ventil_02_msz", "05_05_Camera03"},
+                                                             {"05_05_az_ventil_03_msz", "05_05_ventil_03_msz", "05_05_Camera02"},
+                                                             {"05_05_az_ventil_04_msz", "05_05_ventil_04_msz", "05_05_Camera07"},
+                                                             {"05_05_az_ventil_05_msz", "05_05_ventil_05_msz", "05_05_Camera04"},
+                                                             {"05_05_az_ventil_06_msz", "05_05_ventil_06_msz", "05_05_Camera01"},
+                                                             {"05_05_az_ventil_07_msz", "05_05_ventil_07_msz", "05_05_Camera01"},
+                                                             {"05_05_az_ventil_08_msz", "05_05_ventil_08_msz", "05_05_Camera06"},
+                                                             {"05_05_az_ventil_09_msz", "05_05_ventil_09_msz", "05_05_Camera05"},
+                                                             {"05_05_az_ventil_10_msz", "05_05_ventil_10_msz", "05_05_Camera05"}}));
 
     // A thing of a machine's close-up shows whole in the picture and well
     // above the interface's Back button, which every close-up shows at the
