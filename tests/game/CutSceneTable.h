@@ -189,7 +189,9 @@ inline const std::vector<CutSceneCase> kCutScenesOfLocationFive = {
       {"05_03_Camera13", {"12_worker_man", "05_03_worker_man_hrenovina", "05_03_otvertka01"}},
       {"05_03_Camera14", {"01_hero_worker"}},
       {"05_03_Camera16", {"01_hero_worker"}}}},
-    {"05_06_scene", 5, [](GI* gi) { gi->taskAddCutScene("05_06_scene", 101, 1); }, {"01_hero_worker"}, {}},
+    // The worker worried by the wagons, the second one's end door, which the
+    // scene swings open and shut, before him.
+    {"05_06_scene", 5, [](GI* gi) { gi->taskAddCutScene("05_06_scene", 101, 1); }, {"01_hero_worker", "05_03_Vagon2_part"}, {}},
     // The ride down to the quay after the wagon's run, in on the kiosk's
     // hatch as its lamp lights up and it opens.
     {"05_07_scene", 5, [](GI* gi) { gi->taskAddCutScene3("05_07_scene", 100, 3, 1); }, {"05_02_Ljuk_Door"}, {}},
