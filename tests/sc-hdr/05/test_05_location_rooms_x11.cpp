@@ -301,9 +301,27 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
 
     expectLocationsLoad({{6, 8, 51}});
 
-    // Location 6's chest in the cave: its lid swings back on its hinge.
-    ASSERT_NO_FATAL_FAILURE(
-        expectOpenAsAPersonExpects({{"06_04_az_sunduk_03_msz", "06_04_sunduk_03_korpus", "06_04_Camera07", {}}}));
+    // Location 6's doors, lids and stones, opened as the plan and the cut
+    // scenes open them: the door to the statues swings into the gallery on
+    // its hinge off its dark doorway, the chest's lid in the fountain hall
+    // swings back, the boulder rolls off its stones and off the pyramid's
+    // piece under it, the plug in the fountain's rim slides aside, the
+    // bronze door of the diamonds' hall slides aside along its wall off its
+    // doorway, the skulls on the keys' pedestals tip back on their hinges,
+    // the third off the fourth key's last piece, and the hatch's lid swings
+    // up on its hinge off the hole in the altar.
+    ASSERT_NO_FATAL_FAILURE(expectOpenAsAPersonExpects({
+        {"06_02_az_exit_to_03_msz", "06_02_wall_w", "06_02_Camera02", {"06_02_doorway"}},
+        {"06_04_az_sunduk_03_msz", "06_04_sunduk_03_korpus", "06_04_Camera07", {}},
+        {"06_04_az_Valun_msz", "06_04_floor", "06_04_Camera03", {}},
+        {"06_04_voda2_msz", "06_04_table", "06_04_Camera02", {}},
+        {"06_05_az_exit_to_06_msz2", "06_05_wall_n", "06_05_Camera01", {"06_05_doorway"}},
+        {"06_07_az_Cherep_01_msz2", "06_07_pedestal_01", "06_07_Camera01", {}},
+        {"06_07_az_Cherep_02_msz2", "06_07_pedestal_02", "06_07_Camera01", {}},
+        {"06_07_az_Cherep_03_msz2", "06_07_pedestal_03", "06_07_Camera01", {"06_07_DragKey4_06"}},
+        {"06_07_az_Cherep_04_msz2", "06_07_pedestal_04", "06_07_Camera01", {}},
+        {"06_07_Ljuk_msz", "06_07_table", "06_07_Camera31", {"06_07_Ljuk_hole"}},
+    }));
 }
 
 // Location 5's furnished rooms, room by room: each hot spot stands at the
