@@ -322,6 +322,12 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
         {"06_07_az_Cherep_04_msz2", "06_07_pedestal_04", "06_07_Camera01", {}},
         {"06_07_Ljuk_msz", "06_07_table", "06_07_Camera31", {"06_07_Ljuk_hole"}},
     }));
+    // The lava of the pillars' hall rises as a liquid does, in its bed: set
+    // open as the pillars' game sets it, it still lies on the bed.
+    CVirtualScript::sendNotify(gApp.findObjectHandle("06_06_lava_msz"), 0, 105);
+    player.frames(3);
+    EXPECT_LE(gapBetween(boundsOf("06_06_lava"), boundsOf("06_06_table")), 2.0f)
+        << "06_06_lava " << boundsOf("06_06_lava") << " over its bed " << boundsOf("06_06_table");
 }
 
 // Location 5's furnished rooms, room by room: each hot spot stands at the

@@ -458,7 +458,7 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
          {5, 8, 9, 10, 12},
          {"06_07_Larec", "06_07_Larec_pult", "06_07_DragKey1_01", "06_07_DragKey4_01"},
          {{"06_07_DragKey4_06", "06_07_Cherep_03", inside},      // the fourth key's last piece
-          {"06_07_az_DragKey4_06", "06_07_Cherep_03", inside}}}, // under the skull that rises
+          {"06_07_az_DragKey4_06", "06_07_Cherep_03", inside}}}, // under the skull that tips back
     };
     for (const Furnished& f : furnished)
     {
