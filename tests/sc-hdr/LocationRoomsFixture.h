@@ -711,21 +711,26 @@ protected:
 
     /// A door, lid, drawer or cover that a move-side zone opens: the zone,
     /// what holds it, the camera that looks at what it covers (none when
-    /// it covers nothing) and what it covers.
+    /// it covers nothing), what it covers, and the small things fixed to it
+    /// or standing on or by it (a lock, a latch, a panel, what stands on a
+    /// lid).
     struct Opened
     {
         const char* zone;
         const char* holder;
         const char* eye;
         std::vector<const char*> uncovered;
+        std::vector<const char*> fittings = {};
     };
     /// Each one opened as the plan opens it (its zone set open at once)
     /// moves as a person believes, along or about what holds it, and still
     /// touches it (within 2 cm), its foot no higher than it stood (none
     /// rises to hang in the air); it leaves the place where it stood; and
     /// what it covered shows from the view that looks at it: the eye's line
-    /// to it met the door or lid before and meets it no more.  The eye's
-    /// picture of each opened thing is kept.
+    /// to it met the door or lid before and meets it no more; each of its
+    /// fittings has gone with it or stays on what holds it (touching the
+    /// one or the other within 1 cm), none is left in the air where the
+    /// door or lid was.  The eye's picture of each opened thing is kept.
     void expectOpenAsAPersonExpects(const std::vector<Opened>& opened)
     {
         const auto covers = [](const Ogre::AxisAlignedBox& part, const char* eye, const char* thing) {
@@ -758,6 +763,14 @@ protected:
             for (const char* thing : o.uncovered)
                 EXPECT_FALSE(covers(open, o.eye, thing)) << opening.part << " opened to " << open << " still covers "
                                                          << thing << " " << boundsOf(thing) << " from " << o.eye;
+            for (const char* fitting : o.fittings)
+            {
+                const Ogre::AxisAlignedBox f = boundsOf(fitting);
+                ASSERT_TRUE(f.isFinite()) << fitting << " draws nothing";
+                EXPECT_TRUE(gapBetween(f, open) <= 1.0f || gapBetween(f, boundsOf(o.holder)) <= 1.0f)
+                    << fitting << " " << f << " is left in the air as " << opening.part << " opens to " << open
+                    << ", off it and off " << o.holder << " " << boundsOf(o.holder);
+            }
             if (o.eye)
                 keepShotFrom(o.eye, opening.part + "_open");
         }

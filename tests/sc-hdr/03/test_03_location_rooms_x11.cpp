@@ -431,28 +431,45 @@ void LocationRooms::expectLocationFourFurnished()
 }
 
 // Location 3's doors and lids, opened as the plan opens them: the exits'
-// doors and the library's little door swing on their hinges, the hall's
-// chest's lid swings back against the wall, the cover on the hall's
-// cupboard slides along its top.
+// doors and the library's little door swing on their hinges, the sash's
+// latch and the little door's code panel with them, while the sash's lock
+// and hinge stay on the frame; the hall's chest's lid swings back against
+// the wall, the cover on the hall's cupboard slides along its top; the
+// fountain's cover slides along its top off the key piece under it, the
+// ten statuettes staying on their places; the cabinet's pictures come off
+// their hooks and stand on the floor against their walls, the key pieces
+// set into one going with it.
 void LocationRooms::expectLocationThreeDoorsOpenAsAPersonExpects()
 {
+    const std::vector<const char*> statuettes = {
+        "03_03_cabinet_statuetka2_01", "03_03_cabinet_statuetka2_02", "03_03_cabinet_statuetka2_03",
+        "03_03_cabinet_statuetka2_04", "03_03_cabinet_statuetka2_05", "03_03_cabinet_statuetka2_06",
+        "03_03_cabinet_statuetka2_07", "03_03_cabinet_statuetka2_08", "03_03_cabinet_statuetka2_09",
+        "03_03_cabinet_statuetka2_10"};
     expectOpenAsAPersonExpects({
-        {"03_01_az_exit_to_02_msz", "03_01_wall_s", "03_01_Camera01", {}},
+        {"03_01_az_exit_to_02_msz", "03_01_wall_s", "03_01_Camera01", {},
+         {"03_01_exit_to_02_ct", "03_01_exit_to_02_ct0", "03_01_exit_to_02_ct1", "03_01_exit_to_02_ct2",
+          "03_01_exit_to_02_msz", "03_01_exit_to_02_msz2"}},
         {"03_04_az_exit_to_05_msz", "03_04_wall_n", "03_04_Camera02", {}},
         {"03_04_az_hall_sunduk_msz", "03_04_sunduk_korpus", "03_04_Camera05",
          {"03_04_shpric_01", "03_04_shpric_10", "03_04_shpric_13"}},
         {"03_04_az_hall_shk2_msz", "03_04_shk2_top", "03_04_Camera38", {}},
-        {"03_05_az_Door01_msz", "03_05_wall_e", "03_05_Camera11", {}},
+        {"03_05_az_Door01_msz", "03_05_wall_e", "03_05_Camera11", {}, {"03_05_Door01_npm"}},
+        {"03_03_az_cabinet_fontan_msz", "03_03_fontan", "03_03_Camera03", {"03_03_kartina_kluc_05"}, statuettes},
+        {"03_03_az_kartina4_msz", "03_03_floor", "03_03_Camera01", {}},
+        {"03_03_az_kartina2_msz", "03_03_floor", "03_03_Camera02", {},
+         {"03_03_kartina_kluc_06", "03_03_kartina_kluc_07", "03_03_kartina_kluc_08", "03_03_kartina_kluc_09",
+          "03_03_kartina_kluc_10"}},
     });
 }
 
 // Location 4's doors and lids, opened as the plan opens them: the cabinets'
 // doors slide along their plinths, the chest's lid swings back on its hinge,
 // the bolt slides along the gate, the cover along the sill, the safe's door
-// swings out on its hinge, the lids of the cache, the code box, the casket
-// and the cabinets' boxes swing back, the metal box's lid comes off and
-// sits beside it, the floor tile and the cabinet's foot door slide along
-// the floor, the darts board along the wall.
+// swings out on its hinge, the lids of the cache (its tab with it), the
+// code box, the casket and the cabinets' boxes swing back, the metal box's
+// lid comes off and sits beside it, the floor tile and the cabinet's foot
+// door slide along the floor, the darts board along the wall.
 void LocationRooms::expectLocationFourDoorsOpenAsAPersonExpects()
 {
     expectOpenAsAPersonExpects({
@@ -467,7 +484,8 @@ void LocationRooms::expectLocationFourDoorsOpenAsAPersonExpects()
         {"04_02_az_vitrag_02_msz", "04_02_sill", nullptr, {}},
         {"04_03_az_seyf_door_msz", "04_03_seyf_base", "04_03_Camera05", {"04_03_list_kod", "04_03_seyf_door_os"}},
         {"04_03_az_metbox02", "04_03_metbox02_body", "04_03_Camera02", {"04_03_blokpitania_14"}},
-        {"04_04_az_taynik_msz", "04_04_taynik_chest", "04_04_Camera05", {"04_04_superpapka", "04_04_list_kod01"}},
+        {"04_04_az_taynik_msz", "04_04_taynik_chest", "04_04_Camera05", {"04_04_superpapka", "04_04_list_kod01"},
+         {"04_04_taynik_ct"}},
         {"04_04_az_plitka", "04_04_floor", "04_04_Camera01", {"04_04_Kristall_08"}},
         {"04_05_az_KodLarec_msz", "04_05_kodlarec_body", "04_05_Camera10", {"04_05_drotik_02"}},
         {"04_05_az_Larec_msz", "04_05_larec_body", "04_05_Camera12", {"04_05_drotik_04"}},
