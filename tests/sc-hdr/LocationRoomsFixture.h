@@ -728,9 +728,11 @@ protected:
     /// rises to hang in the air); it leaves the place where it stood; and
     /// what it covered shows from the view that looks at it: the eye's line
     /// to it met the door or lid before and meets it no more; each of its
-    /// fittings has gone with it or stays on what holds it (touching the
-    /// one or the other within 1 cm), none is left in the air where the
-    /// door or lid was.  The eye's picture of each opened thing is kept.
+    /// fittings stays on what holds it (touching it within 1 cm) or has
+    /// gone with it (moved, and touching it within 1 cm), none is left in
+    /// the air where the door or lid was, nor where it was when the door or
+    /// lid happens to swing past it.  The eye's picture of each opened
+    /// thing is kept.
     void expectOpenAsAPersonExpects(const std::vector<Opened>& opened)
     {
         const auto covers = [](const Ogre::AxisAlignedBox& part, const char* eye, const char* thing) {
@@ -745,6 +747,9 @@ protected:
             ASSERT_FALSE(opening.part.empty()) << o.zone << " moves nothing";
             const Ogre::AxisAlignedBox shut = boundsOf(opening.part);
             ASSERT_TRUE(shut.isFinite() && boundsOf(o.holder).isFinite()) << opening.part << " or " << o.holder;
+            std::vector<Ogre::Vector3> fittingsWere;
+            for (const char* fitting : o.fittings)
+                fittingsWere.push_back(boundsOf(fitting).getCenter());
             for (const char* thing : o.uncovered)
                 EXPECT_TRUE(covers(shut, o.eye, thing)) << opening.part << " " << shut << " does not cover " << thing << " "
                                                         << boundsOf(thing) << " from " << o.eye;
@@ -763,13 +768,14 @@ protected:
             for (const char* thing : o.uncovered)
                 EXPECT_FALSE(covers(open, o.eye, thing)) << opening.part << " opened to " << open << " still covers "
                                                          << thing << " " << boundsOf(thing) << " from " << o.eye;
-            for (const char* fitting : o.fittings)
+            for (size_t i = 0; i < o.fittings.size(); ++i)
             {
-                const Ogre::AxisAlignedBox f = boundsOf(fitting);
-                ASSERT_TRUE(f.isFinite()) << fitting << " draws nothing";
-                EXPECT_TRUE(gapBetween(f, open) <= 1.0f || gapBetween(f, boundsOf(o.holder)) <= 1.0f)
-                    << fitting << " " << f << " is left in the air as " << opening.part << " opens to " << open
-                    << ", off it and off " << o.holder << " " << boundsOf(o.holder);
+                const Ogre::AxisAlignedBox f = boundsOf(o.fittings[i]);
+                ASSERT_TRUE(f.isFinite()) << o.fittings[i] << " draws nothing";
+                const bool carried = gapBetween(f, open) <= 1.0f && f.getCenter().distance(fittingsWere[i]) > 2.0f;
+                EXPECT_TRUE(carried || gapBetween(f, boundsOf(o.holder)) <= 1.0f)
+                    << o.fittings[i] << " " << f << " is left in the air as " << opening.part << " opens to " << open
+                    << ": it neither went with it nor stands on " << o.holder << " " << boundsOf(o.holder);
             }
             if (o.eye)
                 keepShotFrom(o.eye, opening.part + "_open");

@@ -9,12 +9,13 @@
 // scenes of location 3 see the hall all round (its gallery resting on its
 // walls), and its flashback the island and the sea round it, the camp's
 // cannon on its ground and the guard of the officer's report out of view;
-// its doors and lids open along or about what holds them and uncover what
-// they hid.
+// its doors, lids, covers and pictures open along or about what holds them,
+// uncover what they hid and take along what is fixed to them or leave it
+// on what holds them.
 // Location 4's furnished rooms keep their things where the plan has them,
-// its doors and lids open along or about what holds them and uncover what
-// they hid, its close-ups 11 and 12 are kept for the eye, and its
-// flashback's camp sees the sea out to the horizon.
+// its doors and lids open along or about what holds them, uncover what they
+// hid and take their fittings along, its close-ups 11 and 12 are kept for
+// the eye, and its flashback's camp sees the sea out to the horizon.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
