@@ -11,7 +11,6 @@
 #include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreFrameListener.h>
-#include <OgreMesh.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
 #include <OgreSkeletonManager.h>
@@ -39,6 +38,30 @@ bool isLipBone(const String& boneName)
     for (const char* part : kLipBoneNames)
         if (boneName.find(part) != String::npos)
             return true;
+    return false;
+}
+
+// How far a bone's pose may stray from its binding pose, per element of the
+// matrix that carries the binding pose to it, before the body counts as
+// moved: well below what a player could see on a mesh of any size here.
+const Ogre::Real kRestTolerance = 0.0005f;
+
+// True when some bone holds the body away from its binding pose, where the
+// mesh's own vertices (and so its bounds) stand.
+bool awayFromRest(Ogre::SkeletonInstance* skeleton)
+{
+    for (unsigned short i = 0; i < skeleton->getNumBones(); ++i)
+    {
+        Ogre::Affine3 offset;
+        skeleton->getBone(i)->_getOffsetTransform(offset);
+        for (size_t row = 0; row < 3; ++row)
+            for (size_t column = 0; column < 4; ++column)
+            {
+                const Ogre::Real identity = row == column ? 1.0f : 0.0f;
+                if (std::abs(offset[row][column] - identity) > kRestTolerance)
+                    return true;
+            }
+    }
     return false;
 }
 } // namespace
@@ -507,17 +530,18 @@ void CAnimatableObject::update(const Ogre::FrameEvent& evt)
         layerStep(dt, point);
     }
     // A cut scene places a person at the origin and its motion carries the
-    // body to where the scene plays.  While a motion holds the body out of
-    // its mesh's own bounds, the bounds follow the bones, so that the body
-    // is drawn (and picked, and looked at) where it stands; otherwise they
-    // stay the mesh's, which picking weighs against its neighbours'.  OGRE
-    // poses the skeleton of a drawn entity only: it is posed here, so that
-    // a body carried into the view is not culled where its node stands.
+    // body to where the scene plays; a door's bone slides or swings it
+    // aside.  While its bones hold the body away from its binding pose, by
+    // however little, the bounds follow the bones, so that all of the body
+    // is drawn (and picked, and looked at) where it stands, from the first
+    // frame of a move; at rest they stay the mesh's, which picking weighs
+    // against its neighbours'.  OGRE poses the skeleton of a drawn entity
+    // only: it is posed here, so that a body carried into the view is not
+    // culled where its node stands.
     if (mEntity && mSkeleton && mEntity->isVisible() && mEntity->isInScene())
     {
         mEntity->_updateAnimation();
-        const bool away =
-            !mEntity->getMesh()->getBounds().contains(mSkeleton->getBone(0)->_getDerivedPosition());
+        const bool away = awayFromRest(mSkeleton);
         const bool turned = away != mEntity->getUpdateBoundingBoxFromSkeleton();
         if (turned)
             mEntity->setUpdateBoundingBoxFromSkeleton(away);

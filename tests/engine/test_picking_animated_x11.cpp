@@ -1,7 +1,7 @@
 // Picking of a thing that its skeleton moves, on the game's window under an
 // Xvfb of its own: a cabinet's door, a simple animator's rig, slides one
-// width aside; the pointer then finds it where it is drawn, and the board it
-// uncovered through the place where it stood.
+// width aside; the pointer then finds it where it is drawn, from a quarter
+// of its way on, and the board it uncovered through the place where it stood.
 // ctest: timeout 300
 #include "Application.h"
 #include "Input.h"
@@ -10,8 +10,11 @@
 #include "VirtualScript.h"
 #include "WindowedGame.h"
 
+#include <OgreBone.h>
 #include <OgreColourValue.h>
+#include <OgreEntity.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
 
 #include <filesystem>
 
@@ -70,6 +73,33 @@ protected:
     }
     const char* nameOf(CObject* object) { return object ? object->getNodeName() : "nothing"; }
 
+    /// Frames in which no game time passes: the game reads the pointer and
+    /// picks, while every motion stands where it is.
+    void hold(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            tq::gameFrame(0.0f);
+            tq::pause(5);
+        }
+    }
+    /// The object under the pointer put on a world point, with the game's
+    /// time held.
+    CObject* hoveredStillAt(const Ogre::Vector3& world)
+    {
+        int x = 0, y = 0;
+        pixelOf(world, x, y);
+        EXPECT_TRUE(xdo("mousemove --window " + std::to_string(mWindow) + " " + std::to_string(x) + " " +
+                        std::to_string(y)));
+        hold(8);
+        return gApp.mHovered;
+    }
+    /// How far west the door's bone has carried it, in door widths.
+    float doorSlidBy()
+    {
+        return -mDoor->getEntity()->getSkeleton()->getBone(0)->_getDerivedPosition().x;
+    }
+
     CObject* mDoor = nullptr;
     CObject* mBehind = nullptr;
 };
@@ -105,5 +135,31 @@ TEST_F(AnimatedPicking, ASlidDoorIsFoundWhereItIsDrawnAndTheBoardThroughItsOldPl
     pump(8);
     EXPECT_NE(Log::captured().find("\nObject rig_behind MSG_LBUTTONDOWN"), std::string::npos);
     EXPECT_EQ(Log::captured().find("\nObject rig_door MSG_LBUTTONDOWN"), std::string::npos);
+}
+
+TEST_F(AnimatedPicking, ADoorAQuarterOfItsWayAsideIsFoundWhereItIsDrawnNotWhereItStood)
+{
+    // At a quarter of its slide the door's west part stands beyond where the
+    // whole door stood, and its east end has uncovered the board's east end.
+    const Ogre::Vector3 shut = mDoor->getNode()->_getDerivedPosition();
+    const Ogre::Vector3 westPart = shut + Ogre::Vector3(-65, 0, 0);
+    const Ogre::Vector3 uncovered = shut + Ogre::Vector3(30, 0, 0);
+    const Ogre::ColourValue doorColour = shownAt(shut);
+
+    CVirtualScript::sendNotifyByName("rig_door", 100, 0);
+    for (int frame = 0; frame < 30 && doorSlidBy() < 0.25f; ++frame)
+        pump(1);
+    ASSERT_GE(doorSlidBy(), 0.25f);
+    ASSERT_LT(doorSlidBy(), 0.35f) << "the door went past a quarter of its way";
+
+    // What the player sees there: the door's west part, the board's east end.
+    const Ogre::ColourValue atWest = shownAt(westPart), atUncovered = shownAt(uncovered);
+    EXPECT_LT(std::abs(atWest.r - doorColour.r) + std::abs(atWest.b - doorColour.b), 0.05f)
+        << atWest << " against the door's " << doorColour;
+    EXPECT_GT(atUncovered.b - atUncovered.r, 0.2f) << atUncovered << " is not the board's blue";
+
+    EXPECT_STREQ(nameOf(hoveredStillAt(westPart)), "rig_door");
+    EXPECT_STREQ(nameOf(hoveredStillAt(uncovered)), "rig_behind");
+    EXPECT_LT(doorSlidBy(), 0.35f) << "the door moved while the game's time was held";
 }
 } // namespace
