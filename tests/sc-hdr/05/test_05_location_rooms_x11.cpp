@@ -322,6 +322,18 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
         {"06_07_az_Cherep_04_msz2", "06_07_pedestal_04", "06_07_Camera01", {}},
         {"06_07_Ljuk_msz", "06_07_table", "06_07_Camera31", {"06_07_Ljuk_hole"}},
     }));
+    // What goes with an opened thing stays at it: the boulder's and the
+    // skulls' hot spots, which would otherwise take the clicks meant for
+    // what they uncovered, and the bronze door's handles and marks.
+    const std::pair<const char*, const char*> goesWith[] = {
+        {"06_04_az_Valun", "06_04_Valun"},           {"06_07_az_Cherep_01", "06_07_Cherep_01"},
+        {"06_07_az_Cherep_02", "06_07_Cherep_02"},   {"06_07_az_Cherep_03", "06_07_Cherep_03"},
+        {"06_07_az_Cherep_04", "06_07_Cherep_04"},   {"06_05_exit_to_06_ct", "06_05_exit_to_06"},
+        {"06_05_exit_to_06_ct2", "06_05_exit_to_06"}, {"06_05_exit_to_06_msz", "06_05_exit_to_06"},
+        {"06_05_exit_to_06_msz2", "06_05_exit_to_06"}};
+    for (const auto& [part, thing] : goesWith)
+        EXPECT_LE(gapBetween(boundsOf(part), boundsOf(thing)), 2.0f)
+            << part << " " << boundsOf(part) << " is left behind by " << thing << " " << boundsOf(thing);
     // The lava of the pillars' hall rises as a liquid does, in its bed: set
     // open as the pillars' game sets it, it still lies on the bed.
     CVirtualScript::sendNotify(gApp.findObjectHandle("06_06_lava_msz"), 0, 105);
