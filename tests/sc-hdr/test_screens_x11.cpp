@@ -52,9 +52,12 @@
 #include "VirtualScript.h"
 #include "WindowedGame.h"
 
+#include <OgreBone.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreMesh.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreRenderTexture.h>
 #include <OgreTextureManager.h>
@@ -472,7 +475,17 @@ protected:
         CObject* object = gApp.findObject("00_anim_obj_minigame");
         ASSERT_TRUE(object && object->getNode() && object->mEntity && object->mEntity->isVisible());
         Ogre::Camera* camera = gApp.mCamera;
-        const Ogre::AxisAlignedBox bounds = object->mEntity->getWorldBoundingBox(true);
+        // The whole cup hangs on its foot's bone: the mesh's bounds carried
+        // by that bone's pose are where it is drawn (the entity's own bounds,
+        // made from its bones while they move, are wider than what they hold).
+        Ogre::AxisAlignedBox bounds = object->mEntity->getMesh()->getBounds();
+        if (object->mEntity->hasSkeleton())
+        {
+            Ogre::Affine3 pose;
+            object->mEntity->getSkeleton()->getBone(0)->_getOffsetTransform(pose);
+            bounds.transform(pose);
+        }
+        bounds.transform(object->mEntity->getParentNode()->_getFullTransform());
         float left = 1.0f, right = 0.0f, top = 1.0f, bottom = 0.0f;
         for (const Ogre::Vector3& corner : bounds.getAllCorners())
         {
