@@ -142,7 +142,13 @@ void Scene::releaseRenderTarget(const Ogre::TexturePtr& target)
                                                      Ogre::TU_DEFAULT, &gStandInLoader);
     standIn->load();
     if (pointTextureUnits(name, standIn) > 0)
+    {
         gStandIns.insert(name);
+        // Most pictures are not drawn before the next room makes them
+        // again: the driver's texture is made when a unit first draws the
+        // stand-in (its loader makes the texel again).
+        standIn->unload();
+    }
     else
         textures.remove(standIn);
 }
