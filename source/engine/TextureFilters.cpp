@@ -40,8 +40,11 @@ bool allAlike(Ogre::Texture& texture)
 }
 
 // The unit's sampler with nearest texels or, when not, without levels; its
-// addressing, border colour and the rest as they are.  Samplers are made
-// once for each setting met.
+// addressing, border colour and the rest as they are, except that a picture
+// of one colour reads that colour wherever it is read: it wraps, whatever
+// its material says, so that all of them draw with one sampler setting (the
+// driver builds and keeps a program for every setting drawn with).  Samplers
+// are made once for each setting met.
 Ogre::SamplerPtr cheaper(const Ogre::Sampler& from, bool nearest)
 {
     struct Made
@@ -56,7 +59,9 @@ Ogre::SamplerPtr cheaper(const Ogre::Sampler& from, bool nearest)
         Ogre::SamplerPtr sampler;
     };
     static std::vector<Made> made;
-    const Ogre::Sampler::UVWAddressingMode& address = from.getAddressingMode();
+    Ogre::Sampler::UVWAddressingMode address = from.getAddressingMode();
+    if (nearest)
+        address.u = address.v = address.w = Ogre::TAM_WRAP;
     const Ogre::FilterOptions min = nearest ? Ogre::FO_POINT : from.getFiltering(Ogre::FT_MIN);
     const Ogre::FilterOptions mag = nearest ? Ogre::FO_POINT : from.getFiltering(Ogre::FT_MAG);
     for (const Made& m : made)

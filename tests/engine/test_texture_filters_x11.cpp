@@ -60,12 +60,16 @@ TEST_F(TextureFilterScreen, PicturesFilteredNoMoreThanTheyNeedLookTheSame)
         float left, top, width, height; // pixels
         bool oneColour;
         bool firstLevelOnly;
+        Ogre::TextureAddressingMode address = Ogre::TAM_WRAP; // as its material says
     };
     const Case cases[] = {
         // The rooms' flat colours: 2 x 2 texels of one colour, and a level
         // of one texel.
         {"a flat yellow", "00_rg_ffe626.tga", 20, 20, 300, 200, true, true},
         {"a flat yellow shrunk", "00_rg_ffe626.tga", 20, 240, 1, 1, true, false},
+        // Drawn with the same sampler whatever addressing its material says.
+        {"a flat yellow clamped", "00_rg_ffe626.tga", 20, 260, 140, 60, true, true, Ogre::TAM_CLAMP},
+        {"a flat yellow mirrored", "00_rg_ffe626.tga", 180, 260, 140, 60, true, true, Ogre::TAM_MIRROR},
         // The bar (256 x 128): larger, as the interface shows it; a little
         // smaller, still nearer its first level than its second; shrunk to
         // its coarser levels.
@@ -85,6 +89,7 @@ TEST_F(TextureFilterScreen, PicturesFilteredNoMoreThanTheyNeedLookTheSame)
         Ogre::MaterialPtr material =
             Ogre::MaterialManager::getSingleton().getByName("00_ginterface/menuitems/inv_main_bk")->clone(name);
         material->getTechnique(0)->getPass(0)->getTextureUnitState(0)->setTextureName(c.picture);
+        material->getTechnique(0)->getPass(0)->getTextureUnitState(0)->setTextureAddressingMode(c.address);
         material->load();
         panel->setMaterial(material);
         overlay->add2D(panel);
