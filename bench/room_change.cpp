@@ -22,12 +22,14 @@
 // in that order in one process and prints each one's resident size, before
 // and after malloc_trim, the heap's figures and the render states drawn so
 // far (bench/DrawStates.h).  --uncovered before it draws as OGRE does by
-// itself, every unit filtered as its material says and every panel drawn
-// whole and blended (source/engine/OverlayCover.h, TextureFilters.h): what
-// the game's own ways of drawing add to the driver's states.
+// itself, every unit filtered as its material says, every panel drawn
+// whole and blended and every object's lights nearest first
+// (source/engine/OverlayCover.h, TextureFilters.h, LightOrder.h): what the
+// game's own ways of drawing add to the driver's states.
 #include "AnimatableObject.h"
 #include "DrawStates.h"
 #include "GameBench.h"
+#include "LightOrder.h"
 #include "LoadProgress.h"
 #include "MemoryReport.h"
 #include "OverlayCover.h"
@@ -323,6 +325,7 @@ int main(int argc, char** argv)
     {
         OverlayCover::setEnabled(false);
         TextureFilters::setEnabled(false);
+        LightOrder::setEnabled(false);
         for (int i = 1; i + 1 < argc; ++i)
             argv[i] = argv[i + 1];
         --argc;
