@@ -177,7 +177,11 @@ BENCHMARK(BM_LocationLoad)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(
 // heap each, which it keeps for the life of the context (--sequence with
 // TQ_DRAW_HEAP=1 lists them; bench/DrawStates.h).  A second tour draws no
 // new state and leaves nothing more; LP_NUM_THREADS and the game's own ways
-// of drawing (--uncovered) change it by less than a run's spread.
+// of drawing (--uncovered) change it by less than a run's spread.  The most
+// of those states are the lighting programs, one for each number and kind
+// of lights an object is lit by (a room of four point lights and a spot
+// light makes other programs than one of two point lights): the rooms' own
+// lights, which no order of slots can merge (source/engine/LightOrder.h).
 std::string gSelf;
 bool gAlone = false;
 int gStop = 0;
