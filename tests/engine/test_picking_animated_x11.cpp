@@ -94,6 +94,16 @@ protected:
         hold(8);
         return gApp.mHovered;
     }
+    /// What the player sees: the door's colour at one point, the board's
+    /// blue at another.
+    void expectDoorAndBoardShown(const Ogre::Vector3& door, const Ogre::Vector3& board,
+                                 const Ogre::ColourValue& doorColour)
+    {
+        const Ogre::ColourValue atDoor = shownAt(door), atBoard = shownAt(board);
+        EXPECT_LT(std::abs(atDoor.r - doorColour.r) + std::abs(atDoor.b - doorColour.b), 0.05f)
+            << atDoor << " against the door's " << doorColour;
+        EXPECT_GT(atBoard.b - atBoard.r, 0.2f) << atBoard << " is not the board's blue";
+    }
     /// How far west the door's bone has carried it, in door widths.
     float doorSlidBy()
     {
@@ -120,10 +130,7 @@ TEST_F(AnimatedPicking, ASlidDoorIsFoundWhereItIsDrawnAndTheBoardThroughItsOldPl
 
     // What the player sees: the door where it slid to, the board where the
     // door stood.
-    const Ogre::ColourValue atSlid = shownAt(slid), atShut = shownAt(shut);
-    EXPECT_LT(std::abs(atSlid.r - doorColour.r) + std::abs(atSlid.b - doorColour.b), 0.05f)
-        << atSlid << " against the door's " << doorColour;
-    EXPECT_GT(atShut.b - atShut.r, 0.2f) << atShut << " is not the board's blue";
+    expectDoorAndBoardShown(slid, shut, doorColour);
 
     // Where it is drawn now the door is found; through its old place, also
     // where its box still reaches, the board.
@@ -153,10 +160,7 @@ TEST_F(AnimatedPicking, ADoorAQuarterOfItsWayAsideIsFoundWhereItIsDrawnNotWhereI
     ASSERT_LT(doorSlidBy(), 0.35f) << "the door went past a quarter of its way";
 
     // What the player sees there: the door's west part, the board's east end.
-    const Ogre::ColourValue atWest = shownAt(westPart), atUncovered = shownAt(uncovered);
-    EXPECT_LT(std::abs(atWest.r - doorColour.r) + std::abs(atWest.b - doorColour.b), 0.05f)
-        << atWest << " against the door's " << doorColour;
-    EXPECT_GT(atUncovered.b - atUncovered.r, 0.2f) << atUncovered << " is not the board's blue";
+    expectDoorAndBoardShown(westPart, uncovered, doorColour);
 
     EXPECT_STREQ(nameOf(hoveredStillAt(westPart)), "rig_door");
     EXPECT_STREQ(nameOf(hoveredStillAt(uncovered)), "rig_behind");
