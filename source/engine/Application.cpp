@@ -137,6 +137,7 @@ void CApplication::addArchiveFactories()
 bool CApplication::setup()
 {
     Platform::mapLargeBlocksApart();
+    Platform::keepFreedHeapTop();
     mLogManager = createLogManager(mLog);
     mRoot = new Ogre::Root("plugins.cfg", "game.cfg", "");
     // Before the resource groups are read, so that overlay scripts parse.

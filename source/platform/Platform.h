@@ -36,6 +36,14 @@ void releaseFreeMemory();
 /// buffers) on its own, so that freeing it gives it back to the system at
 /// once instead of leaving a hole that the next room only partly fills.
 void mapLargeBlocksApart();
+/// Has the heap keep up to 16 MB freed at its top for what is asked next,
+/// instead of handing it back to the system whenever more than 128 KB lies
+/// free there: the software renderer takes and frees megabytes in small
+/// blocks every frame, and each hand-back is a system call that makes every
+/// processor of the process drop its cached page mappings, dearer by far
+/// on a busy machine than the frame's drawing.  releaseFreeMemory still
+/// hands it all back.
+void keepFreedHeapTop();
 
 // ---------------------------------------------------------------- message boxes
 enum MessageBoxFlags : unsigned

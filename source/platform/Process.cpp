@@ -80,6 +80,11 @@ void mapLargeBlocksApart()
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
+void keepFreedHeapTop()
+{
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
+}
+
 std::string normalisePath(const std::string& path)
 {
     std::string out = path;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,5 +186,38 @@ TEST(InstanceLock, AMissingRuntimeFolderKeepsTheLockInTmp)
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a second process took the lock";
     Platform::deleteFile("/tmp/" + name + ".lock");
+}
+
+// The heap keeps what a frame freed for the next one: megabytes freed in
+// small blocks stay at its top (the program break stays where it was)
+// until the game hands free memory back, as after a room's unload.  In a
+// child process, so that the heap's settings stay the test program's own.
+TEST(Heap, FreedBlocksStayForTheNextFrameUntilHandedBack)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        Platform::mapLargeBlocksApart();
+        Platform::keepFreedHeapTop();
+        std::vector<void*> blocks;
+        for (int i = 0; i < 64; ++i) // 4 MB in blocks of 64 KB, as the renderer takes them
+        {
+            blocks.push_back(std::malloc(64 * 1024));
+            std::memset(blocks.back(), 1, 64 * 1024);
+        }
+        void* const top = sbrk(0);
+        for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+            std::free(*it);
+        const bool kept = sbrk(0) == top;
+        Platform::releaseFreeMemory();
+        const bool handedBack = sbrk(0) < top;
+        _exit((kept ? 0 : 1) | (handedBack ? 0 : 2));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the freed blocks were handed back at once";
+    EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the freed blocks were not handed back when asked";
 }
 } // namespace
