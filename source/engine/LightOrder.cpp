@@ -8,7 +8,7 @@
 
 namespace
 {
-bool gEnabled = true;
+bool gLightsOrdered = true;
 
 // The slot kind's rank: spot lights, then point lights, then directional
 // ones; attenuated before not, within a kind.
@@ -26,7 +26,7 @@ int rank(const Ogre::Light& light)
 const Ogre::LightList* LightOrder::ordered(const Ogre::Pass& pass, const Ogre::Renderable& renderable,
                                            Ogre::LightList& out)
 {
-    if (!gEnabled || !pass.getLightingEnabled() || pass.isProgrammable() || pass.getIteratePerLight() ||
+    if (!gLightsOrdered || !pass.getLightingEnabled() || pass.isProgrammable() || pass.getIteratePerLight() ||
         pass.getRunOnlyForOneLightType() || pass.getLightMask() != 0xFFFFFFFF || pass.getStartLight() != 0 ||
         pass.getLightScissoringEnabled() || pass.getLightClipPlanesEnabled())
         return nullptr;
@@ -47,5 +47,5 @@ const Ogre::LightList* LightOrder::ordered(const Ogre::Pass& pass, const Ogre::R
 
 void LightOrder::setEnabled(bool enabled)
 {
-    gEnabled = enabled;
+    gLightsOrdered = enabled;
 }
