@@ -22,14 +22,12 @@
 // in that order in one process and prints each one's resident size, before
 // and after malloc_trim, the heap's figures and the render states drawn so
 // far (bench/DrawStates.h).  --uncovered before it draws as OGRE does by
-// itself, every unit filtered as its material says, every panel drawn
-// whole and blended and every object's lights nearest first
-// (source/engine/OverlayCover.h, TextureFilters.h, LightOrder.h): what the
-// game's own ways of drawing add to the driver's states.
+// itself, every unit filtered as its material says and every panel drawn
+// whole and blended (source/engine/OverlayCover.h, TextureFilters.h): what
+// the game's own ways of drawing add to the driver's states.
 #include "AnimatableObject.h"
 #include "DrawStates.h"
 #include "GameBench.h"
-#include "LightOrder.h"
 #include "LoadProgress.h"
 #include "MemoryReport.h"
 #include "OverlayCover.h"
@@ -180,8 +178,10 @@ BENCHMARK(BM_LocationLoad)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(
 // of drawing (--uncovered) change it by less than a run's spread.  The most
 // of those states are the lighting programs, one for each number and kind
 // of lights an object is lit by (a room of four point lights and a spot
-// light makes other programs than one of two point lights): the rooms' own
-// lights, which no order of slots can merge (source/engine/LightOrder.h).
+// light makes other programs than one of two point lights, and so do the
+// same lights in another order of slots): the rooms' own lights.  Sorting
+// each object's lights by kind saved three programs, about a megabyte, and
+// cost a room's frame 10 to 50 % more, each object drawn alone.
 std::string gSelf;
 bool gAlone = false;
 int gStop = 0;
@@ -329,7 +329,6 @@ int main(int argc, char** argv)
     {
         OverlayCover::setEnabled(false);
         TextureFilters::setEnabled(false);
-        LightOrder::setEnabled(false);
         for (int i = 1; i + 1 < argc; ++i)
             argv[i] = argv[i + 1];
         --argc;

@@ -1,5 +1,4 @@
 #include "IdlePasses.h"
-#include "LightOrder.h"
 #include "OverlayCover.h"
 #include "PassBlend.h"
 #include "TextureFilters.h"
@@ -76,7 +75,7 @@ class Visitor : public Ogre::SceneManager::SceneMgrQueuedRenderableVisitor
 public:
     void visit(const Ogre::Pass* pass, Ogre::RenderableList& renderables) override
     {
-        drawPass(*pass, [&] { drawGroup(pass, renderables); });
+        drawPass(*pass, [&] { SceneMgrQueuedRenderableVisitor::visit(pass, renderables); });
     }
 
     void visit(Ogre::RenderablePass* renderablePass) override
@@ -90,68 +89,11 @@ public:
                                               : OverlayCover::Drawn::WHOLE;
         if (drawn == OverlayCover::Drawn::NOTHING)
             return;
-        drawPass(*renderablePass->pass,
-                 [&] {
-                     const Ogre::LightList* lights = inOrder(*renderablePass->pass, *renderablePass->renderable);
-                     if (!lights)
-                         SceneMgrQueuedRenderableVisitor::visit(renderablePass);
-                     else
-                         withLights(*lights, [&] { SceneMgrQueuedRenderableVisitor::visit(renderablePass); });
-                 },
+        drawPass(*renderablePass->pass, [&] { SceneMgrQueuedRenderableVisitor::visit(renderablePass); },
                  drawn == OverlayCover::Drawn::PART ? &part : nullptr, renderablePass->renderable);
     }
 
 private:
-    Ogre::LightList mLights;
-    Ogre::RenderableList mRun, mOne;
-
-    // Draws through OGRE's visitor with the lights given, in their order.
-    template <typename Draw> void withLights(const Ogre::LightList& lights, Draw draw)
-    {
-        const bool automatic = autoLights;
-        const Ogre::LightList* manual = manualLightList;
-        autoLights = false;
-        manualLightList = &lights;
-        draw();
-        autoLights = automatic;
-        manualLightList = manual;
-    }
-
-    // The renderable's lights in their slots' order when OGRE's order is
-    // another (LightOrder.h), or nullptr; OGRE's lights given by hand stay.
-    const Ogre::LightList* inOrder(const Ogre::Pass& pass, const Ogre::Renderable& renderable)
-    {
-        if (!autoLights || manualLightList)
-            return nullptr;
-        return LightOrder::ordered(pass, renderable, mLights);
-    }
-
-    // A group of renderables that share the pass: the runs whose lights
-    // stand in their order are drawn as OGRE draws them, each of the others
-    // alone with its lights in order.
-    void drawGroup(const Ogre::Pass* pass, Ogre::RenderableList& renderables)
-    {
-        mRun.clear();
-        for (Ogre::Renderable* renderable : renderables)
-        {
-            const Ogre::LightList* lights = inOrder(*pass, *renderable);
-            if (!lights)
-            {
-                mRun.push_back(renderable);
-                continue;
-            }
-            if (!mRun.empty())
-            {
-                SceneMgrQueuedRenderableVisitor::visit(pass, mRun);
-                mRun.clear();
-            }
-            mOne.assign(1, renderable);
-            withLights(*lights, [&] { SceneMgrQueuedRenderableVisitor::visit(pass, mOne); });
-        }
-        if (!mRun.empty())
-            SceneMgrQueuedRenderableVisitor::visit(pass, mRun);
-    }
-
     // The renderable when the pass draws one alone.
     template <typename Draw>
     void drawPass(const Ogre::Pass& pass, Draw draw, const Ogre::Rect* only = nullptr,
