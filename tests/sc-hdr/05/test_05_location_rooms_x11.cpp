@@ -114,16 +114,18 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
          {"05_03_Vagon2_msz", "05_03_wagons_02", "05_03_Camera17", {"05_03_wagon_doorway_02"}},
          {"05_05_az_box_dver_msz", "05_05_box2_bottom", "05_05_Camera05", {"05_05_ventil_09", "05_05_ventil_10"}}}));
     // The valves, each from the camera that the plan finds it from.
-    ASSERT_NO_FATAL_FAILURE(expectTurnedShutAboutTheirAxles({{"05_05_az_ventil_01_msz", "05_05_ventil_01_msz", "05_05_Camera03"},
-                                                             {"05_05_az_ventil_02_msz", "05_05_ventil_02_msz", "05_05_Camera03"},
-                                                             {"05_05_az_ventil_03_msz", "05_05_ventil_03_msz", "05_05_Camera02"},
-                                                             {"05_05_az_ventil_04_msz", "05_05_ventil_04_msz", "05_05_Camera07"},
-                                                             {"05_05_az_ventil_05_msz", "05_05_ventil_05_msz", "05_05_Camera04"},
-                                                             {"05_05_az_ventil_06_msz", "05_05_ventil_06_msz", "05_05_Camera01"},
-                                                             {"05_05_az_ventil_07_msz", "05_05_ventil_07_msz", "05_05_Camera01"},
-                                                             {"05_05_az_ventil_08_msz", "05_05_ventil_08_msz", "05_05_Camera06"},
-                                                             {"05_05_az_ventil_09_msz", "05_05_ventil_09_msz", "05_05_Camera05"},
-                                                             {"05_05_az_ventil_10_msz", "05_05_ventil_10_msz", "05_05_Camera05"}}));
+    ASSERT_NO_FATAL_FAILURE(expectTurnedShutAboutTheirAxles({
+        {"05_05_az_ventil_01_msz", "05_05_ventil_01_msz", "05_05_Camera03"},
+        {"05_05_az_ventil_02_msz", "05_05_ventil_02_msz", "05_05_Camera03"},
+        {"05_05_az_ventil_03_msz", "05_05_ventil_03_msz", "05_05_Camera02"},
+        {"05_05_az_ventil_04_msz", "05_05_ventil_04_msz", "05_05_Camera07"},
+        {"05_05_az_ventil_05_msz", "05_05_ventil_05_msz", "05_05_Camera04"},
+        {"05_05_az_ventil_06_msz", "05_05_ventil_06_msz", "05_05_Camera01"},
+        {"05_05_az_ventil_07_msz", "05_05_ventil_07_msz", "05_05_Camera01"},
+        {"05_05_az_ventil_08_msz", "05_05_ventil_08_msz", "05_05_Camera06"},
+        {"05_05_az_ventil_09_msz", "05_05_ventil_09_msz", "05_05_Camera05"},
+        {"05_05_az_ventil_10_msz", "05_05_ventil_10_msz", "05_05_Camera05"},
+    }));
 
     // A thing of a machine's close-up shows whole in the picture and well
     // above the interface's Back button, which every close-up shows at the
