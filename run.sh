@@ -80,7 +80,9 @@ case "$mode" in
     with_display ../bin/tolvane_quirn "$@"
     ;;
   test)
-    build
+    # Batched as the game's own build is (build_game), so that names kept
+    # to one source that meet in a batch of the game's build fail here too.
+    build -DTQ_UNITY_ENGINE=ON
     # No sound card; Mesa's software renderer without threads of its own
     # (their fences break the heap now and then: tests/support/TestMain.cpp).
     export ALSOFT_DRIVERS=null LP_NUM_THREADS=0
