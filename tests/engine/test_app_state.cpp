@@ -125,7 +125,9 @@ TEST(Options, AnEmptyOrGarbledOptionsIniIsLogged)
         state.setDefaultOptions();
         const std::string path = state.getSaveFolderA("options.ini", true);
         if (c.text)
+        {
             ASSERT_TRUE(tq::writeFile(path, c.text));
+        }
         Log::captureBegin();
         state.loadOptions();
         const std::string log = Log::captured();
