@@ -23,8 +23,8 @@ namespace tq
 /// the game variables are left as they were.
 inline std::set<std::string> keptVisibility()
 {
-    std::map<std::string, std::string> vars = gApp.mAppState.mVars;
-    gApp.mAppState.mVars.clear();
+    std::map<std::string, std::string> vars;
+    vars.swap(gApp.mAppState.mVars);
     CVirtualScript::saveVisibility(gApp.mSceneMgr->getRootSceneNode());
     std::set<std::string> kept;
     const std::string suffix = "@visible";
