@@ -1,5 +1,4 @@
 #include "07_02_scene.h"
-#include "07_papirus_codes.h"
 
 #include "common/CutScene.h"
 #include "Trace.h"
@@ -12,7 +11,7 @@ namespace local_07_02_scene
 const CutScene::DialogStep kSteps[] = {{sc_07_02_scene::kArrived, 2052, 100}};
 } // namespace local_07_02_scene
 
-sc_07_02_scene::sc_07_02_scene(int mostDerived) : CSceneScript(mostDerived)
+sc_07_02_scene::sc_07_02_scene(int mostDerived) : CFlashback(mostDerived)
 {
     static const CutScene::Partner<sc_07_02_scene> kCast[] = {
         {&sc_07_02_scene::officer, "07_officer", CutScene::kHidden},
@@ -34,10 +33,7 @@ void sc_07_02_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     (void)sender;
     static const CutScene::Cue<sc_07_02_scene> kCues[] = {{SceneCode::kStart, &sc_07_02_scene::start1},
                                                           {CamCode::kFlight + 703, &sc_07_02_scene::start2}};
-    if (!cleared)
-        take(local_07_02_scene::kSteps, kCues, code);
-    else if (code == mLoaderAnswer)
-        clear();
+    takeUntilCleared(local_07_02_scene::kSteps, kCues, code);
 }
 
 void sc_07_02_scene::start1()
@@ -67,7 +63,7 @@ void sc_07_02_scene::start1()
         CutScene::carry(pose.who, pose.prop, pose.bone);
     }
     setVisible(pushka, true);
-    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kShow);
+    showParchment(true);
 }
 
 void sc_07_02_scene::start2()
@@ -77,12 +73,8 @@ void sc_07_02_scene::start2()
     camera(CamCode::kCut + 711);
 
     // The officer reports 101 when his run has brought him in.
-    CutScene::showAt(officer, {5752.0f, -1982.0f, -15.0f, -34.0f});
-    CutScene::walk(officer, {"static_01", 1, "run",
-                             vec3(6464.0f, -2476.0f, -15.0f), -34.0f,
-                             "dialog_02", 1},
-                   getOwner(), kArrived);
-    CutScene::carry(officer, rolik1, "07_officer_Bip01_R_Hand");
+    officerComes({5752.0f, -1982.0f, -15.0f, -34.0f},
+                 {"static_01", 1, "run", vec3(6464.0f, -2476.0f, -15.0f), -34.0f, "dialog_02", 1}, rolik1);
 }
 
 void sc_07_02_scene::clear()
@@ -95,5 +87,5 @@ void sc_07_02_scene::clear()
     CutScene::putAway(conq2, arkebuza);
     CutScene::putAway(officer, rolik1);
     CutScene::putAway(marvek, rolik2);
-    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kHide);
+    showParchment(false);
 }

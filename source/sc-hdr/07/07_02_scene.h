@@ -5,17 +5,11 @@
 // reported to the game interface.  1100 clears the scene for good.
 #pragma once
 
-#include "common/SceneScript.h"
+#include "common/Flashback.h"
 
-class sc_07_02_scene : public CSceneScript
+class sc_07_02_scene : public CFlashback
 {
 public:
-    /// The codes the scene takes besides SceneCode's.
-    enum Code : int
-    {
-        kArrived = 101, ///< the walk is over: the dialog starts
-    };
-
     explicit sc_07_02_scene(int mostDerived = 1);
 
     void ON_NOTIFY(int code, OBJECT_HANDLE sender) override;
@@ -24,14 +18,9 @@ public:
     void start2();
     void clear() override;
 
-    OBJECT_HANDLE alebarda = 0;
     OBJECT_HANDLE arkebuza = 0;
-    OBJECT_HANDLE conq = 0;
     OBJECT_HANDLE conq2 = 0;
-    OBJECT_HANDLE marvek = 0;
     OBJECT_HANDLE rolik1 = 0;
     OBJECT_HANDLE rolik2 = 0;
-    OBJECT_HANDLE officer = 0;
     OBJECT_HANDLE pushka = 0;
-    int cleared = 0;
 };

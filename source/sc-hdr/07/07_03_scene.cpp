@@ -1,5 +1,4 @@
 #include "07_03_scene.h"
-#include "07_papirus_codes.h"
 
 #include "common/CutScene.h"
 #include "00/ScriptObject.h"
@@ -14,7 +13,7 @@ const CutScene::DialogStep kSteps[] = {{sc_07_03_scene::kArrived, 3063, 100}};
 const char* const kSceneGroup = "07_03_scene.scene";
 } // namespace local_07_03_scene
 
-sc_07_03_scene::sc_07_03_scene(int mostDerived) : CSceneScript(mostDerived)
+sc_07_03_scene::sc_07_03_scene(int mostDerived) : CFlashback(mostDerived)
 {
     static const CutScene::Partner<sc_07_03_scene> kCast[] = {
         {&sc_07_03_scene::conq3, "15_conq3", CutScene::kHidden},
@@ -47,10 +46,7 @@ void sc_07_03_scene::ON_NOTIFY(int code, OBJECT_HANDLE sender)
     TQ_TRACE(" ON_NOTIFY(int code, OBJECT_HANDLE sender)");
     (void)sender;
     static const CutScene::Cue<sc_07_03_scene> kCues[] = {{SceneCode::kStart, &sc_07_03_scene::start1}};
-    if (!cleared)
-        take(local_07_03_scene::kSteps, kCues, code);
-    else if (code == mLoaderAnswer)
-        clear();
+    takeUntilCleared(local_07_03_scene::kSteps, kCues, code);
 }
 
 void sc_07_03_scene::start1()
@@ -70,7 +66,7 @@ void sc_07_03_scene::start1()
     CutScene::showAt(conq, {6892.0f, -3748.0f, -15.0f, 27.0f});
     CutScene::play(conq, "static_01", 1);
     CutScene::carry(conq, alebarda, "15_conq_Bip01_R_Hand");
-    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kShow);
+    showParchment(true);
     walkTimer = once(8000);
 }
 
@@ -80,16 +76,14 @@ void sc_07_03_scene::start2()
     flight(CamCode::kFlight + 704);
 
     // The officer reports 101 when his walk has brought him to the others.
-    CutScene::showAt(officer, {8590.0f, -3020.0f, -15.0f, -162.0f});
-    CutScene::walk(officer, {"static_01", 1, "walk", vec3(7303.0f, -3427.0f, -15.0f), -162.0f, "dialog_02", 1},
-                   getOwner(), kArrived);
-    CutScene::carry(officer, rolik, "07_officer_Bip01_R_Hand");
+    officerComes({8590.0f, -3020.0f, -15.0f, -162.0f},
+                 {"static_01", 1, "walk", vec3(7303.0f, -3427.0f, -15.0f), -162.0f, "dialog_02", 1}, rolik);
 }
 
 void sc_07_03_scene::clear()
 {
     TQ_TRACE(" clear()");
-    sendNotify(CVirtualScript::findObjectHandle("07_papirus"), 0, PapirusCode::kHide);
+    showParchment(false);
     for (OBJECT_HANDLE obj : {conq, marvek, officer, conq3})
         setVisible(obj, false);
     CutScene::putAway(conq, alebarda);

@@ -6,17 +6,11 @@
 // clears it for good.
 #pragma once
 
-#include "common/SceneScript.h"
+#include "common/Flashback.h"
 
-class sc_07_03_scene : public CSceneScript
+class sc_07_03_scene : public CFlashback
 {
 public:
-    /// The codes the scene takes besides SceneCode's.
-    enum Code : int
-    {
-        kArrived = 101, ///< the walk is over: the dialog starts
-    };
-
     explicit sc_07_03_scene(int mostDerived = 1);
 
     void ON_CREATE() override;
@@ -27,12 +21,7 @@ public:
     void start2();
     void clear() override;
 
-    OBJECT_HANDLE alebarda = 0;
-    OBJECT_HANDLE conq = 0;
     OBJECT_HANDLE conq3 = 0;
-    OBJECT_HANDLE marvek = 0;
     OBJECT_HANDLE rolik = 0;
-    OBJECT_HANDLE officer = 0;
-    int cleared = 0;
     int walkTimer = 0; ///< 8 s of waiting before the officer comes
 };
