@@ -159,6 +159,31 @@
 //   00_folder.mesh    a document folder held by its top edge, 24 x 32 cm,
 //                     its papers showing at the side
 //
+// Things that lie, hang or stand in the rooms of locations 2 and 5, made at
+// their size in centimetres (a row may scale them up, so that a find shows
+// from across the room):
+//   00_key.mesh       an iron key lying flat, 9 cm: its bow round the
+//                     origin, the shank along +X and the bit on its -Y
+//                     side, 0.8 thick on its base at z 0
+//   00_switch.mesh    a light switch on its box, 10 x 14 cm, its back on a
+//                     wall at y 0 and its front, a plate with a rocker,
+//                     facing +Y
+//   00_projector.mesh a film projector on its base at the origin: a body 24
+//                     x 28 x 16, its lens ahead along +Y (the front of the
+//                     lens 20 from the origin, its axis 8 up) and two reels
+//                     over it
+//   00_chair.mesh     a chair of four legs and a seat, 40 x 40 x 24, its
+//                     origin 35 over the floor (the seat's middle 13 under
+//                     it, as a node with the seat and legs under it had it)
+//   00_laptop.mesh    a notebook computer open on its base at the origin:
+//                     the base 24 x 34 x 2 and its lid standing up at its
+//                     +X edge, 2 x 34 x 22, its screen's side towards -X
+//   00_cable_break.mesh  a break in a cable that runs along X through the
+//                     origin, 40 long: its burnt insulation split open
+//                     (sub-mesh 0, "00_cable_break/char") and the bare
+//                     copper strands fanning out of the split (sub-mesh 1,
+//                     "00_cable_break/copper")
+//
 // The plain shapes name "BaseWhite": the entities that show them, in the
 // demo room and in the generated rooms, name their own materials where they
 // want another look, and the menu's screen is always given the material of
@@ -452,6 +477,79 @@ void buildFolder(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(0, 0, -16.0f), Ogre::Vector3(24.0f, 1.4f, 32.0f));    // covers
     box(m, Ogre::Vector3(1.5f, 0, -15.0f), Ogre::Vector3(24.0f, 0.8f, 29.0f)); // papers
     box(m, Ogre::Vector3(-5.0f, -0.8f, -8.0f), Ogre::Vector3(9.0f, 0.3f, 5.0f)); // label
+}
+
+// An iron key lying flat on its base, 0.8 thick: the bow, a disc round
+// the origin, the round shank along +X, the bit under it towards -Y in two
+// steps.
+void buildKey(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(0, 0, 0), Ogre::Vector3(0, 0, 0.8f), 1.5f, 16);                 // bow
+    rod(m, Ogre::Vector3(1.3f, 0, 0.4f), Ogre::Vector3(7.7f, 0, 0.4f), 0.4f, 8);         // shank
+    box(m, Ogre::Vector3(6.6f, -1.1f, 0.4f), Ogre::Vector3(1.0f, 1.4f, 0.8f));           // bit
+    box(m, Ogre::Vector3(7.4f, -0.9f, 0.4f), Ogre::Vector3(0.6f, 1.0f, 0.8f));           // its second step
+}
+
+Ogre::Quaternion aboutX(float degrees)
+{
+    return Ogre::Quaternion(Ogre::Degree(degrees), Ogre::Vector3::UNIT_X);
+}
+
+// A light switch on its box: the box on the wall (y 0 to 3), the plate over
+// it and the rocker tipped down in the plate.
+void buildSwitch(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 1.5f, 0), Ogre::Vector3(10.0f, 3.0f, 14.0f));              // box
+    box(m, Ogre::Vector3(0, 3.4f, 0), Ogre::Vector3(8.0f, 0.8f, 12.0f));               // plate
+    turnedBox(m, Ogre::Vector3(0, 4.2f, 0), Ogre::Vector3(3.4f, 1.6f, 5.0f), aboutX(14)); // rocker
+}
+
+// A film projector on its base: the body, its lens ahead (+Y), two reels on
+// an arm over the body, one before and one behind.
+void buildProjector(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, 8.0f), Ogre::Vector3(24.0f, 28.0f, 16.0f));                 // body
+    rod(m, Ogre::Vector3(0, 14.0f, 8.0f), Ogre::Vector3(0, 20.0f, 8.0f), 4.0f, 12);         // lens
+    box(m, Ogre::Vector3(0, 0, 18.0f), Ogre::Vector3(2.0f, 20.0f, 4.0f));                   // reels' arm
+    for (const float y : {-9.0f, 9.0f})                                                    // reels
+        rod(m, Ogre::Vector3(-1.5f, y, 25.0f), Ogre::Vector3(1.5f, y, 25.0f), 8.0f, 16);
+}
+
+// A chair: four legs under a seat, its origin 35 over the floor.
+void buildChair(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, -13.0f), Ogre::Vector3(40.0f, 40.0f, 4.0f));
+    for (const float x : {-18.0f, 18.0f})
+        for (const float y : {-18.0f, 18.0f})
+            box(m, Ogre::Vector3(x, y, -25.0f), Ogre::Vector3(3.0f, 3.0f, 20.0f));
+}
+
+// A notebook computer, open: its base and the lid standing at its +X edge.
+void buildLaptop(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, 1.0f), Ogre::Vector3(24.0f, 34.0f, 2.0f));
+    box(m, Ogre::Vector3(13.0f, 0, 13.0f), Ogre::Vector3(2.0f, 34.0f, 22.0f));
+}
+
+// A cable's break: the insulation swollen and split open along 40 cm,
+// in two burnt halves with a cleft between them.
+void buildCableBreakChar(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-20.0f, 0, 0), Ogre::Vector3(-3.0f, 0, 0), 6.5f, 10);
+    rod(m, Ogre::Vector3(3.0f, 0, 0), Ogre::Vector3(20.0f, 0, 0), 6.5f, 10);
+    rod(m, Ogre::Vector3(-3.0f, 0, 0), Ogre::Vector3(3.0f, 0, 0), 3.0f, 8); // the cable's core in the cleft
+}
+
+// The bare strands out of the cleft, fanned round the cable.
+void buildCableBreakCopper(Ogre::ManualObject* m)
+{
+    for (int k = 0; k < 8; ++k)
+    {
+        const float a = Ogre::Math::TWO_PI * (static_cast<float>(k) + 0.5f) / 8.0f;
+        const Ogre::Vector3 out(0, std::cos(a), std::sin(a));
+        const float lean = (k % 2 ? 4.0f : -4.0f);
+        rod(m, out * 2.5f, out * 13.0f + Ogre::Vector3(lean, 0, 0), 0.9f, 6);
+    }
 }
 
 void buildBox(Ogre::ManualObject* m)
@@ -1195,6 +1293,14 @@ int main(int argc, char** argv)
             {"00_scroll.mesh", "BaseWhite", {buildScroll}},
             {"00_case.mesh", "BaseWhite", {buildCase}},
             {"00_folder.mesh", "BaseWhite", {buildFolder}},
+            // Things of locations 2 and 5.
+            {"00_key.mesh", "BaseWhite", {buildKey}},
+            {"00_switch.mesh", "BaseWhite", {buildSwitch}},
+            {"00_projector.mesh", "BaseWhite", {buildProjector}},
+            {"00_chair.mesh", "BaseWhite", {buildChair}},
+            {"00_laptop.mesh", "BaseWhite", {buildLaptop}},
+            {"00_cable_break.mesh", "BaseWhite", {buildCableBreakChar, buildCableBreakCopper},
+             {"00_cable_break/char", "00_cable_break/copper"}},
         };
         Ogre::MeshSerializer serializer;
         try
