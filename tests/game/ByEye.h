@@ -23,6 +23,7 @@
 #include <OgreEntity.h>
 #include <OgreRenderWindow.h>
 #include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
 #include <OgreViewport.h>
 
 #include <cmath>
@@ -36,9 +37,15 @@ class LocationByEye : public PlayedGame
 protected:
     /// What shows a hot spot: the hot spot's own entity where it draws one,
     /// and the object of its name without "az_" (the part "01_detal_02" of
-    /// "01_az_detal_02"), its picture, where there is one.  A clickable
-    /// piece is the board's own object that a person presses: its game
-    /// names the things it moves by numbers of its own (the code
+    /// "01_az_detal_02"), its picture, where there is one.  A hot spot that
+    /// answers for a thing at another time of the story than the thing's
+    /// own hot spot, and whose own picture draws nothing, is shown by that
+    /// thing's picture: named like it with "_ct", "_ct0", "_ct2"... after
+    /// it (the envelope out of reach "02_02_az_Konvert_01_ct" of
+    /// "02_02_az_Konvert_01") or with a number joined to its name (the
+    /// clerk's later hot spots "05_01_az_admin2" of "05_01_az_admin").
+    /// A clickable piece is the board's own object that a person presses:
+    /// its game names the things it moves by numbers of its own (the code
     /// generator's lever NN moves slider NN + 1), so it is shown by itself.
     static std::vector<CObject*> shownBy(const std::string& hotSpot)
     {
@@ -49,10 +56,35 @@ protected:
         if (spot && dynamic_cast<CClickablePiece*>(spot->getScript()))
             return shown;
         const size_t az = hotSpot.find("_az_");
-        if (az != std::string::npos)
-            if (CObject* picture = gApp.findObject(hotSpot.substr(0, az) + "_" + hotSpot.substr(az + 4)))
-                shown.push_back(picture);
+        if (az == std::string::npos)
+            return shown;
+        const std::string pictureName = hotSpot.substr(0, az) + "_" + hotSpot.substr(az + 4);
+        CObject* picture = gApp.findObject(pictureName);
+        if (picture)
+            shown.push_back(picture);
+        if (picture && picture->getEntity() && !drawsNothing(picture->getEntity()))
+            return shown;
+        std::string thingName;
+        const size_t ct = pictureName.rfind("_ct");
+        const size_t digits = pictureName.find_last_not_of("0123456789") + 1;
+        if (ct != std::string::npos && pictureName.find_first_not_of("0123456789", ct + 3) == std::string::npos)
+            thingName = pictureName.substr(0, ct);
+        else if (digits < pictureName.size() && digits > 0 && pictureName[digits - 1] != '_')
+            thingName = pictureName.substr(0, digits);
+        if (!thingName.empty())
+            if (CObject* thing = gApp.findObject(thingName))
+                shown.push_back(thing);
         return shown;
+    }
+
+    /// Whether an entity draws nothing: every part wears the material that
+    /// a script hides a part with.
+    static bool drawsNothing(const Ogre::Entity* entity)
+    {
+        for (size_t i = 0; i < entity->getNumSubEntities(); ++i)
+            if (entity->getSubEntity(i)->getMaterialName() != "00_empty")
+                return false;
+        return true;
     }
 
     /// One of the several things that a task asks the player to find: the
