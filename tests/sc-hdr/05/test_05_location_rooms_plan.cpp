@@ -31,7 +31,8 @@ protected:
                                                   "05_02_objects_dyn.scene", "05_03_objects_dyn.scene", "05_05_objects_dyn.scene",
                                                   "05_06_objects_dyn.scene", "05_az.scene",
                                                   "05_01_finds_dyn.scene", "05_02_finds_dyn.scene", "05_03_finds_dyn.scene",
-                                                  "05_06_finds_dyn.scene", "00_plate.mesh"})
+                                                  "05_06_finds_dyn.scene", "00_plate.mesh", "00_column.mesh",
+                                                  "00_cable_break.mesh"})
                          .empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
         CVirtualScript::setVarI("cur_loc", 7); // no play plan of its own: the test builds the steps
