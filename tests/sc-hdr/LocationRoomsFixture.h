@@ -10,6 +10,7 @@
 
 #include "00/00_ginterface.h"
 #include "00/00_interface.h"
+#include "00/00_move_side_zone.h"
 #include "02/02_cam_move.h"
 #include "02/02_cam_move_codes.h"
 #include "AnimatableObject.h"
@@ -713,7 +714,7 @@ protected:
     /// what holds it, the camera that looks at what it covers (none when
     /// it covers nothing), what it covers, and the small things fixed to it
     /// or standing on or by it (a lock, a latch, a panel, what stands on a
-    /// lid).
+    /// lid); a stone that rolls away turns as it goes, about no hinge.
     struct Opened
     {
         const char* zone;
@@ -721,7 +722,124 @@ protected:
         const char* eye;
         std::vector<const char*> uncovered;
         std::vector<const char*> fittings = {};
+        bool rolls = false;
     };
+
+    /// The world bounds of what a node and the nodes on it draw (not the
+    /// entities that draw nothing, such as a hinge's).
+    static Ogre::AxisAlignedBox drawnBoundsOf(Ogre::SceneNode* node)
+    {
+        Ogre::AxisAlignedBox box;
+        for (Ogre::MovableObject* m : node->getAttachedObjects())
+        {
+            auto* entity = dynamic_cast<Ogre::Entity*>(m);
+            if (entity && entity->getNumSubEntities() > 0 &&
+                entity->getSubEntity(0)->getMaterialName() != "00_empty")
+                box.merge(entity->getWorldBoundingBox(true));
+        }
+        for (Ogre::Node* child : node->getChildren())
+            box.merge(drawnBoundsOf(static_cast<Ogre::SceneNode*>(child)));
+        return box;
+    }
+
+    /// A node's place and turn in the world.
+    struct Pose
+    {
+        Ogre::Vector3 at;
+        Ogre::Quaternion turn;
+    };
+    static Pose poseOf(CObject* object)
+    {
+        Ogre::SceneNode* node = object->getNode();
+        node->_update(true, true);
+        return {node->_getDerivedPosition(), node->_getDerivedOrientation()};
+    }
+
+    /// Where a part that turns from one pose to another turns about: the
+    /// point of its turn's axis that stays where it is (the axis through
+    /// it in `axis`); false when it does not turn.
+    static bool pivotOf(const Pose& from, const Pose& to, Ogre::Vector3& pivot, Ogre::Vector3& axis)
+    {
+        Ogre::Radian angle;
+        (to.turn * from.turn.Inverse()).ToAngleAxis(angle, axis);
+        if (angle.valueRadians() > Ogre::Math::PI)
+        {
+            angle = Ogre::Radian(Ogre::Math::TWO_PI) - angle;
+            axis = -axis;
+        }
+        if (angle.valueDegrees() < 5.0f)
+            return false;
+        // The move across the axis is the chord of the circle that the
+        // part's place runs on about the pivot.
+        Ogre::Vector3 chord = to.at - from.at;
+        chord -= axis * axis.dotProduct(chord);
+        pivot = from.at + 0.5f * chord + axis.crossProduct(chord) / (2.0f * std::tan(angle.valueRadians() / 2.0f));
+        return true;
+    }
+
+    /// Each part that a zone turns turns about a hinge that stays where it
+    /// is all through the swing, opening and closing, about the same line
+    /// as the thing it opens; and that thing's hinge lies on its edge, on
+    /// the thing and not in the air beside it.  The zone is shut before and
+    /// after.
+    void expectSwungOnItsHinge(const char* zoneName, const std::string& thing)
+    {
+        CObject* zoneObject = gApp.findObject(zoneName);
+        auto* zone = zoneObject ? dynamic_cast<sc_00_move_side_zone*>(zoneObject->getScript()) : nullptr;
+        ASSERT_NE(zone, nullptr) << zoneName << " is no move-side zone";
+        const auto poseAt = [&](int state, float progress) {
+            zone->state = state;
+            zone->progress = progress;
+            zone->dt = 0.0f;
+            zone->update();
+        };
+        bool thingTurns = false;
+        Ogre::Vector3 hinge, hingeAxis;
+        for (int n = 0; n < zone->move_parts_num; ++n)
+        {
+            const sc_00_move_side_zone::MOVE_ANIM& part = zone->anims[n];
+            CObject* object = gObjectCollector.get(part.obj);
+            if (!part.rotate || !object)
+                continue;
+            const std::string name = object->getNodeName();
+            poseAt(0, 0.0f);
+            const Pose shut = poseOf(object);
+            poseAt(2, 1.0f);
+            const Pose open = poseOf(object);
+            Ogre::Vector3 pivot, axis;
+            if (!pivotOf(shut, open, pivot, axis))
+                continue;
+            // The pivot in the part's own terms, to follow it as it swings.
+            const Ogre::Vector3 onPart = shut.turn.Inverse() * (pivot - shut.at);
+            for (const int state : {1, 3})
+                for (const float progress : {0.2f, 0.4f, 0.6f, 0.8f})
+                {
+                    poseAt(state, progress);
+                    const Pose now = poseOf(object);
+                    const Ogre::Vector3 drifted = now.at + now.turn * onPart;
+                    EXPECT_LE(drifted.distance(pivot), 1.0f)
+                        << name << " " << (state == 1 ? "opening" : "closing") << " at " << progress
+                        << " has its hinge at " << drifted << ", off " << pivot << " where it turns shut and open";
+                }
+            if (!thingTurns && name == thing)
+            {
+                thingTurns = true;
+                hinge = pivot;
+                hingeAxis = axis;
+                poseAt(0, 0.0f);
+                const Ogre::AxisAlignedBox drawn = drawnBoundsOf(object->getNode());
+                EXPECT_LE(gapBetween(Ogre::AxisAlignedBox(pivot, pivot), drawn), 2.0f)
+                    << name << " turns about " << pivot << " (axis " << axis << "), off what it draws " << drawn;
+            }
+            else if (thingTurns)
+            {
+                const Ogre::Vector3 across = (pivot - hinge) - hingeAxis * hingeAxis.dotProduct(pivot - hinge);
+                EXPECT_LE(across.length(), 1.0f) << name << " turns about " << pivot << ", not about the hinge "
+                                                 << hinge << " of " << thing;
+            }
+        }
+        poseAt(0, 0.0f);
+    }
     /// Each one opened as the plan opens it (its zone set open at once)
     /// moves as a person believes, along or about what holds it, and still
     /// touches it (within 2 cm), its foot no higher than it stood (none
@@ -755,6 +873,8 @@ protected:
                                                         << boundsOf(thing) << " from " << o.eye;
             if (o.eye)
                 keepShotFrom(o.eye, opening.part + "_shut");
+            if (!o.rolls)
+                expectSwungOnItsHinge(o.zone, opening.part);
             CVirtualScript::sendNotify(gApp.findObjectHandle(o.zone), 0, 105);
             player.frames(3);
             const Ogre::AxisAlignedBox open = boundsOf(opening.part);

@@ -66,6 +66,54 @@ TEST(RoomgenTables, AFilesThingsCarryTheFlagsOfItsRooms)
     }
 }
 
+// A thing that swings on a hinge hangs on a node of its own at the hinge,
+// turned as the thing is, which draws nothing and takes no clicks: turning
+// that node alone swings the thing about its hinge.  The thing stands where
+// its line puts it, its place on the hinge's node taken back through the
+// hinge's turn; a shift moves the hinge with it.
+TEST(RoomgenTables, AThingOnAHingeHangsOnANodeAtTheHingeAndStandsWhereItsLinePutsIt)
+{
+    const struct
+    {
+        const char* line;
+        const char* hinge;
+        const char* turn;
+        const char* at;
+    } cases[] = {
+        {"99_lid  -  crate  10,25,30  s=4 hinge=10,20,30", "<position x=\"10\" y=\"20\" z=\"30\"/>", nullptr,
+         "<position x=\"0\" y=\"5\" z=\"0\"/>"},
+        // Turned a quarter about x, the hinge's y runs up the world's z.
+        {"99_lid  -  crate  10,25,30  s=4 r=90,0,0 hinge=10,20,30", "<position x=\"10\" y=\"20\" z=\"30\"/>",
+         "<rotation anglex=\"90\" angley=\"0\" anglez=\"0\"/>", "<position x=\"0\" y=\"0\" z=\"-5\"/>"},
+        {"shift 100,0,0\n99_lid  -  crate  10,25,30  s=4 hinge=10,20,30",
+         "<position x=\"110\" y=\"20\" z=\"30\"/>", nullptr, "<position x=\"0\" y=\"5\" z=\"0\"/>"},
+    };
+    for (const auto& c : cases)
+    {
+        tq::TempDir dir;
+        const tq::Outcome run =
+            roomgen(dir, {{"00.txt", kShared}, {"99.txt", std::string("file 99_store.scene\n") + c.line + "\n"}});
+        ASSERT_EQ(run.status, 0) << c.line << ": " << run.output;
+        const std::string scene = tq::readFile(dir.file("out/99_store.scene"));
+        const size_t hinge = scene.find("<node name=\"99_lid_hinge\">");
+        const size_t lid = scene.find("<node name=\"99_lid\">");
+        ASSERT_NE(hinge, std::string::npos) << scene;
+        ASSERT_TRUE(lid != std::string::npos && lid > hinge) << scene;
+        const std::string onHinge = scene.substr(hinge, lid - hinge);
+        const std::string onLid = scene.substr(lid, scene.find("</node>", lid) - lid);
+        EXPECT_NE(onHinge.find(c.hinge), std::string::npos) << c.line << ": " << onHinge;
+        EXPECT_EQ(onHinge.find("<rotation") != std::string::npos, c.turn != nullptr) << c.line << ": " << onHinge;
+        if (c.turn)
+            EXPECT_NE(onHinge.find(c.turn), std::string::npos) << c.line << ": " << onHinge;
+        EXPECT_NE(onHinge.find("material=\"00_empty\" selectable=\"false\""), std::string::npos) << onHinge;
+        EXPECT_NE(onLid.find(c.at), std::string::npos) << c.line << ": " << onLid;
+        EXPECT_EQ(onLid.find("<rotation"), std::string::npos) << c.line << ": " << onLid;
+        EXPECT_EQ(onLid.find("name=\"hinge\""), std::string::npos) << c.line << ": " << onLid;
+        // The lid's node closes inside the hinge's.
+        EXPECT_LT(scene.find("</node>", lid), scene.find("</node>", scene.find("</node>", lid) + 1)) << scene;
+    }
+}
+
 TEST(RoomgenTables, ATableThatCannotBeTakenAsWrittenStopsTheBuildAtItsLine)
 {
     struct Case
@@ -85,6 +133,8 @@ TEST(RoomgenTables, ATableThatCannotBeTakenAsWrittenStopsTheBuildAtItsLine)
          "file 99_store.scene\n99_box  -  crate  0,0,0\nfile 99_store.scene  r=0,0,90\n",
          "99.txt:3: file 99_store.scene: pos= and r= place the group node, where the file first names it"},
         {"a room past the flags", "file 99_yard.scene room=1,40\n", "99.txt:1: room=40 has no visibility flag"},
+        {"a hinge that is no place", "file 99_store.scene\n99_lid  -  crate  0,0,0  hinge=1,2\n",
+         "99_lid: bad hinge=1,2"},
     };
     for (const Case& c : cases)
     {

@@ -178,6 +178,14 @@
 //                        child of the scene's root, beside the file's group
 //                        (a node that a script hangs under another node,
 //                        which takes only the root's children)
+//   hinge=<x,y,z>        a point of the line that the thing swings about (in
+//                        the object's own place's terms): the object hangs on
+//                        a node "<name>_hinge" that stands there, turned as
+//                        r= turns the object, and draws nothing; a side zone
+//                        that swings the thing turns that node alone
+//                        (move_obj_NN=<name>_hinge, its rotate_obj_NN keys
+//                        and no move), so the hinge stays where it is all
+//                        through the swing, back and forth
 //   opens=<motion>       a prop that opens once on the code 100 and stays
 //                        open: its layers on the rig's motions 00_rig_rest,
 //                        00_rig_<motion>, 00_rig_<motion>_held (animations
@@ -410,6 +418,8 @@ void checkUnique(const std::vector<Object>& objects, std::set<std::string>& name
     {
         if (!names.insert(o.name).second)
             fail(where, "node " + o.name + " named twice");
+        if (!key(o, "hinge").empty() && !names.insert(o.name + "_hinge").second)
+            fail(where, "node " + o.name + "_hinge named twice");
         checkUnique(o.children, names, where);
     }
 }
@@ -531,7 +541,8 @@ bool replaceRecordKey(Object& o, const std::string& k, const std::string& value)
 bool isOwnKey(const std::string& k)
 {
     static const std::set<std::string> own = {"s", "r", "at", "up", "d", "type", "mat", "camera", "light",
-                                              "spot", "anim", "anims", "in", "rtt", "pick", "billboard", "ps", "room"};
+                                              "spot", "anim", "anims", "in", "rtt", "pick", "billboard", "ps", "room",
+                                              "hinge"};
     return own.count(k) != 0;
 }
 
@@ -572,8 +583,71 @@ std::string flagAttribute(unsigned roomFlag)
     return roomFlag != 0 ? " visibleFlag=\"" + std::to_string(roomFlag) + "\"" : std::string();
 }
 
+/// The angles of r= ("<z>" or "<x,y,z>", degrees); false when unreadable.
+bool anglesOf(const Object& o, Vec& a)
+{
+    const std::string r = key(o, "r");
+    a = Vec{};
+    if (r.empty())
+        return true;
+    if (r.find(',') == std::string::npos)
+    {
+        a.z = std::atof(r.c_str());
+        return true;
+    }
+    return parseVec(r, a);
+}
+
+/// v turned back by the angles a (degrees) as the loader turns a node by
+/// them: the loader's turn is about x, then y, then z of the turned frame,
+/// so its inverse takes them the other way round.
+Vec unturned(Vec v, const Vec& a)
+{
+    const double rx = -a.x * M_PI / 180.0, ry = -a.y * M_PI / 180.0, rz = -a.z * M_PI / 180.0;
+    // (Rx Ry Rz)^-1 v = Rz^-1 (Ry^-1 (Rx^-1 v))
+    v = Vec{v.x, v.y * std::cos(rx) - v.z * std::sin(rx), v.y * std::sin(rx) + v.z * std::cos(rx)};
+    v = Vec{v.x * std::cos(ry) + v.z * std::sin(ry), v.y, -v.x * std::sin(ry) + v.z * std::cos(ry)};
+    v = Vec{v.x * std::cos(rz) - v.y * std::sin(rz), v.x * std::sin(rz) + v.y * std::cos(rz), v.z};
+    return v;
+}
+
+void writeObject(std::ostream& out, const Object& o, const std::string& indent, const std::string& where);
+
+/// "hinge=": the node "<name>_hinge" at the hinge, turned as the object is,
+/// drawing nothing and taking no clicks (a save walks on through its
+/// entity to the object), and the object on it, unturned, where it stood.
+void writeHinged(std::ostream& out, const Object& o, const std::string& indent, const std::string& where)
+{
+    Vec h, a;
+    if (!parseVec(key(o, "hinge"), h) || !key(o, "at").empty() || !anglesOf(o, a))
+        return; // reported where the table was read
+    const std::string room = key(o, "room");
+    const unsigned roomFlag = room.empty() ? gRoomFlag : roomFlagsOf(room, where, o.name + ": ");
+    const std::string in = indent + "    ";
+    out << indent << "<node name=\"" << xmlEscape(o.name) << "_hinge\">\n";
+    writeVec(out, in, "position", h);
+    if (a.x != 0.0 || a.y != 0.0 || a.z != 0.0)
+        writeAngles(out, in, a);
+    out << in << "<entity name=\"" << xmlEscape(o.name) << "_hinge\" meshFile=\"00_plate.mesh\" material=\"00_empty\""
+        << flagAttribute(roomFlag) << " selectable=\"false\"/>\n";
+    Object hung = o;
+    hung.keys.erase(std::remove_if(hung.keys.begin(), hung.keys.end(),
+                                   [](const std::pair<std::string, std::string>& kv) {
+                                       return kv.first == "hinge" || kv.first == "r";
+                                   }),
+                    hung.keys.end());
+    hung.pos = unturned(Vec{o.pos.x - h.x, o.pos.y - h.y, o.pos.z - h.z}, a);
+    writeObject(out, hung, in, where);
+    out << indent << "</node>\n";
+}
+
 void writeObject(std::ostream& out, const Object& o, const std::string& indent, const std::string& where)
 {
+    if (!key(o, "hinge").empty())
+    {
+        writeHinged(out, o, indent, where);
+        return;
+    }
     out << indent << "<node name=\"" << xmlEscape(o.name) << "\"";
     const std::string type = key(o, "type");
     if (type == "anim")
@@ -1248,6 +1322,12 @@ bool readTable(const std::string& path, Table& table)
                 else if (!replaceRecordKey(o, kv.substr(0, eq), kv.substr(eq + 1)))
                     o.keys.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
             }
+            if (!key(o, "hinge").empty())
+            {
+                Vec h;
+                if (!parseVec(key(o, "hinge"), h) || !key(o, "at").empty())
+                    fail(where, first + ": bad hinge=" + key(o, "hinge") + " (a place, for a thing without at=)");
+            }
             if ((key(o, "in").empty() || atRoot(o)) && (shift.x != 0.0 || shift.y != 0.0 || shift.z != 0.0))
             {
                 o.pos.x += shift.x;
@@ -1256,7 +1336,7 @@ bool readTable(const std::string& path, Table& table)
                 for (auto& kv : o.keys)
                 {
                     Vec t;
-                    if (kv.first == "at" && parseVec(kv.second, t))
+                    if ((kv.first == "at" || kv.first == "hinge") && parseVec(kv.second, t))
                         kv.second = num(t.x + shift.x) + "," + num(t.y + shift.y) + "," + num(t.z + shift.z);
                 }
             }
@@ -1282,6 +1362,13 @@ bool readTable(const std::string& path, Table& table)
                     m.pos.x += step.x * (i - a);
                     m.pos.y += step.y * (i - a);
                     m.pos.z += step.z * (i - a);
+                    for (auto& kv : m.keys)
+                    {
+                        Vec t;
+                        if (kv.first == "hinge" && parseVec(kv.second, t))
+                            kv.second = num(t.x + step.x * (i - a)) + "," + num(t.y + step.y * (i - a)) + "," +
+                                        num(t.z + step.z * (i - a));
+                    }
                     members.push_back(m);
                 }
             }

@@ -315,7 +315,7 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     ASSERT_NO_FATAL_FAILURE(expectOpenAsAPersonExpects({
         {"06_02_az_exit_to_03_msz", "06_02_wall_w", "06_02_Camera02", {"06_02_doorway"}},
         {"06_04_az_sunduk_03_msz", "06_04_sunduk_03_korpus", "06_04_Camera07", {}},
-        {"06_04_az_Valun_msz", "06_04_floor", "06_04_Camera03", {}},
+        {"06_04_az_Valun_msz", "06_04_floor", "06_04_Camera03", {}, {}, /*rolls=*/true},
         {"06_04_voda2_msz", "06_04_table", "06_04_Camera02", {}},
         {"06_05_az_exit_to_06_msz2", "06_05_wall_n", "06_05_Camera01", {"06_05_doorway"}},
         {"06_07_az_Cherep_01_msz2", "06_07_pedestal_01", "06_07_Camera01", {}},
