@@ -781,8 +781,8 @@ protected:
     /// is all through the swing, opening and closing, about the same line
     /// as the thing it opens; and that thing's hinge lies on its edge, on
     /// the thing and not in the air beside it.  The zone is shut before and
-    /// after.
-    void expectSwungOnItsHinge(const char* zoneName, const std::string& thing)
+    /// after; the eye's picture of the thing half open is kept.
+    void expectSwungOnItsHinge(const char* zoneName, const std::string& thing, const char* eye)
     {
         CObject* zoneObject = gApp.findObject(zoneName);
         auto* zone = zoneObject ? dynamic_cast<sc_00_move_side_zone*>(zoneObject->getScript()) : nullptr;
@@ -838,6 +838,11 @@ protected:
                                                  << hinge << " of " << thing;
             }
         }
+        if (eye && thingTurns)
+        {
+            poseAt(1, 0.5f);
+            keepShotFrom(eye, thing + "_half");
+        }
         poseAt(0, 0.0f);
     }
     /// Each one opened as the plan opens it (its zone set open at once)
@@ -874,7 +879,7 @@ protected:
             if (o.eye)
                 keepShotFrom(o.eye, opening.part + "_shut");
             if (!o.rolls)
-                expectSwungOnItsHinge(o.zone, opening.part);
+                expectSwungOnItsHinge(o.zone, opening.part, o.eye);
             CVirtualScript::sendNotify(gApp.findObjectHandle(o.zone), 0, 105);
             player.frames(3);
             const Ogre::AxisAlignedBox open = boundsOf(opening.part);
