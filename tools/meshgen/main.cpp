@@ -183,6 +183,19 @@
 //                     (sub-mesh 0, "00_cable_break/char") and the bare
 //                     copper strands fanning out of the split (sub-mesh 1,
 //                     "00_cable_break/copper")
+// The small things of location 3's manor that lie about its rooms, made at
+// their size in centimetres, each resting on the origin (its underside at
+// z = 0), so that a room's table sets it on a floor, a table or a shelf by
+// its place alone:
+//   00_key_side.mesh  a key lying on its side, 16 cm along X round the
+//                     origin: its bow a ring at -X, the shaft, the bit at +X
+//   00_wire.mesh      a coil of wire lying flat, 16 cm across, two turns
+//                     and a loose end out along +X
+//   00_vase.mesh      a vase on its foot, 30 cm high and 17 across its belly
+//   00_statuette.mesh a statuette on its round base, 22 cm high
+//   00_lens.mesh      a lens in its ring lying flat, 12 cm across
+//   00_brooch.mesh    a brooch lying flat, 9 x 7 cm: its setting round a
+//                     domed stone
 //
 // The plain shapes name "BaseWhite": the entities that show them, in the
 // demo room and in the generated rooms, name their own materials where they
@@ -1106,6 +1119,72 @@ void buildLaserBeam(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(0.5f * length, 0, 0), Ogre::Vector3(length, across, across));
 }
 
+// A ring of wire or metal lying flat round a centre: an ellipse of radii
+// rx, ry of the given thickness, as rods from point to point.
+void flatRing(Ogre::ManualObject* m, const Ogre::Vector3& centre, float rx, float ry, float thickness)
+{
+    const int steps = 16;
+    for (int i = 0; i < steps; ++i)
+    {
+        const float a0 = Ogre::Math::TWO_PI * i / steps, a1 = Ogre::Math::TWO_PI * (i + 1) / steps;
+        rod(m, centre + Ogre::Vector3(rx * std::cos(a0), ry * std::sin(a0), 0),
+            centre + Ogre::Vector3(rx * std::cos(a1), ry * std::sin(a1), 0), thickness * 0.5f, 6);
+    }
+}
+
+// A key lying on its side, its length along X round the origin: the bow at
+// -X, the shaft, the bit at +X hanging towards -Y.
+void buildKeySide(Ogre::ManualObject* m)
+{
+    flatRing(m, Ogre::Vector3(-5.0f, 0, 0.7f), 2.6f, 2.6f, 1.4f);                         // bow
+    box(m, Ogre::Vector3(-1.8f, 0, 0.7f), Ogre::Vector3(1.2f, 2.4f, 1.4f));               // collar
+    rod(m, Ogre::Vector3(-2.4f, 0, 0.7f), Ogre::Vector3(8.0f, 0, 0.7f), 0.7f, 8);          // shaft
+    box(m, Ogre::Vector3(6.0f, -1.8f, 0.6f), Ogre::Vector3(3.6f, 3.0f, 1.2f));             // bit
+}
+
+// A coil of wire lying flat: two turns and an end that leads off along +X.
+void buildWire(Ogre::ManualObject* m)
+{
+    flatRing(m, Ogre::Vector3(0, 0, 0.5f), 7.0f, 7.0f, 1.0f);
+    flatRing(m, Ogre::Vector3(0.6f, 0.4f, 1.2f), 5.8f, 5.8f, 1.0f);
+    rod(m, Ogre::Vector3(7.0f, 0, 0.5f), Ogre::Vector3(9.0f, 3.0f, 0.5f), 0.5f, 6);
+}
+
+// A vase on its foot: a narrow foot, a wide belly, a neck and a lip.
+void buildVase(Ogre::ManualObject* m)
+{
+    drum(m, 5.0f, 0.0f, 2.0f, 16);   // foot
+    drum(m, 6.5f, 2.0f, 6.0f, 16);
+    drum(m, 8.5f, 6.0f, 16.0f, 16);  // belly
+    drum(m, 6.5f, 16.0f, 21.0f, 16);
+    drum(m, 3.5f, 21.0f, 27.0f, 16); // neck
+    drum(m, 5.0f, 27.0f, 30.0f, 16); // lip
+}
+
+// A statuette: a figure on a round base, a head on its shoulders.
+void buildStatuette(Ogre::ManualObject* m)
+{
+    drum(m, 5.0f, 0.0f, 3.0f, 16);   // base
+    drum(m, 3.0f, 3.0f, 13.0f, 12);  // body
+    drum(m, 3.8f, 13.0f, 16.0f, 12); // shoulders
+    sphere(m, Ogre::Vector3(0, 0, 19.0f), 3.0f);
+}
+
+// A lens lying flat in its ring, the glass a disc within the ring.
+void buildLens(Ogre::ManualObject* m)
+{
+    flatRing(m, Ogre::Vector3(0, 0, 0.8f), 5.4f, 5.4f, 1.6f);
+    drum(m, 5.0f, 0.3f, 1.3f, 24);
+}
+
+// A brooch lying flat: an oval setting round a domed stone.
+void buildBrooch(Ogre::ManualObject* m)
+{
+    flatRing(m, Ogre::Vector3(0, 0, 0.6f), 4.0f, 3.0f, 1.2f);
+    drum(m, 3.6f, 0.0f, 0.6f, 20); // its back
+    sphere(m, Ogre::Vector3(0, 0, 1.9f), 1.9f);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -1301,6 +1380,13 @@ int main(int argc, char** argv)
             {"00_laptop.mesh", "BaseWhite", {buildLaptop}},
             {"00_cable_break.mesh", "BaseWhite", {buildCableBreakChar, buildCableBreakCopper},
              {"00_cable_break/char", "00_cable_break/copper"}},
+            // Location 3's small things.
+            {"00_key_side.mesh", "BaseWhite", {buildKeySide}},
+            {"00_wire.mesh", "BaseWhite", {buildWire}},
+            {"00_vase.mesh", "BaseWhite", {buildVase}},
+            {"00_statuette.mesh", "BaseWhite", {buildStatuette}},
+            {"00_lens.mesh", "BaseWhite", {buildLens}},
+            {"00_brooch.mesh", "BaseWhite", {buildBrooch}},
         };
         Ogre::MeshSerializer serializer;
         try
