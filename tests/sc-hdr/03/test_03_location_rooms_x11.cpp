@@ -3,7 +3,8 @@
 // location loads from its start scene without a missing object, resource or
 // script fault in the log, its plan builds its play threads, and each room
 // seen from its first camera shows more than a flat colour; the furnished
-// rooms' hot spots stand at their things, what a curtain hides lies behind
+// rooms' hot spots stand at their things, drawn as themselves rather than
+// as the hot spots' marker, what a curtain hides lies behind
 // it, what hangs on a wall touches it, and their ring cameras stand inside
 // them and see them up to the top of the picture; the hall's cut
 // scenes of location 3 see the hall all round (its gallery resting on its
@@ -129,6 +130,22 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
         {"03_04_az_closeup_11_npz", "03_04_kamin"},              //
     };
     expectSpotsAtTheirThings(spots);
+    // The manor's things are drawn as themselves (keys, scrolls, locks, the
+    // globe): none of its objects wears the hot spots' plain marker.
+    std::string marked;
+    for (int slot = 0; slot < CObjectCollectorTempl::kSlots; ++slot)
+    {
+        CObject* o = gObjectCollector.at(slot);
+        if (!o || !o->getEntity() || std::string(o->getNodeName()).compare(0, 3, "03_") != 0)
+            continue;
+        for (size_t i = 0; i < o->getEntity()->getNumSubEntities(); ++i)
+            if (o->getEntity()->getSubEntity(i)->getMaterialName() == "00_look_hot")
+            {
+                marked += std::string(o->getNodeName()) + " ";
+                break;
+            }
+    }
+    EXPECT_EQ(marked, "") << "drawn as the hot spots' marker, not as what they are";
     // What a curtain hides until it is drawn lies behind it as the camera
     // the plan finds it from looks (its box wholly beyond the curtain along
     // the view's axis), within its outline across.
