@@ -303,19 +303,38 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
 
     expectLocationsLoad({{6, 8, 51}});
 
+    // The pyramid's piece under the fountain hall's boulder, and its hot
+    // spot, show to no view of the hall until the boulder has rolled off it:
+    // drawn or not, every camera of the hall sees the same picture.
+    CObject* piece = gApp.findObject("06_04_Piramida08");
+    ASSERT_TRUE(piece && piece->getEntity());
+    for (int camera : {1, 2, 3, 4, 6, 7})
+    {
+        const std::string eye = "06_04_Camera0" + std::to_string(camera);
+        keepShotFrom(eye.c_str(), eye + "_boulder_shut");
+        for (const char* name : {"06_04_Piramida08", "06_04_az_Piramida08"})
+        {
+            CObject* shown = gApp.findObject(name);
+            ASSERT_TRUE(shown && shown->getEntity()) << name;
+            EXPECT_EQ(pixelsDrawnBy(shown->getEntity()), 0)
+                << name << " shows under the boulder from " << eye << "; see " << screenshot();
+        }
+    }
+
     // Location 6's doors, lids and stones, opened as the plan and the cut
     // scenes open them: the door to the statues swings into the gallery on
     // its hinge off its dark doorway, the chest's lid in the fountain hall
-    // swings back, the boulder rolls off its stones and off the pyramid's
-    // piece under it, the plug in the fountain's rim slides aside, the
-    // bronze door of the diamonds' hall slides aside along its wall off its
-    // doorway, the skulls on the keys' pedestals tip back on their hinges,
-    // the third off the fourth key's last piece, and the hatch's lid swings
-    // up on its hinge off the hole in the altar.
+    // swings back, the boulder rolls out from between its stones off the
+    // pyramid's piece under it, its chip with it, the plug in the fountain's
+    // rim slides aside, the bronze door of the diamonds' hall slides aside
+    // along its wall off its doorway, the skulls on the keys' pedestals tip
+    // back on their hinges, the third off the fourth key's last piece, and
+    // the hatch's lid swings up on its hinge off the hole in the altar.
     ASSERT_NO_FATAL_FAILURE(expectOpenAsAPersonExpects({
         {"06_02_az_exit_to_03_msz", "06_02_wall_w", "06_02_Camera02", {"06_02_doorway"}},
         {"06_04_az_sunduk_03_msz", "06_04_sunduk_03_korpus", "06_04_Camera07", {}},
-        {"06_04_az_Valun_msz", "06_04_floor", "06_04_Camera03", {}, {}, /*rolls=*/true},
+        {"06_04_az_Valun_msz", "06_04_floor", "06_04_Camera06", {"06_04_Piramida08"}, {"06_04_Valun_msz"},
+         /*rolls=*/true},
         {"06_04_voda2_msz", "06_04_table", "06_04_Camera02", {}},
         {"06_05_az_exit_to_06_msz2", "06_05_wall_n", "06_05_Camera01", {"06_05_doorway"}},
         {"06_07_az_Cherep_01_msz2", "06_07_pedestal_01", "06_07_Camera01", {}},
@@ -336,6 +355,12 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     for (const auto& [part, thing] : goesWith)
         EXPECT_LE(gapBetween(boundsOf(part), boundsOf(thing)), 2.0f)
             << part << " " << boundsOf(part) << " is left behind by " << thing << " " << boundsOf(thing);
+    // Rolled off it, the boulder leaves the piece in sight of the close-up
+    // that the plan finds it from.
+    keepShotFrom("06_04_Camera06", "06_04_Piramida08_uncovered");
+    EXPECT_GE(pixelsDrawnBy(piece->getEntity()), pixelsSeenByEye())
+        << "06_04_Piramida08 does not show once the boulder has rolled; see " << screenshot();
+    lookBack();
     // The lava of the pillars' hall rises as a liquid does, in its bed: set
     // open as the pillars' game sets it, it still lies on the bed.
     CVirtualScript::sendNotify(gApp.findObjectHandle("06_06_lava_msz"), 0, 105);

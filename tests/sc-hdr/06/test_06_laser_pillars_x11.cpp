@@ -303,8 +303,7 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
     // close-ups are kept as pictures.
     enum Lies
     {
-        inside, ///< under the cover's top, within it: a slab that sinks to show it
-        under,  ///< wholly under the cover's underside
+        inside, ///< under the cover's top, within it: a slab that sinks, a boulder that rolls
         behind  ///< beyond the cover northwards, as the room's cameras look
     };
     struct Hidden
@@ -403,7 +402,7 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
           {"06_04_az_exit_to_03", "06_04_wall_w"}},
          {6, 7},
          {"06_04_Valun", "06_04_sunduk_03", "06_04_vesy"},
-         {{"06_04_Piramida07", "06_04_Valun", under}, {"06_04_az_Piramida07", "06_04_Valun", under}}},
+         {{"06_04_Piramida08", "06_04_Valun", inside}, {"06_04_az_Piramida08", "06_04_Valun", inside}}},
         {5,
          {{"06_05_az_kamod_02", "06_05_kamod_02_korpus"},     // the chests of drawers' drawers
           {"06_05_az_kamod_03", "06_05_kamod_03_korpus"},     //
@@ -480,7 +479,7 @@ TEST_F(LaserPillars, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
             if (h.lies == behind)
                 EXPECT_GE(a.getMinimum().y, b.getMaximum().y) << h.thing << " stands out before " << h.cover;
             else
-                EXPECT_LE(a.getMaximum().z, h.lies == under ? b.getMinimum().z : b.getMaximum().z)
+                EXPECT_LE(a.getMaximum().z, b.getMaximum().z)
                     << h.thing << " reaches up through " << h.cover;
             // Within the cover's outline as the eye meets it: across and up
             // for what stands behind it, across and along for what lies under.
