@@ -361,12 +361,6 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     EXPECT_GE(pixelsDrawnBy(piece->getEntity()), pixelsSeenByEye())
         << "06_04_Piramida08 does not show once the boulder has rolled; see " << screenshot();
     lookBack();
-    // The lava of the pillars' hall rises as a liquid does, in its bed: set
-    // open as the pillars' game sets it, it still lies on the bed.
-    CVirtualScript::sendNotify(gApp.findObjectHandle("06_06_lava_msz"), 0, 105);
-    player.frames(3);
-    EXPECT_LE(gapBetween(boundsOf("06_06_lava"), boundsOf("06_06_table")), 2.0f)
-        << "06_06_lava " << boundsOf("06_06_lava") << " over its bed " << boundsOf("06_06_table");
 }
 
 // Location 5's furnished rooms, room by room: each hot spot stands at the

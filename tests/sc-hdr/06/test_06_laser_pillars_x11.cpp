@@ -12,6 +12,7 @@
 // lies in its camera's picture and what it rests on are the rooms fixture's
 // checks, for every location); their close-ups are kept as pictures.
 // ctest: timeout 600
+#include "00/00_msg.h"
 #include "LocationRoomsFixture.h"
 #include "steps/StepKinds.h"
 
@@ -237,6 +238,45 @@ TEST_F(LaserPillars, EachPillarAndDialShowsItsTurnAndALitBeamEndsAtThePillarItHi
     player.frames(60);
     keepShot("06_laser_second_lit");
     expectBeam(second, green, true, "beam 2");
+    EXPECT_EQ(faults(), "");
+}
+
+// The lava of the pillars' hall wells up as the lava scene's spurts start,
+// where the scene's view looks at that moment: none of it shows before;
+// risen, the player sees it, standing up through the lake's crust with its
+// foot still in its bed, as a liquid rises.
+TEST_F(LaserPillars, TheLavaWellsUpWhereTheLavaScenesViewLooks)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(6));
+    mLogFrom = Log::captured().size();
+    ASSERT_TRUE(cutToCamera(6, 1)) << player.error();
+    CObject* lava = gApp.findObject("06_06_lava");
+    ASSERT_TRUE(lava && lava->getEntity());
+    player.frames(2);
+    EXPECT_EQ(pixelsDrawnBy(lava->getEntity()), 0) << "06_06_lava shows before it rises; see " << screenshot();
+
+    CVirtualScript::sendNotifyByName("06_07_scene", SceneCode::kStart, 0);
+    ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("06_06_lava_msz@lock") == 0; }, 900, "the lava risen"))
+        << player.error();
+    player.frames(2);
+    keepShot("06_06_lava_risen");
+    EXPECT_EQ(tq::GamePlayer::var("cur_room"), 6);
+    EXPECT_GE(pixelsDrawnBy(lava->getEntity()), pixelsSeenByEye())
+        << "06_06_lava does not show where the lava scene looks as it rises; see " << screenshot();
+    const Ogre::AxisAlignedBox risen = boundsOf("06_06_lava"), crust = boundsOf("06_06_lava_lake");
+    EXPECT_GT(risen.getMaximum().z, crust.getMaximum().z) << "06_06_lava " << risen << " under the crust " << crust;
+    EXPECT_LE(gapBetween(risen, boundsOf("06_06_table")), 2.0f)
+        << "06_06_lava " << risen << " out of its bed " << boundsOf("06_06_table");
+    // It wells up clear of the pillars, which rise through nothing but
+    // their own lava.
+    for (int k = 1; k <= 12; ++k)
+    {
+        const Ogre::AxisAlignedBox pillar = boundsOf(numberedName("06_06_Stolbik", k));
+        ASSERT_TRUE(pillar.isFinite()) << numberedName("06_06_Stolbik", k);
+        EXPECT_TRUE(risen.getMaximum().x <= pillar.getMinimum().x || risen.getMinimum().x >= pillar.getMaximum().x ||
+                    risen.getMaximum().y <= pillar.getMinimum().y || risen.getMinimum().y >= pillar.getMaximum().y)
+            << "06_06_lava " << risen << " wells up round " << numberedName("06_06_Stolbik", k) << " " << pillar;
+    }
     EXPECT_EQ(faults(), "");
 }
 
