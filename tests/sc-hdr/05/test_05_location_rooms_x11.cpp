@@ -109,7 +109,7 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     // scene's at the second); the boiler room's cabinet: its shutter drops
     // into its plinth, off the valves behind it.
     ASSERT_NO_FATAL_FAILURE(expectOpenAsAPersonExpects(
-        {{"05_07_scene_msz", "05_02_exit_to_05_ct", "05_02_Camera02", {"05_02_exit_to_05"}},
+        {{"05_07_scene_msz", "05_02_exit_to_05_sill", "05_02_Camera02", {"05_02_exit_to_05"}},
          {"05_03_Vagon_msz", "05_03_wagons_01", "05_03_Camera04", {"05_03_wagon_doorway_01"}},
          {"05_03_Vagon2_msz", "05_03_wagons_02", "05_03_Camera17", {"05_03_wagon_doorway_02"}},
          {"05_05_az_box_dver_msz", "05_05_box2_bottom", "05_05_Camera05", {"05_05_ventil_09", "05_05_ventil_10"}}}));
@@ -336,7 +336,7 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
         {"06_04_az_Valun_msz", "06_04_floor", "06_04_Camera06", {"06_04_Piramida08"}, {"06_04_Valun_msz"},
          /*rolls=*/true},
         {"06_04_voda2_msz", "06_04_table", "06_04_Camera02", {}},
-        {"06_05_az_exit_to_06_msz2", "06_05_wall_n", "06_05_Camera01", {"06_05_doorway"}},
+        {"06_05_az_exit_to_06_msz2", "06_05_wall_n", "06_05_Camera01", {"06_05_exit_to_06_ct2"}},
         {"06_07_az_Cherep_01_msz2", "06_07_pedestal_01", "06_07_Camera01", {}},
         {"06_07_az_Cherep_02_msz2", "06_07_pedestal_02", "06_07_Camera01", {}},
         {"06_07_az_Cherep_03_msz2", "06_07_pedestal_03", "06_07_Camera01", {"06_07_DragKey4_06"}},
@@ -345,13 +345,12 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     }));
     // What goes with an opened thing stays at it: the boulder's and the
     // skulls' hot spots, which would otherwise take the clicks meant for
-    // what they uncovered, and the bronze door's handles and marks.
+    // what they uncovered, and the bronze door's lock plate and marks.
     const std::pair<const char*, const char*> goesWith[] = {
         {"06_04_az_Valun", "06_04_Valun"},           {"06_07_az_Cherep_01", "06_07_Cherep_01"},
         {"06_07_az_Cherep_02", "06_07_Cherep_02"},   {"06_07_az_Cherep_03", "06_07_Cherep_03"},
         {"06_07_az_Cherep_04", "06_07_Cherep_04"},   {"06_05_exit_to_06_ct", "06_05_exit_to_06"},
-        {"06_05_exit_to_06_ct2", "06_05_exit_to_06"}, {"06_05_exit_to_06_msz", "06_05_exit_to_06"},
-        {"06_05_exit_to_06_msz2", "06_05_exit_to_06"}};
+        {"06_05_exit_to_06_msz", "06_05_exit_to_06"}, {"06_05_exit_to_06_msz2", "06_05_exit_to_06"}};
     for (const auto& [part, thing] : goesWith)
         EXPECT_LE(gapBetween(boundsOf(part), boundsOf(thing)), 2.0f)
             << part << " " << boundsOf(part) << " is left behind by " << thing << " " << boundsOf(thing);
@@ -508,6 +507,7 @@ void LocationRooms::expectLocationFiveFurnished()
           {"05_02_Larek_Ljuk", "05_02_kiosk"},
           {"05_02_Larek_Ljuk01", "05_02_kiosk"},
           {"05_02_exit_to_05", "05_02_kiosk"},
+          {"05_02_exit_to_05_ct", "05_02_kiosk"},
           {"05_02_Luk", "05_02_kiosk"}}},
         {3, // the tunnel
          {{"05_03_az_Pult", "05_03_Pult"},                   // the console, its lamps
