@@ -504,22 +504,40 @@ bool unclearTexels(const Ogre::TexturePtr& texture, Ogre::Rect& box)
     return span.ok;
 }
 
-// Whether the unit's alpha is 0 wherever its texture's alpha is.
-bool alphaFollowsTexture(const Ogre::TextureUnitState& unit)
+// The units of the pass whose texture, where its alpha is 0, makes the
+// alpha that leaves the pass 0, a bit a unit: following the units' alpha
+// operations from the vertex colour on, a texture's alpha taken as it is or
+// multiplied into what came before.  The hint's gauge, kept to the lamp's
+// glass by the glass's picture multiplied in, is clear wherever the glass is.
+unsigned clearingUnits(const Ogre::Pass& pass)
 {
-    const Ogre::LayerBlendModeEx& mode = unit.getAlphaBlendMode();
-    const bool first = mode.source1 == Ogre::LBS_TEXTURE, second = mode.source2 == Ogre::LBS_TEXTURE;
-    switch (mode.operation)
+    unsigned units = 0; // of the alpha so far
+    const unsigned short count = std::min<unsigned short>(pass.getNumTextureUnitStates(), 16);
+    for (unsigned short i = 0; i < count; ++i)
     {
-    case Ogre::LBX_SOURCE1:
-        return first;
-    case Ogre::LBX_SOURCE2:
-        return second;
-    case Ogre::LBX_MODULATE:
-        return first || second;
-    default:
-        return false;
+        const Ogre::LayerBlendModeEx& mode = pass.getTextureUnitState(i)->getAlphaBlendMode();
+        auto of = [&](Ogre::LayerBlendSource source) {
+            return source == Ogre::LBS_TEXTURE ? 1u << i : source == Ogre::LBS_CURRENT ? units : 0u;
+        };
+        switch (mode.operation)
+        {
+        case Ogre::LBX_SOURCE1:
+            units = of(mode.source1);
+            break;
+        case Ogre::LBX_SOURCE2:
+            units = of(mode.source2);
+            break;
+        case Ogre::LBX_MODULATE:
+        case Ogre::LBX_MODULATE_X2:
+        case Ogre::LBX_MODULATE_X4:
+            units = of(mode.source1) | of(mode.source2);
+            break;
+        default:
+            units = 0;
+            break;
+        }
     }
+    return count == pass.getNumTextureUnitStates() ? units : 0u;
 }
 
 // The panel that draws the renderable, when the pass's unit shows its
@@ -564,6 +582,57 @@ void pixelsOf(float at, float size, float t1, float t2, long texels, long first,
     const float lowest = std::max(std::min(xa, xb), at - 1.0f), highest = std::min(std::max(xa, xb), at + size + 1.0f);
     from = std::max(from, static_cast<long>(std::floor(lowest)) - 1);
     to = std::min(to, static_cast<long>(std::ceil(highest)) + 1);
+}
+
+// Where the panel drawn by the pass may change a pixel, as far as the
+// unit's picture says: the pass's alpha is 0 wherever the picture's is.
+OverlayCover::Drawn panelPartBy(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unitIndex,
+                                const Ogre::Viewport& viewport, Ogre::Rect& part)
+{
+    using Drawn = OverlayCover::Drawn;
+    const Ogre::PanelOverlayElement* constPanel = plainPanel(renderable, pass, unitIndex);
+    if (!constPanel || constPanel->isTransparent())
+        return Drawn::WHOLE;
+    Ogre::PanelOverlayElement* panel = const_cast<Ogre::PanelOverlayElement*>(constPanel);
+    const Ogre::TextureUnitState& unit = *pass.getTextureUnitState(unitIndex);
+    const Ogre::TexturePtr& texture = unit._getTexturePtr();
+    if (!pictureFromAFile(*texture) || !Ogre::PixelUtil::hasAlpha(texture->getFormat()))
+        return Drawn::WHOLE;
+    const Ogre::Sampler::UVWAddressingMode& address = unit.getTextureAddressingMode();
+    if (address.u == Ogre::TAM_BORDER || address.v == Ogre::TAM_BORDER || panel->getTileX(0) != 1.0f ||
+        panel->getTileY(0) != 1.0f)
+        return Drawn::WHOLE;
+
+    const float width = static_cast<float>(viewport.getActualWidth());
+    const float height = static_cast<float>(viewport.getActualHeight());
+    const float x = viewport.getActualLeft() + panel->_getDerivedLeft() * width, w = panel->_getWidth() * width;
+    const float y = viewport.getActualTop() + panel->_getDerivedTop() * height, h = panel->_getHeight() * height;
+    Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+    panel->getUV(u1, v1, u2, v2);
+    const long texelsAcross = static_cast<long>(texture->getWidth());
+    const long texelsDown = static_cast<long>(texture->getHeight());
+    // Magnified, or texel for pixel: the first level is all that is read.
+    if (w <= 0.0f || h <= 0.0f || u1 == u2 || v1 == v2 || std::fabs(u2 - u1) * texelsAcross > w * 1.001f ||
+        std::fabs(v2 - v1) * texelsDown > h * 1.001f)
+        return Drawn::WHOLE;
+    Ogre::Rect texels;
+    if (!unclearTexels(texture, texels))
+        return Drawn::WHOLE;
+    if (texels.width() <= 0 || texels.height() <= 0)
+        return Drawn::NOTHING;
+    long left = 0, right = 0, top = 0, bottom = 0;
+    pixelsOf(x, w, u1, u2, texelsAcross, texels.left, texels.right, address.u != Ogre::TAM_CLAMP, left, right);
+    pixelsOf(y, h, v1, v2, texelsDown, texels.top, texels.bottom, address.v != Ogre::TAM_CLAMP, top, bottom);
+    left = std::max(left, static_cast<long>(viewport.getActualLeft()));
+    top = std::max(top, static_cast<long>(viewport.getActualTop()));
+    right = std::min(right, static_cast<long>(viewport.getActualLeft() + viewport.getActualWidth()));
+    bottom = std::min(bottom, static_cast<long>(viewport.getActualTop() + viewport.getActualHeight()));
+    if (right <= left || bottom <= top)
+        return Drawn::NOTHING;
+    if (left <= std::floor(x) && right >= std::ceil(x + w) && top <= std::floor(y) && bottom >= std::ceil(y + h))
+        return Drawn::WHOLE;
+    part = Ogre::Rect(left, top, right, bottom);
+    return Drawn::PART;
 }
 
 // Follows one scene manager's queues: before its first queue, the parts of
@@ -748,52 +817,24 @@ OverlayCover::Drawn OverlayCover::panelPart(const Ogre::Renderable& renderable, 
 {
     if (!gTracker.enabled)
         return Drawn::WHOLE;
-    // Blended by an alpha that is 0 wherever the texture's is: there the
-    // pixel stays as it was, to the last bit.
-    if (!blendsBy(pass, Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA) || pass.getDepthWriteEnabled() ||
-        pass.getNumTextureUnitStates() != 1)
+    // Blended by an alpha that is 0 wherever a unit's texture's is: there
+    // the pixel stays as it was, to the last bit.
+    if (!blendsBy(pass, Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA) || pass.getDepthWriteEnabled())
         return Drawn::WHOLE;
-    const Ogre::PanelOverlayElement* constPanel = plainPanel(renderable, pass, 0);
-    if (!constPanel || constPanel->isTransparent())
-        return Drawn::WHOLE;
-    Ogre::PanelOverlayElement* panel = const_cast<Ogre::PanelOverlayElement*>(constPanel);
-    const Ogre::TextureUnitState& unit = *pass.getTextureUnitState(0);
-    const Ogre::TexturePtr& texture = unit._getTexturePtr();
-    if (!pictureFromAFile(*texture) || !Ogre::PixelUtil::hasAlpha(texture->getFormat()) || !alphaFollowsTexture(unit))
-        return Drawn::WHOLE;
-    const Ogre::Sampler::UVWAddressingMode& address = unit.getTextureAddressingMode();
-    if (address.u == Ogre::TAM_BORDER || address.v == Ogre::TAM_BORDER || panel->getTileX(0) != 1.0f ||
-        panel->getTileY(0) != 1.0f)
-        return Drawn::WHOLE;
-
-    const float width = static_cast<float>(viewport.getActualWidth());
-    const float height = static_cast<float>(viewport.getActualHeight());
-    const float x = viewport.getActualLeft() + panel->_getDerivedLeft() * width, w = panel->_getWidth() * width;
-    const float y = viewport.getActualTop() + panel->_getDerivedTop() * height, h = panel->_getHeight() * height;
-    Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
-    panel->getUV(u1, v1, u2, v2);
-    const long texelsAcross = static_cast<long>(texture->getWidth());
-    const long texelsDown = static_cast<long>(texture->getHeight());
-    // Magnified, or texel for pixel: the first level is all that is read.
-    if (w <= 0.0f || h <= 0.0f || u1 == u2 || v1 == v2 || std::fabs(u2 - u1) * texelsAcross > w * 1.001f ||
-        std::fabs(v2 - v1) * texelsDown > h * 1.001f)
-        return Drawn::WHOLE;
-    Ogre::Rect texels;
-    if (!unclearTexels(texture, texels))
-        return Drawn::WHOLE;
-    if (texels.width() <= 0 || texels.height() <= 0)
-        return Drawn::NOTHING;
-    long left = 0, right = 0, top = 0, bottom = 0;
-    pixelsOf(x, w, u1, u2, texelsAcross, texels.left, texels.right, address.u != Ogre::TAM_CLAMP, left, right);
-    pixelsOf(y, h, v1, v2, texelsDown, texels.top, texels.bottom, address.v != Ogre::TAM_CLAMP, top, bottom);
-    left = std::max(left, static_cast<long>(viewport.getActualLeft()));
-    top = std::max(top, static_cast<long>(viewport.getActualTop()));
-    right = std::min(right, static_cast<long>(viewport.getActualLeft() + viewport.getActualWidth()));
-    bottom = std::min(bottom, static_cast<long>(viewport.getActualTop() + viewport.getActualHeight()));
-    if (right <= left || bottom <= top)
-        return Drawn::NOTHING;
-    if (left <= std::floor(x) && right >= std::ceil(x + w) && top <= std::floor(y) && bottom >= std::ceil(y + h))
-        return Drawn::WHOLE;
-    part = Ogre::Rect(left, top, right, bottom);
-    return Drawn::PART;
+    const unsigned units = clearingUnits(pass);
+    Drawn drawn = Drawn::WHOLE;
+    for (unsigned short unit = 0; unit < pass.getNumTextureUnitStates(); ++unit)
+    {
+        Ogre::Rect mine;
+        const Drawn byUnit = (units >> unit & 1u) ? panelPartBy(renderable, pass, unit, viewport, mine) : Drawn::WHOLE;
+        if (byUnit == Drawn::NOTHING)
+            return Drawn::NOTHING;
+        if (byUnit == Drawn::PART &&
+            (drawn == Drawn::WHOLE || mine.width() * mine.height() < part.width() * part.height()))
+        {
+            drawn = Drawn::PART;
+            part = mine;
+        }
+    }
+    return drawn;
 }

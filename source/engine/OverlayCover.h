@@ -69,11 +69,13 @@ enum class Drawn
     NOTHING, ///< nothing: it changes no pixel
 };
 
-/// Where an overlay panel drawn by the pass may change a pixel: its picture
-/// blended by an alpha that is 0 wherever the picture's is (a file's, read
-/// once), the panel's rows and columns where the picture is clear all
-/// through are left as they are.  The bar of the game's interface is clear
-/// above its brass edge.  WHOLE for any other renderable or pass, or a
+/// Where an overlay panel drawn by the pass may change a pixel: blended by
+/// an alpha that is 0 wherever the picture of one of its units is clear (a
+/// file's, read once), the panel's rows and columns where that picture is
+/// clear all through are left as they are; of several such pictures, the
+/// one that leaves the least.  The bar of the game's interface is clear
+/// above its brass edge; the hint's gauge, whatever it shows, is clear
+/// outside the lamp's glass.  WHOLE for any other renderable or pass, or a
 /// picture drawn smaller than it is (whose coarser levels blur its edges).
 Drawn panelPart(const Ogre::Renderable& renderable, const Ogre::Pass& pass, const Ogre::Viewport& viewport,
                 Ogre::Rect& part);
