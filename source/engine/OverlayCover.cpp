@@ -812,6 +812,28 @@ bool OverlayCover::firstLevelOnly(const Ogre::Renderable& renderable, const Ogre
     return w > 0.0f && h > 0.0f && across <= 1.25f * w && down <= 1.25f * h;
 }
 
+bool OverlayCover::texelForPixel(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unit,
+                                 const Ogre::Viewport& viewport)
+{
+    const Ogre::PanelOverlayElement* constPanel = plainPanel(renderable, pass, unit);
+    if (!constPanel || pass.getTextureUnitState(unit)->getTextureMipmapBias() != 0.0f)
+        return false;
+    Ogre::PanelOverlayElement* panel = const_cast<Ogre::PanelOverlayElement*>(constPanel);
+    const Ogre::TexturePtr& texture = pass.getTextureUnitState(unit)->_getTexturePtr();
+    Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+    panel->getUV(u1, v1, u2, v2);
+    const float width = static_cast<float>(viewport.getActualWidth());
+    const float height = static_cast<float>(viewport.getActualHeight());
+    const float x = viewport.getActualLeft() + panel->_getDerivedLeft() * width, w = panel->_getWidth() * width;
+    const float y = viewport.getActualTop() + panel->_getDerivedTop() * height, h = panel->_getHeight() * height;
+    const float texelsAcross = static_cast<float>(texture->getWidth()) * panel->getTileX(0);
+    const float texelsDown = static_cast<float>(texture->getHeight()) * panel->getTileY(0);
+    // Whole numbers, to a thousandth of a pixel or texel.
+    auto whole = [](float value) { return std::fabs(value - std::round(value)) < 1e-3f; };
+    return u2 > u1 && v2 > v1 && whole(x) && whole(y) && std::fabs((u2 - u1) * texelsAcross - w) < 1e-3f &&
+           std::fabs((v2 - v1) * texelsDown - h) < 1e-3f && whole(u1 * texelsAcross) && whole(v1 * texelsDown);
+}
+
 OverlayCover::Drawn OverlayCover::panelPart(const Ogre::Renderable& renderable, const Ogre::Pass& pass,
                                             const Ogre::Viewport& viewport, Ogre::Rect& part)
 {

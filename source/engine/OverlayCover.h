@@ -87,6 +87,12 @@ Drawn panelPart(const Ogre::Renderable& renderable, const Ogre::Pass& pass, cons
 bool firstLevelOnly(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unit,
                     const Ogre::Viewport& viewport);
 
+/// Whether the unit of the pass reads its texture texel for pixel as the
+/// overlay panel is drawn: unturned, unscaled, on whole pixels, so that
+/// every pixel's centre falls on a texel's centre.
+bool texelForPixel(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unit,
+                   const Ogre::Viewport& viewport);
+
 /// Off: everything is drawn everywhere and blended as its material says, as
 /// OGRE does by itself (for the benchmarks' comparison).
 void setEnabled(bool enabled);

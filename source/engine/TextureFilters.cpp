@@ -45,7 +45,7 @@ bool allAlike(Ogre::Texture& texture)
 // its material says, so that all of them draw with one sampler setting (the
 // driver builds and keeps a program for every setting drawn with).  Samplers
 // are made once for each setting met.
-Ogre::SamplerPtr cheaper(const Ogre::Sampler& from, bool nearest)
+Ogre::SamplerPtr cheaper(const Ogre::Sampler& from, bool nearest, bool keepAddress = false)
 {
     struct Made
     {
@@ -60,7 +60,7 @@ Ogre::SamplerPtr cheaper(const Ogre::Sampler& from, bool nearest)
     };
     static std::vector<Made> made;
     Ogre::Sampler::UVWAddressingMode address = from.getAddressingMode();
-    if (nearest)
+    if (nearest && !keepAddress)
         address.u = address.v = address.w = Ogre::TAM_WRAP;
     const Ogre::FilterOptions min = nearest ? Ogre::FO_POINT : from.getFiltering(Ogre::FT_MIN);
     const Ogre::FilterOptions mag = nearest ? Ogre::FO_POINT : from.getFiltering(Ogre::FT_MAG);
@@ -110,6 +110,12 @@ TextureFilters::CheaperSamplers::CheaperSamplers(const Ogre::Pass& pass, const O
         bool nearest = false;
         if (!border && ofOneColour(unit._getTexturePtr()))
             nearest = true;
+        else if (panel && viewport && OverlayCover::texelForPixel(*panel, pass, i, *viewport))
+        {
+            mSwapped.emplace_back(&unit, unit.getSampler());
+            unit.setSampler(cheaper(*unit.getSampler(), true, true));
+            continue;
+        }
         else if (unit.getTextureFiltering(Ogre::FT_MIP) == Ogre::FO_NONE || !panel || !viewport ||
                  !OverlayCover::firstLevelOnly(*panel, pass, i, *viewport))
             continue;

@@ -4,7 +4,9 @@
 // bilinear read.  A texture of one colour reads that colour however it is
 // filtered (the rooms' flat-coloured looks are 2 x 2 pictures); an overlay
 // panel's picture that is not drawn smaller than it is reads its first level
-// alone (OverlayCover::firstLevelOnly), so its other levels are never chosen.
+// alone (OverlayCover::firstLevelOnly), so its other levels are never chosen;
+// one drawn texel for pixel on whole pixels reads its nearest texel, which
+// is all that its four would give (OverlayCover::texelForPixel).
 #pragma once
 
 #include <OgreTextureUnitState.h>
@@ -29,8 +31,9 @@ bool ofOneColour(const Ogre::TexturePtr& texture);
 /// The samplers of a pass's units swapped, while it lives, for ones that
 /// give the same pixels more cheaply: the nearest texel of the first level
 /// for a texture of one colour (unless the unit reads a border colour); the
-/// first level alone for an overlay panel's picture drawn no smaller than it
-/// is (panel and viewport given).
+/// nearest texel, addressed as the material says, for an overlay panel's
+/// picture drawn texel for pixel; the first level alone for one drawn no
+/// smaller than it is (panel and viewport given).
 class CheaperSamplers
 {
 public:

@@ -4,7 +4,7 @@
 // picture of the scene drawn whole, from the background drawn in parts;
 // the stage's render texture drawn only where the window shows it gives it
 // too; and so do the interface's panels drawn only where their pictures
-// are not clear.
+// (or a picture that clears the rest of the pass) are not clear.
 // ctest: timeout 300
 #include "00/00_interf_bk.h"
 #include "00/00_interface.h"
@@ -199,6 +199,7 @@ TEST_F(OverlayCoverScreen, APanelIsDrawnOnlyWhereItsPictureIsNotClear)
         float left, top, width, height; // pixels
         OverlayCover::Drawn drawn;
         float clearAbove; // of the panel's height, where PART
+        const char* own = nullptr; // a material of the interface's as it is
     };
     const Case cases[] = {
         // The bar is clear above its brass edge, a quarter of its height.
@@ -209,6 +210,10 @@ TEST_F(OverlayCoverScreen, APanelIsDrawnOnlyWhereItsPictureIsNotClear)
         {"a clear picture", "00_gi_empty.tga", 10, 10, 64, 64, OverlayCover::Drawn::NOTHING, 0.0f},
         // Opaque all through: nothing to leave out.
         {"a white picture", "00_effects_white.tga", 700, 10, 64, 64, OverlayCover::Drawn::WHOLE, 0.0f},
+        // The hint's gauge, scrolled, is kept to the lamp's glass by the
+        // glass's picture multiplied in: drawn round the glass alone.
+        {"the hint's gauge", nullptr, 400, 420, 256, 128, OverlayCover::Drawn::PART, 0.0f,
+         "00_ginterface/menuitems/hint"},
     };
     std::vector<Ogre::PanelOverlayElement*> panels;
     for (const Case& c : cases)
@@ -218,10 +223,18 @@ TEST_F(OverlayCoverScreen, APanelIsDrawnOnlyWhereItsPictureIsNotClear)
         panel->setMetricsMode(Ogre::GMM_PIXELS);
         panel->setPosition(c.left, c.top);
         panel->setDimensions(c.width, c.height);
-        panel->setMaterial(material((std::string("test/") + c.what).c_str(), c.picture));
+        panel->setMaterial(c.own ? Ogre::MaterialManager::getSingleton().getByName(c.own)
+                                 : material((std::string("test/") + c.what).c_str(), c.picture));
         frame->addChild(panel);
         panels.push_back(panel);
     }
+    // The interface fills the gauge by the hint's charge.
+    Ogre::MaterialManager::getSingleton()
+        .getByName("00_ginterface/menuitems/hint")
+        ->getTechnique(0)
+        ->getPass(0)
+        ->getTextureUnitState(0)
+        ->setTextureScroll(0.0f, 0.3f);
     Ogre::Image whole, covered;
     draw(false, whole);
     draw(true, covered);
@@ -235,6 +248,16 @@ TEST_F(OverlayCoverScreen, APanelIsDrawnOnlyWhereItsPictureIsNotClear)
         ASSERT_EQ(OverlayCover::panelPart(*panels[i], pass, *viewport, part), c.drawn);
         if (c.drawn != OverlayCover::Drawn::PART)
             continue;
+        if (c.own)
+        {
+            // The glass, a small disc inside the corner's picture.
+            EXPECT_GE(part.left, static_cast<long>(c.left));
+            EXPECT_GE(part.top, static_cast<long>(c.top));
+            EXPECT_LE(part.right, static_cast<long>(c.left + c.width));
+            EXPECT_LE(part.bottom, static_cast<long>(c.top + c.height));
+            EXPECT_LT(part.width() * part.height() * 8, static_cast<long>(c.width * c.height));
+            continue;
+        }
         // Its sides and foot whole, a row or two to spare at the edge.
         EXPECT_LE(part.left, static_cast<long>(c.left));
         EXPECT_GE(part.right, static_cast<long>(c.left + c.width));

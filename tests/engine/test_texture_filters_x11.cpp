@@ -2,7 +2,8 @@
 // window under an Xvfb of its own: panels of the interface's material show
 // pictures of one colour (read by their nearest texel) and the bar drawn
 // larger and a little smaller than it is (read from its first level alone)
-// beside the bar shrunk (filtered as its material says), and the window
+// and at its own size on whole pixels (read by its nearest texel), beside
+// the bar shrunk (filtered as its material says), and the window
 // shows the very picture it shows with every unit filtered as its material
 // says.
 // ctest: timeout 300
@@ -60,23 +61,29 @@ TEST_F(TextureFilterScreen, PicturesFilteredNoMoreThanTheyNeedLookTheSame)
         float left, top, width, height; // pixels
         bool oneColour;
         bool firstLevelOnly;
+        bool texelForPixel;
         Ogre::TextureAddressingMode address = Ogre::TAM_WRAP; // as its material says
     };
     const Case cases[] = {
         // The rooms' flat colours: 2 x 2 texels of one colour, and a level
         // of one texel.
-        {"a flat yellow", "00_rg_ffe626.tga", 20, 20, 300, 200, true, true},
-        {"a flat yellow shrunk", "00_rg_ffe626.tga", 20, 240, 1, 1, true, false},
+        {"a flat yellow", "00_rg_ffe626.tga", 20, 20, 300, 200, true, true, false},
+        {"a flat yellow shrunk", "00_rg_ffe626.tga", 20, 240, 1, 1, true, false, false},
         // Drawn with the same sampler whatever addressing its material says.
-        {"a flat yellow clamped", "00_rg_ffe626.tga", 20, 260, 140, 60, true, true, Ogre::TAM_CLAMP},
-        {"a flat yellow mirrored", "00_rg_ffe626.tga", 180, 260, 140, 60, true, true, Ogre::TAM_MIRROR},
+        {"a flat yellow clamped", "00_rg_ffe626.tga", 20, 260, 140, 60, true, true, false, Ogre::TAM_CLAMP},
+        {"a flat yellow mirrored", "00_rg_ffe626.tga", 180, 260, 140, 60, true, true, false, Ogre::TAM_MIRROR},
         // The bar (256 x 128): larger, as the interface shows it; a little
         // smaller, still nearer its first level than its second; shrunk to
         // its coarser levels.
-        {"the bar", "00_gi_bar.tga", 340, 20, 594, 130, false, true},
-        {"the bar a little smaller", "00_gi_bar.tga", 340, 200, 220, 110, false, true},
-        {"the bar shrunk", "00_gi_bar.tga", 340, 340, 150, 60, false, false},
-        {"the frame's corner", "00_gi_frame.tga", 600, 340, 20, 20, false, false},
+        {"the bar", "00_gi_bar.tga", 340, 20, 594, 130, false, true, false},
+        {"the bar a little smaller", "00_gi_bar.tga", 340, 200, 220, 110, false, true, false},
+        {"the bar shrunk", "00_gi_bar.tga", 340, 340, 150, 60, false, false, false},
+        {"the frame's corner", "00_gi_frame.tga", 600, 340, 20, 20, false, false, false},
+        // Its own size on whole pixels, as the interface's corners show
+        // their pictures: every pixel is a texel, read as its nearest; half
+        // a pixel over, a pixel's centre falls between four texels.
+        {"the bar texel for pixel", "00_gi_bar.tga", 20, 420, 256, 128, false, true, true},
+        {"the bar half a pixel over", "00_gi_bar.tga", 300.5f, 420.5f, 256, 128, false, true, false},
     };
     std::vector<Ogre::PanelOverlayElement*> panels;
     for (const Case& c : cases)
@@ -105,6 +112,7 @@ TEST_F(TextureFilterScreen, PicturesFilteredNoMoreThanTheyNeedLookTheSame)
         const Ogre::Pass& pass = *panels[i]->getMaterial()->getBestTechnique()->getPass(0);
         EXPECT_EQ(TextureFilters::ofOneColour(pass.getTextureUnitState(0)->_getTexturePtr()), c.oneColour);
         EXPECT_EQ(OverlayCover::firstLevelOnly(*panels[i], pass, 0, *viewport), c.firstLevelOnly);
+        EXPECT_EQ(OverlayCover::texelForPixel(*panels[i], pass, 0, *viewport), c.texelForPixel);
     }
     // A texture filled by hand may change at any time: it is not read.
     Ogre::TexturePtr byHand = Ogre::TextureManager::getSingleton().createManual(
