@@ -411,7 +411,7 @@ std::vector<Solid> sceneSolids(const std::string& text, float pillarsRaised, Tur
                                   "z=\"([-+0-9.e]+)\"/>(\\s*<rotation qw=\"([-+0-9.e]+)\" qx=\"([-+0-9.e]+)\" "
                                   "qy=\"([-+0-9.e]+)\" qz=\"([-+0-9.e]+)\"/>)?\\s*<scale x=\"([-+0-9.e]+)\" "
                                   "y=\"([-+0-9.e]+)\" z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*"
-                                  "meshFile=\"00_(box|floor|pillar3)\\.mesh\"");
+                                  "meshFile=\"00_(box|wall|floor|pillar3)\\.mesh\"");
     std::vector<Solid> solids;
     for (std::sregex_iterator m(text.begin(), text.end(), shape), end; m != end; ++m)
     {

@@ -249,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(Locations, RoomLights, ::testing::Range(1, 8),
 TEST(RoomLightsCheck, FindsALightAboveTheCeilingOutsideTheWallsOrBeyondAWallOfItsRoom)
 {
     const char* const shared = "look floor  00_floor.mesh  0.4,0.4,0.3  lit\n"
-                               "look wall   00_box.mesh    0.5,0.5,0.5  lit\n"
-                               "look roof   00_box.mesh    0.3,0.3,0.4  lit\n";
+                               "look wall   00_wall.mesh   0.5,0.5,0.5  lit\n"
+                               "look roof   00_wall.mesh   0.3,0.3,0.4  lit\n";
     const std::string walls = "file 99_01_room.scene\n"
                               "99_01_floor        -  floor  0,0,0      s=100,100,1\n"
                               "99_01_wall_n       -  wall   0,500,150  s=1000,20,300\n"

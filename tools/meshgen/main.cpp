@@ -2,8 +2,8 @@
 // plain shapes "00_box.mesh", "00_floor.mesh", "00_column.mesh" and
 // "00_ball.mesh" of the generated rooms (their floor a grid of 16 x 16
 // cells, so that a lamp over it lights it where its light falls), the
-// rooms' ceiling "00_ceiling.mesh" and the main menu's screen
-// "00_menu_screen.mesh", into folder.
+// rooms' ceiling "00_ceiling.mesh", their wall "00_wall.mesh" and the main
+// menu's screen "00_menu_screen.mesh", into folder.
 //
 //   demo_box.mesh     a unit cube (half size 0.5) around the origin
 //   demo_floor.mesh   a 10 x 10 floor in the XY plane facing +Z (Z-up world)
@@ -196,6 +196,11 @@
 //   00_lens.mesh      a lens in its ring lying flat, 12 cm across
 //   00_brooch.mesh    a brooch lying flat, 9 x 7 cm: its setting round a
 //                     domed stone
+// The rooms' walls:
+//   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
+//                     faces are grids, 16 cells along X and Y and 5 up Z,
+//                     so that a lamp beside a wall (or under a piece that
+//                     stands as a ceiling) lights it where its light falls
 //
 // The plain shapes name "BaseWhite": the entities that show them, in the
 // demo room and in the generated rooms, name their own materials where they
@@ -261,27 +266,27 @@ void turnedBox(Ogre::ManualObject* m, const Ogre::Vector3& centre, const Ogre::V
     }
 }
 
-// The quad a b c d (as quad() takes it) as a grid of cells x cells quads,
-// its picture spanning the whole.  The fixed-function pipeline lights a
-// face at its corners alone: a lamp over the middle of a room's one-quad
-// floor or under its ceiling reaches their far corners at a slant and
-// lights neither where it hangs; the grid's corners catch its light where
-// it falls.
+// The quad a b c d (as quad() takes it) as a grid of cells quads along a b
+// by rows along a d, its picture spanning the whole.  The fixed-function
+// pipeline lights a face at its corners alone: a lamp over the middle of a
+// room's one-quad floor, under its ceiling or beside its wall reaches their
+// far corners at a slant and lights none of them where it hangs; the grid's
+// corners catch its light where it falls.
 void grid(Ogre::ManualObject* m, const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& d,
-          const Ogre::Vector3& normal, int cells)
+          const Ogre::Vector3& normal, int cells, int rows)
 {
     const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
-    for (int j = 0; j <= cells; ++j)
+    for (int j = 0; j <= rows; ++j)
         for (int i = 0; i <= cells; ++i)
         {
             const float s = static_cast<float>(i) / static_cast<float>(cells);
-            const float t = static_cast<float>(j) / static_cast<float>(cells);
+            const float t = static_cast<float>(j) / static_cast<float>(rows);
             m->position(a + (b - a) * s + (d - a) * t);
             m->normal(normal);
             m->textureCoord(s, 1.0f - t);
         }
     const Ogre::uint32 row = static_cast<Ogre::uint32>(cells + 1);
-    for (int j = 0; j < cells; ++j)
+    for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cells; ++i)
         {
             const Ogre::uint32 p = base + static_cast<Ogre::uint32>(j) * row + static_cast<Ogre::uint32>(i);
@@ -302,7 +307,7 @@ void buildCeiling(Ogre::ManualObject* m)
     }
     const Ogre::Vector3 n = Ogre::Vector3::NEGATIVE_UNIT_Z;
     const Ogre::Vector3 u = n.perpendicular(), v = n.crossProduct(u);
-    grid(m, (n - u - v) * 0.5f, (n + u - v) * 0.5f, (n - u + v) * 0.5f, n, 16);
+    grid(m, (n - u - v) * 0.5f, (n + u - v) * 0.5f, (n - u + v) * 0.5f, n, 16, 16);
 }
 
 // An axis-aligned box of the given size around centre.
@@ -583,7 +588,7 @@ void buildFloor(Ogre::ManualObject* m)
 // The rooms' floor: the same, a grid that the lamps over it light.
 void buildRoomFloor(Ogre::ManualObject* m)
 {
-    grid(m, {-5, -5, 0}, {5, -5, 0}, {-5, 5, 0}, Ogre::Vector3::UNIT_Z, 16);
+    grid(m, {-5, -5, 0}, {5, -5, 0}, {-5, 5, 0}, Ogre::Vector3::UNIT_Z, 16, 16);
 }
 
 void buildColumn(Ogre::ManualObject* m)
@@ -1250,6 +1255,24 @@ std::vector<Builder> cells(int cols, int rows)
     return cubes;
 }
 
+// The rooms' wall: a unit box around the origin, every face a grid of 16
+// cells along X and Y and 5 up Z.  A wall of 300 to 1700 by 300 cm, the
+// box scaled to it, has cells of 20 to 110 by 60 cm on its broad faces, as
+// fine as a floor's 62.5 cm, so that a lamp beside it shows its pool on it;
+// a piece that stands as a ceiling has them on its underside.
+void buildWall(Ogre::ManualObject* m)
+{
+    auto cellsAlong = [](const Ogre::Vector3& axis) { return std::abs(axis.z) > 0.5f ? 5 : 16; };
+    const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
+                                      Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Z,
+                                      Ogre::Vector3::NEGATIVE_UNIT_Z};
+    for (const Ogre::Vector3& n : normals)
+    {
+        const Ogre::Vector3 u = n.perpendicular(), v = n.crossProduct(u);
+        grid(m, (n - u - v) * 0.5f, (n + u - v) * 0.5f, (n - u + v) * 0.5f, n, cellsAlong(u), cellsAlong(v));
+    }
+}
+
 /// The log lines of a mesh section that names a material OGRE does not know.
 class UnknownMaterials : public Ogre::LogListener
 {
@@ -1387,6 +1410,7 @@ int main(int argc, char** argv)
             {"00_statuette.mesh", "BaseWhite", {buildStatuette}},
             {"00_lens.mesh", "BaseWhite", {buildLens}},
             {"00_brooch.mesh", "BaseWhite", {buildBrooch}},
+            {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
         try

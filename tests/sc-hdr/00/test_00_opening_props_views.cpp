@@ -45,7 +45,7 @@ protected:
         GInterfaceFixture::SetUp();
         const Opening& c = GetParam();
         ASSERT_FALSE(tq::gameMediaResources(
-                         dir, {"00_box.mesh", "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh", "00_rig_box.skeleton",
+                         dir, {"00_box.mesh", "00_wall.mesh", "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh", "00_rig_box.skeleton",
                                "00_case.mesh", "00_folder.mesh", "00_receiver.mesh", "00_pistol.mesh", "01_luck.mesh",
                                "01_okurok_anim.mesh", "04_display.mesh", "00_rig_rest.skeleton",
                                "00_rig_slide_x.skeleton", "00_rig_slide_x_held.skeleton", "00_rig_slide_nx.skeleton",

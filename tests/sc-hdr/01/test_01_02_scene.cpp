@@ -109,7 +109,7 @@ protected:
     void SetUp() override
     {
         const std::string cfg = tq::gameMediaResources(
-            dir, {"01_dyn.scene", "00_box.mesh", "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh", "01_okurok_anim.mesh",
+            dir, {"01_dyn.scene", "00_box.mesh", "00_wall.mesh", "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh", "01_okurok_anim.mesh",
                   "01_okurok_anim.skeleton", "01_okurok_anim_fall.skeleton", "00_rig_rest.skeleton",
                   "00_rig_drop.skeleton", "00_rig_drop_held.skeleton", "00_rig_lift.skeleton",
                   "00_rig_lift_held.skeleton", "00_rig_slide_x.skeleton", "00_rig_slide_x_held.skeleton",

@@ -141,7 +141,7 @@ protected:
     void SetUp() override
     {
         const std::string cfg =
-            tq::gameMediaResources(dir, {"05_01_objects_dyn.scene", "05_01_room.scene", "00_floor.mesh", "00_ceiling.mesh", "00_box.mesh",
+            tq::gameMediaResources(dir, {"05_01_objects_dyn.scene", "05_01_room.scene", "00_floor.mesh", "00_ceiling.mesh", "00_box.mesh", "00_wall.mesh",
                                          "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh",
                                          "00_anim_cam.skeleton", "00_rig_box.skeleton", "00_rig_rest.skeleton", "00_rig_drop.skeleton",
                                          "00_rig_drop_held.skeleton", "00_rig_slide_x.skeleton",

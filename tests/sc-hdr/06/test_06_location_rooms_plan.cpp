@@ -32,7 +32,7 @@ protected:
     {
         GInterfaceFixture::SetUp();
         // The generated looks and the rig that the opening props move on.
-        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_ball.mesh", "00_rig_box.mesh", "00_anim_cam.skeleton", "00_rig_box.skeleton",
+        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_wall.mesh", "00_ball.mesh", "00_rig_box.mesh", "00_anim_cam.skeleton", "00_rig_box.skeleton",
                                                   "00_rig_rest.skeleton", "00_rig_slide_x.skeleton",
                                                   "00_rig_slide_x_held.skeleton", "00_rig_lift.skeleton",
                                                   "00_rig_lift_held.skeleton", "00_rig_drop.skeleton",
