@@ -198,9 +198,10 @@
 //                     domed stone
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
-//                     faces are grids, 16 cells along X and Y and 5 up Z,
-//                     so that a lamp beside a wall (or under a piece that
-//                     stands as a ceiling) lights it where its light falls
+//                     sides are grids, 16 cells along X and Y by 5 up Z,
+//                     and whose underside (-Z) is a grid of 8 x 8, so that
+//                     a lamp beside a wall (or under a piece that stands as
+//                     a ceiling) lights it where its light falls
 //
 // The plain shapes name "BaseWhite": the entities that show them, in the
 // demo room and in the generated rooms, name their own materials where they
@@ -1255,22 +1256,30 @@ std::vector<Builder> cells(int cols, int rows)
     return cubes;
 }
 
-// The rooms' wall: a unit box around the origin, every face a grid of 16
-// cells along X and Y and 5 up Z.  A wall of 300 to 1700 by 300 cm, the
+// The rooms' wall: a unit box around the origin whose sides are grids of
+// 16 cells along X and Y by 5 up Z.  A wall of 300 to 1700 by 300 cm, the
 // box scaled to it, has cells of 20 to 110 by 60 cm on its broad faces, as
-// fine as a floor's 62.5 cm, so that a lamp beside it shows its pool on it;
-// a piece that stands as a ceiling has them on its underside.
+// fine as a floor's 62.5 cm, so that a lamp beside it shows its pool on it.
+// Its underside, which a piece that stands as a ceiling shows to the lamps
+// under it, is a grid of 8 x 8; its top, which no lamp hangs over, one
+// quad: every cell costs the room's frame its triangles.
 void buildWall(Ogre::ManualObject* m)
 {
     auto cellsAlong = [](const Ogre::Vector3& axis) { return std::abs(axis.z) > 0.5f ? 5 : 16; };
-    const Ogre::Vector3 normals[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
-                                      Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Z,
-                                      Ogre::Vector3::NEGATIVE_UNIT_Z};
-    for (const Ogre::Vector3& n : normals)
+    const Ogre::Vector3 sides[4] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Y,
+                                    Ogre::Vector3::NEGATIVE_UNIT_Y};
+    for (const Ogre::Vector3& n : sides)
     {
         const Ogre::Vector3 u = n.perpendicular(), v = n.crossProduct(u);
         grid(m, (n - u - v) * 0.5f, (n + u - v) * 0.5f, (n - u + v) * 0.5f, n, cellsAlong(u), cellsAlong(v));
     }
+    Ogre::Vector3 n = Ogre::Vector3::UNIT_Z;
+    Ogre::Vector3 u = n.perpendicular(), v = n.crossProduct(u);
+    quad(m, (n - u - v) * 0.5f, (n + u - v) * 0.5f, (n + u + v) * 0.5f, (n - u + v) * 0.5f, n);
+    n = Ogre::Vector3::NEGATIVE_UNIT_Z;
+    u = n.perpendicular();
+    v = n.crossProduct(u);
+    grid(m, (n - u - v) * 0.5f, (n + u - v) * 0.5f, (n - u + v) * 0.5f, n, 8, 8);
 }
 
 /// The log lines of a mesh section that names a material OGRE does not know.
