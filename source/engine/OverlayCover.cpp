@@ -584,16 +584,31 @@ void pixelsOf(float at, float size, float t1, float t2, long texels, long first,
     to = std::min(to, static_cast<long>(std::ceil(highest)) + 1);
 }
 
+// Where the panel lies on the viewport, in pixels (its derived place is
+// brought up to date on the way, which OGRE does not count as const).
+struct ScreenBox
+{
+    float x, y, w, h;
+};
+ScreenBox onScreen(const Ogre::PanelOverlayElement& constPanel, const Ogre::Viewport& viewport)
+{
+    Ogre::PanelOverlayElement& panel = const_cast<Ogre::PanelOverlayElement&>(constPanel);
+    const float width = static_cast<float>(viewport.getActualWidth());
+    const float height = static_cast<float>(viewport.getActualHeight());
+    return {viewport.getActualLeft() + panel._getDerivedLeft() * width,
+            viewport.getActualTop() + panel._getDerivedTop() * height, panel._getWidth() * width,
+            panel._getHeight() * height};
+}
+
 // Where the panel drawn by the pass may change a pixel, as far as the
 // unit's picture says: the pass's alpha is 0 wherever the picture's is.
 OverlayCover::Drawn panelPartBy(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unitIndex,
                                 const Ogre::Viewport& viewport, Ogre::Rect& part)
 {
     using Drawn = OverlayCover::Drawn;
-    const Ogre::PanelOverlayElement* constPanel = plainPanel(renderable, pass, unitIndex);
-    if (!constPanel || constPanel->isTransparent())
+    const Ogre::PanelOverlayElement* panel = plainPanel(renderable, pass, unitIndex);
+    if (!panel || panel->isTransparent())
         return Drawn::WHOLE;
-    Ogre::PanelOverlayElement* panel = const_cast<Ogre::PanelOverlayElement*>(constPanel);
     const Ogre::TextureUnitState& unit = *pass.getTextureUnitState(unitIndex);
     const Ogre::TexturePtr& texture = unit._getTexturePtr();
     if (!pictureFromAFile(*texture) || !Ogre::PixelUtil::hasAlpha(texture->getFormat()))
@@ -603,10 +618,7 @@ OverlayCover::Drawn panelPartBy(const Ogre::Renderable& renderable, const Ogre::
         panel->getTileY(0) != 1.0f)
         return Drawn::WHOLE;
 
-    const float width = static_cast<float>(viewport.getActualWidth());
-    const float height = static_cast<float>(viewport.getActualHeight());
-    const float x = viewport.getActualLeft() + panel->_getDerivedLeft() * width, w = panel->_getWidth() * width;
-    const float y = viewport.getActualTop() + panel->_getDerivedTop() * height, h = panel->_getHeight() * height;
+    const auto [x, y, w, h] = onScreen(*panel, viewport);
     Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
     panel->getUV(u1, v1, u2, v2);
     const long texelsAcross = static_cast<long>(texture->getWidth());
@@ -815,17 +827,13 @@ bool OverlayCover::firstLevelOnly(const Ogre::Renderable& renderable, const Ogre
 bool OverlayCover::texelForPixel(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unit,
                                  const Ogre::Viewport& viewport)
 {
-    const Ogre::PanelOverlayElement* constPanel = plainPanel(renderable, pass, unit);
-    if (!constPanel || pass.getTextureUnitState(unit)->getTextureMipmapBias() != 0.0f)
+    const Ogre::PanelOverlayElement* panel = plainPanel(renderable, pass, unit);
+    if (!panel || pass.getTextureUnitState(unit)->getTextureMipmapBias() != 0.0f)
         return false;
-    Ogre::PanelOverlayElement* panel = const_cast<Ogre::PanelOverlayElement*>(constPanel);
     const Ogre::TexturePtr& texture = pass.getTextureUnitState(unit)->_getTexturePtr();
     Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
     panel->getUV(u1, v1, u2, v2);
-    const float width = static_cast<float>(viewport.getActualWidth());
-    const float height = static_cast<float>(viewport.getActualHeight());
-    const float x = viewport.getActualLeft() + panel->_getDerivedLeft() * width, w = panel->_getWidth() * width;
-    const float y = viewport.getActualTop() + panel->_getDerivedTop() * height, h = panel->_getHeight() * height;
+    const auto [x, y, w, h] = onScreen(*panel, viewport);
     const float texelsAcross = static_cast<float>(texture->getWidth()) * panel->getTileX(0);
     const float texelsDown = static_cast<float>(texture->getHeight()) * panel->getTileY(0);
     // Whole numbers, to a thousandth of a pixel or texel.

@@ -708,9 +708,7 @@ void writeObject(std::ostream& out, const Object& o, const std::string& indent, 
     else if (!r.empty())
     {
         Vec a;
-        if (r.find(',') == std::string::npos)
-            a.z = std::atof(r.c_str());
-        else if (!parseVec(r, a))
+        if (!anglesOf(o, a))
             fail(where, o.name + ": bad r=" + r);
         writeAngles(out, in, a);
     }
