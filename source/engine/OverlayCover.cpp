@@ -584,6 +584,26 @@ void pixelsOf(float at, float size, float t1, float t2, long texels, long first,
     to = std::min(to, static_cast<long>(std::ceil(highest)) + 1);
 }
 
+// The picture that a plain panel shows through the pass's unit when the
+// unit reads its texture without a level bias: the panel (null when it is
+// no such panel or the unit is biased), the texture and the texture
+// coordinates of the panel's corners.
+struct PanelPicture
+{
+    const Ogre::PanelOverlayElement* panel;
+    const Ogre::Texture* texture;
+    Ogre::Real u1, v1, u2, v2;
+};
+PanelPicture unbiasedPicture(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unit)
+{
+    PanelPicture picture = {plainPanel(renderable, pass, unit), nullptr, 0, 0, 0, 0};
+    if (!picture.panel || pass.getTextureUnitState(unit)->getTextureMipmapBias() != 0.0f)
+        return {nullptr, nullptr, 0, 0, 0, 0};
+    picture.texture = pass.getTextureUnitState(unit)->_getTexturePtr().get();
+    picture.panel->getUV(picture.u1, picture.v1, picture.u2, picture.v2);
+    return picture;
+}
+
 // Where the panel lies on the viewport, in pixels (its derived place is
 // brought up to date on the way, which OGRE does not count as const).
 struct ScreenBox
@@ -811,12 +831,9 @@ void OverlayCover::setEnabled(bool enabled)
 bool OverlayCover::firstLevelOnly(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unit,
                                   const Ogre::Viewport& viewport)
 {
-    const Ogre::PanelOverlayElement* panel = plainPanel(renderable, pass, unit);
-    if (!panel || pass.getTextureUnitState(unit)->getTextureMipmapBias() != 0.0f)
+    const auto [panel, texture, u1, v1, u2, v2] = unbiasedPicture(renderable, pass, unit);
+    if (!panel)
         return false;
-    const Ogre::TexturePtr& texture = pass.getTextureUnitState(unit)->_getTexturePtr();
-    Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
-    panel->getUV(u1, v1, u2, v2);
     const float w = panel->_getWidth() * viewport.getActualWidth();
     const float h = panel->_getHeight() * viewport.getActualHeight();
     const float across = std::fabs(u2 - u1) * panel->getTileX(0) * texture->getWidth();
@@ -827,12 +844,9 @@ bool OverlayCover::firstLevelOnly(const Ogre::Renderable& renderable, const Ogre
 bool OverlayCover::texelForPixel(const Ogre::Renderable& renderable, const Ogre::Pass& pass, unsigned short unit,
                                  const Ogre::Viewport& viewport)
 {
-    const Ogre::PanelOverlayElement* panel = plainPanel(renderable, pass, unit);
-    if (!panel || pass.getTextureUnitState(unit)->getTextureMipmapBias() != 0.0f)
+    const auto [panel, texture, u1, v1, u2, v2] = unbiasedPicture(renderable, pass, unit);
+    if (!panel)
         return false;
-    const Ogre::TexturePtr& texture = pass.getTextureUnitState(unit)->_getTexturePtr();
-    Ogre::Real u1 = 0, v1 = 0, u2 = 0, v2 = 0;
-    panel->getUV(u1, v1, u2, v2);
     const auto [x, y, w, h] = onScreen(*panel, viewport);
     const float texelsAcross = static_cast<float>(texture->getWidth()) * panel->getTileX(0);
     const float texelsDown = static_cast<float>(texture->getHeight()) * panel->getTileY(0);
