@@ -196,6 +196,13 @@
 //   00_lens.mesh      a lens in its ring lying flat, 12 cm across
 //   00_brooch.mesh    a brooch lying flat, 9 x 7 cm: its setting round a
 //                     domed stone
+//   00_card.mesh      a magnetic card, 8.6 x 5.4 cm, propped on its long
+//                     edge (along Y through the origin) and leaning back
+//                     from its face, which looks along +X and a little up:
+//                     the white card (sub-mesh 0, "00_card/body") and its
+//                     dark stripe along the face's top (sub-mesh 1,
+//                     "00_card/stripe"), so that it shows across a room
+//                     from eye height where a card lying flat is a line
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1191,6 +1198,28 @@ void buildBrooch(Ogre::ManualObject* m)
     sphere(m, Ogre::Vector3(0, 0, 1.9f), 1.9f);
 }
 
+// A magnetic card propped on its long edge, leaning back from its face by
+// kCardLean, its lower edge on the ground along Y through the origin.
+const float kCardLean = 15.0f, kCardWidth = 8.6f, kCardHeight = 5.4f, kCardThickness = 0.3f;
+
+Ogre::Vector3 cardPoint(const Ogre::Vector3& onCard)
+{
+    return aboutY(-kCardLean) * (onCard + Ogre::Vector3(-0.5f * kCardThickness, 0, 0.5f * kCardHeight));
+}
+
+void buildCardBody(Ogre::ManualObject* m)
+{
+    turnedBox(m, cardPoint(Ogre::Vector3::ZERO), Ogre::Vector3(kCardThickness, kCardWidth, kCardHeight),
+              aboutY(-kCardLean));
+}
+
+void buildCardStripe(Ogre::ManualObject* m)
+{
+    const float stripe = 1.1f;
+    turnedBox(m, cardPoint(Ogre::Vector3(0.5f * kCardThickness + 0.05f, 0, 0.5f * kCardHeight - 0.6f - 0.5f * stripe)),
+              Ogre::Vector3(0.1f, kCardWidth, stripe), aboutY(-kCardLean));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -1419,6 +1448,7 @@ int main(int argc, char** argv)
             {"00_statuette.mesh", "BaseWhite", {buildStatuette}},
             {"00_lens.mesh", "BaseWhite", {buildLens}},
             {"00_brooch.mesh", "BaseWhite", {buildBrooch}},
+            {"00_card.mesh", "BaseWhite", {buildCardBody, buildCardStripe}, {"00_card/body", "00_card/stripe"}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;

@@ -12,13 +12,15 @@
 // cannon on its ground and the guard of the officer's report out of view;
 // its doors, lids, covers and pictures open along or about what holds them,
 // uncover what they hid and take along what is fixed to them or leave it
-// on what holds them.
+// on what holds them; the magnetic card's pieces in its laboratory show as
+// cards from across the room and take the pointer.
 // Location 4's furnished rooms keep their things where the plan has them,
 // its doors and lids open along or about what holds them, uncover what they
 // hid and take their fittings along, its close-ups 11 and 12 are kept for
 // the eye, and its flashback's camp sees the sea out to the horizon.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+#include "ScreenGeometry.h"
 
 namespace
 {
@@ -335,6 +337,46 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
                 EXPECT_TRUE(seesTheRoomAt(eye, gApp.mViewport->getVisibilityMask(), camp, x, y))
                     << "the camp's camera " << camera << " looks out into the dark at (" << x << ", " << y
                     << "), under the horizon at " << horizon << "; see " << screenshot();
+    }
+}
+
+// The magnetic card's pieces in the laboratory, its light on, each seen
+// from the camera of the ring that a player looks across the room from for
+// it: it shows as a card over a patch that a person looking for the card's
+// pieces finds (9 by 9 pixels of 640 by 480, as for every piece of a find
+// task; a card lying flat on the floor shows as a line), and the pointer on
+// it finds its hot spot.
+TEST_F(LocationRooms, TheMagneticCardsPiecesShowAcrossTheLaboratoryAndTakeThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
+    CVirtualScript::sendNotifyByName("03_06_az_knopka2_msz", 100, 0);
+    ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("03_06_az_knopka2_msz@lock") == 0; }, 600,
+                                 "the laboratory's light switch", 10))
+        << player.error();
+    const std::pair<const char*, int> views[] = {
+        {"03_06_az_MagKarta_03", 1}, {"03_06_az_MagKarta_04", 4}, {"03_06_az_MagKarta_05", 4},
+        {"03_06_az_MagKarta_06", 4}, {"03_06_az_MagKarta_07", 4}, {"03_06_az_MagKarta_08", 4},
+        {"03_06_az_MagKarta_09", 2}, {"03_06_az_MagKarta_10", 3}};
+    for (const auto& [piece, camera] : views)
+    {
+        SCOPED_TRACE(std::string(piece) + " from camera " + std::to_string(camera));
+        ASSERT_TRUE(cutToCamera(6, camera)) << player.error();
+        CObject* spot = gApp.findObject(piece);
+        CObject* card = gApp.findObject(pictureName(piece));
+        ASSERT_TRUE(spot && card && card->getEntity()) << piece << " or its card is missing";
+        CVirtualScript::setVisible(spot->getHandle(), 1);
+        CVirtualScript::setVisible(card->getHandle(), 1);
+        player.moveTo(0.01f, 0.5f);
+        player.frames(3);
+        keepShot(std::string(piece) + "_camera_" + std::to_string(camera));
+        EXPECT_GE(pixelsDrawnBy(card->getEntity()), pixelsSeenByEye() / 2) << "see " << screenshot();
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(tq::worldOnScreen(card->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
+            << "the card is out of the picture; see " << screenshot();
+        player.moveTo(x, y);
+        player.frames(2);
+        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", piece)
+            << "under the pointer at " << x << "," << y << "; see " << screenshot();
     }
 }
 
