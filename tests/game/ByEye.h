@@ -14,6 +14,7 @@
 #include "00/00_interface.h"
 #include "00/00_loader.h"
 #include "02/02_cam_move.h"
+#include "AnimatableObject.h"
 #include "common/ClickablePiece.h"
 #include "PlayedGame.h"
 #include "ScreenGeometry.h"
@@ -47,6 +48,11 @@ protected:
     /// A clickable piece is the board's own object that a person presses:
     /// its game names the things it moves by numbers of its own (the code
     /// generator's lever NN moves slider NN + 1), so it is shown by itself.
+    /// A hot spot that draws nothing and stands round a thing that moves (a
+    /// loose brick that slides off its find, a bathrobe pushed aside), its
+    /// picture, if any, elsewhere, is shown by that thing: the location's
+    /// animated prop named like the hot spot without its room
+    /// ("04_wall_brick_01" of "04_02_az_wall_brick_01").
     static std::vector<CObject*> shownBy(const std::string& hotSpot)
     {
         std::vector<CObject*> shown;
@@ -60,6 +66,19 @@ protected:
             return shown;
         const std::string pictureName = hotSpot.substr(0, az) + "_" + hotSpot.substr(az + 4);
         CObject* picture = gApp.findObject(pictureName);
+        auto standsIn = [&](CObject* object) {
+            return object->getEntity() && !drawsNothing(object->getEntity()) &&
+                   spot->getNode()->_getWorldAABB().contains(object->getNode()->_getWorldAABB().getCenter());
+        };
+        if (spot && spot->getEntity() && drawsNothing(spot->getEntity()) && az >= 2 && !(picture && standsIn(picture)))
+        {
+            CObject* moved = gApp.findObject(hotSpot.substr(0, 2) + "_" + hotSpot.substr(az + 4));
+            if (moved && dynamic_cast<CAnimatableObject*>(moved) && standsIn(moved))
+            {
+                shown.push_back(moved);
+                return shown;
+            }
+        }
         if (picture)
             shown.push_back(picture);
         if (picture && picture->getEntity() && !drawsNothing(picture->getEntity()))
