@@ -203,6 +203,13 @@
 //                     dark stripe along the face's top (sub-mesh 1,
 //                     "00_card/stripe"), so that it shows across a room
 //                     from eye height where a card lying flat is a line
+// Location 6's people where they wait, made at their size in centimetres:
+//   00_man_seated.mesh  a man sitting on a seat 42 high, facing -X, his
+//                     origin on the floor under the seat's middle, 135
+//                     high to the top of his head: his jacket (sub-mesh 0,
+//                     "00_man_seated/jacket"), his trousers and shoes
+//                     (sub-mesh 1, "00_man_seated/trousers") and his head
+//                     and hands (sub-mesh 2, "00_man_seated/skin")
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1183,6 +1190,37 @@ void buildStatuette(Ogre::ManualObject* m)
     sphere(m, Ogre::Vector3(0, 0, 19.0f), 3.0f);
 }
 
+// A man sitting on a seat 42 high, facing -X: his jacket (body, arms with
+// the forearms on his lap), his trousers (thighs on the seat, shins down
+// to his shoes) and his skin (neck, head, hands).
+void buildSeatedManJacket(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(4.0f, 0, 80.0f), Ogre::Vector3(22.0f, 40.0f, 52.0f)); // body
+    for (const float y : {-25.0f, 25.0f})
+    {
+        box(m, Ogre::Vector3(4.0f, y, 88.0f), Ogre::Vector3(10.0f, 10.0f, 32.0f));  // upper arm
+        box(m, Ogre::Vector3(-12.0f, y, 70.0f), Ogre::Vector3(30.0f, 9.0f, 9.0f)); // forearm
+    }
+}
+
+void buildSeatedManTrousers(Ogre::ManualObject* m)
+{
+    for (const float y : {-9.0f, 9.0f})
+    {
+        box(m, Ogre::Vector3(-16.0f, y, 48.0f), Ogre::Vector3(44.0f, 15.0f, 13.0f)); // thigh
+        box(m, Ogre::Vector3(-38.0f, y, 27.0f), Ogre::Vector3(12.0f, 13.0f, 38.0f)); // shin
+        box(m, Ogre::Vector3(-44.0f, y, 4.0f), Ogre::Vector3(26.0f, 12.0f, 8.0f));   // shoe
+    }
+}
+
+void buildSeatedManSkin(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(4.0f, 0, 110.0f), Ogre::Vector3(10.0f, 10.0f, 8.0f)); // neck
+    sphere(m, Ogre::Vector3(4.0f, 0, 124.0f), 11.0f);
+    for (const float y : {-25.0f, 25.0f})
+        box(m, Ogre::Vector3(-31.0f, y, 70.0f), Ogre::Vector3(9.0f, 8.0f, 8.0f)); // hand
+}
+
 // A lens lying flat in its ring, the glass a disc within the ring.
 void buildLens(Ogre::ManualObject* m)
 {
@@ -1449,6 +1487,9 @@ int main(int argc, char** argv)
             {"00_lens.mesh", "BaseWhite", {buildLens}},
             {"00_brooch.mesh", "BaseWhite", {buildBrooch}},
             {"00_card.mesh", "BaseWhite", {buildCardBody, buildCardStripe}, {"00_card/body", "00_card/stripe"}},
+            // Location 6's people where they wait.
+            {"00_man_seated.mesh", "BaseWhite", {buildSeatedManJacket, buildSeatedManTrousers, buildSeatedManSkin},
+             {"00_man_seated/jacket", "00_man_seated/trousers", "00_man_seated/skin"}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
