@@ -210,6 +210,14 @@
 //                     "00_man_seated/jacket"), his trousers and shoes
 //                     (sub-mesh 1, "00_man_seated/trousers") and his head
 //                     and hands (sub-mesh 2, "00_man_seated/skin")
+// Location 1's finds, of its yard:
+//   00_coin.mesh      a coin of unit size round the origin, 1 across and
+//                     0.12 thick in the XY plane facing +Z, a raised rim on
+//                     either face: a row's scale is its breadth and its place
+//                     the coin's middle, whatever way it lies or leans
+//   00_cog.mesh       a spare cog wheel of the generator lying flat, 24 cm
+//                     across its fourteen teeth, on its base at the origin:
+//                     a wheel 3 thick and its hub, 7 across, 5 high
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1258,6 +1266,30 @@ void buildCardStripe(Ogre::ManualObject* m)
               Ogre::Vector3(0.1f, kCardWidth, stripe), aboutY(-kCardLean));
 }
 
+// A coin: a thin disc with a raised rim on either face.
+void buildCoin(Ogre::ManualObject* m)
+{
+    drum(m, 0.5f, -0.06f, 0.06f, 32);
+    for (const float z : {-0.06f, 0.06f})
+        flatRing(m, Ogre::Vector3(0, 0, z), 0.45f, 0.45f, 0.05f);
+}
+
+// A cog wheel lying flat on its base: the wheel, its teeth round its rim
+// and the hub standing over it.
+void buildCog(Ogre::ManualObject* m)
+{
+    drum(m, 10.0f, 0.0f, 3.0f, 28);
+    const int teeth = 14;
+    for (int i = 0; i < teeth; ++i)
+    {
+        const Ogre::Radian a(Ogre::Math::TWO_PI * static_cast<float>(i) / static_cast<float>(teeth));
+        const Ogre::Vector3 out(Ogre::Math::Cos(a), Ogre::Math::Sin(a), 0);
+        turnedBox(m, out * 10.8f + Ogre::Vector3(0, 0, 1.5f), Ogre::Vector3(2.4f, 2.6f, 3.0f),
+                  Ogre::Quaternion(a, Ogre::Vector3::UNIT_Z));
+    }
+    drum(m, 3.5f, 0.0f, 5.0f, 16);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -1490,6 +1522,9 @@ int main(int argc, char** argv)
             // Location 6's people where they wait.
             {"00_man_seated.mesh", "BaseWhite", {buildSeatedManJacket, buildSeatedManTrousers, buildSeatedManSkin},
              {"00_man_seated/jacket", "00_man_seated/trousers", "00_man_seated/skin"}},
+            // Location 1's finds.
+            {"00_coin.mesh", "BaseWhite", {buildCoin}},
+            {"00_cog.mesh", "BaseWhite", {buildCog}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
