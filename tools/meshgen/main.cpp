@@ -218,6 +218,9 @@
 //   00_cog.mesh       a spare cog wheel of the generator lying flat, 24 cm
 //                     across its fourteen teeth, on its base at the origin:
 //                     a wheel 3 thick and its hub, 7 across, 5 high
+//   00_ladder.mesh    a wooden ladder lying flat round the origin, 220 cm
+//                     along X and 44 wide: two rails 6 x 4 and eight rungs
+//                     between them, 3 thick, its underside at z -2
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1290,6 +1293,15 @@ void buildCog(Ogre::ManualObject* m)
     drum(m, 3.5f, 0.0f, 5.0f, 16);
 }
 
+// A ladder lying flat: its two rails along X and the rungs across them.
+void buildLadder(Ogre::ManualObject* m)
+{
+    for (const float y : {-19.0f, 19.0f})
+        box(m, Ogre::Vector3(0, y, 0), Ogre::Vector3(220.0f, 6.0f, 4.0f));
+    for (int i = 0; i < 8; ++i)
+        box(m, Ogre::Vector3(-98.0f + 28.0f * static_cast<float>(i), 0, 0), Ogre::Vector3(3.0f, 32.0f, 3.0f));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -1525,6 +1537,7 @@ int main(int argc, char** argv)
             // Location 1's finds.
             {"00_coin.mesh", "BaseWhite", {buildCoin}},
             {"00_cog.mesh", "BaseWhite", {buildCog}},
+            {"00_ladder.mesh", "BaseWhite", {buildLadder}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
