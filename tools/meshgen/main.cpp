@@ -221,6 +221,9 @@
 //   00_ladder.mesh    a wooden ladder lying flat round the origin, 220 cm
 //                     along X and 44 wide: two rails 6 x 4 and eight rungs
 //                     between them, 3 thick, its underside at z -2
+//   00_crowbar.mesh   a crowbar lying on its side, 62 cm along X round the
+//                     origin, 2.4 thick: its chisel end flat at -X and its
+//                     claw curling up at +X, 9 high
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1302,6 +1305,17 @@ void buildLadder(Ogre::ManualObject* m)
         box(m, Ogre::Vector3(-98.0f + 28.0f * static_cast<float>(i), 0, 0), Ogre::Vector3(3.0f, 32.0f, 3.0f));
 }
 
+// A crowbar lying on its side: the bar, its flat chisel end and the claw
+// that curls up from its other end to a split tip.
+void buildCrowbar(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-27.0f, 0, 1.2f), Ogre::Vector3(24.0f, 0, 1.2f), 1.2f, 8);
+    box(m, Ogre::Vector3(-29.0f, 0, 0.6f), Ogre::Vector3(5.0f, 3.0f, 1.2f));
+    rod(m, Ogre::Vector3(24.0f, 0, 1.2f), Ogre::Vector3(29.0f, 0, 3.5f), 1.2f, 8);
+    rod(m, Ogre::Vector3(29.0f, 0, 3.5f), Ogre::Vector3(30.5f, 0, 7.5f), 1.1f, 8);
+    box(m, Ogre::Vector3(29.5f, 0, 8.6f), Ogre::Vector3(2.0f, 3.2f, 1.6f));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -1538,6 +1552,7 @@ int main(int argc, char** argv)
             {"00_coin.mesh", "BaseWhite", {buildCoin}},
             {"00_cog.mesh", "BaseWhite", {buildCog}},
             {"00_ladder.mesh", "BaseWhite", {buildLadder}},
+            {"00_crowbar.mesh", "BaseWhite", {buildCrowbar}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
