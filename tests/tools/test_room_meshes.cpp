@@ -1,5 +1,5 @@
 // The meshes of the generated rooms' floors, ceilings and walls under a
-// lamp.  The fixed-function pipeline lights a mesh at its vertices and
+// lamp, and the shapes of the story's settings that stand where boxes stood.  The fixed-function pipeline lights a mesh at its vertices and
 // blends their colours over each triangle: a face shows a lamp that hangs
 // near it only where the mesh has vertices near the lamp.  A lamp of the
 // rooms lights at full strength within its range, so a face's brightness
@@ -149,8 +149,10 @@ class RoomMeshes : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(
-            tq::gameMediaResources(dir, {"00_box.mesh", "00_wall.mesh", "00_floor.mesh", "00_ceiling.mesh"}).empty());
+        ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_wall.mesh", "00_floor.mesh", "00_ceiling.mesh",
+                                                  "07_step_pyramid.mesh", "07_tent.mesh", "07_barrel.mesh",
+                                                  "07_drum.mesh", "07_flag.mesh", "07_bush.mesh", "07_rock.mesh"})
+                         .empty());
         engine = std::make_unique<tq::HeadlessEngine>(dir.file("resources.cfg"));
     }
 
@@ -229,4 +231,37 @@ TEST_F(RoomMeshes, TheWallIsTheUnitBoxItsFacesPicturesAsTheBoxs)
         }
     for (size_t f : faces)
         EXPECT_GT(f, 0u) << "a face of the box is missing";
+}
+
+// The shapes of the story's settings that stand where a box stood (a
+// temple, a tent, barrels, a drum, a flag, bushes, stones) fill the unit box
+// as the box did, from its floor: a row's place stays their middle and its
+// scale their size, so nothing of them reaches into the walks and views
+// round the box, and none floats over the ground or sinks into it.
+TEST_F(RoomMeshes, TheSettingsShapesInABoxsPlaceFillItsUnitBoxFromItsFloor)
+{
+    for (const char* name : {"07_step_pyramid.mesh", "07_tent.mesh", "07_barrel.mesh", "07_drum.mesh", "07_flag.mesh",
+                             "07_bush.mesh", "07_rock.mesh"})
+    {
+        SCOPED_TRACE(name);
+        const Triangles mesh = readMesh(name);
+        ASSERT_FALSE(mesh.empty());
+        Ogre::Vector3 low(1e9f), high(-1e9f);
+        for (const auto& t : mesh)
+            for (const Vertex& v : t)
+            {
+                low.makeFloor(v.at);
+                high.makeCeil(v.at);
+            }
+        const float hair = 1e-3f;
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            EXPECT_GE(low[axis], -0.5f - hair) << "reaches out of the box, axis " << axis;
+            EXPECT_LE(high[axis], 0.5f + hair) << "reaches out of the box, axis " << axis;
+            // A flag's folds and a stone's rough sides fill less of it.
+            EXPECT_GE(high[axis] - low[axis], axis == 1 && name == std::string("07_flag.mesh") ? 0.3f : 0.75f)
+                << "fills too little of the box, axis " << axis;
+        }
+        EXPECT_NEAR(low.z, -0.5f, hair) << "does not stand on the box's floor";
+    }
 }

@@ -224,6 +224,40 @@
 //   00_crowbar.mesh   a crowbar lying on its side, 62 cm along X round the
 //                     origin, 2.4 thick: its chisel end flat at -X and its
 //                     claw curling up at +X, 9 high
+// The settings of location 7's story scenes, the temple court, the
+// conquistadors' camp and the old island.  Those that stand where a box
+// stood fill the unit box around the origin as the box did (half size 0.5,
+// their foot at z -0.5), so that a row's scale is their size and its place
+// their middle:
+//   07_step_pyramid.mesh  a temple's step pyramid: five tiers, a stair up
+//                     the -Y face and a shrine on top with its dark door
+//                     (sub-meshes "07_step_pyramid/stone", "/door")
+//   07_tent.mesh      a ridge tent of canvas, its ridge along Y, its front
+//                     at -Y open in a triangle with the flaps tied back
+//                     ("07_tent/canvas", "/inside", the darker inner side
+//                     seen through the door, "/poles")
+//   07_barrel.mesh    a barrel standing, bellied, with its iron hoops
+//                     ("07_barrel/wood", "/hoops")
+//   07_drum.mesh      a soldier's drum standing on a head: its shell, the
+//                     two heads and the cords laced between the hoops
+//                     ("07_drum/shell", "/head")
+//   07_flag.mesh      a flag in the XZ plane, its hoist at -X, blowing
+//                     out in folds along Y, in three stripes ("07_flag/red",
+//                     "/gold")
+//   07_bush.mesh      a bush, a clump of leafy balls
+//   07_rock.mesh      a rough stone, flat where it lies
+// Those that stand on the ground, made at their size in centimetres on the
+// origin (their foot at z 0):
+//   07_palm.mesh      a palm 7 m high, its trunk leaning towards +X under a
+//                     crown of nine drooping fronds and its nuts
+//                     ("07_palm/trunk", "/fronds")
+//   07_tree.mesh      a leafy tree 6 m high, a trunk and its round crown
+//                     ("07_tree/trunk", "/crown")
+// And one made at its size round its middle, as the post it replaced:
+//   07_banner.mesh    a banner on its pole 3 m high (from z -150): a
+//                     crossbar out along +X at the top and the cloth,
+//                     70 x 95 cm, hanging from it with a swallow tail
+//                     ("07_banner/pole", "/cloth")
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -252,10 +286,12 @@
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -1316,6 +1352,386 @@ void buildCrowbar(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(29.5f, 0, 8.6f), Ogre::Vector3(2.0f, 3.2f, 1.6f));
 }
 
+// ---- Location 7's story scenes -----------------------------------------
+
+// A triangle whose normal is worked out from its corners and turned towards
+// `outside`, so that its winding faces that way.
+void facet(Ogre::ManualObject* m, const Ogre::Vector3& a, Ogre::Vector3 b, Ogre::Vector3 c,
+           const Ogre::Vector3& outside)
+{
+    Ogre::Vector3 n = (b - a).crossProduct(c - a);
+    if (n.dotProduct(outside) < 0)
+    {
+        std::swap(b, c);
+        n = -n;
+    }
+    n.normalise();
+    const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+    for (const Ogre::Vector3& p : {a, b, c})
+    {
+        m->position(p);
+        m->normal(n);
+        m->textureCoord(0.5f, 0.5f);
+    }
+    m->triangle(base, base + 1, base + 2);
+}
+
+// The quad a b c d (corners in order round it) facing `outside`.
+void panel(Ogre::ManualObject* m, const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c,
+           const Ogre::Vector3& d, const Ogre::Vector3& outside)
+{
+    facet(m, a, b, c, outside);
+    facet(m, a, c, d, outside);
+}
+
+// The same quad seen from both sides: cloth, leaves.
+void sheet(Ogre::ManualObject* m, const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c,
+           const Ogre::Vector3& d)
+{
+    const Ogre::Vector3 n = (b - a).crossProduct(d - a);
+    panel(m, a, b, c, d, n);
+    panel(m, a, b, c, d, -n);
+}
+
+// A temple's step pyramid in the unit box: five tiers of 0.15, each 0.07
+// in from the one below on every side, a stair of fifteen steps up the
+// middle of the -Y face to the top tier and the shrine on it.
+const int kPyramidTiers = 5;
+const float kPyramidTier = 0.15f, kPyramidInset = 0.07f;
+
+void buildStepPyramidStone(Ogre::ManualObject* m)
+{
+    for (int k = 0; k < kPyramidTiers; ++k)
+    {
+        const float half = 0.5f - kPyramidInset * static_cast<float>(k);
+        box(m, Ogre::Vector3(0, 0, -0.5f + kPyramidTier * (static_cast<float>(k) + 0.5f)),
+            Ogre::Vector3(2 * half, 2 * half, kPyramidTier));
+    }
+    const float top = -0.5f + kPyramidTier * kPyramidTiers;
+    const float topHalf = 0.5f - kPyramidInset * (kPyramidTiers - 1);
+    const int steps = 15;
+    const float run = (0.5f - topHalf) / steps, rise = (top + 0.5f) / steps;
+    for (int i = 0; i < steps; ++i)
+    {
+        const float front = -0.5f + run * static_cast<float>(i), high = -0.5f + rise * static_cast<float>(i + 1);
+        const float back = -topHalf + 0.05f;
+        box(m, Ogre::Vector3(0, (front + back) * 0.5f, (high - 0.5f) * 0.5f),
+            Ogre::Vector3(0.2f, back - front, high + 0.5f));
+    }
+    box(m, Ogre::Vector3(0, 0.03f, top + 0.11f), Ogre::Vector3(0.3f, 0.24f, 0.22f)); // shrine
+    box(m, Ogre::Vector3(0, 0.03f, top + 0.235f), Ogre::Vector3(0.34f, 0.28f, 0.03f)); // its roof
+}
+
+void buildStepPyramidDoor(Ogre::ManualObject* m)
+{
+    const float top = -0.5f + kPyramidTier * kPyramidTiers, y = 0.03f - 0.12f - 0.004f;
+    panel(m, Ogre::Vector3(-0.05f, y, top), Ogre::Vector3(0.05f, y, top), Ogre::Vector3(0.05f, y, top + 0.15f),
+          Ogre::Vector3(-0.05f, y, top + 0.15f), Ogre::Vector3::NEGATIVE_UNIT_Y);
+}
+
+// A ridge tent in the unit box: its section across X low walls of 0.2 at
+// x +-0.5 under a roof up to the ridge just under the top, the same from
+// its front at y -0.38 to its back at +0.5; its back end closed, its front
+// open in a triangle up to just under the ridge, the two flaps of the door
+// folded out before it to the sides, within the box; the poles' tips at its
+// top.
+struct TentSection
+{
+    float x, z;
+};
+const TentSection kTentSection[5] = {{-0.5f, -0.5f}, {-0.5f, -0.3f}, {0, 0.47f}, {0.5f, -0.3f}, {0.5f, -0.5f}};
+const float kTentFront = -0.38f, kTentDoorHalf = 0.3f, kTentDoorTop = 0.33f;
+
+// The tent's cloth: its outer side (inside false) faces out, its inner
+// side in.
+void tentCloth(Ogre::ManualObject* m, bool inside)
+{
+    const float in = inside ? -1.0f : 1.0f;
+    auto at = [](const TentSection& p, float y) { return Ogre::Vector3(p.x, y, p.z); };
+    for (int i = 0; i + 1 < 5; ++i)
+    {
+        const TentSection &p = kTentSection[i], &q = kTentSection[i + 1];
+        const Ogre::Vector3 out = Ogre::Vector3(q.z - p.z, 0, p.x - q.x) * -1.0f; // away from the middle
+        panel(m, at(p, kTentFront), at(q, kTentFront), at(q, 0.5f), at(p, 0.5f), out * in);
+    }
+    // The back end, a fan round its middle.
+    for (int i = 0; i + 1 < 5; ++i)
+        facet(m, Ogre::Vector3(0, 0.5f, -0.5f), at(kTentSection[i], 0.5f), at(kTentSection[i + 1], 0.5f),
+              Ogre::Vector3::UNIT_Y * in);
+    // The front end either side of the door.
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const Ogre::Vector3 foot(side * -0.5f, kTentFront, -0.5f), eave(side * -0.5f, kTentFront, -0.3f),
+            ridge(0, kTentFront, kTentSection[2].z), apex(0, kTentFront, kTentDoorTop),
+            door(side * -kTentDoorHalf, kTentFront, -0.5f);
+        const Ogre::Vector3 out = Ogre::Vector3::NEGATIVE_UNIT_Y * in;
+        facet(m, foot, door, apex, out);
+        facet(m, foot, apex, ridge, out);
+        facet(m, foot, ridge, eave, out);
+    }
+    if (inside)
+        panel(m, Ogre::Vector3(-0.5f, kTentFront, -0.499f), Ogre::Vector3(0.5f, kTentFront, -0.499f),
+              Ogre::Vector3(0.5f, 0.5f, -0.499f), Ogre::Vector3(-0.5f, 0.5f, -0.499f), Ogre::Vector3::UNIT_Z);
+}
+
+void buildTentCanvas(Ogre::ManualObject* m)
+{
+    tentCloth(m, false);
+    // The door's flaps, tied back out to each side before the front.
+    for (const float side : {-1.0f, 1.0f})
+        sheet(m, Ogre::Vector3(side * kTentDoorHalf, kTentFront, -0.5f), Ogre::Vector3(side * 0.5f, -0.5f, -0.5f),
+              Ogre::Vector3(side * 0.3f, -0.46f, 0.02f), Ogre::Vector3(0, kTentFront, kTentDoorTop));
+}
+
+void buildTentInside(Ogre::ManualObject* m)
+{
+    tentCloth(m, true);
+}
+
+void buildTentPoles(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(0, kTentFront - 0.01f, -0.5f), Ogre::Vector3(0, kTentFront - 0.01f, 0.5f), 0.015f, 8);
+    rod(m, Ogre::Vector3(0, 0.48f, -0.5f), Ogre::Vector3(0, 0.48f, 0.5f), 0.015f, 8);
+    rod(m, Ogre::Vector3(0, kTentFront - 0.01f, 0.47f), Ogre::Vector3(0, 0.49f, 0.47f), 0.012f, 8);
+}
+
+// A barrel in the unit box: its staves bellied out to 0.5 at its middle
+// from 0.41 at its ends, its lids a little sunk, and four hoops.
+float barrelRadius(float z)
+{
+    return 0.41f + 0.09f * std::cos(Ogre::Math::PI * z);
+}
+
+void barrelBand(Ogre::ManualObject* m, float z0, float z1, float proud)
+{
+    const int sides = 20;
+    for (int i = 0; i < sides; ++i)
+    {
+        const float a0 = Ogre::Math::TWO_PI * i / sides, a1 = Ogre::Math::TWO_PI * (i + 1) / sides;
+        const Ogre::Vector3 d0(std::cos(a0), std::sin(a0), 0), d1(std::cos(a1), std::sin(a1), 0);
+        const float r0 = barrelRadius(z0) + proud, r1 = barrelRadius(z1) + proud;
+        panel(m, d0 * r0 + Ogre::Vector3(0, 0, z0), d1 * r0 + Ogre::Vector3(0, 0, z0),
+              d1 * r1 + Ogre::Vector3(0, 0, z1), d0 * r1 + Ogre::Vector3(0, 0, z1), d0 + d1);
+    }
+}
+
+void buildBarrelWood(Ogre::ManualObject* m)
+{
+    const int rings = 8;
+    for (int j = 0; j < rings; ++j)
+        barrelBand(m, -0.5f + static_cast<float>(j) / rings, -0.5f + static_cast<float>(j + 1) / rings, 0);
+    drum(m, barrelRadius(0.5f) - 0.01f, -0.5f, 0.47f, 20); // the lids, sunk into the staves' ends
+}
+
+void buildBarrelHoops(Ogre::ManualObject* m)
+{
+    for (const float z : {-0.44f, -0.22f, 0.18f, 0.4f})
+        barrelBand(m, z, z + 0.05f, 0.012f);
+}
+
+// A soldier's drum in the unit box: a shell of radius 0.46 between two
+// hoops, its heads proud of them, the cords laced in a zigzag round it.
+void buildDrumShell(Ogre::ManualObject* m)
+{
+    drum(m, 0.46f, -0.42f, 0.42f, 20);
+    drum(m, 0.5f, -0.49f, -0.42f, 20); // the hoops
+    drum(m, 0.5f, 0.42f, 0.49f, 20);
+}
+
+void buildDrumHead(Ogre::ManualObject* m)
+{
+    drum(m, 0.46f, 0.49f, 0.5f, 20);
+    drum(m, 0.46f, -0.5f, -0.49f, 20);
+    const int laces = 10;
+    for (int i = 0; i < laces; ++i)
+    {
+        const float a0 = Ogre::Math::TWO_PI * i / laces, a1 = Ogre::Math::TWO_PI * (i + 0.5f) / laces;
+        const float a2 = Ogre::Math::TWO_PI * (i + 1) / laces;
+        const Ogre::Vector3 top0(0.475f * std::cos(a0), 0.475f * std::sin(a0), 0.42f);
+        const Ogre::Vector3 low(0.475f * std::cos(a1), 0.475f * std::sin(a1), -0.42f);
+        const Ogre::Vector3 top1(0.475f * std::cos(a2), 0.475f * std::sin(a2), 0.42f);
+        rod(m, top0, low, 0.012f, 4);
+        rod(m, low, top1, 0.012f, 4);
+    }
+}
+
+// A flag in the XZ plane, its hoist at x -0.5, blowing out in folds along Y
+// that grow towards the fly; row by row from the bottom, its stripes red,
+// gold, red.
+Ogre::Vector3 flagPoint(float x, float z)
+{
+    const float fly = x + 0.5f;
+    return Ogre::Vector3(x, 0.45f * fly * std::sin(Ogre::Math::TWO_PI * 1.2f * fly), z);
+}
+
+void flagStripe(Ogre::ManualObject* m, float z0, float z1)
+{
+    const int cells = 12;
+    for (int i = 0; i < cells; ++i)
+    {
+        const float x0 = -0.5f + static_cast<float>(i) / cells, x1 = -0.5f + static_cast<float>(i + 1) / cells;
+        sheet(m, flagPoint(x0, z0), flagPoint(x1, z0), flagPoint(x1, z1), flagPoint(x0, z1));
+    }
+}
+
+void buildFlagRed(Ogre::ManualObject* m)
+{
+    flagStripe(m, -0.5f, -1.0f / 6);
+    flagStripe(m, 1.0f / 6, 0.5f);
+}
+
+void buildFlagGold(Ogre::ManualObject* m)
+{
+    flagStripe(m, -1.0f / 6, 1.0f / 6);
+}
+
+// A bush: leafy balls crowded round its middle, the lowest sunk to its foot.
+void buildBush(Ogre::ManualObject* m)
+{
+    struct Ball
+    {
+        float x, y, z, r;
+    };
+    const Ball balls[] = {{0, 0, -0.05f, 0.36f},        {0.22f, 0.1f, -0.22f, 0.28f}, {-0.2f, -0.06f, -0.18f, 0.3f},
+                          {0.05f, -0.24f, -0.22f, 0.26f}, {-0.06f, 0.24f, -0.2f, 0.26f}, {0.1f, 0.04f, 0.2f, 0.28f},
+                          {-0.12f, -0.08f, 0.16f, 0.26f}};
+    for (const Ball& b : balls)
+        sphere(m, Ogre::Vector3(b.x, b.y, b.z), b.r);
+}
+
+// A rough stone: a ball of seven sides round and five rings up, each corner
+// pulled in by its own amount, cut flat at its foot; its faces lit flat,
+// so that its edges show.
+void buildRock(Ogre::ManualObject* m)
+{
+    const int rings = 5, sides = 7;
+    auto corner = [&](int r, int s) {
+        const float phi = Ogre::Math::PI * static_cast<float>(r) / rings;
+        const float theta = Ogre::Math::TWO_PI * static_cast<float>(s % sides) / sides + 0.3f * static_cast<float>(r);
+        const float pull = r == 0 ? 0.8f : r == rings ? 0.9f : 0.8f + 0.2f * std::fabs(std::sin(3.7f * r + 5.3f * (s % sides)));
+        Ogre::Vector3 p(std::sin(phi) * std::cos(theta), std::sin(phi) * std::sin(theta), std::cos(phi));
+        p *= 0.5f * pull;
+        p.z = std::max(p.z * 1.15f, -0.5f);
+        return p;
+    };
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < sides; ++s)
+        {
+            const Ogre::Vector3 a = corner(r, s), b = corner(r + 1, s), c = corner(r + 1, s + 1), d = corner(r, s + 1);
+            const Ogre::Vector3 out = (a + b + c + d) * 0.25f;
+            if (r > 0)
+                facet(m, a, b, d, out);
+            if (r + 1 < rings)
+                facet(m, b, c, d, out);
+        }
+}
+
+// A palm, in centimetres: its trunk of eight lengths bending over towards
+// +X to 60 cm out at its top, 650 up, under nine fronds and four nuts; its
+// foot 30 under the ground, as the tree's.
+Ogre::Vector3 palmTrunk(float t)
+{
+    return Ogre::Vector3(60.0f * t * t, 0, 650.0f * t);
+}
+
+void buildPalmTrunk(Ogre::ManualObject* m)
+{
+    const int lengths = 8;
+    for (int i = 0; i < lengths; ++i)
+    {
+        const float t0 = static_cast<float>(i) / lengths, t1 = static_cast<float>(i + 1) / lengths;
+        rod(m, palmTrunk(t0) - Ogre::Vector3(0, 0, i == 0 ? 30.0f : 0.0f), palmTrunk(t1), 17.0f - 7.0f * t0, 10);
+        // The ring a fallen frond leaves, a little proud at each joint.
+        rod(m, palmTrunk(t1) - Ogre::Vector3(0, 0, 4), palmTrunk(t1), 18.5f - 7.0f * t1, 10);
+    }
+    for (int k = 0; k < 4; ++k)
+    {
+        const float a = Ogre::Math::TWO_PI * k / 4 + 0.4f;
+        sphere(m, palmTrunk(1) + Ogre::Vector3(16 * std::cos(a), 16 * std::sin(a), -18), 11);
+    }
+}
+
+void buildPalmFronds(Ogre::ManualObject* m)
+{
+    const int fronds = 9, lengths = 7;
+    const float length = 320.0f, width = 55.0f;
+    const Ogre::Vector3 crown = palmTrunk(1);
+    for (int k = 0; k < fronds; ++k)
+    {
+        const float a = Ogre::Math::TWO_PI * k / fronds + 0.25f * std::sin(2.0f * k);
+        const Ogre::Vector3 out(std::cos(a), std::sin(a), 0), across(-std::sin(a), std::cos(a), 0);
+        const float lift = 0.6f + 0.35f * std::sin(1.7f * k); // how high the frond first rises (radians)
+        Ogre::Vector3 spine = crown;
+        for (int i = 0; i < lengths; ++i)
+        {
+            const float s0 = static_cast<float>(i) / lengths, s1 = static_cast<float>(i + 1) / lengths;
+            const float slope = lift - 1.6f * s0;
+            const Ogre::Vector3 next = spine + (out * std::cos(slope) + Ogre::Vector3::UNIT_Z * std::sin(slope)) *
+                                                   (length / lengths);
+            const float w0 = width * std::sin(Ogre::Math::PI * (0.15f + 0.85f * s0)),
+                        w1 = width * std::sin(Ogre::Math::PI * (0.15f + 0.85f * s1));
+            // The leaflets either side of the spine, folded up a little.
+            for (const float side : {-1.0f, 1.0f})
+                sheet(m, spine, next, next + across * side * w1 + Ogre::Vector3(0, 0, w1 * 0.3f),
+                      spine + across * side * w0 + Ogre::Vector3(0, 0, w0 * 0.3f));
+            spine = next;
+        }
+    }
+}
+
+// A leafy tree, in centimetres: a trunk that forks 280 up under a round
+// crown of balls up to 630, its foot 30 under the ground where that lies
+// lower than the tree's place.
+void buildTreeTrunk(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(0, 0, -30), Ogre::Vector3(0, 0, 300), 20, 10);
+    rod(m, Ogre::Vector3(0, 0, 280), Ogre::Vector3(70, 30, 400), 11, 8);
+    rod(m, Ogre::Vector3(0, 0, 280), Ogre::Vector3(-60, -40, 410), 11, 8);
+    rod(m, Ogre::Vector3(0, 0, 290), Ogre::Vector3(0, 0, 420), 13, 8);
+}
+
+void buildTreeCrown(Ogre::ManualObject* m)
+{
+    struct Ball
+    {
+        float x, y, z, r;
+    };
+    const Ball balls[] = {{0, 0, 460, 140},  {90, 40, 410, 110},  {-85, -45, 420, 110},
+                          {20, -90, 480, 100}, {-40, 85, 490, 100}, {10, 10, 540, 90}};
+    for (const Ball& b : balls)
+        sphere(m, Ogre::Vector3(b.x, b.y, b.z), b.r);
+}
+
+// A banner, in centimetres round its middle: a pole 300 high from z -150
+// with a knob on top, a crossbar out along +X under the knob and the cloth
+// hanging from it 30 to 100 out, its foot cut in a swallow tail, stirred
+// in a fold along Y.
+void buildBannerPole(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(0, 0, -150), Ogre::Vector3(0, 0, 150), 3.0f, 8);
+    sphere(m, Ogre::Vector3(0, 0, 155), 6.0f);
+    rod(m, Ogre::Vector3(0, 0, 138), Ogre::Vector3(104, 0, 138), 1.8f, 6);
+}
+
+void buildBannerCloth(Ogre::ManualObject* m)
+{
+    const float x0 = 30, x1 = 100, top = 136, foot = 41, notch = 66;
+    const int cells = 6;
+    auto at = [&](float x, float z) {
+        return Ogre::Vector3(x, 5.0f * std::sin(Ogre::Math::PI * (top - z) / (top - foot)), z);
+    };
+    for (int i = 0; i < cells; ++i)
+    {
+        const float u0 = x0 + (x1 - x0) * i / cells, u1 = x0 + (x1 - x0) * (i + 1) / cells;
+        // The foot falls from each side's tail to the notch in the middle.
+        auto footAt = [&](float x) {
+            const float off = std::fabs(x - (x0 + x1) * 0.5f) / ((x1 - x0) * 0.5f);
+            return notch + (foot - notch) * off;
+        };
+        sheet(m, at(u0, footAt(u0)), at(u1, footAt(u1)), at(u1, top), at(u0, top));
+    }
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -1553,6 +1969,19 @@ int main(int argc, char** argv)
             {"00_cog.mesh", "BaseWhite", {buildCog}},
             {"00_ladder.mesh", "BaseWhite", {buildLadder}},
             {"00_crowbar.mesh", "BaseWhite", {buildCrowbar}},
+            // Location 7's story scenes.
+            {"07_step_pyramid.mesh", "BaseWhite", {buildStepPyramidStone, buildStepPyramidDoor},
+             {"07_step_pyramid/stone", "07_step_pyramid/door"}},
+            {"07_tent.mesh", "BaseWhite", {buildTentCanvas, buildTentInside, buildTentPoles},
+             {"07_tent/canvas", "07_tent/inside", "07_tent/poles"}},
+            {"07_barrel.mesh", "BaseWhite", {buildBarrelWood, buildBarrelHoops}, {"07_barrel/wood", "07_barrel/hoops"}},
+            {"07_drum.mesh", "BaseWhite", {buildDrumShell, buildDrumHead}, {"07_drum/shell", "07_drum/head"}},
+            {"07_flag.mesh", "BaseWhite", {buildFlagRed, buildFlagGold}, {"07_flag/red", "07_flag/gold"}},
+            {"07_bush.mesh", "BaseWhite", {buildBush}},
+            {"07_rock.mesh", "BaseWhite", {buildRock}},
+            {"07_palm.mesh", "BaseWhite", {buildPalmTrunk, buildPalmFronds}, {"07_palm/trunk", "07_palm/fronds"}},
+            {"07_tree.mesh", "BaseWhite", {buildTreeTrunk, buildTreeCrown}, {"07_tree/trunk", "07_tree/crown"}},
+            {"07_banner.mesh", "BaseWhite", {buildBannerPole, buildBannerCloth}, {"07_banner/pole", "07_banner/cloth"}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
