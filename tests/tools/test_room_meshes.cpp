@@ -151,7 +151,8 @@ protected:
     {
         ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_wall.mesh", "00_floor.mesh", "00_ceiling.mesh",
                                                   "07_step_pyramid.mesh", "07_tent.mesh", "07_barrel.mesh",
-                                                  "07_drum.mesh", "07_flag.mesh", "07_bush.mesh", "07_rock.mesh"})
+                                                  "07_drum.mesh", "07_flag.mesh", "07_bush.mesh", "07_rock.mesh",
+                                                  "07_campfire.mesh", "07_altar.mesh"})
                          .empty());
         engine = std::make_unique<tq::HeadlessEngine>(dir.file("resources.cfg"));
     }
@@ -234,14 +235,15 @@ TEST_F(RoomMeshes, TheWallIsTheUnitBoxItsFacesPicturesAsTheBoxs)
 }
 
 // The shapes of the story's settings that stand where a box stood (a
-// temple, a tent, barrels, a drum, a flag, bushes, stones) fill the unit box
-// as the box did, from its floor: a row's place stays their middle and its
-// scale their size, so nothing of them reaches into the walks and views
-// round the box, and none floats over the ground or sinks into it.
+// temple, a tent, barrels, a drum, a flag, bushes, stones, fires, an altar)
+// fill the unit box as the box did, from its floor: a row's place stays
+// their middle and its scale their size, so nothing of them reaches into
+// the walks and views round the box, and none floats over the ground or
+// sinks into it.
 TEST_F(RoomMeshes, TheSettingsShapesInABoxsPlaceFillItsUnitBoxFromItsFloor)
 {
     for (const char* name : {"07_step_pyramid.mesh", "07_tent.mesh", "07_barrel.mesh", "07_drum.mesh", "07_flag.mesh",
-                             "07_bush.mesh", "07_rock.mesh"})
+                             "07_bush.mesh", "07_rock.mesh", "07_campfire.mesh", "07_altar.mesh"})
     {
         SCOPED_TRACE(name);
         const Triangles mesh = readMesh(name);

@@ -246,6 +246,10 @@
 //                     "/gold")
 //   07_bush.mesh      a bush, a clump of leafy balls
 //   07_rock.mesh      a rough stone, flat where it lies
+//   07_campfire.mesh  a camp fire: its ring of stones, the logs crossed
+//                     over the embers and the flames ("07_campfire/stones",
+//                     "/logs", "/flames", the flames a glow of their own)
+//   07_altar.mesh     a stone altar: a foot, its block and a wider slab
 // Those that stand on the ground, made at their size in centimetres on the
 // origin (their foot at z 0):
 //   07_palm.mesh      a palm 7 m high, its trunk leaning towards +X under a
@@ -253,11 +257,15 @@
 //                     ("07_palm/trunk", "/fronds")
 //   07_tree.mesh      a leafy tree 6 m high, a trunk and its round crown
 //                     ("07_tree/trunk", "/crown")
-// And one made at its size round its middle, as the post it replaced:
+// And two made at their size round their middle, as the boxes they replaced:
 //   07_banner.mesh    a banner on its pole 3 m high (from z -150): a
 //                     crossbar out along +X at the top and the cloth,
 //                     70 x 95 cm, hanging from it with a swallow tail
 //                     ("07_banner/pole", "/cloth")
+//   07_cannon.mesh    a cannon on its carriage, 150 long with its muzzle
+//                     towards +X, its foot at z -30 (the wheels' rims a
+//                     little lower), the wheels either side along Y
+//                     ("07_cannon/barrel", "/carriage")
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1732,6 +1740,100 @@ void buildBannerCloth(Ogre::ManualObject* m)
     }
 }
 
+// A camp fire in the unit box: a ring of stones round its foot, logs laid
+// crosswise over the embers and the flames rising from them, tongues that
+// lean a little each its own way.
+void buildCampfireStones(Ogre::ManualObject* m)
+{
+    const int stones = 9;
+    for (int i = 0; i < stones; ++i)
+    {
+        const float a = Ogre::Math::TWO_PI * i / stones;
+        turnedBox(m, Ogre::Vector3(0.41f * std::cos(a), 0.41f * std::sin(a), -0.44f), Ogre::Vector3(0.16f, 0.12f, 0.12f),
+                  Ogre::Quaternion(Ogre::Radian(a), Ogre::Vector3::UNIT_Z));
+    }
+}
+
+void buildCampfireLogs(Ogre::ManualObject* m)
+{
+    for (int i = 0; i < 4; ++i)
+    {
+        const float a = Ogre::Math::PI * i / 4;
+        const Ogre::Vector3 d(std::cos(a), std::sin(a), 0);
+        rod(m, d * -0.3f + Ogre::Vector3(0, 0, -0.44f), d * 0.3f + Ogre::Vector3(0, 0, -0.36f + 0.03f * i), 0.05f, 6);
+    }
+}
+
+void buildCampfireFlames(Ogre::ManualObject* m)
+{
+    struct Tongue
+    {
+        float x, y, r, top;
+    };
+    const Tongue tongues[] = {{0, 0, 0.2f, 0.5f},      {0.1f, 0.06f, 0.12f, 0.2f}, {-0.1f, 0.04f, 0.13f, 0.28f},
+                              {0.02f, -0.1f, 0.12f, 0.12f}, {-0.04f, 0.1f, 0.1f, 0.05f}};
+    for (const Tongue& t : tongues)
+    {
+        // A cone of six sides from its base over the logs to its tip.
+        const Ogre::Vector3 base(t.x, t.y, -0.4f), tip(t.x * 1.6f, t.y * 1.6f, t.top);
+        for (int i = 0; i < 6; ++i)
+        {
+            const float a0 = Ogre::Math::TWO_PI * i / 6, a1 = Ogre::Math::TWO_PI * (i + 1) / 6;
+            const Ogre::Vector3 p0 = base + Ogre::Vector3(std::cos(a0), std::sin(a0), 0) * t.r;
+            const Ogre::Vector3 p1 = base + Ogre::Vector3(std::cos(a1), std::sin(a1), 0) * t.r;
+            facet(m, p0, p1, tip, (p0 + p1) * 0.5f - base);
+        }
+    }
+}
+
+// A cannon on its field carriage, in centimetres round its middle, 150
+// long with its muzzle towards +X and its foot at z -30: the barrel from
+// its knob at the breech to the swell of the muzzle, laid in the carriage's
+// two cheeks that run down from the axle to the trail on the ground behind,
+// and a spoked wheel either side (along Y).
+void buildCannonBarrel(Ogre::ManualObject* m)
+{
+    const float z = 12;
+    rod(m, Ogre::Vector3(-55, 0, z), Ogre::Vector3(70, 0, z + 2), 9, 12);
+    rod(m, Ogre::Vector3(64, 0, z + 2), Ogre::Vector3(75, 0, z + 2), 11, 12); // muzzle's swell
+    rod(m, Ogre::Vector3(-58, 0, z), Ogre::Vector3(-46, 0, z), 12, 12);       // breech's ring
+    sphere(m, Ogre::Vector3(-63, 0, z), 5);                                   // its knob
+    rod(m, Ogre::Vector3(2, -15, z), Ogre::Vector3(2, 15, z), 3.5f, 8);       // trunnions
+}
+
+void buildCannonCarriage(Ogre::ManualObject* m)
+{
+    for (const float y : {-13.0f, 13.0f}) // the cheeks
+        turnedBox(m, Ogre::Vector3(-22, y, -10), Ogre::Vector3(92, 5, 16), aboutY(-17));
+    box(m, Ogre::Vector3(-64, 0, -26), Ogre::Vector3(14, 30, 8)); // the trail's end
+    rod(m, Ogre::Vector3(2, -38, -2), Ogre::Vector3(2, 38, -2), 3, 8); // axle
+    for (const float y : {-32.0f, 32.0f})
+    {
+        const Ogre::Vector3 hub(2, y, -2);
+        const int steps = 16;
+        for (int i = 0; i < steps; ++i)
+        {
+            const float a0 = Ogre::Math::TWO_PI * i / steps, a1 = Ogre::Math::TWO_PI * (i + 1) / steps;
+            rod(m, hub + Ogre::Vector3(25 * std::cos(a0), 0, 25 * std::sin(a0)),
+                hub + Ogre::Vector3(25 * std::cos(a1), 0, 25 * std::sin(a1)), 3, 6);
+        }
+        for (int i = 0; i < 6; ++i)
+        {
+            const float a = Ogre::Math::PI * i / 3;
+            rod(m, hub, hub + Ogre::Vector3(24 * std::cos(a), 0, 24 * std::sin(a)), 1.5f, 4);
+        }
+        rod(m, hub - Ogre::Vector3(0, 4, 0), hub + Ogre::Vector3(0, 4, 0), 6, 8);
+    }
+}
+
+// A stone altar in the unit box: a foot, its block and a wider slab on top.
+void buildAltar(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, -0.44f), Ogre::Vector3(0.96f, 0.96f, 0.12f));
+    box(m, Ogre::Vector3(0, 0, -0.04f), Ogre::Vector3(0.84f, 0.84f, 0.68f));
+    box(m, Ogre::Vector3(0, 0, 0.41f), Ogre::Vector3(1.0f, 1.0f, 0.18f));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -1982,6 +2084,10 @@ int main(int argc, char** argv)
             {"07_palm.mesh", "BaseWhite", {buildPalmTrunk, buildPalmFronds}, {"07_palm/trunk", "07_palm/fronds"}},
             {"07_tree.mesh", "BaseWhite", {buildTreeTrunk, buildTreeCrown}, {"07_tree/trunk", "07_tree/crown"}},
             {"07_banner.mesh", "BaseWhite", {buildBannerPole, buildBannerCloth}, {"07_banner/pole", "07_banner/cloth"}},
+            {"07_campfire.mesh", "BaseWhite", {buildCampfireStones, buildCampfireLogs, buildCampfireFlames},
+             {"07_campfire/stones", "07_campfire/logs", "07_campfire/flames"}},
+            {"07_cannon.mesh", "BaseWhite", {buildCannonBarrel, buildCannonCarriage}, {"07_cannon/barrel", "07_cannon/carriage"}},
+            {"07_altar.mesh", "BaseWhite", {buildAltar}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
