@@ -1477,9 +1477,11 @@ void tentCloth(Ogre::ManualObject* m, bool inside)
         facet(m, foot, apex, ridge, out);
         facet(m, foot, ridge, eave, out);
     }
+    // Its groundsheet, a hair over the ground it lies on, so that the two
+    // do not fight for the depth.
     if (inside)
-        panel(m, Ogre::Vector3(-0.5f, kTentFront, -0.499f), Ogre::Vector3(0.5f, kTentFront, -0.499f),
-              Ogre::Vector3(0.5f, 0.5f, -0.499f), Ogre::Vector3(-0.5f, 0.5f, -0.499f), Ogre::Vector3::UNIT_Z);
+        panel(m, Ogre::Vector3(-0.5f, kTentFront, -0.49f), Ogre::Vector3(0.5f, kTentFront, -0.49f),
+              Ogre::Vector3(0.5f, 0.5f, -0.49f), Ogre::Vector3(-0.5f, 0.5f, -0.49f), Ogre::Vector3::UNIT_Z);
 }
 
 void buildTentCanvas(Ogre::ManualObject* m)
