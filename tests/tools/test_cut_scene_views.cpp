@@ -382,11 +382,13 @@ TEST(CutSceneViews, EveryPersonOfAShotStandsInsideTheViewOfItsCamera)
 }
 
 /// The solid things of a room: the boxes of its generated room scene
-/// ("LL_RR_room.scene": its walls, tables, crates and the like), each
-/// as the loader places it, unturned, its scale its size, its floors,
-/// flat solids with no inside (the floor's plane is ten units a side), and
-/// its pillars, each a block with its sign plate on top (the plate's top
-/// 0.54 of the pillar's height over its middle).
+/// ("LL_RR_room.scene": its walls, tables, crates and the like) and the
+/// shapes of the story's settings that fill a box as the box did (a temple,
+/// a tent, barrels, stones...), each as the loader places it, unturned, its
+/// scale its size, its floors, flat solids with no inside (the floor's
+/// plane is ten units a side), and its pillars, each a block with its sign
+/// plate on top (the plate's top 0.54 of the pillar's height over its
+/// middle).
 struct Solid
 {
     std::string name;
@@ -411,7 +413,8 @@ std::vector<Solid> sceneSolids(const std::string& text, float pillarsRaised, Tur
                                   "z=\"([-+0-9.e]+)\"/>(\\s*<rotation qw=\"([-+0-9.e]+)\" qx=\"([-+0-9.e]+)\" "
                                   "qy=\"([-+0-9.e]+)\" qz=\"([-+0-9.e]+)\"/>)?\\s*<scale x=\"([-+0-9.e]+)\" "
                                   "y=\"([-+0-9.e]+)\" z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*"
-                                  "meshFile=\"00_(box|wall|floor|pillar3)\\.mesh\"");
+                                  "meshFile=\"(00_(box|wall|floor|pillar3)|"
+                                  "07_(step_pyramid|tent|barrel|drum|flag|bush|rock|campfire|altar))\\.mesh\"");
     std::vector<Solid> solids;
     for (std::sregex_iterator m(text.begin(), text.end(), shape), end; m != end; ++m)
     {
@@ -420,12 +423,12 @@ std::vector<Solid> sceneSolids(const std::string& text, float pillarsRaised, Tur
         const Ogre::Vector3 middle(std::stof((*m)[2]), std::stof((*m)[3]), std::stof((*m)[4]));
         const Ogre::Vector3 scale(std::stof((*m)[10]), std::stof((*m)[11]), std::stof((*m)[12]));
         Ogre::Vector3 low = middle - scale / 2, high = middle + scale / 2;
-        if ((*m)[13] == "floor")
+        if ((*m)[14] == "floor")
         {
             low = middle - Ogre::Vector3(scale.x * 5, scale.y * 5, 0);
             high = middle + Ogre::Vector3(scale.x * 5, scale.y * 5, 0);
         }
-        else if ((*m)[13] == "pillar3")
+        else if ((*m)[14] == "pillar3")
         {
             low.z += pillarsRaised;
             high.z = middle.z + scale.z * 0.54f + pillarsRaised;
