@@ -1,5 +1,6 @@
 // The meshes of the generated rooms' floors, ceilings and walls under a
-// lamp, and the shapes of the story's settings that stand where boxes stood.  The fixed-function pipeline lights a mesh at its vertices and
+// lamp, and the shapes of the story's settings that stand where boxes
+// stood.  The fixed-function pipeline lights a mesh at its vertices and
 // blends their colours over each triangle: a face shows a lamp that hangs
 // near it only where the mesh has vertices near the lamp.  A lamp of the
 // rooms lights at full strength within its range, so a face's brightness

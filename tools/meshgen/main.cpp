@@ -251,7 +251,8 @@
 //                     "/logs", "/flames", the flames a glow of their own)
 //   07_altar.mesh     a stone altar: a foot, its block and a wider slab
 // Those that stand on the ground, made at their size in centimetres on the
-// origin (their foot at z 0):
+// origin (the ground's level; their trunks reach 30 under it, for a place a
+// little over the ground):
 //   07_palm.mesh      a palm 7 m high, its trunk leaning towards +X under a
 //                     crown of nine drooping fronds and its nuts
 //                     ("07_palm/trunk", "/fronds")
@@ -1361,6 +1362,7 @@ void buildCrowbar(Ogre::ManualObject* m)
 }
 
 // ---- Location 7's story scenes -----------------------------------------
+// The settings of location 7's story scenes (see the head of this file).
 
 // A triangle whose normal is worked out from its corners and turned towards
 // `outside`, so that its winding faces that way.
@@ -1618,7 +1620,9 @@ void buildRock(Ogre::ManualObject* m)
     auto corner = [&](int r, int s) {
         const float phi = Ogre::Math::PI * static_cast<float>(r) / rings;
         const float theta = Ogre::Math::TWO_PI * static_cast<float>(s % sides) / sides + 0.3f * static_cast<float>(r);
-        const float pull = r == 0 ? 0.8f : r == rings ? 0.9f : 0.8f + 0.2f * std::fabs(std::sin(3.7f * r + 5.3f * (s % sides)));
+        const float pull = r == 0       ? 0.8f
+                           : r == rings ? 0.9f
+                                        : 0.8f + 0.2f * std::fabs(std::sin(3.7f * r + 5.3f * (s % sides)));
         Ogre::Vector3 p(std::sin(phi) * std::cos(theta), std::sin(phi) * std::sin(theta), std::cos(phi));
         p *= 0.5f * pull;
         p.z = std::max(p.z * 1.15f, -0.5f);
@@ -1751,8 +1755,8 @@ void buildCampfireStones(Ogre::ManualObject* m)
     for (int i = 0; i < stones; ++i)
     {
         const float a = Ogre::Math::TWO_PI * i / stones;
-        turnedBox(m, Ogre::Vector3(0.41f * std::cos(a), 0.41f * std::sin(a), -0.44f), Ogre::Vector3(0.16f, 0.12f, 0.12f),
-                  Ogre::Quaternion(Ogre::Radian(a), Ogre::Vector3::UNIT_Z));
+        turnedBox(m, Ogre::Vector3(0.41f * std::cos(a), 0.41f * std::sin(a), -0.44f),
+                  Ogre::Vector3(0.16f, 0.12f, 0.12f), Ogre::Quaternion(Ogre::Radian(a), Ogre::Vector3::UNIT_Z));
     }
 }
 
@@ -2088,7 +2092,8 @@ int main(int argc, char** argv)
             {"07_banner.mesh", "BaseWhite", {buildBannerPole, buildBannerCloth}, {"07_banner/pole", "07_banner/cloth"}},
             {"07_campfire.mesh", "BaseWhite", {buildCampfireStones, buildCampfireLogs, buildCampfireFlames},
              {"07_campfire/stones", "07_campfire/logs", "07_campfire/flames"}},
-            {"07_cannon.mesh", "BaseWhite", {buildCannonBarrel, buildCannonCarriage}, {"07_cannon/barrel", "07_cannon/carriage"}},
+            {"07_cannon.mesh", "BaseWhite", {buildCannonBarrel, buildCannonCarriage},
+             {"07_cannon/barrel", "07_cannon/carriage"}},
             {"07_altar.mesh", "BaseWhite", {buildAltar}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
