@@ -189,8 +189,9 @@
 // its place alone:
 //   00_key_side.mesh  a key lying on its side, 16 cm along X round the
 //                     origin: its bow a ring at -X, the shaft, the bit at +X
-//   00_wire.mesh      a coil of wire lying flat, 16 cm across, two turns
-//                     and a loose end out along +X
+//   00_wire.mesh      a coil of wire lying flat, 16 cm across and 4 high:
+//                     four turns wound one on the other and a loose end
+//                     out along +X
 //   00_vase.mesh      a vase on its foot, 30 cm high and 17 across its belly
 //   00_statuette.mesh a statuette on its round base, 22 cm high
 //   00_lens.mesh      a lens in its ring lying flat, 12 cm across
@@ -1221,11 +1222,14 @@ void buildKeySide(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(6.0f, -1.8f, 0.6f), Ogre::Vector3(3.6f, 3.0f, 1.2f));             // bit
 }
 
-// A coil of wire lying flat: two turns and an end that leads off along +X.
+// A coil of wire lying flat: four turns wound one on the other, so that
+// its side shows as a band where a single turn is a thin line, and an end
+// that leads off along +X.
 void buildWire(Ogre::ManualObject* m)
 {
-    flatRing(m, Ogre::Vector3(0, 0, 0.5f), 7.0f, 7.0f, 1.0f);
-    flatRing(m, Ogre::Vector3(0.6f, 0.4f, 1.2f), 5.8f, 5.8f, 1.0f);
+    for (int turn = 0; turn < 4; ++turn)
+        flatRing(m, Ogre::Vector3(0.15f * (turn % 2), 0.1f * turn, 0.5f + 0.9f * turn), 7.0f - 0.2f * turn,
+                 7.0f - 0.2f * turn, 1.0f);
     rod(m, Ogre::Vector3(7.0f, 0, 0.5f), Ogre::Vector3(9.0f, 3.0f, 0.5f), 0.5f, 6);
 }
 
