@@ -268,6 +268,8 @@
 //                     towards +X, its foot at z -30 (the wheels' rims a
 //                     little lower), the wheels either side along Y
 //                     ("07_cannon/barrel", "/carriage")
+//   00_bird.mesh      a bird figure on its round base, 14 cm from its
+//                     raised tail to its beak along +X and 11 high
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1844,6 +1846,19 @@ void buildAltar(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(0, 0, 0.41f), Ogre::Vector3(1.0f, 1.0f, 0.18f));
 }
 
+// A bird figure on its round base: a body of two balls, the head before it
+// with its beak along +X, the tail raised behind.
+void buildBird(Ogre::ManualObject* m)
+{
+    drum(m, 3.2f, 0.0f, 1.2f, 16);                                                     // base
+    rod(m, Ogre::Vector3(0, 0, 1.2f), Ogre::Vector3(0, 0, 3.6f), 0.5f, 6);             // leg
+    sphere(m, Ogre::Vector3(0, 0, 6.0f), 3.0f);                                        // breast
+    sphere(m, Ogre::Vector3(-2.2f, 0, 6.6f), 2.4f);                                    // back
+    sphere(m, Ogre::Vector3(3.0f, 0, 9.3f), 2.0f);                                     // head
+    rod(m, Ogre::Vector3(4.7f, 0, 9.3f), Ogre::Vector3(6.8f, 0, 9.0f), 0.45f, 6);      // beak
+    turnedBox(m, Ogre::Vector3(-5.2f, 0, 7.6f), Ogre::Vector3(3.6f, 2.4f, 0.6f), aboutY(25.0f)); // tail
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2099,6 +2114,7 @@ int main(int argc, char** argv)
             {"07_cannon.mesh", "BaseWhite", {buildCannonBarrel, buildCannonCarriage},
              {"07_cannon/barrel", "07_cannon/carriage"}},
             {"07_altar.mesh", "BaseWhite", {buildAltar}},
+            {"00_bird.mesh", "BaseWhite", {buildBird}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
