@@ -270,6 +270,9 @@
 //                     ("07_cannon/barrel", "/carriage")
 //   00_bird.mesh      a bird figure on its round base, 14 cm from its
 //                     raised tail to its beak along +X and 11 high
+//   00_syringe.mesh   an old syringe lying on its side, 18 cm along X round
+//                     the origin and 3 thick: the plunger at -X, the
+//                     needle at +X
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1859,6 +1862,19 @@ void buildBird(Ogre::ManualObject* m)
     turnedBox(m, Ogre::Vector3(-5.2f, 0, 7.6f), Ogre::Vector3(3.6f, 2.4f, 0.6f), aboutY(25.0f)); // tail
 }
 
+// An old syringe lying on its side along X: the thick glass barrel with its
+// finger grip, the plunger out behind it with its thumb rest, the hub and
+// the needle ahead along +X.
+void buildSyringe(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-4.5f, 0, 1.5f), Ogre::Vector3(4.0f, 0, 1.5f), 1.5f, 12);     // barrel
+    box(m, Ogre::Vector3(-4.8f, 0, 1.5f), Ogre::Vector3(0.6f, 5.0f, 3.0f));             // finger grip
+    rod(m, Ogre::Vector3(-5.1f, 0, 1.5f), Ogre::Vector3(-8.5f, 0, 1.5f), 0.5f, 6);     // plunger
+    box(m, Ogre::Vector3(-8.8f, 0, 1.5f), Ogre::Vector3(0.6f, 3.0f, 3.0f));             // its thumb rest
+    rod(m, Ogre::Vector3(4.0f, 0, 1.5f), Ogre::Vector3(5.2f, 0, 1.5f), 0.7f, 8);       // hub
+    rod(m, Ogre::Vector3(5.2f, 0, 1.5f), Ogre::Vector3(9.0f, 0, 1.5f), 0.2f, 4);       // needle
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2115,6 +2131,7 @@ int main(int argc, char** argv)
              {"07_cannon/barrel", "07_cannon/carriage"}},
             {"07_altar.mesh", "BaseWhite", {buildAltar}},
             {"00_bird.mesh", "BaseWhite", {buildBird}},
+            {"00_syringe.mesh", "BaseWhite", {buildSyringe}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
