@@ -12,8 +12,10 @@
 // cannon on its ground and the guard of the officer's report out of view;
 // its doors, lids, covers and pictures open along or about what holds them,
 // uncover what they hid and take along what is fixed to them or leave it
-// on what holds them; the magnetic card's pieces in its laboratory show as
-// cards from across the room and take the pointer.
+// on what holds them; the pieces of its finds (the laboratory's magnetic
+// cards, the bedroom's key and wire, the study's key and statuettes, the
+// hall's birds and syringes, the library's lenses) show as their things
+// from across their rooms and take the pointer.
 // Location 4's furnished rooms keep their things where the plan has them,
 // its doors and lids open along or about what holds them, uncover what they
 // hid and take their fittings along, its close-ups 11 and 12 are kept for
@@ -24,9 +26,19 @@
 
 namespace
 {
+/// A find's piece (its hot spot) and the camera of its room that a player
+/// looks from for it.
+struct FoundFrom
+{
+    const char* piece;
+    int room;
+    int camera;
+};
+
 class LocationRooms : public tq::LocationRooms
 {
 protected:
+    void expectShownAndFound(const FoundFrom& view);
     void expectLocationFourFurnished();
     void expectLocationThreeDoorsOpenAsAPersonExpects();
     void expectLocationFourDoorsOpenAsAPersonExpects();
@@ -340,12 +352,36 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     }
 }
 
-// The magnetic card's pieces in the laboratory, its light on, each seen
-// from the camera of the ring that a player looks across the room from for
-// it: it shows as a card over a patch that a person looking for the card's
+// A find's piece seen from the camera of its room that a player looks from
+// for it: it shows as its thing over a patch that a person looking for the
 // pieces finds (9 by 9 pixels of 640 by 480, as for every piece of a find
-// task; a card lying flat on the floor shows as a line), and the pointer on
-// it finds its hot spot.
+// task; a card or a key lying flat across the room shows as a line), and
+// the pointer on it finds its hot spot.
+void LocationRooms::expectShownAndFound(const FoundFrom& view)
+{
+    SCOPED_TRACE(std::string(view.piece) + " from room " + std::to_string(view.room) + "'s camera " +
+                 std::to_string(view.camera));
+    ASSERT_TRUE(cutToCamera(view.room, view.camera)) << player.error();
+    CObject* spot = gApp.findObject(view.piece);
+    CObject* thing = gApp.findObject(pictureName(view.piece));
+    ASSERT_TRUE(spot && thing && thing->getEntity()) << view.piece << " or its thing is missing";
+    CVirtualScript::setVisible(spot->getHandle(), 1);
+    CVirtualScript::setVisible(thing->getHandle(), 1);
+    player.moveTo(0.01f, 0.5f);
+    player.frames(3);
+    keepShot(std::string(view.piece) + "_camera_" + std::to_string(view.camera));
+    EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye() / 2) << "see " << screenshot();
+    float x = 0.0f, y = 0.0f;
+    ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
+        << "the thing is out of the picture; see " << screenshot();
+    player.moveTo(x, y);
+    player.frames(2);
+    EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", view.piece)
+        << "under the pointer at " << x << "," << y << "; see " << screenshot();
+}
+
+// The magnetic card's pieces in the laboratory, its light on, each from the
+// camera of the ring that looks across the room at it.
 TEST_F(LocationRooms, TheMagneticCardsPiecesShowAcrossTheLaboratoryAndTakeThePointer)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
@@ -353,31 +389,34 @@ TEST_F(LocationRooms, TheMagneticCardsPiecesShowAcrossTheLaboratoryAndTakeThePoi
     ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("03_06_az_knopka2_msz@lock") == 0; }, 600,
                                  "the laboratory's light switch", 10))
         << player.error();
-    const std::pair<const char*, int> views[] = {
-        {"03_06_az_MagKarta_03", 1}, {"03_06_az_MagKarta_04", 4}, {"03_06_az_MagKarta_05", 4},
-        {"03_06_az_MagKarta_06", 4}, {"03_06_az_MagKarta_07", 4}, {"03_06_az_MagKarta_08", 4},
-        {"03_06_az_MagKarta_09", 2}, {"03_06_az_MagKarta_10", 3}};
-    for (const auto& [piece, camera] : views)
-    {
-        SCOPED_TRACE(std::string(piece) + " from camera " + std::to_string(camera));
-        ASSERT_TRUE(cutToCamera(6, camera)) << player.error();
-        CObject* spot = gApp.findObject(piece);
-        CObject* card = gApp.findObject(pictureName(piece));
-        ASSERT_TRUE(spot && card && card->getEntity()) << piece << " or its card is missing";
-        CVirtualScript::setVisible(spot->getHandle(), 1);
-        CVirtualScript::setVisible(card->getHandle(), 1);
-        player.moveTo(0.01f, 0.5f);
-        player.frames(3);
-        keepShot(std::string(piece) + "_camera_" + std::to_string(camera));
-        EXPECT_GE(pixelsDrawnBy(card->getEntity()), pixelsSeenByEye() / 2) << "see " << screenshot();
-        float x = 0.0f, y = 0.0f;
-        ASSERT_TRUE(tq::worldOnScreen(card->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
-            << "the card is out of the picture; see " << screenshot();
-        player.moveTo(x, y);
-        player.frames(2);
-        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", piece)
-            << "under the pointer at " << x << "," << y << "; see " << screenshot();
-    }
+    const FoundFrom views[] = {
+        {"03_06_az_MagKarta_03", 6, 1}, {"03_06_az_MagKarta_04", 6, 4}, {"03_06_az_MagKarta_05", 6, 4},
+        {"03_06_az_MagKarta_06", 6, 4}, {"03_06_az_MagKarta_07", 6, 4}, {"03_06_az_MagKarta_08", 6, 4},
+        {"03_06_az_MagKarta_09", 6, 2}, {"03_06_az_MagKarta_10", 6, 3}};
+    for (const FoundFrom& view : views)
+        expectShownAndFound(view);
+}
+
+// The other finds of the manor, those that lie in the open when the player
+// first looks for them, each from the ring's camera that the player finds
+// it from: the grating key and the wire on the bedroom's floor, the
+// picture's key and the statuettes in the study (the one behind the fallen
+// statuette before the wardrobe among them), the birds and the syringes
+// across the hall and the lenses in the library.
+TEST_F(LocationRooms, TheManorsFindsShowAsTheirThingsFromTheRingAndTakeThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
+    const FoundFrom views[] = {
+        {"03_01_az_reshetka_kluc_02", 1, 1},     {"03_01_az_reshetka_kluc_05", 1, 3},
+        {"03_01_az_provodok_02", 1, 1},          {"03_01_az_provodok_08", 1, 2},
+        {"03_01_az_provodok_10", 1, 4},          {"03_03_az_kartina_kluc_01", 3, 3},
+        {"03_03_az_cabinet_statuetka_04", 3, 1}, {"03_03_az_cabinet_statuetka_08", 3, 1},
+        {"03_03_az_cabinet_statuetka_07", 3, 3}, {"03_04_az_pticka1_03", 4, 1},
+        {"03_04_az_pticka1_08", 4, 4},           {"03_04_az_shpric_05", 4, 2},
+        {"03_04_az_shpric_04", 4, 4},            {"03_05_az_Linza_01", 5, 1},
+        {"03_05_az_Linza_03", 5, 3}};
+    for (const FoundFrom& view : views)
+        expectShownAndFound(view);
 }
 
 // Location 4's furnished rooms 4 to 6, room by room: each hot spot stands at the
