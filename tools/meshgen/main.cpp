@@ -273,6 +273,8 @@
 //   00_syringe.mesh   an old syringe lying on its side, 18 cm along X round
 //                     the origin and 3 thick: the plunger at -X, the
 //                     needle at +X
+//   00_bolt.mesh      a bolt's hexagonal head on its washer, 3.2 cm across
+//                     and 1.5 high along Z from its back at the origin
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1875,6 +1877,13 @@ void buildSyringe(Ogre::ManualObject* m)
     rod(m, Ogre::Vector3(5.2f, 0, 1.5f), Ogre::Vector3(9.0f, 0, 1.5f), 0.2f, 4);       // needle
 }
 
+// A bolt's hexagonal head on its washer, along Z from its back at the origin.
+void buildBolt(Ogre::ManualObject* m)
+{
+    drum(m, 1.6f, 0.0f, 0.3f, 16); // washer
+    drum(m, 1.3f, 0.3f, 1.5f, 6);  // head
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2132,6 +2141,7 @@ int main(int argc, char** argv)
             {"07_altar.mesh", "BaseWhite", {buildAltar}},
             {"00_bird.mesh", "BaseWhite", {buildBird}},
             {"00_syringe.mesh", "BaseWhite", {buildSyringe}},
+            {"00_bolt.mesh", "BaseWhite", {buildBolt}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
