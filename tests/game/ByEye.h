@@ -27,6 +27,7 @@
 #include <OgreSubEntity.h>
 #include <OgreViewport.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +46,10 @@ protected:
     /// it (the envelope out of reach "02_02_az_Konvert_01_ct" of
     /// "02_02_az_Konvert_01") or with a number joined to its name (the
     /// clerk's later hot spots "05_01_az_admin2" of "05_01_az_admin").
+    /// A hot spot drawn as nothing round a moving thing whose picture stands
+    /// apart from it shows by that thing too (addWhatItStandsRound); one
+    /// whose picture draws nothing either, by the thing named like the
+    /// picture without its room ("02_kovrik" for "02_01_kovrik").
     /// A clickable piece is the board's own object that a person presses:
     /// its game names the things it moves by numbers of its own (the code
     /// generator's lever NN moves slider NN + 1), so it is shown by itself.
@@ -82,7 +87,11 @@ protected:
         if (picture)
             shown.push_back(picture);
         if (picture && picture->getEntity() && !drawsNothing(picture->getEntity()))
+        {
+            if (spot && spot->getEntity() && drawsNothing(spot->getEntity()))
+                addWhatItStandsRound(spot, picture, shown);
             return shown;
+        }
         std::string thingName;
         const size_t ct = pictureName.rfind("_ct");
         const size_t digits = pictureName.find_last_not_of("0123456789") + 1;
@@ -92,8 +101,39 @@ protected:
             thingName = pictureName.substr(0, digits);
         if (!thingName.empty())
             if (CObject* thing = gApp.findObject(thingName))
+            {
+                shown.push_back(thing);
+                return shown;
+            }
+        // A thing that moves (a mat that slides aside) carries the name of
+        // its location without the room's: "02_01_kovrik" is "02_kovrik".
+        if (pictureName.size() > 6 && pictureName[2] == '_' && pictureName[5] == '_' &&
+            std::isdigit(static_cast<unsigned char>(pictureName[3])) &&
+            std::isdigit(static_cast<unsigned char>(pictureName[4])))
+            if (CObject* thing = gApp.findObject(pictureName.substr(0, 3) + pictureName.substr(6)))
                 shown.push_back(thing);
         return shown;
+    }
+
+    /// A hot spot drawn as nothing stands round a thing drawn in its own
+    /// right: where its picture stands apart from it (a sliding door's
+    /// latch on the cabinet's top, out of the door's hot spot), the shown
+    /// things whose middles it holds (the door) show it too.
+    static void addWhatItStandsRound(CObject* spot, CObject* picture, std::vector<CObject*>& shown)
+    {
+        const Ogre::AxisAlignedBox round = spot->getEntity()->getWorldBoundingBox(true);
+        if (round.contains(picture->getEntity()->getWorldBoundingBox(true).getCenter()))
+            return;
+        for (const auto& named : gApp.mSceneMgr->getMovableObjects("Entity"))
+        {
+            auto* entity = static_cast<Ogre::Entity*>(named.second);
+            if (!entity->isVisible() || !entity->getParentSceneNode() || drawsNothing(entity) ||
+                !round.contains(entity->getWorldBoundingBox(true).getCenter()))
+                continue;
+            CObject* thing = gApp.findObject(entity->getParentSceneNode()->getName());
+            if (thing && thing != spot && thing != picture)
+                shown.push_back(thing);
+        }
     }
 
     /// Whether an entity draws nothing: every part wears the material that

@@ -19,6 +19,7 @@
 #include "ScreenCheck.h"
 #include "ScreenGeometry.h"
 
+#include <OgreBone.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreRenderWindow.h>
@@ -29,6 +30,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSceneQuery.h>
+#include <OgreSkeletonInstance.h>
 #include <OgreSubEntity.h>
 #include <OgreTechnique.h>
 #include <OgreViewport.h>
@@ -708,6 +710,66 @@ protected:
                CVirtualScript::roomVisibilityMask(std::atoi(std::string(camera).substr(3, 2).c_str())) | 0x800u);
         player.frames(2);
         keepShot(name);
+    }
+
+    /// A prop that opens (roomgen's "opens=") under a click on its hot spot
+    /// from a camera of its room, watched frame by frame from the click
+    /// until it rests through an eye at `eye` from the prop's place,
+    /// looking there: the point of the prop at `part` (in the prop's own
+    /// size, from the bone that its motion moves) shows the colour it
+    /// showed before the click wherever the motion has taken it, and ends
+    /// up moved, the place it left showing something else; so nothing of
+    /// its picture goes before the rest or stays behind.
+    void expectOpensWhole(const std::string& spot, const std::string& prop, const vec3& part, int room, int camera,
+                          const vec3& eye)
+    {
+        ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
+        CObject* object = gApp.findObject(prop);
+        ASSERT_TRUE(object && object->getNode() && object->getEntity() && object->getEntity()->hasSkeleton())
+            << prop << " is no prop on a rig";
+        Ogre::Entity* entity = object->getEntity();
+        const vec3 place = object->getNode()->_getDerivedPosition();
+        const uint32_t mask = CVirtualScript::roomVisibilityMask(room) | 0x800u;
+        auto partOnScreen = [&] {
+            const vec3 bone = entity->getSkeleton()->getBone(0)->_getDerivedPosition();
+            return onScreen(object->getNode()->_getFullTransform() * (bone + part));
+        };
+        auto colourAt = [](const Ogre::Vector2& at) {
+            return meanColourIn(at.x - 0.005f, at.y - 0.005f, at.x + 0.005f, at.y + 0.005f);
+        };
+        lookAt(place + eye, place, mask);
+        player.frames(1);
+        const Ogre::Vector2 was = partOnScreen();
+        ASSERT_TRUE(was.x > 0.05f && was.x < 0.95f && was.y > 0.05f && was.y < 0.85f)
+            << prop << " at " << was << " is out of the picture";
+        const Ogre::Vector3 before = colourAt(was);
+        keepShot(prop + "_before_click");
+        lookBack();
+
+        ASSERT_TRUE(player.clickObject(spot, tq::GamePlayer::kClickBudget)) << player.error();
+        lookAt(place + eye, place, mask);
+        int frame = 0;
+        for (; frame < 300 && tq::GamePlayer::var(prop + "@cur_anim") != 2; ++frame)
+        {
+            player.frames(1);
+            const Ogre::Vector2 at = partOnScreen();
+            const Ogre::Vector3 now = colourAt(at);
+            if (frame % 10 == 0)
+                keepShot(prop + "_" + std::to_string(frame));
+            EXPECT_LT((now - before).length(), 25.0f)
+                << "the point of " << prop << " that showed " << before << " shows " << now << " at " << at
+                << ", " << frame << " frames after the click; see " << screenshot();
+            if ((now - before).length() >= 25.0f)
+                break;
+        }
+        EXPECT_LT(frame, 300) << prop << " never came to rest after its hot spot was clicked";
+        EXPECT_GT((partOnScreen() - was).length(), 0.05f) << prop << " stayed where it was";
+        EXPECT_GT((colourAt(was) - before).length(), 25.0f)
+            << "the place that " << prop << " left shows " << colourAt(was) << " as it showed before; see "
+            << screenshot();
+        EXPECT_FALSE(entityShown(spot)) << spot << " still shows after its click";
+        keepShot(prop + "_opened");
+        lookBack();
     }
 
     /// A door, lid, drawer or cover that a move-side zone opens: the zone,

@@ -6,7 +6,8 @@
 // camera where it is mended; what the plan hides under or in a thing lies
 // there, what lies about rests on the floor, and what hangs on a wall
 // touches it.  The box that the chair hid shows only once the chair is
-// clicked, as the chair slides aside, and both are so after "Continue".
+// clicked, as the chair slides aside, and both are so after "Continue";
+// the hall's mat slides aside whole, its woven field with it.
 // Every camera of each room's ring sees the room up to its top edge.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
@@ -318,6 +319,14 @@ TEST_F(LocationTwoRooms, ThingsLieWhereThePlanHasThemFoundOnTheFloorUnderOrByThe
                 floating.insert(name + " at " + std::to_string(box.getMinimum().z) + " cm");
     }
     EXPECT_EQ(floating, std::set<std::string>()) << "things that rest on nothing";
+}
+
+TEST_F(LocationTwoRooms, TheHallsMatSlidesAsideWithItsWovenField)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+    // Clicked from the hall's first camera, watched from under the ceiling
+    // south of the mat: a point of the darker field on its top.
+    expectOpensWhole("02_01_az_kovrik", "02_kovrik", vec3(0.3f, -0.25f, 1.0f), 1, 1, vec3(0.0f, -220.0f, 270.0f));
 }
 
 TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfterContinue)
