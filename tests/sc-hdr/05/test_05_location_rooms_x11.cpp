@@ -19,7 +19,8 @@
 // their rooms.  What its zones open opens as a person expects: the quay's
 // hatch and the wagons' end doors swing out on their hinges, the cabinet's
 // shutter drops, and the boiler room's valves turn shut about their axles
-// where they stand.
+// where they stand; the aquarium cabinet's doors slide aside whole, each
+// with the inset panel on its front.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 
@@ -662,5 +663,28 @@ void LocationRooms::expectLocationFiveFurnished()
         ring.push_back(r.room);
     }
     ASSERT_NO_FATAL_FAILURE(expectRingCamerasInsideTheirRooms(5, ring));
+}
+
+TEST_F(LocationRooms, TheAquariumCabinetsDoorsSlideAsideWithTheirPanels)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(5));
+    // Each sliding door clicked from the camera over it, watched from the
+    // quay before it: a point of the dark inset panel on its front.
+    const struct
+    {
+        const char* spot;
+        const char* door;
+        int camera;
+    } doors[] = {
+        {"05_02_az_Akvarium1_door_ct", "05_Akvarium1_door", 11},
+        {"05_02_az_Akvarium1_door03", "05_Akvarium1_door01", 12},
+        {"05_02_az_Akvarium1_door04", "05_Akvarium1_door02", 13},
+    };
+    for (const auto& d : doors)
+    {
+        SCOPED_TRACE(d.door);
+        ASSERT_NO_FATAL_FAILURE(expectOpensWhole(d.spot, d.door, vec3(0.25f, -0.775f, 0.2f), 2, d.camera,
+                                                          vec3(0.0f, -250.0f, 40.0f)));
+    }
 }
 } // namespace
