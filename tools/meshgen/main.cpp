@@ -275,6 +275,11 @@
 //                     needle at +X
 //   00_bolt.mesh      a bolt's hexagonal head on its washer, 3.2 cm across
 //                     and 1.5 high along Z from its back at the origin
+// Location 5's finds, each propped on its lowest edge (along Y through the
+// origin) and leaning back from its face, which looks along +X and a little
+// up, so that it shows across a room from eye height:
+//   00_star_piece.mesh  a star-shaped piece, 20 cm across its points and
+//                     1.5 thick, standing on two of its points
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1884,6 +1889,62 @@ void buildBolt(Ogre::ManualObject* m)
     drum(m, 1.3f, 0.3f, 1.5f, 6);  // head
 }
 
+// A plate of the given thickness whose outline (in the YZ plane, counter-
+// clockwise seen from +X, its lowest point at z = 0) is round its centre:
+// its face at x = 0 looks along +X, its back at -thickness; the whole
+// leans back from its face by lean degrees about its foot's line along Y.
+void leaningPlate(Ogre::ManualObject* m, const std::vector<Ogre::Vector2>& outline, const Ogre::Vector2& centre,
+                  float thickness, float lean)
+{
+    const Ogre::Quaternion q = aboutY(-lean);
+    auto at = [&](const Ogre::Vector2& p, float x) { return q * Ogre::Vector3(x, p.x, p.y); };
+    const size_t n = outline.size();
+    for (int side = 0; side < 2; ++side)
+    {
+        const float x = side == 0 ? 0.0f : -thickness;
+        const Ogre::Vector3 normal = q * (side == 0 ? Ogre::Vector3::UNIT_X : Ogre::Vector3::NEGATIVE_UNIT_X);
+        const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+        m->position(at(centre, x));
+        m->normal(normal);
+        m->textureCoord(0.5f, 0.5f);
+        for (const Ogre::Vector2& p : outline)
+        {
+            m->position(at(p, x));
+            m->normal(normal);
+            m->textureCoord(0.5f, 0.5f);
+        }
+        for (Ogre::uint32 k = 0; k < n; ++k)
+        {
+            const Ogre::uint32 a = base + 1 + k, b = base + 1 + static_cast<Ogre::uint32>((k + 1) % n);
+            if (side == 0)
+                m->triangle(base, a, b);
+            else
+                m->triangle(base, b, a);
+        }
+    }
+    for (size_t k = 0; k < n; ++k)
+    {
+        const Ogre::Vector2 p = outline[k], r = outline[(k + 1) % n], edge = r - p;
+        const Ogre::Vector3 out = q * Ogre::Vector3(0, edge.y, -edge.x).normalisedCopy();
+        quad(m, at(p, 0.0f), at(p, -thickness), at(r, -thickness), at(r, 0.0f), out);
+    }
+}
+
+// A star-shaped piece standing on two of its five points, leaning back.
+void buildStarPiece(Ogre::ManualObject* m)
+{
+    const float outer = 10.0f, inner = 5.5f;
+    const float lift = outer * std::sin(Ogre::Math::DegreesToRadians(54.0f)); // its feet to the ground
+    std::vector<Ogre::Vector2> outline;
+    for (int k = 0; k < 10; ++k)
+    {
+        const float radius = k % 2 == 0 ? outer : inner;
+        const float angle = Ogre::Math::HALF_PI + Ogre::Math::PI * static_cast<float>(k) / 5.0f;
+        outline.emplace_back(radius * std::cos(angle), lift + radius * std::sin(angle));
+    }
+    leaningPlate(m, outline, Ogre::Vector2(0, lift), 1.5f, 15.0f);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2142,6 +2203,8 @@ int main(int argc, char** argv)
             {"00_bird.mesh", "BaseWhite", {buildBird}},
             {"00_syringe.mesh", "BaseWhite", {buildSyringe}},
             {"00_bolt.mesh", "BaseWhite", {buildBolt}},
+            // Location 5's finds.
+            {"00_star_piece.mesh", "BaseWhite", {buildStarPiece}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;

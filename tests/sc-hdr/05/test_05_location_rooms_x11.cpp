@@ -20,9 +20,12 @@
 // hatch and the wagons' end doors swing out on their hinges, the cabinet's
 // shutter drops, and the boiler room's valves turn shut about their axles
 // where they stand; the aquarium cabinet's doors slide aside whole, each
-// with the inset panel on its front.
+// with the inset panel on its front.  The numbered pieces of its finds (the
+// quay's stars) show as their things from across their rooms and take the
+// pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+#include "ScreenGeometry.h"
 
 #include "05/05_minigame_27.h"
 
@@ -686,5 +689,62 @@ TEST_F(LocationRooms, TheAquariumCabinetsDoorsSlideAsideWithTheirPanels)
         ASSERT_NO_FATAL_FAILURE(expectOpensWhole(d.spot, d.door, vec3(0.25f, -0.775f, 0.2f), 2, d.camera,
                                                           vec3(0.0f, -250.0f, 40.0f)));
     }
+}
+
+// The numbered pieces of the location's finds, each seen from the camera of
+// the ring that a player looks for it from, with what hides some of them
+// (the aquarium cabinet's doors, the chair before the fifteenth star)
+// opened as the plan opens it: each shows as its thing over a patch that a
+// person looking for it finds (9 by 9 pixels of 640 by 480), and the
+// pointer on it finds its hot spot.
+TEST_F(LocationRooms, TheFindsPiecesShowAcrossTheirRoomsAndTakeThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(5));
+    // The clicks on the cabinet's door panels and the chair: each hot spot
+    // goes, and what it answers for opens.
+    for (const char* clicked : {"05_02_az_Akvarium1_door_ct", "05_02_az_Akvarium1_door03",
+                                "05_02_az_Akvarium1_door04", "05_02_az_Kafe_stul_16"})
+        CVirtualScript::setVisible(gApp.findObjectHandle(clicked), 0);
+    for (const char* opener : {"05_Akvarium1_door", "05_Akvarium1_door01", "05_Akvarium1_door02", "05_02_Kafe_stul_16"})
+        CVirtualScript::sendNotifyByName(opener, 100, 0);
+    struct Series
+    {
+        const char* base;
+        int room;
+        std::vector<int> cameras; ///< of each piece from 01 on
+        int share;                ///< of the window that a piece shows at least
+    };
+    const Series finds[] = {
+        {"05_02_az_Star", 2, std::vector<int>(15, 1), 4000},
+    };
+    for (const Series& series : finds)
+        for (size_t k = 0; k < series.cameras.size(); ++k)
+        {
+            char piece[64];
+            std::snprintf(piece, sizeof piece, "%s_%02zu", series.base, k + 1);
+            const int camera = series.cameras[k];
+            SCOPED_TRACE(std::string(piece) + " from camera " + std::to_string(camera));
+            ASSERT_TRUE(cutToCamera(series.room, camera)) << player.error();
+            CObject* spot = gApp.findObject(piece);
+            CObject* thing = gApp.findObject(pictureName(piece));
+            ASSERT_TRUE(spot && thing && thing->getEntity()) << piece << " or its thing is missing";
+            CVirtualScript::setVisible(spot->getHandle(), 1);
+            CVirtualScript::setVisible(thing->getHandle(), 1);
+            player.moveTo(0.01f, 0.5f);
+            player.frames(3);
+            keepShot(std::string(piece) + "_camera_" + std::to_string(camera));
+            const int window = static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight());
+            EXPECT_GE(pixelsDrawnBy(thing->getEntity()) * series.share, window) << "see " << screenshot();
+            float x = 0.0f, y = 0.0f;
+            ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
+                << "the piece is out of the picture; see " << screenshot();
+            player.moveTo(x, y);
+            player.frames(2);
+            EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", piece)
+                << "under the pointer at " << x << "," << y << "; see " << screenshot();
+            // Taken, as the player takes the pieces in turn.
+            CVirtualScript::setVisible(spot->getHandle(), 0);
+            CVirtualScript::setVisible(thing->getHandle(), 0);
+        }
 }
 } // namespace
