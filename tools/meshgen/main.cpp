@@ -280,6 +280,7 @@
 // up, so that it shows across a room from eye height:
 //   00_star_piece.mesh  a star-shaped piece, 20 cm across its points and
 //                     1.5 thick, standing on two of its points
+//   00_coin_rim.mesh      a coin, 4 cm across and 0.3 thick, on its rim
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -1945,6 +1946,19 @@ void buildStarPiece(Ogre::ManualObject* m)
     leaningPlate(m, outline, Ogre::Vector2(0, lift), 1.5f, 15.0f);
 }
 
+// A coin standing on its rim, leaning back.
+void buildCoinOnRim(Ogre::ManualObject* m)
+{
+    const float radius = 2.0f;
+    std::vector<Ogre::Vector2> outline;
+    for (int k = 0; k < 24; ++k)
+    {
+        const float angle = -Ogre::Math::HALF_PI + Ogre::Math::TWO_PI * static_cast<float>(k) / 24.0f;
+        outline.emplace_back(radius * std::cos(angle), radius + radius * std::sin(angle));
+    }
+    leaningPlate(m, outline, Ogre::Vector2(0, radius), 0.3f, 15.0f);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2205,6 +2219,7 @@ int main(int argc, char** argv)
             {"00_bolt.mesh", "BaseWhite", {buildBolt}},
             // Location 5's finds.
             {"00_star_piece.mesh", "BaseWhite", {buildStarPiece}},
+            {"00_coin_rim.mesh", "BaseWhite", {buildCoinOnRim}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;

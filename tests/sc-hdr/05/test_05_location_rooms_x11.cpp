@@ -19,10 +19,10 @@
 // their rooms.  What its zones open opens as a person expects: the quay's
 // hatch and the wagons' end doors swing out on their hinges, the cabinet's
 // shutter drops, and the boiler room's valves turn shut about their axles
-// where they stand; the aquarium cabinet's doors slide aside whole, each
-// with the inset panel on its front.  The numbered pieces of its finds (the
-// quay's stars) show as their things from across their rooms and take the
-// pointer.
+// where they stand; the aquarium cabinet's doors slide aside whole, each with
+// the inset panel on its front.  The numbered pieces of its finds (the quay's
+// stars, the dock office's tokens) show as their things from across their
+// rooms and take the pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -695,8 +695,9 @@ TEST_F(LocationRooms, TheAquariumCabinetsDoorsSlideAsideWithTheirPanels)
 // the ring that a player looks for it from, with what hides some of them
 // (the aquarium cabinet's doors, the chair before the fifteenth star)
 // opened as the plan opens it: each shows as its thing over a patch that a
-// person looking for it finds (9 by 9 pixels of 640 by 480), and the
-// pointer on it finds its hot spot.
+// person looking for it finds (9 by 9 pixels of 640 by 480; a bonus's
+// token is hidden on purpose, for a sharp eye or the help glint, and shows
+// at least 6 by 6), and the pointer on it finds its hot spot.
 TEST_F(LocationRooms, TheFindsPiecesShowAcrossTheirRoomsAndTakeThePointer)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(5));
@@ -716,6 +717,7 @@ TEST_F(LocationRooms, TheFindsPiecesShowAcrossTheirRoomsAndTakeThePointer)
     };
     const Series finds[] = {
         {"05_02_az_Star", 2, std::vector<int>(15, 1), 4000},
+        {"05_01_az_bonus", 1, std::vector<int>(10, 1), 8000},
     };
     for (const Series& series : finds)
         for (size_t k = 0; k < series.cameras.size(); ++k)
