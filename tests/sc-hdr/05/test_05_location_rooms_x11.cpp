@@ -21,8 +21,8 @@
 // shutter drops, and the boiler room's valves turn shut about their axles
 // where they stand; the aquarium cabinet's doors slide aside whole, each with
 // the inset panel on its front.  The numbered pieces of its finds (the quay's
-// stars, the dock office's tokens) show as their things from across their
-// rooms and take the pointer.
+// stars, the dock office's tokens, the back office's scrolls) show as their
+// things from across their rooms and take the pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -693,20 +693,24 @@ TEST_F(LocationRooms, TheAquariumCabinetsDoorsSlideAsideWithTheirPanels)
 
 // The numbered pieces of the location's finds, each seen from the camera of
 // the ring that a player looks for it from, with what hides some of them
-// (the aquarium cabinet's doors, the chair before the fifteenth star)
-// opened as the plan opens it: each shows as its thing over a patch that a
-// person looking for it finds (9 by 9 pixels of 640 by 480; a bonus's
-// token is hidden on purpose, for a sharp eye or the help glint, and shows
-// at least 6 by 6), and the pointer on it finds its hot spot.
+// (the aquarium cabinet's doors, the chair before the fifteenth star, the
+// safe's door) opened as the plan opens it: each shows as its thing over a
+// patch that a person looking for it finds (9 by 9 pixels of 640 by 480; a
+// bonus's token is hidden on purpose, for a sharp eye or the help
+// glint, and shows at least 6 by 6), and the pointer on it finds its hot
+// spot.  The last scroll, in the desk's drawer, shows once the drawer is
+// pulled out.
 TEST_F(LocationRooms, TheFindsPiecesShowAcrossTheirRoomsAndTakeThePointer)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(5));
-    // The clicks on the cabinet's door panels and the chair: each hot spot
-    // goes, and what it answers for opens.
+    // The clicks on the cabinet's door panels, the chair and the safe's
+    // door: each hot spot goes, and what it answers for opens.
     for (const char* clicked : {"05_02_az_Akvarium1_door_ct", "05_02_az_Akvarium1_door03",
-                                "05_02_az_Akvarium1_door04", "05_02_az_Kafe_stul_16"})
+                                "05_02_az_Akvarium1_door04", "05_02_az_Kafe_stul_16", "05_06_az_seyf_door"})
         CVirtualScript::setVisible(gApp.findObjectHandle(clicked), 0);
-    for (const char* opener : {"05_Akvarium1_door", "05_Akvarium1_door01", "05_Akvarium1_door02", "05_02_Kafe_stul_16"})
+    for (const char* opener :
+         {"05_Akvarium1_door", "05_Akvarium1_door01", "05_Akvarium1_door02", "05_02_Kafe_stul_16",
+          "05_06_az_seyf_door_msz"})
         CVirtualScript::sendNotifyByName(opener, 100, 0);
     struct Series
     {
@@ -718,6 +722,7 @@ TEST_F(LocationRooms, TheFindsPiecesShowAcrossTheirRoomsAndTakeThePointer)
     const Series finds[] = {
         {"05_02_az_Star", 2, std::vector<int>(15, 1), 4000},
         {"05_01_az_bonus", 1, std::vector<int>(10, 1), 8000},
+        {"05_06_az_svitok", 6, {1, 3, 2, 2, 2, 4, 4, 4, 4}, 4000},
     };
     for (const Series& series : finds)
         for (size_t k = 0; k < series.cameras.size(); ++k)
