@@ -21,8 +21,8 @@
 // shutter drops, and the boiler room's valves turn shut about their axles
 // where they stand; the aquarium cabinet's doors slide aside whole, each with
 // the inset panel on its front.  The numbered pieces of its finds (the quay's
-// stars, the dock office's tokens, the back office's scrolls) show as their
-// things from across their rooms and take the pointer.
+// stars, the dock office's tokens, the back office's scrolls and coins) show
+// as their things from across their rooms and take the pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -696,7 +696,7 @@ TEST_F(LocationRooms, TheAquariumCabinetsDoorsSlideAsideWithTheirPanels)
 // (the aquarium cabinet's doors, the chair before the fifteenth star, the
 // safe's door) opened as the plan opens it: each shows as its thing over a
 // patch that a person looking for it finds (9 by 9 pixels of 640 by 480; a
-// bonus's token is hidden on purpose, for a sharp eye or the help
+// bonus's token or coin is hidden on purpose, for a sharp eye or the help
 // glint, and shows at least 6 by 6), and the pointer on it finds its hot
 // spot.  The last scroll, in the desk's drawer, shows once the drawer is
 // pulled out.
@@ -723,6 +723,7 @@ TEST_F(LocationRooms, TheFindsPiecesShowAcrossTheirRoomsAndTakeThePointer)
         {"05_02_az_Star", 2, std::vector<int>(15, 1), 4000},
         {"05_01_az_bonus", 1, std::vector<int>(10, 1), 8000},
         {"05_06_az_svitok", 6, {1, 3, 2, 2, 2, 4, 4, 4, 4}, 4000},
+        {"05_06_az_moneta", 6, std::vector<int>(10, 1), 8000},
     };
     for (const Series& series : finds)
         for (size_t k = 0; k < series.cameras.size(); ++k)
