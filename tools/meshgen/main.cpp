@@ -204,6 +204,16 @@
 //                     dark stripe along the face's top (sub-mesh 1,
 //                     "00_card/stripe"), so that it shows across a room
 //                     from eye height where a card lying flat is a line
+// Location 2's finds, made at their size in centimetres, each on the origin
+// (its underside at z = 0) with its face looking along +X, so that a room's
+// table turns that face to the camera that the player looks for it from:
+//   00_l2_disc.mesh   a compact disc in its paper sleeve, 12.5 cm square,
+//                     propped on its lower edge (along Y) and leaning back
+//                     15 degrees from its face, its foot and top evenly
+//                     round the origin: the white sleeve and the disc's
+//                     clear hub (sub-mesh 0, "00_l2_disc/sleeve") and the
+//                     silver disc that shows in the sleeve's round window
+//                     (sub-mesh 1, "00_l2_disc/disc")
 // Location 6's people where they wait, made at their size in centimetres:
 //   00_man_seated.mesh  a man sitting on a seat 42 high, facing -X, his
 //                     origin on the floor under the seat's middle, 135
@@ -1959,6 +1969,40 @@ void buildCoinOnRim(Ogre::ManualObject* m)
     leaningPlate(m, outline, Ogre::Vector2(0, radius), 0.3f, 15.0f);
 }
 
+// Location 2's finds.  A flat thing propped on its lower edge leans back
+// from its face, which looks along +X, by kPropLean: a point of the upright
+// thing (its face at x = 0, its foot on z = 0 along Y) where the leaning one
+// has it, shifted along X so that its foot and top lie evenly round Y.
+const float kPropLean = 15.0f;
+
+Ogre::Vector3 propped(const Ogre::Vector3& onThing, float height)
+{
+    const float back = height * std::sin(Ogre::Degree(kPropLean).valueRadians());
+    return aboutY(-kPropLean) * onThing + Ogre::Vector3(0.5f * back, 0, 0);
+}
+
+// A compact disc in its paper sleeve, the disc showing in a round window of
+// the sleeve's face, its clear hub in the middle.
+const float kSleeveSide = 12.5f, kSleeveThickness = 0.4f;
+
+void buildDiscSleeve(Ogre::ManualObject* m)
+{
+    const float h = kSleeveSide;
+    turnedBox(m, propped(Ogre::Vector3(-0.5f * kSleeveThickness, 0, 0.5f * h), h),
+              Ogre::Vector3(kSleeveThickness, kSleeveSide, h), aboutY(-kPropLean));
+    const Ogre::Vector3 face = aboutY(-kPropLean) * Ogre::Vector3::UNIT_X;
+    const Ogre::Vector3 hub = propped(Ogre::Vector3(0, 0, 0.5f * h), h);
+    rod(m, hub, hub + face * 0.15f, 0.8f, 16);
+}
+
+void buildDiscFace(Ogre::ManualObject* m)
+{
+    const float h = kSleeveSide;
+    const Ogre::Vector3 face = aboutY(-kPropLean) * Ogre::Vector3::UNIT_X;
+    const Ogre::Vector3 middle = propped(Ogre::Vector3(0, 0, 0.5f * h), h);
+    rod(m, middle, middle + face * 0.08f, 5.0f, 32);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2188,6 +2232,9 @@ int main(int argc, char** argv)
             {"00_lens.mesh", "BaseWhite", {buildLens}},
             {"00_brooch.mesh", "BaseWhite", {buildBrooch}},
             {"00_card.mesh", "BaseWhite", {buildCardBody, buildCardStripe}, {"00_card/body", "00_card/stripe"}},
+            // Location 2's finds.
+            {"00_l2_disc.mesh", "BaseWhite", {buildDiscSleeve, buildDiscFace},
+             {"00_l2_disc/sleeve", "00_l2_disc/disc"}},
             // Location 6's people where they wait.
             {"00_man_seated.mesh", "BaseWhite", {buildSeatedManJacket, buildSeatedManTrousers, buildSeatedManSkin},
              {"00_man_seated/jacket", "00_man_seated/trousers", "00_man_seated/skin"}},

@@ -6,11 +6,14 @@
 // camera where it is mended; what the plan hides under or in a thing lies
 // there, what lies about rests on the floor, and what hangs on a wall
 // touches it.  The box that the chair hid shows only once the chair is
-// clicked, as the chair slides aside, and both are so after "Continue";
-// the hall's mat slides aside whole, its woven field with it.
-// Every camera of each room's ring sees the room up to its top edge.
+// clicked, as the chair slides aside, and both are so after "Continue"; the
+// hall's mat slides aside whole, its woven field with it. Every camera of
+// each room's ring sees the room up to its top edge.  The professor's discs
+// show as discs from the cameras that the player looks across the room from
+// for them, and take the pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
+#include "ScreenGeometry.h"
 
 namespace
 {
@@ -377,5 +380,59 @@ TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfter
     EXPECT_TRUE(drawsTheBox(continued.entity)) << "the box is gone after \"Continue\"; see " << screenshot();
     EXPECT_LT((continued.colour - after.colour).length(), 12.0f)
         << "the place of the box looks otherwise after \"Continue\"; see " << screenshot();
+}
+
+// The pieces of the professor's discs, each seen from the camera of the
+// ring that a player looks across the room from for it: it shows as a disc
+// over a patch that a person looking for the pieces finds (9 by 9 pixels of
+// 640 by 480, as for every piece of a find task; a disc lying flat on the
+// floor shows as a line), and the pointer on it finds its hot spot.  The
+// disc under the folded blanket is looked for once the player has taken the
+// blanket.
+TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+    struct View
+    {
+        const char* piece;
+        int room, camera;
+        const char* takenFirst = nullptr; ///< what lies over the piece
+    };
+    const View views[] = {
+        {"02_03_az_cd_disk_05", 3, 1},     {"02_03_az_cd_disk_06", 3, 1},     {"02_03_az_cd_disk_07", 3, 1},
+        {"02_03_az_cd_disk_09", 3, 2},     {"02_03_az_cd_disk_10", 3, 2},     {"02_03_az_cd_disk_04", 3, 3},
+        {"02_03_az_cd_disk_08", 3, 3},
+        {"02_03_az_cd_disk_01", 3, 4, "02_03_az_pokrivalo1"},
+        {"02_03_az_cd_disk_02", 3, 4},     {"02_03_az_cd_disk_03", 3, 4},
+    };
+    for (const View& v : views)
+    {
+        SCOPED_TRACE(std::string(v.piece) + " from room " + std::to_string(v.room) + "'s camera " +
+                     std::to_string(v.camera));
+        ASSERT_TRUE(cutToCamera(v.room, v.camera)) << player.error();
+        if (v.takenFirst)
+        {
+            ASSERT_TRUE(player.clickObject(v.takenFirst, tq::GamePlayer::kClickBudget)) << player.error();
+            ASSERT_TRUE(player.waitUntil([&] { return !entityShown(v.takenFirst); }, 300,
+                                         std::string(v.takenFirst) + " taken"))
+                << player.error();
+        }
+        CObject* spot = gApp.findObject(v.piece);
+        CObject* thing = gApp.findObject(pictureName(v.piece));
+        ASSERT_TRUE(spot && thing && thing->getEntity()) << v.piece << " or its thing is missing";
+        CVirtualScript::setVisible(spot->getHandle(), 1);
+        CVirtualScript::setVisible(thing->getHandle(), 1);
+        player.moveTo(0.01f, 0.5f);
+        player.frames(3);
+        keepShot(std::string(v.piece) + "_camera_" + std::to_string(v.camera));
+        EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye() / 2) << "see " << screenshot();
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
+            << "the thing is out of the picture; see " << screenshot();
+        player.moveTo(x, y);
+        player.frames(2);
+        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", v.piece)
+            << "under the pointer at " << x << "," << y << "; see " << screenshot();
+    }
 }
 } // namespace
