@@ -214,6 +214,12 @@
 //                     clear hub (sub-mesh 0, "00_l2_disc/sleeve") and the
 //                     silver disc that shows in the sleeve's round window
 //                     (sub-mesh 1, "00_l2_disc/disc")
+//   00_l2_shard.mesh  a shard of the artefact, a broken piece of an old
+//                     bronze plaque 9 wide and 8 high and 1.2 thick, propped
+//                     on its broken lower edge and leaning back 15 degrees
+//                     as the disc does: its green-patinated bronze (sub-mesh
+//                     0, "00_l2_shard/bronze") and the gilt chevron inlaid
+//                     in its face (sub-mesh 1, "00_l2_shard/inlay")
 // Location 6's people where they wait, made at their size in centimetres:
 //   00_man_seated.mesh  a man sitting on a seat 42 high, facing -X, his
 //                     origin on the floor under the seat's middle, 135
@@ -2003,6 +2009,56 @@ void buildDiscFace(Ogre::ManualObject* m)
     rod(m, middle, middle + face * 0.08f, 5.0f, 32);
 }
 
+// A shard of the artefact: a broken piece of a bronze plaque, its outline
+// on the face as (across, up) points round the piece, and a gilt chevron
+// inlaid in the face.
+const float kShardHeight = 8.0f, kShardThickness = 1.2f;
+
+void buildShardBronze(Ogre::ManualObject* m)
+{
+    const Ogre::Vector2 outline[] = {{-4.5f, 0.0f}, {4.0f, 0.0f}, {4.5f, 4.2f}, {1.2f, 8.0f}, {-3.6f, 6.2f}};
+    const int n = static_cast<int>(sizeof(outline) / sizeof(outline[0]));
+    const Ogre::Quaternion lean = aboutY(-kPropLean);
+    auto at = [&](const Ogre::Vector2& p, float x) { return propped(Ogre::Vector3(x, p.x, p.y), kShardHeight); };
+    const Ogre::Vector3 faceNormal = lean * Ogre::Vector3::UNIT_X;
+    // The face and the back, each a fan round its first point.
+    for (int i = 1; i + 1 < n; ++i)
+    {
+        const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+        for (const Ogre::Vector2& p : {outline[0], outline[i], outline[i + 1]})
+        {
+            m->position(at(p, 0.0f));
+            m->normal(faceNormal);
+            m->textureCoord(0.5f, 0.5f);
+        }
+        m->triangle(base, base + 1, base + 2);
+        const Ogre::uint32 back = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+        for (const Ogre::Vector2& p : {outline[0], outline[i], outline[i + 1]})
+        {
+            m->position(at(p, -kShardThickness));
+            m->normal(-faceNormal);
+            m->textureCoord(0.5f, 0.5f);
+        }
+        m->triangle(back, back + 2, back + 1);
+    }
+    // The broken edges round it.
+    for (int i = 0; i < n; ++i)
+    {
+        const Ogre::Vector2 a = outline[i], b = outline[(i + 1) % n];
+        const Ogre::Vector2 out = Ogre::Vector2(b.y - a.y, a.x - b.x).normalisedCopy();
+        quad(m, at(a, -kShardThickness), at(b, -kShardThickness), at(b, 0.0f), at(a, 0.0f),
+             lean * Ogre::Vector3(0, out.x, out.y));
+    }
+}
+
+void buildShardInlay(Ogre::ManualObject* m)
+{
+    const Ogre::Vector2 chevron[] = {{-2.6f, 2.0f}, {0.2f, 5.4f}, {2.8f, 2.4f}};
+    for (int i = 0; i < 2; ++i)
+        rod(m, propped(Ogre::Vector3(0, chevron[i].x, chevron[i].y), kShardHeight),
+            propped(Ogre::Vector3(0, chevron[i + 1].x, chevron[i + 1].y), kShardHeight), 0.45f, 8);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2235,6 +2291,8 @@ int main(int argc, char** argv)
             // Location 2's finds.
             {"00_l2_disc.mesh", "BaseWhite", {buildDiscSleeve, buildDiscFace},
              {"00_l2_disc/sleeve", "00_l2_disc/disc"}},
+            {"00_l2_shard.mesh", "BaseWhite", {buildShardBronze, buildShardInlay},
+             {"00_l2_shard/bronze", "00_l2_shard/inlay"}},
             // Location 6's people where they wait.
             {"00_man_seated.mesh", "BaseWhite", {buildSeatedManJacket, buildSeatedManTrousers, buildSeatedManSkin},
              {"00_man_seated/jacket", "00_man_seated/trousers", "00_man_seated/skin"}},
