@@ -214,6 +214,11 @@
 //                     clear hub (sub-mesh 0, "00_l2_disc/sleeve") and the
 //                     silver disc that shows in the sleeve's round window
 //                     (sub-mesh 1, "00_l2_disc/disc")
+//   00_l2_battery.mesh  a torch battery standing on its flat end, 6.1 high
+//                     and 3.4 across: its body in its coloured wrapper
+//                     (sub-mesh 0, "00_l2_battery/body") and the bare metal
+//                     of its top with the button and of its foot (sub-mesh
+//                     1, "00_l2_battery/metal")
 //   00_l2_shard.mesh  a shard of the artefact, a broken piece of an old
 //                     bronze plaque 9 wide and 8 high and 1.2 thick, propped
 //                     on its broken lower edge and leaning back 15 degrees
@@ -2009,6 +2014,22 @@ void buildDiscFace(Ogre::ManualObject* m)
     rod(m, middle, middle + face * 0.08f, 5.0f, 32);
 }
 
+// A torch battery standing on its flat end: the wrapped body, and the metal
+// of its foot, its top and the button on the top.
+const float kBatteryRadius = 1.7f, kBatteryHeight = 6.1f;
+
+void buildBatteryBody(Ogre::ManualObject* m)
+{
+    drum(m, kBatteryRadius, 0.3f, kBatteryHeight - 0.6f, 20);
+}
+
+void buildBatteryMetal(Ogre::ManualObject* m)
+{
+    drum(m, kBatteryRadius * 0.97f, 0.0f, 0.3f, 20);
+    drum(m, kBatteryRadius * 0.97f, kBatteryHeight - 0.6f, kBatteryHeight - 0.4f, 20);
+    drum(m, 0.55f, kBatteryHeight - 0.4f, kBatteryHeight, 12);
+}
+
 // A shard of the artefact: a broken piece of a bronze plaque, its outline
 // on the face as (across, up) points round the piece, and a gilt chevron
 // inlaid in the face.
@@ -2291,6 +2312,8 @@ int main(int argc, char** argv)
             // Location 2's finds.
             {"00_l2_disc.mesh", "BaseWhite", {buildDiscSleeve, buildDiscFace},
              {"00_l2_disc/sleeve", "00_l2_disc/disc"}},
+            {"00_l2_battery.mesh", "BaseWhite", {buildBatteryBody, buildBatteryMetal},
+             {"00_l2_battery/body", "00_l2_battery/metal"}},
             {"00_l2_shard.mesh", "BaseWhite", {buildShardBronze, buildShardInlay},
              {"00_l2_shard/bronze", "00_l2_shard/inlay"}},
             // Location 6's people where they wait.

@@ -8,9 +8,9 @@
 // touches it.  The box that the chair hid shows only once the chair is
 // clicked, as the chair slides aside, and both are so after "Continue"; the
 // hall's mat slides aside whole, its woven field with it. Every camera of
-// each room's ring sees the room up to its top edge.  The pieces of the discs
-// and of the artefact show as those things from the cameras that the player
-// looks across the rooms from for them, and take the pointer.
+// each room's ring sees the room up to its top edge.  The pieces of the
+// discs, the batteries and the artefact show as those things from the cameras
+// that the player looks across the rooms from for them, and take the pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -382,14 +382,14 @@ TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfter
         << "the place of the box looks otherwise after \"Continue\"; see " << screenshot();
 }
 
-// The pieces of the professor's discs and of the artefact, each seen from
-// the camera of the ring that a player looks across the room from for it:
-// it shows as its thing over a patch that a person looking for the pieces
-// finds (9 by 9 pixels of 640 by 480, as for every piece of a find task; a
-// disc lying flat on the floor shows as a line), and the pointer on it finds
-// its hot spot.  The artefact's piece under the chair is looked for once the
-// chair has slid aside, the disc under the folded blanket once the player
-// has taken the blanket.
+// The pieces of the professor's discs, of the torch's batteries and of the
+// artefact, each seen from the camera of the ring that a player looks across
+// the room from for it: it shows as its thing over a patch that a person
+// looking for the pieces finds (9 by 9 pixels of 640 by 480, as for every
+// piece of a find task; a disc lying flat on the floor shows as a line), and
+// the pointer on it finds its hot spot.  The artefact's piece under the
+// chair is looked for once the chair has slid aside, the disc under the
+// folded blanket once the player has taken the blanket.
 TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThePointer)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
@@ -413,10 +413,11 @@ TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThe
         {"02_03_az_cd_disk_01", 3, 4, "02_03_az_pokrivalo1"},
         {"02_03_az_cd_disk_02", 3, 4},     {"02_03_az_cd_disk_03", 3, 4},     {"02_03_az_artefact5_01", 3, 1},
         {"02_03_az_artefact5_02", 3, 1},   {"02_03_az_artefact5_04", 3, 2},   {"02_03_az_artefact5_05", 3, 2},
-        {"02_03_az_artefact5_03", 3, 4},   {"02_04_az_artefact5_06", 4, 1},   {"02_04_az_artefact5_11", 4, 1},
-        {"02_04_az_artefact5_13", 4, 1},   {"02_04_az_artefact5_09", 4, 2},   {"02_04_az_artefact5_12", 4, 2},
-        {"02_04_az_artefact5_07", 4, 3},   {"02_04_az_artefact5_08", 4, 3},   {"02_04_az_artefact5_14", 4, 3},
-        {"02_04_az_artefact5_15", 4, 4},   {"02_04_az_artefact5_10", 4, 4},
+        {"02_03_az_artefact5_03", 3, 4},   {"02_03_az_Batareyka_01", 3, 3},   {"02_03_az_Batareyka_02", 3, 1},
+        {"02_03_az_Batareyka_03", 3, 2},   {"02_03_az_Batareyka_05", 3, 2},   {"02_04_az_artefact5_06", 4, 1},
+        {"02_04_az_artefact5_11", 4, 1},   {"02_04_az_artefact5_13", 4, 1},   {"02_04_az_artefact5_09", 4, 2},
+        {"02_04_az_artefact5_12", 4, 2},   {"02_04_az_artefact5_07", 4, 3},   {"02_04_az_artefact5_08", 4, 3},
+        {"02_04_az_artefact5_14", 4, 3},   {"02_04_az_artefact5_15", 4, 4},   {"02_04_az_artefact5_10", 4, 4},
     };
     for (const View& v : views)
     {
