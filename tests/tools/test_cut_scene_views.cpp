@@ -384,58 +384,79 @@ TEST(CutSceneViews, EveryPersonOfAShotStandsInsideTheViewOfItsCamera)
 /// The solid things of a room: the boxes of its generated room scene
 /// ("LL_RR_room.scene": its walls, tables, crates and the like) and the
 /// shapes of the story's settings that fill a box as the box did (a temple,
-/// a tent, barrels, stones...), each as the loader places it, unturned, its
-/// scale its size, its floors, flat solids with no inside (the floor's
-/// plane is ten units a side), and its pillars, each a block with its sign
-/// plate on top (the plate's top 0.54 of the pillar's height over its
-/// middle).
+/// a tent, barrels, stones...), each as the loader places it, its scale its
+/// size round its middle, its floors, flat solids with no inside (the
+/// floor's plane is ten units a side), and its pillars, each a block with
+/// its sign plate on top (the plate's top 0.54 of the pillar's height over
+/// its middle).
 struct Solid
 {
     std::string name;
+    /// The box as it stands before its turn.
     Ogre::Vector3 low, high;
-    /// How the solid stands turned about its middle (a backdrop square to a
-    /// camera); the checks of where people stand read unturned ones alone.
+    /// How the solid stands turned about its middle: about the vertical (a
+    /// tent with its door towards the people) or tilted (a backdrop square
+    /// to a camera); the checks of where people stand read upright ones.
     Ogre::Quaternion turn = Ogre::Quaternion::IDENTITY;
 };
 
-/// Which solids of a scene file to read: those that stand unturned (where
-/// people stand) or those that stand turned (a picture's backdrop).
+/// Which solids of a scene file to read: those that stand upright, unturned
+/// or turned about the vertical (where people stand), or those that stand
+/// tilted (a picture's backdrop).
 enum class Turned
 {
     no,
     yes
 };
 
+/// A point as the solid's unturned box sees it.
+Ogre::Vector3 inSolid(const Solid& solid, const Ogre::Vector3& p)
+{
+    const Ogre::Vector3 middle = (solid.low + solid.high) / 2;
+    return solid.turn.Inverse() * (p - middle) + middle;
+}
+
 /// The solids of one generated scene file, its pillars raised by that much.
 std::vector<Solid> sceneSolids(const std::string& text, float pillarsRaised, Turned which = Turned::no)
 {
     static const std::regex shape("<node name=\"([^\"]+)\">\\s*<position x=\"([-+0-9.e]+)\" y=\"([-+0-9.e]+)\" "
-                                  "z=\"([-+0-9.e]+)\"/>(\\s*<rotation qw=\"([-+0-9.e]+)\" qx=\"([-+0-9.e]+)\" "
-                                  "qy=\"([-+0-9.e]+)\" qz=\"([-+0-9.e]+)\"/>)?\\s*<scale x=\"([-+0-9.e]+)\" "
+                                  "z=\"([-+0-9.e]+)\"/>(\\s*<rotation (?:qw=\"([-+0-9.e]+)\" qx=\"([-+0-9.e]+)\" "
+                                  "qy=\"([-+0-9.e]+)\" qz=\"([-+0-9.e]+)\"|anglex=\"([-+0-9.e]+)\" "
+                                  "angley=\"([-+0-9.e]+)\" anglez=\"([-+0-9.e]+)\")/>)?\\s*<scale x=\"([-+0-9.e]+)\" "
                                   "y=\"([-+0-9.e]+)\" z=\"([-+0-9.e]+)\"/>\\s*<entity [^>]*"
                                   "meshFile=\"(00_(box|wall|floor|pillar3)|"
                                   "07_(step_pyramid|tent|barrel|drum|flag|bush|rock|campfire|altar))\\.mesh\"");
     std::vector<Solid> solids;
     for (std::sregex_iterator m(text.begin(), text.end(), shape), end; m != end; ++m)
     {
-        if ((*m)[5].matched != (which == Turned::yes))
+        Ogre::Quaternion turn = Ogre::Quaternion::IDENTITY;
+        if ((*m)[6].matched)
+            turn = Ogre::Quaternion(std::stof((*m)[6]), std::stof((*m)[7]), std::stof((*m)[8]), std::stof((*m)[9]));
+        else if ((*m)[10].matched)
+        {
+            // A row's turn by angles (r=): read where it is about the
+            // vertical alone, as the settings' shapes and the rooms' boxes
+            // stand turned; a box tipped over by angles is left out.
+            if (std::stof((*m)[10]) != 0.0f || std::stof((*m)[11]) != 0.0f)
+                continue;
+            turn = Ogre::Quaternion(Ogre::Degree(std::stof((*m)[12])), Ogre::Vector3::UNIT_Z);
+        }
+        const bool upright = (turn * Ogre::Vector3::UNIT_Z).z > 0.9999f;
+        if (upright != (which == Turned::no))
             continue;
         const Ogre::Vector3 middle(std::stof((*m)[2]), std::stof((*m)[3]), std::stof((*m)[4]));
-        const Ogre::Vector3 scale(std::stof((*m)[10]), std::stof((*m)[11]), std::stof((*m)[12]));
+        const Ogre::Vector3 scale(std::stof((*m)[13]), std::stof((*m)[14]), std::stof((*m)[15]));
         Ogre::Vector3 low = middle - scale / 2, high = middle + scale / 2;
-        if ((*m)[14] == "floor")
+        if ((*m)[17] == "floor")
         {
             low = middle - Ogre::Vector3(scale.x * 5, scale.y * 5, 0);
             high = middle + Ogre::Vector3(scale.x * 5, scale.y * 5, 0);
         }
-        else if ((*m)[14] == "pillar3")
+        else if ((*m)[17] == "pillar3")
         {
             low.z += pillarsRaised;
             high.z = middle.z + scale.z * 0.54f + pillarsRaised;
         }
-        Ogre::Quaternion turn = Ogre::Quaternion::IDENTITY;
-        if ((*m)[5].matched)
-            turn = Ogre::Quaternion(std::stof((*m)[6]), std::stof((*m)[7]), std::stof((*m)[8]), std::stof((*m)[9]));
         solids.push_back({(*m)[1], low, high, turn});
     }
     return solids;
@@ -476,12 +497,14 @@ std::string solidAround(const Person& person, const std::vector<Solid>& solids)
     const Ogre::Vector3 up = person.turn * Ogre::Vector3::UNIT_Z;
     for (float along = 2.0f; along <= kHeight; along += 4.0f)
     {
-        const Ogre::Vector3 p = person.feet + up * along;
         for (const Solid& solid : solids)
+        {
+            const Ogre::Vector3 p = inSolid(solid, person.feet + up * along);
             if (p.x > solid.low.x - kBodyRadius && p.x < solid.high.x + kBodyRadius &&
                 p.y > solid.low.y - kBodyRadius && p.y < solid.high.y + kBodyRadius && p.z > solid.low.z &&
                 p.z < solid.high.z)
                 return solid.name;
+        }
     }
     return {};
 }
@@ -539,7 +562,7 @@ bool heightOverGround(const Person& person, const std::vector<Solid>& solids, fl
     bool found = false;
     for (const Solid& solid : solids)
     {
-        const Ogre::Vector3& p = person.feet;
+        const Ogre::Vector3 p = inSolid(solid, person.feet);
         if (p.x < solid.low.x || p.x > solid.high.x || p.y < solid.low.y || p.y > solid.high.y ||
             solid.high.z > p.z + kHeight / 2 || (found && p.z - solid.high.z >= height))
             continue;
@@ -619,11 +642,16 @@ TEST(CutSceneViews, TheGroundUnderAPersonIsTheHighestSurfaceBelowTheWaist)
 // The check itself: a person on a table's top is clear of it, one whose
 // feet stand on the floor beside it within a body's width, or under a
 // lintel lower than the head, is in it; one lying on the floor under the lintel is
-// clear of it.
+// clear of it; a turned tent is looked at as it stands turned.
 TEST(CutSceneViews, APersonIsInASolidWhereTheBodyReachesIntoIt)
 {
     const std::vector<Solid> table = {{"table", {-450, -450, 0}, {450, 450, 40}}};
     const std::vector<Solid> lintel = {{"lintel", {-60, -15, 150}, {60, 15, 300}}};
+    // A tent 300 x 100 turned an eighth round: its ridge's end reaches
+    // (106, 106), out of the unturned box, and where the unturned box's
+    // corner would be it leaves open ground.
+    const std::vector<Solid> tent = {
+        {"tent", {-150, -50, 0}, {150, 50, 220}, Ogre::Quaternion(Ogre::Degree(45), Ogre::Vector3::UNIT_Z)}};
     struct Case
     {
         const char* what;
@@ -638,6 +666,8 @@ TEST(CutSceneViews, APersonIsInASolidWhereTheBodyReachesIntoIt)
         {"under a lintel", {"a", {0, 0, 0}}, lintel, "lintel"},
         {"lying under the lintel", {"a", {0, 0, 0}, Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y)},
          lintel, ""},
+        {"at the turned tent's ridge end", {"a", {100, 100, 0}}, tent, "tent"},
+        {"where the unturned tent's corner would be", {"a", {140, -40, 0}}, tent, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(solidAround(c.person, c.solids), c.expected) << c.what;
@@ -645,8 +675,10 @@ TEST(CutSceneViews, APersonIsInASolidWhereTheBodyReachesIntoIt)
 
 // The solids read from a scene file: a box round its middle, a floor's
 // plane ten units a side, a pillar from half its height under its middle to
-// its sign plate's top, raised as the game raises it; a hot spot (a node
-// with a script) and a thing of another shape are none.
+// its sign plate's top, raised as the game raises it, a setting's shape
+// turned about the vertical (a row's r=) with its turn; a hot spot (a node
+// with a script), a thing of another shape and a box tipped over by a
+// row's angles are none.
 TEST(CutSceneViews, TheSolidsOfASceneAreItsBoxesFloorsAndPillars)
 {
     const std::string scene = R"(
@@ -678,6 +710,18 @@ TEST(CutSceneViews, TheSolidsOfASceneAreItsBoxesFloorsAndPillars)
             <scale x="40" y="40" z="700"/>
             <entity name="palm" meshFile="00_column.mesh" material="00_look_pipe"/>
         </node>
+        <node name="tent">
+            <position x="800" y="0" z="110"/>
+            <rotation anglex="0" angley="0" anglez="-50"/>
+            <scale x="300" y="250" z="230"/>
+            <entity name="tent" meshFile="07_tent.mesh"/>
+        </node>
+        <node name="tipped">
+            <position x="0" y="-500" z="20"/>
+            <rotation anglex="90" angley="0" anglez="0"/>
+            <scale x="40" y="40" z="40"/>
+            <entity name="tipped" meshFile="00_box.mesh" material="00_look_crate"/>
+        </node>
         <node name="backdrop">
             <position x="0" y="500" z="100"/>
             <rotation qw="0.7071068" qx="0.7071068" qy="0" qz="0"/>
@@ -692,6 +736,7 @@ TEST(CutSceneViews, TheSolidsOfASceneAreItsBoxesFloorsAndPillars)
             {"crate", {80, -10, 0}, {120, 10, 100}},
             {"bank", {-300, -150, -258}, {300, 150, -258}},
             {"pillar", {200, 300, -5389.5f + raised}, {400, 500, -2280.94f + raised}},
+            {"tent", {650, -125, -5}, {950, 125, 225}, Ogre::Quaternion(Ogre::Degree(-50), Ogre::Vector3::UNIT_Z)},
         };
         ASSERT_EQ(solids.size(), std::size(expected));
         for (size_t i = 0; i < solids.size(); ++i)
@@ -700,9 +745,10 @@ TEST(CutSceneViews, TheSolidsOfASceneAreItsBoxesFloorsAndPillars)
             EXPECT_TRUE(solids[i].low.positionEquals(expected[i].low, 0.01f)) << expected[i].name << " " << solids[i].low;
             EXPECT_TRUE(solids[i].high.positionEquals(expected[i].high, 0.01f))
                 << expected[i].name << " " << solids[i].high;
+            EXPECT_TRUE(solids[i].turn.equals(expected[i].turn, Ogre::Degree(0.1f))) << expected[i].name;
         }
     }
-    // A turned box is read apart, as it stands: its size round its middle,
+    // A tilted box is read apart, as it stands: its size round its middle,
     // turned about it.
     const std::vector<Solid> turned = sceneSolids(scene, 0.0f, Turned::yes);
     ASSERT_EQ(turned.size(), 1u);
@@ -721,8 +767,7 @@ bool firstHit(const Ogre::Vector3& start, const Ogre::Vector3& way, const std::v
     for (const Solid& solid : solids)
     {
         // The ray as the solid's unturned box sees it.
-        const Ogre::Vector3 middle = (solid.low + solid.high) / 2;
-        const Ogre::Vector3 from = solid.turn.Inverse() * (start - middle) + middle;
+        const Ogre::Vector3 from = inSolid(solid, start);
         const Ogre::Vector3 along = solid.turn.Inverse() * way;
         float enter = 5.0f, leave = 20000.0f;
         bool missed = false;
