@@ -302,6 +302,29 @@
 //   00_star_piece.mesh  a star-shaped piece, 20 cm across its points and
 //                     1.5 thick, standing on two of its points
 //   00_coin_rim.mesh      a coin, 4 cm across and 0.3 thick, on its rim
+//   00_oiler.mesh     an oil can on its round foot, 8 cm across and 7 high,
+//                     its spout rising towards +X to 17 cm
+//   00_axe.mesh       an axe lying on its side, 60 cm along X round the
+//                     origin and 3 thick: the wooden handle (sub-mesh 0,
+//                     "00_axe/handle") and the iron head at +X, its blade
+//                     towards -Y (sub-mesh 1, "00_axe/head")
+//   00_knife.mesh     a knife lying flat, 26 cm along X round the origin:
+//                     the handle at -X (sub-mesh 0, "00_knife/handle") and
+//                     the steel blade at +X, its edge towards -Y (sub-mesh
+//                     1, "00_knife/blade")
+//   00_book.mesh      a bound journal lying shut, 15 x 21 x 3 cm: its
+//                     leather covers and spine at -X (sub-mesh 0,
+//                     "00_book/cover") and the edges of its pages between
+//                     them (sub-mesh 1, "00_book/pages")
+//   00_candlestick.mesh  a candlestick on its round foot, 10 cm across,
+//                     with its drip pan at 14 cm (sub-mesh 0,
+//                     "00_candlestick/brass") and the candle in it up to
+//                     26 cm (sub-mesh 1, "00_candlestick/candle")
+//   00_tape.mesh      a roll of insulating tape lying flat, 9 cm across and
+//                     2 high
+//   00_scissors.mesh  a pair of scissors lying flat and shut, 18 cm along X
+//                     round the origin: the finger rings at -X, the points
+//                     at +X
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2080,6 +2103,99 @@ void buildShardInlay(Ogre::ManualObject* m)
             propped(Ogre::Vector3(0, chevron[i + 1].x, chevron[i + 1].y), kShardHeight), 0.45f, 8);
 }
 
+// An oil can: a flat round body on its foot, the cap and the spout rising
+// from it towards +X.
+void buildOiler(Ogre::ManualObject* m)
+{
+    drum(m, 4.0f, 0.0f, 5.5f, 16);                                                // body
+    drum(m, 2.4f, 5.5f, 7.0f, 12);                                                // shoulder
+    rod(m, Ogre::Vector3(0, 0, 6.5f), Ogre::Vector3(8.5f, 0, 17.0f), 0.5f, 6);    // spout
+    turnedBox(m, Ogre::Vector3(-4.6f, 0, 4.0f), Ogre::Vector3(1.0f, 1.0f, 5.0f), // thumb press
+              aboutY(-20.0f));
+}
+
+// An axe lying on its side along X: the handle.
+void buildAxeHandle(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-30.0f, 0, 1.6f), Ogre::Vector3(26.0f, 0, 1.6f), 1.6f, 8);
+}
+
+// The axe's iron head across the handle's end, its blade widening towards -Y.
+void buildAxeHead(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(25.0f, 1.5f, 1.6f), Ogre::Vector3(5.0f, 5.0f, 3.2f));   // eye and poll
+    box(m, Ogre::Vector3(25.0f, -4.0f, 1.2f), Ogre::Vector3(6.0f, 6.0f, 2.0f));  // cheek
+    box(m, Ogre::Vector3(25.0f, -8.5f, 0.8f), Ogre::Vector3(10.0f, 3.0f, 1.2f)); // blade
+}
+
+// A knife lying flat along X: the handle.
+void buildKnifeHandle(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(-7.5f, 0, 0.9f), Ogre::Vector3(11.0f, 2.4f, 1.8f));
+}
+
+// The knife's steel blade, its edge towards -Y, narrowing to its point.
+void buildKnifeBlade(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(-1.5f, 0, 0.9f), Ogre::Vector3(1.0f, 2.8f, 2.0f)); // bolster
+    box(m, Ogre::Vector3(4.5f, -0.4f, 0.2f), Ogre::Vector3(11.0f, 3.2f, 0.4f));
+    turnedBox(m, Ogre::Vector3(11.0f, 0.1f, 0.2f), Ogre::Vector3(3.6f, 2.0f, 0.4f),
+              Ogre::Quaternion(Ogre::Degree(-20.0f), Ogre::Vector3::UNIT_Z));   // point
+}
+
+// A journal lying shut: its two covers and spine.
+void buildBookCover(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, 0.2f), Ogre::Vector3(15.0f, 21.0f, 0.4f));
+    box(m, Ogre::Vector3(0, 0, 2.8f), Ogre::Vector3(15.0f, 21.0f, 0.4f));
+    box(m, Ogre::Vector3(-7.3f, 0, 1.5f), Ogre::Vector3(0.6f, 21.0f, 3.0f));
+}
+
+// The journal's pages between its covers.
+void buildBookPages(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0.1f, 0, 1.5f), Ogre::Vector3(14.4f, 20.4f, 2.2f));
+}
+
+// A candlestick: its round foot, the stem and the drip pan.
+void buildCandlestickBrass(Ogre::ManualObject* m)
+{
+    drum(m, 5.0f, 0.0f, 1.2f, 16);                                          // foot
+    drum(m, 2.0f, 1.2f, 2.6f, 12);
+    rod(m, Ogre::Vector3(0, 0, 2.6f), Ogre::Vector3(0, 0, 13.0f), 1.0f, 8); // stem
+    drum(m, 3.5f, 13.0f, 14.0f, 16);                                        // drip pan
+}
+
+// The candle standing in the candlestick's pan.
+void buildCandlestickCandle(Ogre::ManualObject* m)
+{
+    drum(m, 1.2f, 14.0f, 25.0f, 12);
+    rod(m, Ogre::Vector3(0, 0, 25.0f), Ogre::Vector3(0, 0, 26.0f), 0.15f, 4); // wick
+}
+
+// A roll of insulating tape lying flat: a thick ring round its hole.
+void buildTape(Ogre::ManualObject* m)
+{
+    flatRing(m, Ogre::Vector3(0, 0, 1.0f), 3.5f, 3.5f, 2.0f);
+    flatRing(m, Ogre::Vector3(0, 0, 1.0f), 3.0f, 3.0f, 2.0f);
+    flatRing(m, Ogre::Vector3(0, 0, 1.0f), 3.9f, 3.9f, 1.6f);
+}
+
+// A pair of scissors lying flat and shut: the two finger rings at -X, the
+// pivot and the blades closed along +X.
+void buildScissors(Ogre::ManualObject* m)
+{
+    flatRing(m, Ogre::Vector3(-6.5f, 2.2f, 0.4f), 2.2f, 1.7f, 0.8f);
+    flatRing(m, Ogre::Vector3(-6.5f, -2.2f, 0.4f), 2.2f, 1.7f, 0.8f);
+    turnedBox(m, Ogre::Vector3(-2.6f, 1.0f, 0.4f), Ogre::Vector3(3.6f, 0.8f, 0.8f),
+              Ogre::Quaternion(Ogre::Degree(-30.0f), Ogre::Vector3::UNIT_Z));
+    turnedBox(m, Ogre::Vector3(-2.6f, -1.0f, 0.4f), Ogre::Vector3(3.6f, 0.8f, 0.8f),
+              Ogre::Quaternion(Ogre::Degree(30.0f), Ogre::Vector3::UNIT_Z));
+    drum(m, 0.6f, 0.0f, 1.0f, 8);                                                  // pivot
+    box(m, Ogre::Vector3(5.0f, 0.35f, 0.25f), Ogre::Vector3(10.0f, 0.7f, 0.5f));   // blades
+    box(m, Ogre::Vector3(5.0f, -0.35f, 0.55f), Ogre::Vector3(10.0f, 0.7f, 0.5f));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2348,6 +2464,14 @@ int main(int argc, char** argv)
             // Location 5's finds.
             {"00_star_piece.mesh", "BaseWhite", {buildStarPiece}},
             {"00_coin_rim.mesh", "BaseWhite", {buildCoinOnRim}},
+            {"00_oiler.mesh", "BaseWhite", {buildOiler}},
+            {"00_axe.mesh", "BaseWhite", {buildAxeHandle, buildAxeHead}, {"00_axe/handle", "00_axe/head"}},
+            {"00_knife.mesh", "BaseWhite", {buildKnifeHandle, buildKnifeBlade}, {"00_knife/handle", "00_knife/blade"}},
+            {"00_book.mesh", "BaseWhite", {buildBookCover, buildBookPages}, {"00_book/cover", "00_book/pages"}},
+            {"00_candlestick.mesh", "BaseWhite", {buildCandlestickBrass, buildCandlestickCandle},
+             {"00_candlestick/brass", "00_candlestick/candle"}},
+            {"00_tape.mesh", "BaseWhite", {buildTape}},
+            {"00_scissors.mesh", "BaseWhite", {buildScissors}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;

@@ -14,8 +14,10 @@
 // uncover what they hid and take along what is fixed to them or leave it
 // on what holds them; the pieces of its finds (the laboratory's magnetic
 // cards, the bedroom's key and wire, the study's key and statuettes, the
-// hall's birds and syringes, the library's lenses) show as their things
-// from across their rooms and take the pointer.
+// hall's birds and syringes, the library's lenses) and its single finds
+// (the oil can, knives, axe, key, journal, gun, napkin, bird, rope, cards,
+// candlestick, tape and scissors) show as their things from across their
+// rooms and take the pointer.
 // Location 4's furnished rooms keep their things where the plan has them,
 // its doors and lids open along or about what holds them, uncover what they
 // hid and take their fittings along, its close-ups 11 and 12 are kept for
@@ -415,6 +417,31 @@ TEST_F(LocationRooms, TheManorsFindsShowAsTheirThingsFromTheRingAndTakeThePointe
         {"03_04_az_pticka1_08", 4, 4},           {"03_04_az_shpric_05", 4, 2},
         {"03_04_az_shpric_04", 4, 4},            {"03_05_az_Linza_01", 5, 1},
         {"03_05_az_Linza_03", 5, 3}};
+    for (const FoundFrom& view : views)
+        expectShownAndFound(view);
+}
+
+// The manor's single finds, each from the ring's camera that looks across
+// its room at it: the oil can, the kitchen knife and the axe in the bedroom; the key by the study's door, the journal and the ice
+// knife on the chest of drawers; the gun, the napkin and the bird figure on
+// the hall's table and the rope on its wall; the library's magnetic cards
+// and the candlestick on its mantel; the laboratory's tape and scissors.
+TEST_F(LocationRooms, TheManorsSingleFindsShowAsTheirThingsFromTheRingAndTakeThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
+    CVirtualScript::sendNotifyByName("03_06_az_knopka2_msz", 100, 0);
+    ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("03_06_az_knopka2_msz@lock") == 0; }, 600,
+                                 "the laboratory's light switch", 10))
+        << player.error();
+    const FoundFrom views[] = {
+        {"03_01_az_Oil", 1, 2},          {"03_01_az_kitchen_knife", 1, 2},
+        {"03_01_az_axe", 1, 4},
+        {"03_03_az_Key2_01", 3, 4},      {"03_03_az_gurnal_otkritii02", 3, 3},
+        {"03_03_az_knife_ice", 3, 3},    {"03_04_az_Gun", 4, 3},
+        {"03_04_az_salfetka", 4, 3},     {"03_04_az_pticka1", 4, 4},
+        {"03_04_az_hall_verevka", 4, 3}, {"03_05_az_MagKarta_01", 5, 3},
+        {"03_05_az_MagKarta_02", 5, 3},  {"03_05_az_candlestick", 5, 2},
+        {"03_06_az_izolenta", 6, 3},     {"03_06_az_tumba_scissors", 6, 1}};
     for (const FoundFrom& view : views)
         expectShownAndFound(view);
 }
