@@ -2185,15 +2185,15 @@ void buildTape(Ogre::ManualObject* m)
 // pivot and the blades closed along +X.
 void buildScissors(Ogre::ManualObject* m)
 {
-    flatRing(m, Ogre::Vector3(-6.5f, 2.2f, 0.4f), 2.2f, 1.7f, 0.8f);
-    flatRing(m, Ogre::Vector3(-6.5f, -2.2f, 0.4f), 2.2f, 1.7f, 0.8f);
-    turnedBox(m, Ogre::Vector3(-2.6f, 1.0f, 0.4f), Ogre::Vector3(3.6f, 0.8f, 0.8f),
+    flatRing(m, Ogre::Vector3(-6.5f, 2.2f, 0.5f), 2.2f, 1.7f, 1.2f);
+    flatRing(m, Ogre::Vector3(-6.5f, -2.2f, 0.5f), 2.2f, 1.7f, 1.2f);
+    turnedBox(m, Ogre::Vector3(-2.6f, 1.0f, 0.5f), Ogre::Vector3(3.6f, 1.1f, 1.0f),
               Ogre::Quaternion(Ogre::Degree(-30.0f), Ogre::Vector3::UNIT_Z));
-    turnedBox(m, Ogre::Vector3(-2.6f, -1.0f, 0.4f), Ogre::Vector3(3.6f, 0.8f, 0.8f),
+    turnedBox(m, Ogre::Vector3(-2.6f, -1.0f, 0.5f), Ogre::Vector3(3.6f, 1.1f, 1.0f),
               Ogre::Quaternion(Ogre::Degree(30.0f), Ogre::Vector3::UNIT_Z));
-    drum(m, 0.6f, 0.0f, 1.0f, 8);                                                  // pivot
-    box(m, Ogre::Vector3(5.0f, 0.35f, 0.25f), Ogre::Vector3(10.0f, 0.7f, 0.5f));   // blades
-    box(m, Ogre::Vector3(5.0f, -0.35f, 0.55f), Ogre::Vector3(10.0f, 0.7f, 0.5f));
+    drum(m, 0.7f, 0.0f, 1.1f, 8);                                                  // pivot
+    box(m, Ogre::Vector3(5.0f, 0.6f, 0.25f), Ogre::Vector3(10.0f, 1.2f, 0.5f));    // blades
+    box(m, Ogre::Vector3(5.0f, -0.6f, 0.75f), Ogre::Vector3(10.0f, 1.2f, 0.5f));
 }
 
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.

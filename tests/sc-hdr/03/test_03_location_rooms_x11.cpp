@@ -40,7 +40,7 @@ struct FoundFrom
 class LocationRooms : public tq::LocationRooms
 {
 protected:
-    void expectShownAndFound(const FoundFrom& view);
+    void expectShownAndFound(const FoundFrom& view, bool piece = true);
     void expectLocationFourFurnished();
     void expectLocationThreeDoorsOpenAsAPersonExpects();
     void expectLocationFourDoorsOpenAsAPersonExpects();
@@ -354,12 +354,12 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
     }
 }
 
-// A find's piece seen from the camera of its room that a player looks from
-// for it: it shows as its thing over a patch that a person looking for the
-// pieces finds (9 by 9 pixels of 640 by 480, as for every piece of a find
-// task; a card or a key lying flat across the room shows as a line), and
-// the pointer on it finds its hot spot.
-void LocationRooms::expectShownAndFound(const FoundFrom& view)
+// A find seen from the camera of its room that a player looks from for it:
+// it shows as its thing over a patch that a person finds (a piece of a find
+// task, looked for on purpose, 9 by 9 pixels of 640 by 480; a single find
+// 12 by 12; a card or a key lying flat across the room shows as a line),
+// and the pointer on it finds its hot spot.
+void LocationRooms::expectShownAndFound(const FoundFrom& view, bool piece)
 {
     SCOPED_TRACE(std::string(view.piece) + " from room " + std::to_string(view.room) + "'s camera " +
                  std::to_string(view.camera));
@@ -372,7 +372,7 @@ void LocationRooms::expectShownAndFound(const FoundFrom& view)
     player.moveTo(0.01f, 0.5f);
     player.frames(3);
     keepShot(std::string(view.piece) + "_camera_" + std::to_string(view.camera));
-    EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye() / 2) << "see " << screenshot();
+    EXPECT_GE(pixelsDrawnBy(thing->getEntity()), piece ? pixelsSeenByEye() / 2 : pixelsSeenByEye()) << "see " << screenshot();
     float x = 0.0f, y = 0.0f;
     ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
         << "the thing is out of the picture; see " << screenshot();
@@ -404,7 +404,8 @@ TEST_F(LocationRooms, TheMagneticCardsPiecesShowAcrossTheLaboratoryAndTakeThePoi
 // it from: the grating key and the wire on the bedroom's floor, the
 // picture's key and the statuettes in the study (the one behind the fallen
 // statuette before the wardrobe among them), the birds and the syringes
-// across the hall and the lenses in the library.
+// across the hall and the lenses and the magnetic card's first two pieces
+// in the library.
 TEST_F(LocationRooms, TheManorsFindsShowAsTheirThingsFromTheRingAndTakeThePointer)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
@@ -416,7 +417,8 @@ TEST_F(LocationRooms, TheManorsFindsShowAsTheirThingsFromTheRingAndTakeThePointe
         {"03_03_az_cabinet_statuetka_07", 3, 3}, {"03_04_az_pticka1_03", 4, 1},
         {"03_04_az_pticka1_08", 4, 4},           {"03_04_az_shpric_05", 4, 2},
         {"03_04_az_shpric_04", 4, 4},            {"03_05_az_Linza_01", 5, 1},
-        {"03_05_az_Linza_03", 5, 3}};
+        {"03_05_az_Linza_03", 5, 3},             {"03_05_az_MagKarta_01", 5, 3},
+        {"03_05_az_MagKarta_02", 5, 3}};
     for (const FoundFrom& view : views)
         expectShownAndFound(view);
 }
@@ -424,8 +426,8 @@ TEST_F(LocationRooms, TheManorsFindsShowAsTheirThingsFromTheRingAndTakeThePointe
 // The manor's single finds, each from the ring's camera that looks across
 // its room at it: the oil can, the kitchen knife and the axe in the bedroom; the key by the study's door, the journal and the ice
 // knife on the chest of drawers; the gun, the napkin and the bird figure on
-// the hall's table and the rope on its wall; the library's magnetic cards
-// and the candlestick on its mantel; the laboratory's tape and scissors.
+// the hall's table and the rope on its wall; the library's candlestick on
+// its mantel; the laboratory's tape and scissors.
 TEST_F(LocationRooms, TheManorsSingleFindsShowAsTheirThingsFromTheRingAndTakeThePointer)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
@@ -439,11 +441,10 @@ TEST_F(LocationRooms, TheManorsSingleFindsShowAsTheirThingsFromTheRingAndTakeThe
         {"03_03_az_Key2_01", 3, 4},      {"03_03_az_gurnal_otkritii02", 3, 3},
         {"03_03_az_knife_ice", 3, 3},    {"03_04_az_Gun", 4, 3},
         {"03_04_az_salfetka", 4, 3},     {"03_04_az_pticka1", 4, 4},
-        {"03_04_az_hall_verevka", 4, 3}, {"03_05_az_MagKarta_01", 5, 3},
-        {"03_05_az_MagKarta_02", 5, 3},  {"03_05_az_candlestick", 5, 2},
+        {"03_04_az_hall_verevka", 4, 3}, {"03_05_az_candlestick", 5, 2},
         {"03_06_az_izolenta", 6, 3},     {"03_06_az_tumba_scissors", 6, 1}};
     for (const FoundFrom& view : views)
-        expectShownAndFound(view);
+        expectShownAndFound(view, false);
 }
 
 // Location 4's furnished rooms 4 to 6, room by room: each hot spot stands at the
