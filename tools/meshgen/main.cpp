@@ -325,6 +325,12 @@
 //   00_scissors.mesh  a pair of scissors lying flat and shut, 18 cm along X
 //                     round the origin: the finger rings at -X, the points
 //                     at +X
+// The finds of location 6's temple, made at their size and resting on the
+// origin as those of location 3 do:
+//   00_star_key.mesh  a star key, 32 cm long, propped on its edge as the
+//                     card is (its face along +X, leaning back): the star
+//                     of its bow, 18 cm across, at -Y, the shank along Y
+//                     and the bit at +Y reaching down to the ground
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2196,6 +2202,85 @@ void buildScissors(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(5.0f, -0.6f, 0.75f), Ogre::Vector3(10.0f, 1.2f, 0.5f));
 }
 
+// A flat plate whose outline is the polygon round `centre` (a star, a
+// wedge), lying in the plane across the unit X axis, `thickness` along it:
+// its front and back faces fans from the centre, its rim a quad an edge;
+// each point turned by q about the origin.
+void plate(Ogre::ManualObject* m, const Ogre::Vector3& centre, const std::vector<Ogre::Vector3>& outline,
+           float thickness, const Ogre::Quaternion& q)
+{
+    const Ogre::Vector3 half(0.5f * thickness, 0, 0);
+    for (int side = 0; side < 2; ++side)
+    {
+        const Ogre::Vector3 n = side ? Ogre::Vector3::NEGATIVE_UNIT_X : Ogre::Vector3::UNIT_X;
+        const Ogre::Vector3 off = side ? -half : half;
+        const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+        m->position(q * (centre + off));
+        m->normal(q * n);
+        m->textureCoord(0.5f, 0.5f);
+        for (const Ogre::Vector3& p : outline)
+        {
+            m->position(q * (p + off));
+            m->normal(q * n);
+            m->textureCoord(0.5f, 0.5f);
+        }
+        const Ogre::uint32 count = static_cast<Ogre::uint32>(outline.size());
+        for (Ogre::uint32 k = 0; k < count; ++k)
+        {
+            const Ogre::uint32 a = base + 1 + k, b = base + 1 + (k + 1) % count;
+            // The outline runs counter-clockwise seen from +X.
+            if (side)
+                m->triangle(base, b, a);
+            else
+                m->triangle(base, a, b);
+        }
+    }
+    for (size_t k = 0; k < outline.size(); ++k)
+    {
+        const Ogre::Vector3 a = outline[k], b = outline[(k + 1) % outline.size()];
+        const Ogre::Vector3 out = Ogre::Vector3::UNIT_X.crossProduct(b - a).normalisedCopy() * -1.0f;
+        quad(m, q * (a - half), q * (b - half), q * (b + half), q * (a + half), q * out);
+    }
+}
+
+// Location 6's keys propped on their edges as the magnetic card is: the
+// face looks along +X, leaning back by kTempleKeyLean; a key stands on its
+// bow at -Y and on its bit at +Y, the shank between them along Y, and is
+// 32 cm long.  The bow's outline is given round its middle, counter-
+// clockwise seen from +X (where Y grows to the right), its lowest point on
+// the ground.
+const float kTempleKeyLean = 15.0f, kTempleKeyThickness = 1.4f;
+
+void templeKey(Ogre::ManualObject* m, const std::vector<Ogre::Vector2>& bow, float height)
+{
+    const Ogre::Quaternion lean = aboutY(-kTempleKeyLean);
+    const Ogre::Vector3 centre(0, -7.0f, height);
+    std::vector<Ogre::Vector3> outline;
+    for (const Ogre::Vector2& p : bow)
+        outline.push_back(centre + Ogre::Vector3(0, p.x, p.y));
+    plate(m, centre, outline, kTempleKeyThickness, lean);
+    turnedBox(m, lean * Ogre::Vector3(0, 5.0f, height), Ogre::Vector3(kTempleKeyThickness, 22.0f, 3.0f), lean);
+    // The bit hangs from the shank's end down to the ground, in two steps.
+    turnedBox(m, lean * Ogre::Vector3(0, 14.25f, 0.5f * height), Ogre::Vector3(kTempleKeyThickness, 3.5f, height), lean);
+    turnedBox(m, lean * Ogre::Vector3(0, 10.75f, 0.5f * height + 1.5f),
+              Ogre::Vector3(kTempleKeyThickness, 3.5f, height - 3.0f), lean);
+}
+
+// The star key: its bow a five-pointed star 18 cm across, one point up,
+// standing on the two lower ones.
+void buildStarKey(Ogre::ManualObject* m)
+{
+    const float radius = 9.0f;
+    std::vector<Ogre::Vector2> star;
+    for (int k = 0; k < 10; ++k)
+    {
+        const float r = k % 2 == 0 ? radius : 0.42f * radius;
+        const float angle = Ogre::Math::HALF_PI + Ogre::Math::PI * static_cast<float>(k) / 5.0f;
+        star.emplace_back(r * std::cos(angle), r * std::sin(angle));
+    }
+    templeKey(m, star, radius * std::sin(Ogre::Math::PI * 0.3f));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2472,6 +2557,8 @@ int main(int argc, char** argv)
              {"00_candlestick/brass", "00_candlestick/candle"}},
             {"00_tape.mesh", "BaseWhite", {buildTape}},
             {"00_scissors.mesh", "BaseWhite", {buildScissors}},
+            // Location 6's finds.
+            {"00_star_key.mesh", "BaseWhite", {buildStarKey}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
