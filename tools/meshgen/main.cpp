@@ -331,6 +331,9 @@
 //                     card is (its face along +X, leaning back): the star
 //                     of its bow, 18 cm across, at -Y, the shank along Y
 //                     and the bit at +Y reaching down to the ground
+//   00_symbol_key.mesh  a symbol key as the star key stands, its bow a
+//                     lozenge 16 cm high with its symbol raised on its
+//                     face, a ring round a cross
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2281,6 +2284,25 @@ void buildStarKey(Ogre::ManualObject* m)
     templeKey(m, star, radius * std::sin(Ogre::Math::PI * 0.3f));
 }
 
+// The symbol key: its bow a lozenge 16 cm high standing on its lower
+// corner, the symbol raised on its face, a ring round a cross.
+void buildSymbolKey(Ogre::ManualObject* m)
+{
+    const float half = 8.0f;
+    templeKey(m, {{0, -half}, {half, 0}, {0, half}, {-half, 0}}, half);
+    const Ogre::Quaternion lean = aboutY(-kTempleKeyLean);
+    const Ogre::Vector3 face(0.5f * kTempleKeyThickness + 0.4f, -7.0f, half);
+    turnedBox(m, lean * face, Ogre::Vector3(0.8f, 1.2f, 8.0f), lean);
+    turnedBox(m, lean * face, Ogre::Vector3(0.8f, 8.0f, 1.2f), lean);
+    for (int k = 0; k < 12; ++k)
+    {
+        const float a0 = Ogre::Math::TWO_PI * k / 12.0f, a1 = Ogre::Math::TWO_PI * (k + 1) / 12.0f;
+        const float r = 3.0f;
+        rod(m, lean * (face + Ogre::Vector3(0, r * std::cos(a0), r * std::sin(a0))),
+            lean * (face + Ogre::Vector3(0, r * std::cos(a1), r * std::sin(a1))), 0.45f, 6);
+    }
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2559,6 +2581,7 @@ int main(int argc, char** argv)
             {"00_scissors.mesh", "BaseWhite", {buildScissors}},
             // Location 6's finds.
             {"00_star_key.mesh", "BaseWhite", {buildStarKey}},
+            {"00_symbol_key.mesh", "BaseWhite", {buildSymbolKey}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
