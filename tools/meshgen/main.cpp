@@ -334,6 +334,12 @@
 //   00_symbol_key.mesh  a symbol key as the star key stands, its bow a
 //                     lozenge 16 cm high with its symbol raised on its
 //                     face, a ring round a cross
+//   00_dragon_key.mesh  a dragon key as the star key stands, its bow a
+//                     dragon's head 16 cm high, horns up, jaws open
+//   00_crystal.mesh   a cluster of three six-sided crystals on the ground,
+//                     the tallest 12 cm
+//   00_pyramid.mesh   a small stone pyramid on its square base, 14 cm
+//                     across and 14 cm high
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2303,6 +2309,79 @@ void buildSymbolKey(Ogre::ManualObject* m)
     }
 }
 
+// A closed pointed shape round an axis from `base`: rings of (height,
+// radius) along the axis, `sides` corners each, turned by `twist` radians;
+// a ring of radius 0 is a point.  A gem, a crystal, a pyramid.
+void faceted(Ogre::ManualObject* m, const Ogre::Vector3& base, const Ogre::Vector3& axis,
+             const std::vector<Ogre::Vector2>& rings, int sides, float twist = 0.0f)
+{
+    const Ogre::Vector3 up = axis.normalisedCopy();
+    const Ogre::Vector3 u = up.perpendicular(), v = up.crossProduct(u);
+    auto corner = [&](const Ogre::Vector2& ring, int i) {
+        const float a = twist + Ogre::Math::TWO_PI * static_cast<float>(i) / static_cast<float>(sides);
+        return base + up * ring.x + (u * std::cos(a) + v * std::sin(a)) * ring.y;
+    };
+    auto triangle = [&](const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c) {
+        const Ogre::Vector3 n = (b - a).crossProduct(c - a).normalisedCopy();
+        const Ogre::uint32 first = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+        for (const Ogre::Vector3& p : {a, b, c})
+        {
+            m->position(p);
+            m->normal(n);
+            m->textureCoord(0.5f, 0.5f);
+        }
+        m->triangle(first, first + 1, first + 2);
+    };
+    for (size_t r = 0; r + 1 < rings.size(); ++r)
+        for (int i = 0; i < sides; ++i)
+        {
+            const Ogre::Vector3 a = corner(rings[r], i), b = corner(rings[r], i + 1);
+            const Ogre::Vector3 c = corner(rings[r + 1], i + 1), d = corner(rings[r + 1], i);
+            if (rings[r].y > 0.0f)
+                triangle(a, b, c);
+            if (rings[r + 1].y > 0.0f)
+                triangle(a, c, d);
+        }
+    // The flat ends.
+    for (const size_t r : {size_t(0), rings.size() - 1})
+        if (rings[r].y > 0.0f)
+            for (int i = 1; i + 1 < sides; ++i)
+            {
+                if (r == 0)
+                    triangle(corner(rings[r], 0), corner(rings[r], i + 1), corner(rings[r], i));
+                else
+                    triangle(corner(rings[r], 0), corner(rings[r], i), corner(rings[r], i + 1));
+            }
+}
+
+// The bonus crystal: a cluster of three six-sided crystals on the ground,
+// the tallest 12 cm, the two others leaning out from it.
+void buildCrystal(Ogre::ManualObject* m)
+{
+    faceted(m, Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z, {{0, 2.2f}, {9.0f, 2.2f}, {12.0f, 0}}, 6);
+    faceted(m, Ogre::Vector3(1.2f, 0.8f, 0), Ogre::Vector3(1.0f, 0.6f, 1.6f), {{0, 1.6f}, {5.5f, 1.6f}, {7.5f, 0}}, 6,
+            0.4f);
+    faceted(m, Ogre::Vector3(-1.2f, -0.6f, 0), Ogre::Vector3(-0.9f, -0.3f, 1.5f), {{0, 1.4f}, {4.5f, 1.4f}, {6.2f, 0}},
+            6, 0.9f);
+}
+
+// A piece of the altar's stone pyramid: a small pyramid on its square
+// base, 14 cm across and 14 cm high.
+void buildPyramid(Ogre::ManualObject* m)
+{
+    faceted(m, Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z, {{0, 9.9f}, {14.0f, 0}}, 4, Ogre::Math::PI * 0.25f);
+}
+
+// The dragon key: its bow a dragon's head 16 cm high in profile, its horns
+// up and back, its jaws open towards the shank.
+void buildDragonKey(Ogre::ManualObject* m)
+{
+    templeKey(m,
+              {{-1.0f, -8.0f}, {5.0f, -6.0f}, {8.0f, -1.5f}, {3.5f, -0.5f}, {8.0f, 2.0f}, {4.0f, 5.0f}, {1.0f, 5.5f},
+               {-1.0f, 8.0f}, {-3.0f, 5.0f}, {-7.0f, 7.0f}, {-5.0f, 2.5f}, {-7.0f, -3.0f}},
+              8.0f);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2582,6 +2661,9 @@ int main(int argc, char** argv)
             // Location 6's finds.
             {"00_star_key.mesh", "BaseWhite", {buildStarKey}},
             {"00_symbol_key.mesh", "BaseWhite", {buildSymbolKey}},
+            {"00_dragon_key.mesh", "BaseWhite", {buildDragonKey}},
+            {"00_crystal.mesh", "BaseWhite", {buildCrystal}},
+            {"00_pyramid.mesh", "BaseWhite", {buildPyramid}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
