@@ -22,7 +22,9 @@
 // where they stand; the aquarium cabinet's doors slide aside whole, each with
 // the inset panel on its front.  The numbered pieces of its finds (the quay's
 // stars, the dock office's tokens, the back office's scrolls and coins) show
-// as their things from across their rooms and take the pointer.
+// as their things from across their rooms and take the pointer.  Location 6's
+// finds show as their things from the halls' first cameras and take the
+// pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -364,6 +366,55 @@ TEST_F(LocationRooms, LocationsFiveAndSixLoadFromTheirStartsWithEveryObjectTheir
     EXPECT_GE(pixelsDrawnBy(piece->getEntity()), pixelsSeenByEye())
         << "06_04_Piramida08 does not show once the boulder has rolled; see " << screenshot();
     lookBack();
+}
+
+// Location 6's finds drawn as their things, each seen from the first camera
+// of its hall, where a player stands looking for it: the farthest or most
+// hidden piece of each kind shows over a patch that a person looking for
+// it finds (9 by 9 pixels of 640 by 480 for a task's piece; 6 by 6 for a
+// bonus, hidden on purpose), and the pointer on it finds its hot spot.
+TEST_F(LocationRooms, TheTemplesFindsShowAsTheirThingsFromTheirHallsFirstCameras)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(6));
+    struct Find
+    {
+        const char* spot;
+        int room;
+        bool bonus;
+    };
+    const Find finds[] = {
+        {"06_01_az_stars_kluc_01_02", 1, false}, // a star key at the far end of the hall
+        {"06_01_az_stars_kluc_04_01", 1, false}, // one on the bench, before the other two
+        {"06_02_az_SimvolKey_1_04", 2, false},   // a symbol key by the dials' table
+        {"06_03_az_SimvolKey_2_10", 3, false},   // one before the statues
+        {"06_03_az_bonus_kristal_05", 3, true},  // a crystal cluster
+        {"06_04_az_bonus_kristal_03", 4, true},  // one across the fountain hall
+        {"06_04_az_Piramida05", 4, false},       // a pyramid by the far wall
+        {"06_04_az_Piramida06", 4, false},       // one on the basin's rim
+        {"06_07_az_DragKey1_04", 7, false},      // a dragon key on the altar
+        {"06_07_az_DragKey3_02", 7, false},      // another one there
+    };
+    for (const Find& find : finds)
+    {
+        SCOPED_TRACE(std::string(find.spot) + " from room " + std::to_string(find.room) + "'s camera 1");
+        ASSERT_TRUE(cutToCamera(find.room, 1)) << player.error();
+        CObject* spot = gApp.findObject(find.spot);
+        CObject* thing = gApp.findObject(pictureName(find.spot));
+        ASSERT_TRUE(spot && thing && thing->getEntity()) << find.spot << " or its thing is missing";
+        CVirtualScript::setVisible(spot->getHandle(), 1);
+        CVirtualScript::setVisible(thing->getHandle(), 1);
+        player.moveTo(0.01f, 0.5f);
+        player.frames(3);
+        keepShot(std::string(find.spot) + "_camera_1");
+        EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye() / (find.bonus ? 4 : 2)) << "see " << screenshot();
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
+            << "the thing is out of the picture; see " << screenshot();
+        player.moveTo(x, y);
+        player.frames(2);
+        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", find.spot)
+            << "under the pointer at " << x << "," << y << "; see " << screenshot();
+    }
 }
 
 // Location 5's furnished rooms, room by room: each hot spot stands at the
