@@ -340,6 +340,8 @@
 //                     the tallest 12 cm
 //   00_pyramid.mesh   a small stone pyramid on its square base, 14 cm
 //                     across and 14 cm high
+//   00_diamond.mesh   an idol's eye's diamond lying on its table, point
+//                     up, 12 cm across its girdle and 9 cm high
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2372,6 +2374,14 @@ void buildPyramid(Ogre::ManualObject* m)
     faceted(m, Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z, {{0, 9.9f}, {14.0f, 0}}, 4, Ogre::Math::PI * 0.25f);
 }
 
+// A diamond of an idol's eye lying on its table, its point up: the table
+// 7.5 cm across, the girdle 12 cm across 2.2 cm over the ground, the
+// point 9 cm up.
+void buildDiamond(Ogre::ManualObject* m)
+{
+    faceted(m, Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z, {{0, 3.75f}, {2.2f, 6.0f}, {9.0f, 0}}, 8);
+}
+
 // The dragon key: its bow a dragon's head 16 cm high in profile, its horns
 // up and back, its jaws open towards the shank.
 void buildDragonKey(Ogre::ManualObject* m)
@@ -2664,6 +2674,7 @@ int main(int argc, char** argv)
             {"00_dragon_key.mesh", "BaseWhite", {buildDragonKey}},
             {"00_crystal.mesh", "BaseWhite", {buildCrystal}},
             {"00_pyramid.mesh", "BaseWhite", {buildPyramid}},
+            {"00_diamond.mesh", "BaseWhite", {buildDiamond}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;

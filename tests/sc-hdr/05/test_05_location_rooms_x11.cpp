@@ -391,6 +391,8 @@ TEST_F(LocationRooms, TheTemplesFindsShowAsTheirThingsFromTheirHallsFirstCameras
         {"06_04_az_bonus_kristal_03", 4, true},  // one across the fountain hall
         {"06_04_az_Piramida05", 4, false},       // a pyramid by the far wall
         {"06_04_az_Piramida06", 4, false},       // one on the basin's rim
+        {"06_05_az_almaz1_02", 5, false},        // a diamond on the chest of drawers
+        {"06_05_az_almaz3_02", 5, false},        // one on the floor before the laser's table
         {"06_07_az_DragKey1_04", 7, false},      // a dragon key on the altar
         {"06_07_az_DragKey3_02", 7, false},      // another one there
     };
