@@ -2272,7 +2272,8 @@ void templeKey(Ogre::ManualObject* m, const std::vector<Ogre::Vector2>& bow, flo
     plate(m, centre, outline, kTempleKeyThickness, lean);
     turnedBox(m, lean * Ogre::Vector3(0, 5.0f, height), Ogre::Vector3(kTempleKeyThickness, 22.0f, 3.0f), lean);
     // The bit hangs from the shank's end down to the ground, in two steps.
-    turnedBox(m, lean * Ogre::Vector3(0, 14.25f, 0.5f * height), Ogre::Vector3(kTempleKeyThickness, 3.5f, height), lean);
+    turnedBox(m, lean * Ogre::Vector3(0, 14.25f, 0.5f * height), Ogre::Vector3(kTempleKeyThickness, 3.5f, height),
+              lean);
     turnedBox(m, lean * Ogre::Vector3(0, 10.75f, 0.5f * height + 1.5f),
               Ogre::Vector3(kTempleKeyThickness, 3.5f, height - 3.0f), lean);
 }

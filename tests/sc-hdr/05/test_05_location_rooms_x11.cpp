@@ -408,7 +408,8 @@ TEST_F(LocationRooms, TheTemplesFindsShowAsTheirThingsFromTheirHallsFirstCameras
         player.moveTo(0.01f, 0.5f);
         player.frames(3);
         keepShot(std::string(find.spot) + "_camera_1");
-        EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye() / (find.bonus ? 4 : 2)) << "see " << screenshot();
+        EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye() / (find.bonus ? 4 : 2))
+            << "see " << screenshot();
         float x = 0.0f, y = 0.0f;
         ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
             << "the thing is out of the picture; see " << screenshot();

@@ -37,7 +37,8 @@ protected:
                                                   "00_rig_slide_x_held.skeleton", "00_rig_lift.skeleton",
                                                   "00_rig_lift_held.skeleton", "00_rig_drop.skeleton",
                                                   "00_rig_drop_held.skeleton", "00_pillar3.mesh", "06_01_objects_dyn.scene",
-                                                  "06_03_objects_dyn.scene", "06_minigame_30.scene", "06_az.scene", "00_plate.mesh", "00_star_key.mesh", "00_symbol_key.mesh", "00_crystal.mesh"})
+                                                  "06_03_objects_dyn.scene", "06_minigame_30.scene", "06_az.scene", "00_plate.mesh",
+                                                  "00_star_key.mesh", "00_symbol_key.mesh", "00_crystal.mesh"})
                          .empty());
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(dir.file("media"), "FileSystem", "General");
         CVirtualScript::setVarI("cur_loc", 7); // no play plan of its own: the test builds the steps
