@@ -3,12 +3,15 @@
 // door; each wheel's window shows its saved digit whole, and a
 // click rolls the wheel on to the next digit (past 9 to 0); the glowing plate
 // by the desk, once lit, shows the three digits that the wheels must match,
-// and the floor lamp's bulb lights with it.
+// and the floor lamp's bulb lights with it.  Solved, the door slides aside
+// and the document and the torch's battery show in the niche behind it and
+// take the pointer.
 // The digits are read off the window dot by dot in the 5 x 7 font that the
 // wheels' and the plate's pictures are drawn in (LocationRooms::digitShown).
 // ctest: timeout 600
 #include "02/02_minigame_18.h"
 #include "PlayedMiniGameFixture.h"
+#include "ScreenGeometry.h"
 
 #include <OgreMaterial.h>
 #include <OgrePass.h>
@@ -145,6 +148,37 @@ TEST_F(NumberPanel, EachWheelShowsItsDigitAndRollsOnAClickAndTheLitPlateShowsThe
     ASSERT_TRUE(opened) << player.error() << "; see " << screenshot();
     EXPECT_EQ(tq::GamePlayer::var("2_18_variable_game_end"), 1);
     EXPECT_EQ(pixelsDrawnBy(gApp.findObject("02_03_game_number_00")->getEntity()), 0) << "see " << screenshot();
+
+    // The niche behind the door: the document leaning on the desk's back,
+    // which the door's opening shows, and the torch's battery standing by
+    // it, which the torch's task shows as the player looks for batteries
+    // (shown here as it does), each drawn as its thing over a patch that a
+    // person finds by eye, and the pointer on it finds its hot spot.
+    ASSERT_TRUE(player.waitUntil([&] { return player.settled(); }, 300, "the view still")) << player.error();
+    for (const char* spot : {"02_03_az_doc", "02_03_az_Batareyka_04"})
+    {
+        SCOPED_TRACE(spot);
+        CObject* thing = gApp.findObject(pictureName(spot));
+        ASSERT_TRUE(thing && thing->getEntity()) << "its thing is missing";
+        if (std::string(spot) == "02_03_az_Batareyka_04")
+        {
+            CVirtualScript::setVisible(gApp.findObjectHandle(spot), 1);
+            CVirtualScript::setVisible(thing->getHandle(), 1);
+        }
+        ASSERT_TRUE(shown(spot)) << "see " << screenshot();
+        ASSERT_TRUE(entityShown(thing->getNodeName())) << "see " << screenshot();
+        player.moveTo(0.01f, 0.5f);
+        player.frames(3);
+        EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye() / 2) << "see " << screenshot();
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
+            << "the thing is out of the picture; see " << screenshot();
+        player.moveTo(x, y);
+        player.frames(2);
+        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", spot)
+            << "under the pointer at " << x << "," << y << "; see " << screenshot();
+    }
+    keepShot("02_number_panel_niche_open");
     EXPECT_EQ(player.logFault(), "");
 }
 } // namespace test_02_number_panel_x11
