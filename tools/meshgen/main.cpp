@@ -219,6 +219,12 @@
 //                     (sub-mesh 0, "00_l2_battery/body") and the bare metal
 //                     of its top with the button and of its foot (sub-mesh
 //                     1, "00_l2_battery/metal")
+//   00_l2_torch.mesh  the professor's torch lying on its side along Y, 18
+//                     long: its red barrel from the tail (-Y) with its
+//                     switch (sub-mesh 0, "00_l2_torch/body") and the
+//                     metal head 4.8 across round its glass at +Y, which
+//                     rests on the floor as the tail does (sub-mesh 1,
+//                     "00_l2_torch/head")
 //   00_l2_shard.mesh  a shard of the artefact, a broken piece of an old
 //                     bronze plaque 9 wide and 8 high and 1.2 thick, propped
 //                     on its broken lower edge and leaning back 15 degrees
@@ -2070,6 +2076,24 @@ void buildBatteryMetal(Ogre::ManualObject* m)
     drum(m, 0.55f, kBatteryHeight - 0.4f, kBatteryHeight, 12);
 }
 
+// The torch lying on its side: a barrel from its tail, lying on the floor,
+// up to the wider head, whose rim rests on the floor too.
+const float kTorchBarrel = 1.6f, kTorchHead = 2.4f;
+
+void buildTorchBody(Ogre::ManualObject* m)
+{
+    const Ogre::Vector3 tail(0, -8.0f, kTorchBarrel), neck(0, 6.0f, kTorchHead);
+    rod(m, tail, neck, kTorchBarrel, 16);
+    // The switch on the barrel's top, towards the head, where the barrel's
+    // axis has risen to 2.2.
+    box(m, Ogre::Vector3(0, 2.5f, 2.2f + kTorchBarrel + 0.2f), Ogre::Vector3(1.2f, 2.0f, 0.8f));
+}
+
+void buildTorchHead(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(0, 6.0f, kTorchHead), Ogre::Vector3(0, 10.0f, kTorchHead), kTorchHead, 20);
+}
+
 // A shard of the artefact: a broken piece of a bronze plaque, its outline
 // on the face as (across, up) points round the piece, and a gilt chevron
 // inlaid in the face.
@@ -2627,6 +2651,8 @@ int main(int argc, char** argv)
              {"00_l2_disc/sleeve", "00_l2_disc/disc"}},
             {"00_l2_battery.mesh", "BaseWhite", {buildBatteryBody, buildBatteryMetal},
              {"00_l2_battery/body", "00_l2_battery/metal"}},
+            {"00_l2_torch.mesh", "BaseWhite", {buildTorchBody, buildTorchHead},
+             {"00_l2_torch/body", "00_l2_torch/head"}},
             {"00_l2_shard.mesh", "BaseWhite", {buildShardBronze, buildShardInlay},
              {"00_l2_shard/bronze", "00_l2_shard/inlay"}},
             // Location 6's people where they wait.
