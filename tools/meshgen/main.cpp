@@ -225,6 +225,9 @@
 //                     metal head 4.8 across round its glass at +Y, which
 //                     rests on the floor as the tail does (sub-mesh 1,
 //                     "00_l2_torch/head")
+//   00_l2_glove.mesh  a thick cloth glove lying flat on its palm, its fingers
+//                     along +Y, 25 long from its cuff to its longest
+//                     finger and 2.5 thick, the thumb out towards +X
 //   00_l2_shard.mesh  a shard of the artefact, a broken piece of an old
 //                     bronze plaque 9 wide and 8 high and 1.2 thick, propped
 //                     on its broken lower edge and leaning back 15 degrees
@@ -2094,6 +2097,21 @@ void buildTorchHead(Ogre::ManualObject* m)
     rod(m, Ogre::Vector3(0, 6.0f, kTorchHead), Ogre::Vector3(0, 10.0f, kTorchHead), kTorchHead, 20);
 }
 
+// A glove lying flat: the back of the hand over the palm, the cuff, four
+// fingers and the thumb, all resting on the floor or table at z 0.
+void buildGlove(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, 1.25f), Ogre::Vector3(9.0f, 10.0f, 2.5f));    // the hand
+    box(m, Ogre::Vector3(0, -8.0f, 1.5f), Ogre::Vector3(10.0f, 6.0f, 3.0f)); // the cuff
+    const float along[4] = {6.5f, 8.0f, 7.5f, 6.0f};
+    for (int i = 0; i < 4; ++i)
+    {
+        const float x = -3.3f + 2.2f * static_cast<float>(i);
+        rod(m, Ogre::Vector3(x, 4.5f, 1.0f), Ogre::Vector3(x, 5.0f + along[i], 1.0f), 1.0f, 10);
+    }
+    rod(m, Ogre::Vector3(3.5f, -2.0f, 1.2f), Ogre::Vector3(8.0f, 3.5f, 1.2f), 1.2f, 10); // the thumb
+}
+
 // A shard of the artefact: a broken piece of a bronze plaque, its outline
 // on the face as (across, up) points round the piece, and a gilt chevron
 // inlaid in the face.
@@ -2653,6 +2671,7 @@ int main(int argc, char** argv)
              {"00_l2_battery/body", "00_l2_battery/metal"}},
             {"00_l2_torch.mesh", "BaseWhite", {buildTorchBody, buildTorchHead},
              {"00_l2_torch/body", "00_l2_torch/head"}},
+            {"00_l2_glove.mesh", "BaseWhite", {buildGlove}},
             {"00_l2_shard.mesh", "BaseWhite", {buildShardBronze, buildShardInlay},
              {"00_l2_shard/bronze", "00_l2_shard/inlay"}},
             // Location 6's people where they wait.

@@ -9,9 +9,9 @@
 // clicked, as the chair slides aside, and both are so after "Continue"; the
 // hall's mat slides aside whole, its woven field with it. Every camera of
 // each room's ring sees the room up to its top edge.  The pieces of the
-// discs, the batteries and the artefact, the torch and the chest's key show
-// as those things from the cameras that the player looks across the rooms
-// from for them, and take the pointer.
+// discs, the batteries and the artefact, the torch, the chest's key and the
+// hall's glove show as those things from the cameras that the player looks
+// across the rooms from for them, and take the pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -296,6 +296,7 @@ TEST_F(LocationTwoRooms, ThingsLieWhereThePlanHasThemFoundOnTheFloorUnderOrByThe
     // floor or on what stands under them, their hot spots and pictures alike.
     std::vector<std::string> lying = {"02_02_az_taburetka2_01", "02_02_az_taburetka2_03", "02_02_az_taburetka2_04",
                                       "02_02_az_taburetka_01",  "02_03_az_Fonarik",       "02_03_az_Key",
+                                      "02_01_az_perchatka",
                                       "02_03_az_pokrivalo1"};
     auto family = [&](const char* pattern, std::initializer_list<int> numbers) {
         for (int n : numbers)
@@ -384,7 +385,7 @@ TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfter
 }
 
 // The pieces of the professor's discs, of the torch's batteries and of the
-// artefact, and the torch and the chest's key, each seen from the camera of the ring that a player looks across
+// artefact, and the torch, the chest's key and the glove, each seen from the camera of the ring that a player looks across
 // the room from for it: it shows as its thing over a patch that a person
 // looking for the pieces finds (9 by 9 pixels of 640 by 480, as for every
 // piece of a find task; a disc lying flat on the floor shows as a line), and
@@ -416,7 +417,7 @@ TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThe
         {"02_03_az_artefact5_02", 3, 1},   {"02_03_az_artefact5_04", 3, 2},   {"02_03_az_artefact5_05", 3, 2},
         {"02_03_az_artefact5_03", 3, 4},   {"02_03_az_Batareyka_01", 3, 3},   {"02_03_az_Batareyka_02", 3, 1},
         {"02_03_az_Batareyka_03", 3, 2},   {"02_03_az_Batareyka_05", 3, 2},   {"02_03_az_Fonarik", 3, 4},
-        {"02_03_az_Key", 3, 4},            {"02_04_az_artefact5_06", 4, 1},
+        {"02_03_az_Key", 3, 4},            {"02_01_az_perchatka", 1, 1},      {"02_04_az_artefact5_06", 4, 1},
         {"02_04_az_artefact5_11", 4, 1},   {"02_04_az_artefact5_13", 4, 1},   {"02_04_az_artefact5_09", 4, 2},
         {"02_04_az_artefact5_12", 4, 2},   {"02_04_az_artefact5_07", 4, 3},   {"02_04_az_artefact5_08", 4, 3},
         {"02_04_az_artefact5_14", 4, 3},   {"02_04_az_artefact5_15", 4, 4},   {"02_04_az_artefact5_10", 4, 4},
