@@ -228,6 +228,10 @@
 //   00_l2_glove.mesh  a thick cloth glove lying flat on its palm, its fingers
 //                     along +Y, 25 long from its cuff to its longest
 //                     finger and 2.5 thick, the thumb out towards +X
+//   00_l2_bulb.mesh   a light bulb standing on its cap, 10 high and 6.8
+//                     across: its glass and neck (sub-mesh 0,
+//                     "00_l2_bulb/glass") and its metal screw cap (sub-mesh
+//                     1, "00_l2_bulb/cap")
 //   00_l2_shard.mesh  a shard of the artefact, a broken piece of an old
 //                     bronze plaque 9 wide and 8 high and 1.2 thick, propped
 //                     on its broken lower edge and leaning back 15 degrees
@@ -2112,6 +2116,18 @@ void buildGlove(Ogre::ManualObject* m)
     rod(m, Ogre::Vector3(3.5f, -2.0f, 1.2f), Ogre::Vector3(8.0f, 3.5f, 1.2f), 1.2f, 10); // the thumb
 }
 
+// A light bulb standing on its screw cap: the round glass over its neck.
+void buildBulbGlass(Ogre::ManualObject* m)
+{
+    drum(m, 1.6f, 2.4f, 4.0f, 16);
+    sphere(m, Ogre::Vector3(0, 0, 6.6f), 3.4f);
+}
+
+void buildBulbCap(Ogre::ManualObject* m)
+{
+    drum(m, 1.35f, 0.0f, 2.4f, 16);
+}
+
 // A shard of the artefact: a broken piece of a bronze plaque, its outline
 // on the face as (across, up) points round the piece, and a gilt chevron
 // inlaid in the face.
@@ -2672,6 +2688,7 @@ int main(int argc, char** argv)
             {"00_l2_torch.mesh", "BaseWhite", {buildTorchBody, buildTorchHead},
              {"00_l2_torch/body", "00_l2_torch/head"}},
             {"00_l2_glove.mesh", "BaseWhite", {buildGlove}},
+            {"00_l2_bulb.mesh", "BaseWhite", {buildBulbGlass, buildBulbCap}, {"00_l2_bulb/glass", "00_l2_bulb/cap"}},
             {"00_l2_shard.mesh", "BaseWhite", {buildShardBronze, buildShardInlay},
              {"00_l2_shard/bronze", "00_l2_shard/inlay"}},
             // Location 6's people where they wait.

@@ -9,9 +9,9 @@
 // clicked, as the chair slides aside, and both are so after "Continue"; the
 // hall's mat slides aside whole, its woven field with it. Every camera of
 // each room's ring sees the room up to its top edge.  The pieces of the
-// discs, the batteries and the artefact, the torch, the chest's key and the
-// hall's glove show as those things from the cameras that the player looks
-// across the rooms from for them, and take the pointer.
+// discs, the batteries and the artefact, the torch, the chest's key, the
+// hall's glove and the spare bulb show as those things from the cameras that
+// the player looks across the rooms from for them, and take the pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -391,7 +391,8 @@ TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfter
 // piece of a find task; a disc lying flat on the floor shows as a line), and
 // the pointer on it finds its hot spot.  The artefact's piece under the
 // chair is looked for once the chair has slid aside, the disc under the
-// folded blanket once the player has taken the blanket.
+// folded blanket once the player has taken the blanket, the bulb in the
+// bedside cabinet once its door has slid aside.
 TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThePointer)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
@@ -407,6 +408,7 @@ TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThe
         const char* piece;
         int room, camera;
         const char* takenFirst = nullptr; ///< what lies over the piece
+        const char* openedFirst = nullptr; ///< the zone of the door before it
     };
     const View views[] = {
         {"02_03_az_cd_disk_05", 3, 1},     {"02_03_az_cd_disk_06", 3, 1},     {"02_03_az_cd_disk_07", 3, 1},
@@ -417,7 +419,9 @@ TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThe
         {"02_03_az_artefact5_02", 3, 1},   {"02_03_az_artefact5_04", 3, 2},   {"02_03_az_artefact5_05", 3, 2},
         {"02_03_az_artefact5_03", 3, 4},   {"02_03_az_Batareyka_01", 3, 3},   {"02_03_az_Batareyka_02", 3, 1},
         {"02_03_az_Batareyka_03", 3, 2},   {"02_03_az_Batareyka_05", 3, 2},   {"02_03_az_Fonarik", 3, 4},
-        {"02_03_az_Key", 3, 4},            {"02_01_az_perchatka", 1, 1},      {"02_04_az_artefact5_06", 4, 1},
+        {"02_03_az_Key", 3, 4},            {"02_01_az_perchatka", 1, 1},
+        {"02_03_az_Lightbulb", 3, 1, nullptr, "02_03_az_room_tumba_door"},
+        {"02_04_az_artefact5_06", 4, 1},
         {"02_04_az_artefact5_11", 4, 1},   {"02_04_az_artefact5_13", 4, 1},   {"02_04_az_artefact5_09", 4, 2},
         {"02_04_az_artefact5_12", 4, 2},   {"02_04_az_artefact5_07", 4, 3},   {"02_04_az_artefact5_08", 4, 3},
         {"02_04_az_artefact5_14", 4, 3},   {"02_04_az_artefact5_15", 4, 4},   {"02_04_az_artefact5_10", 4, 4},
@@ -433,6 +437,12 @@ TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThe
             ASSERT_TRUE(player.waitUntil([&] { return !entityShown(v.takenFirst); }, 300,
                                          std::string(v.takenFirst) + " taken"))
                 << player.error();
+        }
+        if (v.openedFirst)
+        {
+            // Opened as the plan opens it, at once.
+            CVirtualScript::sendNotify(gApp.findObjectHandle(v.openedFirst), 0, 105);
+            player.frames(3);
         }
         CObject* spot = gApp.findObject(v.piece);
         CObject* thing = gApp.findObject(pictureName(v.piece));
