@@ -232,6 +232,10 @@
 //                     across: its glass and neck (sub-mesh 0,
 //                     "00_l2_bulb/glass") and its metal screw cap (sub-mesh
 //                     1, "00_l2_bulb/cap")
+//   00_l2_tape.mesh   a roll of insulating tape standing on its rim, 10
+//                     across and 2 wide, its sides facing along X: the
+//                     dark tape (sub-mesh 0, "00_l2_tape/tape") and the
+//                     card core in its middle (sub-mesh 1, "00_l2_tape/core")
 //   00_l2_shard.mesh  a shard of the artefact, a broken piece of an old
 //                     bronze plaque 9 wide and 8 high and 1.2 thick, propped
 //                     on its broken lower edge and leaning back 15 degrees
@@ -2128,6 +2132,18 @@ void buildBulbCap(Ogre::ManualObject* m)
     drum(m, 1.35f, 0.0f, 2.4f, 16);
 }
 
+// A roll of tape standing on its rim, its sides along X: the wound tape
+// and, a little proud of both sides, its card core.
+void buildTapeRoll(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-1.0f, 0, 5.0f), Ogre::Vector3(1.0f, 0, 5.0f), 5.0f, 24);
+}
+
+void buildTapeCore(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-1.05f, 0, 5.0f), Ogre::Vector3(1.05f, 0, 5.0f), 2.8f, 20);
+}
+
 // A shard of the artefact: a broken piece of a bronze plaque, its outline
 // on the face as (across, up) points round the piece, and a gilt chevron
 // inlaid in the face.
@@ -2689,6 +2705,7 @@ int main(int argc, char** argv)
              {"00_l2_torch/body", "00_l2_torch/head"}},
             {"00_l2_glove.mesh", "BaseWhite", {buildGlove}},
             {"00_l2_bulb.mesh", "BaseWhite", {buildBulbGlass, buildBulbCap}, {"00_l2_bulb/glass", "00_l2_bulb/cap"}},
+            {"00_l2_tape.mesh", "BaseWhite", {buildTapeRoll, buildTapeCore}, {"00_l2_tape/tape", "00_l2_tape/core"}},
             {"00_l2_shard.mesh", "BaseWhite", {buildShardBronze, buildShardInlay},
              {"00_l2_shard/bronze", "00_l2_shard/inlay"}},
             // Location 6's people where they wait.

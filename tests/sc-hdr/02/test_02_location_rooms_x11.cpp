@@ -10,8 +10,9 @@
 // hall's mat slides aside whole, its woven field with it. Every camera of
 // each room's ring sees the room up to its top edge.  The pieces of the
 // discs, the batteries and the artefact, the torch, the chest's key, the
-// hall's glove and the spare bulb show as those things from the cameras that
-// the player looks across the rooms from for them, and take the pointer.
+// hall's glove, the spare bulb and the tape show as those things from the
+// cameras that the player looks across the rooms from for them, and take the
+// pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -392,7 +393,8 @@ TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfter
 // the pointer on it finds its hot spot.  The artefact's piece under the
 // chair is looked for once the chair has slid aside, the disc under the
 // folded blanket once the player has taken the blanket, the bulb in the
-// bedside cabinet once its door has slid aside.
+// bedside cabinet and the tape in the cupboard once their doors have slid
+// aside.
 TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThePointer)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
@@ -421,6 +423,7 @@ TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThe
         {"02_03_az_Batareyka_03", 3, 2},   {"02_03_az_Batareyka_05", 3, 2},   {"02_03_az_Fonarik", 3, 4},
         {"02_03_az_Key", 3, 4},            {"02_01_az_perchatka", 1, 1},
         {"02_03_az_Lightbulb", 3, 1, nullptr, "02_03_az_room_tumba_door"},
+        {"02_03_az_izolenta", 3, 9, nullptr, "02_03_az_room_komod_door"},
         {"02_04_az_artefact5_06", 4, 1},
         {"02_04_az_artefact5_11", 4, 1},   {"02_04_az_artefact5_13", 4, 1},   {"02_04_az_artefact5_09", 4, 2},
         {"02_04_az_artefact5_12", 4, 2},   {"02_04_az_artefact5_07", 4, 3},   {"02_04_az_artefact5_08", 4, 3},
