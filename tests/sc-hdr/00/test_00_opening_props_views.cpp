@@ -47,7 +47,8 @@ protected:
         ASSERT_FALSE(tq::gameMediaResources(
                          dir, {"00_box.mesh", "00_wall.mesh", "00_ball.mesh", "00_plate.mesh", "00_rig_box.mesh", "00_rig_box.skeleton",
                                "00_case.mesh", "00_folder.mesh", "00_receiver.mesh", "00_pistol.mesh", "01_luck.mesh",
-                               "01_okurok_anim.mesh", "04_display.mesh", "00_rig_rest.skeleton",
+                               "01_okurok_anim.mesh", "04_display.mesh", "04_Elektromagnit_dver.mesh",
+                               "04_Elektromagnit_dver.skeleton", "00_rig_rest.skeleton",
                                "00_rig_slide_x.skeleton", "00_rig_slide_x_held.skeleton", "00_rig_slide_nx.skeleton",
                                "00_rig_slide_nx_held.skeleton", "00_rig_lift.skeleton", "00_rig_lift_held.skeleton",
                                "00_rig_drop.skeleton", "00_rig_drop_held.skeleton", "03_az.scene", "03_dyn.scene",

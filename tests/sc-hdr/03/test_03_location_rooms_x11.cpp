@@ -21,7 +21,9 @@
 // Location 4's furnished rooms keep their things where the plan has them,
 // its doors and lids open along or about what holds them, uncover what they
 // hid and take their fittings along, its close-ups 11 and 12 are kept for
-// the eye, and its flashback's camp sees the sea out to the horizon.
+// the eye, and its flashback's camp sees the sea out to the horizon; the
+// cellar's stones and the electromagnet's door slide aside whole, the
+// door's handle with it.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -621,5 +623,20 @@ void LocationRooms::expectLocationFourDoorsOpenAsAPersonExpects()
         {"04_06_az_darts_msz", "04_06_wall_n", "04_06_Camera05", {"04_06_superpapka2"}},
         {"04_06_az_tumba_box1", "04_06_tumba01", "04_06_Camera10", {"04_06_magickey_03"}},
     });
+}
+
+TEST_F(LocationRooms, TheCellarsStonesAndTheElectromagnetsDoorSlideAsideWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    {
+        SCOPED_TRACE("the stones over the kite's piece, watched from above south of them: the top stone");
+        ASSERT_NO_FATAL_FAILURE(expectOpensWhole("04_01_az_kamni2", "04_kamni2", vec3(0.2f, 0.0f, 0.4f), 1, 1,
+                                                 vec3(0.0f, -200.0f, 200.0f)));
+    }
+    {
+        SCOPED_TRACE("the electromagnet's door, watched from before it: its handle");
+        ASSERT_NO_FATAL_FAILURE(expectOpensWhole("04_03_az_Elektromagnit_dver", "04_Elektromagnit_dver",
+                                                 vec3(0.4f, -1.0f, 0.0f), 3, 1, vec3(0.0f, -200.0f, 20.0f)));
+    }
 }
 } // namespace
