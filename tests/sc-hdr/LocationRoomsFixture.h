@@ -772,6 +772,104 @@ protected:
         lookBack();
     }
 
+    /// What lies under a prop that opens (a key under a mat) is not seen
+    /// until the prop has moved off it: with the prop's hot spot clicked
+    /// from a camera of its room and watched frame by frame through an eye
+    /// at `eye` from the middle of the hidden thing's top, hardly a pixel
+    /// round where the thing lies (up to a hand over it) shows the colour
+    /// that the thing shows once the prop has come to rest, in any frame
+    /// in which the prop still lies over the whole of it; and at rest the
+    /// thing shows where the prop showed before the click.
+    void expectUncoveredOnlyAsItsCoverMovesOff(const std::string& spot, const std::string& prop,
+                                              const std::string& hidden, int room, int camera, const vec3& eye)
+    {
+        ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
+        CObject* object = gApp.findObject(prop);
+        CObject* thing = gApp.findObject(hidden);
+        ASSERT_TRUE(object && object->getNode() && object->getEntity() && object->getEntity()->hasSkeleton())
+            << prop << " is no prop on a rig";
+        ASSERT_TRUE(thing && thing->getEntity() && entityShown(hidden)) << hidden << " lies nowhere";
+        const Ogre::AxisAlignedBox box = thing->getEntity()->getWorldBoundingBox(true);
+        const vec3 top(box.getCenter().x, box.getCenter().y, box.getMaximum().z);
+        const uint32_t mask = CVirtualScript::roomVisibilityMask(room) | 0x800u;
+        // Whether the thing lies wholly within the prop's outline, wherever
+        // its motion has taken it.
+        auto over = [&] {
+            const vec3 bone = object->getEntity()->getSkeleton()->getBone(0)->_getDerivedPosition();
+            for (const vec3& corner : box.getAllCorners())
+            {
+                const vec3 local = object->getNode()->_getFullTransform().inverse() * corner - bone;
+                if (std::abs(local.x) > 0.5f || std::abs(local.y) > 0.5f)
+                    return false;
+            }
+            return true;
+        };
+        auto colour = [&] {
+            const Ogre::Vector2 at = onScreen(top);
+            return meanColourIn(at.x - 0.005f, at.y - 0.005f, at.x + 0.005f, at.y + 0.005f);
+        };
+        // The window's rectangle round the thing's place through the eye,
+        // grown by a hand upwards and a little about.
+        Ogre::Vector2 low(1.0f, 1.0f), high(0.0f, 0.0f);
+        auto frameThePlace = [&] {
+            for (const vec3& corner : box.getAllCorners())
+                for (float up : {0.0f, 10.0f})
+                {
+                    const vec3 grown = box.getCenter() + (corner - box.getCenter()) * 1.2f + vec3(0.0f, 0.0f, up);
+                    low.makeFloor(onScreen(grown));
+                    high.makeCeil(onScreen(grown));
+                }
+        };
+        auto pixelsLike = [](const std::vector<unsigned char>& bytes, const Ogre::Vector3& its) {
+            size_t like = 0;
+            for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+                if ((Ogre::Vector3(bytes[i], bytes[i + 1], bytes[i + 2]) - its).length() < 25.0f)
+                    ++like;
+            return like;
+        };
+        ASSERT_TRUE(over()) << hidden << " does not lie under " << prop;
+        lookAt(top + eye, top, mask);
+        player.frames(1);
+        frameThePlace();
+        const Ogre::Vector3 before = colour();
+        keepShot(hidden + "_before_click");
+        lookBack();
+
+        ASSERT_TRUE(player.clickObject(spot, tq::GamePlayer::kClickBudget)) << player.error();
+        lookAt(top + eye, top, mask);
+        struct Seen
+        {
+            int frame;
+            std::vector<unsigned char> bytes;
+        };
+        std::vector<Seen> covered; // the frames after the click with the prop over the thing
+        int frame = 0;
+        for (; frame < 300 && tq::GamePlayer::var(prop + "@cur_anim") != 2; ++frame)
+        {
+            player.frames(1);
+            if (over())
+                covered.push_back({frame, pixelsIn(low.x, low.y, high.x, high.y)});
+            if (frame % 10 == 0)
+                keepShot(hidden + "_" + std::to_string(frame));
+        }
+        player.frames(2);
+        EXPECT_LT(frame, 300) << prop << " never came to rest after " << spot << " was clicked";
+        EXPECT_FALSE(over()) << prop << " came to rest over " << hidden;
+        EXPECT_FALSE(covered.empty()) << prop << " was off " << hidden << " at the click";
+        const Ogre::Vector3 its = colour();
+        EXPECT_GT((its - before).length(), 25.0f)
+            << hidden << " shows " << its << " where " << prop << " showed " << before << "; see " << screenshot();
+        EXPECT_GT(pixelsLike(pixelsIn(low.x, low.y, high.x, high.y), its), 20u) << hidden << " shows hardly anywhere about its place; see " << screenshot();
+        for (const Seen& seen : covered)
+        {
+            const size_t like = pixelsLike(seen.bytes, its);
+            EXPECT_LT(like, 4u) << like << " pixels show " << hidden << " (" << its << ") through " << prop << ", "
+                                << seen.frame << " frames after the click";
+        }
+        keepShot(hidden + "_uncovered");
+        lookBack();
+    }
+
     /// A door, lid, drawer or cover that a move-side zone opens: the zone,
     /// what holds it, the camera that looks at what it covers (none when
     /// it covers nothing), what it covers, and the small things fixed to it

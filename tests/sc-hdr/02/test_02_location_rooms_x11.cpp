@@ -6,12 +6,13 @@
 // camera where it is mended; what the plan hides under or in a thing lies
 // there, what lies about rests on the floor, and what hangs on a wall
 // touches it.  The box that the chair hid shows only once the chair is
-// clicked, as the chair slides aside, and both are so after "Continue"; the
-// hall's mat slides aside whole, its woven field with it. Every camera of
-// each room's ring sees the room up to its top edge.  The pieces of the
-// discs, the batteries and the artefact, the torch, the chest's key, the
-// hall's glove, the spare bulb and the tape show as those things from the
-// cameras that the player looks across the rooms from for them, and take the
+// clicked, as the chair slides aside, and both are so after "Continue";
+// the hall's mat slides aside whole, its woven field with it, and the key
+// under it is seen only as the mat slides off it.  Every camera of each
+// room's ring sees the room up to its top edge.  The pieces of the discs,
+// the batteries and the artefact, the torch, the chest's key, the hall's
+// glove, the spare bulb and the tape show as those things from the cameras
+// that the player looks across the rooms from for them, and take the
 // pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
@@ -333,6 +334,15 @@ TEST_F(LocationTwoRooms, TheHallsMatSlidesAsideWithItsWovenField)
     // Clicked from the hall's first camera, watched from under the ceiling
     // south of the mat: a point of the darker field on its top.
     expectOpensWhole("02_01_az_kovrik", "02_kovrik", vec3(0.3f, -0.25f, 1.0f), 1, 1, vec3(0.0f, -220.0f, 270.0f));
+}
+
+TEST_F(LocationTwoRooms, TheKeyUnderTheHallsMatIsSeenOnlyAsTheMatSlidesOffIt)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+    // Watched from close above, south of the key.
+    expectUncoveredOnlyAsItsCoverMovesOff("02_01_az_kovrik", "02_kovrik", "02_01_Key1", 1, 1,
+                                          vec3(0.0f, -90.0f, 110.0f));
+    EXPECT_TRUE(entityShown("02_01_az_Key1")) << "the key is not there to be taken";
 }
 
 TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfterContinue)
