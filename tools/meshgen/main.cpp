@@ -359,6 +359,31 @@
 //                     across and 14 cm high
 //   00_diamond.mesh   an idol's eye's diamond lying on its table, point
 //                     up, 12 cm across its girdle and 9 cm high
+// Location 5's single finds, at their size in centimetres, each resting on
+// the origin (its underside at z = 0) with its length along X:
+//   00_glue_tube.mesh a tube of glue lying, 13 cm: its crimped end at -X,
+//                     its cap at +X
+//   00_side_cap.mesh  a side cap lying on its rim, 26 x 8 x 9
+//   00_folded.mesh    a garment folded on a shelf, 28 x 22 x 6, its fold
+//                     at +X
+//   00_jacket.mesh    a jacket hanging from a hook at the origin, its back
+//                     on a wall at y 0 and its front towards -Y, 56 across
+//                     its sleeves and 66 long
+//   00_photo.mesh     a photograph, 15 x 10 cm, propped on its long edge
+//                     (along Y) and leaning back from its face, which looks
+//                     along +X: its white border (sub-mesh 0,
+//                     "00_photo/border") and the picture (sub-mesh 1,
+//                     "00_photo/picture")
+//   00_torch.mesh     a torch lying, 24 cm, its head at +X
+//   00_drill.mesh     a drill standing on its battery, 24 x 7 x 22, its
+//                     bit at +X
+//   00_tape_roll.mesh a roll of tape lying flat, 10 cm across and 2.5 high
+//   00_saw.mesh       a hand saw lying flat, 52 cm: the handle at -X, the
+//                     blade's teeth along -Y
+//   00_cutters.mesh   wire cutters lying, 20 cm: the jaws at +X, the
+//                     handles spread towards -X
+//   00_hammer.mesh    a hammer lying, its handle 30 cm along X and its
+//                     head across it at +X
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2467,6 +2492,134 @@ void buildDragonKey(Ogre::ManualObject* m)
               8.0f);
 }
 
+// A tube of glue lying: the body, its crimped end and the cap.
+void buildGlueTube(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-4.5f, 0, 1.3f), Ogre::Vector3(5.0f, 0, 1.3f), 1.3f, 12);
+    turnedBox(m, Ogre::Vector3(-5.5f, 0, 1.3f), Ogre::Vector3(2.6f, 3.2f, 0.4f), Ogre::Quaternion::IDENTITY);
+    rod(m, Ogre::Vector3(5.0f, 0, 1.3f), Ogre::Vector3(6.0f, 0, 1.3f), 0.9f, 10);
+    rod(m, Ogre::Vector3(6.0f, 0, 1.3f), Ogre::Vector3(8.0f, 0, 1.3f), 0.7f, 10);
+}
+
+// A side cap lying on its rim: its two sides leaning together to the
+// crease along its top, closed at its ends.
+void buildSideCap(Ogre::ManualObject* m)
+{
+    for (const float side : {-1.0f, 1.0f})
+        turnedBox(m, Ogre::Vector3(0, 2.2f * side, 4.5f), Ogre::Vector3(26.0f, 0.8f, 9.4f), aboutX(22.0f * side));
+    for (const float end : {-1.0f, 1.0f})
+        turnedBox(m, Ogre::Vector3(12.6f * end, 0, 3.8f), Ogre::Vector3(0.8f, 6.0f, 7.6f), Ogre::Quaternion::IDENTITY);
+}
+
+// A garment folded twice, its fold rounded at +X.
+void buildFolded(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(-1.5f, 0, 1.5f), Ogre::Vector3(25.0f, 22.0f, 3.0f));
+    box(m, Ogre::Vector3(-1.5f, 0, 4.5f), Ogre::Vector3(25.0f, 21.0f, 3.0f));
+    rod(m, Ogre::Vector3(11.0f, -11.0f, 3.0f), Ogre::Vector3(11.0f, 11.0f, 3.0f), 3.0f, 12);
+}
+
+// A jacket hanging by its collar's loop from a hook at the origin: the
+// body, the sleeves down its sides, the collar and the lapels.
+void buildJacket(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, -2.5f, -37.0f), Ogre::Vector3(44.0f, 5.0f, 60.0f));
+    for (const float x : {-25.0f, 25.0f})
+        turnedBox(m, Ogre::Vector3(x, -3.0f, -35.0f), Ogre::Vector3(10.0f, 5.0f, 54.0f),
+                  Ogre::Quaternion(Ogre::Degree(x < 0 ? -4.0f : 4.0f), Ogre::Vector3::UNIT_Y));
+    box(m, Ogre::Vector3(0, -3.0f, -5.0f), Ogre::Vector3(18.0f, 6.0f, 6.0f));
+    for (const float x : {-5.0f, 5.0f})
+        turnedBox(m, Ogre::Vector3(x, -5.3f, -18.0f), Ogre::Vector3(5.0f, 0.6f, 22.0f),
+                  Ogre::Quaternion(Ogre::Degree(x < 0 ? 12.0f : -12.0f), Ogre::Vector3::UNIT_Y));
+}
+
+// A photograph propped on its long edge and leaning back like the card:
+// the border and, a hair before it, the picture.
+const float kPhotoWidth = 15.0f, kPhotoHeight = 10.0f, kPhotoThickness = 0.3f;
+
+void buildPhotoBorder(Ogre::ManualObject* m)
+{
+    turnedBox(m, aboutY(-kCardLean) * Ogre::Vector3(-0.5f * kPhotoThickness, 0, 0.5f * kPhotoHeight),
+              Ogre::Vector3(kPhotoThickness, kPhotoWidth, kPhotoHeight), aboutY(-kCardLean));
+}
+
+void buildPhotoPicture(Ogre::ManualObject* m)
+{
+    turnedBox(m, aboutY(-kCardLean) * Ogre::Vector3(0.05f, 0, 0.5f * kPhotoHeight),
+              Ogre::Vector3(0.1f, kPhotoWidth - 2.0f, kPhotoHeight - 2.0f), aboutY(-kCardLean));
+}
+
+// A torch lying on its head and its tail: the body, the head, its glass
+// and the switch on top.
+void buildTorch(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-12.0f, 0, 2.8f), Ogre::Vector3(4.0f, 0, 2.8f), 1.8f, 12);
+    rod(m, Ogre::Vector3(4.0f, 0, 2.8f), Ogre::Vector3(7.0f, 0, 2.8f), 2.3f, 12);
+    rod(m, Ogre::Vector3(7.0f, 0, 2.8f), Ogre::Vector3(12.0f, 0, 2.8f), 2.8f, 12);
+    box(m, Ogre::Vector3(-2.0f, 0, 4.8f), Ogre::Vector3(3.0f, 1.4f, 0.8f));
+}
+
+// A drill standing on its battery: the grip up from it, the body across
+// the grip's top, the chuck and the bit ahead.
+void buildDrill(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(-2.0f, 0, 2.5f), Ogre::Vector3(10.0f, 7.0f, 5.0f));
+    turnedBox(m, Ogre::Vector3(-1.0f, 0, 10.5f), Ogre::Vector3(4.5f, 4.0f, 12.0f), aboutY(-12));
+    box(m, Ogre::Vector3(1.0f, 0, 18.5f), Ogre::Vector3(17.0f, 5.5f, 7.0f));
+    rod(m, Ogre::Vector3(9.5f, 0, 18.5f), Ogre::Vector3(13.0f, 0, 18.5f), 1.6f, 10);
+    rod(m, Ogre::Vector3(13.0f, 0, 18.5f), Ogre::Vector3(20.0f, 0, 18.5f), 0.4f, 6);
+    box(m, Ogre::Vector3(3.5f, 0, 12.0f), Ogre::Vector3(1.5f, 1.5f, 2.0f)); // trigger
+}
+
+// A roll of tape lying flat.
+void buildTapeRoll(Ogre::ManualObject* m)
+{
+    flatRing(m, Ogre::Vector3(0, 0, 1.25f), 3.8f, 3.8f, 2.5f);
+}
+
+// A hand saw lying flat: the blade narrowing to its tip, its back straight
+// along +Y and its teeth along -Y, and the handle at -X.
+void buildSaw(Ogre::ManualObject* m)
+{
+    const float t = 0.4f;
+    const Ogre::Vector3 n = Ogre::Vector3::UNIT_Z;
+    // The blade: a quad from the heel (-14, 12 deep) to the tip (38, 6 deep)
+    // and its sides.
+    const Ogre::Vector3 heelBack(-14.0f, 5.0f, t), heelTooth(-14.0f, -7.0f, t), tipBack(38.0f, 5.0f, t),
+        tipTooth(38.0f, -1.0f, t);
+    quad(m, heelTooth, tipTooth, tipBack, heelBack, n);
+    const Ogre::Vector3 down(0, 0, -t);
+    quad(m, heelBack + down, tipBack + down, tipTooth + down, heelTooth + down, -n);
+    quad(m, heelTooth + down, tipTooth + down, tipTooth, heelTooth, Ogre::Vector3(0.11f, -0.99f, 0));
+    quad(m, tipBack + down, heelBack + down, heelBack, tipBack, Ogre::Vector3::UNIT_Y);
+    quad(m, tipTooth + down, tipBack + down, tipBack, tipTooth, Ogre::Vector3::UNIT_X);
+    // The handle: a grip and its closed loop.
+    box(m, Ogre::Vector3(-18.0f, -1.0f, 1.25f), Ogre::Vector3(8.0f, 14.0f, 2.5f));
+    box(m, Ogre::Vector3(-24.0f, -1.0f, 1.25f), Ogre::Vector3(3.0f, 12.0f, 2.5f));
+}
+
+// Wire cutters lying: the jaws ahead of the pivot, the two handles
+// spreading behind it, each in its grip.
+void buildCutters(Ogre::ManualObject* m)
+{
+    drum(m, 1.4f, 0.0f, 1.6f, 12);
+    for (const float side : {-1.0f, 1.0f})
+    {
+        turnedBox(m, Ogre::Vector3(2.8f, 0.5f * side, 0.8f), Ogre::Vector3(5.0f, 1.2f, 1.4f),
+                  Ogre::Quaternion(Ogre::Degree(-6.0f * side), Ogre::Vector3::UNIT_Z));
+        rod(m, Ogre::Vector3(0, 0.6f * side, 0.8f), Ogre::Vector3(-5.0f, 1.2f * side, 0.8f), 0.6f, 8);
+        rod(m, Ogre::Vector3(-5.0f, 1.2f * side, 0.9f), Ogre::Vector3(-15.0f, 3.2f * side, 0.9f), 0.9f, 10);
+    }
+}
+
+// A hammer lying: the handle, the head across its end and its face.
+void buildHammer(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-16.0f, 0, 1.6f), Ogre::Vector3(13.0f, 0, 1.6f), 1.3f, 10);
+    box(m, Ogre::Vector3(14.0f, 1.0f, 1.6f), Ogre::Vector3(3.2f, 9.0f, 3.2f));
+    rod(m, Ogre::Vector3(14.0f, -3.5f, 1.6f), Ogre::Vector3(14.0f, -6.5f, 1.6f), 1.6f, 10);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2755,6 +2908,17 @@ int main(int argc, char** argv)
             {"00_crystal.mesh", "BaseWhite", {buildCrystal}},
             {"00_pyramid.mesh", "BaseWhite", {buildPyramid}},
             {"00_diamond.mesh", "BaseWhite", {buildDiamond}},
+            {"00_glue_tube.mesh", "BaseWhite", {buildGlueTube}},
+            {"00_side_cap.mesh", "BaseWhite", {buildSideCap}},
+            {"00_folded.mesh", "BaseWhite", {buildFolded}},
+            {"00_jacket.mesh", "BaseWhite", {buildJacket}},
+            {"00_photo.mesh", "BaseWhite", {buildPhotoBorder, buildPhotoPicture}, {"00_photo/border", "00_photo/picture"}},
+            {"00_torch.mesh", "BaseWhite", {buildTorch}},
+            {"00_drill.mesh", "BaseWhite", {buildDrill}},
+            {"00_tape_roll.mesh", "BaseWhite", {buildTapeRoll}},
+            {"00_saw.mesh", "BaseWhite", {buildSaw}},
+            {"00_cutters.mesh", "BaseWhite", {buildCutters}},
+            {"00_hammer.mesh", "BaseWhite", {buildHammer}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;

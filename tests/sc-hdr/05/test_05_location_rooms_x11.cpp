@@ -22,7 +22,8 @@
 // where they stand; the aquarium cabinet's doors slide aside whole, each with
 // the inset panel on its front.  The numbered pieces of its finds (the quay's
 // stars, the dock office's tokens, the back office's scrolls and coins) show
-// as their things from across their rooms and take the pointer.  Location 6's
+// as their things from across their rooms and take the pointer, and so do its
+// single finds, each from the view that its hint flies to.  Location 6's
 // finds show as their things from the halls' first cameras and take the
 // pointer.
 // ctest: timeout 600
@@ -808,5 +809,56 @@ TEST_F(LocationRooms, TheFindsPiecesShowAcrossTheirRoomsAndTakeThePointer)
             CVirtualScript::setVisible(spot->getHandle(), 0);
             CVirtualScript::setVisible(thing->getHandle(), 0);
         }
+}
+
+// The location's single finds, each seen from the view that the plan's hint
+// flies to, with the locker's and the cupboard's doors slid aside as the
+// plan slides them: each shows as its thing over a patch that a person
+// looking for it finds, and the pointer on it finds its hot spot.
+TEST_F(LocationRooms, TheSingleFindsShowFromTheirViewsAndTakeThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(5));
+    for (const char* used : {"05_01_az_shkaf_door08", "05_01_az_shkaf_door01"})
+        CVirtualScript::setVisible(gApp.findObjectHandle(used), 0);
+    for (const char* opener : {"05_01_az_shkaf_door08_msz", "05_01_az_shkaf_door01_msz"})
+        CVirtualScript::sendNotifyByName(opener, 100, 0);
+    struct Find
+    {
+        const char* spot;
+        int room;
+        int camera;
+    };
+    const Find finds[] = {
+        {"05_01_az_tubik", 1, 1},       // the dock office: the desk's tube and key,
+        {"05_01_az_Key2_01", 1, 10},    //
+        {"05_01_az_pilotka", 1, 8},     // what lies in the locker,
+        {"05_01_az_propusk_01", 1, 8},  //
+        {"05_01_az_ubka", 1, 8},        //
+        {"05_01_az_pidgak", 1, 7},      // the jacket on its hook,
+        {"05_01_az_foto", 1, 7},        // what lies in the cupboard
+        {"05_01_az_propusk_gg", 1, 7},  //
+    };
+    for (const Find& find : finds)
+    {
+        SCOPED_TRACE(std::string(find.spot) + " from camera " + std::to_string(find.camera));
+        ASSERT_TRUE(cutToCamera(find.room, find.camera)) << player.error();
+        CObject* spot = gApp.findObject(find.spot);
+        CObject* thing = gApp.findObject(pictureName(find.spot));
+        ASSERT_TRUE(spot && thing && thing->getEntity()) << find.spot << " or its thing is missing";
+        CVirtualScript::setVisible(spot->getHandle(), 1);
+        CVirtualScript::setVisible(thing->getHandle(), 1);
+        player.moveTo(0.01f, 0.5f);
+        player.frames(3);
+        keepShot(std::string(find.spot) + "_camera_" + std::to_string(find.camera));
+        const int window = static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight());
+        EXPECT_GE(pixelsDrawnBy(thing->getEntity()) * 4000, window) << "see " << screenshot();
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
+            << "the find is out of the picture; see " << screenshot();
+        player.moveTo(x, y);
+        player.frames(2);
+        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", find.spot)
+            << "under the pointer at " << x << "," << y << "; see " << screenshot();
+    }
 }
 } // namespace
