@@ -837,6 +837,11 @@ TEST_F(LocationRooms, TheSingleFindsShowFromTheirViewsAndTakeThePointer)
         {"05_01_az_pidgak", 1, 7},      // the jacket on its hook,
         {"05_01_az_foto", 1, 7},        // what lies in the cupboard
         {"05_01_az_propusk_gg", 1, 7},  //
+        {"05_02_az_pila", 2, 2},        // the quay: the saw at the kiosk,
+        {"05_02_az_key", 2, 8},         // the key on the second table,
+        {"05_02_az_Fonarik", 2, 7},     // the torch between the machines,
+        {"05_02_az_drill", 2, 16},      // what lies on the scaffolding
+        {"05_02_az_izolenta", 2, 16},   //
     };
     for (const Find& find : finds)
     {
