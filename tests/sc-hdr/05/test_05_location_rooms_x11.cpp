@@ -842,6 +842,9 @@ TEST_F(LocationRooms, TheSingleFindsShowFromTheirViewsAndTakeThePointer)
         {"05_02_az_Fonarik", 2, 7},     // the torch between the machines,
         {"05_02_az_drill", 2, 16},      // what lies on the scaffolding
         {"05_02_az_izolenta", 2, 16},   //
+        {"05_03_az_molotok", 3, 3},     // the tunnel's tools on the tool box
+        {"05_03_az_kusacki", 3, 3},     //
+        {"05_05_az_Key", 5, 7},         // the key before the boiler room's valve
     };
     for (const Find& find : finds)
     {
