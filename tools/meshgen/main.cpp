@@ -361,8 +361,6 @@
 //                     up, 12 cm across its girdle and 9 cm high
 // Location 5's single finds, at their size in centimetres, each resting on
 // the origin (its underside at z = 0) with its length along X:
-//   00_glue_tube.mesh a tube of glue lying, 13 cm: its crimped end at -X,
-//                     its cap at +X
 //   00_side_cap.mesh  a side cap lying on its rim, 26 x 8 x 9
 //   00_folded.mesh    a garment folded on a shelf, 28 x 22 x 6, its fold
 //                     at +X
@@ -374,11 +372,9 @@
 //                     along +X: its white border (sub-mesh 0,
 //                     "00_photo/border") and the picture (sub-mesh 1,
 //                     "00_photo/picture")
-//   00_torch.mesh     a torch lying, 24 cm, its head at +X
 //   00_drill.mesh     a drill standing on its battery, 24 x 7 x 22, its
 //                     bit at +X
-//   00_tape_roll.mesh a roll of tape lying flat, 10 cm across and 2.5 high
-//   00_saw.mesh       a hand saw lying flat, 52 cm: the handle at -X, the
+//   00_saw.mesh       a hand saw lying flat, 64 cm: the handle at -X, the
 //                     blade's teeth along -Y
 //   00_cutters.mesh   wire cutters lying, 20 cm: the jaws at +X, the
 //                     handles spread towards -X
@@ -2549,16 +2545,6 @@ void buildPhotoPicture(Ogre::ManualObject* m)
               Ogre::Vector3(0.1f, kPhotoWidth - 2.0f, kPhotoHeight - 2.0f), aboutY(-kCardLean));
 }
 
-// A torch lying on its head and its tail: the body, the head, its glass
-// and the switch on top.
-void buildTorch(Ogre::ManualObject* m)
-{
-    rod(m, Ogre::Vector3(-12.0f, 0, 2.8f), Ogre::Vector3(4.0f, 0, 2.8f), 1.8f, 12);
-    rod(m, Ogre::Vector3(4.0f, 0, 2.8f), Ogre::Vector3(7.0f, 0, 2.8f), 2.3f, 12);
-    rod(m, Ogre::Vector3(7.0f, 0, 2.8f), Ogre::Vector3(12.0f, 0, 2.8f), 2.8f, 12);
-    box(m, Ogre::Vector3(-2.0f, 0, 4.8f), Ogre::Vector3(3.0f, 1.4f, 0.8f));
-}
-
 // A drill standing on its battery: the grip up from it, the body across
 // the grip's top, the chuck and the bit ahead.
 void buildDrill(Ogre::ManualObject* m)
@@ -2569,12 +2555,6 @@ void buildDrill(Ogre::ManualObject* m)
     rod(m, Ogre::Vector3(9.5f, 0, 18.5f), Ogre::Vector3(13.0f, 0, 18.5f), 1.6f, 10);
     rod(m, Ogre::Vector3(13.0f, 0, 18.5f), Ogre::Vector3(20.0f, 0, 18.5f), 0.4f, 6);
     box(m, Ogre::Vector3(3.5f, 0, 12.0f), Ogre::Vector3(1.5f, 1.5f, 2.0f)); // trigger
-}
-
-// A roll of tape lying flat.
-void buildTapeRoll(Ogre::ManualObject* m)
-{
-    flatRing(m, Ogre::Vector3(0, 0, 1.25f), 3.8f, 3.8f, 2.5f);
 }
 
 // A hand saw lying flat: the blade narrowing to its tip, its back straight
@@ -2912,10 +2892,9 @@ int main(int argc, char** argv)
             {"00_side_cap.mesh", "BaseWhite", {buildSideCap}},
             {"00_folded.mesh", "BaseWhite", {buildFolded}},
             {"00_jacket.mesh", "BaseWhite", {buildJacket}},
-            {"00_photo.mesh", "BaseWhite", {buildPhotoBorder, buildPhotoPicture}, {"00_photo/border", "00_photo/picture"}},
-            {"00_torch.mesh", "BaseWhite", {buildTorch}},
+            {"00_photo.mesh", "BaseWhite", {buildPhotoBorder, buildPhotoPicture},
+             {"00_photo/border", "00_photo/picture"}},
             {"00_drill.mesh", "BaseWhite", {buildDrill}},
-            {"00_tape_roll.mesh", "BaseWhite", {buildTapeRoll}},
             {"00_saw.mesh", "BaseWhite", {buildSaw}},
             {"00_cutters.mesh", "BaseWhite", {buildCutters}},
             {"00_hammer.mesh", "BaseWhite", {buildHammer}},

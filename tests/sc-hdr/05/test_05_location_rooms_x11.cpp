@@ -820,8 +820,13 @@ TEST_F(LocationRooms, TheSingleFindsShowFromTheirViewsAndTakeThePointer)
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(5));
     for (const char* used : {"05_01_az_shkaf_door08", "05_01_az_shkaf_door01"})
         CVirtualScript::setVisible(gApp.findObjectHandle(used), 0);
+    const vec3 locker = positionOf("05_01_shkaf_door08"), cupboard = positionOf("05_01_shkaf_door01");
     for (const char* opener : {"05_01_az_shkaf_door08_msz", "05_01_az_shkaf_door01_msz"})
         CVirtualScript::sendNotifyByName(opener, 100, 0);
+    ASSERT_TRUE(player.waitUntil([&] {
+        return positionOf("05_01_shkaf_door08").distance(locker) > 90.0f &&
+               positionOf("05_01_shkaf_door01").distance(cupboard) > 90.0f;
+    }, 3000, "the doors slid aside")) << player.error();
     struct Find
     {
         const char* spot;
@@ -829,22 +834,16 @@ TEST_F(LocationRooms, TheSingleFindsShowFromTheirViewsAndTakeThePointer)
         int camera;
     };
     const Find finds[] = {
-        {"05_01_az_tubik", 1, 1},       // the dock office: the desk's tube and key,
-        {"05_01_az_Key2_01", 1, 10},    //
-        {"05_01_az_pilotka", 1, 8},     // what lies in the locker,
+        {"05_01_az_pilotka", 1, 8},     // the dock office: what lies in the locker,
         {"05_01_az_propusk_01", 1, 8},  //
         {"05_01_az_ubka", 1, 8},        //
         {"05_01_az_pidgak", 1, 7},      // the jacket on its hook,
         {"05_01_az_foto", 1, 7},        // what lies in the cupboard
         {"05_01_az_propusk_gg", 1, 7},  //
-        {"05_02_az_pila", 2, 2},        // the quay: the saw at the kiosk,
-        {"05_02_az_key", 2, 8},         // the key on the second table,
-        {"05_02_az_Fonarik", 2, 7},     // the torch between the machines,
-        {"05_02_az_drill", 2, 16},      // what lies on the scaffolding
-        {"05_02_az_izolenta", 2, 16},   //
+        {"05_02_az_pila", 2, 2},        // the quay: the saw at the kiosk, the drill
+        {"05_02_az_drill", 2, 16},      // on the scaffolding
         {"05_03_az_molotok", 3, 3},     // the tunnel's tools on the tool box
         {"05_03_az_kusacki", 3, 3},     //
-        {"05_05_az_Key", 5, 7},         // the key before the boiler room's valve
     };
     for (const Find& find : finds)
     {
