@@ -380,6 +380,11 @@
 //                     handles spread towards -X
 //   00_hammer.mesh    a hammer lying, its handle 30 cm along X and its
 //                     head across it at +X
+// Location 4's finds of its cellars, made at their size in centimetres,
+// each resting on the origin (its underside at z = 0):
+//   00_snake_piece.mesh  a piece of the bronze snake figure lying flat: a
+//                     length of its body 22 cm along X in an S bend, 4.4
+//                     cm thick, broken off at both ends
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2600,6 +2605,20 @@ void buildHammer(Ogre::ManualObject* m)
     rod(m, Ogre::Vector3(14.0f, -3.5f, 1.6f), Ogre::Vector3(14.0f, -6.5f, 1.6f), 1.6f, 10);
 }
 
+// A piece of the snake figure lying flat: its body bends from -X to +X
+// through an S, a rod from point to point.
+void buildSnakePiece(Ogre::ManualObject* m)
+{
+    const int steps = 12;
+    const float radius = 2.2f;
+    auto at = [&](int i) {
+        const float x = -11.0f + 22.0f * static_cast<float>(i) / steps;
+        return Ogre::Vector3(x, 3.5f * std::sin(Ogre::Math::PI * x / 11.0f), radius);
+    };
+    for (int i = 0; i < steps; ++i)
+        rod(m, at(i), at(i + 1), radius, 10);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2898,6 +2917,8 @@ int main(int argc, char** argv)
             {"00_saw.mesh", "BaseWhite", {buildSaw}},
             {"00_cutters.mesh", "BaseWhite", {buildCutters}},
             {"00_hammer.mesh", "BaseWhite", {buildHammer}},
+            // Location 4's finds.
+            {"00_snake_piece.mesh", "BaseWhite", {buildSnakePiece}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
