@@ -385,6 +385,9 @@
 //   00_snake_piece.mesh  a piece of the bronze snake figure lying flat: a
 //                     length of its body 22 cm along X in an S bend, 4.4
 //                     cm thick, broken off at both ends
+//   00_sword.mesh     a short bronze sword lying flat, 62 cm along X: the
+//                     blade towards +X from the cross guard at the origin,
+//                     the grip and pommel towards -X
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2619,6 +2622,18 @@ void buildSnakePiece(Ogre::ManualObject* m)
         rod(m, at(i), at(i + 1), radius, 10);
 }
 
+// A sword lying flat: the blade along +X from the cross guard, which holds
+// it off the ground, the grip and the pommel towards -X.
+void buildSword(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(22.0f, 0, 1.3f), Ogre::Vector3(44.0f, 4.4f, 0.8f));                           // blade
+    turnedBox(m, Ogre::Vector3(45.5f, 0, 1.3f), Ogre::Vector3(3.1f, 3.1f, 0.8f),
+              Ogre::Quaternion(Ogre::Degree(45), Ogre::Vector3::UNIT_Z));                               // point
+    box(m, Ogre::Vector3(-1.0f, 0, 1.3f), Ogre::Vector3(2.0f, 15.0f, 2.6f));                            // guard
+    rod(m, Ogre::Vector3(-2.0f, 0, 1.3f), Ogre::Vector3(-12.0f, 0, 1.3f), 1.1f, 8);                    // grip
+    sphere(m, Ogre::Vector3(-13.5f, 0, 1.8f), 1.8f);                                                     // pommel
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2919,6 +2934,7 @@ int main(int argc, char** argv)
             {"00_hammer.mesh", "BaseWhite", {buildHammer}},
             // Location 4's finds.
             {"00_snake_piece.mesh", "BaseWhite", {buildSnakePiece}},
+            {"00_sword.mesh", "BaseWhite", {buildSword}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
