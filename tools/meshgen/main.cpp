@@ -388,6 +388,8 @@
 //   00_sword.mesh     a short bronze sword lying flat, 62 cm along X: the
 //                     blade towards +X from the cross guard at the origin,
 //                     the grip and pommel towards -X
+//   00_shield.mesh    a round shield lying on its back, 30 cm across: its
+//                     board, its rim and the boss in its middle
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2634,6 +2636,14 @@ void buildSword(Ogre::ManualObject* m)
     sphere(m, Ogre::Vector3(-13.5f, 0, 1.8f), 1.8f);                                                     // pommel
 }
 
+// A round shield lying on its back: the board, a rim round it and the boss.
+void buildShield(Ogre::ManualObject* m)
+{
+    drum(m, 15.0f, 0.0f, 1.6f, 24);
+    flatRing(m, Ogre::Vector3(0, 0, 1.6f), 14.4f, 14.4f, 1.2f);
+    sphere(m, Ogre::Vector3(0, 0, 1.6f), 4.0f);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2935,6 +2945,7 @@ int main(int argc, char** argv)
             // Location 4's finds.
             {"00_snake_piece.mesh", "BaseWhite", {buildSnakePiece}},
             {"00_sword.mesh", "BaseWhite", {buildSword}},
+            {"00_shield.mesh", "BaseWhite", {buildShield}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
