@@ -390,6 +390,9 @@
 //                     the grip and pommel towards -X
 //   00_shield.mesh    a round shield lying on its back, 30 cm across: its
 //                     board, its rim and the boss in its middle
+//   00_helmet.mesh    a small round helmet standing on its rim, 16 cm
+//                     across and 15 high: the bowl, its band, a crest from
+//                     front to back along X and a nose guard at +X
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2644,6 +2647,16 @@ void buildShield(Ogre::ManualObject* m)
     sphere(m, Ogre::Vector3(0, 0, 1.6f), 4.0f);
 }
 
+// A round helmet on its rim: the bowl over its band, a crest from front to
+// back and a nose guard at the front (+X).
+void buildHelmet(Ogre::ManualObject* m)
+{
+    drum(m, 8.0f, 0.0f, 6.0f, 20);                                                  // band
+    sphere(m, Ogre::Vector3(0, 0, 6.0f), 7.8f);                                    // bowl
+    box(m, Ogre::Vector3(0, 0, 12.5f), Ogre::Vector3(12.0f, 1.2f, 5.0f));          // crest
+    box(m, Ogre::Vector3(8.2f, 0, 2.0f), Ogre::Vector3(0.8f, 2.0f, 8.0f));         // nose guard
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2946,6 +2959,7 @@ int main(int argc, char** argv)
             {"00_snake_piece.mesh", "BaseWhite", {buildSnakePiece}},
             {"00_sword.mesh", "BaseWhite", {buildSword}},
             {"00_shield.mesh", "BaseWhite", {buildShield}},
+            {"00_helmet.mesh", "BaseWhite", {buildHelmet}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
