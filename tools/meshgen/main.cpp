@@ -393,6 +393,11 @@
 //   00_helmet.mesh    a small round helmet standing on its rim, 16 cm
 //                     across and 15 high: the bowl, its band, a crest from
 //                     front to back along X and a nose guard at +X
+//   00_glass_shard.mesh  a piece of a stained-glass window, 18 cm wide and
+//                     14 high, 0.6 thick, of five uneven sides, propped on
+//                     its long lower edge (along Y through the origin) and
+//                     leaning back from its face, which looks along +X and
+//                     a little up, as the magnetic card does
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2657,6 +2662,42 @@ void buildHelmet(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(8.2f, 0, 2.0f), Ogre::Vector3(0.8f, 2.0f, 8.0f));         // nose guard
 }
 
+// A piece of stained glass propped on its lower edge, leaning back by
+// kGlassLean: its outline in the plane of its face (y across, z up) made a
+// slab kGlassThickness thick behind the face.
+const float kGlassLean = 15.0f, kGlassThickness = 0.6f;
+
+void buildGlassShard(Ogre::ManualObject* m)
+{
+    const Ogre::Vector2 outline[] = {{-9.0f, 0.0f}, {7.0f, 0.0f}, {9.0f, 6.0f}, {2.0f, 14.0f}, {-6.0f, 11.0f}};
+    const int n = sizeof(outline) / sizeof(outline[0]);
+    const Ogre::Quaternion lean = aboutY(-kGlassLean);
+    auto at = [&](int i, float x) { return lean * Ogre::Vector3(x, outline[i % n].x, outline[i % n].y); };
+    const float front = 0.0f, back = -kGlassThickness;
+    for (const float x : {front, back})
+    {
+        const Ogre::Vector3 normal = lean * (x == front ? Ogre::Vector3::UNIT_X : Ogre::Vector3::NEGATIVE_UNIT_X);
+        const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+        for (int i = 0; i < n; ++i)
+        {
+            m->position(at(i, x));
+            m->normal(normal);
+            m->textureCoord(0.5f + outline[i].x / 18.0f, 1.0f - outline[i].y / 14.0f);
+        }
+        for (int i = 1; i + 1 < n; ++i)
+            if (x == front)
+                m->triangle(base, base + i, base + i + 1);
+            else
+                m->triangle(base, base + i + 1, base + i);
+    }
+    for (int i = 0; i < n; ++i)
+    {
+        const Ogre::Vector2 edge = outline[(i + 1) % n] - outline[i];
+        const Ogre::Vector3 normal = lean * Ogre::Vector3(0, edge.y, -edge.x).normalisedCopy();
+        quad(m, at(i, back), at(i + 1, back), at(i + 1, front), at(i, front), normal);
+    }
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -2960,6 +3001,7 @@ int main(int argc, char** argv)
             {"00_sword.mesh", "BaseWhite", {buildSword}},
             {"00_shield.mesh", "BaseWhite", {buildShield}},
             {"00_helmet.mesh", "BaseWhite", {buildHelmet}},
+            {"00_glass_shard.mesh", "BaseWhite", {buildGlassShard}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
