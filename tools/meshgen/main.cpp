@@ -398,6 +398,9 @@
 //                     its long lower edge (along Y through the origin) and
 //                     leaning back from its face, which looks along +X and
 //                     a little up, as the magnetic card does
+//   00_power_unit.mesh  a power unit of the generator lying on its base,
+//                     20 x 12 x 10 cm along X, Y and Z: its case, a grip
+//                     along its top and two terminals at its ends
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2698,6 +2701,18 @@ void buildGlassShard(Ogre::ManualObject* m)
     }
 }
 
+// A power unit on its base: the case, a grip along the top between two
+// posts and a terminal at each end.
+void buildPowerUnit(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, 5.0f), Ogre::Vector3(20.0f, 12.0f, 10.0f));
+    for (const float x : {-4.0f, 4.0f})
+        box(m, Ogre::Vector3(x, 0, 11.0f), Ogre::Vector3(1.5f, 2.0f, 2.0f));
+    box(m, Ogre::Vector3(0, 0, 12.4f), Ogre::Vector3(9.5f, 2.0f, 1.2f));
+    for (const float x : {-8.0f, 8.0f})
+        rod(m, Ogre::Vector3(x, 3.5f, 10.0f), Ogre::Vector3(x, 3.5f, 11.8f), 1.1f, 8);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -3002,6 +3017,7 @@ int main(int argc, char** argv)
             {"00_shield.mesh", "BaseWhite", {buildShield}},
             {"00_helmet.mesh", "BaseWhite", {buildHelmet}},
             {"00_glass_shard.mesh", "BaseWhite", {buildGlassShard}},
+            {"00_power_unit.mesh", "BaseWhite", {buildPowerUnit}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
