@@ -401,6 +401,9 @@
 //   00_power_unit.mesh  a power unit of the generator lying on its base,
 //                     20 x 12 x 10 cm along X, Y and Z: its case, a grip
 //                     along its top and two terminals at its ends
+//   00_crystal_prism.mesh   a crystal lying on its side, 15 cm along X: a prism
+//                     of six faces 6 cm across with a point at +X and its
+//                     broken base at -X (x = -5), one face down on z = 0
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2713,6 +2716,39 @@ void buildPowerUnit(Ogre::ManualObject* m)
         rod(m, Ogre::Vector3(x, 3.5f, 10.0f), Ogre::Vector3(x, 3.5f, 11.8f), 1.1f, 8);
 }
 
+// A crystal lying on its side: a six-sided prism along X from its broken
+// base to the foot of its point, and the point's six faces.
+void buildCrystalPrism(Ogre::ManualObject* m)
+{
+    const float radius = 3.0f, base = -5.0f, foot = 5.0f, tip = 10.0f;
+    const float axisZ = radius * std::cos(Ogre::Math::PI / 6.0f); // a face, not an edge, on the ground
+    auto rim = [&](int i, float x) {
+        const float a = Ogre::Math::TWO_PI * (static_cast<float>(i) + 0.5f) / 6.0f;
+        return Ogre::Vector3(x, radius * std::sin(a), axisZ + radius * std::cos(a));
+    };
+    const Ogre::Vector3 apex(tip, 0, axisZ), bottom(base, 0, axisZ);
+    for (int i = 0; i < 6; ++i)
+    {
+        const Ogre::Vector3 side = (rim(i, 0) + rim(i + 1, 0) - 2.0f * Ogre::Vector3(0, 0, axisZ)).normalisedCopy();
+        quad(m, rim(i + 1, base), rim(i, base), rim(i, foot), rim(i + 1, foot), side);
+        for (const bool point : {true, false})
+        {
+            const Ogre::Vector3 a = point ? rim(i + 1, foot) : rim(i, base);
+            const Ogre::Vector3 b = point ? rim(i, foot) : rim(i + 1, base);
+            const Ogre::Vector3 c = point ? apex : bottom;
+            const Ogre::Vector3 normal = (b - a).crossProduct(c - a).normalisedCopy();
+            const Ogre::uint32 first = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+            for (const Ogre::Vector3& p : {a, b, c})
+            {
+                m->position(p);
+                m->normal(normal);
+                m->textureCoord(0.5f, 0.5f);
+            }
+            m->triangle(first, first + 1, first + 2);
+        }
+    }
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -3018,6 +3054,7 @@ int main(int argc, char** argv)
             {"00_helmet.mesh", "BaseWhite", {buildHelmet}},
             {"00_glass_shard.mesh", "BaseWhite", {buildGlassShard}},
             {"00_power_unit.mesh", "BaseWhite", {buildPowerUnit}},
+            {"00_crystal_prism.mesh", "BaseWhite", {buildCrystalPrism}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
