@@ -391,8 +391,8 @@
 //   00_shield.mesh    a round shield lying on its back, 30 cm across: its
 //                     board, its rim and the boss in its middle
 //   00_helmet.mesh    a small round helmet standing on its rim, 16 cm
-//                     across and 15 high: the bowl, its band, a crest from
-//                     front to back along X and a nose guard at +X
+//                     across and 11 high: the low bowl, its band, a crest
+//                     from front to back along X and a nose guard at +X
 //   00_glass_shard.mesh  a piece of a stained-glass window, 18 cm wide and
 //                     14 high, 0.6 thick, of five uneven sides, propped on
 //                     its long lower edge (along Y through the origin) and
@@ -2662,10 +2662,10 @@ void buildShield(Ogre::ManualObject* m)
 // back and a nose guard at the front (+X).
 void buildHelmet(Ogre::ManualObject* m)
 {
-    drum(m, 8.0f, 0.0f, 6.0f, 20);                                                  // band
-    sphere(m, Ogre::Vector3(0, 0, 6.0f), 7.8f);                                    // bowl
-    box(m, Ogre::Vector3(0, 0, 12.5f), Ogre::Vector3(12.0f, 1.2f, 5.0f));          // crest
-    box(m, Ogre::Vector3(8.2f, 0, 2.0f), Ogre::Vector3(0.8f, 2.0f, 8.0f));         // nose guard
+    drum(m, 8.0f, 0.0f, 3.0f, 20);                                                  // band
+    sphere(m, Ogre::Vector3(0, 0, 3.0f), 7.8f);                                    // bowl
+    box(m, Ogre::Vector3(0, 0, 10.0f), Ogre::Vector3(12.0f, 1.2f, 2.0f));          // crest
+    box(m, Ogre::Vector3(8.2f, 0, 1.5f), Ogre::Vector3(0.8f, 2.0f, 6.0f));         // nose guard
 }
 
 // A piece of stained glass propped on its lower edge, leaning back by
