@@ -97,6 +97,10 @@ protected:
     {
         const char* thing;
         const char* cover;
+        /// A heap lies round what it hides, down to the floor: the thing
+        /// reaches no higher than the heap's top.  Any other cover lies over
+        /// it: the thing reaches no higher than the cover's underside.
+        bool heap = false;
     };
     struct CloseUp
     {
@@ -111,7 +115,8 @@ protected:
         {
             const Ogre::AxisAlignedBox a = boundsOf(u.thing), b = boundsOf(u.cover);
             ASSERT_TRUE(a.isFinite() && b.isFinite()) << u.thing << " or " << u.cover << " draws nothing";
-            EXPECT_LE(a.getMaximum().z, b.getMinimum().z + 0.5f) << u.thing << " reaches up through " << u.cover;
+            EXPECT_LE(a.getMaximum().z, (u.heap ? b.getMaximum().z : b.getMinimum().z) + 0.5f)
+                << u.thing << " reaches up through " << u.cover;
             EXPECT_TRUE(a.getCenter().x > b.getMinimum().x && a.getCenter().x < b.getMaximum().x &&
                         a.getCenter().y > b.getMinimum().y && a.getCenter().y < b.getMaximum().y)
                 << u.thing << " " << a << " lies beside " << u.cover << " " << b << ", not under it";
@@ -543,7 +548,7 @@ TEST_F(PuzzlesByEye, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
             {"04_01_az_zmei", "04_01_crate"},
             {"04_01_az_zmei_02", "04_01_crate"},
         },
-        {{"04_01_zmei_03", "04_kamni2"}},
+        {{"04_01_zmei_03", "04_kamni2", true}},
         {{"04_01_door", "04_01_wall_n"}, {"04_01_exit_to_02", "04_01_door"}, {"04_01_exit_to_02_ct", "04_01_door"}},
         {{1, 5, "04_01_az_zemla_npz"}, {1, 6, "04_01_door"}, {1, 7, "04_01_rubble"}, {1, 8, "04_01_lopata"},
          {1, 9, "04_01_crate"}, {1, 10, "04_kamni2"}, {1, 11, "04_zemla"}});
