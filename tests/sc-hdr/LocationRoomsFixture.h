@@ -326,6 +326,39 @@ protected:
     }
     /// A patch that a person finds by eye: 9 by 9 pixels of 640 by 480.
     static int pixelsSeenByEye() { return static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight() / 2000); }
+    /// A thing that a hot spot stands for, as the view stands now: it shows
+    /// over at least `pixels` pixels, and the pointer on its middle finds
+    /// the hot spot.  With `shot`, the picture is kept under that name.
+    void expectShownUnderThePointer(const std::string& spot, Ogre::MovableObject* thing, int pixels,
+                                    const std::string& shot = "")
+    {
+        player.moveTo(0.01f, 0.5f);
+        player.frames(3);
+        if (!shot.empty())
+            keepShot(shot);
+        EXPECT_GE(pixelsDrawnBy(thing), pixels) << "see " << screenshot();
+        float x = 0.0f, y = 0.0f;
+        ASSERT_TRUE(tq::worldOnScreen(thing->getWorldBoundingBox(true).getCenter(), x, y))
+            << "the thing is out of the picture; see " << screenshot();
+        player.moveTo(x, y);
+        player.frames(2);
+        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", spot)
+            << "under the pointer at " << x << "," << y << "; see " << screenshot();
+    }
+    /// A find looked for from camera `camera` of room `room`: its hot spot
+    /// and its thing shown, as the plan shows them when it is to be found,
+    /// the thing over at least `pixels` pixels and found under the pointer.
+    void expectFoundFromCamera(const std::string& spot, int room, int camera, int pixels)
+    {
+        SCOPED_TRACE(spot + " from room " + std::to_string(room) + "'s camera " + std::to_string(camera));
+        ASSERT_TRUE(cutToCamera(room, camera)) << player.error();
+        CObject* hot = gApp.findObject(spot);
+        CObject* thing = gApp.findObject(pictureName(spot));
+        ASSERT_TRUE(hot && thing && thing->getEntity()) << spot << " or its thing is missing";
+        CVirtualScript::setVisible(hot->getHandle(), 1);
+        CVirtualScript::setVisible(thing->getHandle(), 1);
+        expectShownUnderThePointer(spot, thing->getEntity(), pixels, spot + "_camera_" + std::to_string(camera));
+    }
     /// Whether the object's entity is drawn.
     static bool entityShown(const std::string& name)
     {

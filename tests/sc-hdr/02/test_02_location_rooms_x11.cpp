@@ -457,22 +457,7 @@ TEST_F(LocationTwoRooms, TheFindsPiecesShowAsTheirThingsAcrossTheRoomsAndTakeThe
             CVirtualScript::sendNotify(gApp.findObjectHandle(v.openedFirst), 0, 105);
             player.frames(3);
         }
-        CObject* spot = gApp.findObject(v.piece);
-        CObject* thing = gApp.findObject(pictureName(v.piece));
-        ASSERT_TRUE(spot && thing && thing->getEntity()) << v.piece << " or its thing is missing";
-        CVirtualScript::setVisible(spot->getHandle(), 1);
-        CVirtualScript::setVisible(thing->getHandle(), 1);
-        player.moveTo(0.01f, 0.5f);
-        player.frames(3);
-        keepShot(std::string(v.piece) + "_camera_" + std::to_string(v.camera));
-        EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye() / 2) << "see " << screenshot();
-        float x = 0.0f, y = 0.0f;
-        ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
-            << "the thing is out of the picture; see " << screenshot();
-        player.moveTo(x, y);
-        player.frames(2);
-        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", v.piece)
-            << "under the pointer at " << x << "," << y << "; see " << screenshot();
+        expectFoundFromCamera(v.piece, v.room, v.camera, pixelsSeenByEye() / 2);
     }
 }
 } // namespace

@@ -167,16 +167,7 @@ TEST_F(NumberPanel, EachWheelShowsItsDigitAndRollsOnAClickAndTheLitPlateShowsThe
         }
         ASSERT_TRUE(shown(spot)) << "see " << screenshot();
         ASSERT_TRUE(entityShown(thing->getNodeName())) << "see " << screenshot();
-        player.moveTo(0.01f, 0.5f);
-        player.frames(3);
-        EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye() / 2) << "see " << screenshot();
-        float x = 0.0f, y = 0.0f;
-        ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
-            << "the thing is out of the picture; see " << screenshot();
-        player.moveTo(x, y);
-        player.frames(2);
-        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", spot)
-            << "under the pointer at " << x << "," << y << "; see " << screenshot();
+        expectShownUnderThePointer(spot, thing->getEntity(), pixelsSeenByEye() / 2);
     }
     keepShot("02_number_panel_niche_open");
     EXPECT_EQ(player.logFault(), "");

@@ -43,6 +43,8 @@ class LocationRooms : public tq::LocationRooms
 {
 protected:
     void expectShownAndFound(const FoundFrom& view, bool piece = true);
+    /// In play in location 3, the laboratory's light switched on.
+    void arriveWithTheLaboratoryLit();
     void expectLocationFourFurnished();
     void expectLocationThreeDoorsOpenAsAPersonExpects();
     void expectLocationFourDoorsOpenAsAPersonExpects();
@@ -363,36 +365,23 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
 // and the pointer on it finds its hot spot.
 void LocationRooms::expectShownAndFound(const FoundFrom& view, bool piece)
 {
-    SCOPED_TRACE(std::string(view.piece) + " from room " + std::to_string(view.room) + "'s camera " +
-                 std::to_string(view.camera));
-    ASSERT_TRUE(cutToCamera(view.room, view.camera)) << player.error();
-    CObject* spot = gApp.findObject(view.piece);
-    CObject* thing = gApp.findObject(pictureName(view.piece));
-    ASSERT_TRUE(spot && thing && thing->getEntity()) << view.piece << " or its thing is missing";
-    CVirtualScript::setVisible(spot->getHandle(), 1);
-    CVirtualScript::setVisible(thing->getHandle(), 1);
-    player.moveTo(0.01f, 0.5f);
-    player.frames(3);
-    keepShot(std::string(view.piece) + "_camera_" + std::to_string(view.camera));
-    EXPECT_GE(pixelsDrawnBy(thing->getEntity()), piece ? pixelsSeenByEye() / 2 : pixelsSeenByEye()) << "see " << screenshot();
-    float x = 0.0f, y = 0.0f;
-    ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
-        << "the thing is out of the picture; see " << screenshot();
-    player.moveTo(x, y);
-    player.frames(2);
-    EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", view.piece)
-        << "under the pointer at " << x << "," << y << "; see " << screenshot();
+    expectFoundFromCamera(view.piece, view.room, view.camera, piece ? pixelsSeenByEye() / 2 : pixelsSeenByEye());
 }
 
-// The magnetic card's pieces in the laboratory, its light on, each from the
-// camera of the ring that looks across the room at it.
-TEST_F(LocationRooms, TheMagneticCardsPiecesShowAcrossTheLaboratoryAndTakeThePointer)
+void LocationRooms::arriveWithTheLaboratoryLit()
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
     CVirtualScript::sendNotifyByName("03_06_az_knopka2_msz", 100, 0);
     ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("03_06_az_knopka2_msz@lock") == 0; }, 600,
                                  "the laboratory's light switch", 10))
         << player.error();
+}
+
+// The magnetic card's pieces in the laboratory, its light on, each from the
+// camera of the ring that looks across the room at it.
+TEST_F(LocationRooms, TheMagneticCardsPiecesShowAcrossTheLaboratoryAndTakeThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveWithTheLaboratoryLit());
     const FoundFrom views[] = {
         {"03_06_az_MagKarta_03", 6, 1}, {"03_06_az_MagKarta_04", 6, 4}, {"03_06_az_MagKarta_05", 6, 4},
         {"03_06_az_MagKarta_06", 6, 4}, {"03_06_az_MagKarta_07", 6, 4}, {"03_06_az_MagKarta_08", 6, 4},
@@ -425,18 +414,15 @@ TEST_F(LocationRooms, TheManorsFindsShowAsTheirThingsFromTheRingAndTakeThePointe
         expectShownAndFound(view);
 }
 
-// The manor's single finds, each from the ring's camera that looks across
-// its room at it: the oil can, the kitchen knife and the axe in the bedroom; the key by the study's door, the journal and the ice
-// knife on the chest of drawers; the gun, the napkin and the bird figure on
-// the hall's table and the rope on its wall; the library's candlestick on
-// its mantel; the laboratory's tape and scissors.
+// The manor's single finds, each from the ring's camera that looks across its
+// room at it: the oil can, the kitchen knife and the axe in the bedroom; the
+// key by the study's door, the journal and the ice knife on the chest of
+// drawers; the gun, the napkin and the bird figure on the hall's table and
+// the rope on its wall; the library's candlestick on its mantel; the
+// laboratory's tape and scissors.
 TEST_F(LocationRooms, TheManorsSingleFindsShowAsTheirThingsFromTheRingAndTakeThePointer)
 {
-    ASSERT_NO_FATAL_FAILURE(arriveInPlay(3));
-    CVirtualScript::sendNotifyByName("03_06_az_knopka2_msz", 100, 0);
-    ASSERT_TRUE(player.waitUntil([] { return tq::GamePlayer::var("03_06_az_knopka2_msz@lock") == 0; }, 600,
-                                 "the laboratory's light switch", 10))
-        << player.error();
+    ASSERT_NO_FATAL_FAILURE(arriveWithTheLaboratoryLit());
     const FoundFrom views[] = {
         {"03_01_az_Oil", 1, 2},          {"03_01_az_kitchen_knife", 1, 2},
         {"03_01_az_axe", 1, 4},

@@ -398,27 +398,7 @@ TEST_F(LocationRooms, TheTemplesFindsShowAsTheirThingsFromTheirHallsFirstCameras
         {"06_07_az_DragKey3_02", 7, false},      // another one there
     };
     for (const Find& find : finds)
-    {
-        SCOPED_TRACE(std::string(find.spot) + " from room " + std::to_string(find.room) + "'s camera 1");
-        ASSERT_TRUE(cutToCamera(find.room, 1)) << player.error();
-        CObject* spot = gApp.findObject(find.spot);
-        CObject* thing = gApp.findObject(pictureName(find.spot));
-        ASSERT_TRUE(spot && thing && thing->getEntity()) << find.spot << " or its thing is missing";
-        CVirtualScript::setVisible(spot->getHandle(), 1);
-        CVirtualScript::setVisible(thing->getHandle(), 1);
-        player.moveTo(0.01f, 0.5f);
-        player.frames(3);
-        keepShot(std::string(find.spot) + "_camera_1");
-        EXPECT_GE(pixelsDrawnBy(thing->getEntity()), pixelsSeenByEye() / (find.bonus ? 4 : 2))
-            << "see " << screenshot();
-        float x = 0.0f, y = 0.0f;
-        ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
-            << "the thing is out of the picture; see " << screenshot();
-        player.moveTo(x, y);
-        player.frames(2);
-        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", find.spot)
-            << "under the pointer at " << x << "," << y << "; see " << screenshot();
-    }
+        expectFoundFromCamera(find.spot, find.room, 1, pixelsSeenByEye() / (find.bonus ? 4 : 2));
 }
 
 // Location 5's furnished rooms, room by room: each hot spot stands at the
@@ -786,25 +766,11 @@ TEST_F(LocationRooms, TheFindsPiecesShowAcrossTheirRoomsAndTakeThePointer)
             char piece[64];
             std::snprintf(piece, sizeof piece, "%s_%02zu", series.base, k + 1);
             const int camera = series.cameras[k];
-            SCOPED_TRACE(std::string(piece) + " from camera " + std::to_string(camera));
-            ASSERT_TRUE(cutToCamera(series.room, camera)) << player.error();
+            const int window = static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight());
+            expectFoundFromCamera(piece, series.room, camera, (window + series.share - 1) / series.share);
             CObject* spot = gApp.findObject(piece);
             CObject* thing = gApp.findObject(pictureName(piece));
-            ASSERT_TRUE(spot && thing && thing->getEntity()) << piece << " or its thing is missing";
-            CVirtualScript::setVisible(spot->getHandle(), 1);
-            CVirtualScript::setVisible(thing->getHandle(), 1);
-            player.moveTo(0.01f, 0.5f);
-            player.frames(3);
-            keepShot(std::string(piece) + "_camera_" + std::to_string(camera));
-            const int window = static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight());
-            EXPECT_GE(pixelsDrawnBy(thing->getEntity()) * series.share, window) << "see " << screenshot();
-            float x = 0.0f, y = 0.0f;
-            ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
-                << "the piece is out of the picture; see " << screenshot();
-            player.moveTo(x, y);
-            player.frames(2);
-            EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", piece)
-                << "under the pointer at " << x << "," << y << "; see " << screenshot();
+            ASSERT_TRUE(spot && thing);
             // Taken, as the player takes the pieces in turn.
             CVirtualScript::setVisible(spot->getHandle(), 0);
             CVirtualScript::setVisible(thing->getHandle(), 0);
@@ -845,27 +811,10 @@ TEST_F(LocationRooms, TheSingleFindsShowFromTheirViewsAndTakeThePointer)
         {"05_03_az_molotok", 3, 3},     // the tunnel's tools on the tool box
         {"05_03_az_kusacki", 3, 3},     //
     };
+    // A share of the window of 1 in 4000: 9 by 9 pixels of 640 by 480, as
+    // the pieces of a find.
+    const int window = static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight());
     for (const Find& find : finds)
-    {
-        SCOPED_TRACE(std::string(find.spot) + " from camera " + std::to_string(find.camera));
-        ASSERT_TRUE(cutToCamera(find.room, find.camera)) << player.error();
-        CObject* spot = gApp.findObject(find.spot);
-        CObject* thing = gApp.findObject(pictureName(find.spot));
-        ASSERT_TRUE(spot && thing && thing->getEntity()) << find.spot << " or its thing is missing";
-        CVirtualScript::setVisible(spot->getHandle(), 1);
-        CVirtualScript::setVisible(thing->getHandle(), 1);
-        player.moveTo(0.01f, 0.5f);
-        player.frames(3);
-        keepShot(std::string(find.spot) + "_camera_" + std::to_string(find.camera));
-        const int window = static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight());
-        EXPECT_GE(pixelsDrawnBy(thing->getEntity()) * 4000, window) << "see " << screenshot();
-        float x = 0.0f, y = 0.0f;
-        ASSERT_TRUE(tq::worldOnScreen(thing->getEntity()->getWorldBoundingBox(true).getCenter(), x, y))
-            << "the find is out of the picture; see " << screenshot();
-        player.moveTo(x, y);
-        player.frames(2);
-        EXPECT_EQ(gApp.mHovered ? std::string(gApp.mHovered->getNodeName()) : "nothing", find.spot)
-            << "under the pointer at " << x << "," << y << "; see " << screenshot();
-    }
+        expectFoundFromCamera(find.spot, find.room, find.camera, (window + 3999) / 4000);
 }
 } // namespace
