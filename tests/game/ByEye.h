@@ -75,9 +75,11 @@ protected:
             return object->getEntity() && !drawsNothing(object->getEntity()) &&
                    spot->getNode()->_getWorldAABB().contains(object->getNode()->_getWorldAABB().getCenter());
         };
-        if (spot && spot->getEntity() && drawsNothing(spot->getEntity()) && az >= 2 && !(picture && standsIn(picture)))
+        const std::string roomless = withoutRoom(pictureName);
+        if (spot && spot->getEntity() && drawsNothing(spot->getEntity()) && !roomless.empty() &&
+            !(picture && standsIn(picture)))
         {
-            CObject* moved = gApp.findObject(hotSpot.substr(0, 2) + "_" + hotSpot.substr(az + 4));
+            CObject* moved = gApp.findObject(roomless);
             if (moved && dynamic_cast<CAnimatableObject*>(moved) && standsIn(moved))
             {
                 shown.push_back(moved);
@@ -107,12 +109,21 @@ protected:
             }
         // A thing that moves (a mat that slides aside) carries the name of
         // its location without the room's: "02_01_kovrik" is "02_kovrik".
-        if (pictureName.size() > 6 && pictureName[2] == '_' && pictureName[5] == '_' &&
-            std::isdigit(static_cast<unsigned char>(pictureName[3])) &&
-            std::isdigit(static_cast<unsigned char>(pictureName[4])))
-            if (CObject* thing = gApp.findObject(pictureName.substr(0, 3) + pictureName.substr(6)))
+        if (!roomless.empty())
+            if (CObject* thing = gApp.findObject(roomless))
                 shown.push_back(thing);
         return shown;
+    }
+
+    /// The name of a room's thing without its room, as the location's
+    /// moving things are named: "02_kovrik" for "02_01_kovrik"; empty for a
+    /// name without a room.
+    static std::string withoutRoom(const std::string& name)
+    {
+        const auto digit = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(name[i])) != 0; };
+        if (name.size() <= 6 || name[2] != '_' || name[5] != '_' || !digit(3) || !digit(4))
+            return "";
+        return name.substr(0, 3) + name.substr(6);
     }
 
     /// A hot spot drawn as nothing stands round a thing drawn in its own
