@@ -745,6 +745,31 @@ protected:
         keepShot(name);
     }
 
+    /// The frames that a prop that opens may take from its hot spot's click
+    /// to rest.
+    static constexpr int kRestBudget = 300;
+    /// Clicks a prop's hot spot in the game's view, then shows the window
+    /// what an eye at `from` looking at `to` sees (lookAt; the caller looks
+    /// back) and steps frame by frame until the prop rests (its "@cur_anim"
+    /// reads 2), calling look(frame) after each frame; a look that returns
+    /// false ends the watch.  `frames` is how many frames passed, and
+    /// kRestBudget when the prop never came to rest.  Every tenth frame's
+    /// picture is kept as "<shots>_<frame>".
+    void watchOpening(const std::string& spot, const std::string& prop, const vec3& from, const vec3& to,
+                      uint32_t mask, const std::string& shots, const std::function<bool(int)>& look, int& frames)
+    {
+        ASSERT_TRUE(player.clickObject(spot, tq::GamePlayer::kClickBudget)) << player.error();
+        lookAt(from, to, mask);
+        for (frames = 0; frames < kRestBudget && tq::GamePlayer::var(prop + "@cur_anim") != 2; ++frames)
+        {
+            player.frames(1);
+            if (frames % 10 == 0)
+                keepShot(shots + "_" + std::to_string(frames));
+            if (!look(frames))
+                break;
+        }
+    }
+
     /// A prop that opens (roomgen's "opens=") under a click on its hot spot
     /// from a camera of its room, watched frame by frame from the click
     /// until it rests through an eye at `eye` from the prop's place,
@@ -779,23 +804,16 @@ protected:
         keepShot(prop + "_before_click");
         lookBack();
 
-        ASSERT_TRUE(player.clickObject(spot, tq::GamePlayer::kClickBudget)) << player.error();
-        lookAt(place + eye, place, mask);
-        int frame = 0;
-        for (; frame < 300 && tq::GamePlayer::var(prop + "@cur_anim") != 2; ++frame)
-        {
-            player.frames(1);
+        int frames = 0;
+        ASSERT_NO_FATAL_FAILURE(watchOpening(spot, prop, place + eye, place, mask, prop, [&](int frame) {
             const Ogre::Vector2 at = partOnScreen();
             const Ogre::Vector3 now = colourAt(at);
-            if (frame % 10 == 0)
-                keepShot(prop + "_" + std::to_string(frame));
             EXPECT_LT((now - before).length(), 25.0f)
                 << "the point of " << prop << " that showed " << before << " shows " << now << " at " << at
                 << ", " << frame << " frames after the click; see " << screenshot();
-            if ((now - before).length() >= 25.0f)
-                break;
-        }
-        EXPECT_LT(frame, 300) << prop << " never came to rest after its hot spot was clicked";
+            return (now - before).length() < 25.0f;
+        }, frames));
+        EXPECT_LT(frames, kRestBudget) << prop << " never came to rest after its hot spot was clicked";
         EXPECT_GT((partOnScreen() - was).length(), 0.05f) << prop << " stayed where it was";
         EXPECT_GT((colourAt(was) - before).length(), 25.0f)
             << "the place that " << prop << " left shows " << colourAt(was) << " as it showed before; see "
@@ -868,25 +886,20 @@ protected:
         keepShot(hidden + "_before_click");
         lookBack();
 
-        ASSERT_TRUE(player.clickObject(spot, tq::GamePlayer::kClickBudget)) << player.error();
-        lookAt(top + eye, top, mask);
         struct Seen
         {
             int frame;
             std::vector<unsigned char> bytes;
         };
         std::vector<Seen> covered; // the frames after the click with the prop over the thing
-        int frame = 0;
-        for (; frame < 300 && tq::GamePlayer::var(prop + "@cur_anim") != 2; ++frame)
-        {
-            player.frames(1);
+        int frames = 0;
+        ASSERT_NO_FATAL_FAILURE(watchOpening(spot, prop, top + eye, top, mask, hidden, [&](int frame) {
             if (over())
                 covered.push_back({frame, pixelsIn(low.x, low.y, high.x, high.y)});
-            if (frame % 10 == 0)
-                keepShot(hidden + "_" + std::to_string(frame));
-        }
+            return true;
+        }, frames));
         player.frames(2);
-        EXPECT_LT(frame, 300) << prop << " never came to rest after " << spot << " was clicked";
+        EXPECT_LT(frames, kRestBudget) << prop << " never came to rest after " << spot << " was clicked";
         EXPECT_FALSE(over()) << prop << " came to rest over " << hidden;
         EXPECT_FALSE(covered.empty()) << prop << " was off " << hidden << " at the click";
         const Ogre::Vector3 its = colour();
