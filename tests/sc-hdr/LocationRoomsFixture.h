@@ -324,6 +324,36 @@ protected:
         thing->setVisible(shown);
         return tq::ScreenCheck::changedPixels(with, without);
     }
+    /// The pixels of the window that a thing changes as the view stands now:
+    /// the frame drawn with it shown and again with it hidden, whatever the
+    /// story has made of it (it is left as it was), changed as changedPixels
+    /// counts them; and how many of them lie in `where` (fractions of the
+    /// window).
+    struct Changed
+    {
+        int pixels = 0, within = 0;
+    };
+    static Changed pixelsChangedBy(Ogre::MovableObject* thing, const tq::ScreenRect& where)
+    {
+        const int w = static_cast<int>(gApp.mWindow->getWidth()), h = static_cast<int>(gApp.mWindow->getHeight());
+        const bool shown = thing->getVisible();
+        thing->setVisible(true);
+        const std::vector<unsigned char> with = tq::ScreenCheck::redrawnPixels(gApp.mWindow, 0, 0, w, h);
+        thing->setVisible(false);
+        const std::vector<unsigned char> without = tq::ScreenCheck::redrawnPixels(gApp.mWindow, 0, 0, w, h);
+        thing->setVisible(shown);
+        Changed changed;
+        for (size_t i = 0; i + 2 < with.size() && i + 2 < without.size(); i += 3)
+        {
+            if (std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
+                    std::abs(with[i + 2] - without[i + 2]) <= 12)
+                continue;
+            ++changed.pixels;
+            const float x = (static_cast<float>(i / 3 % w) + 0.5f) / w, y = (static_cast<float>(i / 3 / w) + 0.5f) / h;
+            changed.within += x >= where.left && x <= where.right && y >= where.top && y <= where.bottom;
+        }
+        return changed;
+    }
     /// A patch that a person finds by eye: 9 by 9 pixels of 640 by 480.
     static int pixelsSeenByEye() { return static_cast<int>(gApp.mWindow->getWidth() * gApp.mWindow->getHeight() / 2000); }
     /// A thing that a hot spot stands for, as the view stands now: it shows

@@ -611,14 +611,39 @@ void LocationRooms::expectLocationFourDoorsOpenAsAPersonExpects()
     });
 }
 
-TEST_F(LocationRooms, TheCellarsStonesAndTheElectromagnetsDoorSlideAsideWhole)
+TEST_F(LocationRooms, TheCellarsStonesHideTheKitesPieceTillTheySlideAsideWholeAndSoDoesTheElectromagnetsDoor)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    // The kite's third piece lies in the heap of stones: from the room's
+    // camera, where the player clicks the stones, drawn or not the piece
+    // changes hardly a pixel until they have slid off it, and then it shows
+    // where it lies.
+    CObject* piece = gApp.findObject("04_01_zmei_03");
+    ASSERT_TRUE(piece && piece->getEntity()) << "04_01_zmei_03 lies nowhere";
+    auto changedFromTheRoomsCamera = [&](const char* shot) {
+        EXPECT_TRUE(cutToCamera(1, 1)) << player.error();
+        player.moveTo(0.01f, 0.5f);
+        const bool shown = piece->getEntity()->getVisible();
+        piece->getEntity()->setVisible(true);
+        player.frames(3);
+        keepShot(shot); // drawn
+        piece->getEntity()->setVisible(shown);
+        tq::ScreenRect where = boundsOnScreen(piece);
+        where.left -= 0.01f, where.top -= 0.01f, where.right += 0.01f, where.bottom += 0.01f;
+        return pixelsChangedBy(piece->getEntity(), where);
+    };
+    const Changed hidden = changedFromTheRoomsCamera("04_01_zmei_03_in_the_heap");
+    EXPECT_LE(hidden.pixels, 3) << hidden.pixels << " pixels of 04_01_zmei_03 show through the stones over it; see "
+                                << screenshot();
     {
         SCOPED_TRACE("the stones over the kite's piece, watched from above south of them: the top stone");
         ASSERT_NO_FATAL_FAILURE(expectOpensWhole("04_01_az_kamni2", "04_kamni2", vec3(0.2f, 0.0f, 0.4f), 1, 1,
                                                  vec3(0.0f, -200.0f, 200.0f)));
     }
+    const Changed uncovered = changedFromTheRoomsCamera("04_01_zmei_03_uncovered");
+    EXPECT_GE(uncovered.within, pixelsSeenByEye())
+        << "04_01_zmei_03 shows over " << uncovered.within << " pixels once the stones have slid off it; see "
+        << screenshot();
     {
         SCOPED_TRACE("the electromagnet's door, watched from before it: its handle");
         ASSERT_NO_FATAL_FAILURE(expectOpensWhole("04_03_az_Elektromagnit_dver", "04_Elektromagnit_dver",
