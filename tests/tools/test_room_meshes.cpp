@@ -153,7 +153,7 @@ protected:
         ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_wall.mesh", "00_floor.mesh", "00_ceiling.mesh",
                                                   "07_step_pyramid.mesh", "07_tent.mesh", "07_barrel.mesh",
                                                   "07_drum.mesh", "07_flag.mesh", "07_bush.mesh", "07_rock.mesh",
-                                                  "07_campfire.mesh", "07_altar.mesh"})
+                                                  "07_campfire.mesh", "07_altar.mesh", "00_l4f_footprint.mesh"})
                          .empty());
         engine = std::make_unique<tq::HeadlessEngine>(dir.file("resources.cfg"));
     }
@@ -266,5 +266,41 @@ TEST_F(RoomMeshes, TheSettingsShapesInABoxsPlaceFillItsUnitBoxFromItsFloor)
                 << "fills too little of the box, axis " << axis;
         }
         EXPECT_NEAR(low.z, -0.5f, hair) << "does not stand on the box's floor";
+    }
+}
+
+// The cellars' footprints lie on the ground at the size of the things
+// (their rows scale them up a little from there), and every face of them
+// looks out: a triangle wound against its normal is dropped by the
+// pipeline where the player looks at its face, and the thing shows a hole.
+TEST_F(RoomMeshes, TheCellarsFindsLieOnTheGroundAtTheirSizeAndShowEveryFaceFromOutside)
+{
+    const struct
+    {
+        const char* name;
+        Ogre::Vector3 size;
+    } finds[] = {{"00_l4f_footprint.mesh", {28.0f, 10.2f, 0.3f}}};
+    for (const auto& find : finds)
+    {
+        SCOPED_TRACE(find.name);
+        const Triangles mesh = readMesh(find.name);
+        ASSERT_FALSE(mesh.empty());
+        Ogre::Vector3 low(1e9f), high(-1e9f);
+        int inward = 0;
+        for (const auto& t : mesh)
+        {
+            for (const Vertex& v : t)
+            {
+                low.makeFloor(v.at);
+                high.makeCeil(v.at);
+            }
+            const Ogre::Vector3 face = (t[1].at - t[0].at).crossProduct(t[2].at - t[0].at);
+            if (face.squaredLength() > 1e-10f && face.dotProduct(t[0].normal + t[1].normal + t[2].normal) <= 0.0f)
+                ++inward;
+        }
+        EXPECT_NEAR(low.z, 0.0f, 1e-3f) << "does not lie on the ground";
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(high[axis] - low[axis], find.size[axis], 0.1f) << "axis " << axis;
+        EXPECT_EQ(inward, 0) << "of " << mesh.size() << " triangles face inwards";
     }
 }

@@ -404,6 +404,11 @@
 //   00_crystal_prism.mesh   a crystal lying on its side, 15 cm along X: a prism
 //                     of six faces 6 cm across with a point at +X and its
 //                     broken base at -X (x = -5), one face down on z = 0
+// Location 4: footprints, made at their size in centimetres, each resting
+// on the origin (its underside at z = 0):
+//   00_l4f_footprint.mesh  a boot's print lying flat, 28 cm along X (its toe
+//                     at +X) and 10.2 across, 0.3 thick: the sole and the
+//                     heel apart, dark on the floor
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2749,6 +2754,67 @@ void buildCrystalPrism(Ogre::ManualObject* m)
     }
 }
 
+// Location 4: footprints.
+//
+// A flat plate whose outline (counter-clockwise seen from its top, round
+// its middle) lies in the XY plane of its own frame from z0 to z1, placed
+// by q and then moved by offset.
+void outlinePlate(Ogre::ManualObject* m, const std::vector<Ogre::Vector2>& outline, float z0, float z1,
+                  const Ogre::Quaternion& q = Ogre::Quaternion::IDENTITY,
+                  const Ogre::Vector3& offset = Ogre::Vector3::ZERO)
+{
+    Ogre::Vector2 middle = Ogre::Vector2::ZERO;
+    for (const Ogre::Vector2& p : outline)
+        middle += p;
+    middle /= static_cast<float>(outline.size());
+    auto at = [&](const Ogre::Vector2& p, float z) { return offset + q * Ogre::Vector3(p.x, p.y, z); };
+    const Ogre::uint32 n = static_cast<Ogre::uint32>(outline.size());
+    for (const float z : {z0, z1})
+    {
+        const Ogre::Vector3 normal = q * (z == z1 ? Ogre::Vector3::UNIT_Z : Ogre::Vector3::NEGATIVE_UNIT_Z);
+        const Ogre::uint32 base = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+        m->position(at(middle, z));
+        m->normal(normal);
+        m->textureCoord(0.5f, 0.5f);
+        for (const Ogre::Vector2& p : outline)
+        {
+            m->position(at(p, z));
+            m->normal(normal);
+            m->textureCoord(0.5f, 0.5f);
+        }
+        for (Ogre::uint32 k = 0; k < n; ++k)
+        {
+            const Ogre::uint32 a = base + 1 + k, b = base + 1 + (k + 1) % n;
+            if (z == z1)
+                m->triangle(base, a, b);
+            else
+                m->triangle(base, b, a);
+        }
+    }
+    for (Ogre::uint32 k = 0; k < n; ++k)
+    {
+        const Ogre::Vector2 p = outline[k], r = outline[(k + 1) % n], edge = r - p;
+        const Ogre::Vector3 out = q * Ogre::Vector3(edge.y, -edge.x, 0).normalisedCopy();
+        quad(m, at(p, z0), at(r, z0), at(r, z1), at(p, z1), out);
+    }
+}
+
+// A boot's print, its toe at +X: the sole from the ball of the foot to the
+// instep, and the heel apart behind it.
+void buildFootprint(Ogre::ManualObject* m)
+{
+    const float thickness = 0.3f;
+    outlinePlate(m,
+                 {{14.0f, 0.5f}, {13.2f, 2.8f}, {11.0f, 4.6f}, {7.5f, 5.2f}, {3.5f, 4.6f}, {0.0f, 3.6f},
+                  {-3.0f, 3.4f}, {-3.0f, -3.0f}, {0.0f, -3.4f}, {3.5f, -4.2f}, {7.5f, -5.0f}, {11.0f, -4.6f},
+                  {13.2f, -3.0f}},
+                 0.0f, thickness);
+    outlinePlate(m,
+                 {{-5.5f, -3.3f}, {-5.5f, 3.3f}, {-9.0f, 3.7f}, {-12.5f, 3.2f}, {-14.0f, 1.5f}, {-14.0f, -1.5f},
+                  {-12.5f, -3.1f}, {-9.0f, -3.6f}},
+                 0.0f, thickness);
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -3055,6 +3121,8 @@ int main(int argc, char** argv)
             {"00_glass_shard.mesh", "BaseWhite", {buildGlassShard}},
             {"00_power_unit.mesh", "BaseWhite", {buildPowerUnit}},
             {"00_crystal_prism.mesh", "BaseWhite", {buildCrystalPrism}},
+            // Location 4: footprints.
+            {"00_l4f_footprint.mesh", "BaseWhite", {buildFootprint}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;

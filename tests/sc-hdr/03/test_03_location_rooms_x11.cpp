@@ -23,7 +23,8 @@
 // hid and take their fittings along, its close-ups 11 and 12 are kept for
 // the eye, and its flashback's camp sees the sea out to the horizon; the
 // cellar's stones and the electromagnet's door slide aside whole, the
-// door's handle with it.
+// door's handle with it; its footprints show as prints from the cameras
+// that the plan finds them from and take the pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -649,5 +650,20 @@ TEST_F(LocationRooms, TheCellarsStonesHideTheKitesPieceTillTheySlideAsideWholeAn
         ASSERT_NO_FATAL_FAILURE(expectOpensWhole("04_03_az_Elektromagnit_dver", "04_Elektromagnit_dver",
                                                  vec3(0.4f, -1.0f, 0.0f), 3, 1, vec3(0.0f, -200.0f, 20.0f)));
     }
+}
+
+// Location 4's footprints, each from the camera that the plan looks for it
+// from: the intruder's prints on the machine room's floor and work table
+// and about the cannon's room.
+TEST_F(LocationRooms, TheCellarsFootprintsShowAsPrintsAndTakeThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    const FoundFrom views[] = {
+        {"04_03_az_sled_01", 3, 10}, {"04_03_az_sled_02", 3, 6}, {"04_03_az_sled_03", 3, 8},
+        {"04_03_az_sled_04", 3, 12}, {"04_04_az_sled_05", 4, 8}, {"04_04_az_sled_06", 4, 5},
+        {"04_04_az_sled_07", 4, 5},  {"04_04_az_sled_08", 4, 4}, {"04_04_az_sled_09", 4, 4},
+        {"04_04_az_sled_10", 4, 2}};
+    for (const FoundFrom& view : views)
+        expectShownAndFound(view);
 }
 } // namespace
