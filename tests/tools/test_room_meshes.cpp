@@ -153,7 +153,8 @@ protected:
         ASSERT_FALSE(tq::gameMediaResources(dir, {"00_box.mesh", "00_wall.mesh", "00_floor.mesh", "00_ceiling.mesh",
                                                   "07_step_pyramid.mesh", "07_tent.mesh", "07_barrel.mesh",
                                                   "07_drum.mesh", "07_flag.mesh", "07_bush.mesh", "07_rock.mesh",
-                                                  "07_campfire.mesh", "07_altar.mesh", "00_l4f_footprint.mesh"})
+                                                  "07_campfire.mesh", "07_altar.mesh", "00_l4f_footprint.mesh",
+                                                  "00_l4f_tube.mesh", "00_l4f_tube_green.mesh"})
                          .empty());
         engine = std::make_unique<tq::HeadlessEngine>(dir.file("resources.cfg"));
     }
@@ -269,9 +270,9 @@ TEST_F(RoomMeshes, TheSettingsShapesInABoxsPlaceFillItsUnitBoxFromItsFloor)
     }
 }
 
-// The cellars' footprints lie on the ground at the size of the things
-// (their rows scale them up a little from there), and every face of them
-// looks out: a triangle wound against its normal is dropped by the
+// The cellars' footprints and test tubes lie on the ground at the size of
+// the things (their rows scale them up a little from there), and every face
+// of them looks out: a triangle wound against its normal is dropped by the
 // pipeline where the player looks at its face, and the thing shows a hole.
 TEST_F(RoomMeshes, TheCellarsFindsLieOnTheGroundAtTheirSizeAndShowEveryFaceFromOutside)
 {
@@ -279,7 +280,9 @@ TEST_F(RoomMeshes, TheCellarsFindsLieOnTheGroundAtTheirSizeAndShowEveryFaceFromO
     {
         const char* name;
         Ogre::Vector3 size;
-    } finds[] = {{"00_l4f_footprint.mesh", {28.0f, 10.2f, 0.3f}}};
+    } finds[] = {{"00_l4f_footprint.mesh", {28.0f, 10.2f, 0.3f}},
+                 {"00_l4f_tube.mesh", {16.3f, 2.1f, 2.1f}},
+                 {"00_l4f_tube_green.mesh", {16.3f, 2.1f, 2.1f}}};
     for (const auto& find : finds)
     {
         SCOPED_TRACE(find.name);

@@ -404,11 +404,20 @@
 //   00_crystal_prism.mesh   a crystal lying on its side, 15 cm along X: a prism
 //                     of six faces 6 cm across with a point at +X and its
 //                     broken base at -X (x = -5), one face down on z = 0
-// Location 4: footprints, made at their size in centimetres, each resting
-// on the origin (its underside at z = 0):
+// Location 4: footprints, test tubes, made at their size in centimetres,
+// each resting on the origin (its underside at z = 0):
 //   00_l4f_footprint.mesh  a boot's print lying flat, 28 cm along X (its toe
 //                     at +X) and 10.2 across, 0.3 thick: the sole and the
 //                     heel apart, dark on the floor
+//   00_l4f_tube.mesh  a stoppered test tube lying along X, 15 cm and 1.8
+//                     across, its mouth at +X: the glass at its mouth and
+//                     its lip (sub-mesh 0, "00_l4f_tube/glass"), the blue
+//                     liquid that fills the rest of it to its round bottom
+//                     (sub-mesh 1, "00_l4f_tube/liquid") and the cork in its
+//                     mouth (sub-mesh 2, "00_l4f_tube/cork"); its lip on
+//                     the ground
+//   00_l4f_tube_green.mesh  the same tube with the mixer's green liquid
+//                     (sub-mesh 1, "00_l4f_tube_green/liquid")
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2754,7 +2763,7 @@ void buildCrystalPrism(Ogre::ManualObject* m)
     }
 }
 
-// Location 4: footprints.
+// Location 4: footprints, test tubes.
 //
 // A flat plate whose outline (counter-clockwise seen from its top, round
 // its middle) lies in the XY plane of its own frame from z0 to z1, placed
@@ -2813,6 +2822,31 @@ void buildFootprint(Ogre::ManualObject* m)
                  {{-5.5f, -3.3f}, {-5.5f, 3.3f}, {-9.0f, 3.7f}, {-12.5f, 3.2f}, {-14.0f, 1.5f}, {-14.0f, -1.5f},
                   {-12.5f, -3.1f}, {-9.0f, -3.6f}},
                  0.0f, thickness);
+}
+
+// A test tube lying along X with its lip on the ground, stoppered: the
+// liquid fills it from its round bottom at -X to a little short of the
+// glass of its mouth at +X, which holds the cork.
+const float kTubeRadius = 0.9f, kTubeLip = 1.05f;
+const int kTubeSides = 14;
+// The axis's height: the lip's lowest edge, a side's middle, on the ground.
+const float kTubeAxis = kTubeLip * std::cos(Ogre::Math::PI / kTubeSides);
+
+void buildTubeGlass(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(2.5f, 0, kTubeAxis), Ogre::Vector3(7.0f, 0, kTubeAxis), kTubeRadius, kTubeSides);
+    rod(m, Ogre::Vector3(7.0f, 0, kTubeAxis), Ogre::Vector3(7.5f, 0, kTubeAxis), kTubeLip, kTubeSides);
+}
+
+void buildTubeLiquid(Ogre::ManualObject* m)
+{
+    sphere(m, Ogre::Vector3(-6.6f, 0, kTubeAxis), kTubeRadius);
+    rod(m, Ogre::Vector3(-6.6f, 0, kTubeAxis), Ogre::Vector3(2.5f, 0, kTubeAxis), kTubeRadius, kTubeSides);
+}
+
+void buildTubeCork(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(7.5f, 0, kTubeAxis), Ogre::Vector3(8.8f, 0, kTubeAxis), 0.85f, 12);
 }
 
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
@@ -3121,8 +3155,12 @@ int main(int argc, char** argv)
             {"00_glass_shard.mesh", "BaseWhite", {buildGlassShard}},
             {"00_power_unit.mesh", "BaseWhite", {buildPowerUnit}},
             {"00_crystal_prism.mesh", "BaseWhite", {buildCrystalPrism}},
-            // Location 4: footprints.
+            // Location 4: footprints, test tubes.
             {"00_l4f_footprint.mesh", "BaseWhite", {buildFootprint}},
+            {"00_l4f_tube.mesh", "BaseWhite", {buildTubeGlass, buildTubeLiquid, buildTubeCork},
+             {"00_l4f_tube/glass", "00_l4f_tube/liquid", "00_l4f_tube/cork"}},
+            {"00_l4f_tube_green.mesh", "BaseWhite", {buildTubeGlass, buildTubeLiquid, buildTubeCork},
+             {"00_l4f_tube/glass", "00_l4f_tube_green/liquid", "00_l4f_tube/cork"}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;

@@ -23,8 +23,9 @@
 // hid and take their fittings along, its close-ups 11 and 12 are kept for
 // the eye, and its flashback's camp sees the sea out to the horizon; the
 // cellar's stones and the electromagnet's door slide aside whole, the
-// door's handle with it; its footprints show as prints from the cameras
-// that the plan finds them from and take the pointer.
+// door's handle with it; its footprints and test tubes show as their
+// things from the cameras that the plan finds them from and take the
+// pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -652,17 +653,21 @@ TEST_F(LocationRooms, TheCellarsStonesHideTheKitesPieceTillTheySlideAsideWholeAn
     }
 }
 
-// Location 4's footprints, each from the camera that the plan looks for it
-// from: the intruder's prints on the machine room's floor and work table
-// and about the cannon's room.
-TEST_F(LocationRooms, TheCellarsFootprintsShowAsPrintsAndTakeThePointer)
+// Location 4's footprints and test tubes, each from the camera that the
+// plan looks for it from: the intruder's prints on the machine room's floor
+// and work table and about the cannon's room; the test tubes lying about
+// the laboratory and the fourth by the study's bedside cabinet.
+TEST_F(LocationRooms, TheCellarsFootprintsAndTestTubesShowAsTheirThingsAndTakeThePointer)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
     const FoundFrom views[] = {
-        {"04_03_az_sled_01", 3, 10}, {"04_03_az_sled_02", 3, 6}, {"04_03_az_sled_03", 3, 8},
-        {"04_03_az_sled_04", 3, 12}, {"04_04_az_sled_05", 4, 8}, {"04_04_az_sled_06", 4, 5},
-        {"04_04_az_sled_07", 4, 5},  {"04_04_az_sled_08", 4, 4}, {"04_04_az_sled_09", 4, 4},
-        {"04_04_az_sled_10", 4, 2}};
+        {"04_03_az_sled_01", 3, 10},    {"04_03_az_sled_02", 3, 6},     {"04_03_az_sled_03", 3, 8},
+        {"04_03_az_sled_04", 3, 12},    {"04_04_az_sled_05", 4, 8},     {"04_04_az_sled_06", 4, 5},
+        {"04_04_az_sled_07", 4, 5},     {"04_04_az_sled_08", 4, 4},     {"04_04_az_sled_09", 4, 4},
+        {"04_04_az_sled_10", 4, 2},     {"04_05_az_probirka_01", 5, 1}, {"04_05_az_probirka_02", 5, 1},
+        {"04_05_az_probirka_03", 5, 1}, {"04_05_az_probirka_05", 5, 1}, {"04_05_az_probirka_06", 5, 1},
+        {"04_05_az_probirka_07", 5, 1}, {"04_05_az_probirka_08", 5, 1}, {"04_05_az_probirka_09", 5, 1},
+        {"04_05_az_probirka_04", 6, 1}};
     for (const FoundFrom& view : views)
         expectShownAndFound(view);
 }
