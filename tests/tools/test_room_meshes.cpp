@@ -154,7 +154,7 @@ protected:
                                                   "07_step_pyramid.mesh", "07_tent.mesh", "07_barrel.mesh",
                                                   "07_drum.mesh", "07_flag.mesh", "07_bush.mesh", "07_rock.mesh",
                                                   "07_campfire.mesh", "07_altar.mesh", "00_l4f_footprint.mesh",
-                                                  "00_l4f_tube.mesh", "00_l4f_tube_green.mesh"})
+                                                  "00_l4f_tube.mesh", "00_l4f_tube_green.mesh", "00_l4f_dart.mesh"})
                          .empty());
         engine = std::make_unique<tq::HeadlessEngine>(dir.file("resources.cfg"));
     }
@@ -270,10 +270,11 @@ TEST_F(RoomMeshes, TheSettingsShapesInABoxsPlaceFillItsUnitBoxFromItsFloor)
     }
 }
 
-// The cellars' footprints and test tubes lie on the ground at the size of
-// the things (their rows scale them up a little from there), and every face
-// of them looks out: a triangle wound against its normal is dropped by the
-// pipeline where the player looks at its face, and the thing shows a hole.
+// The cellars' footprints, test tubes and darts lie on the ground at the
+// size of the things (their rows scale them up a little from there), and
+// every face of them looks out: a triangle wound against its normal is
+// dropped by the pipeline where the player looks at its face, and the thing
+// shows a hole.
 TEST_F(RoomMeshes, TheCellarsFindsLieOnTheGroundAtTheirSizeAndShowEveryFaceFromOutside)
 {
     const struct
@@ -282,7 +283,8 @@ TEST_F(RoomMeshes, TheCellarsFindsLieOnTheGroundAtTheirSizeAndShowEveryFaceFromO
         Ogre::Vector3 size;
     } finds[] = {{"00_l4f_footprint.mesh", {28.0f, 10.2f, 0.3f}},
                  {"00_l4f_tube.mesh", {16.3f, 2.1f, 2.1f}},
-                 {"00_l4f_tube_green.mesh", {16.3f, 2.1f, 2.1f}}};
+                 {"00_l4f_tube_green.mesh", {16.3f, 2.1f, 2.1f}},
+                 {"00_l4f_dart.mesh", {16.0f, 4.4f, 4.4f}}};
     for (const auto& find : finds)
     {
         SCOPED_TRACE(find.name);

@@ -404,8 +404,8 @@
 //   00_crystal_prism.mesh   a crystal lying on its side, 15 cm along X: a prism
 //                     of six faces 6 cm across with a point at +X and its
 //                     broken base at -X (x = -5), one face down on z = 0
-// Location 4: footprints, test tubes, made at their size in centimetres,
-// each resting on the origin (its underside at z = 0):
+// Location 4: footprints, test tubes, darts, made at their size in
+// centimetres, each resting on the origin (its underside at z = 0):
 //   00_l4f_footprint.mesh  a boot's print lying flat, 28 cm along X (its toe
 //                     at +X) and 10.2 across, 0.3 thick: the sole and the
 //                     heel apart, dark on the floor
@@ -418,6 +418,11 @@
 //                     the ground
 //   00_l4f_tube_green.mesh  the same tube with the mixer's green liquid
 //                     (sub-mesh 1, "00_l4f_tube_green/liquid")
+//   00_l4f_dart.mesh  a dart lying along X, 16 cm, its point at +X: the
+//                     metal barrel and point (sub-mesh 0, "00_l4f_dart/
+//                     metal") and the shaft with its four flights crossed
+//                     up, down and to the sides (sub-mesh 1,
+//                     "00_l4f_dart/flights"), resting on its lower flight
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2763,7 +2768,7 @@ void buildCrystalPrism(Ogre::ManualObject* m)
     }
 }
 
-// Location 4: footprints, test tubes.
+// Location 4: footprints, test tubes, darts.
 //
 // A flat plate whose outline (counter-clockwise seen from its top, round
 // its middle) lies in the XY plane of its own frame from z0 to z1, placed
@@ -2847,6 +2852,29 @@ void buildTubeLiquid(Ogre::ManualObject* m)
 void buildTubeCork(Ogre::ManualObject* m)
 {
     rod(m, Ogre::Vector3(7.5f, 0, kTubeAxis), Ogre::Vector3(8.8f, 0, kTubeAxis), 0.85f, 12);
+}
+
+// A dart lying along X, its point at +X: it rests on the lowest of its four
+// crossed flights, which stand up, down and to the sides of its shaft.
+const float kDartFlight = 2.2f;
+
+void buildDartMetal(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-0.5f, 0, kDartFlight), Ogre::Vector3(5.0f, 0, kDartFlight), 0.45f, 12); // barrel
+    rod(m, Ogre::Vector3(5.0f, 0, kDartFlight), Ogre::Vector3(8.0f, 0, kDartFlight), 0.13f, 6);   // point
+}
+
+void buildDartFlights(Ogre::ManualObject* m)
+{
+    const Ogre::Vector3 axis(0, 0, kDartFlight);
+    rod(m, Ogre::Vector3(-3.5f, 0, kDartFlight), Ogre::Vector3(-0.5f, 0, kDartFlight), 0.25f, 8);
+    // A flight from the shaft out to its back corner, as wide as the whole
+    // flight reaches on either side; the second stands across the first.
+    const std::vector<Ogre::Vector2> flight = {
+        {-3.5f, -0.4f}, {-3.5f, 0.4f}, {-6.0f, kDartFlight}, {-8.0f, kDartFlight},
+        {-8.0f, -kDartFlight}, {-6.0f, -kDartFlight}};
+    outlinePlate(m, flight, -0.05f, 0.05f, Ogre::Quaternion::IDENTITY, axis);
+    outlinePlate(m, flight, -0.05f, 0.05f, Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_X), axis);
 }
 
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
@@ -3155,12 +3183,14 @@ int main(int argc, char** argv)
             {"00_glass_shard.mesh", "BaseWhite", {buildGlassShard}},
             {"00_power_unit.mesh", "BaseWhite", {buildPowerUnit}},
             {"00_crystal_prism.mesh", "BaseWhite", {buildCrystalPrism}},
-            // Location 4: footprints, test tubes.
+            // Location 4: footprints, test tubes, darts.
             {"00_l4f_footprint.mesh", "BaseWhite", {buildFootprint}},
             {"00_l4f_tube.mesh", "BaseWhite", {buildTubeGlass, buildTubeLiquid, buildTubeCork},
              {"00_l4f_tube/glass", "00_l4f_tube/liquid", "00_l4f_tube/cork"}},
             {"00_l4f_tube_green.mesh", "BaseWhite", {buildTubeGlass, buildTubeLiquid, buildTubeCork},
              {"00_l4f_tube/glass", "00_l4f_tube_green/liquid", "00_l4f_tube/cork"}},
+            {"00_l4f_dart.mesh", "BaseWhite", {buildDartMetal, buildDartFlights},
+             {"00_l4f_dart/metal", "00_l4f_dart/flights"}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;

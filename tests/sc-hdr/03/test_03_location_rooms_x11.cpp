@@ -23,8 +23,8 @@
 // hid and take their fittings along, its close-ups 11 and 12 are kept for
 // the eye, and its flashback's camp sees the sea out to the horizon; the
 // cellar's stones and the electromagnet's door slide aside whole, the
-// door's handle with it; its footprints and test tubes show as their
-// things from the cameras that the plan finds them from and take the
+// door's handle with it; its footprints, test tubes and darts show as
+// their things from the cameras that the plan finds them from and take the
 // pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
@@ -653,22 +653,38 @@ TEST_F(LocationRooms, TheCellarsStonesHideTheKitesPieceTillTheySlideAsideWholeAn
     }
 }
 
-// Location 4's footprints and test tubes, each from the camera that the
-// plan looks for it from: the intruder's prints on the machine room's floor
-// and work table and about the cannon's room; the test tubes lying about
-// the laboratory and the fourth by the study's bedside cabinet.
-TEST_F(LocationRooms, TheCellarsFootprintsAndTestTubesShowAsTheirThingsAndTakeThePointer)
+// Location 4's footprints, test tubes and darts, each from the camera that
+// the plan looks for it from: the intruder's prints on the machine room's
+// floor and work table and about the cannon's room; the test tubes lying
+// about the laboratory and the fourth by the study's bedside cabinet; the
+// darts on the laboratory's floor and desk, and those in the code box and
+// the casket once their lids are open.  The dart that the shot frees lies
+// in the puddle as its own hot spot, where the dart that fell stays in the
+// plastic.
+TEST_F(LocationRooms, TheCellarsFootprintsTestTubesAndDartsShowAsTheirThingsAndTakeThePointer)
 {
     ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
     const FoundFrom views[] = {
-        {"04_03_az_sled_01", 3, 10},    {"04_03_az_sled_02", 3, 6},     {"04_03_az_sled_03", 3, 8},
-        {"04_03_az_sled_04", 3, 12},    {"04_04_az_sled_05", 4, 8},     {"04_04_az_sled_06", 4, 5},
-        {"04_04_az_sled_07", 4, 5},     {"04_04_az_sled_08", 4, 4},     {"04_04_az_sled_09", 4, 4},
-        {"04_04_az_sled_10", 4, 2},     {"04_05_az_probirka_01", 5, 1}, {"04_05_az_probirka_02", 5, 1},
-        {"04_05_az_probirka_03", 5, 1}, {"04_05_az_probirka_05", 5, 1}, {"04_05_az_probirka_06", 5, 1},
-        {"04_05_az_probirka_07", 5, 1}, {"04_05_az_probirka_08", 5, 1}, {"04_05_az_probirka_09", 5, 1},
-        {"04_05_az_probirka_04", 6, 1}};
+        {"04_03_az_sled_01", 3, 10},      {"04_03_az_sled_02", 3, 6},       {"04_03_az_sled_03", 3, 8},
+        {"04_03_az_sled_04", 3, 12},      {"04_04_az_sled_05", 4, 8},       {"04_04_az_sled_06", 4, 5},
+        {"04_04_az_sled_07", 4, 5},       {"04_04_az_sled_08", 4, 4},       {"04_04_az_sled_09", 4, 4},
+        {"04_04_az_sled_10", 4, 2},       {"04_05_az_probirka_01", 5, 1},   {"04_05_az_probirka_02", 5, 1},
+        {"04_05_az_probirka_03", 5, 1},   {"04_05_az_probirka_05", 5, 1},   {"04_05_az_probirka_06", 5, 1},
+        {"04_05_az_probirka_07", 5, 1},   {"04_05_az_probirka_08", 5, 1},   {"04_05_az_probirka_09", 5, 1},
+        {"04_05_az_probirka_04", 6, 1},   {"04_05_az_drotik_03", 5, 1},     {"04_05_az_drotik_05", 5, 1}};
     for (const FoundFrom& view : views)
         expectShownAndFound(view);
+    for (const char* lid : {"04_05_az_KodLarec_msz", "04_05_az_Larec_msz"})
+        CVirtualScript::sendNotify(gApp.findObjectHandle(lid), 0, 105);
+    player.frames(3);
+    for (const FoundFrom& view : {FoundFrom{"04_05_az_drotik_02", 5, 10}, FoundFrom{"04_05_az_drotik_04", 5, 1}})
+        expectShownAndFound(view);
+    SCOPED_TRACE("the dart that the shot frees, from the laboratory's camera 1");
+    ASSERT_TRUE(cutToCamera(5, 1)) << player.error();
+    CObject* freed = gApp.findObject("04_05_az_drotik_01");
+    ASSERT_TRUE(freed && freed->getEntity()) << "the freed dart is missing";
+    CVirtualScript::setVisible(freed->getHandle(), 1);
+    expectShownUnderThePointer("04_05_az_drotik_01", freed->getEntity(), pixelsSeenByEye() / 2,
+                               "04_05_az_drotik_01_camera_1");
 }
 } // namespace
