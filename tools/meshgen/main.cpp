@@ -423,6 +423,31 @@
 //                     metal") and the shaft with its four flights crossed
 //                     up, down and to the sides (sub-mesh 1,
 //                     "00_l4f_dart/flights"), resting on its lower flight
+// Location 4: single finds, made at their size in centimetres, each on the
+// origin (its underside at z = 0), posed as it lies or stands where it is
+// found, so that a row turns it about Z alone:
+//   00_l4s_spade.mesh  a spade lying flat, 104 cm along X round the
+//                     origin: its wooden shaft with the cross grip at -X
+//                     (sub-mesh 0, "00_l4s_spade/shaft") and the iron
+//                     blade, 20 wide, flat on the ground at +X with its
+//                     socket round the shaft (sub-mesh 1,
+//                     "00_l4s_spade/blade")
+//   00_l4s_knight.mesh  a knight's figure in armour standing on the origin,
+//                     facing +X, 40 deep and 54 wide at the shoulders:
+//                     his legs to 46 cm, the tassets, the breastplate up
+//                     to his shoulders at 92, the arms down his sides and
+//                     his head, which a helmet 28 across covers, up to 110
+//   00_l4s_key.mesh   a large old key, 44 cm along Y round the origin,
+//                     propped on its edge and leaning back 15 degrees from
+//                     its face, which looks along +X and a little up: the
+//                     bow a ring 16 across at -Y, the shaft and the bit at
+//                     +Y, on whose foot and the bow's rim it rests
+//   00_l4s_cassette.mesh  a video cassette lying flat, 18.7 x 10.2 x 2.5
+//                     cm, its long side along Y and its spine towards +X:
+//                     the black shell with its two reel windows on top
+//                     (sub-mesh 0, "00_l4s_cassette/shell") and the white
+//                     label on the spine and the top (sub-mesh 1,
+//                     "00_l4s_cassette/label")
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2877,6 +2902,84 @@ void buildDartFlights(Ogre::ManualObject* m)
     outlinePlate(m, flight, -0.05f, 0.05f, Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_X), axis);
 }
 
+// Location 4: single finds.
+// A spade lying flat: the shaft along X on the ground, its cross grip at
+// the -X end, the blade flat on the ground beyond its socket at +X.
+void buildSpadeShaft(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-48.0f, 0, 1.8f), Ogre::Vector3(22.0f, 0, 1.8f), 1.8f, 10);
+    rod(m, Ogre::Vector3(-51.0f, -6.0f, 1.6f), Ogre::Vector3(-51.0f, 6.0f, 1.6f), 1.6f, 8);
+}
+
+void buildSpadeBlade(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(20.0f, 0, 2.2f), Ogre::Vector3(27.0f, 0, 1.6f), 2.2f, 10);
+    box(m, Ogre::Vector3(39.0f, 0, 0.4f), Ogre::Vector3(26.0f, 20.0f, 0.8f));
+    turnedBox(m, Ogre::Vector3(52.0f, 0, 0.4f), Ogre::Vector3(7.0f, 7.0f, 0.8f),
+              Ogre::Quaternion(Ogre::Degree(45), Ogre::Vector3::UNIT_Z)); // the blade's rounded point
+}
+
+// A knight in armour standing on the origin, facing +X.
+void buildKnight(Ogre::ManualObject* m)
+{
+    for (const float y : {-9.0f, 9.0f})
+    {
+        box(m, Ogre::Vector3(3.0f, y, 2.5f), Ogre::Vector3(22.0f, 11.0f, 5.0f)); // sabatons
+        box(m, Ogre::Vector3(0, y, 26.0f), Ogre::Vector3(13.0f, 12.0f, 42.0f));  // greaves and cuisses
+        sphere(m, Ogre::Vector3(4.0f, y, 26.0f), 5.5f);                           // knees
+    }
+    box(m, Ogre::Vector3(0, 0, 50.0f), Ogre::Vector3(24.0f, 34.0f, 12.0f));      // tassets
+    box(m, Ogre::Vector3(0, 0, 74.0f), Ogre::Vector3(26.0f, 36.0f, 36.0f));      // breastplate
+    box(m, Ogre::Vector3(2.0f, 0, 74.0f), Ogre::Vector3(26.0f, 28.0f, 30.0f));   // its ridge forward
+    for (const float y : {-1.0f, 1.0f})
+    {
+        sphere(m, Ogre::Vector3(0, 20.0f * y, 88.0f), 8.0f);                                     // pauldrons
+        rod(m, Ogre::Vector3(0, 21.0f * y, 84.0f), Ogre::Vector3(5.0f, 22.0f * y, 56.0f), 4.5f); // arms
+        sphere(m, Ogre::Vector3(6.0f, 22.0f * y, 53.0f), 4.5f);                                  // gauntlets
+    }
+    rod(m, Ogre::Vector3(0, 0, 90.0f), Ogre::Vector3(0, 0, 97.0f), 4.5f);
+    sphere(m, Ogre::Vector3(0, 0, 103.0f), 7.0f); // head
+}
+
+// A large old key propped on its edge, its length along Y and its face
+// (+X) leaning back by kPropLean: it rests on its bow's rim at -Y and the
+// foot of its bit at +Y, the shaft between them at the bow's middle.
+void buildLiftKey(Ogre::ManualObject* m)
+{
+    const float length = 44.0f, bowRadius = 6.0f, bowThickness = 4.0f, shaft = 1.5f;
+    const float axisZ = bowRadius + 0.5f * bowThickness, height = axisZ + bowRadius + 0.5f * bowThickness;
+    const float bowY = -0.5f * length + axisZ;
+    auto at = [&](float y, float z) { return propped(Ogre::Vector3(-1.0f, y, z), height); };
+    const int steps = 16;
+    for (int i = 0; i < steps; ++i)
+    {
+        const float a0 = Ogre::Math::TWO_PI * i / steps, a1 = Ogre::Math::TWO_PI * (i + 1) / steps;
+        rod(m, at(bowY + bowRadius * std::cos(a0), axisZ + bowRadius * std::sin(a0)),
+            at(bowY + bowRadius * std::cos(a1), axisZ + bowRadius * std::sin(a1)), 0.5f * bowThickness, 6);
+    }
+    rod(m, at(bowY + axisZ - 1.0f, axisZ), at(0.5f * length, axisZ), shaft, 10);                     // shaft
+    turnedBox(m, at(bowY + axisZ + 1.0f, axisZ), Ogre::Vector3(2.4f, 2.5f, 6.0f), aboutY(-kPropLean)); // collar
+    turnedBox(m, at(0.5f * length - 4.5f, 0.5f * axisZ), Ogre::Vector3(1.6f, 7.0f, axisZ), aboutY(-kPropLean)); // bit
+}
+
+// A video cassette lying flat, its spine (+X) with the label.
+const float kCassetteLength = 18.7f, kCassetteWidth = 10.2f, kCassetteHeight = 2.5f;
+
+void buildCassetteShell(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, 0.5f * kCassetteHeight),
+        Ogre::Vector3(kCassetteWidth, kCassetteLength, kCassetteHeight));
+}
+
+void buildCassetteLabel(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0.5f * kCassetteWidth + 0.05f, 0, 0.5f * kCassetteHeight),
+        Ogre::Vector3(0.1f, 14.5f, 1.7f));                                            // spine label
+    box(m, Ogre::Vector3(2.0f, 0, kCassetteHeight + 0.05f), Ogre::Vector3(5.0f, 14.5f, 0.1f)); // top label
+    for (const float y : {-4.5f, 4.5f})                                               // the reels' windows
+        box(m, Ogre::Vector3(-2.2f, y, kCassetteHeight + 0.05f), Ogre::Vector3(3.2f, 3.2f, 0.1f));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -3191,6 +3294,13 @@ int main(int argc, char** argv)
              {"00_l4f_tube/glass", "00_l4f_tube_green/liquid", "00_l4f_tube/cork"}},
             {"00_l4f_dart.mesh", "BaseWhite", {buildDartMetal, buildDartFlights},
              {"00_l4f_dart/metal", "00_l4f_dart/flights"}},
+            // Location 4: single finds.
+            {"00_l4s_spade.mesh", "BaseWhite", {buildSpadeShaft, buildSpadeBlade},
+             {"00_l4s_spade/shaft", "00_l4s_spade/blade"}},
+            {"00_l4s_knight.mesh", "BaseWhite", {buildKnight}},
+            {"00_l4s_key.mesh", "BaseWhite", {buildLiftKey}},
+            {"00_l4s_cassette.mesh", "BaseWhite", {buildCassetteShell, buildCassetteLabel},
+             {"00_l4s_cassette/shell", "00_l4s_cassette/label"}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;

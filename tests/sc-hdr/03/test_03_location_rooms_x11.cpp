@@ -24,8 +24,8 @@
 // the eye, and its flashback's camp sees the sea out to the horizon; the
 // cellar's stones and the electromagnet's door slide aside whole, the
 // door's handle with it; its footprints, test tubes and darts show as
-// their things from the cameras that the plan finds them from and take the
-// pointer.
+// their things from the cameras that the plan finds them from, and its
+// single finds from where the player takes them, and take the pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -433,6 +433,37 @@ TEST_F(LocationRooms, TheManorsSingleFindsShowAsTheirThingsFromTheRingAndTakeThe
         {"03_04_az_salfetka", 4, 3},     {"03_04_az_pticka1", 4, 4},
         {"03_04_az_hall_verevka", 4, 3}, {"03_05_az_candlestick", 5, 2},
         {"03_06_az_izolenta", 6, 3},     {"03_06_az_tumba_scissors", 6, 1}};
+    for (const FoundFrom& view : views)
+        expectShownAndFound(view, false);
+}
+
+// Location 4's single finds and the knights that the hall's armour is put
+// on, each from the camera that the player takes or uses it from, what
+// covers it opened and the hot spots over it gone as the plan leaves them
+// by then: the spade on the way down's floor; the knights on their plinths
+// from the landing and the lift's key in its chest from the hall's
+// south-west corner; the sheet out of the printer from the machine room's
+// south wall and the code list in the safe from the safe's close-up;
+// the second code list and the folder in the cache from its close-up; the
+// video cassette on the study's chair from the middle of the room and the
+// second folder behind the darts board from the board's close-up.
+TEST_F(LocationRooms, TheCellarsSingleFindsShowAsTheirThingsAndTakeThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(4));
+    for (const char* cover : {"04_02_az_freska_sunduk01_msz", "04_03_az_seyf_door_msz", "04_04_az_taynik_msz",
+                              "04_06_az_darts_msz"})
+        CVirtualScript::sendNotify(gApp.findObjectHandle(cover), 0, 105);
+    for (const char* spent :
+         {"04_03_az_printer", "04_03_az_seyf_door", "04_06_az_darts", "04_06_az_darts_ct", "04_06_az_darts_npm"})
+        CVirtualScript::setVisible(gApp.findObjectHandle(spent), 0);
+    CVirtualScript::sendNotifyByName("04_03_paper_print_02", 100, 0);
+    player.frames(60);
+    const FoundFrom views[] = {
+        {"04_01_az_lopata", 1, 1},        {"04_02_az_BronzRicar_01", 2, 1}, {"04_02_az_BronzRicar_02", 2, 1},
+        {"04_02_az_BronzRicar_03", 2, 1}, {"04_02_az_BronzRicar_04", 2, 1}, {"04_02_az_BronzRicar_05", 2, 1},
+        {"04_02_az_BronzRicar_06", 2, 1}, {"04_02_az_kluc_lift", 2, 4},     {"04_03_az_paper_print_02", 3, 1},
+        {"04_03_az_list_kod", 3, 5},      {"04_04_az_list_kod01", 4, 5},    {"04_04_az_superpapka", 4, 5},
+        {"04_06_az_Videokasseta", 6, 3},  {"04_06_az_superpapka2", 6, 5}};
     for (const FoundFrom& view : views)
         expectShownAndFound(view, false);
 }

@@ -560,8 +560,8 @@ TEST_F(PuzzlesByEye, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
     // key in the chest, the gate's and the pillars' number stones.
     expectFurnishedThingsInPlace(
         {
-            {"04_02_az_BronzRicar_01", "04_02_knight_01"},
-            {"04_02_az_BronzRicar_06", "04_02_knight_06"},
+            {"04_02_az_BronzRicar_01", "04_02_BronzRicar_01"},
+            {"04_02_az_BronzRicar_06", "04_02_BronzRicar_06"},
             {"04_02_az_tumba_dver_02", "04_02_plinth_02"},
             {"04_02_az_tumba_dver_05_msz", "04_02_plinth_05"},
             {"04_02_az_exit_to_03_ct", "04_02_plita_msz"},
@@ -587,8 +587,9 @@ TEST_F(PuzzlesByEye, EveryRingCameraStandsInItsRoomAndSeesItsWallsNotTheDarkBeyo
          {"04_02_az_exit_to_03_mg", "04_02_wall_n"},
          {"04_02_shel", "04_02_wall_n"},
          {"04_02_wall_brick_03", "04_02_parapet_s"}},
-        {{2, 5, "04_02_knight_02"}, {2, 6, "04_02_knight_05"}, {2, 8, "04_wall_brick_04"}, {2, 9, "04_vitrag_svet"},
-         {2, 10, "04_02_freska_01"}, {2, 11, "04_02_tumba_dver_02"}, {2, 12, "04_02_kluc_lift"}});
+        {{2, 5, "04_02_BronzRicar_02"}, {2, 6, "04_02_BronzRicar_05"}, {2, 8, "04_wall_brick_04"},
+         {2, 9, "04_vitrag_svet"}, {2, 10, "04_02_freska_01"}, {2, 11, "04_02_tumba_dver_02"},
+         {2, 12, "04_02_kluc_lift"}});
 
     // The machine room (room 3): its close-ups stand over the safe's door
     // beside the code panel, the footprints on the work table, the
