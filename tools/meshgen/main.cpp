@@ -448,6 +448,17 @@
 //                     (sub-mesh 0, "00_l4s_cassette/shell") and the white
 //                     label on the spine and the top (sub-mesh 1,
 //                     "00_l4s_cassette/label")
+// Locations 5, 6 and 2: last single finds, made at their size in
+// centimetres, each resting on the origin (its underside at z = 0):
+//   00_l56_key.mesh   a door key, 30 cm long, propped on its edge as the
+//                     temple's keys are (its face along +X, leaning back):
+//                     a round bow 14 across at -Y, the shank along Y and
+//                     the bit at +Y reaching down to the ground
+//   00_l56_glue.mesh  a tube of glue standing on its cap, 15 cm high and
+//                     3 thick: its metal tube, crimped flat at the top
+//                     with the crimp's face along X (sub-mesh 0,
+//                     "00_l56_glue/tube"), and the screw cap on its
+//                     nozzle at the foot (sub-mesh 1, "00_l56_glue/cap")
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -2556,15 +2567,6 @@ void buildDragonKey(Ogre::ManualObject* m)
               8.0f);
 }
 
-// A tube of glue lying: the body, its crimped end and the cap.
-void buildGlueTube(Ogre::ManualObject* m)
-{
-    rod(m, Ogre::Vector3(-4.5f, 0, 1.3f), Ogre::Vector3(5.0f, 0, 1.3f), 1.3f, 12);
-    turnedBox(m, Ogre::Vector3(-5.5f, 0, 1.3f), Ogre::Vector3(2.6f, 3.2f, 0.4f), Ogre::Quaternion::IDENTITY);
-    rod(m, Ogre::Vector3(5.0f, 0, 1.3f), Ogre::Vector3(6.0f, 0, 1.3f), 0.9f, 10);
-    rod(m, Ogre::Vector3(6.0f, 0, 1.3f), Ogre::Vector3(8.0f, 0, 1.3f), 0.7f, 10);
-}
-
 // A side cap lying on its rim: its two sides leaning together to the
 // crease along its top, closed at its ends.
 void buildSideCap(Ogre::ManualObject* m)
@@ -3045,6 +3047,37 @@ std::vector<Builder> cells(int cols, int rows)
     return cubes;
 }
 
+// Locations 5, 6 and 2: last single finds.
+
+// A door key propped on its edge as the temple's keys stand: its bow a
+// round disc 14 cm across.
+void buildL56Key(Ogre::ManualObject* m)
+{
+    const float radius = 7.0f;
+    std::vector<Ogre::Vector2> bow;
+    for (int k = 0; k < 20; ++k)
+    {
+        const float angle = Ogre::Math::TWO_PI * static_cast<float>(k) / 20.0f;
+        bow.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    templeKey(m, bow, radius);
+}
+
+// A tube of glue standing on its cap, as a tube that is kept stands: the
+// tube over its shoulder and nozzle, crimped flat at its top.
+void buildL56GlueTube(Ogre::ManualObject* m)
+{
+    drum(m, 0.9f, 2.6f, 3.5f, 10);   // nozzle and shoulder
+    drum(m, 1.5f, 3.5f, 12.5f, 14); // tube
+    box(m, Ogre::Vector3(0, 0, 13.7f), Ogre::Vector3(0.5f, 3.4f, 2.4f));
+}
+
+// The glue's screw cap that it stands on.
+void buildL56GlueCap(Ogre::ManualObject* m)
+{
+    drum(m, 1.1f, 0.0f, 2.6f, 10);
+}
+
 // The rooms' wall: a unit box around the origin whose sides are grids of
 // 16 cells along X and Y by 5 up Z.  A wall of 300 to 1700 by 300 cm, the
 // box scaled to it, has cells of 20 to 110 by 60 cm on its broad faces, as
@@ -3268,7 +3301,6 @@ int main(int argc, char** argv)
             {"00_crystal.mesh", "BaseWhite", {buildCrystal}},
             {"00_pyramid.mesh", "BaseWhite", {buildPyramid}},
             {"00_diamond.mesh", "BaseWhite", {buildDiamond}},
-            {"00_glue_tube.mesh", "BaseWhite", {buildGlueTube}},
             {"00_side_cap.mesh", "BaseWhite", {buildSideCap}},
             {"00_folded.mesh", "BaseWhite", {buildFolded}},
             {"00_jacket.mesh", "BaseWhite", {buildJacket}},
@@ -3301,6 +3333,10 @@ int main(int argc, char** argv)
             {"00_l4s_key.mesh", "BaseWhite", {buildLiftKey}},
             {"00_l4s_cassette.mesh", "BaseWhite", {buildCassetteShell, buildCassetteLabel},
              {"00_l4s_cassette/shell", "00_l4s_cassette/label"}},
+            // Locations 5, 6 and 2: last single finds.
+            {"00_l56_key.mesh", "BaseWhite", {buildL56Key}},
+            {"00_l56_glue.mesh", "BaseWhite", {buildL56GlueTube, buildL56GlueCap},
+             {"00_l56_glue/tube", "00_l56_glue/cap"}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
         };
         Ogre::MeshSerializer serializer;
