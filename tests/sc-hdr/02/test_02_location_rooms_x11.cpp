@@ -8,8 +8,9 @@
 // touches it.  The box that the chair hid shows only once the chair is
 // clicked, as the chair slides aside, and both are so after "Continue";
 // the hall's mat slides aside whole, its woven field with it, and the key
-// under it is seen only as the mat slides off it.  Every camera of each
-// room's ring sees the room up to its top edge.  The pieces of the discs,
+// under it, as the envelope under the bath mat, is seen only as the mat
+// slides off it.  Every camera of each room's ring sees the room up to its
+// top edge.  The pieces of the discs,
 // the batteries and the artefact, the torch, the chest's key, the hall's
 // glove, the spare bulb and the tape show as those things from the cameras
 // that the player looks across the rooms from for them, and take the
@@ -343,6 +344,22 @@ TEST_F(LocationTwoRooms, TheKeyUnderTheHallsMatIsSeenOnlyAsTheMatSlidesOffIt)
     expectUncoveredOnlyAsItsCoverMovesOff("02_01_az_kovrik", "02_kovrik", "02_01_Key1", 1, 1,
                                           vec3(0.0f, -90.0f, 110.0f));
     EXPECT_TRUE(entityShown("02_01_az_Key1")) << "the key is not there to be taken";
+}
+
+TEST_F(LocationTwoRooms, TheEnvelopeUnderTheBathMatIsSeenOnlyAsTheMatSlidesOffIt)
+{
+    ASSERT_NO_FATAL_FAILURE(arriveInPlay(2));
+    // The bathroom's light put on from the kitchen's third camera lays the
+    // mat over the envelope.
+    ASSERT_TRUE(cutToCamera(2, 3)) << player.error();
+    ASSERT_TRUE(player.clickObject("02_02_az_vklucatel2_02_ct", tq::GamePlayer::kClickBudget)) << player.error();
+    ASSERT_TRUE(player.waitUntil([] { return entityShown("02_kovrik2") && entityShown("02_02_Konvert_05"); }, 600,
+                                 "the bath mat over its envelope"))
+        << player.error();
+    // Watched from close above, north of the envelope, as the kitchen looks in.
+    expectUncoveredOnlyAsItsCoverMovesOff("02_02_az_kovrik2", "02_kovrik2", "02_02_Konvert_05", 2, 3,
+                                          vec3(0.0f, 90.0f, 110.0f));
+    EXPECT_TRUE(entityShown("02_02_az_Konvert_05")) << "the envelope is not there to be taken";
 }
 
 TEST_F(LocationTwoRooms, TheBoxThatTheChairHidShowsOnceTheChairIsClickedAndAfterContinue)
