@@ -23,9 +23,10 @@
 // the inset panel on its front.  The numbered pieces of its finds (the quay's
 // stars, the dock office's tokens, the back office's scrolls and coins) show
 // as their things from across their rooms and take the pointer, and so do its
-// single finds, each from the view that its hint flies to.  Location 6's
-// finds show as their things from the halls' first cameras and take the
-// pointer.
+// single finds (the keys, the glue, the torch and the tape among them),
+// each from the view that its hint flies to.  Location 6's finds, its key
+// of the way on and its battle axe among them, show as their things from
+// the halls' first cameras and take the pointer.
 // ctest: timeout 600
 #include "LocationRoomsFixture.h"
 #include "ScreenGeometry.h"
@@ -396,6 +397,8 @@ TEST_F(LocationRooms, TheTemplesFindsShowAsTheirThingsFromTheirHallsFirstCameras
         {"06_05_az_almaz3_02", 5, false},        // one on the floor before the laser's table
         {"06_07_az_DragKey1_04", 7, false},      // a dragon key on the altar
         {"06_07_az_DragKey3_02", 7, false},      // another one there
+        {"06_01_az_kluc_01", 1, false},          // the way on's key risen out of the altar
+        {"06_04_az_Sekira", 4, false},           // the battle axe on the fountain hall's floor
     };
     for (const Find& find : finds)
         expectFoundFromCamera(find.spot, find.room, 1, pixelsSeenByEye() / (find.bonus ? 4 : 2));
@@ -810,6 +813,12 @@ TEST_F(LocationRooms, TheSingleFindsShowFromTheirViewsAndTakeThePointer)
         {"05_02_az_drill", 2, 16},      // on the scaffolding
         {"05_03_az_molotok", 3, 3},     // the tunnel's tools on the tool box
         {"05_03_az_kusacki", 3, 3},     //
+        {"05_01_az_Key2_01", 1, 10},    // the cupboard's key and the glue on the desk
+        {"05_01_az_tubik", 1, 1},       //
+        {"05_02_az_key", 2, 8},         // the quay: the key on the cafe table, the
+        {"05_02_az_Fonarik", 2, 7},     // torch by the machines, the tape by the drill
+        {"05_02_az_izolenta", 2, 16},   //
+        {"05_05_az_Key", 5, 7},         // the boiler room's key before its valve
     };
     // A share of the window of 1 in 4000: 9 by 9 pixels of 640 by 480, as
     // the pieces of a find.
