@@ -2684,6 +2684,140 @@ void buildSnakePiece(Ogre::ManualObject* m)
         rod(m, at(i), at(i + 1), radius, 10);
 }
 
+// Location 5's furniture and fittings at the hot spots, each in the unit
+// cube round the origin, so that a room's row gives it its size (s=) as
+// the box that stood there had it; the front of a thing that stands
+// against a wall is its -Y face.
+
+// A flat outline in the XZ plane round the origin, `thickness` along Y.
+void flatInXZ(Ogre::ManualObject* m, const std::vector<Ogre::Vector2>& outline, const Ogre::Vector2& centre,
+              float thickness)
+{
+    // The plate's outline runs in its YZ plane, counter-clockwise seen from
+    // +X; turned a quarter about Z, its Y goes to -X and its X to Y.
+    std::vector<Ogre::Vector3> yz;
+    for (const Ogre::Vector2& p : outline)
+        yz.emplace_back(0, -p.x, p.y);
+    std::reverse(yz.begin(), yz.end());
+    plate(m, Ogre::Vector3(0, -centre.x, centre.y), yz, thickness,
+          Ogre::Quaternion(Ogre::Degree(90.0f), Ogre::Vector3::UNIT_Z));
+}
+
+// A wardrobe: its body and the two leaves of its doors on the front.
+void buildL5WardrobeBody(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0.015f, 0.02f), Ogre::Vector3(1.0f, 0.97f, 0.96f));  // body
+    box(m, Ogre::Vector3(0, 0.015f, -0.48f), Ogre::Vector3(0.98f, 0.95f, 0.04f)); // plinth
+    for (const float x : {-0.246f, 0.246f})
+        box(m, Ogre::Vector3(x, -0.485f, 0.03f), Ogre::Vector3(0.48f, 0.03f, 0.9f)); // door leaves
+}
+
+// The wardrobe's handles, dark metal on its leaves by the middle.
+void buildL5WardrobeHandles(Ogre::ManualObject* m)
+{
+    for (const float x : {-0.045f, 0.045f})
+        box(m, Ogre::Vector3(x, -0.51f, 0.08f), Ogre::Vector3(0.02f, 0.03f, 0.12f));
+}
+
+// A door leaf, thin along Y: the leaf with a raised panel on each face.
+void buildL5DoorLeaf(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3::ZERO, Ogre::Vector3(1.0f, 0.8f, 1.0f));
+    for (const float z : {-0.24f, 0.24f})
+        for (const float y : {-0.42f, 0.42f})
+            box(m, Ogre::Vector3(-0.05f, y, z), Ogre::Vector3(0.7f, 0.12f, 0.4f));
+}
+
+// The door's handle and its plate on both faces at its +X edge.
+void buildL5DoorHandle(Ogre::ManualObject* m)
+{
+    for (const float y : {-1.0f, 1.0f})
+    {
+        box(m, Ogre::Vector3(0.4f, 0.45f * y, 0.02f), Ogre::Vector3(0.05f, 0.1f, 0.12f));   // plate
+        box(m, Ogre::Vector3(0.36f, 0.6f * y, 0.05f), Ogre::Vector3(0.12f, 0.3f, 0.025f));  // lever
+    }
+}
+
+// An open carton: its floor and four sides, the flaps of its two long
+// sides folded out and down.
+void buildL5OpenBox(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, -0.48f), Ogre::Vector3(1.0f, 1.0f, 0.04f));
+    for (const float s : {-1.0f, 1.0f})
+    {
+        box(m, Ogre::Vector3(0.48f * s, 0, 0), Ogre::Vector3(0.04f, 1.0f, 1.0f));
+        box(m, Ogre::Vector3(0, 0.48f * s, 0), Ogre::Vector3(0.92f, 0.04f, 1.0f));
+        turnedBox(m, Ogre::Vector3(0.55f * s, 0, 0.42f), Ogre::Vector3(0.03f, 0.96f, 0.2f),
+                  Ogre::Quaternion(Ogre::Degree(-40.0f * s), Ogre::Vector3::UNIT_Y));
+    }
+}
+
+// A chest: its body and its lid a little wider over it.
+void buildL5ChestWood(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, -0.16f), Ogre::Vector3(0.96f, 0.96f, 0.68f));
+    box(m, Ogre::Vector3(0, 0, 0.34f), Ogre::Vector3(1.0f, 1.0f, 0.32f));
+}
+
+// The chest's iron: two bands over it, its lock on the front.
+void buildL5ChestIron(Ogre::ManualObject* m)
+{
+    for (const float x : {-0.3f, 0.3f})
+    {
+        box(m, Ogre::Vector3(x, 0, 0.505f), Ogre::Vector3(0.06f, 1.0f, 0.01f));
+        box(m, Ogre::Vector3(x, -0.505f, 0.0f), Ogre::Vector3(0.06f, 0.01f, 1.0f));
+        box(m, Ogre::Vector3(x, 0.505f, 0.0f), Ogre::Vector3(0.06f, 0.01f, 1.0f));
+    }
+    box(m, Ogre::Vector3(0, -0.51f, 0.16f), Ogre::Vector3(0.1f, 0.02f, 0.16f));
+}
+
+// A stack of tiles, each a little askew on the one under it.
+void buildL5Tiles(Ogre::ManualObject* m)
+{
+    for (int i = 0; i < 4; ++i)
+    {
+        const float off = i % 2 ? 0.012f : -0.012f;
+        box(m, Ogre::Vector3(off, -off, -0.375f + 0.25f * static_cast<float>(i)), Ogre::Vector3(0.97f, 0.97f, 0.23f));
+    }
+}
+
+// A round rod along X, a cable or a roll.
+void buildL5Rod(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-0.5f, 0, 0), Ogre::Vector3(0.5f, 0, 0), 0.5f, 16);
+}
+
+// A boat's sail: a triangle, its luff up the mast at -X, its foot along
+// the boom at the bottom.
+void buildL5Sail(Ogre::ManualObject* m)
+{
+    flatInXZ(m, {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}}, Ogre::Vector2(-1.0f / 6.0f, -1.0f / 6.0f), 1.0f);
+}
+
+// A five-pointed star, one point up, flat on a wall.
+void buildL5StarSign(Ogre::ManualObject* m)
+{
+    std::vector<Ogre::Vector2> outline;
+    for (int k = 0; k < 10; ++k)
+    {
+        const float radius = k % 2 == 0 ? 0.5f : 0.21f;
+        const float angle = Ogre::Math::HALF_PI + Ogre::Math::PI * static_cast<float>(k) / 5.0f;
+        outline.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    flatInXZ(m, outline, Ogre::Vector2::ZERO, 1.0f);
+}
+
+// A rolling shutter, thin along Y: its slats one over the other, its
+// bottom bar.
+void buildL5Shutter(Ogre::ManualObject* m)
+{
+    const int slats = 9;
+    for (int i = 0; i < slats; ++i)
+        box(m, Ogre::Vector3(0, i % 2 ? 0.1f : -0.1f, -0.5f + (static_cast<float>(i) + 0.5f) / slats),
+            Ogre::Vector3(1.0f, 0.8f, 0.9f / slats));
+    box(m, Ogre::Vector3(0, 0, -0.47f), Ogre::Vector3(1.0f, 1.0f, 0.06f));
+}
+
 // A sword lying flat: the blade along +X from the cross guard, which holds
 // it off the ground, the grip and the pommel towards -X.
 void buildSword(Ogre::ManualObject* m)
@@ -3310,6 +3444,20 @@ int main(int argc, char** argv)
             {"00_saw.mesh", "BaseWhite", {buildSaw}},
             {"00_cutters.mesh", "BaseWhite", {buildCutters}},
             {"00_hammer.mesh", "BaseWhite", {buildHammer}},
+            // Location 5's furniture and fittings at its hot spots.
+            {"l5h_wardrobe.mesh", "BaseWhite", {buildL5WardrobeBody, buildL5WardrobeHandles},
+             {"l5h_wardrobe/body", "l5h_wardrobe/handles"}},
+            {"l5h_door_wood.mesh", "BaseWhite", {buildL5DoorLeaf, buildL5DoorHandle},
+             {"l5h_door_wood/leaf", "l5h_door_wood/handle"}},
+            {"l5h_door_metal.mesh", "BaseWhite", {buildL5DoorLeaf, buildL5DoorHandle},
+             {"l5h_door_metal/leaf", "l5h_door_metal/handle"}},
+            {"l5h_open_box.mesh", "BaseWhite", {buildL5OpenBox}},
+            {"l5h_chest.mesh", "BaseWhite", {buildL5ChestWood, buildL5ChestIron}, {"l5h_chest/wood", "l5h_chest/iron"}},
+            {"l5h_tiles.mesh", "BaseWhite", {buildL5Tiles}},
+            {"l5h_rod.mesh", "BaseWhite", {buildL5Rod}},
+            {"l5h_sail.mesh", "BaseWhite", {buildL5Sail}},
+            {"l5h_star_sign.mesh", "BaseWhite", {buildL5StarSign}},
+            {"l5h_shutter.mesh", "BaseWhite", {buildL5Shutter}},
             // Location 4's finds.
             {"00_snake_piece.mesh", "BaseWhite", {buildSnakePiece}},
             {"00_sword.mesh", "BaseWhite", {buildSword}},
