@@ -459,6 +459,39 @@
 //                     with the crimp's face along X (sub-mesh 0,
 //                     "00_l56_glue/tube"), and the screw cap on its
 //                     nozzle at the foot (sub-mesh 1, "00_l56_glue/cap")
+// Location 3's hot spots' things, each filling the unit box round the
+// origin (half size 0.5) as the plain box does, so that a row's scale gives
+// its size, their parts on materials of their own:
+//   00_l3h_door.mesh  a cupboard's door in the XZ plane: its leaf, the rails
+//                     and stiles round its two panels, a brass knob by its
+//                     +X edge on either face ("00_l3h_door/leaf", "/frame",
+//                     "/knob"); 00_l3h_door_x.mesh the same turned into
+//                     the YZ plane
+//   00_l3h_drawer.mesh  a drawer's front with its raised field and a brass
+//                     handle on either face ("00_l3h_drawer/front" and the
+//                     door's knob); _x turned as the door's
+//   00_l3h_picture.mesh  a picture: its gilt frame round the canvas, its
+//                     sky over its land ("00_l3h_picture/frame", "/sky",
+//                     "/land"); _x turned
+//   00_l3h_keypad_x.mesh  a code panel in the YZ plane, its plate and nine
+//                     keys ("00_l3h_keypad/plate", "/keys")
+//   00_l3h_table.mesh a small table, its top on four legs
+//   00_l3h_trolley.mesh  a serving trolley: its top and lower shelf on four
+//                     legs ("00_l3h_trolley/wood") and their wheels
+//                     ("/wheels")
+//   00_l3h_dish.mesh  a deep round dish on its low foot, its rim rolled
+//   00_l3h_jug.mesh   a jug round Z, its handle at +X
+//   00_l3h_antlers.mesh  a stag's antlers on their board, its back at +Y
+//                     ("00_l3h_antlers/board", "/horn")
+//   00_l3h_telescope.mesh  a telescope's tube along X, its objective at +X
+//   00_l3h_fire.mesh  a fire on a hearth: logs crossed on the floor and
+//                     the flames over them ("00_l3h_fire/logs", "/flames")
+//   00_l3h_books.mesh five books standing in a row, their spines towards
+//                     -Y, in two bindings ("00_l3h_books/red", "/green")
+//   00_l3h_glass.mesh a stemmed glass on its foot
+//   00_l3h_reader.mesh  a card reader, its back at +X: its box, the slot
+//                     and the lamp on its face ("00_l3h_reader/body",
+//                     "/slot", "/lamp")
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -491,6 +524,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -3116,6 +3150,245 @@ void buildCassetteLabel(Ogre::ManualObject* m)
         box(m, Ogre::Vector3(-2.2f, y, kCassetteHeight + 0.05f), Ogre::Vector3(3.2f, 3.2f, 0.1f));
 }
 
+// Location 3's hot spots' things, each filling the unit box round the
+// origin (half size 0.5) as the plain box does, so that its row's scale
+// gives its size: a panel stands in the XZ plane, faces towards +Y and -Y,
+// and its fittings show on both faces; turned by q (a quarter about Z for
+// a panel in the YZ plane) it stands as its row's box does.
+void partOf(Ogre::ManualObject* m, const Ogre::Quaternion& q, const Ogre::Vector3& centre, const Ogre::Vector3& size)
+{
+    turnedBox(m, q * centre, size, q);
+}
+
+Ogre::Quaternion aboutZ(float degrees)
+{
+    return Ogre::Quaternion(Ogre::Degree(degrees), Ogre::Vector3::UNIT_Z);
+}
+
+// A cupboard's door: its leaf, sunk between the rails and stiles that
+// frame its two panels.
+void buildDoorLeaf(Ogre::ManualObject* m, const Ogre::Quaternion& q)
+{
+    partOf(m, q, Ogre::Vector3::ZERO, Ogre::Vector3(0.96f, 0.6f, 0.96f));
+}
+
+void buildDoorFrame(Ogre::ManualObject* m, const Ogre::Quaternion& q)
+{
+    for (const float y : {-0.4f, 0.4f})
+    {
+        for (const float z : {-0.45f, 0.05f, 0.45f})
+            partOf(m, q, Ogre::Vector3(0, y, z), Ogre::Vector3(1.0f, 0.2f, 0.1f));
+        for (const float x : {-0.44f, 0.44f})
+            partOf(m, q, Ogre::Vector3(x, y, 0), Ogre::Vector3(0.12f, 0.2f, 1.0f));
+    }
+}
+
+// Its brass knob on either face, by its +X edge at the middle rail.
+void buildDoorKnob(Ogre::ManualObject* m, const Ogre::Quaternion& q)
+{
+    partOf(m, q, Ogre::Vector3(0.36f, 0, 0.05f), Ogre::Vector3(0.07f, 1.6f, 0.06f));
+}
+
+// A drawer's front: a board with a raised field, and a brass handle across
+// its middle on either face.
+void buildDrawerFront(Ogre::ManualObject* m, const Ogre::Quaternion& q)
+{
+    partOf(m, q, Ogre::Vector3::ZERO, Ogre::Vector3(1.0f, 0.7f, 1.0f));
+    partOf(m, q, Ogre::Vector3::ZERO, Ogre::Vector3(0.86f, 1.0f, 0.76f));
+}
+
+void buildDrawerHandle(Ogre::ManualObject* m, const Ogre::Quaternion& q)
+{
+    partOf(m, q, Ogre::Vector3::ZERO, Ogre::Vector3(0.36f, 1.6f, 0.12f));
+}
+
+// A picture on a wall: its gilt frame, full depth, round the canvas, whose
+// sky over its land lies a little within the frame on either face.
+void buildPictureFrame(Ogre::ManualObject* m, const Ogre::Quaternion& q)
+{
+    for (const float z : {-0.45f, 0.45f})
+        partOf(m, q, Ogre::Vector3(0, 0, z), Ogre::Vector3(1.0f, 1.0f, 0.1f));
+    for (const float x : {-0.45f, 0.45f})
+        partOf(m, q, Ogre::Vector3(x, 0, 0), Ogre::Vector3(0.1f, 1.0f, 0.8f));
+}
+
+void buildPictureSky(Ogre::ManualObject* m, const Ogre::Quaternion& q)
+{
+    partOf(m, q, Ogre::Vector3(0, 0, 0.15f), Ogre::Vector3(0.8f, 0.8f, 0.5f));
+}
+
+void buildPictureLand(Ogre::ManualObject* m, const Ogre::Quaternion& q)
+{
+    partOf(m, q, Ogre::Vector3(0, 0, -0.25f), Ogre::Vector3(0.8f, 0.8f, 0.3f));
+    partOf(m, q, Ogre::Vector3(-0.12f, 0, 0.0f), Ogre::Vector3(0.3f, 0.8f, 0.2f)); // a hill
+}
+
+// A small table: its top and four legs.
+void buildSmallTable(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, 0.45f), Ogre::Vector3(1.0f, 1.0f, 0.1f));
+    for (const float x : {-0.42f, 0.42f})
+        for (const float y : {-0.42f, 0.42f})
+            box(m, Ogre::Vector3(x, y, -0.05f), Ogre::Vector3(0.08f, 0.08f, 0.9f));
+}
+
+// A serving trolley: its top and lower shelf on four legs, and a wheel
+// under each leg.
+void buildTrolleyWood(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0, 0.45f), Ogre::Vector3(1.0f, 1.0f, 0.1f));
+    box(m, Ogre::Vector3(0, 0, -0.15f), Ogre::Vector3(0.94f, 0.94f, 0.08f));
+    for (const float x : {-0.45f, 0.45f})
+        for (const float y : {-0.44f, 0.44f})
+            box(m, Ogre::Vector3(x, y, 0.02f), Ogre::Vector3(0.06f, 0.08f, 0.76f));
+}
+
+void buildTrolleyWheels(Ogre::ManualObject* m)
+{
+    for (const float x : {-0.45f, 0.45f})
+        for (const float y : {-0.44f, 0.44f})
+            rod(m, Ogre::Vector3(x - 0.04f, y, -0.42f), Ogre::Vector3(x + 0.04f, y, -0.42f), 0.08f, 10);
+}
+
+// A deep round dish on its low foot, its rim rolled round its top.
+void buildDish(Ogre::ManualObject* m)
+{
+    drum(m, 0.3f, -0.5f, -0.36f, 20);
+    drum(m, 0.42f, -0.36f, -0.24f, 24);
+    drum(m, 0.48f, -0.24f, 0.3f, 24);
+    flatRing(m, Ogre::Vector3(0, 0, 0.36f), 0.46f, 0.46f, 0.12f);
+}
+
+// A jug: its foot, belly, shoulder, neck and lip round Z, its handle at +X.
+void buildJug(Ogre::ManualObject* m)
+{
+    drum(m, 0.3f, -0.5f, -0.42f, 16);
+    drum(m, 0.4f, -0.42f, -0.05f, 16);
+    drum(m, 0.32f, -0.05f, 0.1f, 16);
+    drum(m, 0.2f, 0.1f, 0.38f, 16);
+    drum(m, 0.26f, 0.38f, 0.5f, 16);
+    rod(m, Ogre::Vector3(0.2f, 0, 0.3f), Ogre::Vector3(0.46f, 0, 0.24f), 0.04f, 6);
+    rod(m, Ogre::Vector3(0.46f, 0, 0.24f), Ogre::Vector3(0.46f, 0, -0.12f), 0.04f, 6);
+    rod(m, Ogre::Vector3(0.46f, 0, -0.12f), Ogre::Vector3(0.36f, 0, -0.24f), 0.04f, 6);
+}
+
+// A stag's antlers on their shield-shaped board, its back on a wall at +Y.
+void buildAntlersBoard(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0.3f, -0.2f), Ogre::Vector3(0.32f, 0.4f, 0.5f));
+    box(m, Ogre::Vector3(0, 0.05f, -0.12f), Ogre::Vector3(0.14f, 0.2f, 0.24f)); // the skull's plate
+}
+
+void buildAntlers(Ogre::ManualObject* m)
+{
+    for (const float side : {-1.0f, 1.0f})
+    {
+        const Ogre::Vector3 root(0.07f * side, -0.05f, 0.0f), bend(0.3f * side, -0.25f, 0.2f),
+            tip(0.46f * side, -0.3f, 0.47f);
+        rod(m, root, bend, 0.035f, 6);
+        rod(m, bend, tip, 0.03f, 6);
+        rod(m, root + (bend - root) * 0.4f, Ogre::Vector3(0.1f * side, -0.35f, 0.3f), 0.025f, 6); // brow tine
+        rod(m, bend, Ogre::Vector3(0.22f * side, -0.4f, 0.45f), 0.025f, 6);                        // a tine
+    }
+}
+
+// A telescope's tube along X: the eyepiece at -X, the wider objective at
+// +X, the band that holds it on its stand.
+void buildTelescope(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-0.5f, 0, 0), Ogre::Vector3(-0.38f, 0, 0), 0.18f, 12);
+    rod(m, Ogre::Vector3(-0.38f, 0, 0), Ogre::Vector3(0.28f, 0, 0), 0.36f, 16);
+    rod(m, Ogre::Vector3(0.28f, 0, 0), Ogre::Vector3(0.5f, 0, 0), 0.5f, 16);
+    rod(m, Ogre::Vector3(-0.06f, 0, 0), Ogre::Vector3(0.06f, 0, 0), 0.42f, 16);
+}
+
+// A fire on a fireplace's hearth: the logs crossed on the floor and the
+// flames that rise from them.
+void buildFireLogs(Ogre::ManualObject* m)
+{
+    rod(m, Ogre::Vector3(-0.3f, -0.45f, -0.38f), Ogre::Vector3(0.3f, 0.45f, -0.38f), 0.12f, 8);
+    rod(m, Ogre::Vector3(0.3f, -0.45f, -0.38f), Ogre::Vector3(-0.3f, 0.45f, -0.38f), 0.12f, 8);
+    rod(m, Ogre::Vector3(-0.45f, 0, -0.3f), Ogre::Vector3(0.45f, 0, -0.3f), 0.1f, 8);
+}
+
+void buildFireFlames(Ogre::ManualObject* m)
+{
+    const struct
+    {
+        float x, y, h, w;
+    } tongues[] = {{0, 0, 0.8f, 0.4f}, {-0.15f, -0.2f, 0.6f, 0.3f}, {0.15f, 0.2f, 0.65f, 0.3f}, {0.1f, -0.25f, 0.45f, 0.25f}};
+    for (const auto& t : tongues)
+    {
+        const Ogre::Vector3 foot(t.x, t.y, -0.3f), top(t.x, t.y, -0.3f + t.h);
+        for (int k = 0; k < 4; ++k)
+        {
+            const float a0 = Ogre::Math::HALF_PI * k, a1 = Ogre::Math::HALF_PI * (k + 1);
+            const Ogre::Vector3 p0 = foot + Ogre::Vector3(std::cos(a0), std::sin(a0), 0) * t.w * 0.5f;
+            const Ogre::Vector3 p1 = foot + Ogre::Vector3(std::cos(a1), std::sin(a1), 0) * t.w * 0.5f;
+            const Ogre::Vector3 normal = (p1 - p0).crossProduct(top - p0).normalisedCopy();
+            const Ogre::uint32 first = static_cast<Ogre::uint32>(m->getCurrentVertexCount());
+            for (const Ogre::Vector3& p : {p0, p1, top})
+            {
+                m->position(p);
+                m->normal(normal);
+                m->textureCoord(0.5f, 0.5f);
+            }
+            m->triangle(first, first + 1, first + 2);
+        }
+    }
+}
+
+// A row of five books standing on a shelf, their spines towards -Y, of
+// two heights: the bindings of two colours, each its own sub-mesh.
+void buildBooks(Ogre::ManualObject* m, int binding)
+{
+    const float heights[5] = {0.96f, 0.84f, 1.0f, 0.9f, 0.8f};
+    for (int k = binding; k < 5; k += 2)
+    {
+        const float x = -0.4f + 0.2f * static_cast<float>(k);
+        box(m, Ogre::Vector3(x, 0, -0.5f + heights[k] * 0.5f), Ogre::Vector3(0.18f, 1.0f, heights[k]));
+    }
+}
+
+// A stemmed glass standing on its foot: the foot, the stem and the bowl.
+void buildStemGlass(Ogre::ManualObject* m)
+{
+    drum(m, 0.4f, -0.5f, -0.44f, 16);
+    rod(m, Ogre::Vector3(0, 0, -0.44f), Ogre::Vector3(0, 0, -0.1f), 0.06f, 8);
+    drum(m, 0.3f, -0.1f, 0.0f, 16);
+    drum(m, 0.5f, 0.0f, 0.5f, 16);
+}
+
+// A card reader on a wall at its +X side: its box, and the slot down its
+// face (-X) with the lamp over it.
+void buildReaderBody(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0.1f, 0, 0), Ogre::Vector3(0.8f, 1.0f, 1.0f));
+}
+
+void buildReaderSlot(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(-0.35f, 0, -0.1f), Ogre::Vector3(0.3f, 0.12f, 0.6f));
+}
+
+void buildReaderLamp(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(-0.35f, 0, 0.36f), Ogre::Vector3(0.3f, 0.3f, 0.14f));
+}
+
+// A code panel: its plate and three rows of three keys on either face.
+void buildKeypadPlate(Ogre::ManualObject* m, const Ogre::Quaternion& q)
+{
+    partOf(m, q, Ogre::Vector3::ZERO, Ogre::Vector3(1.0f, 0.6f, 1.0f));
+}
+
+void buildKeypadKeys(Ogre::ManualObject* m, const Ogre::Quaternion& q)
+{
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            partOf(m, q, Ogre::Vector3(-0.28f + 0.28f * col, 0, 0.3f - 0.26f * row), Ogre::Vector3(0.2f, 1.0f, 0.17f));
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -3210,6 +3483,18 @@ void buildL56GlueTube(Ogre::ManualObject* m)
 void buildL56GlueCap(Ogre::ManualObject* m)
 {
     drum(m, 1.1f, 0.0f, 2.6f, 10);
+}
+
+/// A panel's parts, each its own sub-mesh, standing in the XZ plane or
+/// turned by that many degrees about Z.
+std::vector<Builder> panel(std::initializer_list<void (*)(Ogre::ManualObject*, const Ogre::Quaternion&)> parts,
+                           float degrees)
+{
+    std::vector<Builder> sections;
+    const Ogre::Quaternion q = aboutZ(degrees);
+    for (auto part : parts)
+        sections.push_back([part, q](Ogre::ManualObject* m) { part(m, q); });
+    return sections;
 }
 
 // The rooms' wall: a unit box around the origin whose sides are grids of
@@ -3486,6 +3771,38 @@ int main(int argc, char** argv)
             {"00_l56_glue.mesh", "BaseWhite", {buildL56GlueTube, buildL56GlueCap},
              {"00_l56_glue/tube", "00_l56_glue/cap"}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
+            // Location 3's hot spots' things, the panels once as they stand
+            // in the XZ plane and once turned into the YZ plane.
+            {"00_l3h_door.mesh", "BaseWhite", panel({buildDoorLeaf, buildDoorFrame, buildDoorKnob}, 0),
+             {"00_l3h_door/leaf", "00_l3h_door/frame", "00_l3h_door/knob"}},
+            {"00_l3h_door_x.mesh", "BaseWhite", panel({buildDoorLeaf, buildDoorFrame, buildDoorKnob}, 90),
+             {"00_l3h_door/leaf", "00_l3h_door/frame", "00_l3h_door/knob"}},
+            {"00_l3h_drawer.mesh", "BaseWhite", panel({buildDrawerFront, buildDrawerHandle}, 0),
+             {"00_l3h_drawer/front", "00_l3h_door/knob"}},
+            {"00_l3h_drawer_x.mesh", "BaseWhite", panel({buildDrawerFront, buildDrawerHandle}, 90),
+             {"00_l3h_drawer/front", "00_l3h_door/knob"}},
+            {"00_l3h_picture.mesh", "BaseWhite", panel({buildPictureFrame, buildPictureSky, buildPictureLand}, 0),
+             {"00_l3h_picture/frame", "00_l3h_picture/sky", "00_l3h_picture/land"}},
+            {"00_l3h_picture_x.mesh", "BaseWhite", panel({buildPictureFrame, buildPictureSky, buildPictureLand}, 90),
+             {"00_l3h_picture/frame", "00_l3h_picture/sky", "00_l3h_picture/land"}},
+            {"00_l3h_keypad_x.mesh", "BaseWhite", panel({buildKeypadPlate, buildKeypadKeys}, 90),
+             {"00_l3h_keypad/plate", "00_l3h_keypad/keys"}},
+            {"00_l3h_table.mesh", "BaseWhite", {buildSmallTable}},
+            {"00_l3h_trolley.mesh", "BaseWhite", {buildTrolleyWood, buildTrolleyWheels},
+             {"00_l3h_trolley/wood", "00_l3h_trolley/wheels"}},
+            {"00_l3h_dish.mesh", "BaseWhite", {buildDish}},
+            {"00_l3h_jug.mesh", "BaseWhite", {buildJug}},
+            {"00_l3h_antlers.mesh", "BaseWhite", {buildAntlersBoard, buildAntlers},
+             {"00_l3h_antlers/board", "00_l3h_antlers/horn"}},
+            {"00_l3h_telescope.mesh", "BaseWhite", {buildTelescope}},
+            {"00_l3h_fire.mesh", "BaseWhite", {buildFireLogs, buildFireFlames},
+             {"00_l3h_fire/logs", "00_l3h_fire/flames"}},
+            {"00_l3h_books.mesh", "BaseWhite",
+             {[](Ogre::ManualObject* m) { buildBooks(m, 0); }, [](Ogre::ManualObject* m) { buildBooks(m, 1); }},
+             {"00_l3h_books/red", "00_l3h_books/green"}},
+            {"00_l3h_glass.mesh", "BaseWhite", {buildStemGlass}},
+            {"00_l3h_reader.mesh", "BaseWhite", {buildReaderBody, buildReaderSlot, buildReaderLamp},
+             {"00_l3h_reader/body", "00_l3h_reader/slot", "00_l3h_reader/lamp"}},
         };
         Ogre::MeshSerializer serializer;
         try
