@@ -168,6 +168,28 @@ TEST_F(LocationRooms, LocationsThreeAndFourLoadFromTheirStartsWithEveryObjectThe
             }
     }
     EXPECT_EQ(marked, "") << "drawn as the hot spots' marker, not as what they are";
+    // Nor as the plain grey box of a prop: a door, a drawer, a picture, a
+    // curtain or a zone's plate is drawn as its thing, or left to the prop or
+    // part that draws it.  The mini-games' pieces keep the plain box, and the
+    // thing on the laboratory's desk that nobody has named yet stays grey.
+    const std::set<std::string> notYetNamed = {"03_06_pluwka"};
+    std::string grey;
+    for (int slot = 0; slot < CObjectCollectorTempl::kSlots; ++slot)
+    {
+        CObject* o = gObjectCollector.at(slot);
+        if (!o || !o->getEntity())
+            continue;
+        const std::string name = o->getNodeName();
+        if (name.compare(0, 3, "03_") != 0 || name.find("_game_") != std::string::npos || notYetNamed.count(name))
+            continue;
+        for (size_t i = 0; i < o->getEntity()->getNumSubEntities(); ++i)
+            if (o->getEntity()->getSubEntity(i)->getMaterialName() == "00_look_prop")
+            {
+                grey += name + " ";
+                break;
+            }
+    }
+    EXPECT_EQ(grey, "") << "drawn as grey boxes, not as what they are";
     // What a curtain hides until it is drawn lies behind it as the camera
     // the plan finds it from looks (its box wholly beyond the curtain along
     // the view's axis), within its outline across.
