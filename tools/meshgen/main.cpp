@@ -492,6 +492,12 @@
 //   00_l3h_reader.mesh  a card reader, its back at +X: its box, the slot
 //                     and the lamp on its face ("00_l3h_reader/body",
 //                     "/slot", "/lamp")
+// Location 6's temple:
+//   06_bones.mesh     bones on the floor, 45 cm across in the XY plane on
+//                     Z = 0: a skull on its side by two long bones
+//   06_skull.mesh     a skull of unit height around the origin facing -Y
+//   06_balance.mesh   a small balance 40 cm across along Y, 26 high, its
+//                     foot on Z = 0
 // The rooms' walls:
 //   00_wall.mesh      a unit cube (half size 0.5) around the origin whose
 //                     sides are grids, 16 cells along X and Y by 5 up Z,
@@ -3389,6 +3395,46 @@ void buildKeypadKeys(Ogre::ManualObject* m, const Ogre::Quaternion& q)
             partOf(m, q, Ogre::Vector3(-0.28f + 0.28f * col, 0, 0.3f - 0.26f * row), Ogre::Vector3(0.2f, 1.0f, 0.17f));
 }
 
+// Location 6's temple: the things its hot spots stand for.  Bones on the
+// floor: a skull lying on its side by two long bones, each a rod with a
+// knob at either end, some 45 long, lying in the XY plane on Z = 0.
+void buildBones(Ogre::ManualObject* m)
+{
+    sphere(m, Ogre::Vector3(0, 0, 8.0f), 8.0f);
+    box(m, Ogre::Vector3(0, -8.0f, 4.0f), Ogre::Vector3(9.0f, 6.0f, 7.0f)); // jaw
+    const Ogre::Vector3 bones[2][2] = {{{-32.0f, -10.0f, 2.5f}, {8.0f, -20.0f, 2.5f}},
+                                       {{-26.0f, 14.0f, 2.5f}, {14.0f, 20.0f, 2.5f}}};
+    for (const auto& bone : bones)
+    {
+        rod(m, bone[0], bone[1], 1.8f);
+        for (const Ogre::Vector3& end : bone)
+            sphere(m, end, 3.0f);
+    }
+}
+
+// A skull of unit height around the origin, facing -Y: the cranium, the
+// face below its front and the jaw under it.
+void buildSkull(Ogre::ManualObject* m)
+{
+    sphere(m, Ogre::Vector3(0, 0.05f, 0.08f), 0.42f);
+    box(m, Ogre::Vector3(0, -0.22f, -0.18f), Ogre::Vector3(0.5f, 0.3f, 0.36f));  // face
+    box(m, Ogre::Vector3(0, -0.24f, -0.43f), Ogre::Vector3(0.36f, 0.22f, 0.14f)); // jaw
+}
+
+// A small balance, 40 across along Y and 26 high: a round foot, its post,
+// the beam across its top and a pan hanging from either end.
+void buildBalance(Ogre::ManualObject* m)
+{
+    drum(m, 7.0f, 0.0f, 2.0f, 16);
+    rod(m, Ogre::Vector3(0, 0, 2.0f), Ogre::Vector3(0, 0, 25.0f), 1.0f);
+    rod(m, Ogre::Vector3(0, -18.0f, 24.0f), Ogre::Vector3(0, 18.0f, 24.0f), 0.8f);
+    for (const float y : {-18.0f, 18.0f})
+    {
+        rod(m, Ogre::Vector3(0, y, 24.0f), Ogre::Vector3(0, y, 12.0f), 0.3f, 6);
+        box(m, Ogre::Vector3(0, y, 11.5f), Ogre::Vector3(10.0f, 10.0f, 1.0f));
+    }
+}
+
 /// A row of n unit cubes along X around the origin, each its own sub-mesh.
 std::vector<Builder> row(int n)
 {
@@ -3770,6 +3816,10 @@ int main(int argc, char** argv)
             {"00_l56_key.mesh", "BaseWhite", {buildL56Key}},
             {"00_l56_glue.mesh", "BaseWhite", {buildL56GlueTube, buildL56GlueCap},
              {"00_l56_glue/tube", "00_l56_glue/cap"}},
+            // Location 6's temple: the things of its hot spots.
+            {"06_bones.mesh", "BaseWhite", {buildBones}},
+            {"06_skull.mesh", "BaseWhite", {buildSkull}},
+            {"06_balance.mesh", "BaseWhite", {buildBalance}},
             {"00_wall.mesh", "BaseWhite", {buildWall}},
             // Location 3's hot spots' things, the panels once as they stand
             // in the XZ plane and once turned into the YZ plane.
