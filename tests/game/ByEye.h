@@ -49,7 +49,10 @@ protected:
     /// A hot spot drawn as nothing round a moving thing whose picture stands
     /// apart from it shows by that thing too (addWhatItStandsRound); one
     /// whose picture draws nothing either, by the thing named like the
-    /// picture without its room ("02_kovrik" for "02_01_kovrik").
+    /// picture without its room ("02_kovrik" for "02_01_kovrik"), and where
+    /// there is none, by what it stands round (a curtain that a prop of
+    /// another name slides aside; a person: the professor's figure in the
+    /// temple's hall, "06_01_az_professor").
     /// A clickable piece is the board's own object that a person presses:
     /// its game names the things it moves by numbers of its own (the code
     /// generator's lever NN moves slider NN + 1), so it is shown by itself.
@@ -111,7 +114,12 @@ protected:
         // its location without the room's: "02_01_kovrik" is "02_kovrik".
         if (!roomless.empty())
             if (CObject* thing = gApp.findObject(roomless))
+            {
                 shown.push_back(thing);
+                return shown;
+            }
+        if (spot && spot->getEntity() && drawsNothing(spot->getEntity()))
+            addWhatItStandsRound(spot, picture, shown);
         return shown;
     }
 
@@ -128,12 +136,14 @@ protected:
 
     /// A hot spot drawn as nothing stands round a thing drawn in its own
     /// right: where its picture stands apart from it (a sliding door's
-    /// latch on the cabinet's top, out of the door's hot spot), the shown
-    /// things whose middles it holds (the door) show it too.
+    /// latch on the cabinet's top, out of the door's hot spot), draws
+    /// nothing or is none, the shown things whose middles it holds (the
+    /// door) show it too.
     static void addWhatItStandsRound(CObject* spot, CObject* picture, std::vector<CObject*>& shown)
     {
         const Ogre::AxisAlignedBox round = spot->getEntity()->getWorldBoundingBox(true);
-        if (round.contains(picture->getEntity()->getWorldBoundingBox(true).getCenter()))
+        if (picture && picture->getEntity() && !drawsNothing(picture->getEntity()) &&
+            round.contains(picture->getEntity()->getWorldBoundingBox(true).getCenter()))
             return;
         for (const auto& named : gApp.mSceneMgr->getMovableObjects("Entity"))
         {
