@@ -242,6 +242,28 @@
 //                     as the disc does: its green-patinated bronze (sub-mesh
 //                     0, "00_l2_shard/bronze") and the gilt chevron inlaid
 //                     in its face (sub-mesh 1, "00_l2_shard/inlay")
+// Location 2's furnishings that its hot spots stand for, each of unit size
+// round the origin, its face towards -Y, so that a room's row scales it to
+// the thing and turns that face into the room:
+//   00_l2h_door.mesh  a cupboard's door: its leaf (sub-mesh 0,
+//                     "00_l2h_door/leaf") and an upright bar handle near its
+//                     +X edge, standing proud of its face by 0.15 of the
+//                     leaf's thickness (sub-mesh 1, "00_l2h_door/handle"), so
+//                     that a thin leaf's handle hugs it and a deep
+//                     one's (a sliding door's block) stands out
+//   00_l2h_drawer.mesh  a drawer's front: the front (sub-mesh 0,
+//                     "00_l2h_drawer/front") and a level bar handle in its
+//                     middle, a little over half way up, as proud as the
+//                     door's (sub-mesh 1, "00_l2h_drawer/handle")
+//   00_l2h_frame.mesh  a picture in its frame: the frame, a tenth of the
+//                     picture's breadth and height wide (sub-mesh 0,
+//                     "00_l2h_frame/frame"), the sky of the painting set back
+//                     in it (sub-mesh 1, "00_l2h_frame/sky") and the green
+//                     land over its lower part (sub-mesh 2, "00_l2h_frame/land")
+//   00_l2h_window.mesh  a window: its frame and the cross of its bars
+//                     (sub-mesh 0, "00_l2h_window/frame") and the night
+//                     outside through its panes, set back in the frame
+//                     (sub-mesh 1, "00_l2h_window/glass")
 // Location 6's people where they wait, made at their size in centimetres:
 //   00_man_seated.mesh  a man sitting on a seat 42 high, facing -X, his
 //                     origin on the floor under the seat's middle, 135
@@ -2334,6 +2356,57 @@ void buildShardInlay(Ogre::ManualObject* m)
             propped(Ogre::Vector3(0, chevron[i + 1].x, chevron[i + 1].y), kShardHeight), 0.45f, 8);
 }
 
+// Location 2's furnishings, of unit size, their faces towards -Y.
+void buildDoorHandle(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0.36f, -0.575f, 0), Ogre::Vector3(0.05f, 0.15f, 0.22f));
+}
+
+void buildDrawerHandle(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, -0.575f, 0.08f), Ogre::Vector3(0.32f, 0.15f, 0.14f));
+}
+
+/// A frame's four bars round its opening, `bar` wide, and `cross` bars
+/// through its middle as a window's.
+void frameBars(Ogre::ManualObject* m, float bar, bool cross)
+{
+    const float edge = 0.5f - bar / 2;
+    for (const float z : {-edge, edge})
+        box(m, Ogre::Vector3(0, 0, z), Ogre::Vector3(1.0f, 1.0f, bar));
+    for (const float x : {-edge, edge})
+        box(m, Ogre::Vector3(x, 0, 0), Ogre::Vector3(bar, 1.0f, 1.0f - 2 * bar));
+    if (!cross)
+        return;
+    box(m, Ogre::Vector3(0, 0.1f, 0), Ogre::Vector3(bar * 0.6f, 0.8f, 1.0f - 2 * bar));
+    box(m, Ogre::Vector3(0, 0.1f, 0.12f), Ogre::Vector3(1.0f - 2 * bar, 0.8f, bar * 0.6f));
+}
+
+void buildPictureFrame(Ogre::ManualObject* m)
+{
+    frameBars(m, 0.1f, false);
+}
+
+void buildPictureSky(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0.2f, 0.05f), Ogre::Vector3(0.8f, 0.6f, 0.7f));
+}
+
+void buildPictureLand(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0.15f, -0.2f), Ogre::Vector3(0.8f, 0.6f, 0.4f));
+}
+
+void buildWindowFrame(Ogre::ManualObject* m)
+{
+    frameBars(m, 0.07f, true);
+}
+
+void buildWindowGlass(Ogre::ManualObject* m)
+{
+    box(m, Ogre::Vector3(0, 0.25f, 0), Ogre::Vector3(0.86f, 0.3f, 0.86f));
+}
+
 // An oil can: a flat round body on its foot, the cap and the spout rising
 // from it towards +X.
 void buildOiler(Ogre::ManualObject* m)
@@ -3719,6 +3792,15 @@ int main(int argc, char** argv)
             {"00_l2_tape.mesh", "BaseWhite", {buildTapeRoll, buildTapeCore}, {"00_l2_tape/tape", "00_l2_tape/core"}},
             {"00_l2_shard.mesh", "BaseWhite", {buildShardBronze, buildShardInlay},
              {"00_l2_shard/bronze", "00_l2_shard/inlay"}},
+            // Location 2's furnishings that its hot spots stand for.
+            {"00_l2h_door.mesh", "BaseWhite", {buildBox, buildDoorHandle},
+             {"00_l2h_door/leaf", "00_l2h_door/handle"}},
+            {"00_l2h_drawer.mesh", "BaseWhite", {buildBox, buildDrawerHandle},
+             {"00_l2h_drawer/front", "00_l2h_drawer/handle"}},
+            {"00_l2h_frame.mesh", "BaseWhite", {buildPictureFrame, buildPictureSky, buildPictureLand},
+             {"00_l2h_frame/frame", "00_l2h_frame/sky", "00_l2h_frame/land"}},
+            {"00_l2h_window.mesh", "BaseWhite", {buildWindowFrame, buildWindowGlass},
+             {"00_l2h_window/frame", "00_l2h_window/glass"}},
             // Location 6's people where they wait.
             {"00_man_seated.mesh", "BaseWhite", {buildSeatedManJacket, buildSeatedManTrousers, buildSeatedManSkin},
              {"00_man_seated/jacket", "00_man_seated/trousers", "00_man_seated/skin"}},
