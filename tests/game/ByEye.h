@@ -49,10 +49,10 @@ protected:
     /// A hot spot drawn as nothing round a moving thing whose picture stands
     /// apart from it shows by that thing too (addWhatItStandsRound); one
     /// whose picture draws nothing either, by the thing named like the
-    /// picture without its room ("02_kovrik" for "02_01_kovrik"), and where
-    /// there is none, by what it stands round (a curtain that a prop of
-    /// another name slides aside; a person: the professor's figure in the
-    /// temple's hall, "06_01_az_professor").
+    /// picture without its room ("02_kovrik" for "02_01_kovrik") while that
+    /// is shown, else by the things whose middles it holds (a door that a
+    /// rig of its own swings open, a curtain that a prop of another name
+    /// draws, the professor's figure in the temple's hall).
     /// A clickable piece is the board's own object that a person presses:
     /// its game names the things it moves by numbers of its own (the code
     /// generator's lever NN moves slider NN + 1), so it is shown by itself.
@@ -112,14 +112,21 @@ protected:
             }
         // A thing that moves (a mat that slides aside) carries the name of
         // its location without the room's: "02_01_kovrik" is "02_kovrik".
-        if (!roomless.empty())
-            if (CObject* thing = gApp.findObject(roomless))
-            {
-                shown.push_back(thing);
-                return shown;
-            }
-        if (spot && spot->getEntity() && drawsNothing(spot->getEntity()))
-            addWhatItStandsRound(spot, picture, shown);
+        CObject* moved = roomless.empty() ? nullptr : gApp.findObject(roomless);
+        if (moved && moved->getEntity() && moved->getEntity()->isVisible())
+        {
+            shown.push_back(moved);
+            return shown;
+        }
+        // A hot spot and a picture that both draw nothing stand round a thing
+        // that a script of the room moves or swaps (the cupboard's door that
+        // its rig swings open, the lamp's cord that is mended): the shown
+        // things whose middles the hot spot holds show it.
+        if (spot && spot->getEntity() && drawsNothing(spot->getEntity()) &&
+            addShownWithin(spot->getEntity()->getWorldBoundingBox(true), spot, picture, shown))
+            return shown;
+        if (moved)
+            shown.push_back(moved);
         return shown;
     }
 
@@ -136,15 +143,22 @@ protected:
 
     /// A hot spot drawn as nothing stands round a thing drawn in its own
     /// right: where its picture stands apart from it (a sliding door's
-    /// latch on the cabinet's top, out of the door's hot spot), draws
-    /// nothing or is none, the shown things whose middles it holds (the
-    /// door) show it too.
+    /// latch on the cabinet's top, out of the door's hot spot), the shown
+    /// things whose middles it holds (the door) show it too.
     static void addWhatItStandsRound(CObject* spot, CObject* picture, std::vector<CObject*>& shown)
     {
         const Ogre::AxisAlignedBox round = spot->getEntity()->getWorldBoundingBox(true);
-        if (picture && picture->getEntity() && !drawsNothing(picture->getEntity()) &&
-            round.contains(picture->getEntity()->getWorldBoundingBox(true).getCenter()))
+        if (round.contains(picture->getEntity()->getWorldBoundingBox(true).getCenter()))
             return;
+        addShownWithin(round, spot, picture, shown);
+    }
+
+    /// Adds the shown things, other than the hot spot and its picture, whose
+    /// middles lie within `round`; whether there were any.
+    static bool addShownWithin(const Ogre::AxisAlignedBox& round, CObject* spot, CObject* picture,
+                               std::vector<CObject*>& shown)
+    {
+        bool any = false;
         for (const auto& named : gApp.mSceneMgr->getMovableObjects("Entity"))
         {
             auto* entity = static_cast<Ogre::Entity*>(named.second);
@@ -153,8 +167,12 @@ protected:
                 continue;
             CObject* thing = gApp.findObject(entity->getParentSceneNode()->getName());
             if (thing && thing != spot && thing != picture)
+            {
                 shown.push_back(thing);
+                any = true;
+            }
         }
+        return any;
     }
 
     /// Whether an entity draws nothing: every part wears the material that
