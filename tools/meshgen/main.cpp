@@ -2362,7 +2362,7 @@ void buildDoorHandle(Ogre::ManualObject* m)
     box(m, Ogre::Vector3(0.36f, -0.575f, 0), Ogre::Vector3(0.05f, 0.15f, 0.22f));
 }
 
-void buildDrawerHandle(Ogre::ManualObject* m)
+void buildFacingDrawerHandle(Ogre::ManualObject* m)
 {
     box(m, Ogre::Vector3(0, -0.575f, 0.08f), Ogre::Vector3(0.32f, 0.15f, 0.14f));
 }
@@ -2382,17 +2382,17 @@ void frameBars(Ogre::ManualObject* m, float bar, bool cross)
     box(m, Ogre::Vector3(0, 0.1f, 0.12f), Ogre::Vector3(1.0f - 2 * bar, 0.8f, bar * 0.6f));
 }
 
-void buildPictureFrame(Ogre::ManualObject* m)
+void buildFacingPictureFrame(Ogre::ManualObject* m)
 {
     frameBars(m, 0.1f, false);
 }
 
-void buildPictureSky(Ogre::ManualObject* m)
+void buildFacingPictureSky(Ogre::ManualObject* m)
 {
     box(m, Ogre::Vector3(0, 0.2f, 0.05f), Ogre::Vector3(0.8f, 0.6f, 0.7f));
 }
 
-void buildPictureLand(Ogre::ManualObject* m)
+void buildFacingPictureLand(Ogre::ManualObject* m)
 {
     box(m, Ogre::Vector3(0, 0.15f, -0.2f), Ogre::Vector3(0.8f, 0.6f, 0.4f));
 }
@@ -3795,9 +3795,9 @@ int main(int argc, char** argv)
             // Location 2's furnishings that its hot spots stand for.
             {"00_l2h_door.mesh", "BaseWhite", {buildBox, buildDoorHandle},
              {"00_l2h_door/leaf", "00_l2h_door/handle"}},
-            {"00_l2h_drawer.mesh", "BaseWhite", {buildBox, buildDrawerHandle},
+            {"00_l2h_drawer.mesh", "BaseWhite", {buildBox, buildFacingDrawerHandle},
              {"00_l2h_drawer/front", "00_l2h_drawer/handle"}},
-            {"00_l2h_frame.mesh", "BaseWhite", {buildPictureFrame, buildPictureSky, buildPictureLand},
+            {"00_l2h_frame.mesh", "BaseWhite", {buildFacingPictureFrame, buildFacingPictureSky, buildFacingPictureLand},
              {"00_l2h_frame/frame", "00_l2h_frame/sky", "00_l2h_frame/land"}},
             {"00_l2h_window.mesh", "BaseWhite", {buildWindowFrame, buildWindowGlass},
              {"00_l2h_window/frame", "00_l2h_window/glass"}},
