@@ -242,24 +242,23 @@
 //                     as the disc does: its green-patinated bronze (sub-mesh
 //                     0, "00_l2_shard/bronze") and the gilt chevron inlaid
 //                     in its face (sub-mesh 1, "00_l2_shard/inlay")
-// Location 2's furnishings that its hot spots stand for, each of unit size
-// round the origin, its face towards -Y, so that a room's row scales it to
-// the thing and turns that face into the room:
-//   00_l2h_door.mesh  a cupboard's door: its leaf (sub-mesh 0,
-//                     "00_l2h_door/leaf") and an upright bar handle near its
-//                     +X edge, standing proud of its face by 0.15 of the
-//                     leaf's thickness (sub-mesh 1, "00_l2h_door/handle"), so
-//                     that a thin leaf's handle hugs it and a deep
-//                     one's (a sliding door's block) stands out
-//   00_l2h_drawer.mesh  a drawer's front: the front (sub-mesh 0,
-//                     "00_l2h_drawer/front") and a level bar handle in its
-//                     middle, a little over half way up, as proud as the
-//                     door's (sub-mesh 1, "00_l2h_drawer/handle")
+// Location 2's furnishings that its hot spots stand for, each filling the
+// unit box round the origin, its face towards -Y, so that a room's row
+// scales it to the thing and turns that face into the room.  Its door,
+// drawer and picture are location 3's (below), standing in the XZ plane, in
+// materials of their own:
+//   00_l2h_door.mesh  a cupboard's door: its two panels with the rails and
+//                     stiles round them (sub-mesh 0, "00_l2h_door/leaf")
+//                     and the knob by its +X edge (sub-mesh 1,
+//                     "00_l2h_door/handle")
+//   00_l2h_drawer.mesh  a drawer's front with its raised field (sub-mesh 0,
+//                     "00_l2h_drawer/front") and the handle across its
+//                     middle (sub-mesh 1, "00_l2h_drawer/handle")
 //   00_l2h_frame.mesh  a picture in its frame: the frame, a tenth of the
 //                     picture's breadth and height wide (sub-mesh 0,
-//                     "00_l2h_frame/frame"), the sky of the painting set back
-//                     in it (sub-mesh 1, "00_l2h_frame/sky") and the green
-//                     land over its lower part (sub-mesh 2, "00_l2h_frame/land")
+//                     "00_l2h_frame/frame"), the sky of the painting a little
+//                     within it (sub-mesh 1, "00_l2h_frame/sky") and the
+//                     green land under it (sub-mesh 2, "00_l2h_frame/land")
 //   00_l2h_window.mesh  a window: its frame and the cross of its bars
 //                     (sub-mesh 0, "00_l2h_window/frame") and the night
 //                     outside through its panes, set back in the frame
@@ -484,9 +483,10 @@
 // Location 3's hot spots' things, each filling the unit box round the
 // origin (half size 0.5) as the plain box does, so that a row's scale gives
 // its size, their parts on materials of their own:
-//   00_l3h_door.mesh  a cupboard's door in the XZ plane: its leaf, the rails
-//                     and stiles round its two panels, a brass knob by its
-//                     +X edge on either face ("00_l3h_door/leaf", "/frame",
+//   00_l3h_door.mesh  a cupboard's door in the XZ plane: its two panels, the
+//                     rails and stiles round them, flush, a brass knob by its
+//                     +X edge on either face, standing 0.3 of the leaf's
+//                     thickness proud of it ("00_l3h_door/leaf", "/frame",
 //                     "/knob"); 00_l3h_door_x.mesh the same turned into
 //                     the YZ plane
 //   00_l3h_drawer.mesh  a drawer's front with its raised field and a brass
@@ -2356,50 +2356,18 @@ void buildShardInlay(Ogre::ManualObject* m)
             propped(Ogre::Vector3(0, chevron[i + 1].x, chevron[i + 1].y), kShardHeight), 0.45f, 8);
 }
 
-// Location 2's furnishings, of unit size, their faces towards -Y.
-void buildDoorHandle(Ogre::ManualObject* m)
+// Location 2's window, of unit size, its face towards -Y: its frame's four
+// bars round the opening and the cross of its glazing bars, which stand back
+// from the face as the panes do.
+void buildWindowFrame(Ogre::ManualObject* m)
 {
-    box(m, Ogre::Vector3(0.36f, -0.575f, 0), Ogre::Vector3(0.05f, 0.15f, 0.22f));
-}
-
-void buildFacingDrawerHandle(Ogre::ManualObject* m)
-{
-    box(m, Ogre::Vector3(0, -0.575f, 0.08f), Ogre::Vector3(0.32f, 0.15f, 0.14f));
-}
-
-/// A frame's four bars round its opening, `bar` wide, and `cross` bars
-/// through its middle as a window's.
-void frameBars(Ogre::ManualObject* m, float bar, bool cross)
-{
-    const float edge = 0.5f - bar / 2;
+    const float bar = 0.07f, edge = 0.5f - bar / 2;
     for (const float z : {-edge, edge})
         box(m, Ogre::Vector3(0, 0, z), Ogre::Vector3(1.0f, 1.0f, bar));
     for (const float x : {-edge, edge})
         box(m, Ogre::Vector3(x, 0, 0), Ogre::Vector3(bar, 1.0f, 1.0f - 2 * bar));
-    if (!cross)
-        return;
     box(m, Ogre::Vector3(0, 0.1f, 0), Ogre::Vector3(bar * 0.6f, 0.8f, 1.0f - 2 * bar));
     box(m, Ogre::Vector3(0, 0.1f, 0.12f), Ogre::Vector3(1.0f - 2 * bar, 0.8f, bar * 0.6f));
-}
-
-void buildFacingPictureFrame(Ogre::ManualObject* m)
-{
-    frameBars(m, 0.1f, false);
-}
-
-void buildFacingPictureSky(Ogre::ManualObject* m)
-{
-    box(m, Ogre::Vector3(0, 0.2f, 0.05f), Ogre::Vector3(0.8f, 0.6f, 0.7f));
-}
-
-void buildFacingPictureLand(Ogre::ManualObject* m)
-{
-    box(m, Ogre::Vector3(0, 0.15f, -0.2f), Ogre::Vector3(0.8f, 0.6f, 0.4f));
-}
-
-void buildWindowFrame(Ogre::ManualObject* m)
-{
-    frameBars(m, 0.07f, true);
 }
 
 void buildWindowGlass(Ogre::ManualObject* m)
@@ -3229,11 +3197,12 @@ void buildCassetteLabel(Ogre::ManualObject* m)
         box(m, Ogre::Vector3(-2.2f, y, kCassetteHeight + 0.05f), Ogre::Vector3(3.2f, 3.2f, 0.1f));
 }
 
-// Location 3's hot spots' things, each filling the unit box round the
-// origin (half size 0.5) as the plain box does, so that its row's scale
-// gives its size: a panel stands in the XZ plane, faces towards +Y and -Y,
-// and its fittings show on both faces; turned by q (a quarter about Z for
-// a panel in the YZ plane) it stands as its row's box does.
+// Location 3's hot spots' things, whose doors, drawers and pictures are
+// location 2's too, each filling the unit box round the origin (half size
+// 0.5) as the plain box does, so that its row's scale gives its size: a
+// panel stands in the XZ plane, faces towards +Y and -Y, and its fittings
+// show on both faces; turned by q (a quarter about Z for a panel in the YZ
+// plane) it stands as its row's box does.
 void partOf(Ogre::ManualObject* m, const Ogre::Quaternion& q, const Ogre::Vector3& centre, const Ogre::Vector3& size)
 {
     turnedBox(m, q * centre, size, q);
@@ -3244,22 +3213,22 @@ Ogre::Quaternion aboutZ(float degrees)
     return Ogre::Quaternion(Ogre::Degree(degrees), Ogre::Vector3::UNIT_Z);
 }
 
-// A cupboard's door: its leaf, sunk between the rails and stiles that
-// frame its two panels.
+// A cupboard's door: its two panels between the rails and stiles that
+// frame them, flush with them, so that the door is solid through its
+// thickness: a deep one (a cabinet's sliding block) hides what stands in
+// it up to its face.
 void buildDoorLeaf(Ogre::ManualObject* m, const Ogre::Quaternion& q)
 {
-    partOf(m, q, Ogre::Vector3::ZERO, Ogre::Vector3(0.96f, 0.6f, 0.96f));
+    partOf(m, q, Ogre::Vector3(0, 0, -0.2f), Ogre::Vector3(0.76f, 1.0f, 0.4f));
+    partOf(m, q, Ogre::Vector3(0, 0, 0.25f), Ogre::Vector3(0.76f, 1.0f, 0.3f));
 }
 
 void buildDoorFrame(Ogre::ManualObject* m, const Ogre::Quaternion& q)
 {
-    for (const float y : {-0.4f, 0.4f})
-    {
-        for (const float z : {-0.45f, 0.05f, 0.45f})
-            partOf(m, q, Ogre::Vector3(0, y, z), Ogre::Vector3(1.0f, 0.2f, 0.1f));
-        for (const float x : {-0.44f, 0.44f})
-            partOf(m, q, Ogre::Vector3(x, y, 0), Ogre::Vector3(0.12f, 0.2f, 1.0f));
-    }
+    for (const float z : {-0.45f, 0.05f, 0.45f})
+        partOf(m, q, Ogre::Vector3(0, 0, z), Ogre::Vector3(0.76f, 1.0f, 0.1f));
+    for (const float x : {-0.44f, 0.44f})
+        partOf(m, q, Ogre::Vector3(x, 0, 0), Ogre::Vector3(0.12f, 1.0f, 1.0f));
 }
 
 // Its brass knob on either face, by its +X edge at the middle rail.
@@ -3604,15 +3573,18 @@ void buildL56GlueCap(Ogre::ManualObject* m)
     drum(m, 1.1f, 0.0f, 2.6f, 10);
 }
 
-/// A panel's parts, each its own sub-mesh, standing in the XZ plane or
-/// turned by that many degrees about Z.
-std::vector<Builder> panel(std::initializer_list<void (*)(Ogre::ManualObject*, const Ogre::Quaternion&)> parts,
-                           float degrees)
+/// A panel's sub-meshes, each of one or more of its parts, standing in the
+/// XZ plane or turned by that many degrees about Z.
+using PanelPart = void (*)(Ogre::ManualObject*, const Ogre::Quaternion&);
+std::vector<Builder> panel(std::initializer_list<std::vector<PanelPart>> subMeshes, float degrees)
 {
     std::vector<Builder> sections;
     const Ogre::Quaternion q = aboutZ(degrees);
-    for (auto part : parts)
-        sections.push_back([part, q](Ogre::ManualObject* m) { part(m, q); });
+    for (const std::vector<PanelPart>& parts : subMeshes)
+        sections.push_back([parts, q](Ogre::ManualObject* m) {
+            for (PanelPart part : parts)
+                part(m, q);
+        });
     return sections;
 }
 
@@ -3793,11 +3765,11 @@ int main(int argc, char** argv)
             {"00_l2_shard.mesh", "BaseWhite", {buildShardBronze, buildShardInlay},
              {"00_l2_shard/bronze", "00_l2_shard/inlay"}},
             // Location 2's furnishings that its hot spots stand for.
-            {"00_l2h_door.mesh", "BaseWhite", {buildBox, buildDoorHandle},
+            {"00_l2h_door.mesh", "BaseWhite", panel({{buildDoorLeaf, buildDoorFrame}, {buildDoorKnob}}, 0),
              {"00_l2h_door/leaf", "00_l2h_door/handle"}},
-            {"00_l2h_drawer.mesh", "BaseWhite", {buildBox, buildFacingDrawerHandle},
+            {"00_l2h_drawer.mesh", "BaseWhite", panel({{buildDrawerFront}, {buildDrawerHandle}}, 0),
              {"00_l2h_drawer/front", "00_l2h_drawer/handle"}},
-            {"00_l2h_frame.mesh", "BaseWhite", {buildFacingPictureFrame, buildFacingPictureSky, buildFacingPictureLand},
+            {"00_l2h_frame.mesh", "BaseWhite", panel({{buildPictureFrame}, {buildPictureSky}, {buildPictureLand}}, 0),
              {"00_l2h_frame/frame", "00_l2h_frame/sky", "00_l2h_frame/land"}},
             {"00_l2h_window.mesh", "BaseWhite", {buildWindowFrame, buildWindowGlass},
              {"00_l2h_window/frame", "00_l2h_window/glass"}},
@@ -3905,19 +3877,19 @@ int main(int argc, char** argv)
             {"00_wall.mesh", "BaseWhite", {buildWall}},
             // Location 3's hot spots' things, the panels once as they stand
             // in the XZ plane and once turned into the YZ plane.
-            {"00_l3h_door.mesh", "BaseWhite", panel({buildDoorLeaf, buildDoorFrame, buildDoorKnob}, 0),
+            {"00_l3h_door.mesh", "BaseWhite", panel({{buildDoorLeaf}, {buildDoorFrame}, {buildDoorKnob}}, 0),
              {"00_l3h_door/leaf", "00_l3h_door/frame", "00_l3h_door/knob"}},
-            {"00_l3h_door_x.mesh", "BaseWhite", panel({buildDoorLeaf, buildDoorFrame, buildDoorKnob}, 90),
+            {"00_l3h_door_x.mesh", "BaseWhite", panel({{buildDoorLeaf}, {buildDoorFrame}, {buildDoorKnob}}, 90),
              {"00_l3h_door/leaf", "00_l3h_door/frame", "00_l3h_door/knob"}},
-            {"00_l3h_drawer.mesh", "BaseWhite", panel({buildDrawerFront, buildDrawerHandle}, 0),
+            {"00_l3h_drawer.mesh", "BaseWhite", panel({{buildDrawerFront}, {buildDrawerHandle}}, 0),
              {"00_l3h_drawer/front", "00_l3h_door/knob"}},
-            {"00_l3h_drawer_x.mesh", "BaseWhite", panel({buildDrawerFront, buildDrawerHandle}, 90),
+            {"00_l3h_drawer_x.mesh", "BaseWhite", panel({{buildDrawerFront}, {buildDrawerHandle}}, 90),
              {"00_l3h_drawer/front", "00_l3h_door/knob"}},
-            {"00_l3h_picture.mesh", "BaseWhite", panel({buildPictureFrame, buildPictureSky, buildPictureLand}, 0),
+            {"00_l3h_picture.mesh", "BaseWhite", panel({{buildPictureFrame}, {buildPictureSky}, {buildPictureLand}}, 0),
              {"00_l3h_picture/frame", "00_l3h_picture/sky", "00_l3h_picture/land"}},
-            {"00_l3h_picture_x.mesh", "BaseWhite", panel({buildPictureFrame, buildPictureSky, buildPictureLand}, 90),
+            {"00_l3h_picture_x.mesh", "BaseWhite", panel({{buildPictureFrame}, {buildPictureSky}, {buildPictureLand}}, 90),
              {"00_l3h_picture/frame", "00_l3h_picture/sky", "00_l3h_picture/land"}},
-            {"00_l3h_keypad_x.mesh", "BaseWhite", panel({buildKeypadPlate, buildKeypadKeys}, 90),
+            {"00_l3h_keypad_x.mesh", "BaseWhite", panel({{buildKeypadPlate}, {buildKeypadKeys}}, 90),
              {"00_l3h_keypad/plate", "00_l3h_keypad/keys"}},
             {"00_l3h_table.mesh", "BaseWhite", {buildSmallTable}},
             {"00_l3h_trolley.mesh", "BaseWhite", {buildTrolleyWood, buildTrolleyWheels},
