@@ -15,6 +15,7 @@
 #include <OgreHardwareBuffer.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
+#include <OgreStringConverter.h>
 #include <OgreSubMesh.h>
 
 #include <gtest/gtest.h>
@@ -154,7 +155,8 @@ protected:
                                                   "07_step_pyramid.mesh", "07_tent.mesh", "07_barrel.mesh",
                                                   "07_drum.mesh", "07_flag.mesh", "07_bush.mesh", "07_rock.mesh",
                                                   "07_campfire.mesh", "07_altar.mesh", "00_l4f_footprint.mesh",
-                                                  "00_l4f_tube.mesh", "00_l4f_tube_green.mesh", "00_l4f_dart.mesh"})
+                                                  "00_l4f_tube.mesh", "00_l4f_tube_green.mesh", "00_l4f_dart.mesh",
+                                                  "00_l2h_door.mesh", "00_l3h_door.mesh", "00_l3h_door_x.mesh"})
                          .empty());
         engine = std::make_unique<tq::HeadlessEngine>(dir.file("resources.cfg"));
     }
@@ -307,5 +309,58 @@ TEST_F(RoomMeshes, TheCellarsFindsLieOnTheGroundAtTheirSizeAndShowEveryFaceFromO
         for (int axis = 0; axis < 3; ++axis)
             EXPECT_NEAR(high[axis] - low[axis], find.size[axis], 0.1f) << "axis " << axis;
         EXPECT_EQ(inward, 0) << "of " << mesh.size() << " triangles face inwards";
+    }
+}
+
+// A cupboard's door, of the professor's house or the manor, is solid to its
+// faces across its whole breadth and height: a row that makes it deep (a
+// cabinet's door block) hides behind its face what stands in the block,
+// where a panel sunk between its rails would show it through the hollow.
+// Looked at square on, the first face that each line of sight meets, over a
+// grid across the door, lies on the door's face or before it (its knob).
+TEST_F(RoomMeshes, ACupboardDoorIsSolidToItsFacesSoThatADeepDoorHidesWhatStandsInIt)
+{
+    const struct
+    {
+        const char* name;
+        Ogre::Vector3 facing; ///< the normal of one of its faces
+    } doors[] = {{"00_l2h_door.mesh", Ogre::Vector3::NEGATIVE_UNIT_Y},
+                 {"00_l3h_door.mesh", Ogre::Vector3::NEGATIVE_UNIT_Y},
+                 {"00_l3h_door.mesh", Ogre::Vector3::UNIT_Y},
+                 {"00_l3h_door_x.mesh", Ogre::Vector3::UNIT_X},
+                 {"00_l3h_door_x.mesh", Ogre::Vector3::NEGATIVE_UNIT_X}};
+    for (const auto& door : doors)
+    {
+        SCOPED_TRACE(std::string(door.name) + ", its face towards " + Ogre::StringConverter::toString(door.facing));
+        const Triangles mesh = readMesh(door.name);
+        ASSERT_FALSE(mesh.empty());
+        const Ogre::Vector3 along = -door.facing, u = along.perpendicular(), v = along.crossProduct(u);
+        int hollow = 0;
+        for (int i = 0; i <= 20; ++i)
+            for (int j = 0; j <= 20; ++j)
+            {
+                // From before the face, over the door but a hair within its edges.
+                const Ogre::Vector3 from = door.facing * 2.0f + u * (-0.49f + 0.049f * static_cast<float>(i)) +
+                                           v * (-0.49f + 0.049f * static_cast<float>(j));
+                float nearest = 1e9f;
+                for (const auto& t : mesh)
+                {
+                    // The pipeline draws a triangle only from the side its face looks to.
+                    const Ogre::Vector3 e1 = t[1].at - t[0].at, e2 = t[2].at - t[0].at, n = e1.crossProduct(e2);
+                    if (n.dotProduct(along) >= 0.0f)
+                        continue;
+                    const Ogre::Vector3 p = along.crossProduct(e2);
+                    const float det = e1.dotProduct(p);
+                    const Ogre::Vector3 s = from - t[0].at, q = s.crossProduct(e1);
+                    const float a = s.dotProduct(p) / det, b = along.dotProduct(q) / det;
+                    if (a < 0.0f || b < 0.0f || a + b > 1.0f)
+                        continue;
+                    nearest = std::min(nearest, e2.dotProduct(q) / det);
+                }
+                // The face lies 1.5 along the line of sight from its start.
+                if (nearest > 1.5f + 1e-3f)
+                    ++hollow;
+            }
+        EXPECT_EQ(hollow, 0) << "of 441 lines of sight pass the door's face";
     }
 }
